@@ -1,0 +1,77 @@
+# Shared build rules: warnings, sanitizers, and the three kinds of target
+# (library per folder, test program, benchmark program).
+
+find_package(Threads REQUIRED)
+find_package(GTest REQUIRED)
+
+set(VELMO_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
+    -Wno-missing-field-initializers)
+
+if(VELMO_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Our own layers must already be defined (folders are added bottom-up); a
+# layer that does not exist yet is skipped so the tree stays buildable while
+# it grows.
+function(velmo_present_deps out)
+  set(deps)
+  foreach(dep IN LISTS ARGN)
+    if(dep MATCHES "^velmo_" AND NOT TARGET ${dep})
+      message(STATUS "layer ${dep} not present yet")
+    else()
+      list(APPEND deps ${dep})
+    endif()
+  endforeach()
+  set(${out} ${deps} PARENT_SCOPE)
+endfunction()
+
+# velmo_library(<name> [SOURCES ...] [GLOB] [DEPS ...])
+# GLOB picks up every .cpp below the calling folder.
+function(velmo_library name)
+  cmake_parse_arguments(ARG "GLOB" "" "SOURCES;DEPS" ${ARGN})
+  set(srcs ${ARG_SOURCES})
+  if(ARG_GLOB)
+    file(GLOB_RECURSE globbed CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    list(APPEND srcs ${globbed})
+  endif()
+  velmo_present_deps(deps ${ARG_DEPS})
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_compile_options(${name} PRIVATE ${VELMO_WARNINGS})
+    target_link_libraries(${name} PUBLIC ${deps})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${deps})
+  endif()
+endfunction()
+
+# velmo_test(<name> SOURCES ... DEPS ...)
+function(velmo_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  velmo_present_deps(deps ${ARG_DEPS})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${VELMO_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${deps} GTest::gmock GTest::gtest_main Threads::Threads)
+  include(GoogleTest)
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+endfunction()
+
+# velmo_bench(<name> SOURCES ... DEPS ...)
+function(velmo_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  velmo_present_deps(deps ${ARG_DEPS})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${VELMO_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${deps} benchmark::benchmark Threads::Threads)
+endfunction()
