@@ -1,0 +1,46 @@
+#include "engine/core/object_registry.h"
+
+namespace Velmo::Engine {
+
+std::vector<ObjectRegistry::Slot>& ObjectRegistry::Slots() {
+  static std::vector<Slot> slots;
+  return slots;
+}
+
+std::vector<uint32_t>& ObjectRegistry::FreeList() {
+  static std::vector<uint32_t> free;
+  return free;
+}
+
+ObjectId ObjectRegistry::Add(Object* object) {
+  auto& slots = Slots();
+  auto& free = FreeList();
+  uint32_t index;
+  if (!free.empty()) {
+    index = free.back();
+    free.pop_back();
+  } else {
+    index = static_cast<uint32_t>(slots.size());
+    slots.emplace_back();
+  }
+  slots[index].object = object;
+  return ObjectId{index, slots[index].generation};
+}
+
+void ObjectRegistry::Remove(ObjectId id) {
+  auto& slots = Slots();
+  if (id.index >= slots.size()) return;
+  Slot& slot = slots[id.index];
+  if (slot.generation != id.generation) return;
+  slot.object = nullptr;
+  if (++slot.generation == 0) slot.generation = 1;
+  FreeList().push_back(id.index);
+}
+
+size_t ObjectRegistry::LiveCount() {
+  size_t n = 0;
+  for (const Slot& s : Slots()) n += s.object != nullptr;
+  return n;
+}
+
+}  // namespace Velmo::Engine

@@ -1,0 +1,52 @@
+// Generational ids for every scene object and component. A destroyed
+// object's slot gets a new generation, so ids held anywhere (callbacks,
+// timers, routines, HTTP completions) read as none afterwards and a reused
+// slot is never taken for the object that lived there before.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace Velmo::Engine {
+
+class Object;
+
+struct ObjectId {
+  uint32_t index = 0;
+  uint32_t generation = 0;  // 0 never names a live object
+
+  explicit operator bool() const { return generation != 0; }
+  friend bool operator==(ObjectId, ObjectId) = default;
+};
+
+struct ObjectIdHash {
+  size_t operator()(ObjectId id) const {
+    return std::hash<uint64_t>{}((uint64_t(id.index) << 32) | id.generation);
+  }
+};
+
+// Process-wide, so ids stay unique across test cases that build a fresh
+// runtime each: an id from an earlier runtime never resolves in a later one.
+class ObjectRegistry {
+ public:
+  static ObjectId Add(Object* object);
+  static void Remove(ObjectId id);
+  static Object* Resolve(ObjectId id) {
+    auto& slots = Slots();
+    if (id.index >= slots.size()) return nullptr;
+    const Slot& slot = slots[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+  }
+  static size_t LiveCount();
+
+ private:
+  struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+  };
+  static std::vector<Slot>& Slots();
+  static std::vector<uint32_t>& FreeList();
+};
+
+}  // namespace Velmo::Engine

@@ -1,0 +1,122 @@
+#include "framework/game/main_thread_delegator.h"
+
+#include <openssl/rand.h>
+
+#include <cstdio>
+
+#include "engine/core/runtime.h"
+
+namespace Velmo::Game {
+
+namespace {
+std::string RandomGuid() {
+  unsigned char b[16];
+  if (RAND_bytes(b, sizeof b) != 1) {
+    for (auto& x : b) x = static_cast<unsigned char>(std::rand());
+  }
+  b[6] = static_cast<unsigned char>((b[6] & 0x0F) | 0x40);
+  b[8] = static_cast<unsigned char>((b[8] & 0x3F) | 0x80);
+  char out[37];
+  std::snprintf(out, sizeof out, "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", b[0], b[1],
+                b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
+  return out;
+}
+}  // namespace
+
+std::string MainThreadDelegator::AddUpdateEvent(MainThreadDelegatorUpdate update) {
+  std::string id = CreateGUID();
+  AddUpdateEvent(id, std::move(update));
+  return id;
+}
+
+void MainThreadDelegator::AddUpdateEvent(const std::string& identifier, MainThreadDelegatorUpdate update) {
+  _controllers.push_back(std::make_unique<AddController>(identifier, std::move(update)));
+}
+
+void MainThreadDelegator::RemoveUpdateEvent(const std::string& identifier) {
+  _controllers.push_back(std::make_unique<RemoveController>(identifier));
+}
+
+void MainThreadDelegator::AddUpdateEventImmediately(const std::string& identifier, MainThreadDelegatorUpdate update) {
+  if (auto it = _index.find(identifier); it != _index.end()) {
+    _updateEvents[it->second].updates.push_back(std::move(update));
+    return;
+  }
+  size_t slot;
+  if (!_freeSlots.empty()) {
+    slot = _freeSlots.back();
+    _freeSlots.pop_back();
+  } else {
+    slot = _updateEvents.size();
+    _updateEvents.emplace_back();
+  }
+  Entry& e = _updateEvents[slot];
+  e.identifier = identifier;
+  e.updates.clear();
+  e.updates.push_back(std::move(update));
+  e.used = true;
+  _index[identifier] = slot;
+}
+
+void MainThreadDelegator::RemoveUpdateEventImmediately(const std::string& identifier) {
+  auto it = _index.find(identifier);
+  if (it == _index.end()) return;
+  Entry& e = _updateEvents[it->second];
+  e.used = false;
+  e.updates.clear();
+  e.identifier.clear();
+  _freeSlots.push_back(it->second);
+  _index.erase(it);
+}
+
+std::vector<std::string> MainThreadDelegator::UpdateEventIdentifiers() const {
+  std::vector<std::string> out;
+  for (const Entry& e : _updateEvents)
+    if (e.used) out.push_back(e.identifier);
+  return out;
+}
+
+bool MainThreadDelegator::ContainsIdentifier(const std::string& identifier) const {
+  return _index.count(identifier) != 0;
+}
+
+std::string MainThreadDelegator::CreateGUID() const {
+  std::string id;
+  do {
+    id = RandomGuid();
+  } while (ContainsIdentifier(id));
+  return id;
+}
+
+void MainThreadDelegator::Update() {
+  if (!_controllers.empty()) {
+    auto pending = std::move(_controllers);
+    _controllers.clear();
+    for (auto& op : pending) op->Controll(*this);
+  }
+  // The table does not change during the walk: every change is queued.
+  for (size_t i = 0; i < _updateEvents.size(); ++i) {
+    if (!_updateEvents[i].used) continue;
+    for (size_t k = 0; k < _updateEvents[i].updates.size(); ++k) {
+      const auto& fn = _updateEvents[i].updates[k];
+      if (fn) Engine::Runtime::Guard(fn);
+    }
+  }
+}
+
+Engine::RoutineHandle MainThreadDelegator::StartRoutine(Engine::Routine routine) {
+  return Component::StartRoutine(std::move(routine));
+}
+
+void MainThreadDelegator::StopRoutine(const Engine::RoutineHandle& handle) { Component::StopRoutine(handle); }
+
+Engine::Routine MainThreadDelegator::DelayMethod(std::function<void()> action, float waitTime) {
+  if (waitTime <= 0) {
+    if (action) action();
+    co_return;
+  }
+  co_await Engine::WaitForSeconds(waitTime);
+  if (action) action();
+}
+
+}  // namespace Velmo::Game

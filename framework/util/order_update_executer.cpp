@@ -1,0 +1,79 @@
+#include "framework/util/order_update_executer.h"
+
+#include <algorithm>
+
+#include "engine/core/runtime.h"
+#include "framework/game/main_thread_delegator.h"
+
+namespace Velmo::Util {
+
+OrderUpdateExecuter::OrderUpdateExecuter() {
+  _identifier = Game::MainThreadDelegator::instance().AddUpdateEvent([this] { OnUpdate(); });
+}
+
+OrderUpdateExecuter::~OrderUpdateExecuter() {
+  if (Engine::Runtime::HasCurrent() && Game::MainThreadDelegator::exists())
+    Game::MainThreadDelegator::instance().RemoveUpdateEventImmediately(_identifier);
+}
+
+void OrderUpdateExecuter::AddRequest(std::shared_ptr<OrderUpdateRequest> request) {
+  if (!request) return;
+  const int priority = request->priority;
+  _waitingRequests.push_back(std::move(request));
+  if (priority != 0) {
+    std::stable_sort(_waitingRequests.begin(), _waitingRequests.end(),
+                     [](const auto& a, const auto& b) { return a->priority < b->priority; });
+  }
+}
+
+void OrderUpdateExecuter::ClearUpdateRequest() {
+  _updatingRequests.clear();
+  ++_clears;
+}
+
+void OrderUpdateExecuter::ClearAll() {
+  _waitingRequests.clear();
+  _updatingRequests.clear();
+  ++_clears;
+}
+
+void OrderUpdateExecuter::OnUpdate() {
+  ExecuteUpdate();
+  if (!_isStopUpdateRequest) UpdateRequest();
+}
+
+void OrderUpdateExecuter::ExecuteUpdate() {
+  const uint64_t clears = _clears;
+  for (size_t i = _updatingRequests.size(); i-- > 0;) {
+    if (i >= _updatingRequests.size()) continue;
+    std::shared_ptr<OrderUpdateRequest> request = _updatingRequests[i];
+    bool keep = false;
+    if (request->action) {
+      Engine::Runtime::Guard([&] { keep = request->action(request->param); });
+    }
+    // A poll that cleared the queue ends this walk: nothing of the old
+    // active list is touched again.
+    if (_clears != clears) return;
+    if (!keep) {
+      auto it = std::find(_updatingRequests.begin(), _updatingRequests.end(), request);
+      if (it != _updatingRequests.end()) _updatingRequests.erase(it);
+    }
+  }
+}
+
+void OrderUpdateExecuter::UpdateRequest() {
+  if (_waitingRequests.empty()) return;
+  const int active = static_cast<int>(_updatingRequests.size());
+  if (active >= _maxUpdate) return;
+  const int free = _maxUpdate - active;
+  for (int slot = 0; slot < free && !_waitingRequests.empty(); ++slot) {
+    std::shared_ptr<OrderUpdateRequest> request = _waitingRequests.front();
+    _waitingRequests.erase(_waitingRequests.begin());
+    _updatingRequests.push_back(request);
+    if (request->enterAction) {
+      Engine::Runtime::Guard([&] { request->enterAction(request->param); });
+    }
+  }
+}
+
+}  // namespace Velmo::Util
