@@ -64,11 +64,18 @@ void Runtime::Step(double dt) {
 
   // Components awakened during this frame start and update from the next.
   const size_t n = live_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = live_[i];
-    if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
-    c->started_ = true;
-    Guard([c] { c->Start(); });
+  if (startsPending_) {
+    startsPending_ = false;
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = live_[i];
+      if (!c || c->started_) continue;
+      if (!c->isActiveAndEnabled()) {
+        startsPending_ = true;  // starts once it becomes active
+        continue;
+      }
+      c->started_ = true;
+      Guard([c] { c->Start(); });
+    }
   }
   for (size_t i = 0; i < n; ++i) {
     Component* c = live_[i];
@@ -245,6 +252,7 @@ void Runtime::ComponentAttached(Component* c) {
 void Runtime::Awaken(Component* c) {
   if (c->awoken_ || !c->IsAlive()) return;
   c->awoken_ = true;
+  startsPending_ = true;
   c->liveIndex_ = live_.size();
   live_.push_back(c);
   ++liveCount_;

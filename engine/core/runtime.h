@@ -159,6 +159,7 @@ class Runtime {
   std::vector<Component*> live_;  // awoken components, in order of awakening
   size_t liveCount_ = 0;
   bool liveHoles_ = false;
+  bool startsPending_ = false;  // some live component has not started yet
 
   std::vector<std::unique_ptr<GameObject>> deadObjects_;
   std::vector<std::unique_ptr<Component>> deadComponents_;
