@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/date_time.h"
 #include "engine/core/device.h"
 #include "engine/core/input.h"
 
@@ -10,6 +11,7 @@ namespace Velmo::Engine::Testing {
 FrameHarness::FrameHarness(double frameSeconds) {
   Device::Reset();
   Input::Reset();
+  WallClock::Reset();
   Console::SetSink([this](LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); });
   runtime_ = std::make_unique<Runtime>();
   runtime_->SetFrameTime(frameSeconds);
@@ -20,6 +22,7 @@ FrameHarness::~FrameHarness() {
   Console::SetSink(nullptr);
   Input::Reset();
   Device::Reset();
+  WallClock::Reset();
 }
 
 void FrameHarness::Step(int frames) {
