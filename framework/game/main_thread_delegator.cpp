@@ -1,27 +1,10 @@
 #include "framework/game/main_thread_delegator.h"
 
-#include <openssl/rand.h>
-
-#include <cstdio>
-
 #include "engine/core/runtime.h"
+#include "engine/crypto/guid.h"
 
 namespace Velmo::Game {
 
-namespace {
-std::string RandomGuid() {
-  unsigned char b[16];
-  if (RAND_bytes(b, sizeof b) != 1) {
-    for (auto& x : b) x = static_cast<unsigned char>(std::rand());
-  }
-  b[6] = static_cast<unsigned char>((b[6] & 0x0F) | 0x40);
-  b[8] = static_cast<unsigned char>((b[8] & 0x3F) | 0x80);
-  char out[37];
-  std::snprintf(out, sizeof out, "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", b[0], b[1],
-                b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
-  return out;
-}
-}  // namespace
 
 std::string MainThreadDelegator::AddUpdateEvent(MainThreadDelegatorUpdate update) {
   std::string id = CreateGUID();
@@ -83,7 +66,10 @@ bool MainThreadDelegator::ContainsIdentifier(const std::string& identifier) cons
 std::string MainThreadDelegator::CreateGUID() const {
   std::string id;
   do {
-    id = RandomGuid();
+    // The random source failing is not recoverable here; an empty id would
+    // collide, so fall back to a counter that cannot.
+    auto guid = Engine::NewGuidString(Engine::GuidFormat::D);
+    id = guid ? *guid : "fallback-" + std::to_string(++_fallbackIds);
   } while (ContainsIdentifier(id));
   return id;
 }

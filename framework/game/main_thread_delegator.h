@@ -82,6 +82,7 @@ class MainThreadDelegator : public Util::SingletonComponent<MainThreadDelegator>
   std::unordered_map<std::string, size_t> _index;
   std::vector<size_t> _freeSlots;
   std::vector<std::unique_ptr<IEventListController>> _controllers;
+  mutable uint64_t _fallbackIds = 0;
 };
 
 }  // namespace Velmo::Game

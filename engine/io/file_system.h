@@ -1,0 +1,68 @@
+// Files and folders on the local disk, by absolute path. Writes replace a
+// file atomically: a crash or a full disk mid-write leaves the previous
+// content whole. Called from the main thread; no state but the test hook.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/io/io_result.h"
+
+namespace Velmo::Engine {
+
+struct DirectoryEntry {
+  std::string name;  // the last path element only
+  bool isDirectory = false;
+  uint64_t size = 0;  // bytes of a file; 0 for a folder
+};
+
+// Test hook: makes the next atomic write stop at a chosen point, to show
+// what a crash or a full disk there leaves on disk.
+enum class WriteFault {
+  None,
+  // The new content is written and flushed to the temporary file, then the
+  // write stops as if the process died: no rename, the temporary file
+  // stays, the target keeps its old content.
+  StopBeforeRename,
+  // The file system fills up halfway through the content.
+  DiskFullWhileWriting,
+};
+
+class FileSystem {
+ public:
+  static IoResult<std::vector<uint8_t>> ReadAll(const std::string& path);
+
+  // Writes the bytes to a temporary file beside `path`, flushes it to the
+  // disk and renames it over `path`. The folder must exist.
+  static IoStatus WriteAtomic(const std::string& path, std::span<const uint8_t> bytes);
+
+  static bool FileExists(const std::string& path);
+  static bool DirectoryExists(const std::string& path);
+  static IoResult<uint64_t> FileSize(const std::string& path);
+
+  // A missing file is no error; a folder at the path is.
+  static IoStatus DeleteFile(const std::string& path);
+  // Creates the folder and its missing parents; an existing folder is fine.
+  static IoStatus CreateDirectories(const std::string& path);
+  // Removes the folder and everything below it; a missing folder is no
+  // error. Links inside are removed, never followed.
+  static IoStatus DeleteDirectory(const std::string& path);
+  // The entries of a folder, sorted by name.
+  static IoResult<std::vector<DirectoryEntry>> List(const std::string& path);
+
+  // The folder part of a path ("" when it has none).
+  static std::string ParentOf(const std::string& path);
+
+  // The temporary file of a write: ".<target name>.velmo-tmp" beside the
+  // target. A write cut short leaves it behind; the next write of the same
+  // target starts by truncating it, so leftovers do not pile up.
+  static std::string TemporaryPathFor(const std::string& path);
+
+  // Applies to the next WriteAtomic only.
+  static void SetWriteFaultForTests(WriteFault fault);
+};
+
+}  // namespace Velmo::Engine

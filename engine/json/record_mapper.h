@@ -1,0 +1,595 @@
+// The record mapper: JSON text <-> described records, keyed by member name.
+// Every wire record, save record and master-data envelope goes through here,
+// on the main thread, whenever a body or a save file is read or written.
+//
+// Rules, in brief:
+// - the key of a member is its name exactly (VELMO_JSON_RENAME gives
+//   another key where the name cannot be spelt in C++); members are written
+//   in declaration order, the members of bases first;
+// - unknown keys are ignored; a missing key, and a key holding null, leave
+//   the member as the record's constructor made it;
+// - a record held by value is always there; a record held by
+//   std::optional, std::unique_ptr or std::shared_ptr is absent (null when
+//   written) until the JSON has it, so absent and empty stay apart, as do
+//   std::optional<std::vector<T>> lists;
+// - lists are std::vector (or std::array, of at most its size);
+// - enums are numbers; a text member also takes a JSON number (as its
+//   decimal text); integer members take doubles with no fraction; maps are
+//   JSON objects, integer keys written as decimal text; a
+//   boost::json::value member passes the JSON through untouched;
+// - a derived record registered with VELMO_JSON_DERIVED is written and read
+//   whole behind a pointer or reference to its base (one not registered is
+//   handled as the base); a pointer that is empty when its key arrives gets
+//   a new record of its declared type;
+// - when a record and one of its bases declare the same name, the member
+//   declared first (the base's) owns the key, and the later one is neither
+//   read nor written;
+// - the first fault ends a read. It is returned with its path
+//   ("Cards[3].rarity: expected number"); the target is left a valid
+//   record, filled up to the fault, and the caller treats the read as
+//   failed. Nothing is thrown.
+#pragma once
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include <boost/json.hpp>
+#include <boost/mp11/algorithm.hpp>
+
+#include "engine/json/json_document.h"
+#include "engine/json/json_writer.h"
+#include "engine/json/key_table.h"
+#include "engine/json/polymorphic_registry.h"
+#include "engine/json/read_result.h"
+#include "engine/json/record_traits.h"
+
+namespace Velmo::Engine::Json {
+
+// One member written under a key other than its name.
+struct KeyRename {
+  std::string_view member;
+  std::string_view key;
+};
+
+// VELMO_JSON_RENAME declares an overload of VelmoJsonRenames for one record
+// type beside the record; it is found through the tag's template argument.
+template <class T>
+struct RenameTag {};
+
+template <class T>
+std::span<const KeyRename> VelmoJsonRenames(RenameTag<T>) {
+  return {};
+}
+
+template <class T>
+bool ReadValue(T& out, const boost::json::value& value, ReadContext& context);
+template <class T>
+void WriteValue(const T& value, JsonWriter& writer);
+template <class T>
+boost::json::value ValueOf(const T& value);
+
+namespace detail {
+
+// Scalar conversions, kept out of the templates (record_mapper.cpp).
+bool ReadText(std::string& out, const boost::json::value& value, ReadContext& context);
+bool NumberAsDouble(const boost::json::value& value, double& out);
+enum class DoubleToInteger { Signed, Unsigned, NotInteger, OutOfRange };
+DoubleToInteger IntegerOfDouble(double value, std::int64_t& asSigned, std::uint64_t& asUnsigned);
+// The double nearest the shortest decimal text of `value`, so that a float
+// member reads the same in a value tree as in written text.
+double FloatAsDouble(float value);
+
+template <class I, class N>
+bool FitsInteger(N n) {
+  if constexpr (std::is_signed_v<N>) {
+    if constexpr (std::is_signed_v<I>) {
+      return n >= static_cast<std::int64_t>(std::numeric_limits<I>::min()) &&
+             n <= static_cast<std::int64_t>(std::numeric_limits<I>::max());
+    } else {
+      return n >= 0 && static_cast<std::uint64_t>(n) <=
+                           static_cast<std::uint64_t>(std::numeric_limits<I>::max());
+    }
+  } else {
+    return n <= static_cast<std::uint64_t>(std::numeric_limits<I>::max());
+  }
+}
+
+template <class I, class N>
+bool StoreInteger(I& out, N n, ReadContext& context) {
+  if (!FitsInteger<I>(n)) return context.Fail(ReadError::OutOfRange, "number out of range");
+  out = static_cast<I>(n);
+  return true;
+}
+
+template <class I>
+bool ReadInteger(I& out, const boost::json::value& value, ReadContext& context) {
+  switch (value.kind()) {
+    case boost::json::kind::int64:
+      return StoreInteger(out, value.get_int64(), context);
+    case boost::json::kind::uint64:
+      return StoreInteger(out, value.get_uint64(), context);
+    case boost::json::kind::double_: {
+      std::int64_t asSigned = 0;
+      std::uint64_t asUnsigned = 0;
+      switch (IntegerOfDouble(value.get_double(), asSigned, asUnsigned)) {
+        case DoubleToInteger::Signed: return StoreInteger(out, asSigned, context);
+        case DoubleToInteger::Unsigned: return StoreInteger(out, asUnsigned, context);
+        case DoubleToInteger::NotInteger:
+          return context.Fail(ReadError::WrongType, "expected integer");
+        case DoubleToInteger::OutOfRange:
+          return context.Fail(ReadError::OutOfRange, "number out of range");
+      }
+      return false;
+    }
+    default:
+      return context.Fail(ReadError::WrongType, "expected number");
+  }
+}
+
+template <class F>
+bool ReadFloating(F& out, const boost::json::value& value, ReadContext& context) {
+  double number = 0;
+  if (!NumberAsDouble(value, number)) return context.Fail(ReadError::WrongType, "expected number");
+  if constexpr (sizeof(F) < sizeof(double)) {
+    if (number > std::numeric_limits<F>::max() || number < std::numeric_limits<F>::lowest()) {
+      return context.Fail(ReadError::OutOfRange, "number out of range");
+    }
+  }
+  out = static_cast<F>(number);
+  return true;
+}
+
+template <class K>
+bool ParseIntegerKey(std::string_view text, K& out) {
+  const char* end = text.data() + text.size();
+  auto [stop, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc{} && stop == end;
+}
+
+template <class T>
+std::string_view KeyOf(std::string_view member) {
+  for (const KeyRename& rename : VelmoJsonRenames(RenameTag<T>{})) {
+    if (rename.member == member) return rename.key;
+  }
+  return member;
+}
+
+template <class T, class D>
+bool ReadMember(T& record, const boost::json::value& value, ReadContext& context) {
+  return ReadValue(record.*D::pointer, value, context);
+}
+
+template <class T, class D>
+void WriteMember(const T& record, JsonWriter& writer) {
+  WriteValue(record.*D::pointer, writer);
+}
+
+template <class T, class D>
+boost::json::value MemberValue(const T& record) {
+  return ValueOf(record.*D::pointer);
+}
+
+template <class T>
+struct RecordEntry {
+  std::string_view key;
+  // The key as JSON with its colon, and the comma before it unless first.
+  std::string keyText;
+  bool (*read)(T&, const boost::json::value&, ReadContext&);
+  void (*write)(const T&, JsonWriter&);
+  boost::json::value (*toValue)(const T&);
+};
+
+// The members of one record type as the mapper sees them, in declaration
+// order with duplicate keys dropped, plus the key index. Built on first use.
+template <class T>
+class RecordTable {
+ public:
+  static const RecordTable& Get() {
+    static const RecordTable table;
+    return table;
+  }
+
+  std::vector<RecordEntry<T>> entries;
+  KeyTable keys;
+
+ private:
+  RecordTable() {
+    boost::mp11::mp_for_each<RecordMembers<T>>([this](auto descriptor) {
+      using D = decltype(descriptor);
+      using Owner = typename MemberOwner<std::remove_cv_t<decltype(D::pointer)>>::type;
+      const std::string_view key = KeyOf<Owner>(D::name);
+      for (const auto& entry : entries) {
+        if (entry.key == key) return;
+      }
+      entries.push_back({key, std::string(), &ReadMember<T, D>, &WriteMember<T, D>,
+                         &MemberValue<T, D>});
+    });
+    std::vector<std::string_view> names;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      entries[i].keyText = (i == 0 ? "" : ",") + JsonWriter::KeyText(entries[i].key);
+      names.push_back(entries[i].key);
+    }
+    keys = KeyTable(std::move(names));
+  }
+};
+
+template <class T>
+bool ReadRecordAs(T& out, const boost::json::value& value, ReadContext& context) {
+  const boost::json::object* object = value.if_object();
+  if (!object) return context.Fail(ReadError::WrongType, "expected object");
+  const RecordTable<T>& table = RecordTable<T>::Get();
+  int expected = 0;
+  for (const auto& member : *object) {
+    const int index = table.keys.Find(member.key(), expected);
+    if (index < 0) continue;
+    expected = index + 1;
+    if (member.value().is_null()) continue;
+    if (!table.entries[index].read(out, member.value(), context)) {
+      context.PrependKey(member.key());
+      return false;
+    }
+  }
+  return true;
+}
+
+template <class T>
+void WriteRecordAs(const T& record, JsonWriter& writer) {
+  writer.Char('{');
+  for (const auto& entry : RecordTable<T>::Get().entries) {
+    writer.Raw(entry.keyText);
+    entry.write(record, writer);
+  }
+  writer.Char('}');
+}
+
+template <class T>
+boost::json::value RecordValueAs(const T& record) {
+  const RecordTable<T>& table = RecordTable<T>::Get();
+  boost::json::object object;
+  object.reserve(table.entries.size());
+  for (const auto& entry : table.entries) object.emplace(entry.key, entry.toValue(record));
+  return object;
+}
+
+// A derived record held as its base, or a base-typed root, goes through
+// the registered entry of its own type; an unregistered one is handled as
+// the declared type.
+template <class T>
+bool ReadRecord(T& out, const boost::json::value& value, ReadContext& context) {
+  if constexpr (std::is_polymorphic_v<T>) {
+    if (typeid(out) != typeid(T)) {
+      if (const DerivedRecordEntry* entry = PolymorphicRegistry::Find(typeid(out))) {
+        return entry->read(dynamic_cast<void*>(&out), value, context);
+      }
+    }
+  }
+  return ReadRecordAs(out, value, context);
+}
+
+template <class T>
+void WriteRecord(const T& record, JsonWriter& writer) {
+  if constexpr (std::is_polymorphic_v<T>) {
+    if (typeid(record) != typeid(T)) {
+      if (const DerivedRecordEntry* entry = PolymorphicRegistry::Find(typeid(record))) {
+        return entry->write(dynamic_cast<const void*>(&record), writer);
+      }
+    }
+  }
+  WriteRecordAs(record, writer);
+}
+
+template <class T>
+boost::json::value RecordValue(const T& record) {
+  if constexpr (std::is_polymorphic_v<T>) {
+    if (typeid(record) != typeid(T)) {
+      if (const DerivedRecordEntry* entry = PolymorphicRegistry::Find(typeid(record))) {
+        return entry->toValue(dynamic_cast<const void*>(&record));
+      }
+    }
+  }
+  return RecordValueAs(record);
+}
+
+}  // namespace detail
+
+template <class T>
+bool ReadValue(T& out, const boost::json::value& value, ReadContext& context) {
+  if constexpr (std::is_same_v<T, bool>) {
+    const bool* flag = value.if_bool();
+    if (!flag) return context.Fail(ReadError::WrongType, "expected boolean");
+    out = *flag;
+    return true;
+  } else if constexpr (std::is_enum_v<T>) {
+    std::underlying_type_t<T> number{};
+    if (!detail::ReadInteger(number, value, context)) return false;
+    out = static_cast<T>(number);
+    return true;
+  } else if constexpr (std::is_integral_v<T>) {
+    return detail::ReadInteger(out, value, context);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    return detail::ReadFloating(out, value, context);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return detail::ReadText(out, value, context);
+  } else if constexpr (std::is_same_v<T, boost::json::value>) {
+    out = value;  // copied onto the member's own storage, out of the arena
+    return true;
+  } else if constexpr (IsOptional<T>::value) {
+    if (!out) out.emplace();
+    return ReadValue(*out, value, context);
+  } else if constexpr (IsUniquePtr<T>::value || IsSharedPtr<T>::value) {
+    using U = typename T::element_type;
+    // An object already in place is filled as the type it is, so a holder
+    // that set up a derived record gets the derived fields.
+    if (!out) {
+      if constexpr (std::is_abstract_v<U>) {
+        return context.Fail(ReadError::AbstractRecord, "cannot make a record of an abstract type");
+      } else if constexpr (IsUniquePtr<T>::value) {
+        out = std::make_unique<U>();
+      } else {
+        out = std::make_shared<U>();
+      }
+    }
+    return ReadValue(*out, value, context);
+  } else if constexpr (IsVector<T>::value) {
+    using E = typename T::value_type;
+    const boost::json::array* array = value.if_array();
+    if (!array) return context.Fail(ReadError::WrongType, "expected array");
+    out.clear();
+    out.reserve(array->size());
+    for (std::size_t i = 0; i < array->size(); ++i) {
+      const boost::json::value& item = (*array)[i];
+      bool ok = true;
+      if constexpr (std::is_same_v<E, bool>) {
+        bool flag = false;
+        ok = item.is_null() || ReadValue(flag, item, context);
+        out.push_back(flag);
+      } else {
+        out.emplace_back();
+        ok = item.is_null() || ReadValue(out.back(), item, context);
+      }
+      if (!ok) {
+        context.PrependIndex(i);
+        return false;
+      }
+    }
+    return true;
+  } else if constexpr (IsStdArray<T>::value) {
+    // A fixed array takes up to its size; items it cannot hold are a fault
+    // rather than being dropped unseen.
+    const boost::json::array* array = value.if_array();
+    if (!array) return context.Fail(ReadError::WrongType, "expected array");
+    if (array->size() > out.size()) return context.Fail(ReadError::OutOfRange, "too many items");
+    for (std::size_t i = 0; i < array->size(); ++i) {
+      const boost::json::value& item = (*array)[i];
+      if (!item.is_null() && !ReadValue(out[i], item, context)) {
+        context.PrependIndex(i);
+        return false;
+      }
+    }
+    return true;
+  } else if constexpr (kIsJsonMap<T>) {
+    using K = typename T::key_type;
+    const boost::json::object* object = value.if_object();
+    if (!object) return context.Fail(ReadError::WrongType, "expected object");
+    out.clear();
+    for (const auto& member : *object) {
+      K key{};
+      bool ok = true;
+      if constexpr (std::is_same_v<K, std::string>) {
+        key.assign(member.key());
+      } else if (!detail::ParseIntegerKey(member.key(), key)) {
+        ok = context.Fail(ReadError::WrongType, "expected integer key");
+      }
+      typename T::mapped_type item{};
+      ok = ok && (member.value().is_null() || ReadValue(item, member.value(), context));
+      if (!ok) {
+        context.PrependKey(member.key());
+        return false;
+      }
+      out.insert_or_assign(std::move(key), std::move(item));
+    }
+    return true;
+  } else if constexpr (kIsRecord<T>) {
+    return detail::ReadRecord(out, value, context);
+  } else {
+    static_assert(kAlwaysFalse<T>, "the record mapper does not know this member type");
+    return false;
+  }
+}
+
+template <class T>
+void WriteValue(const T& value, JsonWriter& writer) {
+  if constexpr (std::is_same_v<T, bool>) {
+    writer.Bool(value);
+  } else if constexpr (std::is_enum_v<T>) {
+    WriteValue(static_cast<std::underlying_type_t<T>>(value), writer);
+  } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+    writer.Int(value);
+  } else if constexpr (std::is_integral_v<T>) {
+    writer.UInt(value);
+  } else if constexpr (std::is_same_v<T, float>) {
+    writer.Float(value);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    writer.Double(static_cast<double>(value));
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    writer.String(value);
+  } else if constexpr (std::is_same_v<T, boost::json::value>) {
+    writer.Value(value);
+  } else if constexpr (IsOptional<T>::value || IsUniquePtr<T>::value || IsSharedPtr<T>::value) {
+    if (!value) return writer.Null();
+    WriteValue(*value, writer);
+  } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
+    writer.Char('[');
+    bool first = true;
+    for (const auto& item : value) {
+      if (!first) writer.Char(',');
+      first = false;
+      WriteValue(static_cast<const typename T::value_type&>(item), writer);
+    }
+    writer.Char(']');
+  } else if constexpr (kIsJsonMap<T>) {
+    writer.Char('{');
+    bool first = true;
+    for (const auto& [key, item] : value) {
+      if (!first) writer.Char(',');
+      first = false;
+      if constexpr (std::is_same_v<typename T::key_type, std::string>) {
+        writer.String(key);
+      } else {
+        writer.Char('"');
+        WriteValue(key, writer);
+        writer.Char('"');
+      }
+      writer.Char(':');
+      WriteValue(item, writer);
+    }
+    writer.Char('}');
+  } else if constexpr (kIsRecord<T>) {
+    detail::WriteRecord(value, writer);
+  } else {
+    static_assert(kAlwaysFalse<T>, "the record mapper does not know this member type");
+  }
+}
+
+template <class T>
+boost::json::value ValueOf(const T& value) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return boost::json::value(value);
+  } else if constexpr (std::is_enum_v<T>) {
+    return ValueOf(static_cast<std::underlying_type_t<T>>(value));
+  } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+    return boost::json::value(static_cast<std::int64_t>(value));
+  } else if constexpr (std::is_integral_v<T>) {
+    return boost::json::value(static_cast<std::uint64_t>(value));
+  } else if constexpr (std::is_floating_point_v<T>) {
+    const double number = std::is_same_v<T, float> ? detail::FloatAsDouble(static_cast<float>(value))
+                                                   : static_cast<double>(value);
+    if (!std::isfinite(number)) return boost::json::value(nullptr);
+    return boost::json::value(number);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return boost::json::value(std::string_view(value));
+  } else if constexpr (std::is_same_v<T, boost::json::value>) {
+    return value;
+  } else if constexpr (IsOptional<T>::value || IsUniquePtr<T>::value || IsSharedPtr<T>::value) {
+    if (!value) return boost::json::value(nullptr);
+    return ValueOf(*value);
+  } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
+    boost::json::array array;
+    array.reserve(value.size());
+    for (const auto& item : value) {
+      array.push_back(ValueOf(static_cast<const typename T::value_type&>(item)));
+    }
+    return array;
+  } else if constexpr (kIsJsonMap<T>) {
+    boost::json::object object;
+    for (const auto& [key, item] : value) {
+      if constexpr (std::is_same_v<typename T::key_type, std::string>) {
+        object.insert_or_assign(key, ValueOf(item));
+      } else {
+        object.insert_or_assign(std::to_string(key), ValueOf(item));
+      }
+    }
+    return object;
+  } else if constexpr (kIsRecord<T>) {
+    return detail::RecordValue(value);
+  } else {
+    static_assert(kAlwaysFalse<T>, "the record mapper does not know this member type");
+    return {};
+  }
+}
+
+// Reads a parsed JSON value into `out`. Only a boost::json::value binds
+// here; texts go to the overload below.
+template <class T, class V>
+  requires std::is_same_v<V, boost::json::value>
+ReadResult Read(const V& value, T& out) {
+  ReadResult result;
+  if (value.is_null()) {
+    result.rootWasNull = true;
+    return result;
+  }
+  ReadContext context(result);
+  ReadValue(out, value, context);
+  return result;
+}
+
+template <class T>
+ReadResult Read(std::string_view text, T& out) {
+  JsonDocument document;
+  ReadResult parsed = document.Parse(text);
+  if (!parsed.IsOk()) return parsed;
+  return Read(document.root(), out);
+}
+
+// Appends the compact JSON of `value` to `out`.
+template <class T>
+void WriteTo(const T& value, std::string& out) {
+  JsonWriter writer(out);
+  WriteValue(value, writer);
+}
+
+template <class T>
+std::string Write(const T& value) {
+  std::string out;
+  WriteTo(value, out);
+  return out;
+}
+
+// The same document as Write, as a value tree (keys in declaration order).
+template <class T>
+boost::json::value ToValue(const T& value) {
+  return ValueOf(value);
+}
+
+// Registers a derived record so that it is written and read whole where a
+// pointer or reference to its base is declared. The base must be
+// polymorphic (a virtual destructor is enough).
+template <class T>
+bool RegisterDerived() {
+  static_assert(std::is_polymorphic_v<T> && kIsRecord<T>,
+                "a derived record must be a described polymorphic class");
+  DerivedRecordEntry entry;
+  entry.write = [](const void* object, JsonWriter& writer) {
+    detail::WriteRecordAs(*static_cast<const T*>(object), writer);
+  };
+  entry.toValue = [](const void* object) {
+    return detail::RecordValueAs(*static_cast<const T*>(object));
+  };
+  entry.read = [](void* object, const boost::json::value& value, ReadContext& context) {
+    return detail::ReadRecordAs(*static_cast<T*>(object), value, context);
+  };
+  PolymorphicRegistry::Add(typeid(T), entry);
+  return true;
+}
+
+}  // namespace Velmo::Engine::Json
+
+#define VELMO_JSON_CONCAT_INNER(a, b) a##b
+#define VELMO_JSON_CONCAT(a, b) VELMO_JSON_CONCAT_INNER(a, b)
+
+// Put beside the description of a derived record, in the header that
+// declares it, so that every program that uses the record registers it (a
+// registration left alone in a library's source file may never be linked).
+#define VELMO_JSON_DERIVED(Type)                                             \
+  [[maybe_unused]] static const bool VELMO_JSON_CONCAT(velmoJsonDerived, __LINE__) = \
+      ::Velmo::Engine::Json::RegisterDerived<Type>()
+
+// Keys that differ from the member names, in the record's namespace:
+//   VELMO_JSON_RENAME(UserRegisterUser, {"friend_", "friend"})
+#define VELMO_JSON_RENAME(Type, ...)                                              \
+  inline std::span<const ::Velmo::Engine::Json::KeyRename> VelmoJsonRenames(      \
+      ::Velmo::Engine::Json::RenameTag<Type>) {                                    \
+    static constexpr ::Velmo::Engine::Json::KeyRename kRenames[] = {__VA_ARGS__}; \
+    return kRenames;                                                               \
+  }

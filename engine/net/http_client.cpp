@@ -1,0 +1,97 @@
+#include "engine/net/http_client.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+
+namespace Velmo::Engine {
+namespace {
+
+void EnsureCurlInitialised() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+void Erase(std::vector<HttpRequest*>& list, HttpRequest* request) {
+  list.erase(std::remove(list.begin(), list.end(), request), list.end());
+}
+
+}  // namespace
+
+HttpClient::HttpClient() {
+  EnsureCurlInitialised();
+  multi_ = curl_multi_init();
+}
+
+HttpClient::~HttpClient() {
+  // Requests may outlive us (a connector held somewhere static, say). Their
+  // transfers end here, and they stop pointing back at us.
+  std::vector<HttpRequest*> live = std::move(live_);
+  for (HttpRequest* request : live) {
+    if (request->running_) Detach(request);
+    request->Orphan();
+  }
+  if (multi_) curl_multi_cleanup(multi_);
+}
+
+HttpClient& HttpClient::Default() {
+  static HttpClient client;
+  return client;
+}
+
+std::unique_ptr<HttpRequest> HttpClient::CreateRequest(std::string url, std::string method) {
+  std::unique_ptr<HttpRequest> request(new HttpRequest(*this, std::move(url), std::move(method)));
+  live_.push_back(request.get());
+  return request;
+}
+
+bool HttpClient::Attach(HttpRequest* request) {
+  if (!multi_ || curl_multi_add_handle(multi_, request->easy_) != CURLM_OK) return false;
+  running_.push_back(request);
+  request->running_ = true;
+  return true;
+}
+
+void HttpClient::Detach(HttpRequest* request) {
+  if (!request->running_) return;
+  curl_multi_remove_handle(multi_, request->easy_);
+  Erase(running_, request);
+  request->running_ = false;
+}
+
+void HttpClient::Forget(HttpRequest* request) {
+  Detach(request);
+  Erase(live_, request);
+}
+
+void HttpClient::Poll() {
+  if (running_.empty()) return;
+  int stillRunning = 0;
+  curl_multi_perform(multi_, &stillRunning);
+  int queued = 0;
+  while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    // The message belongs to the multi handle and goes stale once its easy
+    // handle leaves it, so take what we need first.
+    CURL* easy = message->easy_handle;
+    const CURLcode result = message->data.result;
+    char* owner = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_PRIVATE, &owner);
+    auto* request = reinterpret_cast<HttpRequest*>(owner);
+    if (!request || std::find(running_.begin(), running_.end(), request) == running_.end()) {
+      curl_multi_remove_handle(multi_, easy);
+      continue;
+    }
+    Detach(request);
+    request->Finish(static_cast<int>(result));
+  }
+}
+
+void HttpClient::WaitForActivity(int maxMs) {
+  if (running_.empty() || maxMs <= 0) return;
+  int ready = 0;
+  curl_multi_poll(multi_, nullptr, 0, maxMs, &ready);
+}
+
+}  // namespace Velmo::Engine

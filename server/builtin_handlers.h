@@ -1,0 +1,24 @@
+// The account, session, time and resource endpoints every client needs
+// before any game feature: registration, session creation, authorization,
+// user info, server time and the resource version.
+#pragma once
+
+#include "server/handler_registry.h"
+
+#include <boost/json/object.hpp>
+
+#include <string>
+
+namespace Velmo::Server {
+
+struct BuiltinSettings {
+  std::string resourceVersion = "1";
+};
+
+void RegisterBuiltinHandlers(HandlerRegistry& registry, const BuiltinSettings& settings);
+
+// The player record of a new player in the user-info form: profile scalars
+// from the registration, empty tables. Kept under "User" in the state.
+boost::json::object NewUserRecord(const boost::json::value& registration, const std::string& now);
+
+}  // namespace Velmo::Server

@@ -1,0 +1,197 @@
+#include "server/game_server.h"
+
+#include "server/builtin_handlers.h"
+#include "server/wire_protocol.h"
+
+#include <httplib.h>
+
+#include <boost/json.hpp>
+
+#include <chrono>
+#include <memory>
+#include <sstream>
+
+namespace Velmo::Server {
+
+namespace {
+
+// Pseudo-headers the HTTP library adds to a request for the handler's use;
+// they never came over the wire.
+bool IsLibraryHeader(const std::string& name) {
+  return HeaderNameEquals(name, "REMOTE_ADDR") || HeaderNameEquals(name, "REMOTE_PORT") ||
+         HeaderNameEquals(name, "LOCAL_ADDR") || HeaderNameEquals(name, "LOCAL_PORT");
+}
+
+void SetError(std::string* error, std::string text) {
+  if (error != nullptr) *error = std::move(text);
+}
+
+constexpr std::size_t kMaxBodyBytes = 8 * 1024 * 1024;
+
+}  // namespace
+
+GameServer::GameServer(GameServerOptions options)
+    : options_(std::move(options)), exchange_(handlers_, players_, faults_, maskKey_) {
+  RegisterBuiltinHandlers(handlers_, BuiltinSettings{options_.resourceVersion});
+  exchange_.SetResponseEncryption(options_.responseEncryption);
+  exchange_.SetClock(options_.clock);
+  exchange_.SetOnPlayersChanged([this] { SaveState(); });
+}
+
+GameServer::~GameServer() { Stop(); }
+
+bool GameServer::Start(std::string* error) {
+  if (http_) {
+    SetError(error, "the server is running already");
+    return false;
+  }
+  if (!maskKey_.LoadPemFile(options_.rsaKeyFile)) {
+    SetError(error, "cannot load the RSA key " + options_.rsaKeyFile);
+    return false;
+  }
+  if (!options_.stateFile.empty()) {
+    std::string why;
+    // A state file that does not read is left alone and nothing starts, so
+    // its players are never overwritten by an empty store.
+    if (!players_.LoadFile(options_.stateFile, why)) {
+      SetError(error, why + ": " + options_.stateFile);
+      return false;
+    }
+  }
+
+  std::unique_ptr<httplib::Server> http;
+  if (options_.https) {
+    auto tls = std::make_unique<httplib::SSLServer>(options_.certFile.c_str(), options_.keyFile.c_str());
+    if (!tls->is_valid()) {
+      SetError(error, "cannot load the certificate " + options_.certFile + " or its key");
+      return false;
+    }
+    http = std::move(tls);
+  } else {
+    http = std::make_unique<httplib::Server>();
+  }
+  // Short keep-alive so that Stop does not wait long on idle connections.
+  http->set_keep_alive_timeout(1);
+  http->set_payload_max_length(kMaxBodyBytes);
+
+  http->Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
+    const std::string prefix = options_.apiRoot + "/";
+    if (req.path.compare(0, prefix.size(), prefix) != 0) {
+      res.status = 404;
+      return;
+    }
+    ExchangeRequest request;
+    request.endpointPath = req.path.substr(prefix.size());
+    for (const auto& [name, value] : req.headers) {
+      if (!IsLibraryHeader(name)) request.headers.Add(name, value);
+    }
+    request.body = req.body;
+
+    RequestRecord record;
+    ExchangeResponse response = exchange_.Handle(request, record);
+    Console(record, response);
+    log_.Add(std::move(record));
+
+    res.status = response.status;
+    for (const auto& [name, value] : response.headers.Entries()) res.set_header(name, value);
+    if (!response.transport) {
+      res.set_content(response.body, response.contentType.c_str());
+      return;
+    }
+    auto body = std::make_shared<const std::string>(std::move(response.body));
+    const Fault fault = *response.transport;
+    if (fault.kind == FaultKind::DropMidBody) {
+      // The full length is announced, half is sent, and then the provider
+      // gives up, which makes the library close the connection.
+      const std::size_t half = body->size() / 2;
+      res.set_content_provider(body->size(), response.contentType.c_str(),
+                               [body, half](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                 if (offset >= half) return false;
+                                 return sink.write(body->data() + offset, half - offset);
+                               });
+      return;
+    }
+    res.set_content_provider(
+        body->size(), response.contentType.c_str(),
+        [this, body, fault](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+          if (offset > 0 && !faults_.Pause(fault.chunkInterval)) return false;
+          return sink.write(body->data() + offset, std::min(length, fault.chunkSize));
+        });
+  });
+
+  const int port = options_.port == 0 ? http->bind_to_any_port(options_.host)
+                                      : (http->bind_to_port(options_.host, options_.port)
+                                             ? options_.port
+                                             : -1);
+  if (port <= 0) {
+    SetError(error, "cannot listen on " + options_.host + ":" + std::to_string(options_.port));
+    return false;
+  }
+  port_ = port;
+  faults_.Reopen();
+  http_ = std::move(http);
+  listenEnded_ = false;
+  thread_ = std::thread([this, server = http_.get()] {
+    server->listen_after_bind();
+    listenEnded_ = true;
+  });
+  // Stop only reaches a server that has entered its accept loop; waiting
+  // for it here means a Stop right after Start cannot be lost.
+  while (!http_->is_running() && !listenEnded_) std::this_thread::yield();
+  if (options_.console) {
+    options_.console("velmo-server: serving the game API at " + BaseUrl());
+  }
+  return true;
+}
+
+void GameServer::Stop() {
+  if (!http_) return;
+  faults_.Shutdown();
+  http_->stop();
+  if (thread_.joinable()) thread_.join();
+  http_.reset();
+  port_ = 0;
+}
+
+bool GameServer::IsRunning() const { return http_ && http_->is_running(); }
+
+std::string GameServer::Origin() const {
+  return std::string(options_.https ? "https" : "http") + "://" + options_.host + ":" +
+         std::to_string(port_);
+}
+
+std::string GameServer::BaseUrl() const { return Origin() + options_.apiRoot; }
+
+void GameServer::RegisterHandler(std::string path, Handler handler, EndpointAccess access) {
+  handlers_.Register(std::move(path), std::move(handler), access);
+}
+
+void GameServer::SaveState() {
+  if (options_.stateFile.empty()) return;
+  std::lock_guard lock(stateMutex_);
+  if (!players_.SaveFile(options_.stateFile) && options_.console) {
+    options_.console("velmo-server: cannot write the state file " + options_.stateFile);
+  }
+}
+
+void GameServer::Console(const RequestRecord& record, const ExchangeResponse& response) const {
+  if (!options_.console) return;
+  std::ostringstream line;
+  line << "POST " << record.path << " -> " << response.status << " r=" << record.resultCode;
+  if (!record.failure.empty()) line << " (" << record.failure << ")";
+  if (!record.fault.empty()) line << " [fault " << record.fault << "]";
+  if (options_.verbose) {
+    for (const auto& [name, value] : record.headers.Entries()) {
+      line << "\n  > " << name << ": " << value;
+    }
+    line << "\n  > body: " << record.rawBody;
+    if (record.bodyEncrypted) line << "\n  > post: " << boost::json::serialize(record.post);
+    for (const auto& [name, value] : response.headers.Entries()) {
+      line << "\n  < " << name << ": " << value;
+    }
+    line << "\n  < body: " << response.body;
+  }
+  options_.console(line.str());
+}
+
+}  // namespace Velmo::Server

@@ -1,0 +1,29 @@
+#include "server/server_options.h"
+
+#include <ctime>
+
+namespace Velmo::Server {
+
+std::string FixturesDir() { return VELMO_SERVER_FIXTURES_DIR; }
+
+GameServerOptions GameServerOptions::Defaults() {
+  GameServerOptions options;
+  const std::string dir = FixturesDir();
+  options.certFile = dir + "/server.pem";
+  options.keyFile = dir + "/server.key";
+  options.caFile = dir + "/ca.pem";
+  options.rsaKeyFile = dir + "/rsa_private.pem";
+  options.publicKeyXmlFile = dir + "/rsa_public.xml";
+  return options;
+}
+
+std::string ServerTimeText(std::chrono::system_clock::time_point time) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char text[32];
+  const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+  return std::string(text, n);
+}
+
+}  // namespace Velmo::Server

@@ -1,0 +1,50 @@
+// How a GameServer is set up: address, TLS material, keys, the state file,
+// the response-encryption setting and where its console lines go.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Velmo::Server {
+
+enum class ResponseEncryption {
+  Off,          // answers are plain, whatever the request was
+  On,           // every answer's record is encrypted
+  LikeRequest,  // an answer is encrypted when its request was
+};
+
+using ServerClock = std::function<std::chrono::system_clock::time_point()>;
+using ConsoleSink = std::function<void(std::string_view line)>;
+
+// The folder of the test certificates and keys kept with the server sources.
+std::string FixturesDir();
+
+struct GameServerOptions {
+  std::string host = "127.0.0.1";
+  int port = 0;  // 0: any free port
+  bool https = true;
+  std::string certFile;    // server certificate (PEM)
+  std::string keyFile;     // its private key (PEM)
+  std::string caFile;      // the CA that signed it, for clients to trust
+  std::string rsaKeyFile;  // the registration mask key (PEM)
+  std::string publicKeyXmlFile;  // its public half as clients are configured with it
+  std::string stateFile;   // empty: players live in memory only
+  std::string apiRoot = "/api";
+  std::string resourceVersion = "1";
+  ResponseEncryption responseEncryption = ResponseEncryption::LikeRequest;
+  // Console lines name the endpoint and result only; with verbose they also
+  // carry headers and bodies, keys included, so it is for debugging by hand.
+  bool verbose = false;
+  ConsoleSink console;  // null: silent
+  ServerClock clock;    // null: the system clock
+
+  // Everything pointed at the fixtures folder.
+  static GameServerOptions Defaults();
+};
+
+// "yyyy-MM-dd HH:mm:ss" in the server's local time, the form of "t".
+std::string ServerTimeText(std::chrono::system_clock::time_point time);
+
+}  // namespace Velmo::Server
