@@ -190,7 +190,7 @@ void Runtime::DontDestroyOnLoad(GameObject* object) {
 
 // Lookups ------------------------------------------------------------------
 
-bool Runtime::ForEachActiveComponent(const std::function<bool(Component*)>& fn) const {
+void Runtime::ForEachActiveObject(const std::function<bool(GameObject*)>& fn) const {
   // Depth first with an explicit stack, roots in order.
   std::vector<GameObject*> stack;
   for (Scene* scene : LoadedScenes()) {
@@ -199,48 +199,48 @@ bool Runtime::ForEachActiveComponent(const std::function<bool(Component*)>& fn) 
       GameObject* o = stack.back();
       stack.pop_back();
       if (!o->IsAlive() || !o->activeInHierarchy()) continue;
-      for (const auto& c : o->components_)
-        if (c->IsAlive() && !fn(c.get())) return false;
+      if (!fn(o)) return;
       for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
     }
   }
-  return true;
+}
+
+bool Runtime::ForEachActiveComponent(const std::function<bool(Component*)>& fn) const {
+  bool completed = true;
+  ForEachActiveObject([&](GameObject* o) {
+    for (const auto& c : o->components_) {
+      if (c->IsAlive() && !fn(c.get())) return completed = false;
+    }
+    return true;
+  });
+  return completed;
 }
 
 GameObject* Runtime::Find(std::string_view name) const {
-  std::vector<GameObject*> stack;
-  for (Scene* scene : LoadedScenes()) {
-    for (auto it = scene->roots_.rbegin(); it != scene->roots_.rend(); ++it) stack.push_back(it->get());
-    while (!stack.empty()) {
-      GameObject* o = stack.back();
-      stack.pop_back();
-      if (!o->IsAlive() || !o->activeInHierarchy()) continue;
-      if (o->name() == name) return o;
-      for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
-    }
-  }
-  return nullptr;
+  GameObject* found = nullptr;
+  ForEachActiveObject([&](GameObject* o) {
+    if (o->name() == name) found = o;
+    return found == nullptr;
+  });
+  return found;
 }
 
 std::vector<GameObject*> Runtime::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  std::vector<GameObject*> stack;
-  for (Scene* scene : LoadedScenes()) {
-    for (auto it = scene->roots_.rbegin(); it != scene->roots_.rend(); ++it) stack.push_back(it->get());
-    while (!stack.empty()) {
-      GameObject* o = stack.back();
-      stack.pop_back();
-      if (!o->IsAlive() || !o->activeInHierarchy()) continue;
-      if (o->tag() == tag) out.push_back(o);
-      for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
-    }
-  }
+  ForEachActiveObject([&](GameObject* o) {
+    if (o->tag() == tag) out.push_back(o);
+    return true;
+  });
   return out;
 }
 
 GameObject* Runtime::FindWithTag(std::string_view tag) const {
-  auto all = FindGameObjectsWithTag(tag);
-  return all.empty() ? nullptr : all.front();
+  GameObject* found = nullptr;
+  ForEachActiveObject([&](GameObject* o) {
+    if (o->tag() == tag) found = o;
+    return found == nullptr;
+  });
+  return found;
 }
 
 // Life cycle -----------------------------------------------------------------

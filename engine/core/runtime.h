@@ -133,6 +133,8 @@ class Runtime {
   size_t liveComponentCount() const { return liveCount_; }
 
  private:
+  // Stop walking when `fn` gives false.
+  void ForEachActiveObject(const std::function<bool(GameObject*)>& fn) const;
   bool ForEachActiveComponent(const std::function<bool(Component*)>& fn) const;
   void Awaken(Component* c);
   void Enable(Component* c);

@@ -26,19 +26,13 @@ class QueueScheduler {
   int Count() const { return static_cast<int>(_queueList.size()); }
 
   // Starts the next step with a completion that goes on with the one after.
-  void Run(std::function<void()> callback = {}) {
-    if (callback) _callback = std::move(callback);
-    if (_queueList.empty()) {
-      if (_callback) _callback();
-      return;
-    }
-    auto step = std::move(_queueList.front());
-    _queueList.pop_front();
-    step->Execute([this] { Run(); });
-  }
+  void Run(std::function<void()> callback = {}) { StartNext(std::move(callback), true); }
 
   // Starts exactly one step; the sequence does not go on by itself.
-  void Next(std::function<void()> callback = {}) {
+  void Next(std::function<void()> callback = {}) { StartNext(std::move(callback), false); }
+
+ private:
+  void StartNext(std::function<void()> callback, bool goOn) {
     if (callback) _callback = std::move(callback);
     if (_queueList.empty()) {
       if (_callback) _callback();
@@ -46,10 +40,13 @@ class QueueScheduler {
     }
     auto step = std::move(_queueList.front());
     _queueList.pop_front();
-    step->Execute([] {});
+    if (goOn) {
+      step->Execute([this] { Run(); });
+    } else {
+      step->Execute([] {});
+    }
   }
 
- private:
   std::deque<std::shared_ptr<IQueueObject>> _queueList;
   std::function<void()> _callback;
 };
