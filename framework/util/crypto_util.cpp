@@ -1,6 +1,7 @@
 #include "framework/util/crypto_util.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/crypto/aes_cbc.h"
 #include "engine/crypto/digest.h"
@@ -176,6 +177,18 @@ std::string CryptoUtil::ReadUtf8(std::span<const uint8_t> bytes) {
   size_t i = 0;
   size_t clean_from = 0;  // start of the valid run not yet copied
   while (i < bytes.size()) {
+    // Save files and bodies are mostly ASCII: skip such runs a word at a time.
+    while (i + 8 <= bytes.size()) {
+      uint64_t word;
+      std::memcpy(&word, bytes.data() + i, sizeof word);
+      if (word & 0x8080808080808080ULL) break;
+      i += 8;
+    }
+    if (i < bytes.size() && bytes[i] < 0x80) {
+      ++i;
+      continue;
+    }
+    if (i >= bytes.size()) break;
     const int n = SequenceAt(bytes.subspan(i));
     if (n > 0) {
       i += static_cast<size_t>(n);

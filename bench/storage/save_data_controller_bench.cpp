@@ -1,0 +1,219 @@
+// Saving and loading a 1 MB record through the save controller, against the
+// same JSON encode, AES-256-CBC and file write done directly. Prints the
+// controller's time as a multiple of the direct time; the target is at most
+// 1.5. The controller's write is atomic (temporary file, flush to disk,
+// rename), so a second baseline that flushes the same way shows how much of
+// the difference is the durability of the write.
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <boost/describe.hpp>
+
+#include "engine/crypto/aes_cbc.h"
+#include "engine/crypto/digest.h"
+#include "engine/io/app_folders.h"
+#include "engine/json/record_mapper.h"
+#include "framework/storage/local_save.h"
+#include "framework/storage/persistent_save_data_controller.h"
+#include "framework/util/crypto_util.h"
+
+namespace Velmo::Bench {
+
+struct BenchItem {
+  int32_t id = 0;
+  int32_t count = 0;
+  int64_t acquiredAt = 0;
+  bool seen = false;
+  std::string name;
+};
+BOOST_DESCRIBE_STRUCT(BenchItem, (), (id, count, acquiredAt, seen, name))
+
+struct BenchSave {
+  static constexpr std::string_view kSaveTypeName = "Velmo.Bench.BenchSave";
+  std::string playerId;
+  int32_t level = 0;
+  std::vector<BenchItem> items;
+};
+BOOST_DESCRIBE_STRUCT(BenchSave, (), (playerId, level, items))
+
+constexpr std::string_view kName = "BenchmarkSav";
+constexpr std::string_view kPassword = "bench-passwd";
+
+// At least 1 MiB of JSON.
+const BenchSave& Record() {
+  static const BenchSave record = [] {
+    BenchSave save;
+    save.playerId = "a3f9c2e1b7d44e0f9a1b2c3d4e5f6071";
+    save.level = 120;
+    int32_t n = 0;
+    while (Engine::Json::Write(save).size() < (1u << 20)) {
+      for (int32_t k = 0; k < 1000; ++k, ++n) {
+        save.items.push_back({n, n % 99, 1700000000LL + n, n % 3 == 0, "item name " + std::to_string(n)});
+      }
+    }
+    return save;
+  }();
+  return record;
+}
+
+std::string& Folder() {
+  static std::string folder;
+  return folder;
+}
+
+// The same file name as the controller's, so the key is derived from the
+// same five characters.
+std::string DirectPath() { return Folder() + "/direct/" + Util::CryptoUtil::Sha256(kName); }
+
+struct Cipher {
+  Engine::Sha256Digest key;
+  Engine::Sha256Digest ivDigest;
+  std::span<const uint8_t> iv() const { return std::span<const uint8_t>(ivDigest).first(16); }
+};
+
+Cipher CipherFor(const std::string& path) {
+  const std::string_view seed = Storage::SaveCipherSeed(path);
+  return {Engine::Sha256(std::string(kPassword) + std::string(seed)), Engine::Sha256(seed)};
+}
+
+bool WriteFile(const std::string& path, const Engine::Bytes& bytes, bool durable) {
+  const std::string target = durable ? path + ".tmp" : path;
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  if (durable) ok = ok && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (durable) ok = ok && ::rename(target.c_str(), path.c_str()) == 0;
+  return ok;
+}
+
+void DirectSaveAs(benchmark::State& state, bool durable) {
+  const std::string path = DirectPath();
+  for (auto _ : state) {
+    const std::string json = Engine::Json::Write(Record());
+    const Cipher cipher = CipherFor(path);
+    auto encrypted = Engine::AesCbcEncrypt(cipher.key, cipher.iv(), Engine::AsBytes(json));
+    if (!encrypted || !WriteFile(path, *encrypted, durable)) state.SkipWithError("direct write failed");
+  }
+}
+
+void DirectSave(benchmark::State& state) { DirectSaveAs(state, false); }
+void DirectSaveDurable(benchmark::State& state) { DirectSaveAs(state, true); }
+
+void ControllerSave(benchmark::State& state) {
+  Storage::PersistentSaveDataController<BenchSave> controller(kName, true, std::string(kPassword));
+  controller.SetData(Record());
+  for (auto _ : state) {
+    if (!controller.Save()) state.SkipWithError("controller save failed");
+  }
+}
+
+void DirectLoad(benchmark::State& state) {
+  const std::string path = DirectPath();
+  for (auto _ : state) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+      state.SkipWithError("no direct file");
+      break;
+    }
+    Engine::Bytes bytes(std::filesystem::file_size(path));
+    const size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    const Cipher cipher = CipherFor(path);
+    auto plain = Engine::AesCbcDecrypt(cipher.key, cipher.iv(), std::span<const uint8_t>(bytes).first(got));
+    BenchSave record;
+    if (!plain || !Engine::Json::Read(Engine::AsText(*plain), record).IsOk()) state.SkipWithError("direct read failed");
+    benchmark::DoNotOptimize(record);
+  }
+}
+
+void ControllerLoad(benchmark::State& state) {
+  Storage::PersistentSaveDataController<BenchSave> controller(kName, true, std::string(kPassword));
+  for (auto _ : state) {
+    if (!controller.Load()) state.SkipWithError("controller load failed");
+    benchmark::DoNotOptimize(controller.data());
+  }
+}
+
+// Keeps the wall and CPU time per iteration of every benchmark (the median
+// when repetitions are asked for) for the ratio lines.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.iterations <= 0) continue;
+      const std::string name = run.run_name.function_name;
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        times_[name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(), true};
+      } else if (run.run_type == Run::RT_Iteration && !times_[name].fromMedian) {
+        times_[name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(), false};
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void PrintRatio(const char* what, const std::string& ours, const std::string& direct, const char* target) const {
+    auto o = times_.find(ours);
+    auto d = times_.find(direct);
+    if (o == times_.end() || d == times_.end() || d->second.wall <= 0 || d->second.cpu <= 0) return;
+    std::printf("ratio %s: controller / direct = %.2f wall, %.2f CPU%s\n", what, o->second.wall / d->second.wall,
+                o->second.cpu / d->second.cpu, target);
+  }
+
+ private:
+  struct Times {
+    double wall = 0;
+    double cpu = 0;
+    bool fromMedian = false;
+  };
+  std::map<std::string, Times> times_;
+};
+
+}  // namespace Velmo::Bench
+
+int main(int argc, char** argv) {
+  using namespace Velmo::Bench;
+  std::string pattern = (std::filesystem::temp_directory_path() / "velmo-bench-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) return 1;
+  Folder() = pattern;
+  Velmo::Engine::AppFolders::SetRoots(Velmo::Engine::AppFolders::RootsUnder(Folder()));
+  std::filesystem::create_directories(Folder() + "/direct");
+  std::printf("record: %zu bytes of JSON\n", Velmo::Engine::Json::Write(Record()).size());
+  // The loads read these, whichever benchmarks are picked to run.
+  {
+    Velmo::Storage::PersistentSaveDataController<BenchSave> controller(kName, true, std::string(kPassword));
+    controller.SetData(Record());
+    const Cipher cipher = CipherFor(DirectPath());
+    auto encrypted = Velmo::Engine::AesCbcEncrypt(cipher.key, cipher.iv(),
+                                                  Velmo::Engine::AsBytes(Velmo::Engine::Json::Write(Record())));
+    if (!controller.Save() || !encrypted || !WriteFile(DirectPath(), *encrypted, false)) return 1;
+  }
+
+  // Loads first: the disk flushes of the saves would otherwise still be
+  // running under them.
+  benchmark::RegisterBenchmark("DirectLoad", DirectLoad)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("ControllerLoad", ControllerLoad)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("DirectSave", DirectSave)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("DirectSaveDurable", DirectSaveDurable)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("ControllerSave", ControllerSave)->Unit(benchmark::kMillisecond);
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatio("save", "ControllerSave", "DirectSave", " (target <= 1.5)");
+  reporter.PrintRatio("save, durable write as baseline", "ControllerSave", "DirectSaveDurable", "");
+  reporter.PrintRatio("load", "ControllerLoad", "DirectLoad", " (target <= 1.5)");
+  benchmark::Shutdown();
+  std::error_code ec;
+  std::filesystem::remove_all(Folder(), ec);
+  return 0;
+}

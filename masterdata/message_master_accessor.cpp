@@ -1,0 +1,258 @@
+#include "masterdata/message_master_accessor.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+#include "masterdata/master_data_registry.h"
+#include "masterdata/message_services.h"
+
+namespace DTO::Accessor {
+
+using Velmo::Game::MasterDataManager;
+using Velmo::Game::MasterDataRegistry;
+using Velmo::MasterData::CompositeFormat;
+using Velmo::MasterData::MessageServices;
+
+namespace {
+
+// Ids of the texts built here.
+constexpr int32_t kAttributeBerry = 1;
+constexpr int32_t kRateHigh = 963;
+constexpr int32_t kRateMedium = 964;
+constexpr int32_t kRateSmall = 965;
+constexpr int32_t kHighPossibility = 966;
+constexpr int32_t kMediumPossibility = 967;
+constexpr int32_t kSmallPossibility = 968;
+constexpr int32_t kCertainty = 969;
+constexpr int32_t kFriendBeforeDay = 1142;
+constexpr int32_t kFriendBeforeHour = 1143;
+constexpr int32_t kFriendBeforeMin = 1144;
+constexpr int32_t kFriendBeforeSec = 1145;
+
+MessageMasterAccessor& Self() { return MasterDataRegistry::Member<MessageMasterAccessor>(); }
+
+// "yyyy-MM-dd HH:mm:ss" (or with "/" between the date parts, or the date
+// alone) as seconds of civil time; nothing when it does not read as a date.
+std::optional<std::chrono::sys_seconds> ParseDateTime(std::string_view text) {
+  auto number = [&](size_t& i, size_t digits, int& out) {
+    if (i + digits > text.size()) return false;
+    out = 0;
+    for (size_t k = 0; k < digits; ++k) {
+      char c = text[i + k];
+      if (c < '0' || c > '9') return false;
+      out = out * 10 + (c - '0');
+    }
+    i += digits;
+    return true;
+  };
+  auto expect = [&](size_t& i, char a, char b) {
+    if (i >= text.size() || (text[i] != a && text[i] != b)) return false;
+    ++i;
+    return true;
+  };
+  size_t i = 0;
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  if (!number(i, 4, year) || !expect(i, '-', '/') || !number(i, 2, month) || !expect(i, '-', '/') ||
+      !number(i, 2, day))
+    return std::nullopt;
+  if (i < text.size()) {
+    if (!expect(i, ' ', 'T') || !number(i, 2, hour) || !expect(i, ':', ':') || !number(i, 2, minute) ||
+        !expect(i, ':', ':') || !number(i, 2, second) || i != text.size())
+      return std::nullopt;
+  }
+  std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                                   std::chrono::day(static_cast<unsigned>(day))};
+  if (!date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+  return std::chrono::sys_days(date) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
+         std::chrono::seconds(second);
+}
+
+}  // namespace
+
+}  // namespace DTO::Accessor
+
+namespace Velmo::MasterData {
+
+std::chrono::sys_seconds MessageServices::DeviceNow() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::chrono::year_month_day date{std::chrono::year(local.tm_year + 1900),
+                                   std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
+                                   std::chrono::day(static_cast<unsigned>(local.tm_mday))};
+  return std::chrono::sys_days(date) + std::chrono::hours(local.tm_hour) + std::chrono::minutes(local.tm_min) +
+         std::chrono::seconds(local.tm_sec);
+}
+
+}  // namespace Velmo::MasterData
+
+namespace DTO::Accessor {
+
+std::shared_ptr<DTOMessageContainer> MessageMasterAccessor::CreateOrGetBuiltInContainer() {
+  if (!_built_in_container)
+    _built_in_container = MasterDataManager::instance().LoadBuiltIn<DTOMessageContainer>("message");
+  return _built_in_container;
+}
+
+std::shared_ptr<DTOMessageContainer> MessageMasterAccessor::ServingContainer() {
+  MessageMasterAccessor& self = Self();
+  if (MasterDataManager::instance().IsReady()) {
+    self._built_in_container.reset();
+    return self.Container();
+  }
+  return self.CreateOrGetBuiltInContainer();
+}
+
+const DTOMessage* MessageMasterAccessor::FindRecord(int32_t id) {
+  std::shared_ptr<DTOMessageContainer> container = ServingContainer();
+  return container ? container->Item(id) : nullptr;
+}
+
+const DTOMessage* MessageMasterAccessor::FindRecord(std::string_view name) {
+  std::shared_ptr<DTOMessageContainer> container = ServingContainer();
+  return container ? container->FindByName(name) : nullptr;
+}
+
+DTOMessage MessageMasterAccessor::GetDTOMessage(int32_t id) {
+  const DTOMessage* record = FindRecord(id);
+  return record ? *record : DTOMessage{};
+}
+
+DTOMessage MessageMasterAccessor::GetDTOMessage(std::string_view name) {
+  const DTOMessage* record = FindRecord(name);
+  return record ? *record : DTOMessage{};
+}
+
+std::string MessageMasterAccessor::GetLocaleMessage(const DTOMessage& record, int language) {
+  return language == LANGUAGE_JAPANESE ? record.message : record.messageKo;
+}
+
+std::string MessageMasterAccessor::MakeText(const DTOMessage* record, int language,
+                                            const std::vector<FormatArg>& args) {
+  if (!record || record->id < 1) return std::string();
+  const std::string& text = language == LANGUAGE_JAPANESE ? record->message : record->messageKo;
+  std::string formatted = CompositeFormat::Format(text, args);
+  if (MessageServices::UILanguage() == LANGUAGE_KOREAN) return MessageServices::FixParticles(formatted);
+  return formatted;
+}
+
+std::vector<MessageMasterAccessor::FormatArg> MessageMasterAccessor::KeyArguments(std::string_view messageKey) {
+  std::vector<FormatArg> args;
+  for (auto& part : SplitStringList(messageKey)) args.emplace_back(std::move(part));
+  return args;
+}
+
+std::string MessageMasterAccessor::GetMessage(int32_t id, std::string_view messageKey) {
+  return MakeText(FindRecord(id), MessageServices::UILanguage(), KeyArguments(messageKey));
+}
+
+std::string MessageMasterAccessor::GetMessage(std::string_view name, std::string_view messageKey) {
+  return MakeText(FindRecord(name), MessageServices::UILanguage(), KeyArguments(messageKey));
+}
+
+std::string MessageMasterAccessor::GetFormatMessage(int32_t id, const std::vector<FormatArg>& args) {
+  return MakeText(FindRecord(id), MessageServices::UILanguage(), args);
+}
+
+std::string MessageMasterAccessor::GetFormatMessage(std::string_view name, const std::vector<FormatArg>& args) {
+  return MakeText(FindRecord(name), MessageServices::UILanguage(), args);
+}
+
+std::string MessageMasterAccessor::GetMessageWithLocale(std::string_view name, std::string_view messageKey,
+                                                        int language) {
+  return MakeText(FindRecord(name), language, KeyArguments(messageKey));
+}
+
+std::string MessageMasterAccessor::GetFormatMessageWithLocale(std::string_view name, int language,
+                                                              const std::vector<FormatArg>& args) {
+  return MakeText(FindRecord(name), language, args);
+}
+
+std::vector<std::string> MessageMasterAccessor::SplitStringList(std::string_view messageKey) {
+  return SplitStringList(messageKey, {"|"}, SplitOptions::RemoveEmptyEntries);
+}
+
+std::vector<std::string> MessageMasterAccessor::SplitStringList(std::string_view text,
+                                                                const std::vector<std::string>& separators,
+                                                                SplitOptions options) {
+  std::vector<std::string> parts;
+  if (text.empty()) return parts;
+  auto add = [&](std::string_view part) {
+    if (options == SplitOptions::RemoveEmptyEntries && part.empty()) return;
+    parts.emplace_back(part);
+  };
+  size_t start = 0;
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t matched = 0;
+    // At each position the first separator of the list that matches is used.
+    for (const auto& separator : separators) {
+      if (!separator.empty() && text.substr(i, separator.size()) == separator) {
+        matched = separator.size();
+        break;
+      }
+    }
+    if (matched == 0) {
+      ++i;
+      continue;
+    }
+    add(text.substr(start, i - start));
+    i += matched;
+    start = i;
+  }
+  add(text.substr(start));
+  return parts;
+}
+
+std::string MessageMasterAccessor::GetAttributeName(int attribute) {
+  if (attribute < 1 || attribute > 3) return std::string();
+  return GetMessage(kAttributeBerry + (attribute - 1));
+}
+
+std::string MessageMasterAccessor::GetItemRaritySizeName(int rarity) {
+  switch (rarity) {
+    case 1:
+      return GetMessage(kRateSmall);
+    case 2:
+      return GetMessage(kRateMedium);
+    case 3:
+      return GetMessage(kRateHigh);
+    default:
+      return std::string();
+  }
+}
+
+std::string MessageMasterAccessor::GetRateDescription(float rate) {
+  int32_t id = 0;
+  const char* color = "#58607EFF";
+  if (rate < 30) {
+    id = kSmallPossibility;
+    color = "#00BC92FF";
+  } else if (rate < 60) {
+    id = kMediumPossibility;
+    color = "#FFB606FF";
+  } else if (rate < 100) {
+    id = kHighPossibility;
+    color = "#FF2E7AFF";
+  } else if (rate == 100) {
+    id = kCertainty;
+    color = "#FF2E7AFF";
+  }
+  std::string text = id ? GetMessage(id) : std::string();
+  return CompositeFormat::Format("<color={0}>{1}</color>", {color, std::move(text)});
+}
+
+std::string MessageMasterAccessor::GetFriendLoginDate(std::string_view date) {
+  if (date.empty()) return std::string();
+  std::optional<std::chrono::sys_seconds> then = ParseDateTime(date);
+  if (!then) return std::string();
+  int64_t elapsed = (MessageServices::Now() - *then).count();
+  if (elapsed < 0) elapsed = 0;
+  if (elapsed >= 86400) return GetFormatMessage(kFriendBeforeDay, {elapsed / 86400});
+  if (elapsed >= 3600) return GetFormatMessage(kFriendBeforeHour, {elapsed / 3600});
+  if (elapsed >= 60) return GetFormatMessage(kFriendBeforeMin, {elapsed / 60});
+  return GetFormatMessage(kFriendBeforeSec, {elapsed});
+}
+
+}  // namespace DTO::Accessor
