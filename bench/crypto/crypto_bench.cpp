@@ -12,6 +12,7 @@
 #include "engine/crypto/aes_cbc.h"
 #include "engine/crypto/digest.h"
 #include "engine/crypto/random.h"
+#include "bench/support/ratio_reporter.h"
 
 namespace {
 
@@ -89,42 +90,17 @@ BENCHMARK(BM_Sha256_Ours)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_Aes256CbcEncrypt_Evp)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_Aes256CbcEncrypt_Ours)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-// Keeps the console output and remembers the best time of each benchmark.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      const double t = run.GetAdjustedCPUTime();
-      auto [it, inserted] = best_.emplace(run.run_name.function_name, t);
-      if (!inserted && t < it->second) it->second = t;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  // Ours over EVP in throughput, which is EVP's time over ours.
-  void PrintRatio(const char* label, const std::string& ours, const std::string& evp) const {
-    auto o = best_.find(ours);
-    auto e = best_.find(evp);
-    if (o == best_.end() || e == best_.end() || o->second <= 0) return;
-    const double ratio = e->second / o->second;
-    std::printf("%s ratio: %.3f (target >= 0.95) %s\n", label, ratio,
-                ratio >= 0.95 ? "ok" : "BELOW TARGET");
-  }
-
- private:
-  std::map<std::string, double> best_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  Velmo::Bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("sha256", "BM_Sha256_Ours", "BM_Sha256_Evp");
-  reporter.PrintRatio("aes256cbc", "BM_Aes256CbcEncrypt_Ours", "BM_Aes256CbcEncrypt_Evp");
+  // Throughput of ours over EVP's is EVP's time over ours.
+  reporter.PrintRatio("sha256 throughput, ours / EVP", "BM_Sha256_Evp", "BM_Sha256_Ours", "target: at least 0.95");
+  reporter.PrintRatio("aes256cbc throughput, ours / EVP", "BM_Aes256CbcEncrypt_Evp", "BM_Aes256CbcEncrypt_Ours",
+                      "target: at least 0.95");
   benchmark::Shutdown();
   return 0;
 }

@@ -5,13 +5,13 @@
 
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/testing/frame_harness.h"
 #include "framework/game/main_thread_delegator.h"
+#include "bench/support/ratio_reporter.h"
 
 namespace {
 
@@ -43,25 +43,14 @@ void BM_PlainLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainLoop);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> ns;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) ns[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  Velmo::Bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  if (reporter.ns.count("BM_HostFrame") && reporter.ns.count("BM_PlainLoop")) {
-    double ratio = reporter.ns["BM_HostFrame"] / reporter.ns["BM_PlainLoop"];
-    std::printf("host frame / plain loop: %.2fx (target: at most 3x)\n", ratio);
-  }
+  reporter.PrintRatio("host frame / plain loop", "BM_HostFrame", "BM_PlainLoop", "target: at most 3x");
   benchmark::Shutdown();
   return 0;
 }

@@ -13,6 +13,7 @@
 #include <boost/json.hpp>
 
 #include "engine/json/record_mapper.h"
+#include "bench/support/ratio_reporter.h"
 
 namespace Velmo::Bench {
 
@@ -140,32 +141,6 @@ void MapperWrite(benchmark::State& state) {
   }
 }
 
-// Keeps the time per iteration of every run for the ratio lines.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void PrintRatio(const char* what, const std::string& mapper, const std::string& raw,
-                  const char* target) const {
-    auto m = times_.find(mapper);
-    auto r = times_.find(raw);
-    if (m == times_.end() || r == times_.end() || r->second <= 0) return;
-    std::printf("ratio %s: mapper / raw = %.2f%s\n", what, m->second / r->second, target);
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace Velmo::Bench
 
 int main(int argc, char** argv) {
@@ -179,9 +154,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("read", "MapperRead", "RawParse", " (target <= 2.5)");
-  reporter.PrintRatio("read, arena parse as baseline", "MapperRead", "RawParseArena", "");
-  reporter.PrintRatio("write", "MapperWrite", "RawSerialize", "");
+  reporter.PrintRatio("read, mapper / raw parse", "MapperRead", "RawParse", "target: at most 2.5x");
+  reporter.PrintRatio("read, mapper / arena parse", "MapperRead", "RawParseArena");
+  reporter.PrintRatio("write, mapper / raw serialise", "MapperWrite", "RawSerialize");
   benchmark::Shutdown();
   return 0;
 }

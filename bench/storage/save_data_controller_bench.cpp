@@ -24,6 +24,7 @@
 #include "framework/storage/local_save.h"
 #include "framework/storage/persistent_save_data_controller.h"
 #include "framework/util/crypto_util.h"
+#include "bench/support/ratio_reporter.h"
 
 namespace Velmo::Bench {
 
@@ -143,42 +144,6 @@ void ControllerLoad(benchmark::State& state) {
   }
 }
 
-// Keeps the wall and CPU time per iteration of every benchmark (the median
-// when repetitions are asked for) for the ratio lines.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.iterations <= 0) continue;
-      const std::string name = run.run_name.function_name;
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        times_[name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(), true};
-      } else if (run.run_type == Run::RT_Iteration && !times_[name].fromMedian) {
-        times_[name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(), false};
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void PrintRatio(const char* what, const std::string& ours, const std::string& direct, const char* target) const {
-    auto o = times_.find(ours);
-    auto d = times_.find(direct);
-    if (o == times_.end() || d == times_.end() || d->second.wall <= 0 || d->second.cpu <= 0) return;
-    std::printf("ratio %s: controller / direct = %.2f wall, %.2f CPU%s\n", what, o->second.wall / d->second.wall,
-                o->second.cpu / d->second.cpu, target);
-  }
-
- private:
-  struct Times {
-    double wall = 0;
-    double cpu = 0;
-    bool fromMedian = false;
-  };
-  std::map<std::string, Times> times_;
-};
-
 }  // namespace Velmo::Bench
 
 int main(int argc, char** argv) {
@@ -209,9 +174,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("save", "ControllerSave", "DirectSave", " (target <= 1.5)");
-  reporter.PrintRatio("save, durable write as baseline", "ControllerSave", "DirectSaveDurable", "");
-  reporter.PrintRatio("load", "ControllerLoad", "DirectLoad", " (target <= 1.5)");
+  reporter.PrintRatio("save, controller / direct", "ControllerSave", "DirectSave", "target: at most 1.5x");
+  reporter.PrintRatio("save, controller / durable direct write", "ControllerSave", "DirectSaveDurable");
+  reporter.PrintRatio("load, controller / direct", "ControllerLoad", "DirectLoad", "target: at most 1.5x");
   benchmark::Shutdown();
   std::error_code ec;
   std::filesystem::remove_all(Folder(), ec);

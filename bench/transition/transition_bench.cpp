@@ -17,6 +17,7 @@
 #include "framework/scene/scene_manager.h"
 #include "framework/scene/scene_scan.h"
 #include "framework/scene/transition_events.h"
+#include "bench/support/ratio_reporter.h"
 
 namespace {
 
@@ -112,31 +113,21 @@ void BM_OneScan(benchmark::State& state) {
 }
 BENCHMARK(BM_OneScan)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> ns;
-  std::map<std::string, std::map<std::string, double>> counters;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      ns[r.benchmark_name()] = r.GetAdjustedRealTime();
-      for (const auto& [k, v] : r.counters) counters[r.benchmark_name()][k] = v.value;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  Velmo::Bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  if (reporter.ns.count("BM_PageChange") && reporter.ns.count("BM_IdleFrames")) {
-    auto& change = reporter.counters["BM_PageChange"];
-    std::printf("page change: %.1f us (%.0f frames), %.2fx the same frames idle\n", reporter.ns["BM_PageChange"],
-                change["frames_per_change"], reporter.ns["BM_PageChange"] / reporter.ns["BM_IdleFrames"]);
+  if (reporter.Has("BM_PageChange")) {
+    const std::string change = "BM_PageChange";
+    std::printf("page change: %.1f us (%.0f frames)\n", reporter.RealNs(change) / 1e3,
+                reporter.Counter(change, "frames_per_change"));
+    reporter.PrintRatio("page change / the same frames idle", change, "BM_IdleFrames");
     std::printf("scene scans: %.0f per change, %.1f us per change, %.1f%% of the change\n",
-                change["scans_per_change"], change["scan_us_per_change"], 100.0 * change["scan_share"]);
+                reporter.Counter(change, "scans_per_change"), reporter.Counter(change, "scan_us_per_change"),
+                100.0 * reporter.Counter(change, "scan_share"));
   }
   benchmark::Shutdown();
   return 0;

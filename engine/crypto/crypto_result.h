@@ -2,11 +2,9 @@
 // with a text that says what was wrong. Nothing in engine/crypto throws.
 #pragma once
 
-#include <cstdlib>
-#include <string>
 #include <string_view>
-#include <utility>
-#include <variant>
+
+#include "engine/core/result.h"
 
 namespace Velmo::Engine {
 
@@ -24,60 +22,8 @@ enum class CryptoError {
 
 std::string_view CryptoErrorName(CryptoError error);
 
-struct CryptoFailure {
-  CryptoError code = CryptoError::Internal;
-  std::string message;
-};
-
+using CryptoFailure = Failure<CryptoError>;
 template <class T>
-class CryptoResult {
- public:
-  CryptoResult(T value) : state_(std::move(value)) {}  // NOLINT: implicit by design
-  CryptoResult(CryptoFailure failure) : state_(std::move(failure)) {}  // NOLINT
-
-  static CryptoResult Fail(CryptoError code, std::string message) {
-    return CryptoResult(CryptoFailure{code, std::move(message)});
-  }
-
-  bool ok() const { return state_.index() == 0; }
-  explicit operator bool() const { return ok(); }
-
-  // Reading the value of a failed result is a programming error; it stops
-  // the process rather than hand out a value that was never computed.
-  T& value() & { return *Checked(); }
-  const T& value() const& { return *Checked(); }
-  T&& value() && { return std::move(*Checked()); }
-  T& operator*() & { return value(); }
-  const T& operator*() const& { return value(); }
-  T&& operator*() && { return std::move(*Checked()); }
-  T* operator->() { return Checked(); }
-  const T* operator->() const { return Checked(); }
-
-  T value_or(T fallback) const& { return ok() ? value() : std::move(fallback); }
-
-  CryptoError error() const {
-    return ok() ? CryptoError::None : std::get<1>(state_).code;
-  }
-  const std::string& message() const {
-    static const std::string kNone;
-    return ok() ? kNone : std::get<1>(state_).message;
-  }
-  // The failure itself, to pass on unchanged as the result of another type.
-  CryptoFailure failure() const {
-    return ok() ? CryptoFailure{CryptoError::None, {}} : std::get<1>(state_);
-  }
-
- private:
-  T* Checked() {
-    if (!ok()) std::abort();
-    return &std::get<0>(state_);
-  }
-  const T* Checked() const {
-    if (!ok()) std::abort();
-    return &std::get<0>(state_);
-  }
-
-  std::variant<T, CryptoFailure> state_;
-};
+using CryptoResult = Result<T, CryptoError>;
 
 }  // namespace Velmo::Engine
