@@ -1,0 +1,102 @@
+// velmo: runs the client headless. By default it starts the local game
+// server in-process on 127.0.0.1 and talks to it over HTTPS, trusting the
+// server's own test CA; with --server it talks to a running velmo-server
+// (or any server of the game API) instead.
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "cli/client_demo.h"
+#include "engine/io/app_folders.h"
+#include "engine/io/file_system.h"
+#include "server/game_server.h"
+
+namespace {
+
+void Usage() {
+  std::cerr << "usage: velmo [--server URL [--ca FILE] [--public-key FILE]] [--data DIR] [--name NICK]\n"
+               "  Registers a new player, opens a session and sends one signed request,\n"
+               "  printing each exchange. Without --server it starts the local game server.\n"
+               "  --server URL       the game API's address, e.g. https://127.0.0.1:8443/api\n"
+               "  --ca FILE          the CA that signed the server's certificate (PEM)\n"
+               "  --public-key FILE  the server's mask key in the XML key-value form\n"
+               "  --data DIR         keep the app's folders in DIR (default: a temporary folder)\n"
+               "  --name NICK        the new player's nickname\n";
+}
+
+bool ReadFile(const std::string& path, std::string& text) {
+  auto bytes = Velmo::Engine::FileSystem::ReadAll(path);
+  if (!bytes) return false;
+  text.assign(bytes->begin(), bytes->end());
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Velmo::Cli::DemoOptions options;
+  std::string dataDir;
+  std::string publicKeyFile;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      Usage();
+      return 0;
+    }
+    if (arg != "--server" && arg != "--ca" && arg != "--public-key" && arg != "--data" && arg != "--name") {
+      std::cerr << "velmo: unknown argument " << arg << "\n";
+      Usage();
+      return 2;
+    }
+    if (i + 1 >= argc) {
+      std::cerr << "velmo: " << arg << " needs a value\n";
+      return 2;
+    }
+    const std::string value = argv[++i];
+    if (arg == "--server") options.baseUrl = value;
+    if (arg == "--ca") options.caFile = value;
+    if (arg == "--public-key") publicKeyFile = value;
+    if (arg == "--data") dataDir = value;
+    if (arg == "--name") options.nickName = value;
+  }
+  if (!publicKeyFile.empty() && !ReadFile(publicKeyFile, options.publicKeyXml)) {
+    std::cerr << "velmo: cannot read " << publicKeyFile << "\n";
+    return 2;
+  }
+
+  // A fresh temporary folder unless told otherwise, so each run is a new
+  // install and leaves nothing behind.
+  bool temporaryData = false;
+  if (dataDir.empty()) {
+    char pattern[] = "/tmp/velmo-XXXXXX";
+    if (!mkdtemp(pattern)) {
+      std::cerr << "velmo: cannot make a temporary folder\n";
+      return 1;
+    }
+    dataDir = pattern;
+    temporaryData = true;
+  }
+  Velmo::Engine::AppFolders::SetRoots(Velmo::Engine::AppFolders::RootsUnder(dataDir));
+
+  std::unique_ptr<Velmo::Server::GameServer> server;
+  if (options.baseUrl.empty()) {
+    server = std::make_unique<Velmo::Server::GameServer>(Velmo::Server::GameServerOptions::Defaults());
+    std::string error;
+    if (!server->Start(&error)) {
+      std::cerr << "velmo: the local game server did not start: " << error << "\n";
+      return 1;
+    }
+    options.baseUrl = server->BaseUrl();
+    options.caFile = server->CaFile();
+    options.publicKeyXml = server->PublicKeyXml();
+    std::cout << "velmo: local game server at " << options.baseUrl << "\n";
+  } else {
+    std::cout << "velmo: game server at " << options.baseUrl << "\n";
+  }
+
+  const int status = Velmo::Cli::RunClientDemo(options, std::cout);
+  if (server) server->Stop();
+  if (temporaryData) Velmo::Engine::FileSystem::DeleteDirectory(dataDir);
+  return status;
+}

@@ -1,0 +1,16 @@
+// "time/get": nothing but the server's time. Its effect is the reset of the
+// server clock that every successful answer brings; the app sends it when
+// it returns from the background. Not signed.
+#pragma once
+
+#include "net/api/json_api_request.h"
+
+namespace Velmo::API {
+
+class TimeGetRequest
+    : public Networking::API::JsonAPIRequest<Networking::API::NullPost, Networking::API::NullResponse> {
+ public:
+  bool doValidation() const override { return false; }
+};
+
+}  // namespace Velmo::API

@@ -1,0 +1,134 @@
+#include "tests/net/net_fixture.h"
+
+#include "engine/core/date_time.h"
+#include "engine/io/app_folders.h"
+#include "engine/net/http_client.h"
+#include "framework/config/game_config.h"
+#include "framework/game/game_date_time.h"
+#include "framework/game/velmo_save_data.h"
+#include "framework/storage/local_save.h"
+#include "net/endpoints/session_create_request.h"
+#include "net/endpoints/user_register_request.h"
+#include "net/game/api_manager.h"
+#include "net/networking_config.h"
+
+namespace Velmo::NetTests {
+
+namespace NetAPI = Networking::API;
+
+bool RecordingHandler::OnAPISuccess(NetAPI::IAPIRequest& request) {
+  events.push_back("success " + request.delegator().apiName());
+  return skipSuccess;
+}
+
+bool RecordingHandler::OnAPIError(NetAPI::IAPIRequest& request, const NetAPI::APIErrorResponseData& error) {
+  events.push_back("error " + request.delegator().apiName());
+  errors.push_back(error);
+  return false;
+}
+
+void RecordingHandler::OnNotReachable(NetAPI::IAPIRequest& request) {
+  events.push_back("notReachable " + request.delegator().apiName());
+}
+
+void RecordingHandler::OnPreConnect(NetAPI::IAPIRequest& request) {
+  ++preConnects;
+  events.push_back("pre " + request.delegator().apiName());
+}
+
+void RecordingHandler::OnPostConnect(NetAPI::IAPIRequest& request) {
+  events.push_back("post " + request.delegator().apiName());
+}
+
+void ResetClientState() {
+  Game::APIManager::ResetForTests();
+  Game::VelmoSaveData::ResetForTests();
+  Game::GameDateTime::ResetForTests();
+  Storage::LocalSaveDirect::ForgetUnreadableMarksForTests();
+  Networking::NetworkingConfig::ResetSettings();
+  Game::GameConfig::Reset();
+}
+
+void NetTest::SetUp() {
+  Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path()));
+  ResetClientState();
+
+  server = std::make_unique<Server::GameServer>(Server::GameServerOptions::Defaults());
+  std::string error;
+  ASSERT_TRUE(server->Start(&error)) << error;
+
+  Game::GameConfigValues config;
+  config.ServerPublicKeyXml = server->PublicKeyXml();
+  Game::GameConfig::Set(config);
+  Networking::NetworkingSettings settings;
+  settings.caFile = server->CaFile();
+  Networking::NetworkingConfig::SetSettings(settings);
+
+  harness = std::make_unique<Engine::Testing::FrameHarness>(1.0 / 30.0);
+  Game::APIManager& api = Game::APIManager::instance();
+  api.set_baseURL(server->BaseUrl());
+  api.set_maxConnection(1);
+  api.AddEventHandler(&handler);
+}
+
+void NetTest::TearDown() {
+  // Stalled handlers are let go first, so the server stops at once.
+  if (server) server->Stop();
+  ResetClientState();
+  harness.reset();
+  Engine::WallClock::Reset();
+  Engine::AppFolders::Reset();
+}
+
+void NetTest::RestartServer(Server::GameServerOptions options) {
+  server->Stop();
+  server = std::make_unique<Server::GameServer>(std::move(options));
+  std::string error;
+  ASSERT_TRUE(server->Start(&error)) << error;
+  Game::APIManager::instance().set_baseURL(server->BaseUrl());
+}
+
+bool NetTest::RunUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (done()) return true;
+    Engine::HttpClient::Default().WaitForActivity(50);
+    harness->Step();
+  }
+  return done();
+}
+
+void NetTest::StepFrames(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    Engine::HttpClient::Default().WaitForActivity(20);
+    harness->Step();
+  }
+}
+
+std::vector<Server::RequestRecord> NetTest::LogFor(const std::string& path) const {
+  std::vector<Server::RequestRecord> out;
+  for (auto& record : server->Log().Entries()) {
+    if (record.path == path) out.push_back(record);
+  }
+  return out;
+}
+
+void NetTest::RegisterAndLogin() {
+  Game::APIManager& api = Game::APIManager::instance();
+  auto registration = api.CreateRegisterRequest();
+  ASSERT_TRUE(registration);
+  API::UserRegisterPost post;
+  post.nickName = "Mio";
+  registration->SetData(post);
+  bool registered = false;
+  registration->Send([&](const auto&) { registered = true; }, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return registered; })) << "registration did not succeed";
+
+  auto session = api.CreateSessionCreateRequest();
+  ASSERT_TRUE(session);
+  bool opened = false;
+  session->Send([&](const auto&) { opened = true; }, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return opened; })) << "session creation did not succeed";
+  ASSERT_FALSE(api.sessionKey().empty());
+}
+
+}  // namespace Velmo::NetTests
