@@ -7,10 +7,6 @@
 #include <string>
 #include "bench/support/ratio_reporter.h"
 
-namespace {
-
-}  // namespace
-
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
