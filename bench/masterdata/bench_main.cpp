@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+
 #include "bench/support/ratio_reporter.h"
 
 int main(int argc, char** argv) {
