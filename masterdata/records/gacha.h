@@ -11,6 +11,25 @@
 
 namespace DTO {
 
+// The draw options of a gacha, shared by the beginner, common and tutorial
+// tables (one file per gacha each).
+struct GachaDrawOptionColumns {
+  int id = 0;
+  std::string description;
+  int times = 0;
+  int bundleId = 0;
+  int specialBundleId = 0;
+  int isPaid = 0;
+  int price = 0;
+  int ticketId = 0;
+  int addGachaPoint = 0;
+  int isDaily = 0;
+  int numberLimit = 0;
+  int rewardGroupId = 0;
+};
+BOOST_DESCRIBE_STRUCT(GachaDrawOptionColumns, (), (id, description, times, bundleId, specialBundleId, isPaid, price,
+    ticketId, addGachaPoint, isDaily, numberLimit, rewardGroupId))
+
 // A gacha; also the element of the gacha list the server returns.
 struct DTOGacha {
   int id = 0;
@@ -30,22 +49,8 @@ BOOST_DESCRIBE_STRUCT(DTOGacha, (), (id, animationType, groupId, sort, type, eve
     isForceShow, isTermHidden, startAt, endAt))
 class DTOGachaContainer : public Velmo::DTO::MasterDataContainer<int, DTOGacha> {};
 
-struct DTOGachaBeginner {
-  int id = 0;
-  std::string description;
-  int times = 0;
-  int bundleId = 0;
-  int specialBundleId = 0;
-  int isPaid = 0;
-  int price = 0;
-  int ticketId = 0;
-  int addGachaPoint = 0;
-  int isDaily = 0;
-  int numberLimit = 0;
-  int rewardGroupId = 0;
-};
-BOOST_DESCRIBE_STRUCT(DTOGachaBeginner, (), (id, description, times, bundleId, specialBundleId, isPaid, price,
-    ticketId, addGachaPoint, isDaily, numberLimit, rewardGroupId))
+struct DTOGachaBeginner : GachaDrawOptionColumns {};
+BOOST_DESCRIBE_STRUCT(DTOGachaBeginner, (GachaDrawOptionColumns), ())
 class DTOGachaBeginnerContainer : public Velmo::DTO::MasterDataContainer<int, DTOGachaBeginner> {};
 
 struct DTOGachaBundle {
@@ -55,22 +60,8 @@ struct DTOGachaBundle {
 BOOST_DESCRIBE_STRUCT(DTOGachaBundle, (), (id, name))
 class DTOGachaBundleContainer : public Velmo::DTO::MasterDataContainer<int, DTOGachaBundle> {};
 
-struct DTOGachaCommon {
-  int id = 0;
-  std::string description;
-  int times = 0;
-  int bundleId = 0;
-  int specialBundleId = 0;
-  int isPaid = 0;
-  int price = 0;
-  int ticketId = 0;
-  int addGachaPoint = 0;
-  int isDaily = 0;
-  int numberLimit = 0;
-  int rewardGroupId = 0;
-};
-BOOST_DESCRIBE_STRUCT(DTOGachaCommon, (), (id, description, times, bundleId, specialBundleId, isPaid, price,
-    ticketId, addGachaPoint, isDaily, numberLimit, rewardGroupId))
+struct DTOGachaCommon : GachaDrawOptionColumns {};
+BOOST_DESCRIBE_STRUCT(DTOGachaCommon, (GachaDrawOptionColumns), ())
 class DTOGachaCommonContainer : public Velmo::DTO::MasterDataContainer<int, DTOGachaCommon> {};
 
 // One file per friend gacha: draw options paid in friend points.
@@ -138,22 +129,8 @@ BOOST_DESCRIBE_STRUCT(DTOGachaStep, (), (id, description, times, bundleId, speci
     addGachaPoint, isDaily, numberLimit, step, rewardGroupId))
 class DTOGachaStepContainer : public Velmo::DTO::MasterDataContainer<int, DTOGachaStep> {};
 
-struct DTOGachaTutorial {
-  int id = 0;
-  std::string description;
-  int times = 0;
-  int bundleId = 0;
-  int specialBundleId = 0;
-  int isPaid = 0;
-  int price = 0;
-  int ticketId = 0;
-  int addGachaPoint = 0;
-  int isDaily = 0;
-  int numberLimit = 0;
-  int rewardGroupId = 0;
-};
-BOOST_DESCRIBE_STRUCT(DTOGachaTutorial, (), (id, description, times, bundleId, specialBundleId, isPaid, price,
-    ticketId, addGachaPoint, isDaily, numberLimit, rewardGroupId))
+struct DTOGachaTutorial : GachaDrawOptionColumns {};
+BOOST_DESCRIBE_STRUCT(DTOGachaTutorial, (GachaDrawOptionColumns), ())
 class DTOGachaTutorialContainer : public Velmo::DTO::MasterDataContainer<int, DTOGachaTutorial> {};
 
 }  // namespace DTO

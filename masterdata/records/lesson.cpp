@@ -20,21 +20,21 @@ int Slot(int slot, int first, int second, int third) {
 
 }  // namespace
 
-int DTOLessonMain::GetCharaId(int slot) const { return Slot(slot, charaId1, charaId2, charaId3); }
+int LessonStageColumns::GetCharaId(int slot) const { return Slot(slot, charaId1, charaId2, charaId3); }
 
-int DTOLessonMain::GetCharaAttribute(int slot) const {
+int LessonStageColumns::GetCharaAttribute(int slot) const {
   return Slot(slot, charaAttribute1, charaAttribute2, charaAttribute3);
 }
 
-int DTOLessonMain::GetMissionId(int slot) const { return Slot(slot, missionId1, missionId2, missionId3); }
+int LessonStageColumns::GetMissionId(int slot) const { return Slot(slot, missionId1, missionId2, missionId3); }
 
-int DTOLessonMain::GetMissionValue(int slot) const { return Slot(slot, missionValue1, missionValue2, missionValue3); }
+int LessonStageColumns::GetMissionValue(int slot) const { return Slot(slot, missionValue1, missionValue2, missionValue3); }
 
-int DTOLessonMain::GetMissionCondition(int slot) const {
+int LessonStageColumns::GetMissionCondition(int slot) const {
   return Slot(slot, missionCondition1, missionCondition2, missionCondition3);
 }
 
-std::vector<int> DTOLessonMain::MissionSlots() const {
+std::vector<int> LessonStageColumns::MissionSlots() const {
   std::vector<int> slots;
   for (int slot = 1; slot <= 3; ++slot)
     if (GetMissionId(slot) != 0) slots.push_back(slot);

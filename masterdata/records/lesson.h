@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "masterdata/csv_container.h"
+#include "masterdata/records/lesson_shapes.h"
 
 namespace DTO {
 
@@ -21,51 +22,9 @@ struct DTOLesson {
 BOOST_DESCRIBE_STRUCT(DTOLesson, (), (id))
 class DTOLessonContainer : public Velmo::DTO::MasterDataContainer<int, DTOLesson> {};
 
-// A daily-lesson stage, column for column the shape of `DTOLessonMain`.
-struct DTOLessonDaily {
-  int id = 0;
-  int chapterId = 0;
-  int storyId = 0;
-  int stageId = 0;
-  std::string title;
-  std::string placeName;
-  std::string bg;
-  int cost = 0;
-  int turnLimit = 0;
-  int overLayerSd = 0;
-  int charaId1 = 0;
-  int charaAttribute1 = 0;
-  int charaId2 = 0;
-  int charaAttribute2 = 0;
-  int charaId3 = 0;
-  int charaAttribute3 = 0;
-  int maxColorPoint = 0;
-  int experienceUser = 0;
-  int experienceCard = 0;
-  int experienceChara = 0;
-  int rewardTypeId = 0;
-  int masterId = 0;
-  int quantity = 0;
-  int dropOddsId = 0;
-  int rewardGroupId = 0;
-  int missionId1 = 0;
-  int missionValue1 = 0;
-  int missionCondition1 = 0;
-  int missionContinuation1 = 0;
-  int missionId2 = 0;
-  int missionValue2 = 0;
-  int missionCondition2 = 0;
-  int missionContinuation2 = 0;
-  int missionId3 = 0;
-  int missionValue3 = 0;
-  int missionCondition3 = 0;
-  int missionContinuation3 = 0;
-};
-BOOST_DESCRIBE_STRUCT(DTOLessonDaily, (), (id, chapterId, storyId, stageId, title, placeName, bg, cost, turnLimit,
-    overLayerSd, charaId1, charaAttribute1, charaId2, charaAttribute2, charaId3, charaAttribute3, maxColorPoint,
-    experienceUser, experienceCard, experienceChara, rewardTypeId, masterId, quantity, dropOddsId, rewardGroupId,
-    missionId1, missionValue1, missionCondition1, missionContinuation1, missionId2, missionValue2,
-    missionCondition2, missionContinuation2, missionId3, missionValue3, missionCondition3, missionContinuation3))
+// A daily-lesson stage: the stage shape of the main lessons.
+struct DTOLessonDaily : LessonStageColumns {};
+BOOST_DESCRIBE_STRUCT(DTOLessonDaily, (LessonStageColumns), ())
 class DTOLessonDailyContainer : public Velmo::DTO::MasterDataContainer<int, DTOLessonDaily> {};
 
 struct DTOLessonDailyChapter {
@@ -101,22 +60,8 @@ struct DTOLessonDailyTalkMessage {
 BOOST_DESCRIBE_STRUCT(DTOLessonDailyTalkMessage, (), (id, messageId, message, messageKo))
 class DTOLessonDailyTalkMessageContainer : public Velmo::DTO::MasterDataContainer<int, DTOLessonDailyTalkMessage> {};
 
-struct DTOLessonDailyTalkPartner1 {
-  int id = 0;
-  int talkId = 0;
-  int partnerId = 0;
-  int charaId = 0;
-  int syncro = 0;
-  int sequence = 0;
-  std::string message;
-  std::string animationId;
-  int isPartner = 0;
-  int distance = 0;
-  int showTime = 0;
-  std::string uiEvent;
-};
-BOOST_DESCRIBE_STRUCT(DTOLessonDailyTalkPartner1, (), (id, talkId, partnerId, charaId, syncro, sequence, message,
-    animationId, isPartner, distance, showTime, uiEvent))
+struct DTOLessonDailyTalkPartner1 : LessonTalkPartnerColumns {};
+BOOST_DESCRIBE_STRUCT(DTOLessonDailyTalkPartner1, (LessonTalkPartnerColumns), ())
 class DTOLessonDailyTalkPartner1Container
     : public Velmo::DTO::MasterDataContainer<int, DTOLessonDailyTalkPartner1> {};
 
@@ -152,61 +97,8 @@ class DTOLessonEntrymessageContainer : public Velmo::DTO::MasterDataContainer<in
 // A main-lesson stage. Daily and tutorial stages have the same 37 columns and
 // are handed out in this shape; partner and mission columns come in
 // numbered triples, read by number.
-struct DTOLessonMain {
-  int id = 0;
-  int chapterId = 0;
-  int storyId = 0;
-  int stageId = 0;
-  std::string title;
-  std::string placeName;
-  std::string bg;
-  int cost = 0;
-  int turnLimit = 0;
-  int overLayerSd = 0;
-  int charaId1 = 0;
-  int charaAttribute1 = 0;
-  int charaId2 = 0;
-  int charaAttribute2 = 0;
-  int charaId3 = 0;
-  int charaAttribute3 = 0;
-  int maxColorPoint = 0;
-  int experienceUser = 0;
-  int experienceCard = 0;
-  int experienceChara = 0;
-  int rewardTypeId = 0;
-  int masterId = 0;
-  int quantity = 0;
-  int dropOddsId = 0;
-  int rewardGroupId = 0;
-  int missionId1 = 0;
-  int missionValue1 = 0;
-  int missionCondition1 = 0;
-  int missionContinuation1 = 0;
-  int missionId2 = 0;
-  int missionValue2 = 0;
-  int missionCondition2 = 0;
-  int missionContinuation2 = 0;
-  int missionId3 = 0;
-  int missionValue3 = 0;
-  int missionCondition3 = 0;
-  int missionContinuation3 = 0;
-
-  // The numbered partner and mission columns of slot 1 to 3; any other slot
-  // reads as 0, like an empty column.
-  int GetCharaId(int slot) const;
-  int GetCharaAttribute(int slot) const;
-  int GetMissionId(int slot) const;
-  int GetMissionValue(int slot) const;
-  int GetMissionCondition(int slot) const;
-  // The slots that hold a mission (`missionId` not 0), in slot order: a stage
-  // may skip a slot, so {1, 3} is a valid answer.
-  std::vector<int> MissionSlots() const;
-};
-BOOST_DESCRIBE_STRUCT(DTOLessonMain, (), (id, chapterId, storyId, stageId, title, placeName, bg, cost, turnLimit,
-    overLayerSd, charaId1, charaAttribute1, charaId2, charaAttribute2, charaId3, charaAttribute3, maxColorPoint,
-    experienceUser, experienceCard, experienceChara, rewardTypeId, masterId, quantity, dropOddsId, rewardGroupId,
-    missionId1, missionValue1, missionCondition1, missionContinuation1, missionId2, missionValue2,
-    missionCondition2, missionContinuation2, missionId3, missionValue3, missionCondition3, missionContinuation3))
+struct DTOLessonMain : LessonStageColumns {};
+BOOST_DESCRIBE_STRUCT(DTOLessonMain, (LessonStageColumns), ())
 class DTOLessonMainContainer : public Velmo::DTO::MasterDataContainer<int, DTOLessonMain> {};
 
 struct DTOLessonMainChapter {
@@ -236,58 +128,16 @@ struct DTOLessonMainTalkMessage {
 BOOST_DESCRIBE_STRUCT(DTOLessonMainTalkMessage, (), (id, messageId, message, messageKo))
 class DTOLessonMainTalkMessageContainer : public Velmo::DTO::MasterDataContainer<int, DTOLessonMainTalkMessage> {};
 
-struct DTOLessonMainTalkPartner1 {
-  int id = 0;
-  int talkId = 0;
-  int partnerId = 0;
-  int charaId = 0;
-  int syncro = 0;
-  int sequence = 0;
-  std::string message;
-  std::string animationId;
-  int isPartner = 0;
-  int distance = 0;
-  int showTime = 0;
-  std::string uiEvent;
-};
-BOOST_DESCRIBE_STRUCT(DTOLessonMainTalkPartner1, (), (id, talkId, partnerId, charaId, syncro, sequence, message,
-    animationId, isPartner, distance, showTime, uiEvent))
+struct DTOLessonMainTalkPartner1 : LessonTalkPartnerColumns {};
+BOOST_DESCRIBE_STRUCT(DTOLessonMainTalkPartner1, (LessonTalkPartnerColumns), ())
 class DTOLessonMainTalkPartner1Container : public Velmo::DTO::MasterDataContainer<int, DTOLessonMainTalkPartner1> {};
 
-struct DTOLessonMainTalkPartner2 {
-  int id = 0;
-  int talkId = 0;
-  int partnerId = 0;
-  int charaId = 0;
-  int syncro = 0;
-  int sequence = 0;
-  std::string message;
-  std::string animationId;
-  int isPartner = 0;
-  int distance = 0;
-  int showTime = 0;
-  std::string uiEvent;
-};
-BOOST_DESCRIBE_STRUCT(DTOLessonMainTalkPartner2, (), (id, talkId, partnerId, charaId, syncro, sequence, message,
-    animationId, isPartner, distance, showTime, uiEvent))
+struct DTOLessonMainTalkPartner2 : LessonTalkPartnerColumns {};
+BOOST_DESCRIBE_STRUCT(DTOLessonMainTalkPartner2, (LessonTalkPartnerColumns), ())
 class DTOLessonMainTalkPartner2Container : public Velmo::DTO::MasterDataContainer<int, DTOLessonMainTalkPartner2> {};
 
-struct DTOLessonMainTalkPartner3 {
-  int id = 0;
-  int talkId = 0;
-  int partnerId = 0;
-  int charaId = 0;
-  int syncro = 0;
-  int sequence = 0;
-  std::string message;
-  std::string animationId;
-  int isPartner = 0;
-  int distance = 0;
-  int showTime = 0;
-  std::string uiEvent;
-};
-BOOST_DESCRIBE_STRUCT(DTOLessonMainTalkPartner3, (), (id, talkId, partnerId, charaId, syncro, sequence, message,
-    animationId, isPartner, distance, showTime, uiEvent))
+struct DTOLessonMainTalkPartner3 : LessonTalkPartnerColumns {};
+BOOST_DESCRIBE_STRUCT(DTOLessonMainTalkPartner3, (LessonTalkPartnerColumns), ())
 class DTOLessonMainTalkPartner3Container : public Velmo::DTO::MasterDataContainer<int, DTOLessonMainTalkPartner3> {};
 
 // One file per stage id. The partner number and the character of a talk

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "masterdata/csv_container.h"
+#include "masterdata/records/lesson_shapes.h"
 
 namespace DTO {
 
@@ -42,52 +43,10 @@ struct DTOTutorialDeckWork {
 BOOST_DESCRIBE_STRUCT(DTOTutorialDeckWork, (), (id, tutorialCardId, tutorialViewCardId))
 class DTOTutorialDeckWorkContainer : public Velmo::DTO::MasterDataContainer<int, DTOTutorialDeckWork> {};
 
-// A tutorial-lesson stage, column for column the shape of `DTOLessonMain`.
+// A tutorial-lesson stage: the stage shape of the main lessons.
 // Also carried built into the app for the tutorial start.
-struct DTOTutorialLesson {
-  int id = 0;
-  int chapterId = 0;
-  int storyId = 0;
-  int stageId = 0;
-  std::string title;
-  std::string placeName;
-  std::string bg;
-  int cost = 0;
-  int turnLimit = 0;
-  int overLayerSd = 0;
-  int charaId1 = 0;
-  int charaAttribute1 = 0;
-  int charaId2 = 0;
-  int charaAttribute2 = 0;
-  int charaId3 = 0;
-  int charaAttribute3 = 0;
-  int maxColorPoint = 0;
-  int experienceUser = 0;
-  int experienceCard = 0;
-  int experienceChara = 0;
-  int rewardTypeId = 0;
-  int masterId = 0;
-  int quantity = 0;
-  int dropOddsId = 0;
-  int rewardGroupId = 0;
-  int missionId1 = 0;
-  int missionValue1 = 0;
-  int missionCondition1 = 0;
-  int missionContinuation1 = 0;
-  int missionId2 = 0;
-  int missionValue2 = 0;
-  int missionCondition2 = 0;
-  int missionContinuation2 = 0;
-  int missionId3 = 0;
-  int missionValue3 = 0;
-  int missionCondition3 = 0;
-  int missionContinuation3 = 0;
-};
-BOOST_DESCRIBE_STRUCT(DTOTutorialLesson, (), (id, chapterId, storyId, stageId, title, placeName, bg, cost,
-    turnLimit, overLayerSd, charaId1, charaAttribute1, charaId2, charaAttribute2, charaId3, charaAttribute3,
-    maxColorPoint, experienceUser, experienceCard, experienceChara, rewardTypeId, masterId, quantity, dropOddsId,
-    rewardGroupId, missionId1, missionValue1, missionCondition1, missionContinuation1, missionId2, missionValue2,
-    missionCondition2, missionContinuation2, missionId3, missionValue3, missionCondition3, missionContinuation3))
+struct DTOTutorialLesson : LessonStageColumns {};
+BOOST_DESCRIBE_STRUCT(DTOTutorialLesson, (LessonStageColumns), ())
 class DTOTutorialLessonContainer : public Velmo::DTO::MasterDataContainer<int, DTOTutorialLesson> {};
 
 // Loaded by the registry and read by nothing: only the key column is
@@ -121,41 +80,13 @@ struct DTOTutorialLessonMission {
 BOOST_DESCRIBE_STRUCT(DTOTutorialLessonMission, (), (id, name, text))
 class DTOTutorialLessonMissionContainer : public Velmo::DTO::MasterDataContainer<int, DTOTutorialLessonMission> {};
 
-struct DTOTutorialLessonTalkPartner2 {
-  int id = 0;
-  int talkId = 0;
-  int partnerId = 0;
-  int charaId = 0;
-  int syncro = 0;
-  int sequence = 0;
-  std::string message;
-  std::string animationId;
-  int isPartner = 0;
-  int distance = 0;
-  int showTime = 0;
-  std::string uiEvent;
-};
-BOOST_DESCRIBE_STRUCT(DTOTutorialLessonTalkPartner2, (), (id, talkId, partnerId, charaId, syncro, sequence, message,
-    animationId, isPartner, distance, showTime, uiEvent))
+struct DTOTutorialLessonTalkPartner2 : LessonTalkPartnerColumns {};
+BOOST_DESCRIBE_STRUCT(DTOTutorialLessonTalkPartner2, (LessonTalkPartnerColumns), ())
 class DTOTutorialLessonTalkPartner2Container
     : public Velmo::DTO::MasterDataContainer<int, DTOTutorialLessonTalkPartner2> {};
 
-struct DTOTutorialLessonTalkPartner3 {
-  int id = 0;
-  int talkId = 0;
-  int partnerId = 0;
-  int charaId = 0;
-  int syncro = 0;
-  int sequence = 0;
-  std::string message;
-  std::string animationId;
-  int isPartner = 0;
-  int distance = 0;
-  int showTime = 0;
-  std::string uiEvent;
-};
-BOOST_DESCRIBE_STRUCT(DTOTutorialLessonTalkPartner3, (), (id, talkId, partnerId, charaId, syncro, sequence, message,
-    animationId, isPartner, distance, showTime, uiEvent))
+struct DTOTutorialLessonTalkPartner3 : LessonTalkPartnerColumns {};
+BOOST_DESCRIBE_STRUCT(DTOTutorialLessonTalkPartner3, (LessonTalkPartnerColumns), ())
 class DTOTutorialLessonTalkPartner3Container
     : public Velmo::DTO::MasterDataContainer<int, DTOTutorialLessonTalkPartner3> {};
 

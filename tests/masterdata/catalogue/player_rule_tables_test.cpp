@@ -178,7 +178,7 @@ TEST(ChallengeCategoryColor, NamesGiveTheirColoursExactlyAndAnythingElseTheDefau
 template <class T>
 std::vector<std::string> Shape() {
   std::vector<std::string> fields;
-  using Members = boost::describe::describe_members<T, boost::describe::mod_public>;
+  using Members = boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
   boost::mp11::mp_for_each<Members>([&](auto member) {
     using D = decltype(member);
     using F = std::remove_cv_t<std::remove_reference_t<decltype(std::declval<T&>().*D::pointer)>>;
