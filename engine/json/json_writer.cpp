@@ -26,16 +26,10 @@ void AppendNumber(std::string& out, N value) {
 // keeps a ".0" (2.0, not 2), as the server's other clients write them.
 template <class F>
 void AppendFloating(std::string& out, F value) {
-  char buffer[40];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  if (ec != std::errc{}) {
-    out.append("null");
-    return;
-  }
-  out.append(buffer, end);
-  if (std::string_view(buffer, end - buffer).find_first_of(".e") == std::string_view::npos) {
-    out.append(".0");
-  }
+  const size_t start = out.size();
+  AppendNumber(out, value);
+  std::string_view written = std::string_view(out).substr(start);
+  if (written != "null" && written.find_first_of(".e") == std::string_view::npos) out.append(".0");
 }
 
 constexpr char kHex[] = "0123456789abcdef";
