@@ -120,16 +120,20 @@ bool VelmoSaveData::LoadPair(Storage::SaveDataController<T>& main, Storage::Save
   std::optional<Storage::SaveError> error;
 
   // A main file that is gone while its backup is still there is a lost
-  // file, not a fresh install (which has neither, or a backup of the
-  // default record): the backup's record is taken rather than dropped.
+  // file, not a fresh install (which has neither): the backup's record is
+  // adopted and the main file written again from it. A backup that cannot
+  // be read there leaves no file to fall back to, so the load fails as it
+  // does when both files are unreadable.
   if (!main.HasStoredFile() && backup.Exists()) {
-    loaded = true;
-    if (backup.Load(error)) {
-      main.SetSharedData(backup.sharedData());
-      return true;
-    }
+    const bool adopted = backup.Load(error);
     main.SetSharedData(backup.sharedData());
-    RaiseFailedLoad(backup.hashFileName(), *error);
+    if (!adopted) {
+      if (!RaiseFailedLoad(backup.hashFileName(), *error)) return false;
+      RaiseAllFailedLoad();
+      return false;
+    }
+    loaded = true;
+    SavePair(main, backup);
     return true;
   }
 

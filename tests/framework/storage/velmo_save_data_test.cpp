@@ -103,8 +103,10 @@ TEST_F(StorageTest, RecordPairFallsBackToItsBackup) {
       {F::Damaged, F::Good, "p-backup", true, main, "'p-backup'", "'p-backup'", true, false},
       {F::Damaged, F::Damaged, "", false, both, "damaged", "damaged", false, false},
       {F::Damaged, F::Missing, "", true, main, "''", "''", true, false},
-      {F::Missing, F::Good, "p-backup", true, none, "absent", "'p-backup'", false, false},
-      {F::Missing, F::Damaged, "", true, {"FailedLoad backup"}, "absent", "damaged", false, false},
+      // A lost main file is written again from the backup it came from.
+      {F::Missing, F::Good, "p-backup", true, none, "'p-backup'", "'p-backup'", false, false},
+      {F::Missing, F::Damaged, "", false, {"FailedLoad backup", "AllFailedLoad"}, "absent", "damaged", false,
+       false},
       {F::Missing, F::Missing, "", true, none, "absent", "''", false, false},
   };
   int folder = 0;
