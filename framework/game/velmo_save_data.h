@@ -1,7 +1,8 @@
 // VelmoSaveData keeps the player's identity on the device and the typed-save
 // registry in two encrypted records, each with a backup file beside it. A
 // record is loaded on its first access in a run, falling back to its backup
-// when the main file cannot be read, and is kept until the process ends.
+// when the main file cannot be read or is lost, and is kept until the
+// process ends.
 // Main thread.
 #pragma once
 

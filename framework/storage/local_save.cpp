@@ -42,8 +42,8 @@ std::map<uint32_t, std::filesystem::path> UnreadableCopies(const std::string& pa
     if (!rest.empty()) {
       if (rest.front() != '-') continue;
       rest.remove_prefix(1);
-      auto [end_of_number, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
-      if (error != std::errc{} || end_of_number != rest.data() + rest.size() || number < 2) continue;
+      auto [numberEnd, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
+      if (error != std::errc{} || numberEnd != rest.data() + rest.size() || number < 2) continue;
     }
     copies.emplace(number, it->path());
   }
