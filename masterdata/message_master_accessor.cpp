@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <cmath>
-#include <ctime>
 
+#include "framework/game/game_date_time.h"
 #include "masterdata/master_data_registry.h"
 #include "masterdata/message_services.h"
 
@@ -74,15 +74,8 @@ std::optional<std::chrono::sys_seconds> ParseDateTime(std::string_view text) {
 
 namespace Velmo::MasterData {
 
-std::chrono::sys_seconds MessageServices::DeviceNow() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  std::chrono::year_month_day date{std::chrono::year(local.tm_year + 1900),
-                                   std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
-                                   std::chrono::day(static_cast<unsigned>(local.tm_mday))};
-  return std::chrono::sys_days(date) + std::chrono::hours(local.tm_hour) + std::chrono::minutes(local.tm_min) +
-         std::chrono::seconds(local.tm_sec);
+std::chrono::sys_seconds MessageServices::Now() {
+  return std::chrono::sys_seconds(std::chrono::seconds(Game::GameDateTime::Now().ToUnixSeconds()));
 }
 
 }  // namespace Velmo::MasterData
