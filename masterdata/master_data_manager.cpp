@@ -37,7 +37,18 @@ void MasterDataManager::ReportError(const std::string& key, const DTO::DTOResult
   MasterDataLoadError error{key, result.code, result.message};
   Engine::Console::Error("master data: table \"" + key + "\" not loaded: " + result.message);
   _lastError = error;
+  _tableErrors[key] = error;
   if (_errorListener) _errorListener(error);
+}
+
+void MasterDataManager::NoteMissing(const std::string& key, DTO::DTOErrorCode code, std::string message) {
+  _tableErrors[key] = MasterDataLoadError{key, code, std::move(message)};
+}
+
+std::optional<MasterDataLoadError> MasterDataManager::LastError(std::string_view fileKey) const {
+  auto it = _tableErrors.find(fileKey);
+  if (it == _tableErrors.end()) return std::nullopt;
+  return it->second;
 }
 
 }  // namespace Velmo::Game
