@@ -3,11 +3,16 @@
 #include <system_error>
 
 #include "engine/core/console.h"
+#include "masterdata/builtin_resources.h"
 #include "masterdata/folder_csv_loader.h"
 
 namespace Velmo::Game {
 
-MasterDataManager::MasterDataManager() { _loader = CreateLoaderFromDefine(); }
+// The app's shipped copies serve the built-in reads unless the host installs
+// another source.
+MasterDataManager::MasterDataManager() : _builtInAssets(std::make_shared<MasterData::BuiltInResources>()) {
+  _loader = CreateLoaderFromDefine();
+}
 
 std::unique_ptr<MasterData::IMasterDataLoader> MasterDataManager::CreateLoaderFromDefine() const {
   if (_loaderType == MasterDataLoaderType::RESOURCE)

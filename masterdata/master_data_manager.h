@@ -115,7 +115,8 @@ class MasterDataManager : public Util::Singleton<MasterDataManager> {
   void SettingLoader(MasterDataLoaderType type);
   void SetPackageLoaderFactory(LoaderFactory factory) { _packageLoaderFactory = std::move(factory); }
 
-  // The app's built-in text resources (the built-in tables under "master/").
+  // The app's built-in text resources (the built-in tables under "master/");
+  // the shipped copies (BuiltInResources) until the host sets another.
   void SetBuiltInAssets(std::shared_ptr<MasterData::IBuiltInTextAssets> assets) { _builtInAssets = std::move(assets); }
   const std::shared_ptr<MasterData::IBuiltInTextAssets>& builtInAssets() const { return _builtInAssets; }
 
