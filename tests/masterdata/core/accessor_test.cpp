@@ -160,19 +160,23 @@ TEST_F(AccessorTest, LastErrorTellsAMissingTableFromAMalformedOne) {
     EXPECT_EQ(missing->code, DTOErrorCode::NotFound);
     EXPECT_EQ(missing->fileKey, shape.key);
 
-    WriteTable(shape.key, "id,name\n1,a\n1,b");
-    EXPECT_EQ(shape.rows(), 0u);
-    Error repeated = shape.why();
-    ASSERT_TRUE(repeated.has_value());
-    EXPECT_EQ(repeated->code, DTOErrorCode::DuplicateKey);
-    EXPECT_EQ(repeated->message, "key already exists in the dictionary. : 1");
-
-    WriteTable(shape.key, "id,name\n1");
-    EXPECT_EQ(shape.rows(), 0u);
-    Error malformed = shape.why();
-    ASSERT_TRUE(malformed.has_value());
-    EXPECT_EQ(malformed->code, DTOErrorCode::ParseFailed);
-    EXPECT_EQ(malformed->message, "Vals Length Error : key = 2 vals =  1");
+    struct Malformed {
+      const char* text;
+      DTOErrorCode code;
+      const char* message;
+    };
+    for (const Malformed& bad : {Malformed{"id,name\n1,a\n1,b", DTOErrorCode::DuplicateKey,
+                                           "key already exists in the dictionary. : 1"},
+                                 Malformed{"id,name\n1", DTOErrorCode::ParseFailed,
+                                           "Vals Length Error : key = 2 vals =  1"}}) {
+      SCOPED_TRACE(bad.message);
+      WriteTable(shape.key, bad.text);
+      EXPECT_EQ(shape.rows(), 0u);
+      Error why = shape.why();
+      ASSERT_TRUE(why.has_value());
+      EXPECT_EQ(why->code, bad.code);
+      EXPECT_EQ(why->message, bad.message);
+    }
 
     WriteTable(shape.key, "id,name\n1,a\n2,b");
     EXPECT_EQ(shape.rows(), 2u);
