@@ -1,7 +1,7 @@
 // What the message texts need from the rest of the app, each behind a hook
 // with a safe default until its owner installs it:
 //   - the UI language (the app settings record): 1 Japanese by default;
-//   - the Korean particle fix-up of the popups and UI kit: unchanged text;
+//   - the Korean particle fix-up of the popups and UI kit: unchanged text.
 // The clock of "time since last login" is the server clock (GameDateTime),
 // read as civil time like the server's date texts; tests move it through
 // the device clock and GameDateTime themselves.
