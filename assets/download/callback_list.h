@@ -3,7 +3,9 @@
 // theirs to it instead of starting another transfer.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -15,8 +17,12 @@ class CallbackList {
   using Callback = std::function<void(Args...)>;
 
   CallbackList() = default;
-  CallbackList(Callback callback) {  // NOLINT: a single callback is a list of one
-    Add(std::move(callback));
+  CallbackList(std::nullptr_t) {}  // NOLINT: no callback
+  // Any callable: a single callback is a list of one.
+  template <class F>
+    requires(!std::is_same_v<std::decay_t<F>, CallbackList> && std::is_constructible_v<Callback, F>)
+  CallbackList(F&& callback) {  // NOLINT: implicit by design
+    Add(Callback(std::forward<F>(callback)));
   }
 
   void Add(Callback callback) {

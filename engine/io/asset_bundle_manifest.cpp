@@ -22,13 +22,8 @@ IoResult<ManifestData> ManifestData::Parse(std::span<const std::uint8_t> payload
   // A bundle entry takes at least seven bytes.
   if (count > reader.remaining() / 7) return Corrupt("bundle count larger than the payload");
 
-  struct Raw {
-    std::string_view name;
-    bool hasVariant;
-    std::vector<std::uint32_t> dependencies;
-  };
-  std::vector<Raw> raw;
-  raw.reserve(count);
+  ManifestData data;
+  data.bundles.reserve(count);
   std::unordered_set<std::string_view> names;
   for (std::uint32_t i = 0; i < count; ++i) {
     std::uint16_t nameLength = 0;
@@ -39,48 +34,43 @@ IoResult<ManifestData> ManifestData::Parse(std::span<const std::uint8_t> payload
       return Corrupt("bundle entry " + std::to_string(i) + " is cut short");
     }
     if (name.empty() || !names.insert(name).second) return Corrupt("empty or repeated bundle name");
-    if (depCount > reader.remaining() / 4) return Corrupt("dependency count larger than the payload");
-    Raw entry{name, (flags & 1) != 0, {}};
-    entry.dependencies.resize(depCount);
-    for (auto& dep : entry.dependencies) reader.U32(dep);
-    raw.push_back(std::move(entry));
-  }
-  if (reader.failed() || reader.remaining() != 0) return Corrupt("trailing or missing bytes");
-
-  ManifestData data;
-  data.bundles.reserve(raw.size());
-  for (const Raw& entry : raw) {
-    ManifestBundle bundle{std::string(entry.name), entry.hasVariant, {}};
-    bundle.dependencies.reserve(entry.dependencies.size());
-    for (std::uint32_t dep : entry.dependencies) {
-      if (dep >= raw.size()) return Corrupt("dependency index out of range");
-      bundle.dependencies.emplace_back(raw[dep].name);
+    // A dependency takes at least its two length bytes.
+    if (depCount > reader.remaining() / 2) return Corrupt("dependency count larger than the payload");
+    ManifestBundle bundle{std::string(name), (flags & 1) != 0, {}};
+    bundle.dependencies.reserve(depCount);
+    for (std::uint32_t d = 0; d < depCount; ++d) {
+      std::uint16_t depLength = 0;
+      std::string_view dep;
+      if (!reader.U16(depLength) || !reader.Text(depLength, dep) || dep.empty()) {
+        return Corrupt("a dependency of " + bundle.name + " is cut short or empty");
+      }
+      bundle.dependencies.emplace_back(dep);
     }
     data.bundles.push_back(std::move(bundle));
   }
+  if (reader.remaining() != 0) return Corrupt("trailing bytes");
   return data;
 }
 
 IoResult<std::vector<std::uint8_t>> ManifestData::Encode() const {
-  std::unordered_map<std::string_view, std::uint32_t> index;
-  for (std::size_t i = 0; i < bundles.size(); ++i) {
-    if (bundles[i].name.empty() || bundles[i].name.size() > 0xFFFF ||
-        !index.emplace(bundles[i].name, static_cast<std::uint32_t>(i)).second) {
-      return IoFailure{IoError::InvalidArgument, "empty, overlong or repeated bundle name: " + bundles[i].name};
-    }
-  }
+  std::unordered_set<std::string_view> names;
   BundleFormat::ByteWriter writer;
   writer.Append(BundleFormat::kManifestMagic);
   writer.U32(static_cast<std::uint32_t>(bundles.size()));
   for (const ManifestBundle& bundle : bundles) {
+    if (bundle.name.empty() || bundle.name.size() > 0xFFFF || !names.insert(bundle.name).second) {
+      return IoFailure{IoError::InvalidArgument, "empty, overlong or repeated bundle name: " + bundle.name};
+    }
     writer.U16(static_cast<std::uint16_t>(bundle.name.size()));
     writer.Append(bundle.name);
     writer.U8(bundle.hasVariant ? 1 : 0);
     writer.U32(static_cast<std::uint32_t>(bundle.dependencies.size()));
     for (const std::string& dep : bundle.dependencies) {
-      auto it = index.find(dep);
-      if (it == index.end()) return IoFailure{IoError::InvalidArgument, "unknown dependency: " + dep};
-      writer.U32(it->second);
+      if (dep.empty() || dep.size() > 0xFFFF) {
+        return IoFailure{IoError::InvalidArgument, "empty or overlong dependency of " + bundle.name};
+      }
+      writer.U16(static_cast<std::uint16_t>(dep.size()));
+      writer.Append(dep);
     }
   }
   return std::move(writer.bytes());

@@ -5,7 +5,8 @@
 //
 // Payload: "VLMM", u32 bundle count, then per bundle: u16 name length, the
 // name, u8 flags (1 = carries a variant), u32 dependency count, and that
-// many u32 indexes into the bundle list.
+// many names (u16 length, bytes). Dependencies are names, not indexes: a
+// bundle may need one of another group, which this manifest does not list.
 #pragma once
 
 #include <cstdint>
@@ -33,7 +34,7 @@ struct ManifestData {
 
   // Reads a manifest payload; every malformed or out-of-range part fails.
   static IoResult<ManifestData> Parse(std::span<const std::uint8_t> payload);
-  // Unknown dependency names are an error, so a written manifest always
+  // Empty or repeated names are an error, so a written manifest always
   // reads back.
   IoResult<std::vector<std::uint8_t>> Encode() const;
 };

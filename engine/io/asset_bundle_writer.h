@@ -20,7 +20,7 @@ class AssetBundleWriter {
   void AddText(std::string name, std::string_view text);
   void AddBytes(std::string name, std::span<const std::uint8_t> bytes);
   void AddSerialized(std::string name, std::string_view typeName, std::string_view json);
-  // Fails when the manifest names an unknown dependency.
+  // Fails on empty or repeated names in the manifest.
   IoStatus AddManifest(std::string name, const ManifestData& manifest);
 
   // Empty or repeated names and names over 65535 bytes are an error.
