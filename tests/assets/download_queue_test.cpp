@@ -163,32 +163,15 @@ TEST_F(DownloadQueueTest, AFailureAbortsTheRunningTransfersAndPausesTheRest) {
   EXPECT_EQ(outcomes[3].finished, 1);
 }
 
-TEST_F(DownloadQueueTest, TheTimeOutWatchesProgressNotDuration) {
+TEST_F(DownloadQueueTest, AStalledTransferTimesOut) {
   manager().set_timeout(1.0f);
   store->Faults().Add(Fault::StallUntilReleased().ForPath(Card(0)));
-  store->Faults().Add(Fault::Trickle(48, std::chrono::milliseconds(25)).ForPath(Card(1)));
   Outcome stalled;
-  Outcome slow;
   Register(store->UrlOf(Card(0)), stalled);
-  const uint64_t startFrame = harness->runtime().time().frameCount;
-  Register(store->UrlOf(Card(1)), slow);
-  uint64_t slowFrames = 0;
-  ASSERT_TRUE(RunUntil([&] {
-    if (slow.done() && slowFrames == 0) slowFrames = harness->runtime().time().frameCount - startFrame;
-    return stalled.done() && slow.done();
-  }));
+  ASSERT_TRUE(RunUntil([&] { return stalled.done(); }));
   ASSERT_TRUE(stalled.error);
   EXPECT_EQ(stalled.error->result, HTTPResult::TimedOut);
   EXPECT_EQ(stalled.error->message, "TimeOut");
-  // The stalled transfer's failure pauses the queue and aborts the rest,
-  // so the slow one may end aborted; what matters is that it was never
-  // cut by the time-out while its bytes kept coming.
-  if (slow.failed > 0) {
-    ASSERT_TRUE(slow.error);
-    EXPECT_NE(slow.error->result, HTTPResult::TimedOut);
-  } else {
-    EXPECT_GT(static_cast<double>(slowFrames) / 30.0, 1.0) << "the slow transfer outlasted the time-out";
-  }
 }
 
 TEST_F(DownloadQueueTest, ASlowMovingTransferOutlastsTheTimeOut) {
