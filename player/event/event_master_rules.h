@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "masterdata/records/item.h"
 #include "masterdata/records/work.h"
 
 namespace Velmo::Logic {
@@ -38,6 +39,7 @@ class IEventMasterRules {
   virtual std::vector<::DTO::DTOWork> WorkAll(std::int32_t eventId, bool isEncore) const = 0;
   virtual std::vector<::DTO::DTOWorkStage> WorkStageAll(std::int32_t eventId, std::int32_t workId,
                                                         bool isEncore) const = 0;
+  virtual std::vector<::DTO::DTOItem> ItemAll(std::int32_t eventId) const = 0;
 
   // Special works are the works of Prd events.
   bool IsSpecialWork(std::int32_t eventId) const { return GetType(eventId) == EventType::Prd; }
@@ -59,6 +61,7 @@ class NoEventMasterRules : public IEventMasterRules {
   std::int32_t GetSpecialCardValue(std::int32_t, std::int32_t, std::int32_t) const override { return 0; }
   std::vector<::DTO::DTOWork> WorkAll(std::int32_t, bool) const override { return {}; }
   std::vector<::DTO::DTOWorkStage> WorkStageAll(std::int32_t, std::int32_t, bool) const override { return {}; }
+  std::vector<::DTO::DTOItem> ItemAll(std::int32_t) const override { return {}; }
 };
 
 class EventMasterRules {

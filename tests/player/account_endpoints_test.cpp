@@ -2,6 +2,7 @@
 // info replaces the player state only once its signature has been checked.
 #include <gtest/gtest.h>
 
+#include "framework/game/velmo_save_data.h"
 #include "net/endpoints/event_api_request.h"
 #include "net/endpoints/resource_requests.h"
 #include "net/endpoints/user_authorize_request.h"

@@ -39,6 +39,7 @@ class FakeEventRules : public Logic::IEventMasterRules {
     row.id = isEncore ? 900 : 90;
     return {row};
   }
+  std::vector<::DTO::DTOItem> ItemAll(std::int32_t) const override { return {}; }
   std::vector<::DTO::DTOWorkStage> WorkStageAll(std::int32_t, std::int32_t workId, bool isEncore) const override {
     ::DTO::DTOWorkStage row;
     row.id = 2;
