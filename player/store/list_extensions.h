@@ -1,8 +1,8 @@
 // The merge by key that every response uses on the player's lists: each
 // incoming entry, in order, replaces the first stored entry with the same
 // key, or is appended when there is none. Nothing is removed and nothing is
-// marked changed. Stored keys are indexed once per merge, so merging m
-// entries into n costs O(n + m), not O(n * m).
+// marked changed. The incoming keys are indexed once per merge, so merging
+// m entries into n costs O(n + m), not O(n * m).
 #pragma once
 
 #include <cstddef>
@@ -46,17 +46,33 @@ void UpdateBy(std::vector<T>& stored, Incoming&& incoming, KeyOf keyOf) {
     }
     return;
   }
-  using Key = std::decay_t<decltype(keyOf(stored.front()))>;
-  std::unordered_map<Key, std::size_t> first;
-  first.reserve(stored.size() + incoming.size());
-  for (std::size_t i = 0; i < stored.size(); ++i) first.emplace(keyOf(stored[i]), i);
+  // Equivalent to the scan, with the incoming keys indexed instead of the
+  // stored ones: an incoming key replaces its first stored match, several
+  // entries of one key leave the last of them, and a key with no stored
+  // match is appended once, where its first entry would have gone.
+  using Key = std::decay_t<decltype(keyOf(incoming.front()))>;
+  struct Slot {
+    std::size_t last = 0;  // the incoming entry that wins
+    bool placed = false;
+  };
+  std::unordered_map<Key, Slot> slots;
+  slots.reserve(incoming.size());
+  for (std::size_t i = 0; i < incoming.size(); ++i) slots[keyOf(incoming[i])].last = i;
+  std::size_t unplaced = slots.size();
+  for (std::size_t at = 0; at < stored.size() && unplaced > 0; ++at) {
+    auto it = slots.find(keyOf(stored[at]));
+    if (it == slots.end() || it->second.placed) continue;
+    it->second.placed = true;
+    --unplaced;
+    place(at, incoming[it->second.last]);
+  }
+  if (unplaced == 0) return;
+  stored.reserve(stored.size() + unplaced);
   for (auto& entry : incoming) {
-    auto [it, added] = first.emplace(keyOf(entry), stored.size());
-    if (added) {
-      append(entry);
-    } else {
-      place(it->second, entry);
-    }
+    Slot& slot = slots.find(keyOf(entry))->second;
+    if (slot.placed) continue;
+    slot.placed = true;
+    append(incoming[slot.last]);
   }
 }
 
