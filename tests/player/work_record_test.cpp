@@ -5,6 +5,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/testing/frame_harness.h"
 #include "framework/game/game_date_time.h"
+#include "player/event/event_registry_information.h"
 #include "tests/player/fake_event_rules.h"
 
 namespace Velmo::Logic {
@@ -76,6 +77,31 @@ TEST_F(WorkRecordTest, EventWorkMastersComeFromTheEventsTablesWithTheEncoreFlag)
   EXPECT_EQ(Work::GetDTOWorkStageMaster(8, 4, 2, true).score, 81);
   EXPECT_EQ(Work::GetDTOWorkStageMaster(8, 4, 3, true).id, 0);
   EXPECT_EQ(Work::GetDTOWorkStageMaster(8, 0, 2, true).id, 0);  // no plain tables here
+}
+
+}  // namespace
+}  // namespace Velmo::Logic
+
+namespace Velmo::Logic {
+namespace {
+
+TEST_F(WorkRecordTest, ApplicantsAreMinorsUnderTwelveAndAnUnreadableBirthdayReadsAsTheMinimumDate) {
+  struct Case {
+    const char* birthday;
+    bool minor;
+  };
+  // The server clock reads 2024-04-01 12:00:00.
+  const Case cases[] = {{"2012-04-01", false}, {"2012-04-02", true}, {"2015-01-01", true},
+                        {"", false},           {"2015/01/01", false}, {"2015-13-01", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.birthday);
+    EventRegistryInformation applicant(2, 9);
+    applicant.birthday = c.birthday;
+    EXPECT_EQ(applicant.IsMinority(), c.minor);
+    EXPECT_EQ(applicant.Language(), 2);
+  }
+  EXPECT_EQ(EventRegistryInformation().Language(), 1);
+  EXPECT_EQ(EventRegistryInformation().DateOfBirth(), Engine::DateTime());
 }
 
 }  // namespace
