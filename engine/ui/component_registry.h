@@ -179,6 +179,7 @@ class ComponentRegistry {
 
   struct Type {
     std::string name;
+    std::type_index typeIndex = std::type_index(typeid(void));
     std::function<Component*(GameObject&)> add;
     std::map<std::string, Setter, std::less<>> properties;
   };
@@ -217,6 +218,7 @@ class ComponentRegistry {
   static Builder<T> Register(std::string name) {
     Type& t = Types()[name];
     t.name = name;
+    t.typeIndex = std::type_index(typeid(T));
     t.add = [](GameObject& o) -> Component* { return o.AddComponent<T>(); };
     Names().emplace(std::type_index(typeid(T)), name);
     return Builder<T>(t);
@@ -228,6 +230,12 @@ class ComponentRegistry {
   // The registered name of a component's exact type, empty when none.
   static std::string TypeName(const Component& component);
   static bool Has(std::string_view name) { return Find(name) != nullptr; }
+  // Whether the component's exact type is the one registered as `name`
+  // (under its first name or an alias).
+  static bool IsOfType(const Component& component, std::string_view name) {
+    const Type* t = Find(name);
+    return t && t->typeIndex == std::type_index(typeid(component));
+  }
 
  private:
   static std::map<std::string, Type, std::less<>>& Types();
