@@ -97,7 +97,9 @@ TEST_F(IndicatorTest, ToastRisesFadesAndGoesAfterAboutOnePointSixSeconds) {
   EXPECT_GT(toast->textComment->color.a, 0.9f) << "exponential-in keeps it readable";
   harness.StepSeconds(1.0);
   ASSERT_TRUE(handle) << "still fading at 1.45 s";
-  harness.StepSeconds(0.15 + 2.0 / 30);
+  // One frame for the routine to see each phase end, one for the fade-out
+  // tweens to take their first step, one for the end-of-frame removal.
+  harness.StepSeconds(0.15 + 4.0 / 30);
   EXPECT_FALSE(handle) << "gone about 1.6 s after Create";
 }
 

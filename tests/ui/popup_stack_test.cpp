@@ -59,15 +59,18 @@ TEST_F(PopupStackTest, PushOpensOnlyAfterThePreviousPopupHasClosed) {
   MessagePopup* b = Make("B");
   MessagePopup* c = Make("C");
   Popups().Push(b);
-  Popups().Push(c);  // before A has finished closing
-  EXPECT_FALSE(Shown(c));
+  EXPECT_TRUE(Shown(a)) << "A is still closing";
+  EXPECT_FALSE(Shown(b));
+  // C goes on while A is still closing: B, hidden and never opened, closes
+  // at once and opens C; A's close end then finds C on top and does nothing.
+  Popups().Push(c);
+  EXPECT_TRUE(Shown(c));
   bool bShown = false;
   ASSERT_TRUE(harness.RunUntil([&] {
     bShown |= Shown(b);
-    return Settled(c);
+    return Settled(c) && !Shown(a);
   }, 20));
   EXPECT_FALSE(bShown) << "B is never shown";
-  EXPECT_FALSE(Shown(a));
   EXPECT_EQ(Popups().OpenedPopupCount(), 3);
   EXPECT_EQ(Popups().currentPopup(), c);
 }
@@ -127,6 +130,7 @@ TEST_F(PopupStackTest, PressesDuringTheOpenAnimationAreDropped) {
 }
 
 TEST_F(PopupStackTest, ConfirmationNegativeReadsCancelAndCloses) {
+  Velmo::UI::UISettings::SetUILanguage(2);
   Popups().OpenMessagePopup("T", "M", [] {});
   auto* popup = dynamic_cast<PopupBaseCore*>(Popups().currentPopup());
   ASSERT_TRUE(harness.RunUntil([&] { return Settled(popup); }, 10));

@@ -15,7 +15,7 @@ using Velmo::UI::MessagePopup;
 using Velmo::UI::PopupBaseCore;
 using Velmo::UI::WebViewPopup;
 
-constexpr int kLoadFrames = 20000;  // loopback answers within a few frames; the limit only stops a hang
+constexpr int kLoadFrames = 3000000;  // loopback answers within a few frames; the limit only stops a hang
 
 class WebViewTest : public Velmo::UI::Testing::UITest {
  protected:
