@@ -2,6 +2,7 @@
 
 #include "engine/ui/layout_reader.h"
 #include "engine/ui/text.h"
+#include "tools/layout_pack.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -29,6 +30,23 @@ TEST_F(LayoutFilesTest, EveryLayoutFileReadsAndInstantiates) {
   harness.Step(1);
   EXPECT_GE(count, 13u);
   EXPECT_EQ(harness.ErrorCount(), 0u);
+}
+
+TEST_F(LayoutFilesTest, PackCopiesReadableLayoutsAndNamesBrokenOnes) {
+  const auto source = root / "src";
+  std::filesystem::create_directories(source / "resources" / "popup");
+  std::filesystem::copy(LayoutFiles::SourceFolder(), source, std::filesystem::copy_options::recursive |
+                                                                 std::filesystem::copy_options::overwrite_existing);
+  std::ofstream(source / "resources" / "popup" / "Broken.json") << "{\"name\": 1}";
+  std::vector<std::string> errors;
+  const size_t packed = Velmo::Tools::LayoutPack::Pack(source, root / "out", &errors);
+  EXPECT_EQ(packed, LayoutFiles::List(LayoutFiles::SourceFolder() / "resources").size() +
+                        LayoutFiles::List(LayoutFiles::SourceFolder() / "bundles").size());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("resources/popup/Broken"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(root / "out" / "resources" / "popup" / "common" / "MessageSmallPopupKr.json"));
+  EXPECT_TRUE(std::filesystem::exists(root / "out" / "bundles" / "initial" / "popup" / "common" / "inputpopup.json"));
+  EXPECT_FALSE(std::filesystem::exists(root / "out" / "resources" / "popup" / "Broken.json"));
 }
 
 TEST(LayoutReaderTest, BadLayoutsGiveAnErrorWithThePlace) {
