@@ -101,33 +101,25 @@ void ButtonBase::SetEnable(bool enable) {
   isFirstSetEnable = false;
 }
 
-void ButtonBase::AddDisableColor() {
-  if (!isEnableDisableColor) return;
-  if (Engine::Image* img = _image.get()) img->color = Scale(img->color, disableColorScale);
-  if (TextBase* label = textObject.get()) label->SetOffsetMultiplicationColor(disableColorScale);
-  for (const auto& h : _targetToAttachDisabledColorList) {
-    Engine::GameObject* o = h.get();
-    if (!o) continue;
-    if (auto* t = o->GetComponent<TextBase>()) {
-      if (t != textObject.get()) t->SetOffsetMultiplicationColor(disableColorScale);
-      continue;
-    }
-    for (Engine::Graphic* g : o->GetComponents<Engine::Graphic>()) g->color = Scale(g->color, disableColorScale);
-  }
-}
+void ButtonBase::AddDisableColor() { ApplyDisableColor(true); }
+void ButtonBase::RemoveDisableColor() { ApplyDisableColor(false); }
 
-void ButtonBase::RemoveDisableColor() {
+// Greying multiplies every colour by the factor and ungreying divides by
+// the same factor, so a grey and an ungrey leave the colours as they were.
+void ButtonBase::ApplyDisableColor(bool grey) {
   if (!isEnableDisableColor) return;
-  if (Engine::Image* img = _image.get()) img->color = Unscale(img->color, disableColorScale);
-  if (TextBase* label = textObject.get()) label->SetOffsetMultiplicationColor(Color::White());
+  auto recolor = [&](Color c) { return grey ? Scale(c, disableColorScale) : Unscale(c, disableColorScale); };
+  const Color textFactor = grey ? disableColorScale : Color::White();
+  if (Engine::Image* img = _image.get()) img->color = recolor(img->color);
+  if (TextBase* label = textObject.get()) label->SetOffsetMultiplicationColor(textFactor);
   for (const auto& h : _targetToAttachDisabledColorList) {
     Engine::GameObject* o = h.get();
     if (!o) continue;
     if (auto* t = o->GetComponent<TextBase>()) {
-      if (t != textObject.get()) t->SetOffsetMultiplicationColor(Color::White());
+      if (t != textObject.get()) t->SetOffsetMultiplicationColor(textFactor);
       continue;
     }
-    for (Engine::Graphic* g : o->GetComponents<Engine::Graphic>()) g->color = Unscale(g->color, disableColorScale);
+    for (Engine::Graphic* g : o->GetComponents<Engine::Graphic>()) g->color = recolor(g->color);
   }
 }
 

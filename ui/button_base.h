@@ -116,6 +116,7 @@ class ButtonBase : public Engine::ComponentBase<ButtonBase>,
   void TouchFeedback(bool pressed);
   void AddDisableColor();
   void RemoveDisableColor();
+  void ApplyDisableColor(bool grey);
   void SetRaycast(bool on);
 
   Engine::Handle<Engine::Image> _image;

@@ -169,8 +169,8 @@ void RegisterEngineWidgetTypes() {
       .Field("contentType", &InputField::contentType)
       .Field("textComponent", &InputField::textComponent)
       .Field("placeholder", &InputField::placeholder);
-  R::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup").Field("spacing", &HorizontalLayoutGroup::spacing);
-  R::Register<VerticalLayoutGroup>("VerticalLayoutGroup").Field("spacing", &VerticalLayoutGroup::spacing);
+  R::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup").Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing);
+  R::Register<VerticalLayoutGroup>("VerticalLayoutGroup").Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing);
   R::Register<GridLayoutGroup>("GridLayoutGroup")
       .Field("cellSize", &GridLayoutGroup::cellSize)
       .Field("spacing", &GridLayoutGroup::spacing)

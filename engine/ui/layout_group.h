@@ -18,7 +18,7 @@ class LayoutGroup : public Component {
   int childAlignment = 0;  // a TextAnchor value
 };
 
-class HorizontalLayoutGroup : public ComponentBase<HorizontalLayoutGroup, LayoutGroup> {
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
   float spacing = 0;
   bool childControlWidth = false;
@@ -27,14 +27,8 @@ class HorizontalLayoutGroup : public ComponentBase<HorizontalLayoutGroup, Layout
   bool childForceExpandHeight = true;
 };
 
-class VerticalLayoutGroup : public ComponentBase<VerticalLayoutGroup, LayoutGroup> {
- public:
-  float spacing = 0;
-  bool childControlWidth = false;
-  bool childControlHeight = false;
-  bool childForceExpandWidth = true;
-  bool childForceExpandHeight = true;
-};
+class HorizontalLayoutGroup : public ComponentBase<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup> {};
+class VerticalLayoutGroup : public ComponentBase<VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup> {};
 
 class GridLayoutGroup : public ComponentBase<GridLayoutGroup, LayoutGroup> {
  public:
