@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/layout_reader.h"
+
+#include <fstream>
+#include <iterator>
 #include "engine/ui/text.h"
 #include "tools/layout_pack.h"
 #include "ui_test_support.h"
@@ -80,6 +83,38 @@ TEST(LayoutReaderTest, BadLayoutsGiveAnErrorWithThePlace) {
   std::string deep;
   for (int i = 0; i < 200; ++i) deep += "{\"name\": \"n\", \"children\": [";
   EXPECT_FALSE(LayoutReader::Read(deep));
+}
+
+// Until the fuzz suite exists: a fixed-seed run of byte mutations over a
+// real layout file, each of which must read or fail with an error text.
+TEST(LayoutReaderTest, MutatedLayoutsNeverCrash) {
+  Velmo::UI::RegisterUIComponentTypes();
+  std::ifstream in(LayoutFiles::SourceFolder() / "resources/popup/common/MessageSmallPopup.json");
+  const std::string original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(original.empty());
+  uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+  const char alphabet[] = "{}[]\":,0123456789-.eEtrufalsn \\/#\x80\xff";
+  int failures = 0;
+  for (int round = 0; round < 2000; ++round) {
+    std::string text = original;
+    const int edits = 1 + static_cast<int>(next() % 4);
+    for (int e = 0; e < edits; ++e) {
+      const size_t at = next() % text.size();
+      switch (next() % 3) {
+        case 0: text[at] = alphabet[next() % (sizeof alphabet - 1)]; break;
+        case 1: text.erase(at, 1 + next() % 8); break;
+        default: text.insert(at, 1, alphabet[next() % (sizeof alphabet - 1)]); break;
+      }
+      if (text.empty()) text = "{";
+    }
+    auto r = LayoutReader::Read(text);
+    if (!r) {
+      ++failures;
+      EXPECT_FALSE(r.error.empty());
+    }
+  }
+  EXPECT_GT(failures, 0);
 }
 
 TEST(LayoutReaderTest, ReferencesPointIntoTheCopy) {
