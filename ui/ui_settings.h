@@ -1,14 +1,16 @@
 // What the popup kit reads of the rest of the app, each behind a seam with
 // a default until its owner takes it over:
 //   - the UI language as saved in the app settings record (0 while none was
-//     saved, 1 Japanese, 2 Korean), which picks built-in layouts and text
-//     spacing; the settings record will set it;
+//     saved, 1 Japanese, 2 Korean), which picks built-in layouts, texts and
+//     text spacing; the settings record will set it;
 //   - whether a tutorial step runs (buttons then give no long tap);
 //   - the click sound of the buttons (the sound manager will play it).
 // Main thread only; Reset puts every seam back (tests).
 #pragma once
 
 #include <functional>
+
+#include "engine/core/device.h"
 
 namespace Velmo::UI {
 
@@ -21,8 +23,12 @@ class UISettings {
   // The saved value, unchanged (0 until a language is saved).
   static int uiLanguage() { return State().uiLanguage; }
   static void SetUILanguage(int language) { State().uiLanguage = language; }
-  // The language texts use: the saved one, or 1 while none is saved.
-  static int GetUILanguage() { return State().uiLanguage == kLanguageNone ? kLanguageJapanese : State().uiLanguage; }
+  // The language texts use: the saved one; while none is saved, the one the
+  // settings record would default to (2 on a Korean device, else 1).
+  static int GetUILanguage() {
+    if (State().uiLanguage != kLanguageNone) return State().uiLanguage;
+    return Engine::Device::systemLanguage() == Engine::SystemLanguage::Korean ? kLanguageKorean : kLanguageJapanese;
+  }
 
   static bool HasAnyTutorialStep() { return State().tutorial && State().tutorial(); }
   static void SetTutorialProbe(std::function<bool()> probe) { State().tutorial = std::move(probe); }
