@@ -1,6 +1,7 @@
 #include "server/game_server.h"
 
 #include "server/builtin_handlers.h"
+#include "server/static_pages.h"
 #include "server/user_info_handlers.h"
 #include "server/wire_protocol.h"
 
@@ -120,6 +121,8 @@ bool GameServer::Start(std::string* error) {
           return sink.write(body->data() + offset, std::min(length, fault.chunkSize));
         });
   });
+
+  StaticPages::RegisterRoute(*http);
 
   const int port = options_.port == 0 ? http->bind_to_any_port(options_.host)
                                       : (http->bind_to_port(options_.host, options_.port)
