@@ -48,7 +48,7 @@ TEST_F(EventConversionTest, WorkRowsGiveDTOWorkWithTheEncoreFieldsUnset) {
   EXPECT_EQ(pvr.name, "work");
   EXPECT_EQ(pvr.image, 9);
   EXPECT_EQ(pvr.expireTime, 30);
-  for (const DTO::Text* text : {&pvr.startAt, &pvr.encoreStartAt, &pvr.encoreEndAt, &pvr.encoreCharaImage,
+  for (const Velmo::DTO::Text* text : {&pvr.startAt, &pvr.encoreStartAt, &pvr.encoreEndAt, &pvr.encoreCharaImage,
                                 &pvr.encoreType})
     EXPECT_FALSE(text->IsSet());
   EXPECT_EQ(pvr.nextUnlockLevel, 0);

@@ -102,18 +102,22 @@ class EventScheduleTermTest : public EventMasterTest {
   void SetUp() override {
     EventMasterTest::SetUp();
     WriteTable("event/manager",
-               ScheduleHeader() + "1,dvr,0,m1,,,,,,,,,,,\n2,ccp,0,m1,,,,,,,,,,,\n3,ssp,0,m1,,,,,,,,,,,\n"
-                                  "4,dvr,0,m2,,,,,,,,,,,\n5,ccp,0,m2,,,,,,,,,,,\n6,pvr,0,m1,,,,,,,,,,,\n");
-    WriteTable("event/m1/schedule",
-               "id,name,startAt,endAt,displayEndAt\n"
-               "1,t1,2030-03-01 00:00:00,2030-03-05 00:00:00,2030-03-06 00:00:00\n"
-               "2,t2,2030-03-10 00:00:00,2030-03-15 00:00:00,\n");
+               ScheduleHeader() + "1,dvr,0,m1,,,,,,,,,,,\n2,ccp,0,m1c,,,,,,,,,,,\n3,ssp,0,m1s,,,,,,,,,,,\n"
+                                  "4,dvr,0,m2,,,,,,,,,,,\n5,ccp,0,m2c,,,,,,,,,,,\n6,pvr,0,m1p,,,,,,,,,,,\n");
+    // The events of one module are of one kind: a file is cached under its
+    // key as the container of the kind that read it first.
+    for (const char* module : {"m1", "m1c", "m1s", "m1p"}) {
+      WriteTable(std::string("event/") + module + "/schedule",
+                 "id,name,startAt,endAt,displayEndAt\n"
+                 "1,t1,2030-03-01 00:00:00,2030-03-05 00:00:00,2030-03-06 00:00:00\n"
+                 "2,t2,2030-03-10 00:00:00,2030-03-15 00:00:00,\n");
+    }
     for (int term : {0, 1, 2, 5}) {
       std::string rows = "id,point\n1," + std::to_string(term * 100) + "\n";
-      WriteTable("event/m1/point/reward/" + std::to_string(term), rows);
-      WriteTable("event/m2/point/reward/" + std::to_string(term), rows);
+      for (const char* module : {"m1", "m1c", "m1s", "m2", "m2c"})
+        WriteTable(std::string("event/") + module + "/point/reward/" + std::to_string(term), rows);
     }
-    WriteTable("event/m1/ranking/reward/0", "id,startRank\n1,1\n");
+    WriteTable("event/m1s/ranking/reward/0", "id,startRank\n1,1\n");
   }
   int Point(int eventId, int metaId) {
     auto rows = Events().PointRewardAll(eventId, metaId);

@@ -193,7 +193,8 @@ TEST_F(EventScheduleTest, KindTestsAreExactAndInAscendingOrder) {
 }
 
 TEST_F(EventScheduleTest, TermsShowOnlyForOne) {
-  for (auto [terms, shown] : {std::pair{"1", true}, {"2", false}, {"0", false}, {"", false}}) {
+  const std::pair<const char*, bool> cases[] = {{"1", true}, {"2", false}, {"0", false}, {"", false}};
+  for (auto [terms, shown] : cases) {
     SCOPED_TRACE(terms);
     WriteRow({{"type", "pvr"}, {"terms", terms}});
     EXPECT_EQ(Events().IsShowTerms(1), shown);
