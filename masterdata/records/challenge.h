@@ -15,8 +15,8 @@ namespace DTO {
 
 struct DTOChallengeBeginner {
   int id = 0;
-  std::string challengeContentType;
-  std::string condition;
+  Velmo::DTO::Text challengeContentType;
+  Velmo::DTO::Text condition;
 };
 BOOST_DESCRIBE_STRUCT(DTOChallengeBeginner, (), (id, challengeContentType, condition))
 class DTOChallengeBeginnerContainer : public Velmo::DTO::MasterDataContainer<int, DTOChallengeBeginner> {};
