@@ -16,6 +16,7 @@
 #include "net/endpoints/user_register_request.h"
 #include "net/game/api_manager.h"
 #include "net/networking_config.h"
+#include "player/event/master_event_rules.h"
 #include "player/store/user_data.h"
 
 namespace Velmo::Cli {
@@ -122,6 +123,10 @@ int RunClientDemo(const DemoOptions& options, std::ostream& out) {
   Networking::NetworkingSettings settings;
   settings.caFile = options.caFile;
   Networking::NetworkingConfig::SetSettings(settings);
+
+  // Event modules of the player state are read by the kind the event master
+  // data gives each event.
+  Logic::EventMasterRules::Set(std::make_shared<Logic::MasterEventRules>());
 
   FrameDriver frames;
   int status = 0;

@@ -1,0 +1,25 @@
+// The event rules the player state asks for, answered by the event master
+// data: the schedule accessor for kinds, windows and limits, its kind
+// dispatch for the work and item tables. The app installs it with
+// `EventMasterRules::Set` once master data can be read.
+#pragma once
+
+#include "player/event/event_master_rules.h"
+
+namespace Velmo::Logic {
+
+class MasterEventRules final : public IEventMasterRules {
+ public:
+  EventType GetType(std::int32_t eventId) const override;
+  bool CanPlay(std::int32_t eventId) const override;
+  bool CanReselectAnyCharas(std::int32_t eventId) const override;
+  std::int32_t GetShopItemUpperLimit(std::int32_t eventId, std::int32_t shopItemId) const override;
+  EventScheduleTerm GetSchedule(std::int32_t eventId) const override;
+  std::int32_t GetSpecialCardValue(std::int32_t eventId, std::int32_t cardId, std::int32_t exceed) const override;
+  std::vector<::DTO::DTOWork> WorkAll(std::int32_t eventId, bool isEncore) const override;
+  std::vector<::DTO::DTOWorkStage> WorkStageAll(std::int32_t eventId, std::int32_t workId,
+                                                bool isEncore) const override;
+  std::vector<::DTO::DTOItem> ItemAll(std::int32_t eventId) const override;
+};
+
+}  // namespace Velmo::Logic
