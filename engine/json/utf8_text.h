@@ -1,8 +1,10 @@
-// UTF-8 as JSON texts hold it. JSON is UTF-8 by definition, yet texts from
-// servers, old saves and byte-cut strings can hold bytes that are not: the
-// parser and the writer both replace each ill-formed sequence by U+FFFD, by
-// the one rule below, so what a record holds after a read is exactly what it
-// writes and reads back.
+// UTF-8 as the client holds it: the one rule for ill-formed bytes, shared by
+// the JSON reader and writer here and by the framework's text decoder
+// (framework/util/utf_text), which stands above the engine. JSON is UTF-8
+// by definition, yet texts from servers, old saves and byte-cut strings can
+// hold bytes that are not: the parser and the writer both replace each
+// ill-formed sequence by U+FFFD, by the one rule below, so what a record
+// holds after a read is exactly what it writes and reads back.
 #pragma once
 
 #include <cstddef>
