@@ -1,7 +1,9 @@
 // The reader of the XML key form over any text: a key or MalformedKey,
 // never a crash. A key that reads encrypts exactly what fits its modulus,
-// into blocks of the modulus's length, and refuses one byte more; the
-// client's own entry point agrees with the reader.
+// into blocks of the modulus's length, and refuses one byte more; numbers
+// that read but that OpenSSL will not encrypt with (an even modulus, an
+// exponent not below it) fail each use as MalformedKey. The client's own
+// entry point agrees with the reader.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -27,16 +29,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t modulus = key->ModulusSize();
     VELMO_FUZZ_CHECK(modulus > 0 && modulus <= 16384 / 8);
     const size_t room = key->MaxPlainSize();
+    bool usable = true;
     if (room > 0) {
       const std::vector<uint8_t> fits(room, 0xA5);
       auto cipher = key->EncryptPkcs1(fits);
-      VELMO_FUZZ_CHECK_MSG(cipher.ok(), cipher.message());
-      VELMO_FUZZ_CHECK(cipher->size() == modulus);
+      if (cipher.ok()) {
+        VELMO_FUZZ_CHECK(cipher->size() == modulus);
+      } else {
+        VELMO_FUZZ_CHECK_MSG(cipher.error() == CryptoError::MalformedKey, cipher.message());
+        usable = false;
+      }
     }
     const std::vector<uint8_t> tooLong(room + 1, 0xA5);
     auto refused = key->EncryptPkcs1(tooLong);
-    VELMO_FUZZ_CHECK(!refused.ok());
-    VELMO_FUZZ_CHECK(viaUtil.ok() == (secret.size() <= room));
-    if (viaUtil.ok()) VELMO_FUZZ_CHECK(viaUtil->size() == modulus);
+    VELMO_FUZZ_CHECK(refused.error() == CryptoError::InputTooLong);
+    if (secret.size() > room) {
+      VELMO_FUZZ_CHECK(!viaUtil.ok());
+    } else if (usable) {
+      VELMO_FUZZ_CHECK_MSG(viaUtil.ok(), viaUtil.message());
+      VELMO_FUZZ_CHECK(viaUtil->size() == modulus);
+    } else {
+      VELMO_FUZZ_CHECK(viaUtil.error() == CryptoError::MalformedKey);
+    }
   });
 }
