@@ -1,12 +1,16 @@
 // velmo-server: the local game server as a program, for the demo and for
 // trying the client by hand. Prints "<port> <base address>" as its first
-// line, then serves until SIGINT or SIGTERM.
+// line, then serves until SIGINT or SIGTERM. With --assets it also serves
+// that asset-store tree (from velmo-asset-store-builder) and prints
+// "assets <port> <origin>" as its second line.
+#include "server/asset_store.h"
 #include "server/game_server.h"
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,6 +20,7 @@ void Usage() {
   std::cerr << "usage: velmo-server [--port N] [--http] [--cert FILE] [--key FILE]\n"
                "                    [--rsa-key FILE] [--state FILE]\n"
                "                    [--encrypt-responses off|on|like-request] [--verbose]\n"
+               "                    [--assets FOLDER]\n"
                "  --port 0 (the default) picks a free port.\n"
                "  --verbose also prints headers and bodies, keys included.\n";
 }
@@ -36,6 +41,7 @@ int main(int argc, char** argv) {
   using Velmo::Server::ResponseEncryption;
 
   GameServerOptions options = GameServerOptions::Defaults();
+  std::string assetsFolder;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -47,7 +53,7 @@ int main(int argc, char** argv) {
       Usage();
       return 0;
     } else if (arg == "--port" || arg == "--cert" || arg == "--key" || arg == "--rsa-key" ||
-               arg == "--state" || arg == "--encrypt-responses") {
+               arg == "--state" || arg == "--encrypt-responses" || arg == "--assets") {
       const char* v = value();
       if (v == nullptr) {
         std::cerr << "velmo-server: " << arg << " needs a value\n";
@@ -61,6 +67,7 @@ int main(int argc, char** argv) {
       if (arg == "--key") options.keyFile = v;
       if (arg == "--rsa-key") options.rsaKeyFile = v;
       if (arg == "--state") options.stateFile = v;
+      if (arg == "--assets") assetsFolder = v;
       if (arg == "--encrypt-responses") {
         const std::string_view mode = v;
         if (mode == "off") options.responseEncryption = ResponseEncryption::Off;
@@ -95,8 +102,22 @@ int main(int argc, char** argv) {
   }
   std::cout << server.Port() << " " << server.BaseUrl() << std::endl;
 
+  std::unique_ptr<Velmo::Server::AssetStore> assets;
+  if (!assetsFolder.empty()) {
+    auto assetOptions = Velmo::Server::AssetStoreOptions::Defaults(assetsFolder);
+    assetOptions.https = options.https;
+    assets = std::make_unique<Velmo::Server::AssetStore>(assetOptions);
+    if (!assets->Start(&error)) {
+      std::cerr << "velmo-server: " << error << "\n";
+      server.Stop();
+      return 1;
+    }
+    std::cout << "assets " << assets->Port() << " " << assets->Origin() << std::endl;
+  }
+
   int received = 0;
   sigwait(&signals, &received);
+  if (assets) assets->Stop();
   server.Stop();
   return 0;
 }

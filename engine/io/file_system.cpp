@@ -57,6 +57,14 @@ void SyncFolder(const std::string& folder) {
 
 void FileSystem::SetWriteFaultForTests(WriteFault fault) { PendingFault() = fault; }
 
+bool FileSystem::IsSafeName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '.' ||
+           c == '-';
+  });
+}
+
 std::string FileSystem::ParentOf(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   if (slash == std::string::npos) return {};
@@ -83,12 +91,20 @@ IoResult<std::vector<uint8_t>> FileSystem::ReadAll(const std::string& path) {
     ::close(fd);
     return FailureFromErrno(EISDIR, "Cannot read file", path);
   }
+  // The size is a hint only: the file may change while it is read. The
+  // announced size is read straight into the result (bundles are loaded
+  // from this buffer, so a second copy would cost as much as the read);
+  // the room reserved beyond it takes the read that finds the end, or
+  // what the file grew by, without moving the buffer.
+  constexpr size_t kStep = 64 * 1024;
+  const size_t announced = info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0;
   std::vector<uint8_t> bytes;
-  // The size is a hint only: the file may change while it is read.
-  if (info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
-  uint8_t chunk[64 * 1024];
+  bytes.reserve(announced + kStep);
+  bytes.resize(announced);
+  size_t filled = 0;
   for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (filled == bytes.size()) bytes.resize(filled + kStep);
+    const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
     if (got < 0) {
       if (errno == EINTR) continue;
       const int error = errno;
@@ -96,10 +112,17 @@ IoResult<std::vector<uint8_t>> FileSystem::ReadAll(const std::string& path) {
       return FailureFromErrno(error, "Cannot read file", path);
     }
     if (got == 0) break;
-    bytes.insert(bytes.end(), chunk, chunk + got);
+    filled += static_cast<size_t>(got);
   }
+  bytes.resize(filled);
   ::close(fd);
   return bytes;
+}
+
+IoStatus FileSystem::Rename(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) return FailureFromErrno(errno, "Cannot rename file", from);
+  SyncFolder(ParentOf(to));
+  return IoStatus::Ok();
 }
 
 IoStatus FileSystem::WriteAtomic(const std::string& path, std::span<const uint8_t> bytes) {
@@ -215,6 +238,23 @@ IoResult<std::vector<DirectoryEntry>> FileSystem::List(const std::string& path) 
   std::sort(entries.begin(), entries.end(),
             [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.name < b.name; });
   return entries;
+}
+
+IoResult<std::vector<std::string>> FileSystem::ListFileNames(const std::string& path) {
+  std::error_code ec;
+  fs::directory_iterator it(path, ec);
+  if (ec) return FromErrorCode(ec, "Cannot list folder", path);
+  std::vector<std::string> names;
+  for (const fs::directory_iterator end; it != end; it.increment(ec)) {
+    if (ec) return FromErrorCode(ec, "Cannot list folder", path);
+    std::error_code entryError;
+    // The entry's type comes with the listing on most file systems, so
+    // this asks the disk nothing per file.
+    if (it->is_directory(entryError)) continue;
+    names.push_back(it->path().filename().string());
+  }
+  if (ec) return FromErrorCode(ec, "Cannot list folder", path);
+  return names;
 }
 
 }  // namespace Velmo::Engine

@@ -39,6 +39,10 @@ class FileSystem {
   // disk and renames it over `path`. The folder must exist.
   static IoStatus WriteAtomic(const std::string& path, std::span<const uint8_t> bytes);
 
+  // Moves a finished file over `to` in one step (both on one file system):
+  // readers see the old file or the new one, never a part.
+  static IoStatus Rename(const std::string& from, const std::string& to);
+
   static bool FileExists(const std::string& path);
   static bool DirectoryExists(const std::string& path);
   static IoResult<uint64_t> FileSize(const std::string& path);
@@ -53,8 +57,19 @@ class FileSystem {
   // The entries of a folder, sorted by name.
   static IoResult<std::vector<DirectoryEntry>> List(const std::string& path);
 
+  // The names of the entries of a folder that are not folders, in no
+  // particular order, without asking for their sizes: one listing for a
+  // folder of thousands of files.
+  static IoResult<std::vector<std::string>> ListFileNames(const std::string& path);
+
   // The folder part of a path ("" when it has none).
   static std::string ParentOf(const std::string& path);
+
+  // Whether a name from outside (the server, the catalog, the settings
+  // file, master data) may become one element of a path: made of
+  // [0-9A-Za-z_.-] only, and neither "." nor "..". Anything else could
+  // climb out of the folder it is joined to or name a device.
+  static bool IsSafeName(std::string_view name);
 
   // The temporary file of a write: ".<target name>.velmo-tmp" beside the
   // target. A write cut short leaves it behind; the next write of the same

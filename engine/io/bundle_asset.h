@@ -1,0 +1,95 @@
+// The objects a bundle hands out: text, raw bytes, serialized records and
+// the group manifest. An object stays valid after its bundle is unloaded
+// without its objects; unloading with them empties every object the bundle
+// gave out, which then reads as unloaded. Main thread.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Velmo::Engine {
+
+// Numbers as they stand in the bundle file. 5 is kept for layout templates.
+enum class AssetType : std::uint8_t {
+  Text = 1,        // UTF-8 text: CSV tables, scripts
+  Bytes = 2,       // raw bytes handed over unchanged
+  Manifest = 3,    // the group manifest "assetbundlemanifest"
+  Serialized = 4,  // a record as JSON, with its type name (the catalog list)
+};
+
+std::string_view AssetTypeName(AssetType type);
+bool IsKnownAssetType(std::uint8_t value);
+
+// The bytes of a loaded bundle file, shared by the bundle and by every
+// object taken from it, so objects point into the file instead of copying.
+using BundleBuffer = std::shared_ptr<const std::vector<std::uint8_t>>;
+
+class BundleAsset {
+ public:
+  virtual ~BundleAsset() = default;
+  BundleAsset(const BundleAsset&) = delete;
+  BundleAsset& operator=(const BundleAsset&) = delete;
+
+  const std::string& name() const { return name_; }
+  AssetType type() const { return type_; }
+  // True once the bundle was unloaded together with its objects.
+  bool isUnloaded() const { return unloaded_; }
+  // The payload as stored; empty once unloaded.
+  std::span<const std::uint8_t> bytes() const { return unloaded_ ? std::span<const std::uint8_t>() : payload_; }
+
+  // Called by the bundle's Unload(true).
+  void Release();
+
+ protected:
+  BundleAsset(std::string name, AssetType type, BundleBuffer buffer, std::span<const std::uint8_t> payload)
+      : name_(std::move(name)), type_(type), buffer_(std::move(buffer)), payload_(payload) {}
+  virtual void OnRelease() {}
+
+ private:
+  std::string name_;
+  AssetType type_;
+  BundleBuffer buffer_;
+  std::span<const std::uint8_t> payload_;
+  bool unloaded_ = false;
+};
+
+class TextAsset final : public BundleAsset {
+ public:
+  TextAsset(std::string name, BundleBuffer buffer, std::span<const std::uint8_t> payload)
+      : BundleAsset(std::move(name), AssetType::Text, std::move(buffer), payload) {}
+  std::string_view text() const {
+    auto b = bytes();
+    return std::string_view(reinterpret_cast<const char*>(b.data()), b.size());
+  }
+};
+
+class BytesAsset final : public BundleAsset {
+ public:
+  BytesAsset(std::string name, BundleBuffer buffer, std::span<const std::uint8_t> payload)
+      : BundleAsset(std::move(name), AssetType::Bytes, std::move(buffer), payload) {}
+};
+
+// Payload: u16 type-name length, the type name, then the record as JSON.
+// The game layer reads the JSON into its own record type.
+class SerializedAsset final : public BundleAsset {
+ public:
+  // Fails (nullptr) when the payload does not hold a type name.
+  static std::shared_ptr<SerializedAsset> Create(std::string name, BundleBuffer buffer,
+                                                 std::span<const std::uint8_t> payload);
+  std::string_view typeName() const { return isUnloaded() ? std::string_view() : typeName_; }
+  std::string_view json() const { return isUnloaded() ? std::string_view() : json_; }
+
+  static std::vector<std::uint8_t> Encode(std::string_view typeName, std::string_view json);
+
+ private:
+  SerializedAsset(std::string name, BundleBuffer buffer, std::span<const std::uint8_t> payload)
+      : BundleAsset(std::move(name), AssetType::Serialized, std::move(buffer), payload) {}
+  std::string_view typeName_;
+  std::string_view json_;
+};
+
+}  // namespace Velmo::Engine

@@ -1,0 +1,120 @@
+// The local asset store: serves a folder tree (written by the fixture
+// builder) over HTTPS on 127.0.0.1 by GET, on a thread of its own from
+// Start until Stop: the settings files, the group catalogs and the bundle
+// and raw files by the paths the client builds. Fault switches make it
+// misbehave per path; its log records every request with the number of
+// requests it was serving at once.
+#pragma once
+
+#include "server/fault_switches.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace Velmo::Server {
+
+struct AssetStoreOptions {
+  std::string host = "127.0.0.1";
+  int port = 0;  // 0: any free port
+  bool https = true;
+  std::string certFile;
+  std::string keyFile;
+  std::string caFile;
+  // The served tree: the URL path "/a/b" is the file "<rootFolder>/a/b".
+  std::string rootFolder;
+
+  // The fixtures' certificate and key, serving `rootFolder`.
+  static AssetStoreOptions Defaults(std::string rootFolder);
+};
+
+struct AssetRequestRecord {
+  std::string path;  // without the leading "/"
+  int httpStatus = 0;
+  std::uint64_t bodyBytes = 0;  // what the answer announced
+  std::string fault;            // the fault applied, or empty
+  // Requests being served when this one arrived, itself included.
+  std::size_t openAtArrival = 0;
+};
+
+class AssetRequestLog {
+ public:
+  void Add(AssetRequestRecord record);
+  std::vector<AssetRequestRecord> Entries() const;
+  std::vector<AssetRequestRecord> EntriesFor(std::string_view path) const;
+  std::size_t Size() const;
+  // The most requests that were ever served at once.
+  std::size_t PeakOpen() const;
+  void Clear();
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<AssetRequestRecord> records_;
+  std::size_t peak_ = 0;
+};
+
+class AssetStore {
+ public:
+  explicit AssetStore(AssetStoreOptions options);
+  ~AssetStore();
+  AssetStore(const AssetStore&) = delete;
+  AssetStore& operator=(const AssetStore&) = delete;
+
+  bool Start(std::string* error = nullptr);
+  void Stop();
+  bool IsRunning() const;
+
+  int Port() const { return port_; }
+  std::string Origin() const;
+  // The address of a path inside the served tree.
+  std::string UrlOf(std::string_view path) const;
+  const std::string& CaFile() const { return options_.caFile; }
+  const std::string& RootFolder() const { return options_.rootFolder; }
+
+  // Per request path (without the leading "/"): HttpStatus (no body),
+  // EmptyBody, Stall, DropMidBody and Trickle apply; other kinds are
+  // ignored here.
+  FaultSwitches& Faults() { return faults_; }
+  // The next `times` answers for the path carry the byte at `offset`
+  // inverted (an offset past the end changes the last byte).
+  void CorruptByte(std::string path, std::uint64_t offset, int times = 1);
+  AssetRequestLog& Log() { return log_; }
+  // Requests being served at this moment.
+  std::size_t OpenRequests() const { return open_.load(); }
+
+ private:
+  struct Corruption {
+    std::string path;
+    std::uint64_t offset = 0;
+    int count = 0;
+  };
+  std::optional<std::uint64_t> TakeCorruption(const std::string& path);
+
+  AssetStoreOptions options_;
+  FaultSwitches faults_;
+  AssetRequestLog log_;
+  std::mutex corruptionMutex_;
+  std::vector<Corruption> corruptions_;
+  std::atomic<std::size_t> open_{0};
+  std::unique_ptr<httplib::Server> http_;
+  std::thread thread_;
+  std::atomic<bool> listenEnded_{false};
+  int port_ = 0;
+};
+
+// Whether a request path may name a file of the tree: segments of
+// [0-9A-Za-z_.-] that are not "." or "..", joined by single "/".
+bool IsServablePath(std::string_view path);
+
+}  // namespace Velmo::Server
