@@ -7,10 +7,26 @@ find_package(GTest REQUIRED)
 set(VELMO_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
     -Wno-missing-field-initializers)
 
+# clang spells the warning on shadowed locals differently.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  list(TRANSFORM VELMO_WARNINGS REPLACE "^-Wshadow=local$" "-Wshadow-uncaptured-local")
+endif()
+
 if(VELMO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+# The fuzz build (scripts/fuzz): every library is instrumented for the
+# fuzzer's coverage; the fuzz programs of tests/fuzz add its driver. The
+# function-type check of UBSan is left out: clang 14 cannot emit it beside
+# the coverage tables in coroutines.
+if(VELMO_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "VELMO_FUZZ needs clang (CXX=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
 # Our own layers must already be defined (folders are added bottom-up); a

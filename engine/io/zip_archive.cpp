@@ -189,9 +189,28 @@ IoResult<std::vector<uint8_t>> ReadProtected(unzFile file, const unz_file_info64
 
 }  // namespace
 
+namespace {
+
+// An archive of no entries is its end record alone, possibly with a
+// comment. minizip does not find that record when it starts the file, so
+// the archives our own writer makes of no entries are recognised here.
+bool IsEmptyArchive(std::span<const uint8_t> bytes) {
+  constexpr size_t kEndRecord = 22;
+  if (bytes.size() < kEndRecord) return false;
+  static constexpr uint8_t kSignature[] = {'P', 'K', 5, 6};
+  if (!std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin())) return false;
+  // Disk numbers, entry counts, directory size and offset are all zero.
+  if (std::any_of(bytes.begin() + 4, bytes.begin() + 20, [](uint8_t b) { return b != 0; })) return false;
+  const size_t comment = bytes[20] | (size_t{bytes[21]} << 8);
+  return bytes.size() == kEndRecord + comment;
+}
+
+}  // namespace
+
 struct ZipReader::State {
   std::unique_ptr<MemoryStream> memory;
   unzFile file = nullptr;
+  bool empty = false;  // an archive of no entries, which minizip cannot open
   uint64_t entryCount = 0;
   ~State() {
     if (file) unzClose(file);
@@ -215,7 +234,14 @@ IoResult<ZipReader> ZipReader::OpenFile(const std::string& path) {
   zlib_filefunc64_def functions{};
   fill_fopen64_filefunc(&functions);
   state->file = unzOpen2_64(path.c_str(), &functions);
-  if (!state->file) return Corrupt("Not a zip archive or damaged: '" + path + "'");
+  if (!state->file) {
+    auto bytes = FileSystem::ReadAll(path);
+    if (bytes.ok() && IsEmptyArchive(*bytes)) {
+      state->empty = true;
+      return ZipReader(std::move(state));
+    }
+    return Corrupt("Not a zip archive or damaged: '" + path + "'");
+  }
   unz_global_info64 info{};
   if (unzGetGlobalInfo64(state->file, &info) != UNZ_OK)
     return Corrupt("Damaged zip directory: '" + path + "'");
@@ -229,7 +255,11 @@ IoResult<ZipReader> ZipReader::OpenMemory(std::span<const uint8_t> bytes) {
   state->memory->bytes.assign(bytes.begin(), bytes.end());
   zlib_filefunc64_def functions = MemoryFunctions(state->memory.get());
   state->file = unzOpen2_64(kMemoryName, &functions);
-  if (!state->file) return Corrupt("Not a zip archive or damaged");
+  if (!state->file) {
+    if (!IsEmptyArchive(bytes)) return Corrupt("Not a zip archive or damaged");
+    state->empty = true;
+    return ZipReader(std::move(state));
+  }
   unz_global_info64 info{};
   if (unzGetGlobalInfo64(state->file, &info) != UNZ_OK) return Corrupt("Damaged zip directory");
   state->entryCount = info.number_entry;
@@ -237,6 +267,7 @@ IoResult<ZipReader> ZipReader::OpenMemory(std::span<const uint8_t> bytes) {
 }
 
 IoResult<std::vector<ZipEntry>> ZipReader::ReadEntries(std::string_view password) {
+  if (state_ && state_->empty) return std::vector<ZipEntry>{};
   if (!state_ || !state_->file) return Corrupt("Zip archive is not open");
   unzFile file = state_->file;
   const std::string passwordText(password);

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <system_error>
 
-#include <boost/json/serialize.hpp>
+#include "engine/json/utf8_text.h"
 
 namespace Velmo::Engine::Json {
 
@@ -52,15 +52,32 @@ void JsonWriter::Double(double value) {
 
 void JsonWriter::String(std::string_view value) {
   out_.push_back('"');
-  // Runs of plain bytes are copied in one piece; only quotes, backslashes
-  // and control characters need a form of their own. Other bytes, UTF-8
-  // included, pass through as they are.
+  // Runs of plain bytes are copied in one piece; only quotes, backslashes,
+  // control characters and ill-formed UTF-8 need a form of their own. JSON
+  // is UTF-8, so a sequence that is not is written as U+FFFD, exactly as a
+  // read would take it.
   std::size_t runStart = 0;
-  for (std::size_t i = 0; i < value.size(); ++i) {
+  std::size_t i = 0;
+  while (i < value.size()) {
     const auto c = static_cast<unsigned char>(value[i]);
-    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    if (c >= 0x80) {
+      const int n = Utf8SequenceAt(value.substr(i));
+      if (n > 0) {
+        i += static_cast<std::size_t>(n);
+        continue;
+      }
+      out_.append(value.data() + runStart, i - runStart);
+      out_.append(kReplacementCharacter);
+      i += static_cast<std::size_t>(-n);
+      runStart = i;
+      continue;
+    }
+    if (c >= 0x20 && c != '"' && c != '\\') {
+      ++i;
+      continue;
+    }
     out_.append(value.data() + runStart, i - runStart);
-    runStart = i + 1;
+    runStart = ++i;
     switch (c) {
       case '"': out_.append("\\\""); break;
       case '\\': out_.append("\\\\"); break;
@@ -79,8 +96,43 @@ void JsonWriter::String(std::string_view value) {
   out_.push_back('"');
 }
 
+// The tree is spelt by the same scalar writers as the records, so a raw
+// member's numbers and texts take the same forms: a double that reads back
+// as itself, null for a value JSON cannot hold, UTF-8 throughout.
 void JsonWriter::Value(const boost::json::value& value) {
-  out_.append(boost::json::serialize(value));
+  switch (value.kind()) {
+    case boost::json::kind::null: return Null();
+    case boost::json::kind::bool_: return Bool(value.get_bool());
+    case boost::json::kind::int64: return Int(value.get_int64());
+    case boost::json::kind::uint64: return UInt(value.get_uint64());
+    case boost::json::kind::double_: return Double(value.get_double());
+    case boost::json::kind::string: {
+      const boost::json::string& text = value.get_string();
+      return String(std::string_view(text.data(), text.size()));
+    }
+    case boost::json::kind::array: {
+      Char('[');
+      bool first = true;
+      for (const boost::json::value& item : value.get_array()) {
+        if (!first) Char(',');
+        first = false;
+        Value(item);
+      }
+      return Char(']');
+    }
+    case boost::json::kind::object: {
+      Char('{');
+      bool first = true;
+      for (const auto& member : value.get_object()) {
+        if (!first) Char(',');
+        first = false;
+        String(std::string_view(member.key().data(), member.key().size()));
+        Char(':');
+        Value(member.value());
+      }
+      return Char('}');
+    }
+  }
 }
 
 std::string JsonWriter::KeyText(std::string_view key) {

@@ -23,10 +23,13 @@ class JsonWriter {
   // which reads back as absent.
   void Float(float value);
   void Double(double value);
+  // Escaped as JSON needs; a sequence that is not UTF-8 is written as
+  // U+FFFD, as the parser would read it.
   void String(std::string_view value);
   // Text already in JSON form: a pre-rendered key ("\"id\":"), a comma.
   void Raw(std::string_view text) { out_.append(text); }
   void Char(char c) { out_.push_back(c); }
+  // A value tree in the same forms as the scalars above.
   void Value(const boost::json::value& value);
 
   // The text of `key` as a JSON string followed by a colon.

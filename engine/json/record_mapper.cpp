@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 
 namespace Velmo::Engine::Json::detail {
@@ -27,7 +28,10 @@ bool ReadText(std::string& out, const boost::json::value& value, ReadContext& co
     // Ids that some servers send as numbers are held as text on our side.
     case boost::json::kind::int64: AssignNumberText(out, value.get_int64()); return true;
     case boost::json::kind::uint64: AssignNumberText(out, value.get_uint64()); return true;
-    case boost::json::kind::double_: AssignNumberText(out, value.get_double()); return true;
+    case boost::json::kind::double_:
+      if (!std::isfinite(value.get_double())) return context.Fail(ReadError::OutOfRange, "number out of range");
+      AssignNumberText(out, value.get_double());
+      return true;
     default: return context.Fail(ReadError::WrongType, "expected string");
   }
 }
@@ -66,6 +70,50 @@ double FloatAsDouble(float value) {
   double result = static_cast<double>(value);
   if (ec == std::errc{}) std::from_chars(buffer, end, result);
   return result;
+}
+
+bool FitsFloat(double number) {
+  // Halfway between the largest float and the next power of two: from there
+  // on a double rounds to infinity.
+  constexpr double kFloatLimit = 0x1.ffffffp127;
+  return std::fabs(number) < kFloatLimit;
+}
+
+float FloatOfDouble(double number) {
+  // Between the largest float and the limit the nearest float is the
+  // largest one; saying so keeps the conversion within the float range.
+  constexpr float kMax = std::numeric_limits<float>::max();
+  if (number > static_cast<double>(kMax)) return kMax;
+  if (number < -static_cast<double>(kMax)) return -kMax;
+  return static_cast<float>(number);
+}
+
+bool CheckRawValue(const boost::json::value& value, ReadContext& context) {
+  switch (value.kind()) {
+    case boost::json::kind::double_:
+      if (std::isfinite(value.get_double())) return true;
+      return context.Fail(ReadError::OutOfRange, "number out of range");
+    case boost::json::kind::array: {
+      const boost::json::array& array = value.get_array();
+      for (std::size_t i = 0; i < array.size(); ++i) {
+        if (!CheckRawValue(array[i], context)) {
+          context.PrependIndex(i);
+          return false;
+        }
+      }
+      return true;
+    }
+    case boost::json::kind::object:
+      for (const auto& member : value.get_object()) {
+        if (!CheckRawValue(member.value(), context)) {
+          context.PrependKey(member.key());
+          return false;
+        }
+      }
+      return true;
+    default:
+      return true;
+  }
 }
 
 }  // namespace Velmo::Engine::Json::detail

@@ -17,6 +17,12 @@
 //   decimal text); integer members take doubles with no fraction; maps are
 //   JSON objects, integer keys written as decimal text; a
 //   boost::json::value member passes the JSON through untouched;
+// - numbers are converted correctly rounded, so every finite double and
+//   float reads back bit for bit as written; a number no member can hold
+//   (beyond the double range, or the float range for a float) is a fault of
+//   its member, raw values included;
+// - texts are UTF-8: each ill-formed sequence is read, and written, as
+//   U+FFFD, so what a record holds after a read is what it saves and loads;
 // - a derived record registered with VELMO_JSON_DERIVED is written and read
 //   whole behind a pointer or reference to its base (one not registered is
 //   handled as the base); a pointer that is empty when its key arrives gets
@@ -89,6 +95,15 @@ DoubleToInteger IntegerOfDouble(double value, std::int64_t& asSigned, std::uint6
 // The double nearest the shortest decimal text of `value`, so that a float
 // member reads the same in a value tree as in written text.
 double FloatAsDouble(float value);
+// Whether `number` rounds to a finite float. The shortest text of the
+// largest float reads as a double a little above it, which still rounds
+// to it.
+bool FitsFloat(double number);
+// `number` rounded to the nearest float; FitsFloat(number) holds.
+float FloatOfDouble(double number);
+// Refuses a raw value that holds a number beyond the double range, with the
+// path down to it.
+bool CheckRawValue(const boost::json::value& value, ReadContext& context);
 
 template <class I, class N>
 bool FitsInteger(N n) {
@@ -141,12 +156,16 @@ template <class F>
 bool ReadFloating(F& out, const boost::json::value& value, ReadContext& context) {
   double number = 0;
   if (!NumberAsDouble(value, number)) return context.Fail(ReadError::WrongType, "expected number");
+  // A text beyond the double range parses as infinite; it is refused like
+  // any other value the member cannot hold, rather than written back as
+  // null and lost.
+  if (!std::isfinite(number)) return context.Fail(ReadError::OutOfRange, "number out of range");
   if constexpr (sizeof(F) < sizeof(double)) {
-    if (number > std::numeric_limits<F>::max() || number < std::numeric_limits<F>::lowest()) {
-      return context.Fail(ReadError::OutOfRange, "number out of range");
-    }
+    if (!FitsFloat(number)) return context.Fail(ReadError::OutOfRange, "number out of range");
+    out = FloatOfDouble(number);
+  } else {
+    out = static_cast<F>(number);
   }
-  out = static_cast<F>(number);
   return true;
 }
 
@@ -322,6 +341,7 @@ bool ReadValue(T& out, const boost::json::value& value, ReadContext& context) {
   } else if constexpr (std::is_same_v<T, std::string>) {
     return detail::ReadText(out, value, context);
   } else if constexpr (std::is_same_v<T, boost::json::value>) {
+    if (!detail::CheckRawValue(value, context)) return false;
     out = value;  // copied onto the member's own storage, out of the arena
     return true;
   } else if constexpr (IsOptional<T>::value) {

@@ -1,8 +1,9 @@
 #include "framework/util/utf_text.h"
 
 #include <algorithm>
-#include <cstring>
 #include <initializer_list>
+
+#include "engine/json/utf8_text.h"
 
 namespace Velmo::Util {
 namespace {
@@ -11,73 +12,18 @@ std::string_view AsText(std::span<const uint8_t> bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-// Length of the well-formed UTF-8 sequence at the start of s, or, when it is
-// ill-formed, minus the length of its maximal subpart (the longest prefix
-// that could still have begun a valid sequence; at least 1).
-int SequenceAt(std::span<const uint8_t> s) {
-  const uint8_t lead = s[0];
-  if (lead < 0x80) return 1;
-  int length = 0;
-  uint8_t low = 0x80;
-  uint8_t high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;   // no overlong forms
-    if (lead == 0xED) high = 0x9F;  // no surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;   // no overlong forms
-    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-  } else {
-    return -1;
-  }
-  for (int i = 1; i < length; ++i) {
-    if (static_cast<size_t>(i) >= s.size()) return -i;
-    const uint8_t c = s[static_cast<size_t>(i)];
-    const uint8_t lo = i == 1 ? low : 0x80;
-    const uint8_t hi = i == 1 ? high : 0xBF;
-    if (c < lo || c > hi) return -i;
-  }
-  return length;
-}
-
 bool StartsWith(std::span<const uint8_t> bytes, std::initializer_list<uint8_t> prefix) {
   return bytes.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), bytes.begin());
 }
 
 }  // namespace
 
+// The UTF-8 rule lives in the engine, whose JSON reader and writer apply
+// it too, so a text decoded here and one read from JSON agree byte for byte.
 std::string UtfText::DecodeUtf8(std::span<const uint8_t> bytes) {
   std::string text;
   text.reserve(bytes.size());
-  size_t i = 0;
-  size_t cleanFrom = 0;  // start of the valid run not yet copied
-  while (i < bytes.size()) {
-    // Save files and bodies are mostly ASCII: skip such runs a word at a time.
-    while (i + 8 <= bytes.size()) {
-      uint64_t word;
-      std::memcpy(&word, bytes.data() + i, sizeof word);
-      if (word & 0x8080808080808080ULL) break;
-      i += 8;
-    }
-    if (i < bytes.size() && bytes[i] < 0x80) {
-      ++i;
-      continue;
-    }
-    if (i >= bytes.size()) break;
-    const int n = SequenceAt(bytes.subspan(i));
-    if (n > 0) {
-      i += static_cast<size_t>(n);
-      continue;
-    }
-    text.append(AsText(bytes.subspan(cleanFrom, i - cleanFrom)));
-    text.append(kReplacement);
-    i += static_cast<size_t>(-n);
-    cleanFrom = i;
-  }
-  text.append(AsText(bytes.subspan(cleanFrom)));
+  Engine::Json::AppendValidUtf8(text, AsText(bytes));
   return text;
 }
 

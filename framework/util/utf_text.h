@@ -2,7 +2,9 @@
 // client holds in std::string. Save files, API bodies, zip entries and
 // master-data tables all come through here, so a malformed byte is handled
 // the same way everywhere: each maximal ill-formed subsequence becomes one
-// U+FFFD, as the platform's decoders do. Stateless; any thread.
+// U+FFFD, as the platform's decoders do. The UTF-8 rule itself is the
+// engine's (engine/json/utf8_text), which the JSON reader and writer apply
+// too. Stateless; any thread.
 #pragma once
 
 #include <cstdint>
@@ -10,12 +12,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/json/utf8_text.h"
+
 namespace Velmo::Util {
 
 class UtfText {
  public:
   // U+FFFD REPLACEMENT CHARACTER and U+FEFF BYTE ORDER MARK in UTF-8.
-  static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+  static constexpr std::string_view kReplacement = Engine::Json::kReplacementCharacter;
   static constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
   // UTF-8 bytes as text: well-formed sequences (no overlong forms, no

@@ -82,6 +82,35 @@ TEST(ZipArchive, FoldersAreSkippedOnRead) {
   ExpectSameEntries(*read, {{"dir/file", Bytes("x")}, {"top", Bytes("y")}});
 }
 
+// An archive of no entries (or only folders, read back and written again)
+// is its end record alone; it reads back as no entries, from memory and
+// from a file, with or without a comment after the record.
+TEST(ZipArchive, AnArchiveOfNoEntriesReadsBack) {
+  auto bytes = ZipArchive::WriteMemory({});
+  ASSERT_TRUE(bytes) << bytes.message();
+  EXPECT_TRUE(ZipArchive::IsZip(*bytes));
+  auto read = ZipArchive::ReadMemory(*bytes, "unused");
+  ASSERT_TRUE(read) << read.message();
+  EXPECT_TRUE(read->empty());
+
+  std::vector<uint8_t> commented = *bytes;
+  commented[20] = 3;
+  for (const char c : std::string("abc")) commented.push_back(static_cast<uint8_t>(c));
+  EXPECT_TRUE(ZipArchive::ReadMemory(commented));
+  TempFolder dir;
+  ASSERT_TRUE(ZipArchive::WriteFile(dir / "empty.zip", {}, {}));
+  auto fromFile = ZipArchive::ReadFile(dir / "empty.zip");
+  ASSERT_TRUE(fromFile) << fromFile.message();
+  EXPECT_TRUE(fromFile->empty());
+
+  // A record that does not describe an empty archive is still damage.
+  std::vector<uint8_t> counted = *bytes;
+  counted[8] = 1;
+  EXPECT_EQ(ZipArchive::ReadMemory(counted).error(), IoError::CorruptArchive);
+  commented.push_back('d');
+  EXPECT_EQ(ZipArchive::ReadMemory(commented).error(), IoError::CorruptArchive);
+}
+
 TEST(ZipArchive, PasswordErrors) {
   auto bytes = ZipArchive::WriteMemory(SampleEntries(), {.password = "right"});
   ASSERT_TRUE(bytes);
