@@ -1,5 +1,7 @@
 #include "assets/loader/asset_bundle_loader.h"
 
+#include <optional>
+
 #include "assets/cache/download_asset_file_util.h"
 #include "framework/config/game_config.h"
 #include "framework/util/crypto_util.h"
@@ -41,19 +43,31 @@ AssetBundleLoader::Container AssetBundleLoader::LoadAssetBundle(const DTODownloa
   return container;
 }
 
-std::shared_ptr<Engine::AssetBundle> AssetBundleLoader::LoadAssetBundleFromCache(const DTODownloadAsset& row,
-                                                                                 ErrorType& error) {
+namespace {
+
+// The cached file of the row, read once: 301 when it is not there, 302 when
+// it does not read.
+std::optional<std::vector<std::uint8_t>> ReadCachedFile(const DTODownloadAsset& row, ErrorType& error) {
   error = ErrorType::None;
   if (!DownloadAssetFileUtil::ExistsInCache(row.hash)) {
     error = ErrorType::NotExistsBundleInCache;
-    return nullptr;
+    return std::nullopt;
   }
   auto read = DownloadAssetFileUtil::LoadByteInCache(row.hash);
   if (!read) {
     error = ErrorType::LoadFailedBundle;
-    return nullptr;
+    return std::nullopt;
   }
-  return LoadScrambledBundle(std::move(read.value), error);
+  return std::move(read.value);
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::AssetBundle> AssetBundleLoader::LoadAssetBundleFromCache(const DTODownloadAsset& row,
+                                                                                 ErrorType& error) {
+  auto bytes = ReadCachedFile(row, error);
+  if (!bytes) return nullptr;
+  return LoadScrambledBundle(std::move(*bytes), error);
 }
 
 std::shared_ptr<Engine::AssetBundle> AssetBundleLoader::LoadScrambledBundle(std::vector<std::uint8_t> bytes,
@@ -70,17 +84,9 @@ std::shared_ptr<Engine::AssetBundle> AssetBundleLoader::LoadScrambledBundle(std:
 
 std::shared_ptr<std::vector<std::uint8_t>> AssetBundleLoader::LoadRawDataFromCache(const DTODownloadAsset& row,
                                                                                    ErrorType& error) {
-  error = ErrorType::None;
-  if (!DownloadAssetFileUtil::ExistsInCache(row.hash)) {
-    error = ErrorType::NotExistsBundleInCache;
-    return nullptr;
-  }
-  auto read = DownloadAssetFileUtil::LoadByteInCache(row.hash);
-  if (!read) {
-    error = ErrorType::LoadFailedBundle;
-    return nullptr;
-  }
-  return std::make_shared<std::vector<std::uint8_t>>(std::move(read.value));
+  auto bytes = ReadCachedFile(row, error);
+  if (!bytes) return nullptr;
+  return std::make_shared<std::vector<std::uint8_t>>(std::move(*bytes));
 }
 
 }  // namespace Velmo::Networking::AssetBundle

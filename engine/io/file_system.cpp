@@ -86,10 +86,16 @@ IoResult<std::vector<uint8_t>> FileSystem::ReadAll(const std::string& path) {
   // The size is a hint only: the file may change while it is read. The
   // announced size is read straight into the result (bundles are loaded
   // from this buffer, so a second copy would cost as much as the read);
-  // anything beyond it goes through the chunk below.
-  std::vector<uint8_t> bytes(info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0);
+  // the room reserved beyond it takes the read that finds the end, or
+  // what the file grew by, without moving the buffer.
+  constexpr size_t kStep = 64 * 1024;
+  const size_t announced = info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0;
+  std::vector<uint8_t> bytes;
+  bytes.reserve(announced + kStep);
+  bytes.resize(announced);
   size_t filled = 0;
-  while (filled < bytes.size()) {
+  for (;;) {
+    if (filled == bytes.size()) bytes.resize(filled + kStep);
     const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
     if (got < 0) {
       if (errno == EINTR) continue;
@@ -101,18 +107,6 @@ IoResult<std::vector<uint8_t>> FileSystem::ReadAll(const std::string& path) {
     filled += static_cast<size_t>(got);
   }
   bytes.resize(filled);
-  uint8_t chunk[64 * 1024];
-  for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      return FailureFromErrno(error, "Cannot read file", path);
-    }
-    if (got == 0) break;
-    bytes.insert(bytes.end(), chunk, chunk + got);
-  }
   ::close(fd);
   return bytes;
 }
