@@ -10,6 +10,7 @@ namespace Velmo::Networking::AssetBundle {
 
 using DownloadAsset::DownloadAssetFileUtil;
 using DownloadAsset::DTODownloadAsset;
+using DownloadAsset::ErrorType;
 
 AssetBundleLoader::Container AssetBundleLoader::Load(std::string_view name, ErrorType& error) {
   const DTODownloadAsset* row = _CatalogContainer ? _CatalogContainer->FindBundleInfo(name) : nullptr;
