@@ -4,6 +4,8 @@
 // package loaded through the group loader. Also the store's own path rule.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "assets/cache/catalog_list_reader.h"
 #include "assets/cache/download_asset_file_util.h"
 #include "assets/download/download_manager.h"
@@ -150,6 +152,58 @@ TEST_F(AssetStoreTest, ACorruptedByteReachesTheClient) {
   EXPECT_NE(*body, *original);
   EXPECT_EQ((*body)[10], static_cast<uint8_t>(~(*original)[10]));
   EXPECT_EQ(store->Log().EntriesFor(row.relativePath).back().fault, "corrupt-byte");
+}
+
+}  // namespace
+}  // namespace Velmo::AssetsTests
+
+namespace Velmo::AssetsTests {
+namespace {
+
+// The builder's sources folder: store.json with the files it names.
+TEST(AssetStoreSourcesTest, ASourcesFolderBecomesAStoreTree) {
+  Testing::TempFolder dir;
+  std::filesystem::create_directories(dir / "src/master/gacha");
+  Testing::WriteText(dir / "src/master/card.csv", "id\n1\n");
+  Testing::WriteText(dir / "src/master/gacha/odds.csv", "id\n2\n");
+  Testing::WriteText(dir / "src/title.txt", "welcome");
+  Testing::WriteText(dir / "src/opening.bin", "movie bytes");
+  Testing::WriteText(dir / "src/settings.json", R"({"isCrypto":1})");
+  Testing::WriteText(dir / "src/store.json", R"({
+    "resourceVersion": "7", "platforms": ["Android", "iOS"], "xorKey": 90,
+    "settings": [{"appVersion": "1.0.0", "file": "settings.json"}],
+    "groups": [{"name": "initial", "bundles": [
+      {"name": "initial/master", "type": "master", "csvFolder": "master"},
+      {"name": "initial/page/title", "variant": "jp", "dependencies": ["initial/master"],
+       "assets": [{"name": "title", "file": "title.txt"}]},
+      {"name": "raw/movie/opening", "type": "raw", "file": "opening.bin"}]}]})");
+
+  Tools::AssetStoreFixture fixture;
+  std::string error;
+  ASSERT_TRUE(Tools::ReadAssetStoreSources(dir / "src", fixture, error)) << error;
+  ASSERT_EQ(fixture.groups.size(), 1u);
+  EXPECT_EQ(fixture.groups[0].bundles[0].assets[1].name, "Assets/AssetBundle/initial/master/gacha/odds.csv");
+  Tools::WrittenAssetStore written;
+  ASSERT_TRUE(Tools::WriteAssetStore(fixture, dir / "out", written, error)) << error;
+  EXPECT_TRUE(std::filesystem::exists(dir / "out/settings/1.0.0.json"));
+  for (const char* platform : {"Android", "iOS"}) {
+    SCOPED_TRACE(platform);
+    ASSERT_TRUE(written.Find("initial", "initial/page/title.jp", platform));
+    ASSERT_TRUE(written.Find("initial", "root", platform));
+    const Tools::WrittenBundle* raw = written.Find("initial", "raw/movie/opening", platform);
+    ASSERT_TRUE(raw);
+    EXPECT_EQ(Testing::ReadText(written.root + "/" + raw->relativePath), "movie bytes") << "raw files stay plain";
+    auto catalog = Engine::FileSystem::ReadAll(written.root + "/" + written.CatalogPath(platform, "initial"));
+    ASSERT_TRUE(catalog);
+    CatalogReadResult read = Networking::AssetBundle::ReadCatalogList(
+        *catalog, AssetBundleUtil::CreateAssetBundleCatalogFileHash("initial"));
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_EQ(read.container->datas().Keys(),
+              (std::vector<std::string>{"initial/master", "initial/page/title.jp", "raw/movie/opening", "root"}));
+  }
+  Testing::WriteText(dir / "src/store.json", R"({"groups": [{"name": "initial", "bundles": [
+      {"name": "a", "assets": [{"name": "x", "file": "missing.txt"}]}]}]})");
+  EXPECT_FALSE(Tools::ReadAssetStoreSources(dir / "src", fixture, error));
 }
 
 }  // namespace
