@@ -119,8 +119,14 @@ void DownloadManager::StartDownload(const RequestPtr& request) {
   // Before the transfer starts: one that fails inside its own start then
   // gives the screen back through the same path as every other end.
   KeepAwake(*downloader);
-  downloader->Download([this](IDownloader& d, auto response) { OnDownloadFinish(d, std::move(response)); },
-                       [this](IDownloader& d, auto record) { OnDownloadError(d, std::move(record)); });
+  std::weak_ptr<int> alive = _alive;
+  downloader->Download(
+      [this, alive](IDownloader& d, auto response) {
+        if (!alive.expired()) OnDownloadFinish(d, std::move(response));
+      },
+      [this, alive](IDownloader& d, auto record) {
+        if (!alive.expired()) OnDownloadError(d, std::move(record));
+      });
 }
 
 void DownloadManager::OnDownloadFinish(IDownloader& downloader,

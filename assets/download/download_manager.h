@@ -94,6 +94,9 @@ class DownloadManager : public Util::Singleton<DownloadManager> {
   Networking::Download::DownloadEventHandlerContainer _handlerContainer;
   std::vector<const Networking::Download::IDownloader*> _awake;
   std::vector<std::unique_ptr<ActionController>> _delayedRemovals;
+  // Transfers may report after the manager is gone (tests drop it); their
+  // callbacks check this first.
+  std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 }  // namespace Velmo::Game

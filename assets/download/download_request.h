@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +58,10 @@ class BundleDownloadRequest : public DownloadRequest {
   // In the incoming folder, under the save path's file name; empty when
   // that name is not a plain file name (the download then fails).
   std::string temporaryPath;
+  // Asked with the complete temporary file before it replaces the cache
+  // file (the bundle downloader's validation); false fails the transfer,
+  // its file is removed and the cache file stays as it was.
+  std::function<bool(const std::string& temporaryPath)> acceptFile;
 };
 
 // A file shipped inside the app package; only packaged groups build it.

@@ -76,6 +76,14 @@ std::shared_ptr<HTTP::IConnector> WebRequestBundleDownloader::CreateConnector() 
 
 void WebRequestBundleDownloader::OnConnectorFinished(std::shared_ptr<HTTP::ResponseData> response) {
   auto* bundle = static_cast<BundleDownloadRequest*>(request().get());
+  if (bundle->acceptFile && !bundle->acceptFile(bundle->temporaryPath)) {
+    Storage::LocalFile::Delete(bundle->temporaryPath);
+    auto record = std::make_shared<HTTP::ErrorResponseData>();
+    record->statusCode = response ? response->statusCode : 0;
+    record->message = "The downloaded file was not accepted";
+    ReportError(std::move(record));
+    return;
+  }
   Storage::LocalFile::CreateParentDirectory(bundle->savePath);
   Engine::IoStatus moved = Engine::FileSystem::Rename(bundle->temporaryPath, bundle->savePath);
   if (!moved) {

@@ -282,6 +282,21 @@ TEST_F(DownloadQueueTest, ABundleFileReachesTheCacheOnlyWhenWhole) {
   EXPECT_EQ(Testing::ReadText(savePath), "old file");
   EXPECT_FALSE(Engine::FileSystem::FileExists(request->temporaryPath));
 
+  // A whole file that its check refuses never reaches the cache either.
+  Outcome refused;
+  auto checked = std::make_shared<BundleDownloadRequest>(groupUrl, savePath, info, OnFinish(refused), OnError(refused));
+  std::string checkedPath;
+  checked->acceptFile = [&](const std::string& part) {
+    checkedPath = part;
+    return false;
+  };
+  manager().RegisterRequest(checked);
+  ASSERT_TRUE(RunUntil([&] { return refused.done(); }));
+  EXPECT_EQ(refused.failed, 1);
+  EXPECT_EQ(checkedPath, checked->temporaryPath);
+  EXPECT_EQ(Testing::ReadText(savePath), "old file");
+  EXPECT_FALSE(Engine::FileSystem::FileExists(checked->temporaryPath));
+
   Outcome whole;
   manager().RegisterRequest(
       std::make_shared<BundleDownloadRequest>(groupUrl, savePath, info, OnFinish(whole), OnError(whole)));
