@@ -15,6 +15,12 @@ enum class DTOErrorCode {
   DuplicateKey = 2,
   // The record has no field of the container's key column.
   KeyColumnMissing = 3,
+  // No text to read: the package is not ready or not on the device, it has
+  // no such file, or an event has no module folder. The table is simply not
+  // there yet.
+  NotFound = 4,
+  // The cache holds the key under another container type.
+  TypeMismatch = 5,
 };
 
 struct DTOResult {

@@ -3,11 +3,16 @@
 #include <system_error>
 
 #include "engine/core/console.h"
+#include "masterdata/builtin_resources.h"
 #include "masterdata/folder_csv_loader.h"
 
 namespace Velmo::Game {
 
-MasterDataManager::MasterDataManager() { _loader = CreateLoaderFromDefine(); }
+// The app's shipped copies serve the built-in reads unless the host installs
+// another source.
+MasterDataManager::MasterDataManager() : _builtInAssets(std::make_shared<MasterData::BuiltInResources>()) {
+  _loader = CreateLoaderFromDefine();
+}
 
 std::unique_ptr<MasterData::IMasterDataLoader> MasterDataManager::CreateLoaderFromDefine() const {
   if (_loaderType == MasterDataLoaderType::RESOURCE)
@@ -37,7 +42,18 @@ void MasterDataManager::ReportError(const std::string& key, const DTO::DTOResult
   MasterDataLoadError error{key, result.code, result.message};
   Engine::Console::Error("master data: table \"" + key + "\" not loaded: " + result.message);
   _lastError = error;
+  _tableErrors[key] = error;
   if (_errorListener) _errorListener(error);
+}
+
+void MasterDataManager::NoteMissing(const std::string& key, DTO::DTOErrorCode code, std::string message) {
+  _tableErrors[key] = MasterDataLoadError{key, code, std::move(message)};
+}
+
+std::optional<MasterDataLoadError> MasterDataManager::LastError(std::string_view fileKey) const {
+  auto it = _tableErrors.find(fileKey);
+  if (it == _tableErrors.end()) return std::nullopt;
+  return it->second;
 }
 
 }  // namespace Velmo::Game

@@ -6,15 +6,19 @@
 //   auto& manager = Velmo::Game::MasterDataManager::instance();
 //   manager.UseFolder("/path/to/package");                 // tests, local runs
 //   auto cards = manager.FindOrLoad<DTO::DTOCardContainer>("card", "");
-//   if (!cards) { /* not there yet, or malformed: see LastError() */ }
+//   if (!cards) { /* why: manager.LastError("card") */ }
 //
 // A malformed table or a repeated key leaves the cache untouched, is logged
 // and reported to the error listener, and gives nothing, so the next ask
-// parses again. Nothing is thrown out of the manager.
+// parses again. Nothing is thrown out of the manager. Each file key keeps
+// the outcome of its latest ask (LastError(fileKey)): nothing once it
+// loaded, NotFound while there is no text, the parse or key error while the
+// text is malformed; the accessors answer their own LastError from it.
 #pragma once
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,16 +58,22 @@ class MasterDataManager : public Util::Singleton<MasterDataManager> {
     std::string key = MasterData::FileKey::Make(path, csvName);
     DTOCache& cache = DTOCache::instance();
     if (std::shared_ptr<DTO::IDTOContainer> cached = cache.Find(key)) {
-      return std::dynamic_pointer_cast<TContainer>(cached);
+      std::shared_ptr<TContainer> typed = std::dynamic_pointer_cast<TContainer>(cached);
+      if (!typed) NoteMissing(key, DTO::DTOErrorCode::TypeMismatch, "cached under another container type");
+      return typed;
     }
     std::optional<std::string> text = LoadText(key);
-    if (!text) return nullptr;
+    if (!text) {
+      NoteMissing(key, DTO::DTOErrorCode::NotFound, "no such table in the package");
+      return nullptr;
+    }
     auto container = std::make_shared<TContainer>();
     DTO::DTOResult result = static_cast<DTO::IMasterDataContainer&>(*container).Initialize(*text);
     if (!result) {
       ReportError(key, result);
       return nullptr;
     }
+    _tableErrors.erase(key);
     cache.AddContainer(key, container);
     return container;
   }
@@ -74,15 +84,18 @@ class MasterDataManager : public Util::Singleton<MasterDataManager> {
   template <class TContainer>
   std::shared_ptr<TContainer> LoadBuiltIn(std::string_view fileName) {
     std::string name = "master/" + std::string(fileName);
-    if (!_builtInAssets) return nullptr;
-    std::optional<std::string> text = _builtInAssets->LoadText(name);
-    if (!text) return nullptr;
+    std::optional<std::string> text = _builtInAssets ? _builtInAssets->LoadText(name) : std::nullopt;
+    if (!text) {
+      NoteMissing(name, DTO::DTOErrorCode::NotFound, "the app carries no such resource");
+      return nullptr;
+    }
     auto container = std::make_shared<TContainer>();
     DTO::DTOResult result = static_cast<DTO::IMasterDataContainer&>(*container).Initialize(*text);
     if (!result) {
       ReportError(name, result);
       return nullptr;
     }
+    _tableErrors.erase(name);
     return container;
   }
 
@@ -102,7 +115,8 @@ class MasterDataManager : public Util::Singleton<MasterDataManager> {
   void SettingLoader(MasterDataLoaderType type);
   void SetPackageLoaderFactory(LoaderFactory factory) { _packageLoaderFactory = std::move(factory); }
 
-  // The app's built-in text resources (the built-in tables under "master/").
+  // The app's built-in text resources (the built-in tables under "master/");
+  // the shipped copies (BuiltInResources) until the host sets another.
   void SetBuiltInAssets(std::shared_ptr<MasterData::IBuiltInTextAssets> assets) { _builtInAssets = std::move(assets); }
   const std::shared_ptr<MasterData::IBuiltInTextAssets>& builtInAssets() const { return _builtInAssets; }
 
@@ -111,8 +125,16 @@ class MasterDataManager : public Util::Singleton<MasterDataManager> {
   void UseFolder(const std::filesystem::path& root);
 
   void SetErrorListener(ErrorListener listener) { _errorListener = std::move(listener); }
+  // The latest malformed table of any key.
   const std::optional<MasterDataLoadError>& LastError() const { return _lastError; }
+  // Why the latest ask for this file key ("master/" + name for a built-in
+  // copy) gave nothing; nothing when it loaded or was not asked for since
+  // the last ForgetTableErrors.
+  std::optional<MasterDataLoadError> LastError(std::string_view fileKey) const;
   void ClearLastError() { _lastError.reset(); }
+  // Drops every per-key outcome; the registry clear calls it, since every
+  // table is read afresh afterwards.
+  void ForgetTableErrors() { _tableErrors.clear(); }
 
  private:
   friend class Util::Singleton<MasterDataManager>;
@@ -120,6 +142,7 @@ class MasterDataManager : public Util::Singleton<MasterDataManager> {
 
   std::optional<std::string> LoadText(const std::string& key);
   void ReportError(const std::string& key, const DTO::DTOResult& result);
+  void NoteMissing(const std::string& key, DTO::DTOErrorCode code, std::string message);
 
   std::string _basePath;
   std::unique_ptr<MasterData::IMasterDataLoader> _loader;
@@ -129,6 +152,7 @@ class MasterDataManager : public Util::Singleton<MasterDataManager> {
   std::shared_ptr<MasterData::IBuiltInTextAssets> _builtInAssets;
   ErrorListener _errorListener;
   std::optional<MasterDataLoadError> _lastError;
+  std::map<std::string, MasterDataLoadError, std::less<>> _tableErrors;
 };
 
 }  // namespace Velmo::Game

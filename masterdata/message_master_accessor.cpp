@@ -2,9 +2,10 @@
 
 #include <chrono>
 #include <cmath>
-#include <ctime>
 
+#include "framework/game/game_date_time.h"
 #include "masterdata/master_data_registry.h"
+#include "masterdata/message_define.h"
 #include "masterdata/message_services.h"
 
 namespace DTO::Accessor {
@@ -17,18 +18,18 @@ using Velmo::MasterData::MessageServices;
 namespace {
 
 // Ids of the texts built here.
-constexpr int32_t kAttributeBerry = 1;
-constexpr int32_t kRateHigh = 963;
-constexpr int32_t kRateMedium = 964;
-constexpr int32_t kRateSmall = 965;
-constexpr int32_t kHighPossibility = 966;
-constexpr int32_t kMediumPossibility = 967;
-constexpr int32_t kSmallPossibility = 968;
-constexpr int32_t kCertainty = 969;
-constexpr int32_t kFriendBeforeDay = 1142;
-constexpr int32_t kFriendBeforeHour = 1143;
-constexpr int32_t kFriendBeforeMin = 1144;
-constexpr int32_t kFriendBeforeSec = 1145;
+constexpr int32_t kAttributeBerry = Velmo::MessageDefine::attribute_berry;
+constexpr int32_t kRateHigh = Velmo::MessageDefine::card_skill_high;
+constexpr int32_t kRateMedium = Velmo::MessageDefine::card_skill_medium;
+constexpr int32_t kRateSmall = Velmo::MessageDefine::card_skill_small;
+constexpr int32_t kHighPossibility = Velmo::MessageDefine::card_skill_high_possibility;
+constexpr int32_t kMediumPossibility = Velmo::MessageDefine::card_skill_medium_possibility;
+constexpr int32_t kSmallPossibility = Velmo::MessageDefine::card_skill_small_possibility;
+constexpr int32_t kCertainty = Velmo::MessageDefine::card_skill_certainty;
+constexpr int32_t kFriendBeforeDay = Velmo::MessageDefine::friend_before_day;
+constexpr int32_t kFriendBeforeHour = Velmo::MessageDefine::friend_before_hour;
+constexpr int32_t kFriendBeforeMin = Velmo::MessageDefine::friend_before_min;
+constexpr int32_t kFriendBeforeSec = Velmo::MessageDefine::friend_before_sec;
 
 MessageMasterAccessor& Self() { return MasterDataRegistry::Member<MessageMasterAccessor>(); }
 
@@ -74,15 +75,8 @@ std::optional<std::chrono::sys_seconds> ParseDateTime(std::string_view text) {
 
 namespace Velmo::MasterData {
 
-std::chrono::sys_seconds MessageServices::DeviceNow() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  std::chrono::year_month_day date{std::chrono::year(local.tm_year + 1900),
-                                   std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
-                                   std::chrono::day(static_cast<unsigned>(local.tm_mday))};
-  return std::chrono::sys_days(date) + std::chrono::hours(local.tm_hour) + std::chrono::minutes(local.tm_min) +
-         std::chrono::seconds(local.tm_sec);
+std::chrono::sys_seconds MessageServices::Now() {
+  return std::chrono::sys_seconds(std::chrono::seconds(Game::GameDateTime::Now().ToUnixSeconds()));
 }
 
 }  // namespace Velmo::MasterData

@@ -1,10 +1,11 @@
 // What the message texts need from the rest of the app, each behind a hook
 // with a safe default until its owner installs it:
 //   - the UI language (the app settings record): 1 Japanese by default;
-//   - the Korean particle fix-up of the popups and UI kit: unchanged text;
-//   - the server clock for "time since last login": the device clock, read
-//     as local civil time like the server's date texts.
-// Main thread only. Tests install their own and call Reset() after.
+//   - the Korean particle fix-up of the popups and UI kit: unchanged text.
+// The clock of "time since last login" is the server clock (GameDateTime),
+// read as civil time like the server's date texts; tests move it through
+// the device clock and GameDateTime themselves.
+// Main thread only. Tests install their own hooks and call Reset() after.
 #pragma once
 
 #include <chrono>
@@ -18,27 +19,23 @@ class MessageServices {
  public:
   using LanguageProvider = std::function<int()>;
   using ParticleFixer = std::function<std::string(std::string_view)>;
-  // Seconds since 1970-01-01 00:00:00 of the civil time shown by the clock.
-  using NowProvider = std::function<std::chrono::sys_seconds()>;
 
   static void SetUILanguageProvider(LanguageProvider provider) { State().language = std::move(provider); }
   static void SetParticleFixer(ParticleFixer fixer) { State().particles = std::move(fixer); }
-  static void SetNowProvider(NowProvider provider) { State().now = std::move(provider); }
   static void Reset() { State() = Hooks(); }
 
   static int UILanguage() { return State().language ? State().language() : 1; }
   static std::string FixParticles(std::string_view text) {
     return State().particles ? State().particles(text) : std::string(text);
   }
-  static std::chrono::sys_seconds Now() { return State().now ? State().now() : DeviceNow(); }
-
-  static std::chrono::sys_seconds DeviceNow();
+  // The server clock's now, as seconds since 1970-01-01 00:00:00 of the
+  // civil time it shows.
+  static std::chrono::sys_seconds Now();
 
  private:
   struct Hooks {
     LanguageProvider language;
     ParticleFixer particles;
-    NowProvider now;
   };
   static Hooks& State() {
     static Hooks hooks;

@@ -1,6 +1,7 @@
 // The card-skill description reads two ordinary game tables, so it lives
 // apart from the rest of the message lookups.
 #include "masterdata/master_data_accessor.h"
+#include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 
 namespace DTO::Accessor {
@@ -8,9 +9,9 @@ namespace DTO::Accessor {
 using Velmo::Game::MasterDataAccessor;
 
 namespace {
-constexpr int32_t kSkillType1 = 507;
-constexpr int32_t kSkillType2 = 508;
-constexpr int32_t kSkillType3 = 509;
+constexpr int32_t kSkillType1 = Velmo::MessageDefine::card_skill_type1;
+constexpr int32_t kSkillType2 = Velmo::MessageDefine::card_skill_type2;
+constexpr int32_t kSkillType3 = Velmo::MessageDefine::card_skill_type3;
 }  // namespace
 
 std::string MessageMasterAccessor::GetSkillDescription(int32_t skillId) {

@@ -68,14 +68,25 @@ bool VelmoSaveData::LoadImmutableData() {
 
 bool VelmoSaveData::LoadMutableData() {
   VelmoSaveData& self = instance();
-  return self.LoadPair(self._mutableDataController, self._buckUpMutableDataController,
-                       self._isMutableDataLoaded);
+  const bool loaded = self.LoadPair(self._mutableDataController, self._buckUpMutableDataController,
+                                    self._isMutableDataLoaded);
+  // A record read from the files replaces any change that was not stored.
+  if (loaded) self._hasUnsavedMutableData = false;
+  return loaded;
 }
 
 bool VelmoSaveData::SaveMutableData() {
-  mutableData();
   VelmoSaveData& self = instance();
-  return self.SavePair(self._mutableDataController, self._buckUpMutableDataController);
+  // The record held is the one saved. Going through mutableData() would
+  // load a record that is not marked loaded once more, and with both files
+  // unreadable that load swaps in a fresh default record: the change made
+  // just before would be lost and an empty registry written.
+  if (!self._mutableDataController.hasData()) LoadMutableData();
+  const bool saved = self.SavePair(self._mutableDataController, self._buckUpMutableDataController);
+  // The main file now holds the record, so there is nothing left to load.
+  if (saved) self._isMutableDataLoaded = true;
+  self._hasUnsavedMutableData = !saved;
+  return saved;
 }
 
 void VelmoSaveData::DeleteMutableData() {
@@ -109,16 +120,20 @@ bool VelmoSaveData::LoadPair(Storage::SaveDataController<T>& main, Storage::Save
   std::optional<Storage::SaveError> error;
 
   // A main file that is gone while its backup is still there is a lost
-  // file, not a fresh install (which has neither, or a backup of the
-  // default record): the backup's record is taken rather than dropped.
+  // file, not a fresh install (which has neither): the backup's record is
+  // adopted and the main file written again from it. A backup that cannot
+  // be read there leaves no file to fall back to, so the load fails as it
+  // does when both files are unreadable.
   if (!main.HasStoredFile() && backup.Exists()) {
-    loaded = true;
-    if (backup.Load(error)) {
-      main.SetSharedData(backup.sharedData());
-      return true;
-    }
+    const bool adopted = backup.Load(error);
     main.SetSharedData(backup.sharedData());
-    RaiseFailedLoad(backup.hashFileName(), *error);
+    if (!adopted) {
+      if (!RaiseFailedLoad(backup.hashFileName(), *error)) return false;
+      RaiseAllFailedLoad();
+      return false;
+    }
+    loaded = true;
+    SavePair(main, backup);
     return true;
   }
 

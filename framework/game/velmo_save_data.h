@@ -1,7 +1,8 @@
 // VelmoSaveData keeps the player's identity on the device and the typed-save
 // registry in two encrypted records, each with a backup file beside it. A
 // record is loaded on its first access in a run, falling back to its backup
-// when the main file cannot be read, and is kept until the process ends.
+// when the main file cannot be read or is lost, and is kept until the
+// process ends.
 // Main thread.
 #pragma once
 
@@ -63,9 +64,13 @@ class VelmoSaveData : public Util::Singleton<VelmoSaveData> {
   // loaded: both files failed, or a listener abandoned the load.
   static bool LoadImmutableData();
   static bool LoadMutableData();
-  // Saves the mutable pair (the typed-save registry changed). False when
+  // Saves the mutable pair (the typed-save registry changed): the record
+  // held in memory, loaded first only when none is held yet. False when
   // the main file was not written.
   static bool SaveMutableData();
+  // The mutable record holds a change that its main file does not: the
+  // last save of it failed. Typed saves then store it again.
+  static bool hasUnsavedMutableData() { return instance()._hasUnsavedMutableData; }
   // Removes every listed typed save, then the mutable file and its backup.
   static void DeleteMutableData();
   // Start-up: moves a typed-save registry that earlier versions kept in the
@@ -98,6 +103,7 @@ class VelmoSaveData : public Util::Singleton<VelmoSaveData> {
   VelmoSaveDataEventHandlerContainer _handlerContainer;
   bool _isImmutableDataLoaded = false;
   bool _isMutableDataLoaded = false;
+  bool _hasUnsavedMutableData = false;
 };
 
 }  // namespace Velmo::Game

@@ -4,7 +4,7 @@
 #include "engine/io/app_folders.h"
 #include "engine/io/file_system.h"
 #include "engine/io/free_space.h"
-#include "framework/util/string_util.h"
+#include "framework/util/utf_text.h"
 
 namespace Velmo::Storage {
 namespace {
@@ -16,57 +16,6 @@ std::string Join(std::string_view folder, std::string_view name) {
   path += '/';
   path += name;
   return path;
-}
-
-void AppendUtf8(std::string& out, uint32_t codePoint) {
-  if (codePoint < 0x80) {
-    out.push_back(static_cast<char>(codePoint));
-  } else if (codePoint < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
-    out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-  } else if (codePoint < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (codePoint >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-  }
-}
-
-// UTF-16 after its byte-order mark, as UTF-8; unpaired surrogates and an
-// odd last byte become U+FFFD, as the platform's decoder does.
-std::string Utf16ToUtf8(std::span<const uint8_t> bytes, bool bigEndian) {
-  constexpr uint32_t kReplacement = 0xFFFD;
-  auto unitAt = [&](size_t i) -> uint32_t {
-    return bigEndian ? (uint32_t{bytes[i]} << 8) | bytes[i + 1] : (uint32_t{bytes[i + 1]} << 8) | bytes[i];
-  };
-  std::string out;
-  out.reserve(bytes.size());
-  size_t i = 0;
-  while (i + 1 < bytes.size()) {
-    const uint32_t unit = unitAt(i);
-    i += 2;
-    if (unit >= 0xD800 && unit <= 0xDBFF) {
-      if (i + 1 < bytes.size()) {
-        const uint32_t low = unitAt(i);
-        if (low >= 0xDC00 && low <= 0xDFFF) {
-          i += 2;
-          AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
-          continue;
-        }
-      }
-      AppendUtf8(out, kReplacement);
-    } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
-      AppendUtf8(out, kReplacement);
-    } else {
-      AppendUtf8(out, unit);
-    }
-  }
-  if (i < bytes.size()) AppendUtf8(out, kReplacement);
-  return out;
 }
 
 LocalFileStatus CheckCapacity(uint64_t bytes) {
@@ -120,14 +69,7 @@ LocalFileResult<std::vector<uint8_t>> LocalFile::LoadByte(const std::string& pat
 LocalFileResult<std::string> LocalFile::LoadString(const std::string& path) {
   auto read = FileSystem::ReadAll(path);
   if (!read) return {{}, LocalFileStatus::FromIo(read.status())};
-  std::span<const uint8_t> bytes = *read;
-  if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF)
-    return {Util::StringUtil::BytesToString(bytes.subspan(3)), LocalFileStatus::Ok()};
-  if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE)
-    return {Utf16ToUtf8(bytes.subspan(2), false), LocalFileStatus::Ok()};
-  if (bytes.size() >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF)
-    return {Utf16ToUtf8(bytes.subspan(2), true), LocalFileStatus::Ok()};
-  return {Util::StringUtil::BytesToString(bytes), LocalFileStatus::Ok()};
+  return {Util::UtfText::DecodeMarkedText(*read), LocalFileStatus::Ok()};
 }
 
 LocalFileStatus LocalFile::Save(const std::string& path, std::span<const uint8_t> bytes) {

@@ -1,6 +1,8 @@
 #include "framework/storage/local_save.h"
 
+#include <charconv>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <system_error>
 
@@ -17,6 +19,35 @@ constexpr size_t kSeedCharacters = 5;
 std::set<std::string>& UnreadablePaths() {
   static std::set<std::string> paths;
   return paths;
+}
+
+// Copy 1 of a file is "<name>.unreadable", copy n > 1 "<name>.unreadable-n".
+std::string UnreadableCopyName(const std::string& path, uint32_t number) {
+  std::string name = path + ".unreadable";
+  if (number > 1) name += "-" + std::to_string(number);
+  return name;
+}
+
+// The kept copies of the file at `path` by number, oldest first.
+std::map<uint32_t, std::filesystem::path> UnreadableCopies(const std::string& path, std::error_code& ec) {
+  namespace fs = std::filesystem;
+  std::map<uint32_t, fs::path> copies;
+  const fs::path file(path);
+  const std::string prefix = file.filename().string() + ".unreadable";
+  for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    std::string_view rest = std::string_view(name).substr(prefix.size());
+    uint32_t number = 1;
+    if (!rest.empty()) {
+      if (rest.front() != '-') continue;
+      rest.remove_prefix(1);
+      auto [numberEnd, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
+      if (error != std::errc{} || numberEnd != rest.data() + rest.size() || number < 2) continue;
+    }
+    copies.emplace(number, it->path());
+  }
+  return copies;
 }
 
 SaveStatus FromLocalFile(const LocalFileStatus& status) {
@@ -145,8 +176,11 @@ SaveStatus LocalSaveDirect::KeepUnreadableAside(const std::string& path) {
     marks.erase(mark);
     return SaveStatus::Ok();
   }
-  std::string aside = path + ".unreadable";
-  for (int n = 2; fs::exists(aside, ec); ++n) aside = path + ".unreadable-" + std::to_string(n);
+  // Numbered after the newest copy there is, not into the first free name:
+  // once old copies are gone a free low number would pass for an old copy.
+  const std::map<uint32_t, fs::path> copies = UnreadableCopies(path, ec);
+  const uint32_t number = copies.empty() ? 1 : copies.rbegin()->first + 1;
+  const std::string aside = UnreadableCopyName(path, number);
   // A second link keeps the old bytes without copying them, and the atomic
   // replace that follows leaves the linked file as it was. File systems
   // without links get a copy.
@@ -162,6 +196,13 @@ SaveStatus LocalSaveDirect::KeepUnreadableAside(const std::string& path) {
                                                    "' as '" + aside + "': " + ec.message());
   }
   marks.erase(mark);
+  // A file that is damaged at every start would otherwise fill the folder.
+  // The oldest copies go; one that cannot be removed is tried again next
+  // time, so that is no reason to fail the write.
+  for (const auto& [older, copy] : copies) {
+    if (older + kUnreadableCopiesKept > number) break;
+    fs::remove(copy, ec);
+  }
   return SaveStatus::Ok();
 }
 

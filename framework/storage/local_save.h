@@ -5,6 +5,7 @@
 // that failed to read in this run.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,10 +76,12 @@ class LocalSaveDirect {
   // Takes no lock.
   static bool Exists(const std::string& path);
 
-  // A file that failed to read is never destroyed by the layer: before a
+  // A file that failed to read is not destroyed by the layer: before a
   // write replaces it or a delete removes it, its bytes are kept beside it
-  // as "<name>.unreadable" (then "-2", "-3", ... when that name is taken),
-  // so a damaged record can still be recovered by hand.
+  // as "<name>.unreadable" (then "-2", "-3", ... for later copies), so a
+  // damaged record can still be recovered by hand. Only the newest
+  // `kUnreadableCopiesKept` copies of a file stay; older ones are removed.
+  static constexpr uint32_t kUnreadableCopiesKept = 3;
   static bool IsMarkedUnreadable(const std::string& path);
   // Forgets the marks, as a restart of the process does.
   static void ForgetUnreadableMarksForTests();

@@ -45,6 +45,8 @@ class SaveDataController : public ISaveDataController {
     if (!_saveData) Load();
     return *_saveData;
   }
+  // Whether a record is held (loaded, set, or left default by a failed load).
+  bool hasData() const { return _saveData != nullptr; }
   // Replace the record in memory; nothing is written.
   void SetData(T record) { _saveData = std::make_shared<T>(std::move(record)); }
   // A main controller and its backup share one record object, so what is

@@ -30,7 +30,12 @@ bool SaveDataDynamicController::SaveByType(std::string_view typeName, const std:
                                            std::string_view password) {
   SaveLock::Scope lock;
   if (std::optional<std::string> fileName = FindFileName(typeName)) {
-    return SaveFile(typeName, *fileName, json, encrypt, password);
+    if (!SaveFile(typeName, *fileName, json, encrypt, password)) return false;
+    // The entry may be listed in memory only, its registry save having
+    // failed (a full disk): the record would not be found after a restart,
+    // so the registry is stored again and its outcome is the save's.
+    if (VelmoSaveData::hasUnsavedMutableData()) return VelmoSaveData::SaveMutableData();
+    return true;
   }
 
   auto guid = Engine::NewGuidString(Engine::GuidFormat::D);

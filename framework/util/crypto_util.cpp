@@ -1,12 +1,12 @@
 #include "framework/util/crypto_util.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/crypto/aes_cbc.h"
 #include "engine/crypto/digest.h"
 #include "engine/crypto/hmac.h"
 #include "engine/crypto/rsa_public_key.h"
+#include "framework/util/utf_text.h"
 
 namespace Velmo::Util {
 
@@ -15,9 +15,6 @@ namespace {
 using Engine::AsBytes;
 using Engine::Bytes;
 using Engine::CryptoResult;
-
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 struct SeededKey {
   Engine::Sha256Digest key;
@@ -29,46 +26,14 @@ SeededKey DeriveSeeded(std::string_view ivSeed, std::string_view keySeed) {
   return {Engine::Sha256(keySeed), Engine::Sha256(ivSeed)};
 }
 
-// Length of the well-formed UTF-8 sequence at the start of s, or, when it is
-// ill-formed, minus the length of its maximal subpart (the longest prefix
-// that could still have begun a valid sequence; at least 1).
-int SequenceAt(std::span<const uint8_t> s) {
-  const uint8_t lead = s[0];
-  if (lead < 0x80) return 1;
-  int length = 0;
-  uint8_t low = 0x80;
-  uint8_t high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;   // no overlong forms
-    if (lead == 0xED) high = 0x9F;  // no surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;   // no overlong forms
-    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-  } else {
-    return -1;
-  }
-  for (int i = 1; i < length; ++i) {
-    if (static_cast<size_t>(i) >= s.size()) return -i;
-    const uint8_t c = s[static_cast<size_t>(i)];
-    const uint8_t lo = i == 1 ? low : 0x80;
-    const uint8_t hi = i == 1 ? high : 0xBF;
-    if (c < lo || c > hi) return -i;
-  }
-  return length;
-}
-
 CryptoResult<std::string> DecryptToText(std::span<const uint8_t> cipher,
                                         std::span<const uint8_t> iv,
                                         std::span<const uint8_t> key) {
   auto plain = Engine::AesCbcDecrypt(key, iv, cipher);
   if (!plain) return plain.failure();
   std::span<const uint8_t> bytes(*plain);
-  if (Engine::AsText(bytes).starts_with(kByteOrderMark)) {
-    bytes = bytes.subspan(kByteOrderMark.size());
+  if (Engine::AsText(bytes).starts_with(UtfText::kUtf8ByteOrderMark)) {
+    bytes = bytes.subspan(UtfText::kUtf8ByteOrderMark.size());
   }
   return CryptoUtil::ReadUtf8(bytes);
 }
@@ -171,36 +136,6 @@ void CryptoUtil::Xor(std::span<uint8_t> a, std::span<const uint8_t> b) {
   }
 }
 
-std::string CryptoUtil::ReadUtf8(std::span<const uint8_t> bytes) {
-  std::string text;
-  text.reserve(bytes.size());
-  size_t i = 0;
-  size_t clean_from = 0;  // start of the valid run not yet copied
-  while (i < bytes.size()) {
-    // Save files and bodies are mostly ASCII: skip such runs a word at a time.
-    while (i + 8 <= bytes.size()) {
-      uint64_t word;
-      std::memcpy(&word, bytes.data() + i, sizeof word);
-      if (word & 0x8080808080808080ULL) break;
-      i += 8;
-    }
-    if (i < bytes.size() && bytes[i] < 0x80) {
-      ++i;
-      continue;
-    }
-    if (i >= bytes.size()) break;
-    const int n = SequenceAt(bytes.subspan(i));
-    if (n > 0) {
-      i += static_cast<size_t>(n);
-      continue;
-    }
-    text.append(Engine::AsText(bytes.subspan(clean_from, i - clean_from)));
-    text.append(kReplacement);
-    i += static_cast<size_t>(-n);
-    clean_from = i;
-  }
-  text.append(Engine::AsText(bytes.subspan(clean_from)));
-  return text;
-}
+std::string CryptoUtil::ReadUtf8(std::span<const uint8_t> bytes) { return UtfText::DecodeUtf8(bytes); }
 
 }  // namespace Velmo::Util

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "framework/util/utf_text.h"
+
 namespace Velmo::Util {
 namespace {
 
@@ -133,8 +135,6 @@ std::vector<Piece> SplitDroppingEmpty(std::string_view text, auto isSeparator) {
   }
   return pieces;
 }
-
-constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
 }  // namespace
 
@@ -273,64 +273,7 @@ std::optional<std::string> StringUtil::ReplaceStrInTargetRange(std::string_view 
   return current;
 }
 
-std::string StringUtil::BytesToString(std::span<const uint8_t> bytes) {
-  std::string out;
-  out.reserve(bytes.size());
-  const size_t n = bytes.size();
-  size_t i = 0;
-  while (i < n) {
-    const uint8_t lead = bytes[i];
-    if (lead < 0x80) {
-      out.push_back(static_cast<char>(lead));
-      ++i;
-      continue;
-    }
-    // Well-formed sequences as Unicode defines them: no overlong forms, no
-    // surrogates, nothing above U+10FFFF.
-    size_t length = 0;
-    uint8_t low = 0x80;
-    uint8_t high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-    } else if (lead == 0xE0) {
-      length = 3;
-      low = 0xA0;
-    } else if ((lead >= 0xE1 && lead <= 0xEC) || lead == 0xEE || lead == 0xEF) {
-      length = 3;
-    } else if (lead == 0xED) {
-      length = 3;
-      high = 0x9F;
-    } else if (lead == 0xF0) {
-      length = 4;
-      low = 0x90;
-    } else if (lead >= 0xF1 && lead <= 0xF3) {
-      length = 4;
-    } else if (lead == 0xF4) {
-      length = 4;
-      high = 0x8F;
-    }
-    if (length == 0) {
-      out.append(kReplacementCharacter);
-      ++i;
-      continue;
-    }
-    size_t good = 1;
-    while (good < length && i + good < n) {
-      const uint8_t c = bytes[i + good];
-      const bool ok = good == 1 ? (c >= low && c <= high) : (c >= 0x80 && c <= 0xBF);
-      if (!ok) break;
-      ++good;
-    }
-    if (good == length) {
-      out.append(reinterpret_cast<const char*>(bytes.data() + i), length);
-    } else {
-      // One replacement for the longest start of a sequence that was valid.
-      out.append(kReplacementCharacter);
-    }
-    i += good;
-  }
-  return out;
-}
+std::string StringUtil::BytesToString(std::span<const uint8_t> bytes) { return UtfText::DecodeUtf8(bytes); }
 
 std::vector<uint8_t> StringUtil::StringToBytes(std::string_view str) {
   return std::vector<uint8_t>(str.begin(), str.end());

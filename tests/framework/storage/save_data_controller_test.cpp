@@ -2,6 +2,7 @@
 // move of files from the old folder, and how an unreadable file is kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -133,6 +134,33 @@ TEST_F(StorageTest, AnUnreadableFileIsKeptBesideBeforeItIsReplaced) {
   ASSERT_TRUE(third.Save());
   ASSERT_TRUE(third.Save());
   EXPECT_FALSE(FileExists(path + ".unreadable-3"));
+}
+
+// A file found damaged run after run leaves one copy per run, of which
+// only the newest few stay.
+TEST_F(StorageTest, OnlyTheNewestUnreadableCopiesAreKept) {
+  const std::string path = PersistentPath(ShellSha256(kName));
+  const std::string fileName = std::filesystem::path(path).filename().string();
+  const size_t kept = Storage::LocalSaveDirect::kUnreadableCopiesKept;
+  const size_t runs = kept + 2;
+  for (size_t run = 1; run <= runs; ++run) {
+    WriteBytes(path, {0xde, 0xad, static_cast<uint8_t>(run)});
+    Restart();
+    Controller controller(kName, true, std::string(kPassword));
+    EXPECT_FALSE(controller.Load());
+    ASSERT_TRUE(controller.Save());
+  }
+
+  std::vector<std::vector<uint8_t>> copies;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(fileName + ".unreadable")) copies.push_back(ReadBytes(entry.path().string()));
+  }
+  std::sort(copies.begin(), copies.end());
+  std::vector<std::vector<uint8_t>> newest;
+  for (size_t run = runs - kept + 1; run <= runs; ++run) newest.push_back({0xde, 0xad, static_cast<uint8_t>(run)});
+  EXPECT_EQ(copies, newest);
+  EXPECT_EQ(ReadBack().name, "");
 }
 
 TEST_F(StorageTest, ZeroByteFileIsReplacedWithNothingToKeep) {

@@ -136,6 +136,32 @@ TEST_F(StorageTest, FailedTypedWriteLeavesTheRegistryAsItWas) {
   }
 }
 
+// The disk fills up between the record's file and the registry that lists
+// it. Until the registry is stored, saves of the type report failure; the
+// first one that can store it makes the record findable after a restart.
+TEST_F(StorageTest, TypedSaveStoresARegistryThatCouldNotBeStoredBefore) {
+  RecordEvents recordEvents;
+  VelmoSaveData::instance().AddEventHandler(&recordEvents);
+  // Room for the record's 32 cipher bytes, not for the registry's 144.
+  FreeSpace::SetOverride(64);
+  EXPECT_FALSE(GameSaveData::SaveEncrypt(Settings(8, "kr"), kPassword));
+  ASSERT_EQ(Registry().size(), 1u);
+  EXPECT_TRUE(FileExists(PersistentPath(Registry()[0].fileName)));
+  EXPECT_EQ(recordEvents.events, std::vector<std::string>{"NotEnoughCapacity"});
+
+  EXPECT_FALSE(GameSaveData::SaveEncrypt(Settings(7, "kr"), kPassword));
+  EXPECT_EQ(recordEvents.events, (std::vector<std::string>{"NotEnoughCapacity", "NotEnoughCapacity"}));
+
+  FreeSpace::ClearOverride();
+  EXPECT_TRUE(GameSaveData::SaveEncrypt(Settings(6, "jp"), kPassword));
+  VelmoSaveData::instance().RemoveEventHandler(&recordEvents);
+  Restart();
+  EXPECT_EQ(GameSaveData::LoadEncrypt<SettingsRecord>(kPassword).bgmVolume, 6);
+  // Once stored, a save writes the record's file only.
+  FreeSpace::SetOverride(64);
+  EXPECT_TRUE(GameSaveData::SaveEncrypt(Settings(2, "jp"), kPassword));
+}
+
 TEST_F(StorageTest, UnreadableTypedSaveGivesDefaultsAndIsKeptWhenReplaced) {
   ASSERT_TRUE(GameSaveData::SaveEncrypt(Settings(8, "kr"), kPassword));
   const std::string fileName = Registry()[0].fileName;

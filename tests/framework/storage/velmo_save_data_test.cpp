@@ -103,8 +103,10 @@ TEST_F(StorageTest, RecordPairFallsBackToItsBackup) {
       {F::Damaged, F::Good, "p-backup", true, main, "'p-backup'", "'p-backup'", true, false},
       {F::Damaged, F::Damaged, "", false, both, "damaged", "damaged", false, false},
       {F::Damaged, F::Missing, "", true, main, "''", "''", true, false},
-      {F::Missing, F::Good, "p-backup", true, none, "absent", "'p-backup'", false, false},
-      {F::Missing, F::Damaged, "", true, {"FailedLoad backup"}, "absent", "damaged", false, false},
+      // A lost main file is written again from the backup it came from.
+      {F::Missing, F::Good, "p-backup", true, none, "'p-backup'", "'p-backup'", false, false},
+      {F::Missing, F::Damaged, "", false, {"FailedLoad backup", "AllFailedLoad"}, "absent", "damaged", false,
+       false},
       {F::Missing, F::Missing, "", true, none, "absent", "''", false, false},
   };
   int folder = 0;
@@ -320,6 +322,40 @@ TEST_F(StorageTest, DamagedRegistryFileIsRestoredFromItsBackup) {
   EXPECT_EQ(GameSaveData::LoadEncrypt<SettingsRecord>("settings-pwd").language, "kr");
   Restart();
   EXPECT_EQ(GameSaveData::LoadEncrypt<SettingsRecord>("settings-pwd").language, "kr");
+}
+
+// With both registry files unreadable the registry is a default record in
+// memory; the entry put into it just before it is saved is what reaches
+// the disk, whether it comes from the first typed save or from the move of
+// an old registry at start-up.
+TEST_F(StorageTest, RegistrySavedOverTwoUnreadableFilesSurvivesARestart) {
+  constexpr std::string_view kPassword = "settings-pwd";
+  SettingsRecord settings;
+  settings.bgmVolume = 9;
+  for (const bool movedAtStartUp : {false, true}) {
+    SCOPED_TRACE(movedAtStartUp ? "registry moved at start-up" : "first typed save");
+    UseFolders(movedAtStartUp ? "moved" : "typed");
+    Restart();
+    if (movedAtStartUp) {
+      const std::string fileName = std::string(64, 'c');
+      ASSERT_TRUE(GameSaveData::SaveEncrypt(fileName, settings, kPassword));
+      VelmoSaveData::immutableData().gameSaveDataInfos = {{std::string(SettingsRecord::kSaveTypeName), fileName}};
+      ASSERT_TRUE(VelmoSaveData::SaveImmutableData("p-1", "key", REGISTER_TYPE::REGISTER));
+    }
+    WriteBytes(PersistentPath(ShellSha256(GameConfig::Get().MutableSaveName)), std::vector<uint8_t>(48, 0x5a));
+    WriteBytes(PersistentPath(ShellSha256(GameConfig::Get().MutableSaveName + "_backup")),
+               std::vector<uint8_t>(48, 0xa5));
+    Restart();
+
+    if (movedAtStartUp) {
+      ASSERT_TRUE(VelmoSaveData::CopyImmutableToMutable());
+    } else {
+      ASSERT_TRUE(GameSaveData::SaveEncrypt(settings, kPassword));
+    }
+    Restart();
+    EXPECT_EQ(VelmoSaveData::mutableData().gameSaveDataInfos.size(), 1u);
+    EXPECT_EQ(GameSaveData::LoadEncrypt<SettingsRecord>(kPassword).bgmVolume, 9);
+  }
 }
 
 TEST_F(StorageTest, DeleteMutableDataRemovesTheTypedSavesAndThePair) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,84 @@ TEST_F(AccessorTest, MalformedTableReadsEmptyIsReportedAndIsRetried) {
     EXPECT_EQ(accessor.Find(1).name, "fixed");
     Velmo::Game::DTOCache::instance().Clear();
   }
+}
+
+// Every shape reads as empty both while its file is missing and while the
+// file is malformed; LastError tells the two apart, per table, index and
+// event, and forgets the reason once the table loads.
+TEST_F(AccessorTest, LastErrorTellsAMissingTableFromAMalformedOne) {
+  using Velmo::DTO::DTOErrorCode;
+  using Error = std::optional<Velmo::Game::MasterDataLoadError>;
+  Velmo::MasterData::EventTableFolder::SetModuleResolver(
+      [](int32_t eventId) { return eventId == 7 ? std::string("bds01") : std::string(); });
+  SampleDetailMasterAccessor detail;
+  SampleLevelMasterAccessor level;
+  EventBdsEncoreMasterAccessor encore;
+  EventBdsEncorePartMasterAccessor part;
+  struct Shape {
+    const char* label;
+    const char* key;
+    std::function<size_t()> rows;
+    std::function<Error()> why;
+  };
+  const Shape shapes[] = {
+      {"one file", "sample/detail", [&] { return detail.All().size(); }, [&] { return detail.LastError(); }},
+      {"numbered", "sample/level/3", [&] { return level.All(3).size(); }, [&] { return level.LastError(3); }},
+      {"per event", "event/bds01/encore", [&] { return encore.All(7).size(); }, [&] { return encore.LastError(7); }},
+      {"per event numbered", "event/bds01/encore/part/2", [&] { return part.All(7, 2).size(); },
+       [&] { return part.LastError(7, 2); }},
+  };
+  for (const Shape& shape : shapes) {
+    SCOPED_TRACE(shape.label);
+    EXPECT_FALSE(shape.why().has_value()) << "not read yet";
+
+    EXPECT_EQ(shape.rows(), 0u);
+    Error missing = shape.why();
+    ASSERT_TRUE(missing.has_value());
+    EXPECT_EQ(missing->code, DTOErrorCode::NotFound);
+    EXPECT_EQ(missing->fileKey, shape.key);
+
+    struct Malformed {
+      const char* text;
+      DTOErrorCode code;
+      const char* message;
+    };
+    for (const Malformed& bad : {Malformed{"id,name\n1,a\n1,b", DTOErrorCode::DuplicateKey,
+                                           "key already exists in the dictionary. : 1"},
+                                 Malformed{"id,name\n1", DTOErrorCode::ParseFailed,
+                                           "Vals Length Error : key = 2 vals =  1"}}) {
+      SCOPED_TRACE(bad.message);
+      WriteTable(shape.key, bad.text);
+      EXPECT_EQ(shape.rows(), 0u);
+      Error why = shape.why();
+      ASSERT_TRUE(why.has_value());
+      EXPECT_EQ(why->code, bad.code);
+      EXPECT_EQ(why->message, bad.message);
+    }
+
+    WriteTable(shape.key, "id,name\n1,a\n2,b");
+    EXPECT_EQ(shape.rows(), 2u);
+    EXPECT_FALSE(shape.why().has_value()) << "loaded";
+  }
+  // An event without a module names no file at all.
+  Error noModule = encore.LastError(8);
+  ASSERT_TRUE(noModule.has_value());
+  EXPECT_EQ(noModule->code, DTOErrorCode::NotFound);
+  EXPECT_EQ(part.LastError(8, 2)->code, DTOErrorCode::NotFound);
+}
+
+TEST_F(AccessorTest, RegistryClearForgetsWhyTablesWereEmpty) {
+  WriteTable("sample/detail", "id,name\n1");
+  EXPECT_TRUE(TestRegistry::sampleDetail().All().empty());
+  ASSERT_TRUE(TestRegistry::sampleDetail().LastError().has_value());
+  Velmo::Game::MasterDataAccessor::Clear();
+  EXPECT_FALSE(TestRegistry::sampleDetail().LastError().has_value()) << "every table is read afresh";
+  // A cache entry of another container type reads as empty without a load.
+  WriteTable("sample/detail", "id,name\n1,a");
+  ASSERT_NE(Velmo::Game::MasterDataManager::instance().FindOrLoad<DTOOtherSampleContainer>("detail", "sample"),
+            nullptr);
+  EXPECT_TRUE(TestRegistry::sampleDetail().All().empty());
+  EXPECT_EQ(TestRegistry::sampleDetail().LastError()->code, Velmo::DTO::DTOErrorCode::TypeMismatch);
 }
 
 TEST_F(AccessorTest, NumberedTableLoadsEachIndexOnce) {

@@ -13,6 +13,8 @@
 #include <string_view>
 
 #include "engine/core/console.h"
+#include "engine/core/date_time.h"
+#include "framework/game/game_date_time.h"
 #include "masterdata/dto_cache.h"
 #include "masterdata/event_table_folder.h"
 #include "masterdata/folder_csv_loader.h"
@@ -48,6 +50,8 @@ class MasterDataTest : public ::testing::Test {
     Velmo::Game::DTOCache::ResetForTests();
     Velmo::MasterData::MessageServices::Reset();
     Velmo::MasterData::EventTableFolder::SetModuleResolver({});
+    Velmo::Game::GameDateTime::ResetForTests();
+    Velmo::Engine::WallClock::Reset();
   }
 
   std::filesystem::path PackageFolder() const { return _root / "package"; }

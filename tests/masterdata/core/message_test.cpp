@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "engine/core/date_time.h"
+#include "framework/game/game_date_time.h"
 #include "master_data_test_support.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
@@ -195,12 +197,16 @@ TEST_F(MessageTest, AttributeAndRaritySizeNames) {
   }
 }
 
-TEST_F(MessageTest, FriendLoginDateWithTheClockInjected) {
+// The device clock stands at `device`, the server clock at `server`.
+void SetClocks(const char* device, const char* server) {
+  Velmo::Engine::WallClock::Pin(*Velmo::Engine::DateTime::Parse(device));
+  Velmo::Game::GameDateTime::Reset(*Velmo::Engine::DateTime::Parse(server));
+}
+
+TEST_F(MessageTest, FriendLoginDateCountsOnTheServerClock) {
   Download();
   UseLanguage(1);
-  using namespace std::chrono;
-  sys_seconds now = sys_days(year(2024) / 3 / 1) + hours(12);
-  MessageServices::SetNowProvider([now] { return now; });
+  SetClocks("2024-03-01 12:00:00", "2024-03-01 12:00:00");
   struct Case {
     const char* date;
     const char* text;
@@ -222,6 +228,19 @@ TEST_F(MessageTest, FriendLoginDateWithTheClockInjected) {
     SCOPED_TRACE(c.date);
     EXPECT_EQ(MessageMasterAccessor::GetFriendLoginDate(c.date), c.text);
   }
+}
+
+TEST_F(MessageTest, FriendLoginDateIgnoresADeviceClockThatDiffersFromTheServer) {
+  Download();
+  UseLanguage(1);
+  // The server is a day ahead of the device: a login at the device's "now"
+  // was a day ago.
+  SetClocks("2024-03-01 12:00:00", "2024-03-02 12:00:00");
+  EXPECT_EQ(MessageMasterAccessor::GetFriendLoginDate("2024-03-01 12:00:00"), "1日前");
+  EXPECT_EQ(MessageMasterAccessor::GetFriendLoginDate("2024-03-02 11:59:30"), "30秒前");
+  // The device clock moving on moves the server clock with it.
+  Velmo::Engine::WallClock::Advance(Velmo::Engine::TimeSpan::FromHours(2));
+  EXPECT_EQ(MessageMasterAccessor::GetFriendLoginDate("2024-03-02 12:00:00"), "2時間前");
 }
 
 TEST_F(MessageTest, SkillDescriptionFromSkillAndItemRows) {
