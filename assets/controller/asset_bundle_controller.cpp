@@ -223,6 +223,14 @@ void AssetBundleController::FinishPrepare(ErrorType error, const std::string& me
   }
 }
 
+void AssetBundleController::RaiseDownloadErrorEvent(ErrorType type, const std::string& name) {
+  for (auto* listener : std::vector(_listeners)) listener->OnDownloadError(type, name);
+}
+
+void AssetBundleController::RaiseLoadErrorEvent(ErrorType type, const std::string& name) {
+  for (auto* listener : std::vector(_listeners)) listener->OnLoadError(type, name);
+}
+
 std::string AssetBundleController::FetchVariant(std::string_view name) const {
   for (const auto& [fragment, variant] : _overrideVariant) {
     if (name.find(fragment) != std::string_view::npos) return variant;
@@ -277,7 +285,7 @@ void AssetBundleController::StartDownloadBundle(std::vector<const DTODownloadAss
   if (!_isPrepareFinish) return;
   if (!CheckFreeSpace(rows)) {
     const std::string name = rows.size() == 1 ? rows.front()->name : "multiplex bundle";
-    for (auto* listener : std::vector(_listeners)) listener->OnDownloadError(ErrorType::DiskFull, name);
+    RaiseDownloadErrorEvent(ErrorType::DiskFull, name);
     OnErrorProcess(handler, ErrorType::DiskFull, name);
     return;
   }
@@ -289,7 +297,7 @@ void AssetBundleController::StartDownloadBundle(std::vector<const DTODownloadAss
         handler.InvokeFinishEvent(info);
       },
       [this, handler](ErrorType type, const std::string& name) {
-        for (auto* listener : std::vector(_listeners)) listener->OnDownloadError(type, name);
+        RaiseDownloadErrorEvent(type, name);
         OnErrorProcess(handler, type, name);
       },
       [this, handler](const DownloadBundleInfo& info) {
@@ -385,7 +393,7 @@ std::shared_ptr<LoadBundleData> AssetBundleController::FindOrLoadBundle(std::str
   const DTODownloadAsset* row = FindAssetInfo(name);
   if (row == nullptr) {
     error = ErrorType::NotFindBundle;
-    for (auto* listener : std::vector(_listeners)) listener->OnLoadError(error, std::string(name));
+    RaiseLoadErrorEvent(error, std::string(name));
     return nullptr;
   }
   auto container = _loader->Load(*row, error);
@@ -397,7 +405,7 @@ std::shared_ptr<LoadBundleData> AssetBundleController::FindOrLoadBundle(std::str
   }
   if (!data) {
     if (error == ErrorType::None) error = ErrorType::LoadFailedBundle;
-    for (auto* listener : std::vector(_listeners)) listener->OnLoadError(error, std::string(name));
+    RaiseLoadErrorEvent(error, std::string(name));
     return nullptr;
   }
   for (auto* listener : std::vector(_listeners)) listener->OnLoadSuccess(*data);

@@ -81,6 +81,9 @@ class AssetBundleController {
   ErrorCallback onErrorCallBack;
   void AddEventHandler(IDownloadAssetEventHandler* handler) { _listeners.push_back(handler); }
   void RemoveEventHandler(IDownloadAssetEventHandler* handler) { std::erase(_listeners, handler); }
+  // For faults found above the group (an unknown name, a wrong dependency).
+  void RaiseDownloadErrorEvent(ErrorType type, const std::string& name);
+  void RaiseLoadErrorEvent(ErrorType type, const std::string& name);
 
   IDownloadAssetVersionManager& version() { return *_version; }
   DownloadAssetDownloader& downloader() { return *_downloader; }
@@ -124,6 +127,13 @@ class AssetBundleController {
   // The loaded bundle, read from the cache when needed; never downloads.
   std::shared_ptr<LoadBundleData> FindOrLoadBundle(std::string_view name, ErrorType& error);
 
+  // The loaded bundle under exactly that name, if any.
+  std::shared_ptr<ILoadedBundleContainer> FindLoadedBundle(std::string_view name) const {
+    return _loader->FindLoadedBundle(name);
+  }
+  std::string RecreateFullNameWithVariant(std::string_view name) const {
+    return _variantBundleResolver.RecreateFullNameWithVariant(name, FetchVariant(name));
+  }
   void DestroyLoadedBundle(std::string_view name, bool force) { _loader->DestroyBundle(name, force); }
   void DestroyLoadedBundleAll(bool force) { _loader->DestroyBundleAll(force); }
   void AutoRelease(bool force) { _loader->AutoRelease(force); }
