@@ -3,6 +3,7 @@
 namespace Velmo::Server {
 
 void HandlerRegistry::Register(std::string path, Handler handler, EndpointAccess access) {
+  if (access.needsSession || access.needsAuthorization) access.needsPlayer = true;
   std::lock_guard lock(mutex_);
   endpoints_[std::move(path)] = Endpoint{std::move(handler), access};
 }

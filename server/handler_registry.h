@@ -44,7 +44,10 @@ class HandlerRegistry {
     EndpointAccess access;
   };
 
-  // A later registration of the same path replaces the earlier one.
+  // A later registration of the same path replaces the earlier one. A
+  // session and the common key both belong to a player, so an endpoint that
+  // needs either is stored as needing the player as well: its checks then
+  // always have a player record to read.
   void Register(std::string path, Handler handler,
                 EndpointAccess access = EndpointAccess::Session());
   std::optional<Endpoint> Find(std::string_view path) const;

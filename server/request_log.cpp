@@ -2,14 +2,30 @@
 
 namespace Velmo::Server {
 
+void RequestLog::SetCapacity(std::size_t capacity) {
+  std::lock_guard lock(mutex_);
+  capacity_ = capacity;
+  TrimLocked();
+}
+
+std::size_t RequestLog::Capacity() const {
+  std::lock_guard lock(mutex_);
+  return capacity_;
+}
+
 void RequestLog::Add(RequestRecord record) {
   std::lock_guard lock(mutex_);
   records_.push_back(std::move(record));
+  TrimLocked();
+}
+
+void RequestLog::TrimLocked() {
+  while (records_.size() > capacity_) records_.pop_front();
 }
 
 std::vector<RequestRecord> RequestLog::Entries() const {
   std::lock_guard lock(mutex_);
-  return records_;
+  return {records_.begin(), records_.end()};
 }
 
 std::size_t RequestLog::Size() const {

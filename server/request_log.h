@@ -1,12 +1,15 @@
-// Every exchange the server answered, in arrival order, for tests to read.
-// Written by the worker threads, read from any thread.
+// The latest exchanges the server answered, in arrival order, for tests to
+// read. Only the last `Capacity()` are kept, so a long-running server does
+// not grow without bound. Written by the worker threads, read from any thread.
 #pragma once
 
 #include "server/header_map.h"
 
 #include <boost/json/value.hpp>
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -44,6 +47,14 @@ struct RequestRecord {
 
 class RequestLog {
  public:
+  static constexpr std::size_t kDefaultCapacity = 1000;
+
+  explicit RequestLog(std::size_t capacity = kDefaultCapacity) : capacity_(capacity) {}
+
+  // Drops the oldest records beyond the new capacity.
+  void SetCapacity(std::size_t capacity);
+  std::size_t Capacity() const;
+
   void Add(RequestRecord record);
   std::vector<RequestRecord> Entries() const;
   std::size_t Size() const;
@@ -52,8 +63,11 @@ class RequestLog {
   void Clear();
 
  private:
+  void TrimLocked();
+
   mutable std::mutex mutex_;
-  std::vector<RequestRecord> records_;
+  std::size_t capacity_;
+  std::deque<RequestRecord> records_;
 };
 
 }  // namespace Velmo::Server

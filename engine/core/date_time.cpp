@@ -7,45 +7,30 @@
 namespace Velmo::Engine {
 
 namespace {
+namespace chrono = std::chrono;
+
+// A tick is 100 ns, the unit of DateTime and TimeSpan.
+using Ticks = chrono::duration<int64_t, std::ratio<1, TimeSpan::kTicksPerSecond>>;
+
 constexpr int64_t kTicksPerMs = 10'000;
 constexpr int64_t kTicksPerDay = 86400LL * TimeSpan::kTicksPerSecond;
 // Days from 0001-01-01 to 1970-01-01.
 constexpr int64_t kUnixEpochDays = 719162;
 
-// Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's method).
-int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<int64_t>(doe) - 719468;
+// Civil dates come from <chrono>'s proleptic Gregorian calendar. Its time
+// zone database is not complete in the standard library we build with, so
+// zone offsets still come from the C library (HostOffsetAt below).
+chrono::sys_days SysDays(int64_t daysSinceYearOne) {
+  return chrono::sys_days(chrono::days(daysSinceYearOne - kUnixEpochDays));
 }
 
-void CivilFromDays(int64_t z, int& y, int& m, int& d) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const unsigned doe = static_cast<unsigned>(z - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t yy = static_cast<int64_t>(yoe) + era * 400;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
-  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  y = static_cast<int>(yy + (m <= 2));
-}
-
-int DaysInMonth(int y, int m) {
-  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-  return m == 2 && leap ? 29 : days[m - 1];
-}
+int64_t DaysSinceYearOne(chrono::sys_days day) { return day.time_since_epoch().count() + kUnixEpochDays; }
 
 struct ClockState {
   bool pinned = false;
   DateTime pinnedLocal;
   TimeSpan shift;                      // added to the host clock
-  std::optional<TimeSpan> zoneOffset;  // local minus UTC, when set
+  WallClock::ZoneRule zone;            // local minus UTC; empty: the host zone
 };
 
 ClockState& State() {
@@ -53,22 +38,27 @@ ClockState& State() {
   return s;
 }
 
-TimeSpan HostOffset() {
-  std::time_t now = std::time(nullptr);
+// The host zone's offset from UTC in force at `utc`, daylight saving
+// included, as the C library reads the zone (TZ or /etc/localtime).
+TimeSpan HostOffsetAt(DateTime utc) {
+  const std::time_t at = static_cast<std::time_t>(utc.ToUnixSeconds());
   std::tm local{};
-  localtime_r(&now, &local);
-  return TimeSpan::FromSeconds(static_cast<double>(local.tm_gmtoff));
+  if (localtime_r(&at, &local) == nullptr) return TimeSpan();
+  return TimeSpan(static_cast<int64_t>(local.tm_gmtoff) * TimeSpan::kTicksPerSecond);
 }
 
 DateTime HostUtcNow() {
-  auto since = std::chrono::system_clock::now().time_since_epoch();
-  int64_t us = std::chrono::duration_cast<std::chrono::microseconds>(since).count();
-  return DateTime((kUnixEpochDays * kTicksPerDay) + us * 10);
+  const Ticks since = chrono::duration_cast<Ticks>(chrono::system_clock::now().time_since_epoch());
+  return DateTime(kUnixEpochDays * kTicksPerDay + since.count());
 }
 }  // namespace
 
 DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second, int millisecond) {
-  int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kUnixEpochDays;
+  // A day past the month's end runs on into the next month, as <chrono>
+  // defines it for a valid year and month.
+  const chrono::year_month_day date{chrono::year(year), chrono::month(static_cast<unsigned>(month)),
+                                    chrono::day(static_cast<unsigned>(day))};
+  int64_t days = DaysSinceYearOne(chrono::sys_days(date));
   int64_t ticks = days * kTicksPerDay + (hour * 3600LL + minute * 60LL + second) * TimeSpan::kTicksPerSecond +
                   millisecond * kTicksPerMs;
   return DateTime(ticks);
@@ -92,8 +82,11 @@ DateTime::Civil DateTime::ToCivil() const {
     rem += kTicksPerDay;
     --days;
   }
+  const chrono::year_month_day date(SysDays(days));
   Civil c{};
-  CivilFromDays(days - kUnixEpochDays, c.year, c.month, c.day);
+  c.year = static_cast<int>(date.year());
+  c.month = static_cast<int>(static_cast<unsigned>(date.month()));
+  c.day = static_cast<int>(static_cast<unsigned>(date.day()));
   int64_t ms = rem / kTicksPerMs;
   c.millisecond = static_cast<int>(ms % 1000);
   int64_t s = ms / 1000;
@@ -112,8 +105,9 @@ int DateTime::Second() const { return ToCivil().second; }
 int DateTime::Millisecond() const { return ToCivil().millisecond; }
 
 int DateTime::DayOfWeek() const {
-  int64_t days = ticks_ / kTicksPerDay;  // 0001-01-01 was a Monday
-  return static_cast<int>((days % 7 + 8) % 7);
+  int64_t days = ticks_ / kTicksPerDay;
+  if (ticks_ % kTicksPerDay < 0) --days;
+  return static_cast<int>(chrono::weekday(SysDays(days)).c_encoding());
 }
 
 DateTime DateTime::Date() const { return DateTime(ticks_ - ((ticks_ % kTicksPerDay) + kTicksPerDay) % kTicksPerDay); }
@@ -132,8 +126,9 @@ std::optional<DateTime> DateTime::Parse(std::string_view t) {
   int y, mo, d, h, mi, s;
   if (!num(0, 4, y) || !num(5, 2, mo) || !num(8, 2, d) || !num(11, 2, h) || !num(14, 2, mi) || !num(17, 2, s))
     return std::nullopt;
-  if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > DaysInMonth(y, mo) || h > 23 || mi > 59 || s > 59)
-    return std::nullopt;
+  const chrono::year_month_day date{chrono::year(y), chrono::month(static_cast<unsigned>(mo)),
+                                    chrono::day(static_cast<unsigned>(d))};
+  if (y < 1 || !date.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
   return FromCivil(y, mo, d, h, mi, s);
 }
 
@@ -145,21 +140,28 @@ std::string DateTime::ToString() const {
   return buf;
 }
 
-TimeSpan WallClock::LocalOffset() {
+TimeSpan WallClock::LocalOffsetAt(DateTime utc) {
   const ClockState& s = State();
-  return s.zoneOffset ? *s.zoneOffset : HostOffset();
+  if (s.zone) return s.zone(utc);
+  return HostOffsetAt(utc);
 }
+
+TimeSpan WallClock::LocalOffset() { return LocalOffsetAt(UtcNow()); }
 
 DateTime WallClock::UtcNow() {
   const ClockState& s = State();
-  if (s.pinned) return s.pinnedLocal - LocalOffset();
-  return HostUtcNow() + s.shift;
+  if (!s.pinned) return HostUtcNow() + s.shift;
+  // The pinned value is local time. Its offset is looked up at the instant
+  // the local time would have without one; that is exact except within an
+  // offset's width of a change, where local times repeat or are skipped.
+  return s.pinnedLocal - LocalOffsetAt(s.pinnedLocal - LocalOffsetAt(s.pinnedLocal));
 }
 
 DateTime WallClock::LocalNow() {
   const ClockState& s = State();
   if (s.pinned) return s.pinnedLocal;
-  return HostUtcNow() + s.shift + LocalOffset();
+  const DateTime utc = HostUtcNow() + s.shift;
+  return utc + LocalOffsetAt(utc);
 }
 
 void WallClock::Pin(DateTime local) {
@@ -176,7 +178,11 @@ void WallClock::Advance(TimeSpan by) {
   }
 }
 
-void WallClock::SetOffsetFromUtc(TimeSpan offset) { State().zoneOffset = offset; }
+void WallClock::SetOffsetFromUtc(TimeSpan offset) {
+  State().zone = [offset](DateTime) { return offset; };
+}
+
+void WallClock::SetZone(ZoneRule rule) { State().zone = std::move(rule); }
 
 void WallClock::Reset() { State() = ClockState{}; }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,14 +82,23 @@ class DateTime {
 // value (it then moves only when advanced) or shift it.
 class WallClock {
  public:
+  // Local time minus UTC in force at an instant given in UTC.
+  using ZoneRule = std::function<TimeSpan(DateTime utc)>;
+
   static DateTime LocalNow();
   static DateTime UtcNow();
-  // Local time minus UTC at the current moment (host zone or pinned value).
+  // Local time minus UTC at the current moment.
   static TimeSpan LocalOffset();
+  // Local time minus UTC at the instant `utc`: daylight saving and other
+  // changes of the zone make it differ from the current offset.
+  static TimeSpan LocalOffsetAt(DateTime utc);
 
   static void Pin(DateTime local);
   static void Advance(TimeSpan by);
+  // A zone with one offset all year round, or a zone of the test's own;
+  // either replaces the host zone until Reset.
   static void SetOffsetFromUtc(TimeSpan offset);
+  static void SetZone(ZoneRule rule);
   static void Reset();
 };
 

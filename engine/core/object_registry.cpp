@@ -2,19 +2,16 @@
 
 namespace Velmo::Engine {
 
-std::vector<ObjectRegistry::Slot>& ObjectRegistry::Slots() {
-  static std::vector<Slot> slots;
-  return slots;
-}
-
-std::vector<uint32_t>& ObjectRegistry::FreeList() {
-  static std::vector<uint32_t> free;
-  return free;
+ObjectRegistry::Slots& ObjectRegistry::Storage() {
+  // Made on first use and deliberately never freed (see the class comment);
+  // the pointer in static storage keeps it reachable for the leak checker.
+  static Slots* const storage = new Slots();
+  return *storage;
 }
 
 ObjectId ObjectRegistry::Add(Object* object) {
-  auto& slots = Slots();
-  auto& free = FreeList();
+  auto& slots = Storage().slots;
+  auto& free = Storage().free;
   uint32_t index;
   if (!free.empty()) {
     index = free.back();
@@ -28,18 +25,18 @@ ObjectId ObjectRegistry::Add(Object* object) {
 }
 
 void ObjectRegistry::Remove(ObjectId id) {
-  auto& slots = Slots();
+  auto& slots = Storage().slots;
   if (id.index >= slots.size()) return;
   Slot& slot = slots[id.index];
   if (slot.generation != id.generation) return;
   slot.object = nullptr;
   if (++slot.generation == 0) slot.generation = 1;
-  FreeList().push_back(id.index);
+  Storage().free.push_back(id.index);
 }
 
 size_t ObjectRegistry::LiveCount() {
   size_t n = 0;
-  for (const Slot& s : Slots()) n += s.object != nullptr;
+  for (const Slot& s : Storage().slots) n += s.object != nullptr;
   return n;
 }
 

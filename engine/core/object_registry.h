@@ -28,12 +28,15 @@ struct ObjectIdHash {
 
 // Process-wide, so ids stay unique across test cases that build a fresh
 // runtime each: an id from an earlier runtime never resolves in a later one.
+// Its storage is never destroyed: objects still alive at process exit (a
+// plain singleton's queue, a runtime held in a static) resolve and remove
+// ids while the statics go, in whatever order the exit destroys them.
 class ObjectRegistry {
  public:
   static ObjectId Add(Object* object);
   static void Remove(ObjectId id);
   static Object* Resolve(ObjectId id) {
-    auto& slots = Slots();
+    const auto& slots = Storage().slots;
     if (id.index >= slots.size()) return nullptr;
     const Slot& slot = slots[id.index];
     return slot.generation == id.generation ? slot.object : nullptr;
@@ -45,8 +48,11 @@ class ObjectRegistry {
     Object* object = nullptr;
     uint32_t generation = 1;
   };
-  static std::vector<Slot>& Slots();
-  static std::vector<uint32_t>& FreeList();
+  struct Slots {
+    std::vector<Slot> slots;
+    std::vector<uint32_t> free;
+  };
+  static Slots& Storage();
 };
 
 }  // namespace Velmo::Engine

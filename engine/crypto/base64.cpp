@@ -1,26 +1,26 @@
 #include "engine/crypto/base64.h"
 
-#include <array>
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <climits>
 
 namespace Velmo::Engine {
 
 namespace {
 
-constexpr char kAlphabet[] =
+constexpr std::string_view kAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-constexpr uint8_t kInvalid = 0xFF;
+// OpenSSL's block calls take an int length; bigger inputs go in pieces of
+// this many bytes (a multiple of 3, so no piece but the last is padded).
+constexpr size_t kEncodeChunk = 3 * 1024 * 1024;
 
-constexpr std::array<uint8_t, 256> MakeDecodeTable() {
-  std::array<uint8_t, 256> table{};
-  for (auto& entry : table) entry = kInvalid;
-  for (uint8_t i = 0; i < 64; ++i) {
-    table[static_cast<uint8_t>(kAlphabet[i])] = i;
-  }
-  return table;
+// The value of an alphabet character, or -1.
+int ValueOf(char c) {
+  const size_t at = kAlphabet.find(c);
+  return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
-
-constexpr std::array<uint8_t, 256> kDecode = MakeDecodeTable();
 
 CryptoResult<Bytes> Invalid(std::string reason, size_t position) {
   return CryptoResult<Bytes>::Fail(
@@ -31,64 +31,55 @@ CryptoResult<Bytes> Invalid(std::string reason, size_t position) {
 }  // namespace
 
 std::string Base64Encode(std::span<const uint8_t> data) {
-  std::string out((data.size() + 2) / 3 * 4, '=');
-  char* o = out.data();
-  size_t i = 0;
-  for (; i + 3 <= data.size(); i += 3) {
-    const uint32_t v = (uint32_t{data[i]} << 16) | (uint32_t{data[i + 1]} << 8) |
-                       data[i + 2];
-    *o++ = kAlphabet[(v >> 18) & 0x3F];
-    *o++ = kAlphabet[(v >> 12) & 0x3F];
-    *o++ = kAlphabet[(v >> 6) & 0x3F];
-    *o++ = kAlphabet[v & 0x3F];
-  }
-  const size_t rest = data.size() - i;
-  if (rest > 0) {
-    uint32_t v = uint32_t{data[i]} << 16;
-    if (rest == 2) v |= uint32_t{data[i + 1]} << 8;
-    *o++ = kAlphabet[(v >> 18) & 0x3F];
-    *o++ = kAlphabet[(v >> 12) & 0x3F];
-    if (rest == 2) *o++ = kAlphabet[(v >> 6) & 0x3F];
+  std::string out((data.size() + 2) / 3 * 4, '\0');
+  // EVP_EncodeBlock writes a terminating NUL after each piece; the string's
+  // own terminator takes the last one.
+  size_t written = 0;
+  for (size_t at = 0; at < data.size(); at += kEncodeChunk) {
+    const size_t n = std::min(kEncodeChunk, data.size() - at);
+    written += static_cast<size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data() + written),
+                                                   data.data() + at, static_cast<int>(n)));
   }
   return out;
 }
 
 CryptoResult<Bytes> Base64Decode(std::string_view text) {
+  // OpenSSL's block decoder is lenient: it trims white space, reads "=" as
+  // a zero digit wherever it stands and keeps the padding bytes. So the form
+  // is checked here first, and only the canonical encoding reaches it.
   if (text.size() % 4 != 0) {
     return Invalid("length " + std::to_string(text.size()) +
                        " is not a multiple of 4",
                    text.size());
   }
+  if (text.size() > static_cast<size_t>(INT_MAX)) return Invalid("text too long", 0);
   size_t padding = 0;
   if (!text.empty() && text.back() == '=') {
     padding = text[text.size() - 2] == '=' ? 2 : 1;
   }
   const size_t data_chars = text.size() - padding;
-
-  Bytes out;
-  out.reserve(text.size() / 4 * 3);
-  uint32_t acc = 0;
-  int bits = 0;
   for (size_t i = 0; i < data_chars; ++i) {
-    const uint8_t v = kDecode[static_cast<uint8_t>(text[i])];
-    if (v == kInvalid) {
+    if (ValueOf(text[i]) < 0) {
       return Invalid(text[i] == '=' ? std::string("padding before the end")
                                     : std::string("character outside the alphabet"),
                      i);
     }
-    acc = (acc << 6) | v;
-    bits += 6;
-    if (bits >= 8) {
-      bits -= 8;
-      out.push_back(static_cast<uint8_t>(acc >> bits));
-      acc &= (1u << bits) - 1;
-    }
   }
   // A padded group leaves 2 or 4 bits over; they must be zero, or two
   // different texts would decode to the same bytes.
-  if (acc != 0) {
-    return Invalid("non-zero bits after the last byte", data_chars - 1);
+  if (padding > 0) {
+    const int spare = padding == 1 ? 0x3 : 0xF;
+    if ((ValueOf(text[data_chars - 1]) & spare) != 0) {
+      return Invalid("non-zero bits after the last byte", data_chars - 1);
+    }
   }
+
+  Bytes out(text.size() / 4 * 3);
+  if (out.empty()) return out;
+  const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
+                                static_cast<int>(text.size()));
+  if (n < 0 || static_cast<size_t>(n) != out.size()) return Invalid("rejected by the decoder", 0);
+  out.resize(out.size() - padding);
   return out;
 }
 

@@ -57,6 +57,14 @@ void SyncFolder(const std::string& folder) {
 
 void FileSystem::SetWriteFaultForTests(WriteFault fault) { PendingFault() = fault; }
 
+bool FileSystem::IsSafeName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '.' ||
+           c == '-';
+  });
+}
+
 std::string FileSystem::ParentOf(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   if (slash == std::string::npos) return {};

@@ -65,6 +65,12 @@ class FileSystem {
   // The folder part of a path ("" when it has none).
   static std::string ParentOf(const std::string& path);
 
+  // Whether a name from outside (the server, the catalog, the settings
+  // file, master data) may become one element of a path: made of
+  // [0-9A-Za-z_.-] only, and neither "." nor "..". Anything else could
+  // climb out of the folder it is joined to or name a device.
+  static bool IsSafeName(std::string_view name);
+
   // The temporary file of a write: ".<target name>.velmo-tmp" beside the
   // target. A write cut short leaves it behind; the next write of the same
   // target starts by truncating it, so leftovers do not pile up.

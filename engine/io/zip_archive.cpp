@@ -317,7 +317,7 @@ IoResult<std::vector<uint8_t>> ZipArchive::WriteMemory(const std::vector<ZipEntr
     const bool protect = !options.password.empty() && !isFolder;
     const bool zip64 = entry.data.size() >= 0xFFFFFFFFull;
     // Bit 11 marks names as UTF-8, so readers do not take them for CP437.
-    uLong flagBase = HasNonAscii(entry.name) ? (1u << 11) : 0;
+    uLong flagBase = options.utf8Names && HasNonAscii(entry.name) ? (1u << 11) : 0;
     // A protected entry is deflated and sealed here and handed over raw,
     // with bit 0 set to mark it as protected.
     std::vector<uint8_t> sealed;

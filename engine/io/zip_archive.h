@@ -52,6 +52,9 @@ struct ZipWriteOptions {
   std::string password;
   // 0-9; the archives of the app use the best compression.
   int level = 9;
+  // Whether the entry names are UTF-8 (marked so in the archive) or bytes
+  // of another encoding, which readers then take in their own default.
+  bool utf8Names = true;
   // Modification time stamped on every entry; 0 means now.
   std::time_t modified = 0;
 };

@@ -10,8 +10,10 @@ bool GameDateTime::Reset(std::string_view dateTimeText) {
 }
 
 void GameDateTime::Reset(uint32_t timestamp) {
-  Engine::DateTime local = Engine::DateTime::FromUnixSeconds(timestamp) + Engine::WallClock::LocalOffset();
-  Reset(local);
+  // The offset in force at the server's instant, not today's: across a
+  // daylight-saving change the two differ by an hour.
+  const Engine::DateTime utc = Engine::DateTime::FromUnixSeconds(timestamp);
+  Reset(utc + Engine::WallClock::LocalOffsetAt(utc));
 }
 
 }  // namespace Velmo::Game

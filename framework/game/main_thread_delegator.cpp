@@ -5,7 +5,6 @@
 
 namespace Velmo::Game {
 
-
 std::string MainThreadDelegator::AddUpdateEvent(MainThreadDelegatorUpdate update) {
   std::string id = CreateGUID();
   AddUpdateEvent(id, std::move(update));
@@ -22,7 +21,13 @@ void MainThreadDelegator::RemoveUpdateEvent(const std::string& identifier) {
 
 void MainThreadDelegator::AddUpdateEventImmediately(const std::string& identifier, MainThreadDelegatorUpdate update) {
   if (auto it = _index.find(identifier); it != _index.end()) {
-    _updateEvents[it->second].updates.push_back(std::move(update));
+    Entry& e = _updateEvents[it->second];
+    if (_walking) {
+      if (e.added.empty()) _addedInWalk.push_back(it->second);
+      e.added.push_back(std::move(update));
+    } else {
+      e.updates.push_back(std::move(update));
+    }
     return;
   }
   size_t slot;
@@ -36,7 +41,13 @@ void MainThreadDelegator::AddUpdateEventImmediately(const std::string& identifie
   Entry& e = _updateEvents[slot];
   e.identifier = identifier;
   e.updates.clear();
-  e.updates.push_back(std::move(update));
+  e.added.clear();
+  if (_walking) {
+    e.added.push_back(std::move(update));
+    _addedInWalk.push_back(slot);
+  } else {
+    e.updates.push_back(std::move(update));
+  }
   e.used = true;
   _index[identifier] = slot;
 }
@@ -46,7 +57,14 @@ void MainThreadDelegator::RemoveUpdateEventImmediately(const std::string& identi
   if (it == _index.end()) return;
   Entry& e = _updateEvents[it->second];
   e.used = false;
-  e.updates.clear();
+  if (_walking) {
+    // The walk may be inside one of these callbacks.
+    _removedInWalk.push_back(std::move(e.updates));
+    e.updates = {};
+  } else {
+    e.updates.clear();
+  }
+  e.added.clear();
   e.identifier.clear();
   _freeSlots.push_back(it->second);
   _index.erase(it);
@@ -80,14 +98,28 @@ void MainThreadDelegator::Update() {
     _controllers.clear();
     for (auto& op : pending) op->Controll(*this);
   }
-  // The table does not change during the walk: every change is queued.
+  // The entry is looked up again after every call: an immediate edit from
+  // inside a callback may move the table (the callbacks themselves stay
+  // where they are, see `_walking`).
+  _walking = true;
   for (size_t i = 0; i < _updateEvents.size(); ++i) {
-    if (!_updateEvents[i].used) continue;
     for (size_t k = 0; k < _updateEvents[i].updates.size(); ++k) {
       const auto& fn = _updateEvents[i].updates[k];
       if (fn) Engine::Runtime::Guard(fn);
     }
   }
+  EndWalk();
+}
+
+void MainThreadDelegator::EndWalk() {
+  _walking = false;
+  for (size_t slot : _addedInWalk) {
+    Entry& e = _updateEvents[slot];
+    for (auto& update : e.added) e.updates.push_back(std::move(update));
+    e.added.clear();
+  }
+  _addedInWalk.clear();
+  _removedInWalk.clear();
 }
 
 Engine::RoutineHandle MainThreadDelegator::StartRoutine(Engine::Routine routine) {

@@ -1,8 +1,12 @@
 // The per-frame callback host: plain objects register callbacks under string
 // identifiers and get called once per frame from the host's Update. Adds and
 // removals are queued and applied at the start of the host's next step, so
-// callbacks may register and unregister freely. The host also runs routines
-// that must survive page changes.
+// callbacks may register and unregister freely. The immediate forms may also
+// run during the walk (an executer dropped from a callback removes itself
+// with one): a removal stops what it removes from running further in that
+// walk, an addition runs from the next step, and the callback that is
+// running stays whole until it returns. The host also runs routines that
+// must survive page changes.
 #pragma once
 
 #include <functional>
@@ -73,14 +77,26 @@ class MainThreadDelegator : public Util::SingletonComponent<MainThreadDelegator>
   struct Entry {
     std::string identifier;
     std::vector<MainThreadDelegatorUpdate> updates;  // combined callbacks
+    // Added during the walk under way; joins `updates` after it.
+    std::vector<MainThreadDelegatorUpdate> added;
     bool used = false;
   };
+
+  // Folds what was added during the walk into the table and frees what was
+  // removed during it.
+  void EndWalk();
 
   // The table keeps the order of registration; a slot freed by a removal is
   // taken by the next registration.
   std::vector<Entry> _updateEvents;
   std::unordered_map<std::string, size_t> _index;
   std::vector<size_t> _freeSlots;
+  // While the walk runs, nothing it may be calling is moved or freed: an
+  // addition waits in its entry's `added`, a removal hands the callbacks
+  // it drops to `_removedInWalk`.
+  bool _walking = false;
+  std::vector<size_t> _addedInWalk;
+  std::vector<std::vector<MainThreadDelegatorUpdate>> _removedInWalk;
   std::vector<std::unique_ptr<IEventListController>> _controllers;
   mutable uint64_t _fallbackIds = 0;
 };

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "framework/util/liveness.h"
+
 namespace Common::Queue {
 
 class IQueueObject {
@@ -35,13 +37,18 @@ class QueueScheduler {
   void StartNext(std::function<void()> callback, bool goOn) {
     if (callback) _callback = std::move(callback);
     if (_queueList.empty()) {
-      if (_callback) _callback();
+      // A copy: the final callback may drop this scheduler.
+      if (auto onDone = _callback) onDone();
       return;
     }
     auto step = std::move(_queueList.front());
     _queueList.pop_front();
     if (goOn) {
-      step->Execute([this] { Run(); });
+      // The owner may drop the scheduler while the step is out; the step
+      // finishing later then goes on with nothing.
+      step->Execute([this, alive = _liveness.watch()] {
+        if (alive) Run();
+      });
     } else {
       step->Execute([] {});
     }
@@ -49,6 +56,7 @@ class QueueScheduler {
 
   std::deque<std::shared_ptr<IQueueObject>> _queueList;
   std::function<void()> _callback;
+  Velmo::Util::Liveness _liveness;
 };
 
 }  // namespace Common::Queue

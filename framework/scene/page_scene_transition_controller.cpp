@@ -37,18 +37,47 @@ std::shared_ptr<PageSceneTransitionParam> PageSceneTransitionController::CreateT
   return param;
 }
 
-void PageSceneTransitionController::StartChange(std::shared_ptr<PageSceneTransitionParam> param) {
-  param->onTransitionFinish = Bind(&PageSceneTransitionController::OnChangeSceneFinish);
+void PageSceneTransitionController::StartChange(std::shared_ptr<PageSceneTransitionParam> param,
+                                                History historyBefore) {
   auto op = CreateOperator<ChangePageSceneTransitionOperator>(_loader, LoadMode::Change);
+  param->onTransitionFinish = FinishOf(op, &PageSceneTransitionController::OnChangeSceneFinish, param);
+  _historyBeforeLatest = std::move(historyBefore);
   _transitionOperator = op;
   ExecuteSceneOperate(op, param);
+}
+
+OnTransitionFinish PageSceneTransitionController::FinishOf(const std::shared_ptr<PageSceneTransitionOperatorBase>& op,
+                                                           FinishHandler onLoaded,
+                                                           const TransitionParamPtr& param) {
+  std::weak_ptr<PageSceneTransitionController> self =
+      std::static_pointer_cast<PageSceneTransitionController>(shared_from_this());
+  std::weak_ptr<PageSceneTransitionOperatorBase> weakOp = op;
+  // The parameter is held weakly too: it holds this very action.
+  std::weak_ptr<TransitionParam> weakParam = param;
+  return [self, weakOp, onLoaded, weakParam](const std::string& name, const SceneRootHandle& root) {
+    auto controller = self.lock();
+    if (!controller) return;
+    auto ran = weakOp.lock();
+    if (ran && ran->isLoadFailed()) {
+      controller->OnLoadFailed(name, weakParam.lock());
+    } else {
+      ((*controller).*onLoaded)(name, root);
+    }
+  };
+}
+
+void PageSceneTransitionController::OnLoadFailed(const std::string& name, const TransitionParamPtr& param) {
+  // Unless a later run has taken the history on since, it goes back to
+  // what it was: the failed page was never shown.
+  if (param && _latestTransitionParam == param) _sceneStack = _historyBeforeLatest;
+  if (_onPageLoadFailed) Engine::Runtime::Guard([&] { _onPageLoadFailed(name); });
 }
 
 void PageSceneTransitionController::ChangeScene(const ChangePageSceneParamPtr& request) {
   if (!request || isProgressing()) return;
   auto param = CreateTransitionParam(request, false);
   param->isOuting = false;
-  StartChange(param);
+  StartChange(param, _sceneStack);
 }
 
 void PageSceneTransitionController::ChangeSceneForce(const ChangePageSceneParamPtr& request) {
@@ -56,7 +85,7 @@ void PageSceneTransitionController::ChangeSceneForce(const ChangePageSceneParamP
   auto param = CreateTransitionParam(request, false);
   param->isStopperEnable = false;
   param->isOuting = false;
-  StartChange(param);
+  StartChange(param, _sceneStack);
 }
 
 void PageSceneTransitionController::ChangeSceneOuting(const ChangePageSceneParamPtr& request) {
@@ -65,7 +94,7 @@ void PageSceneTransitionController::ChangeSceneOuting(const ChangePageSceneParam
   auto param = CreateTransitionParam(request, false);
   param->isOuting = true;
   if (std::dynamic_pointer_cast<ChangePageSceneParamWithTemplate>(request)) param->isPushStack = false;
-  StartChange(param);
+  StartChange(param, _sceneStack);
 }
 
 void PageSceneTransitionController::AddScene(const ChangePageSceneParamPtr& request) {
@@ -73,8 +102,9 @@ void PageSceneTransitionController::AddScene(const ChangePageSceneParamPtr& requ
   auto param = CreateTransitionParam(request, false);
   param->isOuting = false;
   param->isPushStack = false;
-  param->onTransitionFinish = Bind(&PageSceneTransitionController::OnAddSceneFinish);
   auto op = CreateOperator<AddPageSceneTransitionOperator>(_loader, LoadMode::Add);
+  param->onTransitionFinish = FinishOf(op, &PageSceneTransitionController::OnAddSceneFinish, param);
+  _historyBeforeLatest = _sceneStack;
   _transitionOperator = op;
   ExecuteSceneOperate(op, param);
 }
@@ -87,21 +117,19 @@ void PageSceneTransitionController::CreateScene(const ChangePageSceneParamPtr& r
   auto param = CreateTransitionParam(request, false);
   param->isOuting = false;
   _latestTransitionParam = param;
+  _historyBeforeLatest = _sceneStack;
   _sceneStack.Clear();
   if (param->isPushStack) _sceneStack.Push(param->sceneName, param);
   if (_loader) _loader->set_mode(LoadMode::Create);
   auto op = std::make_shared<ChangePageSceneTransitionOperator>();
   op->SetSceneLoader(_loader);
   _transitionOperator = op;
-  std::weak_ptr<PageSceneTransitionController> self =
-      std::static_pointer_cast<PageSceneTransitionController>(shared_from_this());
-  op->ExecuteSkipAnimation(param, [self, onFinish = std::move(onFinish)](const std::string& name,
-                                                                         const SceneRootHandle& root) {
-    auto controller = self.lock();
-    if (!controller) return;
-    controller->OnChangeSceneFinish(name, root);
-    if (onFinish) onFinish();
-  });
+  op->ExecuteSkipAnimation(
+      param, [finish = FinishOf(op, &PageSceneTransitionController::OnChangeSceneFinish, param),
+              onFinish = std::move(onFinish)](const std::string& name, const SceneRootHandle& root) {
+        finish(name, root);
+        if (onFinish) onFinish();
+      });
 }
 
 void PageSceneTransitionController::PopScene(AnimaterPtr animater) {
@@ -131,13 +159,14 @@ void PageSceneTransitionController::RemoveScene(const SceneRootInfo& info, Anima
 
 void PageSceneTransitionController::BackScene(AnimaterPtr animater) {
   if (_sceneStack.count() <= 1) return;
+  History historyBefore = _sceneStack;
   auto param = std::dynamic_pointer_cast<PageSceneTransitionParam>(PopPrevSceneInfo());
   if (!param) return;
   param->currentSceneRoots = FindSceneRoots();
   param->isOuting = false;
   param->isPushStack = true;
   param->animater = std::move(animater);
-  StartChange(param);
+  StartChange(param, std::move(historyBefore));
 }
 
 void PageSceneTransitionController::BackOrPopScene(AnimaterPtr animater) {

@@ -12,9 +12,14 @@
 
 namespace Velmo::Game {
 
+class PageSceneTransitionOperatorBase;
+
 class PageSceneTransitionController : public SceneTransitionControllerBase {
  public:
   static constexpr const char* kInitPageSceneName = "initPageScene";
+
+  // Told the name (path or template name) of a page that could not be had.
+  using OnPageLoadFailed = std::function<void(const std::string& sceneName)>;
 
   // Lists a parameterless page root already in the scene and installs the
   // built-in-resource page loader.
@@ -42,6 +47,11 @@ class PageSceneTransitionController : public SceneTransitionControllerBase {
   // (hidden pages, for one).
   std::vector<SceneRootHandle> FindSceneRoots() const;
 
+  // A change, add or creation whose page could not be loaded leaves the
+  // listed pages and the history as they were before it, and then tells
+  // this handler.
+  void SetPageLoadFailedHandler(OnPageLoadFailed handler) { _onPageLoadFailed = std::move(handler); }
+
   void OnChangeSceneFinish(const std::string& name, const SceneRootHandle& root);
   void OnAddSceneFinish(const std::string& name, const SceneRootHandle& root);
   void OnRemoveSceneFinish(const std::string& name, const SceneRootHandle& root);
@@ -49,7 +59,20 @@ class PageSceneTransitionController : public SceneTransitionControllerBase {
  private:
   std::shared_ptr<PageSceneTransitionParam> CreateTransitionParam(const ChangePageSceneParamPtr& request,
                                                                   bool isRemoveScene) const;
-  void StartChange(std::shared_ptr<PageSceneTransitionParam> param);
+  using History = SceneStack<TransitionParamPtr>;
+  using FinishHandler = void (PageSceneTransitionController::*)(const std::string&, const SceneRootHandle&);
+
+  void StartChange(std::shared_ptr<PageSceneTransitionParam> param, History historyBefore);
+  // The end of a run that makes a page: `onLoaded` when the page came, the
+  // failure otherwise.
+  OnTransitionFinish FinishOf(const std::shared_ptr<PageSceneTransitionOperatorBase>& op, FinishHandler onLoaded,
+                              const TransitionParamPtr& param);
+  void OnLoadFailed(const std::string& name, const TransitionParamPtr& param);
+
+  OnPageLoadFailed _onPageLoadFailed;
+  // The history as it was before the latest run that makes a page, which a
+  // failure of that run puts back.
+  History _historyBeforeLatest{kSceneStackCapacity};
 };
 
 }  // namespace Velmo::Game

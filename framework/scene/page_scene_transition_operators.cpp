@@ -18,11 +18,15 @@ void PageSceneTransitionOperatorBase::OnOutAnimationFinish() {
   if (_transitionParam && _transitionParam->isForceClear) ReleaseScenePreCreate();
 }
 
+// A page that could not be loaded replaced nothing: the pages that stay keep
+// what they hold, and stay visible.
 void PageSceneTransitionOperatorBase::OnLoadFinish(const SceneRootHandle& /*root*/, bool /*isRemove*/) {
+  if (_isLoadFailed) return;
   if (_transitionParam && _transitionParam->isForceClear) ReleaseScenePostCreate();
 }
 
 void PageSceneTransitionOperatorBase::HideScene() {
+  if (_isLoadFailed) return;
   if (_transitionParam && _transitionParam->hideSceneType != HideSceneType::NONE) HideCurrentScene();
 }
 
@@ -54,7 +58,8 @@ HandlerParam ChangePageSceneTransitionOperator::CreateHandlerParam() {
 
 void ChangePageSceneTransitionOperator::PostLoadScene() {
   UpdateNextSceneRootParent();
-  if (!_transitionParam) return;
+  // Without a new page the current ones stay, rather than leave none.
+  if (!_transitionParam || _isLoadFailed) return;
   for (const SceneRootHandle& root : _transitionParam->currentSceneRoots)
     if (ISceneRoot* r = root.get())
       if (Engine::GameObject* o = r->gameObj()) Engine::Runtime::Current().Destroy(o);

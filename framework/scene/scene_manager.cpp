@@ -1,5 +1,7 @@
 #include "framework/scene/scene_manager.h"
 
+#include <algorithm>
+
 namespace Velmo::Game {
 
 void SceneManager::Initialize() {
@@ -14,6 +16,15 @@ void SceneManager::AbortSceneTransition() {
   _sceneController->Abort();
   _pageSceneController->Abort();
   _isStopEnable = false;
+}
+
+void SceneManager::AddPageChangeReleaser(std::shared_ptr<IPageChangeReleaser> releaser) {
+  if (!releaser || std::find(_releasers.begin(), _releasers.end(), releaser) != _releasers.end()) return;
+  _releasers.push_back(std::move(releaser));
+}
+
+void SceneManager::RemovePageChangeReleaser(const std::shared_ptr<IPageChangeReleaser>& releaser) {
+  std::erase(_releasers, releaser);
 }
 
 std::shared_ptr<ChangePageSceneParamWithPath> SceneManager::MakePageRequest(const std::string& path,

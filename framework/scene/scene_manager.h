@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "framework/scene/change_scene_param.h"
@@ -36,10 +37,20 @@ class SceneManager : public Util::SingletonComponent<SceneManager>, public IInAn
   bool isStopEnable() const override { return _isStopEnable; }
   void set_isStopEnable(bool value) { _isStopEnable = value; }
 
-  // What a clearing page change frees goes through this; none restores the
-  // basic releaser.
-  void SetPageChangeReleaser(std::shared_ptr<IPageChangeReleaser> releaser) { _releaser = std::move(releaser); }
-  IPageChangeReleaser* pageChangeReleaser() const { return _releaser.get(); }
+  // A clearing page change frees, at each step, what every releaser added
+  // here owns (in the order they were added), then the framework's own
+  // share, which no releaser replaces. Adding one twice adds it once.
+  void AddPageChangeReleaser(std::shared_ptr<IPageChangeReleaser> releaser);
+  void RemovePageChangeReleaser(const std::shared_ptr<IPageChangeReleaser>& releaser);
+  const std::vector<std::shared_ptr<IPageChangeReleaser>>& pageChangeReleasers() const { return _releasers; }
+
+  // Called when a page change, add or creation could not get its page (no
+  // template, or one without a page root), as that run ends: the pages that
+  // were current stay, and the app answers with its error popup. The run
+  // still counts as in progress while the hook runs.
+  void SetPageLoadFailedHandler(PageSceneTransitionController::OnPageLoadFailed handler) {
+    _pageSceneController->SetPageLoadFailedHandler(std::move(handler));
+  }
 
   // Page operations. The one-argument path form clears (isForceClear), the
   // one-argument template form does not.
@@ -130,7 +141,7 @@ class SceneManager : public Util::SingletonComponent<SceneManager>, public IInAn
   bool _isStopEnable = false;
   std::shared_ptr<SceneTransitionController> _sceneController;
   std::shared_ptr<PageSceneTransitionController> _pageSceneController;
-  std::shared_ptr<IPageChangeReleaser> _releaser;
+  std::vector<std::shared_ptr<IPageChangeReleaser>> _releasers;
 };
 
 }  // namespace Velmo::Game

@@ -102,6 +102,7 @@ void TransitionOperatorBase<T>::ExecuteSceneOperate(std::function<void()> onFini
   auto completion = [self, onFinish = std::move(onFinish)](const SceneRootHandle& root) {
     auto op = self.lock();
     if (!op || op->IsHalted()) return;
+    op->_isLoadFailed = !root && op->_loadMode != LoadMode::Remove;
     op->PostLoadScene();
     op->_operatedSceneRoot = root;
     op->OnLoadFinish(root, op->_loadMode == LoadMode::Remove);
@@ -140,23 +141,14 @@ bool TransitionOperatorBase<T>::IsSceneInitializeFinish() {
   return !root || root->isLoadingFinish();
 }
 
-// Each step on its own: one owner failing does not keep the others from
-// freeing their share.
 template <class T>
 void TransitionOperatorBase<T>::ReleaseScenePreCreate() {
-  IPageChangeReleaser& releaser = CurrentPageChangeReleaser();
-  Engine::Runtime::Guard([&] { releaser.ClearDownloadRequest(); });
-  Engine::Runtime::Guard([&] { releaser.AbortDownloads(); });
-  Engine::Runtime::Guard([&] { releaser.ClearRegisteredDownloads(); });
-  Engine::Runtime::Guard([&] { releaser.AutoReleaseBundles(false); });
+  ReleaseBeforePageCreate();
 }
 
 template <class T>
 void TransitionOperatorBase<T>::ReleaseScenePostCreate() {
-  IPageChangeReleaser& releaser = CurrentPageChangeReleaser();
-  Engine::Runtime::Guard([&] { releaser.AutoReleaseSceneObjects(); });
-  Engine::Runtime::Guard([&] { releaser.UnloadUnusedAssets(); });
-  Engine::Runtime::Guard([&] { releaser.CollectMemory(); });
+  ReleaseAfterPageCreate();
 }
 
 template class TransitionOperatorBase<PageSceneTransitionParam>;

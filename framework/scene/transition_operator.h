@@ -63,6 +63,9 @@ class TransitionOperatorBase : public ITransitionOperator,
   void OnStateFinish() override;
   bool IsSceneInitializeFinish() override;
 
+  // The loader reported no root for a run that should have made one (no
+  // template, or one without a page root).
+  bool isLoadFailed() const { return _isLoadFailed; }
   const std::shared_ptr<T>& transitionParam() const { return _transitionParam; }
   const std::shared_ptr<TransitionState>& state() const { return _state; }
   LoadMode loadMode() const { return _loadMode; }
@@ -117,6 +120,7 @@ class TransitionOperatorBase : public ITransitionOperator,
   OnTransitionFinish _onFinish;
   SceneRootHandle _operatedSceneRoot;
   bool _isProgressing = false;
+  bool _isLoadFailed = false;
 
  private:
   void StopLoading();

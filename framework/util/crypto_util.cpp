@@ -115,14 +115,18 @@ CryptoResult<std::string> CryptoUtil::AESDecrypt(std::span<const uint8_t> cipher
 }
 
 void CryptoUtil::Xor(std::span<uint8_t> bytes, int32_t key, int32_t xorLengthMax) {
-  if (bytes.empty() || xorLengthMax <= 0) return;
-  const size_t n = std::min(bytes.size(), static_cast<size_t>(xorLengthMax));
+  XorHead(bytes, bytes.size(), key, xorLengthMax);
+}
+
+void CryptoUtil::XorHead(std::span<uint8_t> head, uint64_t length, int32_t key, int32_t xorLengthMax) {
+  if (length == 0 || xorLengthMax <= 0) return;
+  const uint64_t n = std::min({length, static_cast<uint64_t>(xorLengthMax), static_cast<uint64_t>(head.size())});
   // Only low bytes take part, so the sum is taken modulo 256 and cannot
   // overflow whatever the key and the length.
   const auto keyLow = static_cast<uint8_t>(static_cast<uint32_t>(key) & 0xFF);
-  uint8_t mask = static_cast<uint8_t>(keyLow + static_cast<uint8_t>(bytes.size() & 0xFF));
+  uint8_t mask = static_cast<uint8_t>(keyLow + static_cast<uint8_t>(length & 0xFF));
   if (mask == 0) mask = keyLow;
-  for (size_t i = 0; i < n; ++i) bytes[i] ^= mask;
+  for (uint64_t i = 0; i < n; ++i) head[i] ^= mask;
 }
 
 void CryptoUtil::Xor(std::span<uint8_t> a, std::span<const uint8_t> b) {

@@ -69,6 +69,10 @@ class CryptoUtil {
   // it twice restores the data. Callers pass GameConfig::XorKey() and
   // GameConfig::XorLengthMax().
   static void Xor(std::span<uint8_t> bytes, int32_t key, int32_t xorLengthMax);
+  // The same scramble for a file handled in pieces: `head` holds the first
+  // bytes of a file `length` bytes long (at least min(length, xorLengthMax)
+  // of them); the mask comes from the whole length.
+  static void XorHead(std::span<uint8_t> head, uint64_t length, int32_t key, int32_t xorLengthMax);
 
   // Every byte of a XORed with the byte of b at the same position modulo
   // b's length. An empty b leaves a as it is.

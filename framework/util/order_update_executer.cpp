@@ -38,11 +38,15 @@ void OrderUpdateExecuter::ClearAll() {
 }
 
 void OrderUpdateExecuter::OnUpdate() {
-  ExecuteUpdate();
+  if (!ExecuteUpdate()) return;
   if (!_isStopUpdateRequest) UpdateRequest();
 }
 
-void OrderUpdateExecuter::ExecuteUpdate() {
+// A poll or an enter action may drop the executer (its owner's work ends):
+// after every call out, the step looks whether there is still an executer
+// to go on with.
+bool OrderUpdateExecuter::ExecuteUpdate() {
+  const Liveness::Watch alive = _liveness.watch();
   const uint64_t clears = _clears;
   for (size_t i = _updatingRequests.size(); i-- > 0;) {
     if (i >= _updatingRequests.size()) continue;
@@ -50,21 +54,24 @@ void OrderUpdateExecuter::ExecuteUpdate() {
     bool keep = false;
     if (request->action) {
       Engine::Runtime::Guard([&] { keep = request->action(request->param); });
+      if (!alive) return false;
     }
     // A poll that cleared the queue ends this walk: nothing of the old
     // active list is touched again.
-    if (_clears != clears) return;
+    if (_clears != clears) return true;
     if (!keep) {
       auto it = std::find(_updatingRequests.begin(), _updatingRequests.end(), request);
       if (it != _updatingRequests.end()) _updatingRequests.erase(it);
     }
   }
+  return true;
 }
 
 void OrderUpdateExecuter::UpdateRequest() {
   if (_waitingRequests.empty()) return;
   const int active = static_cast<int>(_updatingRequests.size());
   if (active >= _maxUpdate) return;
+  const Liveness::Watch alive = _liveness.watch();
   const int free = _maxUpdate - active;
   for (int slot = 0; slot < free && !_waitingRequests.empty(); ++slot) {
     std::shared_ptr<OrderUpdateRequest> request = _waitingRequests.front();
@@ -72,6 +79,7 @@ void OrderUpdateExecuter::UpdateRequest() {
     _updatingRequests.push_back(request);
     if (request->enterAction) {
       Engine::Runtime::Guard([&] { request->enterAction(request->param); });
+      if (!alive) return;
     }
   }
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/util/liveness.h"
+
 namespace Velmo::Util {
 
 class OrderUpdateRequest {
@@ -50,7 +52,8 @@ class OrderUpdateExecuter {
   void OnUpdate();
 
  private:
-  void ExecuteUpdate();
+  // False when a poll dropped the executer itself.
+  bool ExecuteUpdate();
   void UpdateRequest();
 
   int _maxUpdate = 5;
@@ -60,6 +63,7 @@ class OrderUpdateExecuter {
   std::string _identifier;
   // Bumped by every clear, so a step notices a clear made by its own polls.
   uint64_t _clears = 0;
+  Liveness _liveness;
 };
 
 }  // namespace Velmo::Util

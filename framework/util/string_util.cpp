@@ -279,4 +279,12 @@ std::vector<uint8_t> StringUtil::StringToBytes(std::string_view str) {
   return std::vector<uint8_t>(str.begin(), str.end());
 }
 
+std::string StringUtil::BytesToString(std::span<const uint8_t> bytes, const TextEncoding& encoding) {
+  return encoding.IsUTF8() ? BytesToString(bytes) : encoding.Decode(bytes);
+}
+
+std::vector<uint8_t> StringUtil::StringToBytes(std::string_view str, const TextEncoding& encoding) {
+  return encoding.IsUTF8() ? StringToBytes(str) : encoding.Encode(str);
+}
+
 }  // namespace Velmo::Util

@@ -15,6 +15,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "framework/util/text_encoding.h"
+
 namespace Velmo::Util {
 
 class StringUtil {
@@ -80,6 +82,9 @@ class StringUtil {
   static std::string BytesToString(std::span<const uint8_t> bytes);
   // The UTF-8 bytes of the text, without a byte-order mark.
   static std::vector<uint8_t> StringToBytes(std::string_view str);
+  // The same with another encoding; UTF-8 takes the two forms above.
+  static std::string BytesToString(std::span<const uint8_t> bytes, const TextEncoding& encoding);
+  static std::vector<uint8_t> StringToBytes(std::string_view str, const TextEncoding& encoding);
 };
 
 template <class E>

@@ -85,7 +85,7 @@ IoResult<std::string> ZipUtil::FetchCSV(std::span<const uint8_t> bytes, std::str
 bool ZipUtil::IsZipFile(std::span<const uint8_t> bytes) { return Engine::ZipArchive::IsZip(bytes); }
 
 IoStatus ZipUtil::Zip(const std::string& outPath, const std::vector<std::string>& filePaths,
-                      std::string_view password) {
+                      std::string_view password, const TextEncoding& encode, int level) {
   ZipFiles files;
   for (const std::string& path : filePaths) {
     if (Engine::FileSystem::DirectoryExists(path)) {
@@ -98,10 +98,13 @@ IoStatus ZipUtil::Zip(const std::string& outPath, const std::vector<std::string>
     if (!bytes) return bytes.status();
     files.push_back({std::filesystem::path(path).filename().string(), std::move(*bytes)});
   }
-  return Zip(outPath, files, password);
+  return Zip(outPath, files, password, encode, level);
 }
 
-IoStatus ZipUtil::Zip(const std::string& outPath, const ZipFiles& files, std::string_view password) {
+IoStatus ZipUtil::Zip(const std::string& outPath, const ZipFiles& files, std::string_view password,
+                      const TextEncoding& encode, int level) {
+  if (level < 0 || level > kBestCompression)
+    return IoStatus::Fail(IoError::InvalidArgument, "Zip level " + std::to_string(level) + " is not 0 to 9");
   std::unordered_set<std::string_view> seen;
   for (const auto& entry : files) {
     if (!seen.insert(entry.name).second)
@@ -109,8 +112,16 @@ IoStatus ZipUtil::Zip(const std::string& outPath, const ZipFiles& files, std::st
   }
   Engine::ZipWriteOptions options;
   options.password = std::string(password);
-  options.level = 9;
-  return Engine::ZipArchive::WriteFile(outPath, files, options);
+  options.level = level;
+  options.utf8Names = encode.IsUTF8();
+  if (options.utf8Names) return Engine::ZipArchive::WriteFile(outPath, files, options);
+  ZipFiles encoded;
+  encoded.reserve(files.size());
+  for (const auto& entry : files) {
+    const std::vector<uint8_t> name = StringUtil::StringToBytes(entry.name, encode);
+    encoded.push_back({std::string(name.begin(), name.end()), entry.data});
+  }
+  return Engine::ZipArchive::WriteFile(outPath, encoded, options);
 }
 
 const std::vector<uint8_t>* ZipUtil::Find(const ZipFiles& files, std::string_view name) {

@@ -12,6 +12,7 @@
 
 #include "engine/io/io_result.h"
 #include "engine/io/zip_archive.h"
+#include "framework/util/text_encoding.h"
 
 namespace Velmo::Util {
 
@@ -37,14 +38,18 @@ class ZipUtil {
   // Whether the bytes open as an archive; the entries are not tried.
   static bool IsZipFile(std::span<const uint8_t> bytes);
 
-  // A new archive at `outPath` (replaced atomically), entry names in UTF-8,
-  // best compression. A file is stored under its own name; a folder under
-  // its name with everything below it ("logs/", "logs/a.txt", ...).
+  static constexpr int kBestCompression = 9;
+
+  // A new archive at `outPath` (replaced atomically), entry names in
+  // `encode`, compressed at `level` (0 stores, 9 is the best; other values
+  // are an error). A file is stored under its own name; a folder under its
+  // name with everything below it ("logs/", "logs/a.txt", ...).
   static Engine::IoStatus Zip(const std::string& outPath, const std::vector<std::string>& filePaths,
-                              std::string_view password = {});
+                              std::string_view password = {}, const TextEncoding& encode = TextEncoding::UTF8(),
+                              int level = kBestCompression);
   // One entry per element, names and contents as given.
-  static Engine::IoStatus Zip(const std::string& outPath, const ZipFiles& files,
-                              std::string_view password = {});
+  static Engine::IoStatus Zip(const std::string& outPath, const ZipFiles& files, std::string_view password = {},
+                              const TextEncoding& encode = TextEncoding::UTF8(), int level = kBestCompression);
 
   // The content stored under `name`, or none.
   static const std::vector<uint8_t>* Find(const ZipFiles& files, std::string_view name);

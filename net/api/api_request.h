@@ -65,10 +65,14 @@ class APIRequest : public IAPIRequest, public IAPIRequestDelegate, public IAPIRe
   void AddHeader(std::string_view name, std::string value) override { headers_.Set(name, std::move(value)); }
 
   // Queues the request; one already queued or running is not queued again.
+  // One the queue cannot hold (not made by the API manager, so nothing
+  // shares it) is not sent and fails at once through the error route.
   void Send() override {
     std::shared_ptr<IAPIRequest> self = weak_from_this().lock();
     if (!self) {
       Engine::Console::Error("API request " + apiName() + " was not made by the API manager; not sent");
+      Game::APIManager::instance().InvokeErrorCallBack(
+          *this, APIErrorResponseData(APIErrorCode::UNKNOWN_ERROR, kUnknownErrorText, nullptr));
       return;
     }
     Game::APIManager::instance().AddRequest(std::move(self));

@@ -1,17 +1,38 @@
 #include "net/api/api_request_factory.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "engine/core/console.h"
 #include "engine/core/date_time.h"
 #include "engine/core/device.h"
 #include "engine/crypto/base64.h"
 #include "engine/crypto/bytes.h"
+#include "engine/net/http_header_map.h"
 #include "framework/util/crypto_util.h"
 #include "framework/util/device_util.h"
 #include "net/networking_config.h"
 
 namespace Velmo::Networking::API {
+
+namespace {
+
+// Every header the client computes itself, whichever creator or step sets
+// it. A custom header may add a header (the app's language) but never stand
+// in for one of these, where this creator sets it or not. HTTP names do not
+// depend on case, so neither does the check.
+bool IsComputedHeader(std::string_view name) {
+  static constexpr std::string_view kComputed[] = {
+      Headers::kContentType,  Headers::kOsType,          Headers::kAppVersion,    Headers::kPlayerId,
+      Headers::kDeviceId,     Headers::kOsVersion,       Headers::kDeviceModel,   Headers::kOsLocation,
+      Headers::kMarket,       Headers::kResourceVersion, Headers::kAuthorization, Headers::kMaskData,
+      Headers::kEncrypted,    Headers::kRequestId,       Headers::kSignature};
+  return std::any_of(std::begin(kComputed), std::end(kComputed),
+                     [&](std::string_view computed) { return Engine::HeaderNamesEqual(name, computed); });
+}
+
+}  // namespace
 
 std::optional<HeaderList> APIStandardRequestFactory::CreateRequestHeaders(
     const std::string& playerId, const std::string&, const std::string& deviceId, const std::string& contentType,
@@ -28,7 +49,7 @@ std::optional<HeaderList> APIStandardRequestFactory::CreateRequestHeaders(
   headers.TryAdd(std::string(Headers::kMarket), GetMarket());
   if (!resource.empty()) headers.TryAdd(std::string(Headers::kResourceVersion), resource);
   for (const auto& [name, value] : customHeader_) {
-    if (!headers.TryAdd(name, value)) {
+    if (IsComputedHeader(name) || !headers.TryAdd(name, value)) {
       Engine::Console::Error("API custom header repeats a fixed header: " + name);
       return std::nullopt;
     }

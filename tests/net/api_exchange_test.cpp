@@ -266,6 +266,27 @@ TEST_F(ApiExchangeTest, SendingTwiceBeforeTheEndQueuesOnce) {
   EXPECT_EQ(calls.successes, 1);
 }
 
+// A request the queue cannot hold (made outside the API manager, so nothing
+// shares it) is never sent; its caller must still hear of it, or a page
+// waiting on the answer waits for ever.
+TEST_F(ApiExchangeTest, ARequestTheQueueCannotHoldFailsAtOnce) {
+  Calls calls;
+  auto request = std::make_unique<TestEchoRequest>();
+  request->set_onRequestComplete([&calls] { ++calls.completes; });
+  request->Send(nullptr, [&calls](NetAPI::IAPIRequest&, const NetAPI::APIErrorResponseData& e) {
+    calls.error = e;
+    ++calls.errors;
+  });
+  EXPECT_EQ(calls.errors, 1) << "before Send returns";
+  EXPECT_EQ(calls.completes, 1);
+  ASSERT_TRUE(calls.error);
+  EXPECT_EQ(calls.error->result, static_cast<std::int32_t>(NetAPI::APIErrorCode::UNKNOWN_ERROR));
+  EXPECT_EQ(handler.events, (std::vector<std::string>{"error test/echo"}));
+  StepFrames(3);
+  EXPECT_TRUE(LogFor("test/echo").empty());
+  EXPECT_EQ(calls.errors, 1);
+}
+
 TEST_F(ApiExchangeTest, UnreachableNetworkTellsTheHandlersOnly) {
   Engine::Device::state().reachability = Engine::NetworkReachability::NotReachable;
   Calls calls;

@@ -161,9 +161,33 @@ TEST_F(ApiHeadersTest, OsTypeFollowsThePlatform) {
   }
 }
 
-TEST_F(ApiHeadersTest, CustomHeaderRepeatingAFixedNameMakesNoRequest) {
-  APIManager::instance().customHeader().Set("X-MARKET", "elsewhere");
-  EXPECT_FALSE(APIManager::instance().CreateRequestNotUsePlayerIdAndSessionKey<TestEchoRequest>());
+// A custom header named like one the client computes would stand in for
+// it; each is the configuration error of a repeated fixed name, for every
+// creator, also where that creator does not compute the header itself.
+TEST_F(ApiHeadersTest, CustomHeaderNamedLikeAComputedOneMakesNoRequest) {
+  RegisterAndLogin();
+  APIManager& api = APIManager::instance();
+  for (const char* name : {"X-MARKET", "X-AUTHORIZATION", "X-MASK-DATA", "X-REQUEST-ID", "X-SIGNATURE",
+                           "X-ENCRYPTED", "x-authorization"}) {
+    SCOPED_TRACE(name);
+    harness->ClearConsole();
+    api.customHeader() = NetAPI::HeaderList();
+    api.customHeader().Set(name, "from the settings");
+    EXPECT_FALSE(api.CreateRequestNotUsePlayerIdAndSessionKey<TestEchoRequest>());
+    EXPECT_FALSE(api.CreateRequest<TestEchoRequest>());
+    EXPECT_FALSE(api.CreateRegisterRequest());
+    EXPECT_FALSE(api.CreateSessionCreateRequest());
+    EXPECT_FALSE(api.CreateRequestHeaders("application/json", "test/echo").has_value());
+    EXPECT_TRUE(harness->ConsoleContains("API custom header repeats a fixed header"));
+  }
+  // The one header the settings are meant to add still goes.
+  api.customHeader() = NetAPI::HeaderList();
+  api.customHeader().Set("X-APP-LANGUAGE", "jp");
+  auto session = api.CreateSessionCreateRequest();
+  ASSERT_TRUE(session);
+  EXPECT_EQ(session->postHeaders().Value("X-APP-LANGUAGE"), "jp");
+  EXPECT_EQ(session->postHeaders().Value("X-AUTHORIZATION"),
+            NetAPI::APIStandardRequestFactory::AuthorizationValue(api.commonKey(), Game::VelmoSaveData::playerID()));
 }
 
 TEST_F(ApiHeadersTest, CreatorsNeedTheirKeys) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
 #include "engine/core/date_time.h"
 
 namespace Velmo::Engine {
@@ -37,6 +41,28 @@ TEST(DateTimeTest, CivilPartsArithmeticAndUnixTime) {
   EXPECT_EQ(t.Date().ToString(), "2021-04-01 00:00:00");
 }
 
+TEST(DateTimeTest, CalendarEdges) {
+  struct Case {
+    int y, m, d;
+    const char* text;
+    int weekday;
+  };
+  for (const Case& c : {Case{1, 1, 1, "0001-01-01 00:00:00", 1}, Case{1969, 12, 31, "1969-12-31 00:00:00", 3},
+                        Case{2000, 2, 29, "2000-02-29 00:00:00", 2}, Case{2100, 3, 1, "2100-03-01 00:00:00", 1},
+                        Case{9999, 12, 31, "9999-12-31 00:00:00", 5}}) {
+    SCOPED_TRACE(c.text);
+    const DateTime t = DateTime::FromCivil(c.y, c.m, c.d);
+    EXPECT_EQ(t.ToString(), c.text);
+    EXPECT_EQ(t.DayOfWeek(), c.weekday);
+    EXPECT_EQ(DateTime::Parse(c.text), t);
+  }
+  EXPECT_EQ(DateTime::FromCivil(1, 1, 1).ticks(), 0);
+  EXPECT_FALSE(DateTime::Parse("1900-02-29 00:00:00"));
+  EXPECT_FALSE(DateTime::Parse("0000-01-01 00:00:00"));
+  // A day past the month's end runs on into the next month.
+  EXPECT_EQ(DateTime::FromCivil(2021, 2, 29).ToString(), "2021-03-01 00:00:00");
+}
+
 TEST(DateTimeTest, WallClockCanBePinnedShiftedAndZoned) {
   WallClock::Reset();
   WallClock::SetOffsetFromUtc(TimeSpan::FromHours(9));
@@ -49,6 +75,41 @@ TEST(DateTimeTest, WallClockCanBePinnedShiftedAndZoned) {
   DateTime before = WallClock::LocalNow();
   WallClock::Advance(TimeSpan::FromDays(1));
   EXPECT_GE((WallClock::LocalNow() - before).TotalHours(), 24.0);
+  WallClock::Reset();
+}
+
+TEST(DateTimeTest, TheHostZoneOffsetIsTheOneInForceAtTheInstantAsked) {
+  // A POSIX zone rule needs no zone files: Central European time, one hour
+  // ahead in winter, two in summer.
+  const char* saved = std::getenv("TZ");
+  const std::string previous = saved ? saved : "";
+  setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+  tzset();
+  WallClock::Reset();
+  EXPECT_EQ(WallClock::LocalOffsetAt(DateTime::FromCivil(2021, 1, 15, 10, 0, 0)), TimeSpan::FromHours(1));
+  EXPECT_EQ(WallClock::LocalOffsetAt(DateTime::FromCivil(2021, 7, 1, 10, 0, 0)), TimeSpan::FromHours(2));
+  // The change itself: 2021-03-28 01:00 UTC.
+  EXPECT_EQ(WallClock::LocalOffsetAt(DateTime::FromCivil(2021, 3, 28, 0, 59, 59)), TimeSpan::FromHours(1));
+  EXPECT_EQ(WallClock::LocalOffsetAt(DateTime::FromCivil(2021, 3, 28, 1, 0, 0)), TimeSpan::FromHours(2));
+  if (saved) {
+    setenv("TZ", previous.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
+}
+
+TEST(DateTimeTest, AnInjectedZoneRuleDecidesTheOffsets) {
+  WallClock::Reset();
+  const DateTime change = DateTime::FromCivil(2021, 3, 28, 1, 0, 0);
+  WallClock::SetZone([change](DateTime utc) { return TimeSpan::FromHours(utc < change ? 1 : 2); });
+  WallClock::Pin(DateTime::FromCivil(2021, 7, 1, 12, 0, 0));
+  EXPECT_EQ(WallClock::LocalOffset(), TimeSpan::FromHours(2));
+  EXPECT_EQ(WallClock::UtcNow().ToString(), "2021-07-01 10:00:00");
+  EXPECT_EQ(WallClock::LocalOffsetAt(DateTime::FromCivil(2021, 1, 1)), TimeSpan::FromHours(1));
+  // A fixed offset set later replaces the rule.
+  WallClock::SetOffsetFromUtc(TimeSpan::FromHours(9));
+  EXPECT_EQ(WallClock::LocalOffsetAt(DateTime::FromCivil(2021, 1, 1)), TimeSpan::FromHours(9));
   WallClock::Reset();
 }
 

@@ -38,6 +38,22 @@ TEST(Base64Test, EveryByteValueRoundTrips) {
   EXPECT_EQ(Base64Encode(high), "+/8=");
 }
 
+TEST(Base64Test, LongInputsEncodeAsOneText) {
+  // Longer than one piece of the encoder, with a padded last group.
+  Bytes data(3 * 1024 * 1024 + 4);
+  for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 7 + i / 251);
+  const std::string text = Base64Encode(data);
+  ASSERT_EQ(text.size(), (data.size() + 2) / 3 * 4);
+  EXPECT_EQ(text.find('\0'), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - 2), "==");
+  // Whole groups encode the same wherever the input is cut.
+  const Bytes head(data.begin(), data.begin() + 3 * 1024 * 1024 + 3);
+  EXPECT_EQ(Base64Encode(head), text.substr(0, head.size() / 3 * 4));
+  auto back = Base64Decode(text);
+  ASSERT_TRUE(back) << back.message();
+  EXPECT_EQ(*back, data);
+}
+
 TEST(Base64Test, InvalidInputIsRejected) {
   const std::pair<std::string, std::string> cases[] = {
       {"Zg", "missing padding"},

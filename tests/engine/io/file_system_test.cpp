@@ -163,5 +163,17 @@ TEST(FileSystemPaths, ParentAndTemporaryNames) {
   EXPECT_EQ(FileSystem::TemporaryPathFor("save"), ".save.velmo-tmp");
 }
 
+TEST(FileSystemPaths, OnlyPlainNamesAreSafe) {
+  for (const char* name : {"op_movie.01", "a", "A-Z_0-9", "..hidden", "x.."}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(FileSystem::IsSafeName(name));
+  }
+  for (const char* name : {"", ".", "..", "../x", "a/b", "a\\b", "/abs", "a b", "caf\xC3\xA9", "a:b", "a%2F"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(FileSystem::IsSafeName(name));
+  }
+  EXPECT_FALSE(FileSystem::IsSafeName(std::string_view("a\0b", 3)));
+}
+
 }  // namespace
 }  // namespace Velmo::Engine

@@ -243,6 +243,18 @@ TEST(CryptoUtilXorTest, FileScramble) {
   EXPECT_TRUE(empty.empty());
 }
 
+TEST(CryptoUtilXorTest, AHeadScramblesAsTheWholeFileDoes) {
+  // 166 + 0x5A has a zero low byte: the key's own byte is the mask then.
+  for (size_t length : {size_t{50}, size_t{166}, size_t{256}, size_t{1000}}) {
+    SCOPED_TRACE(length);
+    std::vector<uint8_t> whole(length, 0x11);
+    CryptoUtil::Xor(whole, 0x5A, 100);
+    std::vector<uint8_t> head(std::min<size_t>(length, 120), 0x11);
+    CryptoUtil::XorHead(head, length, 0x5A, 100);
+    EXPECT_TRUE(std::equal(head.begin(), head.end(), whole.begin()));
+  }
+}
+
 TEST(CryptoUtilXorTest, TwoArrays) {
   struct Case {
     std::string name;

@@ -148,5 +148,35 @@ TEST(QueueSchedulerTest, NextStartsExactlyOneStep) {
   EXPECT_EQ(log, (std::vector<std::string>{"1"}));
 }
 
+// The owner of a sequence may go while a step is still out (a page closed
+// during its bonus presentation); the step finishing later must find
+// nothing to go on with.
+TEST(QueueSchedulerTest, AStepFinishingAfterItsSchedulerIsGoneStartsNothing) {
+  std::vector<std::string> log;
+  auto s1 = std::make_shared<Step>(&log, "1");
+  auto s2 = std::make_shared<Step>(&log, "2");
+  auto q = std::make_unique<Common::Queue::QueueScheduler>();
+  q->AddQueue({s1, s2});
+  q->Run([&log] { log.push_back("final"); });
+  q.reset();
+  s1->done();
+  EXPECT_EQ(log, (std::vector<std::string>{"1"}));
+}
+
+TEST(QueueSchedulerTest, AFinalCallbackMayDropItsScheduler) {
+  std::vector<std::string> log;
+  auto s1 = std::make_shared<Step>(&log, "1");
+  auto q = std::make_unique<Common::Queue::QueueScheduler>();
+  q->AddQueue(s1);
+  const std::string tag = "final, with a tag long enough to live on the heap";
+  q->Run([&q, &log, tag] {
+    q.reset();
+    log.push_back(tag);
+  });
+  s1->done();
+  EXPECT_EQ(q, nullptr);
+  EXPECT_EQ(log.back(), tag);
+}
+
 }  // namespace
 }  // namespace Velmo::Game

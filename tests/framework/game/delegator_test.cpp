@@ -76,6 +76,82 @@ TEST_F(DelegatorTest, ThrowingCallbackDoesNotStopTheOthers) {
   EXPECT_TRUE(h.ConsoleContains("callback failed"));
 }
 
+// The immediate forms may run from inside a callback (an executer dropped by
+// its owner's callback goes through one); the running callback must stay
+// whole until it returns, whatever they do to the table.
+struct ImmediateEditCase {
+  const char* name;
+  // Registers under "self" a callback that edits the table immediately,
+  // then reads what it captured; `after` counts the reads that got through.
+  std::function<void(MainThreadDelegator&, int& after)> arrange;
+  int afterFirstStep;
+  int afterSecondStep;
+};
+
+TEST_F(DelegatorTest, ImmediateEditsFromInsideACallbackLeaveTheRunningCallbackWhole) {
+  const ImmediateEditCase cases[] = {
+      // A capture too big for the callback's inline storage: removing the
+      // entry frees it.
+      {"removes itself",
+       [](MainThreadDelegator& host, int& after) {
+         const std::string tag = "a capture long enough to be kept on the heap";
+         host.AddUpdateEventImmediately("self", [&host, &after, tag] {
+           host.RemoveUpdateEventImmediately("self");
+           if (tag.size() > 10) ++after;
+         });
+       },
+       1, 1},
+      // A small capture lives inside the combined list: growing the list
+      // moves it.
+      {"combines more under its own identifier",
+       [](MainThreadDelegator& host, int& after) {
+         int* count = &after;
+         host.AddUpdateEventImmediately("self", [&host, count] {
+           for (int i = 0; i < 16; ++i) host.AddUpdateEventImmediately("self", [] {});
+           ++*count;
+         });
+       },
+       1, 2},
+      {"registers many others",
+       [](MainThreadDelegator& host, int& after) {
+         int* count = &after;
+         host.AddUpdateEventImmediately("self", [&host, count] {
+           if (*count == 0)
+             for (int i = 0; i < 64; ++i) host.AddUpdateEventImmediately("other" + std::to_string(i), [] {});
+           ++*count;
+         });
+       },
+       1, 2},
+  };
+  for (const ImmediateEditCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string& id : host.UpdateEventIdentifiers()) host.RemoveUpdateEventImmediately(id);
+    int after = 0;
+    c.arrange(host, after);
+    h.Step();
+    EXPECT_EQ(after, c.afterFirstStep);
+    h.Step();
+    EXPECT_EQ(after, c.afterSecondStep);
+  }
+}
+
+// Callbacks registered immediately during the walk start with the next step,
+// as the queued ones do; one removed immediately further down the table does
+// not run any more.
+TEST_F(DelegatorTest, ImmediateEditsDuringTheWalkTakeEffectForWhatComesAfter) {
+  std::vector<std::string> ran;
+  host.AddUpdateEventImmediately("first", [&] {
+    ran.push_back("first");
+    host.RemoveUpdateEventImmediately("second");
+    if (!host.ContainsIdentifier("third")) host.AddUpdateEventImmediately("third", [&] { ran.push_back("third"); });
+  });
+  host.AddUpdateEventImmediately("second", [&] { ran.push_back("second"); });
+  h.Step();
+  EXPECT_EQ(ran, (std::vector<std::string>{"first"}));
+  h.Step();
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "first", "third"}));
+}
+
 TEST_F(DelegatorTest, RoutinesOnTheHostSurviveSceneChanges) {
   int fired = 0;
   host.StartRoutine(MainThreadDelegator::DelayMethod([&] { ++fired; }, 0.1f));

@@ -135,5 +135,36 @@ TEST_F(ExecuterTest, OneActiveQueueStartsTheNextInTheFrameTheFirstEnds) {
   EXPECT_EQ(started, (std::vector<std::string>{"a", "b"}));
 }
 
+// An owner may drop its queue from a request's own callback (a poll that
+// ends the owner's work): the step must stop touching the executer then.
+TEST(ExecuterOwnerTest, AnExecuterDroppedFromItsOwnCallbacksStopsItsStep) {
+  for (const bool fromPoll : {true, false}) {
+    SCOPED_TRACE(fromPoll ? "from a poll" : "from an enter action");
+    Engine::Testing::FrameHarness h;
+    auto exec = std::make_unique<OrderUpdateExecuter>();
+    int laterEnters = 0;
+    auto first = std::make_shared<OrderUpdateRequest>();
+    auto second = std::make_shared<OrderUpdateRequest>();
+    second->enterAction = [&](std::any&) { ++laterEnters; };
+    if (fromPoll) {
+      first->action = [&](std::any&) {
+        exec.reset();
+        return false;
+      };
+      exec->AddRequest(first);
+      h.Step();  // first starts
+      exec->AddRequest(second);
+    } else {
+      first->enterAction = [&](std::any&) { exec.reset(); };
+      exec->AddRequest(first);
+      exec->AddRequest(second);
+    }
+    h.Step(3);
+    EXPECT_EQ(exec, nullptr);
+    EXPECT_EQ(laterEnters, 0);
+    EXPECT_EQ(Game::MainThreadDelegator::instance().UpdateEventIdentifiers().size(), 0u);
+  }
+}
+
 }  // namespace
 }  // namespace Velmo::Util

@@ -67,5 +67,18 @@ TEST_F(GameDateTimeTest, TimestampResetShowsTheInstantInTheDeviceZone) {
   EXPECT_EQ(GameDateTime::Now().ToString(), "2021-04-01 12:00:00");
 }
 
+TEST_F(GameDateTimeTest, TimestampResetUsesTheZoneOffsetOfThatInstant) {
+  // A zone one hour ahead of UTC in winter and two in summer, changing on
+  // 2021-03-28 at 01:00 UTC. The device shows a summer time; the server's
+  // instant lies in winter and must be shown with the winter offset.
+  const DateTime change = DateTime::FromCivil(2021, 3, 28, 1, 0, 0);
+  WallClock::SetZone([change](DateTime utc) { return TimeSpan::FromHours(utc < change ? 1 : 2); });
+  WallClock::Pin(DateTime::FromCivil(2021, 7, 1, 12, 0, 0));
+  GameDateTime::Reset(static_cast<uint32_t>(1610704800));  // 2021-01-15 10:00:00 UTC
+  EXPECT_EQ(GameDateTime::Now().ToString(), "2021-01-15 11:00:00");
+  GameDateTime::Reset(static_cast<uint32_t>(1617238800));  // 2021-04-01 01:00:00 UTC
+  EXPECT_EQ(GameDateTime::Now().ToString(), "2021-04-01 03:00:00");
+}
+
 }  // namespace
 }  // namespace Velmo::Game

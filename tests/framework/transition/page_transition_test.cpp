@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
 
 #include "framework/scene/masks/change_scene_masks.h"
 #include "framework/scene/transition_scene_animation_manager.h"
@@ -105,8 +109,9 @@ const OperationCase kOperations[] = {
      {"L:Request", "A:Request", "L:OutBegin", "A:OutBegin", "L:Request", "A:Request", "L:Destroy", "A:Destroy",
       "C:Create", "L:CreateEv", "C:CreateEv", "L:InBegin", "C:InBegin", "L:InFinish", "C:InFinish", "L:Finish",
       "C:Finish"}},
-    // No template: the old page goes all the same, nothing is created, and
-    // the run ends instead of waiting.
+    // No template: nothing is created, the old page stays (it fades in
+    // again and frees nothing more), the run ends instead of waiting, and
+    // the failure hook hears of it last.
     {"change_to_a_missing_template",
      OpenA,
      [](auto& f) {
@@ -114,8 +119,15 @@ const OperationCase kOperations[] = {
      },
      {"L:Request", "A:Request", "L:OutBegin", "A:OutBegin", "R:ClearDownloadRequest", "R:AbortDownloads",
       "R:ClearRegisteredDownloads", "R:AutoReleaseBundles(false)", "L:OutFinish", "A:OutFinish", "L:Destroy",
-      "A:Destroy", "R:AutoReleaseSceneObjects", "R:UnloadUnusedAssets", "R:CollectMemory", "L:InBegin", "L:InFinish",
-      "L:Finish"},
+      "A:Destroy", "L:InBegin", "A:InBegin", "L:InFinish", "A:InFinish", "L:Finish", "A:Finish",
+      "LoadFailed:page/missing"},
+     1},
+    // An add that hides what is below hides nothing when its page fails.
+    {"add_of_a_missing_template",
+     OpenA,
+     [](auto& f) { f.sm->AddPageScene(AddRequest("page/missing")); },
+     {"L:Request", "A:Request", "L:OutBegin", "A:OutBegin", "L:OutFinish", "A:OutFinish", "L:InBegin", "A:InBegin",
+      "L:InFinish", "A:InFinish", "L:Finish", "A:Finish", "LoadFailed:page/missing"},
      1},
     // Host scenes: only host-scene receivers hear it; the new scene's root
     // comes before the surviving listener "S" in scene order.
@@ -325,16 +337,47 @@ TEST_F(PageTransition, AReceiverThatThrowsIsReportedAndTheRunGoesOn) {
   EXPECT_TRUE(h.ConsoleContains("receiver failed"));
 }
 
-TEST_F(PageTransition, AMissingTemplateEndsTheRunWithTheErrorReported) {
-  Open("A");
-  sm->ChangePageScene("page/missing");
-  ASSERT_TRUE(Settle(60));
-  EXPECT_TRUE(h.ConsoleContains("Page template could not be loaded: \"page/missing\""));
-  EXPECT_EQ(Listed(), (std::vector<std::string>{"page/missing(none)"}));
-  // The app can go on: the next change runs normally.
-  sm->ChangePageScene("B");
-  ASSERT_TRUE(Settle());
-  EXPECT_NE(Probes::FindPage("B"), nullptr);
+// Whatever way a page is asked for, one that cannot be had leaves the pages,
+// their list and the history as they were, and the hook hears its name.
+TEST_F(PageTransition, APageThatCannotBeLoadedKeepsTheCurrentPage) {
+  struct Case {
+    const char* name;
+    std::function<void(TransitionFixture&)> act;
+  };
+  const Case cases[] = {
+      {"change", [](auto& f) { f.sm->ChangePageScene("page/missing"); }},
+      {"change with history",
+       [](auto& f) { f.sm->ChangePageSceneAndPushStack("page/missing", nullptr, true, nullptr); }},
+      {"forced change", [](auto& f) { f.sm->ChangePageSceneForce("page/missing", nullptr, false, nullptr); }},
+      {"outing", [](auto& f) { f.sm->ChangePageSceneOuting("page/missing", nullptr, false, nullptr); }},
+      {"creation", [](auto& f) { f.sm->CreatePageSceneAndPushStack("page/missing", nullptr, nullptr); }},
+      {"template without a page root",
+       [](auto& f) { f.sm->ChangePageScene(std::shared_ptr<const Engine::GameObject>(
+                         Engine::GameObject::CreatePrototype("page/missing"))); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open("A", true);
+    Open("B", true);
+    ASSERT_EQ(History(), (std::vector<std::string>{"A", "B"}));
+    journal.clear();
+    h.ClearConsole();
+    c.act(*this);
+    ASSERT_TRUE(Settle(60));
+    ProbePage* b = Probes::FindPage("B");
+    ASSERT_NE(b, nullptr) << "the current page stays";
+    EXPECT_TRUE(b->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"B"}));
+    EXPECT_EQ(History(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "LoadFailed:page/missing"), 1);
+    EXPECT_EQ(h.ErrorCount(), 1u);
+    // The app can go on: back goes where it went before.
+    sm->BackOrPopPageScene();
+    ASSERT_TRUE(Settle());
+    EXPECT_NE(Probes::FindPage("A"), nullptr);
+    EXPECT_EQ(Probes::FindPage("B"), nullptr);
+    EXPECT_EQ(History(), (std::vector<std::string>{"A"}));
+  }
 }
 
 // A removal started while a change is still loading must not make the change
@@ -381,8 +424,8 @@ TEST_F(PageTransition, AnAbandonedRunNeverPlacesItsPage) {
   }
 }
 
+// The framework's own share of the releases runs with any releaser added.
 TEST_F(PageTransition, APlainChangeDestroysAutoReleaseObjectsAndDropsUnusedLayouts) {
-  sm->SetPageChangeReleaser(nullptr);  // the framework's own releaser
   Open("A");
   Engine::GameObject* kept = SceneObjectManager::instance().Create("kept", false, "kept");
   Engine::GameObject* freed = SceneObjectManager::instance().Create("freed", true, "freed");
@@ -396,11 +439,79 @@ TEST_F(PageTransition, APlainChangeDestroysAutoReleaseObjectsAndDropsUnusedLayou
   EXPECT_TRUE(freedHandle);
   EXPECT_FALSE(unused.expired());
 
+  journal.clear();
   sm->ChangePageScene("C");
   ASSERT_TRUE(Settle());
   EXPECT_TRUE(keptHandle);
   EXPECT_FALSE(freedHandle);
   EXPECT_TRUE(unused.expired());
+  EXPECT_TRUE(Logged("R:AutoReleaseSceneObjects")) << "the added releaser's share ran as well";
+}
+
+// Releasers add their share around the framework's and in the order they
+// were added; one that fails keeps no other from its share.
+TEST_F(PageTransition, ReleasersAddTheirStepsInOrderAndOneFailingStopsNoOther) {
+  struct Failing : IPageChangeReleaser {
+    void AbortDownloads() override { throw std::runtime_error("abort failed"); }
+  };
+  struct Second : IPageChangeReleaser {
+    explicit Second(Journal& j) : journal(&j) {}
+    Journal* journal;
+    void AbortDownloads() override { journal->push_back("S:AbortDownloads"); }
+    void CollectMemory() override { journal->push_back("S:CollectMemory"); }
+  };
+  auto failing = std::make_shared<Failing>();
+  sm->AddPageChangeReleaser(failing);
+  auto second = std::make_shared<Second>(journal);
+  sm->AddPageChangeReleaser(second);
+  sm->AddPageChangeReleaser(second);  // once only
+  Open("A");
+  journal.clear();
+  sm->ChangePageScene("B");
+  ASSERT_TRUE(Settle());
+  const auto at = [&](const char* entry) { return std::find(journal.begin(), journal.end(), entry) - journal.begin(); };
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "S:AbortDownloads"), 1);
+  EXPECT_LT(at("R:AbortDownloads"), at("S:AbortDownloads"));
+  EXPECT_LT(at("S:AbortDownloads"), at("R:ClearRegisteredDownloads"));
+  EXPECT_LT(at("R:CollectMemory"), at("S:CollectMemory"));
+  EXPECT_TRUE(h.ConsoleContains("abort failed"));
+
+  sm->RemovePageChangeReleaser(second);
+  journal.clear();
+  sm->ChangePageScene("C");
+  ASSERT_TRUE(Settle());
+  EXPECT_FALSE(Logged("S:AbortDownloads"));
+  EXPECT_TRUE(Logged("R:AbortDownloads"));
+}
+
+// What the old page freed stays with the heap until memory is collected;
+// collecting hands the free pages back. (The sanitizers bring a heap of
+// their own, which this does not reach.)
+TEST(PageChangeReleases, CollectingMemoryGivesTheFreedHeapBack) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's heap keeps its own pages";
+#else
+  const auto residentBytes = [] {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+  };
+  // Blocks small enough to come from the heap itself; every other one is
+  // freed, so the free ones lie between live ones, where the heap never
+  // gives pages back by itself.
+  constexpr long kBlock = 64 * 1024, kBlocks = 1024;
+  std::vector<std::unique_ptr<char[]>> blocks(kBlocks);
+  for (auto& block : blocks) {
+    block.reset(new char[kBlock]);
+    std::memset(block.get(), 1, kBlock);
+  }
+  for (long i = 0; i < kBlocks; i += 2) blocks[static_cast<size_t>(i)].reset();
+  const long before = residentBytes();
+  BasicPageChangeReleaser().CollectMemory();
+  const long after = residentBytes();
+  EXPECT_GT(before - after, kBlock * kBlocks / 4);  // of the 32 MiB freed
+#endif
 }
 
 TEST_F(PageTransition, AOneShotAnimaterServesOneTransitionAndIsReleasedAfter) {

@@ -1,6 +1,7 @@
-// A runtime with the scene manager, three built-in probe pages "A", "B" and
-// "C", a page listener "L" that comes before every page in scene order, and
-// a recording releaser writing into the same journal as the probes.
+// A runtime with the scene manager, built-in probe pages "A" to "F", a page
+// listener "L" that comes before every page in scene order, a recording
+// releaser and a page-load failure hook writing into the same journal as the
+// probes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -29,7 +30,8 @@ class TransitionFixture : public ::testing::Test {
     Probes::RegisterPages(journal, {"A", "B", "C", "D", "E", "F"});
     listener = Probes::AddPageListener(journal, "L");
     sm = &SceneManager::instance();
-    sm->SetPageChangeReleaser(std::make_shared<Probes::RecordingReleaser>(journal));
+    sm->AddPageChangeReleaser(std::make_shared<Probes::RecordingReleaser>(journal));
+    sm->SetPageLoadFailedHandler([this](const std::string& name) { journal.push_back("LoadFailed:" + name); });
   }
   void TearDown() override {
     Engine::Resources::Clear();

@@ -99,5 +99,40 @@ TEST(ZipUtil, ZipFilesAndFoldersFromDisk) {
   EXPECT_FALSE(std::filesystem::exists(dir / "bad.zip"));
 }
 
+// The general-purpose flag of the first entry's local header.
+uint16_t FirstEntryFlags(const std::vector<uint8_t>& archive) {
+  return static_cast<uint16_t>(archive.at(6) | (archive.at(7) << 8));
+}
+
+TEST(ZipUtil, EntryNamesInAnotherEncodingAreNotMarkedUtf8) {
+  TempFolder dir;
+  const ZipFiles files = {{"名前.csv", Bytes("a")}};
+  ASSERT_TRUE(ZipUtil::Zip(dir / "utf8.zip", files));
+  ASSERT_TRUE(ZipUtil::Zip(dir / "sjis.zip", files, "", *TextEncoding::Named("SHIFT_JIS")));
+
+  const auto utf8 = Engine::FileSystem::ReadAll(dir / "utf8.zip").value();
+  const auto sjis = Engine::FileSystem::ReadAll(dir / "sjis.zip").value();
+  EXPECT_NE(FirstEntryFlags(utf8) & 0x800, 0);
+  EXPECT_EQ(FirstEntryFlags(sjis) & 0x800, 0);
+  EXPECT_EQ(Names(ZipUtil::Unzip(dir / "utf8.zip").value()), std::vector<std::string>{"名前.csv"});
+  EXPECT_EQ(Names(ZipUtil::Unzip(dir / "sjis.zip").value()), std::vector<std::string>{"\x96\xBC\x91\x4F.csv"});
+}
+
+TEST(ZipUtil, TheLevelIsHonouredAndChecked) {
+  TempFolder dir;
+  const ZipFiles files = {{"a.txt", std::vector<uint8_t>(64 * 1024, 'a')}};
+  ASSERT_TRUE(ZipUtil::Zip(dir / "stored.zip", files, "", TextEncoding::UTF8(), 0));
+  ASSERT_TRUE(ZipUtil::Zip(dir / "best.zip", files));
+  EXPECT_GT(std::filesystem::file_size(dir / "stored.zip"), 64u * 1024);
+  EXPECT_LT(std::filesystem::file_size(dir / "best.zip"), 4u * 1024);
+  EXPECT_EQ(*ZipUtil::Find(ZipUtil::Unzip(dir / "stored.zip").value(), "a.txt"), files[0].data);
+  for (int level : {-1, 10}) {
+    SCOPED_TRACE(level);
+    EXPECT_EQ(ZipUtil::Zip(dir / "bad.zip", files, "", TextEncoding::UTF8(), level).error(),
+              IoError::InvalidArgument);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "bad.zip"));
+}
+
 }  // namespace
 }  // namespace Velmo::Util
