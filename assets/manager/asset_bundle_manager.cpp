@@ -3,7 +3,6 @@
 #include <set>
 
 #include "assets/cache/download_asset_file_util.h"
-#include "assets/download/download_manager.h"
 #include "engine/io/asset_bundle.h"
 
 namespace Velmo::Networking::DownloadAsset {
@@ -70,24 +69,25 @@ void AssetBundleManager::RunGroups(bool download, FinishCallback onFinish, std::
     std::function<void()> next;
   };
   auto run = std::make_shared<Run>();
-  run->next = [this, download, run, onFinish, onError] {
-    if (run->index == _controllers.size()) {
-      auto keep = run;  // the routine ends here; let go of its own cycle
-      run->next = nullptr;
-      if (keep->error == ErrorType::None) {
+  // The step holds its run weakly; the callbacks waiting on a group hold it
+  // strongly, so the run lives exactly as long as someone can continue it.
+  std::weak_ptr<Run> weak = run;
+  run->next = [this, download, weak, onFinish, onError] {
+    auto held = weak.lock();
+    if (!held) return;
+    if (held->index == _controllers.size()) {
+      if (held->error == ErrorType::None) {
         if (onFinish) onFinish();
       } else if (onError) {
-        onError(keep->error);
+        onError(held->error);
       }
       return;
     }
-    AssetBundleController* group = _controllers[run->index++];
-    auto proceed = [run] {
-      if (run->next) run->next();
-    };
-    auto failed = [run](ErrorType type, const std::string&) {
-      run->error = type;
-      if (run->next) run->next();
+    AssetBundleController* group = _controllers[held->index++];
+    auto proceed = [held] { held->next(); };
+    auto failed = [held](ErrorType type, const std::string&) {
+      held->error = type;
+      held->next();
     };
     if (download) {
       group->DownloadCatalog(proceed, failed);
@@ -310,14 +310,6 @@ void AssetBundleManager::DestoryCacheAll() {
 
 void AssetBundleManager::DestorySaveData() {
   for (auto* group : _controllers) group->DestorySaveData();
-}
-
-void AssetBundleManager::ReleaseOnPageChange() {
-  ClearDownloadRequest();
-  auto& queue = Game::DownloadManager::instance();
-  queue.Abort();
-  queue.ClearReqest();
-  AutoRelease(false);
 }
 
 }  // namespace Velmo::Networking::DownloadAsset

@@ -73,11 +73,6 @@ class AssetBundleManager {
   void DestoryCacheAll();
   void DestorySaveData();
 
-  // The asset side of a plain page change, for the page-change releaser:
-  // pending bundle downloads dropped, the queue aborted and cleared, and
-  // every loaded bundle that may go released without force.
-  void ReleaseOnPageChange();
-
  private:
   void RunGroups(bool download, FinishCallback onFinish, std::function<void(ErrorType)> onError);
   ResolveError ResolveErrorFor(ErrorCallback onError, bool loadEvent, const std::string& name);
