@@ -338,7 +338,16 @@ void AssetBundleController::DownloadInitialBundle(const std::vector<std::string>
     if (row == nullptr) return OnErrorProcess(handler, ErrorType::NotFindBundle, NotFindText(name));
     rows.push_back(row);
   }
-  StartDownloadBundle(std::move(rows), std::move(handler), std::move(completion), true);
+  DownloadCompletion finished = [completion = std::move(completion)] {
+    if (const auto& hook = InitialDownloadFinishedHook()) hook();
+    if (completion) completion();
+  };
+  StartDownloadBundle(std::move(rows), std::move(handler), std::move(finished), true);
+}
+
+std::function<void()>& AssetBundleController::InitialDownloadFinishedHook() {
+  static std::function<void()> hook;
+  return hook;
 }
 
 void AssetBundleController::DownloadInitialBundle(DownloadEventHandler handler, DownloadCompletion completion) {

@@ -118,6 +118,9 @@ class AssetBundleController {
   void DownloadInitialBundle(const std::vector<std::string>& names, DownloadEventHandler handler,
                              DownloadCompletion completion);
   void DownloadInitialBundle(DownloadEventHandler handler, DownloadCompletion completion);
+  // Called after every initial download that completed, before its own
+  // completion (the master tables are cleared there to read the new package).
+  static void SetInitialDownloadFinishedHook(std::function<void()> hook) { InitialDownloadFinishedHook() = std::move(hook); }
   std::optional<DownloadAssetInfo> CreateNeededDownloadAssetInfo() const;
   std::vector<std::string> CreateNeededDownloadBundleListFromLocalSave() const;
   void Retry() { _downloader->Retry(); }
@@ -145,6 +148,7 @@ class AssetBundleController {
 
  private:
   void ApplyRoot();
+  static std::function<void()>& InitialDownloadFinishedHook();
   bool CheckFreeSpace(const std::vector<const DTODownloadAsset*>& rows) const;
   void StartDownloadBundle(std::vector<const DTODownloadAsset*> rows, DownloadEventHandler handler,
                            DownloadCompletion completion, bool listCacheOnce);
