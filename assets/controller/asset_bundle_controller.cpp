@@ -41,7 +41,10 @@ AssetBundleController::AssetBundleController(std::string downloadType, std::stri
       _saveDataFileName(std::move(saveDataFileName)),
       _self(std::make_shared<AssetBundleController*>(this)) {}
 
-AssetBundleController::~AssetBundleController() { *_self = nullptr; }
+AssetBundleController::~AssetBundleController() {
+  *_self = nullptr;
+  if (_version) _version->FlushSave();
+}
 
 void AssetBundleController::Initialize() {
   if (_loader) _loader->DestroyBundleAll(false);
@@ -276,7 +279,12 @@ void AssetBundleController::DownloadFinissProcess(const DownloadBundleInfo& info
   const DTODownloadAsset* row = _catalog->FindBundleInfo(info.bundleName);
   if (row == nullptr) return;
   const bool renewed = _version->IsNeedDownloadBundle(*row);
-  _version->UpdateBundleVersion(*row);
+  if (_batches > 0) {
+    _version->UpdateBundleVersionUnsaved(*row);
+    if (++_unsavedBundles >= kSaveEvery) FlushVersionSave();
+  } else {
+    _version->UpdateBundleVersion(*row);
+  }
   _loader->DownloadBundlePostProcess(info, renewed);
 }
 
@@ -297,6 +305,7 @@ void AssetBundleController::StartDownloadBundle(std::vector<const DTODownloadAss
         handler.InvokeFinishEvent(info);
       },
       [this, handler](ErrorType type, const std::string& name) {
+        FlushVersionSave();
         RaiseDownloadErrorEvent(type, name);
         OnErrorProcess(handler, type, name);
       },
@@ -305,6 +314,14 @@ void AssetBundleController::StartDownloadBundle(std::vector<const DTODownloadAss
         handler.InvokeDependencyEvent(info);
       });
   group.set_progressEvent(handler.progressEvent());
+  if (rows.size() > 1) {
+    ++_batches;
+    completion = [this, completion = std::move(completion)] {
+      if (_batches > 0) --_batches;
+      FlushVersionSave();
+      if (completion) completion();
+    };
+  }
   if (listCacheOnce) {
     _downloader->DownloadNoneUseExistInNeedDownloadCheck(rows, std::move(group), std::move(completion));
   } else {
@@ -343,6 +360,17 @@ void AssetBundleController::DownloadInitialBundle(const std::vector<std::string>
     if (completion) completion();
   };
   StartDownloadBundle(std::move(rows), std::move(handler), std::move(finished), true);
+}
+
+void AssetBundleController::FlushVersionSave() {
+  _unsavedBundles = 0;
+  _version->FlushSave();
+}
+
+void AssetBundleController::ClearRequest() {
+  _downloader->ClearRequest();
+  _batches = 0;
+  FlushVersionSave();
 }
 
 std::function<void()>& AssetBundleController::InitialDownloadFinishedHook() {

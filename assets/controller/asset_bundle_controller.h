@@ -140,7 +140,7 @@ class AssetBundleController {
   void DestroyLoadedBundle(std::string_view name, bool force) { _loader->DestroyBundle(name, force); }
   void DestroyLoadedBundleAll(bool force) { _loader->DestroyBundleAll(force); }
   void AutoRelease(bool force) { _loader->AutoRelease(force); }
-  void ClearRequest() { _downloader->ClearRequest(); }
+  void ClearRequest();
   void DestorySaveData() { _version->DestorySaveData(); }
 
  protected:
@@ -173,6 +173,13 @@ class AssetBundleController {
   std::unique_ptr<AssetBundle::AssetBundleLoader> _loader;
   std::shared_ptr<ContainerBundleCatalog> _catalog;
   std::vector<IDownloadAssetEventHandler*> _listeners;
+  // Batches write the version save every kSaveEvery bundles, when they
+  // end and on any error, rather than once per bundle: a crash then costs
+  // at most that many bundles fetched again, each validated anew.
+  static constexpr int kSaveEvery = 20;
+  int _batches = 0;
+  int _unsavedBundles = 0;
+  void FlushVersionSave();
   bool _isPrepareFinish = false;
   bool _preparing = false;
   std::vector<std::pair<FinishCallback, ErrorCallback>> _prepareWaiters;
