@@ -20,6 +20,26 @@ std::vector<std::string> Distinct(const std::vector<std::string>& names) {
   return out;
 }
 
+// Starts each distinct name once, in list order; `start` gets the name and
+// the function that adds its result. The map goes to `onFinish` once it
+// holds every name, or at once for an empty list.
+template <class Result, class Start>
+void ForEachDistinct(const std::vector<std::string>& names,
+                     std::function<void(const std::map<std::string, Result>&)> onFinish, Start start) {
+  const std::vector<std::string> distinct = Distinct(names);
+  auto results = std::make_shared<std::map<std::string, Result>>();
+  if (distinct.empty()) {
+    if (onFinish) onFinish(*results);
+    return;
+  }
+  const std::size_t total = distinct.size();
+  auto add = [results, total, onFinish](const std::string& key, const Result& result) {
+    results->emplace(key, result);
+    if (results->size() == total && onFinish) onFinish(*results);
+  };
+  for (const std::string& name : distinct) start(name, add);
+}
+
 }  // namespace
 
 AssetBundleManager::~AssetBundleManager() = default;
@@ -145,42 +165,18 @@ void AssetBundleManager::DownloadBundle(const std::string& name, DownloadFinishE
 
 void AssetBundleManager::LoadFromCacheOrDownload(const std::vector<std::string>& names, LoadFinishMap onFinish,
                                                  ErrorCallback onError) {
-  const std::vector<std::string> distinct = Distinct(names);
-  auto results = std::make_shared<std::map<std::string, LoadBundleData>>();
-  if (distinct.empty()) {
-    if (onFinish) onFinish(*results);
-    return;
-  }
-  const std::size_t total = distinct.size();
-  for (const std::string& name : distinct) {
+  ForEachDistinct<LoadBundleData>(names, std::move(onFinish), [&](const std::string& name, auto add) {
     LoadFromCacheOrDownload(
-        name,
-        [results, total, onFinish](const LoadBundleData& data) {
-          results->emplace(data.loader()->identify(), data);
-          if (results->size() == total && onFinish) onFinish(*results);
-        },
-        onError);
-  }
+        name, [add](const LoadBundleData& data) { add(data.loader()->identify(), data); }, onError);
+  });
 }
 
 void AssetBundleManager::DownloadBundle(const std::vector<std::string>& names, DownloadFinishMap onFinish,
                                         ErrorCallback onError) {
-  const std::vector<std::string> distinct = Distinct(names);
-  auto results = std::make_shared<std::map<std::string, DownloadBundleInfo>>();
-  if (distinct.empty()) {
-    if (onFinish) onFinish(*results);
-    return;
-  }
-  const std::size_t total = distinct.size();
-  for (const std::string& name : distinct) {
+  ForEachDistinct<DownloadBundleInfo>(names, std::move(onFinish), [&](const std::string& name, auto add) {
     DownloadBundle(
-        name,
-        [results, total, onFinish, name](const DownloadBundleInfo& info) {
-          results->emplace(name, info);
-          if (results->size() == total && onFinish) onFinish(*results);
-        },
-        onError);
-  }
+        name, [add, name](const DownloadBundleInfo& info) { add(name, info); }, onError);
+  });
 }
 
 void AssetBundleManager::FindOrLoadBundle(const std::string& name, LoadFinish onFinish, ErrorCallback onError) {

@@ -86,11 +86,15 @@ class BundleManagerTest : public AssetsTest {
       group->SetVariant("jp");
     }
   }
+  // Starts a load whose outcome lands in `loaded`.
+  static void Start(const std::string& name, Loaded& loaded) {
+    bundles().LoadFromCacheOrDownload(
+        name, [&loaded](const LoadBundleData& data) { loaded.data = std::make_shared<LoadBundleData>(data); },
+        [&loaded](ErrorType type, const std::string& text) { loaded.errors.emplace_back(type, text); });
+  }
   Loaded Load(const std::string& name) {
     Loaded loaded;
-    bundles().LoadFromCacheOrDownload(
-        name, [&](const LoadBundleData& data) { loaded.data = std::make_shared<LoadBundleData>(data); },
-        [&](ErrorType type, const std::string& text) { loaded.errors.emplace_back(type, text); });
+    Start(name, loaded);
     EXPECT_TRUE(RunUntil([&] { return loaded.done(); }));
     return loaded;
   }
@@ -122,12 +126,8 @@ TEST_F(BundleManagerTest, TwoRequestsSharingADependencyFetchItOnce) {
   Connect();
   Loaded first;
   Loaded second;
-  bundles().LoadFromCacheOrDownload(
-      "initial/page/mypage/index", [&](const LoadBundleData& d) { first.data = std::make_shared<LoadBundleData>(d); },
-      [&](ErrorType t, const std::string& s) { first.errors.emplace_back(t, s); });
-  bundles().LoadFromCacheOrDownload(
-      "partial/story/1", [&](const LoadBundleData& d) { second.data = std::make_shared<LoadBundleData>(d); },
-      [&](ErrorType t, const std::string& s) { second.errors.emplace_back(t, s); });
+  Start("initial/page/mypage/index", first);
+  Start("partial/story/1", second);
   ASSERT_TRUE(RunUntil([&] { return first.done() && second.done(); }));
   EXPECT_TRUE(first.data && second.data);
   EXPECT_EQ(Fetches("initial", "initial/page/common"), 1u);
