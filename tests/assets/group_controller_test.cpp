@@ -10,6 +10,7 @@
 #include "assets/controller/asset_bundle_controller.h"
 #include "assets/download/download_manager.h"
 #include "engine/core/device.h"
+#include "engine/io/app_folders.h"
 #include "engine/io/file_system.h"
 #include "engine/io/free_space.h"
 #include "server/fault_switches.h"
@@ -223,6 +224,57 @@ TEST_F(GroupControllerTest, PreparationFaultsGiveTheirCodes) {
   auto group = MakeGroup();
   EXPECT_EQ(Prepare(*group), ErrorType::ManifestLoadFailed);
   EXPECT_FALSE(DownloadAssetFileUtil::ExistsInCache(root.hash)) << "the broken manifest is deleted for a new fetch";
+}
+
+TEST_F(GroupControllerTest, ACatalogWithoutManifestOrThatCannotBeStoredFailsThePreparation) {
+  // A catalog that lists every bundle but the manifest "root".
+  std::vector<Networking::DownloadAsset::DTOAssetBundle> rows;
+  for (const auto& bundle : written.bundles) {
+    if (bundle.group != "initial" || bundle.name == "root") continue;
+    Networking::DownloadAsset::DTOAssetBundle row;
+    row.name = bundle.name;
+    row.hash = bundle.hash;
+    row.validationHash = bundle.validationHash;
+    row.bundleType = bundle.bundleType;
+    row.size = bundle.size;
+    rows.push_back(row);
+  }
+  const std::string catalogName = Networking::AssetBundle::AssetBundleUtil::CreateAssetBundleCatalogFileHash("initial");
+  const std::string catalogFile = dir.path() + "/store/" + written.CatalogPath("Android", "initial");
+  const std::string original = Testing::ReadText(catalogFile);
+  ASSERT_TRUE(Engine::FileSystem::WriteAtomic(catalogFile,
+                                              Networking::AssetBundle::WriteCatalogList(rows, catalogName)));
+  {
+    auto group = MakeGroup();
+    EXPECT_EQ(Prepare(*group), ErrorType::ManifestNotFind);
+  }
+  ASSERT_TRUE(Engine::FileSystem::WriteAtomic(catalogFile, Testing::Bytes(original)));
+
+  // A folder where the catalog's cache file belongs: the write fails and
+  // the preparation reports it instead of escaping the download queue.
+  Game::DownloadManager::instance().Restart();
+  DownloadAssetFileUtil::DeleteCache(catalogName);
+  ASSERT_TRUE(Engine::FileSystem::CreateDirectories(
+      DownloadAssetFileUtil::PrependDownloadAssetCachePath(catalogName) + "/blocked"));
+  auto group = MakeGroup();
+  EXPECT_EQ(Prepare(*group), ErrorType::Unknown);
+  EXPECT_FALSE(group->isReady());
+}
+
+TEST(FreeSpaceRuleTest, SumsSizesBeyondFourGibibytes) {
+  Testing::TempFolder folder;
+  Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(folder.path() + "/app"));
+  Networking::DownloadAsset::InitialDownloadAssetVersionManager version("FreeSpaceRule");
+  Networking::DownloadAsset::DTOAssetBundle a;
+  a.name = "a";
+  a.hash = "hash_a";
+  a.size = 3ll << 30;
+  Networking::DownloadAsset::DTOAssetBundle b = a;
+  b.name = "b";
+  b.hash = "hash_b";
+  EXPECT_EQ(Networking::DownloadAsset::NeededFreeBytes({&a, &b}, version),
+            (6ull << 30) + Networking::DownloadAsset::kFreeSpaceMargin);
+  Engine::AppFolders::Reset();
 }
 
 TEST_F(GroupControllerTest, UnknownNamesFailWithNotFindBundleAndDownloadNothing) {
