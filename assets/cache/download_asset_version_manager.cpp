@@ -1,5 +1,7 @@
 #include "assets/cache/download_asset_version_manager.h"
 
+#include <utility>
+
 #include "engine/core/console.h"
 
 namespace Velmo::Networking::DownloadAsset {
@@ -80,6 +82,17 @@ void DownloadAssetVersionManager::UpdateBundleVersion(const DTODownloadAsset& in
   if (!versions().IsNeedUpdate(info.identify(), info.hash, 0)) return;
   versions().Update(info.identify(), info.hash, 0);
   // The stored record shares the working table.
+  _localSave->Save();
+}
+
+void DownloadAssetVersionManager::UpdateBundleVersionUnsaved(const DTODownloadAsset& info) {
+  if (!versions().IsNeedUpdate(info.identify(), info.hash, 0)) return;
+  versions().Update(info.identify(), info.hash, 0);
+  _unsaved = true;
+}
+
+void DownloadAssetVersionManager::FlushSave() {
+  if (!std::exchange(_unsaved, false)) return;
   _localSave->Save();
 }
 

@@ -1,0 +1,452 @@
+#include "assets/controller/asset_bundle_controller.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "assets/cache/catalog_list_reader.h"
+#include "assets/download/download_manager.h"
+#include "engine/core/device.h"
+#include "engine/io/free_space.h"
+#include "framework/storage/local_file.h"
+
+namespace Velmo::Networking::DownloadAsset {
+
+namespace {
+
+constexpr std::string_view kManifestName = "root";
+constexpr std::string_view kManifestAsset = "assetbundlemanifest";
+
+std::string PlatformName() {
+  return Engine::Device::platform() == Engine::RuntimePlatform::IPhonePlayer ? "iOS" : "Android";
+}
+
+std::string NotFindText(std::string_view name) { return "Not Find Bundle : " + std::string(name); }
+
+}  // namespace
+
+std::uint64_t NeededFreeBytes(const std::vector<const DTODownloadAsset*>& rows,
+                              const IDownloadAssetVersionManager& version) {
+  std::uint64_t needed = 0;
+  bool any = false;
+  for (const DTODownloadAsset* row : rows) {
+    if (!version.IsNeedDownloadBundle(*row)) continue;
+    any = true;
+    needed += static_cast<std::uint64_t>(row->size);
+  }
+  return any ? needed + kFreeSpaceMargin : 0;
+}
+
+AssetBundleController::AssetBundleController(std::string downloadType, std::string saveDataFileName)
+    : _downloadType(std::move(downloadType)),
+      _saveDataFileName(std::move(saveDataFileName)),
+      _self(std::make_shared<AssetBundleController*>(this)) {}
+
+AssetBundleController::~AssetBundleController() {
+  *_self = nullptr;
+  if (_version) _version->FlushSave();
+}
+
+void AssetBundleController::Initialize() {
+  if (_loader) _loader->DestroyBundleAll(false);
+  _version = CreateVersionManager();
+  _downloader = std::make_unique<DownloadAssetDownloader>();
+  _downloader->SetVersionManager(_version.get());
+  _loader = std::make_unique<AssetBundle::AssetBundleLoader>();
+  _catalog = std::make_shared<ContainerBundleCatalog>();
+  _singleManifest.reset();
+  _variantBundleResolver.Clear();
+  _isPrepareFinish = false;
+  _listeners.clear();
+  set_timeout(10.0f);
+  ApplyRoot();
+}
+
+void AssetBundleController::SetBaseURL(std::string url) {
+  _baseURL = std::move(url);
+  ApplyRoot();
+}
+
+void AssetBundleController::SetResourceVersion(std::string version) {
+  _resourceVersion = std::move(version);
+  ApplyRoot();
+}
+
+void AssetBundleController::SettingConnectParam(std::string url, std::string version, std::string variant) {
+  _baseURL = std::move(url);
+  _resourceVersion = std::move(version);
+  _variant = std::move(variant);
+  ApplyRoot();
+}
+
+void AssetBundleController::SetOverrideVariant(std::string fragment, std::string variant) {
+  for (auto& [known, value] : _overrideVariant) {
+    if (known == fragment) {
+      value = std::move(variant);
+      return;
+    }
+  }
+  _overrideVariant.emplace_back(std::move(fragment), std::move(variant));
+}
+
+std::string AssetBundleController::downloadRootURL() const {
+  return Download::JoinUrlPath(_baseURL, _resourceVersion) + "/" + PlatformName() + "/" + _downloadType;
+}
+
+std::string AssetBundleController::catalogURL() const {
+  return downloadRootURL() + "/" + AssetBundle::AssetBundleUtil::CreateAssetBundleCatalogFileHash(_downloadType);
+}
+
+void AssetBundleController::ApplyRoot() {
+  if (_downloader) _downloader->set_baseURL(downloadRootURL());
+}
+
+void AssetBundleController::set_timeout(float seconds) {
+  if (_downloader) _downloader->set_timeout(seconds);
+}
+
+bool AssetBundleController::IsNeedDownloadCatalog() const {
+  return _version->IsNeedDownloadCatalog(_resourceVersion) ||
+         !DownloadAssetFileUtil::ExistsInCache(AssetBundle::AssetBundleUtil::CreateAssetBundleCatalogFileHash(_downloadType));
+}
+
+bool AssetBundleController::IsLoadCatalogFromCache() const {
+  return _version->resourceVersion() == _resourceVersion &&
+         DownloadAssetFileUtil::ExistsInCache(AssetBundle::AssetBundleUtil::CreateAssetBundleCatalogFileHash(_downloadType));
+}
+
+void AssetBundleController::Prepare(FinishCallback onFinish, ErrorCallback onError) {
+  _prepareWaiters.emplace_back(std::move(onFinish), std::move(onError));
+  if (_preparing) return;
+  _preparing = true;
+  RunPrepare();
+}
+
+void AssetBundleController::DownloadCatalog(FinishCallback onFinish, ErrorCallback onError) {
+  Prepare(std::move(onFinish), std::move(onError));
+}
+
+bool AssetBundleController::ReadCatalog(std::vector<std::uint8_t> bytes, std::string& error) {
+  const std::string name = AssetBundle::AssetBundleUtil::CreateAssetBundleCatalogFileHash(_downloadType);
+  AssetBundle::CatalogReadResult read = AssetBundle::ReadCatalogList(std::move(bytes), name);
+  if (!read.ok()) {
+    error = read.error;
+    return false;
+  }
+  // The new table replaces the old only once it was read whole.
+  _catalog = std::make_shared<ContainerBundleCatalog>(std::move(read.container));
+  return true;
+}
+
+void AssetBundleController::HandCatalogToParts() {
+  _downloader->UpdateContainer(_catalog);
+  _loader->UpdateContainer(_catalog);
+  _version->UpdateNeedDownloadFlag(*_catalog);
+}
+
+void AssetBundleController::RunPrepare() {
+  const std::string fileName = AssetBundle::AssetBundleUtil::CreateAssetBundleCatalogFileHash(_downloadType);
+  if (IsLoadCatalogFromCache()) {
+    auto cached = DownloadAssetFileUtil::LoadByteInCache(fileName);
+    std::string error;
+    if (!cached.ok()) return FinishPrepare(ErrorType::LoadFailedBundle, cached.status.message());
+    if (!ReadCatalog(std::move(cached.value), error)) return FinishPrepare(ErrorType::CatalogSerializeFailed, error);
+    HandCatalogToParts();
+    return LoadManifest();
+  }
+  DownloadAssetFileUtil::DeleteCache(fileName);
+  std::weak_ptr<AssetBundleController*> self = _self;
+  auto& queue = Game::DownloadManager::instance();
+  auto request = queue.CreateRequest(
+      catalogURL(),
+      [self, fileName](Download::DownloadRequest& done) {
+        auto alive = self.lock();
+        if (!alive || *alive == nullptr) return;
+        AssetBundleController& group = **alive;
+        std::string error;
+        if (!done.data || !group.ReadCatalog(*done.data, error)) {
+          return group.FinishPrepare(ErrorType::CatalogSerializeFailed, error);
+        }
+        // A catalog that cannot be written (a full disk, a failing folder)
+        // ends the preparation as an error rather than escaping the queue.
+        try {
+          Storage::LocalFileStatus saved =
+              Storage::LocalFile::Save(DownloadAssetFileUtil::PrependDownloadAssetCachePath(fileName), *done.data);
+          if (!saved) return group.FinishPrepare(ErrorType::Unknown, saved.message());
+        } catch (const std::exception& failure) {
+          return group.FinishPrepare(ErrorType::Unknown, failure.what());
+        }
+        group._version->UpdateNeedDownloadFlag(*group._catalog);
+        group._version->UpdateCatalogData(group._resourceVersion, fileName);
+        group.HandCatalogToParts();
+        group.LoadManifest();
+      },
+      [self](Download::DownloadRequest& failed) {
+        auto alive = self.lock();
+        if (!alive || *alive == nullptr) return;
+        (*alive)->FinishPrepare(ErrorTypeFromTransfer(failed.error.get()), "Failed Prepare");
+      });
+  request->timeout = timeout();
+  queue.RegisterRequest(request);
+}
+
+void AssetBundleController::LoadManifest() {
+  const DTODownloadAsset* row = _catalog->FindBundleInfo(kManifestName);
+  if (row == nullptr) return FinishPrepare(ErrorType::ManifestNotFind, "Not Find Manifest");
+  const DTODownloadAsset manifestRow = *row;
+  DownloadEventHandler handler(
+      [this, manifestRow](const DownloadBundleInfo&) {
+        _version->UpdateBundleVersion(manifestRow);
+        ErrorType error = ErrorType::None;
+        auto bundle = AssetBundle::AssetBundleLoader::LoadAssetBundleFromCache(manifestRow, error);
+        if (!bundle) {
+          DownloadAssetFileUtil::DeleteCache(manifestRow.hash);
+          return FinishPrepare(ErrorType::ManifestLoadFailed, "Load singleManifest Error");
+        }
+        auto manifest = std::dynamic_pointer_cast<Engine::AssetBundleManifest>(
+            bundle->LoadAsset(kManifestAsset, Engine::AssetType::Manifest));
+        bundle->Unload(false);
+        if (!manifest) return FinishPrepare(ErrorType::ManifestLoadFailed, "Load singleManifest Error");
+        _singleManifest = std::move(manifest);
+        _variantBundleResolver.Initialize(*_singleManifest);
+        FinishPrepare(ErrorType::None, {});
+      },
+      [this](ErrorType type, const std::string& name) { FinishPrepare(type, name); });
+  _downloader->DownloadIfNeed(manifestRow, std::move(handler));
+}
+
+void AssetBundleController::FinishPrepare(ErrorType error, const std::string& message) {
+  _preparing = false;
+  _isPrepareFinish = error == ErrorType::None;
+  for (auto& [onFinish, onError] : std::exchange(_prepareWaiters, {})) {
+    if (error == ErrorType::None) {
+      if (onFinish) onFinish();
+    } else if (onError) {
+      onError(error, message);
+    }
+  }
+}
+
+void AssetBundleController::RaiseDownloadErrorEvent(ErrorType type, const std::string& name) {
+  for (auto* listener : std::vector(_listeners)) listener->OnDownloadError(type, name);
+}
+
+void AssetBundleController::RaiseLoadErrorEvent(ErrorType type, const std::string& name) {
+  for (auto* listener : std::vector(_listeners)) listener->OnLoadError(type, name);
+}
+
+std::string AssetBundleController::FetchVariant(std::string_view name) const {
+  for (const auto& [fragment, variant] : _overrideVariant) {
+    if (name.find(fragment) != std::string_view::npos) return variant;
+  }
+  return _variant;
+}
+
+const DTODownloadAsset* AssetBundleController::FindAssetInfo(std::string_view name) const {
+  if (!_catalog || !_catalog->isReady()) return nullptr;
+  std::string resolved(name);
+  if (_variantBundleResolver.IsVariantBundle(name)) {
+    resolved = _variantBundleResolver.RecreateBundleNameWithVariant(name, FetchVariant(name));
+  } else if (_variantBundleResolver.IsVariantBundleWithFullName(name)) {
+    resolved = _variantBundleResolver.RecreateFullNameWithVariant(name, FetchVariant(name));
+  }
+  return _catalog->FindBundleInfo(resolved);
+}
+
+std::vector<std::string> AssetBundleController::FindAllDependencies(std::string_view name) const {
+  return _singleManifest ? _singleManifest->GetAllDependencies(name) : std::vector<std::string>{};
+}
+
+bool AssetBundleController::IsExistInStorage(std::string_view name) const {
+  const DTODownloadAsset* row = FindAssetInfo(name);
+  if (row == nullptr || _version->IsNeedDownloadBundle(*row)) return false;
+  return DownloadAssetFileUtil::Exists(row->name, row->hash);
+}
+
+bool AssetBundleController::CheckFreeSpace(const std::vector<const DTODownloadAsset*>& rows) const {
+  const std::uint64_t needed = NeededFreeBytes(rows, *_version);
+  if (needed == 0) return true;
+  auto free = Engine::FreeSpace::PersistentAvailableBytes();
+  return free.ok() && free.value() >= needed;
+}
+
+void AssetBundleController::OnErrorProcess(const DownloadEventHandler& handler, ErrorType type,
+                                           const std::string& name) {
+  handler.InvokeErrorFinishEvent(type, name);
+  if (onErrorCallBack) onErrorCallBack(type, name);
+}
+
+void AssetBundleController::DownloadFinissProcess(const DownloadBundleInfo& info) {
+  const DTODownloadAsset* row = _catalog->FindBundleInfo(info.bundleName);
+  if (row == nullptr) return;
+  const bool renewed = _version->IsNeedDownloadBundle(*row);
+  if (_batches > 0) {
+    _version->UpdateBundleVersionUnsaved(*row);
+    if (++_unsavedBundles >= kSaveEvery) FlushVersionSave();
+  } else {
+    _version->UpdateBundleVersion(*row);
+  }
+  _loader->DownloadBundlePostProcess(info, renewed);
+}
+
+void AssetBundleController::StartDownloadBundle(std::vector<const DTODownloadAsset*> rows, DownloadEventHandler handler,
+                                                DownloadCompletion completion, bool listCacheOnce) {
+  if (!_isPrepareFinish) return;
+  if (!CheckFreeSpace(rows)) {
+    const std::string name = rows.size() == 1 ? rows.front()->name : "multiplex bundle";
+    RaiseDownloadErrorEvent(ErrorType::DiskFull, name);
+    OnErrorProcess(handler, ErrorType::DiskFull, name);
+    return;
+  }
+  // The group handler lives in the downloader, which this controller owns.
+  DownloadEventHandler group(
+      [this, handler](const DownloadBundleInfo& info) {
+        for (auto* listener : std::vector(_listeners)) listener->OnDownloadSuccess(info.bundleName);
+        DownloadFinissProcess(info);
+        handler.InvokeFinishEvent(info);
+      },
+      [this, handler](ErrorType type, const std::string& name) {
+        FlushVersionSave();
+        RaiseDownloadErrorEvent(type, name);
+        OnErrorProcess(handler, type, name);
+      },
+      [this, handler](const DownloadBundleInfo& info) {
+        DownloadFinissProcess(info);
+        handler.InvokeDependencyEvent(info);
+      });
+  group.set_progressEvent(handler.progressEvent());
+  if (rows.size() > 1) {
+    ++_batches;
+    completion = [this, completion = std::move(completion)] {
+      if (_batches > 0) --_batches;
+      FlushVersionSave();
+      if (completion) completion();
+    };
+  }
+  if (listCacheOnce) {
+    _downloader->DownloadNoneUseExistInNeedDownloadCheck(rows, std::move(group), std::move(completion));
+  } else {
+    _downloader->Download(rows, std::move(group), std::move(completion));
+  }
+}
+
+void AssetBundleController::DownloadBundle(const std::vector<std::string>& names, DownloadEventHandler handler,
+                                           DownloadCompletion completion) {
+  if (!_isPrepareFinish) return;
+  std::vector<const DTODownloadAsset*> rows;
+  for (const std::string& name : names) {
+    const DTODownloadAsset* row = FindAssetInfo(name);
+    if (row == nullptr) return handler.InvokeErrorFinishEvent(ErrorType::NotFindBundle, NotFindText(name));
+    rows.push_back(row);
+  }
+  StartDownloadBundle(std::move(rows), std::move(handler), std::move(completion), false);
+}
+
+void AssetBundleController::DownloadBundle(std::vector<const DTODownloadAsset*> rows, DownloadEventHandler handler,
+                                           DownloadCompletion completion) {
+  StartDownloadBundle(std::move(rows), std::move(handler), std::move(completion), false);
+}
+
+void AssetBundleController::DownloadInitialBundle(const std::vector<std::string>& names, DownloadEventHandler handler,
+                                                  DownloadCompletion completion) {
+  if (!_isPrepareFinish) return;
+  std::vector<const DTODownloadAsset*> rows;
+  for (const std::string& name : names) {
+    const DTODownloadAsset* row = _catalog->FindBundleInfo(name);
+    if (row == nullptr) return OnErrorProcess(handler, ErrorType::NotFindBundle, NotFindText(name));
+    rows.push_back(row);
+  }
+  DownloadCompletion finished = [completion = std::move(completion)] {
+    if (const auto& hook = InitialDownloadFinishedHook()) hook();
+    if (completion) completion();
+  };
+  StartDownloadBundle(std::move(rows), std::move(handler), std::move(finished), true);
+}
+
+void AssetBundleController::FlushVersionSave() {
+  _unsavedBundles = 0;
+  _version->FlushSave();
+}
+
+void AssetBundleController::ClearRequest() {
+  _downloader->ClearRequest();
+  _batches = 0;
+  FlushVersionSave();
+}
+
+std::function<void()>& AssetBundleController::InitialDownloadFinishedHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
+void AssetBundleController::DownloadInitialBundle(DownloadEventHandler handler, DownloadCompletion completion) {
+  auto info = CreateNeededDownloadAssetInfo();
+  if (!info) return;
+  DownloadInitialBundle(info->files, std::move(handler), std::move(completion));
+}
+
+std::optional<DownloadAssetInfo> AssetBundleController::CreateNeededDownloadAssetInfo() const {
+  if (!_isPrepareFinish) return std::nullopt;
+  DownloadAssetInfo info;
+  const CacheListing listing = DownloadAssetFileUtil::CreateInCacheAssetList();
+  for (const std::string& key : _catalog->keys()) {
+    const DTODownloadAsset* row = _catalog->FindBundleInfo(key);
+    if (row == nullptr) continue;
+    // Only the variant in use of a variant bundle is fetched.
+    if (_variantBundleResolver.IsVariantBundleWithFullName(key) && FindAssetInfo(key) != row) continue;
+    if (!_version->IsNeedDownloadBundle(*row, listing)) continue;
+    info.files.push_back(key);
+    info.totalByteSize += row->size;
+  }
+  return info;
+}
+
+std::vector<std::string> AssetBundleController::CreateNeededDownloadBundleListFromLocalSave() const {
+  return _version->CreateNotExistFileListInStorage();
+}
+
+void AssetBundleController::LoadFromCacheOrDownload(std::string_view name, LoadFinish onFinish, ErrorCallback onError) {
+  const DTODownloadAsset* row = FindAssetInfo(name);
+  if (row == nullptr) {
+    if (onError) onError(ErrorType::NotFindBundle, NotFindText(name));
+    return;
+  }
+  const std::string rowName = row->name;
+  DownloadEventHandler handler(
+      [this, rowName, onFinish, onError](const DownloadBundleInfo&) {
+        ErrorType error = ErrorType::None;
+        auto data = FindOrLoadBundle(rowName, error);
+        if (data) {
+          if (onFinish) onFinish(*data);
+        } else if (onError) {
+          onError(error, rowName);
+        }
+      },
+      onError);
+  DownloadBundle(*row, std::move(handler));
+}
+
+std::shared_ptr<LoadBundleData> AssetBundleController::FindOrLoadBundle(std::string_view name, ErrorType& error) {
+  error = ErrorType::None;
+  const DTODownloadAsset* row = FindAssetInfo(name);
+  if (row == nullptr) {
+    error = ErrorType::NotFindBundle;
+    RaiseLoadErrorEvent(error, std::string(name));
+    return nullptr;
+  }
+  auto container = _loader->Load(*row, error);
+  std::shared_ptr<LoadBundleData> data;
+  if (auto bundle = std::dynamic_pointer_cast<LoadedAssetBundleContainer>(container)) {
+    data = std::make_shared<LoadBundleData>(std::make_shared<AssetBundleAssetLoader>(row->name, bundle));
+  } else if (auto raw = std::dynamic_pointer_cast<LoadedRawBundleContainer>(container)) {
+    data = std::make_shared<LoadBundleData>(std::make_shared<RawBundleAssetLoader>(row->name, raw));
+  }
+  if (!data) {
+    if (error == ErrorType::None) error = ErrorType::LoadFailedBundle;
+    RaiseLoadErrorEvent(error, std::string(name));
+    return nullptr;
+  }
+  for (auto* listener : std::vector(_listeners)) listener->OnLoadSuccess(*data);
+  return data;
+}
+
+}  // namespace Velmo::Networking::DownloadAsset

@@ -1,0 +1,210 @@
+#include "assets/download/download_asset_downloader.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+
+#include "assets/cache/download_asset_file_util.h"
+#include "assets/download/download_manager.h"
+#include "engine/crypto/bytes.h"
+#include "engine/crypto/digest.h"
+
+namespace Velmo::Networking::DownloadAsset {
+
+using Download::BundleDownloadRequest;
+using Download::DownloadRequest;
+
+ErrorType ErrorTypeFromTransfer(const HTTP::ErrorResponseData* record) {
+  if (record == nullptr) return ErrorType::Unknown;
+  switch (record->result) {
+    case HTTP::HTTPResult::NotReachable: return ErrorType::NotReachable;
+    case HTTP::HTTPResult::TimedOut: return ErrorType::Timeout;
+    case HTTP::HTTPResult::Aborted: return ErrorType::Aborted;
+    default: break;
+  }
+  if (record->statusCode == 403) return ErrorType::Error403;
+  if (record->statusCode == 404) return ErrorType::Error404;
+  return ErrorType::Unknown;
+}
+
+std::string BundleValidationHash(std::string_view identify, const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  Engine::DigestStream digest(Engine::DigestAlgorithm::Sha256);
+  digest.Update(identify);
+  std::array<char, 64 * 1024> chunk{};
+  while (in) {
+    in.read(chunk.data(), chunk.size());
+    const std::streamsize got = in.gcount();
+    if (got > 0) digest.Update(std::span(reinterpret_cast<const std::uint8_t*>(chunk.data()), static_cast<size_t>(got)));
+  }
+  if (in.bad()) return {};
+  Engine::Sha256Digest out{};
+  digest.Final(out);
+  return Engine::ToHex(out);
+}
+
+DownloadAssetDownloader::DownloadAssetDownloader() : _self(std::make_shared<DownloadAssetDownloader*>(this)) {}
+
+DownloadAssetDownloader::~DownloadAssetDownloader() { *_self = nullptr; }
+
+void DownloadAssetDownloader::DownloadAssets(const std::vector<const DTODownloadAsset*>& rows,
+                                             const DownloadEventHandler& handler, DownloadCompletion completion,
+                                             const PerRow& perRow) {
+  if (rows.empty()) {
+    if (completion) completion();
+    return;
+  }
+  auto counter = std::make_shared<std::size_t>(0);
+  const std::size_t total = rows.size();
+  for (const DTODownloadAsset* row : rows) {
+    DownloadEventHandler rowHandler(
+        [handler, counter, total, completion](const DownloadBundleInfo& info) {
+          handler.InvokeFinishEvent(info);
+          if (++*counter == total && completion) completion();
+        },
+        [handler](ErrorType type, const std::string& name) { handler.InvokeErrorFinishEvent(type, name); },
+        [handler](const DownloadBundleInfo& info) { handler.InvokeDependencyEvent(info); });
+    rowHandler.set_progressEvent([handler](const ProgressInfo& info) { handler.InvokeProgress(info); });
+    perRow(*row, std::move(rowHandler));
+  }
+}
+
+void DownloadAssetDownloader::Download(const std::vector<const DTODownloadAsset*>& rows, DownloadEventHandler handler,
+                                       DownloadCompletion completion) {
+  DownloadAssets(rows, handler, std::move(completion),
+                 [this](const DTODownloadAsset& row, DownloadEventHandler rowHandler) { Download(row, std::move(rowHandler)); });
+}
+
+void DownloadAssetDownloader::DownloadNoneUseExistInNeedDownloadCheck(const std::vector<const DTODownloadAsset*>& rows,
+                                                                      DownloadEventHandler handler,
+                                                                      DownloadCompletion completion) {
+  const CacheListing listing = DownloadAssetFileUtil::CreateInCacheAssetList();
+  DownloadAssets(rows, handler, std::move(completion), [this, &listing](const DTODownloadAsset& row, DownloadEventHandler h) {
+    Download(row, std::move(h), listing);
+  });
+}
+
+void DownloadAssetDownloader::FinishCurrent(const DTODownloadAsset& row, const DownloadEventHandler& handler) {
+  handler.InvokeFinishEvent(DownloadBundleInfo(row.identify(), row.hash, row.bundleType));
+}
+
+void DownloadAssetDownloader::Download(const DTODownloadAsset& row, DownloadEventHandler handler) {
+  if (_version != nullptr && !_version->IsNeedDownloadBundle(row)) {
+    FinishCurrent(row, handler);
+    return;
+  }
+  DownloadBundle(row, std::move(handler));
+}
+
+void DownloadAssetDownloader::Download(const DTODownloadAsset& row, DownloadEventHandler handler,
+                                       const CacheListing& listing) {
+  if (_version != nullptr && !_version->IsNeedDownloadBundle(row, listing)) {
+    FinishCurrent(row, handler);
+    return;
+  }
+  DownloadBundle(row, std::move(handler));
+}
+
+void DownloadAssetDownloader::DownloadIfNeed(const DTODownloadAsset& row, DownloadEventHandler handler) {
+  Download(row, std::move(handler));
+}
+
+void DownloadAssetDownloader::DownloadIfNeed(const DTODownloadAsset& row, DownloadEventHandler handler,
+                                             const CacheListing& listing) {
+  Download(row, std::move(handler), listing);
+}
+
+void DownloadAssetDownloader::DownloadBundle(const DTODownloadAsset& row, DownloadEventHandler handler) {
+  const std::string& key = row.identify();
+  if (auto found = _downloadingBundleHandlers.find(key); found != _downloadingBundleHandlers.end()) {
+    found->second.AddEvent(handler);
+    return;
+  }
+  _downloadingBundleHandlers.emplace(key, std::move(handler));
+  auto request = CreateDownloadReqest(row);
+  request->timeout = _timeout;
+  std::weak_ptr<DownloadAssetDownloader*> self = _self;
+  request->onProgress = [self, key](DownloadRequest&, float prev, float current) {
+    auto alive = self.lock();
+    if (!alive || *alive == nullptr) return;
+    auto found = (*alive)->_downloadingBundleHandlers.find(key);
+    if (found != (*alive)->_downloadingBundleHandlers.end()) found->second.InvokeProgress({key, prev, current});
+  };
+  _request.push_back(request);
+  Game::DownloadManager::instance().RegisterRequest(request);
+}
+
+std::shared_ptr<BundleDownloadRequest> DownloadAssetDownloader::CreateDownloadReqest(const DTODownloadAsset& row) {
+  const std::string key = row.identify();
+  // The file is checked while it still lies in the incoming folder, so a
+  // file that fails validation never enters the cache.
+  auto rejected = std::make_shared<bool>(false);
+  std::weak_ptr<DownloadAssetDownloader*> self = _self;
+  auto request = std::make_shared<BundleDownloadRequest>(
+      _baseURL, DownloadAssetFileUtil::PrependDownloadAssetCachePath(row.hash), row,
+      [self, key](DownloadRequest& finished) {
+        auto alive = self.lock();
+        if (alive && *alive != nullptr) (*alive)->DownloadBundlePostProcess(key, finished);
+      },
+      [self, key, rejected](DownloadRequest& failed) {
+        auto alive = self.lock();
+        if (!alive || *alive == nullptr) return;
+        const ErrorType type = *rejected ? ErrorType::ValidateFailed : ErrorTypeFromTransfer(failed.error.get());
+        *rejected = false;
+        (*alive)->OnDownloadError(key, failed, type);
+      });
+  const std::string expected = row.validationHash;
+  request->acceptFile = [rejected, key, expected](const std::string& temporaryPath) {
+    const bool ok = BundleValidationHash(key, temporaryPath) == expected;
+    *rejected = !ok;
+    return ok;
+  };
+  return request;
+}
+
+void DownloadAssetDownloader::DownloadBundlePostProcess(const std::string& key, DownloadRequest& request) {
+  auto found = _downloadingBundleHandlers.find(key);
+  if (found != _downloadingBundleHandlers.end()) {
+    const auto& row = static_cast<BundleDownloadRequest&>(request).info;
+    DownloadEventHandler handler = std::move(found->second);
+    _downloadingBundleHandlers.erase(found);
+    RemoveRequest(request);
+    handler.InvokeFinishEvent(DownloadBundleInfo(row.identify(), row.hash, row.bundleType));
+    return;
+  }
+  RemoveRequest(request);
+}
+
+void DownloadAssetDownloader::OnDownloadError(const std::string& key, DownloadRequest& request, ErrorType type) {
+  RemoveRequest(request);
+  auto found = _downloadingBundleHandlers.find(key);
+  if (found == _downloadingBundleHandlers.end()) return;
+  _errorRequests.push_back(request.shared_from_this());
+  const DownloadEventHandler handler = found->second;
+  handler.InvokeErrorFinishEvent(type, key);
+  auto& queue = Game::DownloadManager::instance();
+  queue.Abort();
+  queue.Pause();
+}
+
+void DownloadAssetDownloader::RemoveRequest(const DownloadRequest& request) {
+  std::erase_if(_request, [&request](const auto& held) { return held.get() == &request; });
+}
+
+void DownloadAssetDownloader::Retry() {
+  if (_errorRequests.empty()) return;
+  auto& queue = Game::DownloadManager::instance();
+  for (auto& request : std::exchange(_errorRequests, {})) queue.RetryDownload(request);
+  queue.Restart();
+}
+
+void DownloadAssetDownloader::ClearRequest() {
+  _errorRequests.clear();
+  _downloadingBundleHandlers.clear();
+  auto& queue = Game::DownloadManager::instance();
+  for (const auto& request : _request) queue.RemoveRequest(*request);
+  _request.clear();
+}
+
+}  // namespace Velmo::Networking::DownloadAsset

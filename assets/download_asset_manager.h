@@ -1,0 +1,79 @@
+// The one entry to the downloaded bundles for pages, popups, sounds, stories
+// and the master-data loader: one bundle manager with both groups remote,
+// re-created whole when the resource version changes. Main thread.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/manager/asset_bundle_manager.h"
+#include "framework/scene/page_change_releaser.h"
+#include "framework/util/singleton.h"
+
+namespace Velmo::Networking::DownloadAsset {
+
+using TextErrorCallback = std::function<void(const std::string&)>;
+
+class DownloadAssetManager : public Util::Singleton<DownloadAssetManager> {
+ public:
+  static AssetBundleController& initial() { return instance()._manager->initial(); }
+  static AssetBundleController& partial() { return instance()._manager->partial(); }
+  static AssetBundleManager& assetBundleManager() { return *instance()._manager; }
+
+  // A new bundle manager replaces the old one, whose loaded bundles are
+  // released without force; the cache folder is made when missing.
+  void Initialize();
+
+  void SettingConnectParam(const std::string& baseURL, const std::string& version, const std::string& variant = {}) {
+    _manager->SettingConnectParam(baseURL, version, variant);
+  }
+  bool IsReady() const { return _manager->IsReady(); }
+  void Retry() { _manager->Retry(); }
+  void DownloadCatalog(FinishCallback onFinish, std::function<void(ErrorType)> onError) {
+    _manager->DownloadCatalog(std::move(onFinish), std::move(onError));
+  }
+  void Prepare(FinishCallback onFinish, std::function<void(ErrorType)> onError) {
+    _manager->Prepare(std::move(onFinish), std::move(onError));
+  }
+  void LoadFromCacheOrDownload(const std::string& name, LoadFinish onFinish, ErrorCallback onError) {
+    _manager->LoadFromCacheOrDownload(name, std::move(onFinish), std::move(onError));
+  }
+  // The pages' form: the error callback hears the text alone.
+  void LoadFromCacheOrDownload(const std::string& name, LoadFinish onFinish, TextErrorCallback onError);
+  void LoadFromCacheOrDownload(const std::vector<std::string>& names, LoadFinishMap onFinish,
+                               TextErrorCallback onError);
+  std::shared_ptr<LoadBundleData> FindOrLoadBundle(const std::string& name) { return _manager->FindOrLoadBundle(name); }
+  const DTODownloadAsset* FindDownloadAssetInfo(std::string_view name) const {
+    return _manager->FindDownloadAssetInfo(name);
+  }
+  bool IsExistInStorage(std::string_view name) const { return _manager->IsExistInStorage(name); }
+  void AutoRelease(bool force) { _manager->AutoRelease(force); }
+  void DestroyLoadedBundleAll(bool force) {
+    if (_manager) _manager->DestroyLoadedBundleAll(force);
+  }
+  void ClearDownloadRequest() { _manager->ClearDownloadRequest(); }
+  void SetDontAutoReleaseFlagWithDependency(const std::string& name, bool isAutoRelease) {
+    _manager->SetDontAutoReleaseFlagWithDependency(name, isAutoRelease);
+  }
+
+ private:
+  friend class Util::Singleton<DownloadAssetManager>;
+  DownloadAssetManager() { Initialize(); }
+
+  std::unique_ptr<AssetBundleManager> _manager;
+};
+
+// The asset side of a plain page change, installed on the scene manager:
+// pending bundle downloads dropped, the queue aborted and cleared, and the
+// loaded bundles marked for it released.
+class AssetPageChangeReleaser : public Game::IPageChangeReleaser {
+ public:
+  void ClearDownloadRequest() override;
+  void AbortDownloads() override;
+  void ClearRegisteredDownloads() override;
+  void AutoReleaseBundles(bool isForce) override;
+};
+
+}  // namespace Velmo::Networking::DownloadAsset
