@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <memory>
 
+#include "engine/json/utf8_text.h"
+
 namespace Velmo::Util {
 
 namespace {
@@ -104,7 +106,13 @@ std::string TextEncoding::Decode(std::span<const uint8_t> bytes) const {
     Append(o, used, kReplacementCharacter);
     return size_t{1};
   });
-  return std::string(out.begin(), out.end());
+  // The system converter lets some ill-formed text through (UTF-8 and UTF-32
+  // code points past U+10FFFF), so its output passes through the one UTF-8
+  // rule of the code base: what it made well-formed is kept as it is.
+  std::string text;
+  text.reserve(out.size());
+  Engine::Json::AppendValidUtf8(text, std::string_view(out.data(), out.size()));
+  return text;
 }
 
 std::vector<uint8_t> TextEncoding::Encode(std::string_view text) const {

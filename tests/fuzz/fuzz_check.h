@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Velmo::Fuzz {
 
@@ -68,6 +70,46 @@ class InputReader {
  private:
   std::span<const uint8_t> bytes_;
 };
+
+// The code points of `text`, or nothing when it is not well-formed UTF-8
+// (shortest form only, no surrogates, nothing above U+10FFFF).
+inline std::optional<std::vector<char32_t>> Utf8CodePoints(std::string_view text) {
+  std::vector<char32_t> points;
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<uint8_t>(text[i]);
+    int length = 0;
+    char32_t point = 0;
+    if (lead < 0x80) {
+      length = 1;
+      point = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+      length = 2;
+      point = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+      length = 3;
+      point = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+      length = 4;
+      point = lead & 0x07;
+    } else {
+      return std::nullopt;
+    }
+    if (i + static_cast<size_t>(length) > text.size()) return std::nullopt;
+    for (int k = 1; k < length; ++k) {
+      const auto c = static_cast<uint8_t>(text[i + static_cast<size_t>(k)]);
+      if ((c & 0xC0) != 0x80) return std::nullopt;
+      point = (point << 6) | (c & 0x3F);
+    }
+    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (point < kSmallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
+      return std::nullopt;
+    }
+    points.push_back(point);
+    i += static_cast<size_t>(length);
+  }
+  return points;
+}
 
 // A folder of its own for the targets that need files, under /dev/shm when
 // there is one (no disk writes, so fsync costs nothing), removed at exit.

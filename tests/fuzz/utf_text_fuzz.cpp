@@ -1,5 +1,5 @@
 // The text decoder of save files, bodies and tables: decoding never fails,
-// gives well-formed UTF-8 (checked here by a plain decoder of its own, not
+// gives well-formed UTF-8 (checked by the plain decoder of fuzz_check.h, not
 // by the rule under test), keeps well-formed UTF-8 as it is, and is stable:
 // decoding its own output changes nothing. UTF-16 and marked texts decode to
 // well-formed UTF-8 as well, and UTF-8 text read back from UTF-16 written
@@ -7,7 +7,6 @@
 //
 // The first byte picks UTF-8, UTF-16 little or big endian, or a marked text.
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,52 +19,12 @@ namespace {
 
 using Velmo::Util::UtfText;
 
-// The code points of `text`, or nothing when it is not well-formed UTF-8
-// (shortest form only, no surrogates, nothing above U+10FFFF).
-std::optional<std::vector<char32_t>> CodePoints(std::string_view text) {
-  std::vector<char32_t> points;
-  size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<uint8_t>(text[i]);
-    int length = 0;
-    char32_t point = 0;
-    if (lead < 0x80) {
-      length = 1;
-      point = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      length = 2;
-      point = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-      length = 3;
-      point = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-      length = 4;
-      point = lead & 0x07;
-    } else {
-      return std::nullopt;
-    }
-    if (i + static_cast<size_t>(length) > text.size()) return std::nullopt;
-    for (int k = 1; k < length; ++k) {
-      const auto c = static_cast<uint8_t>(text[i + static_cast<size_t>(k)]);
-      if ((c & 0xC0) != 0x80) return std::nullopt;
-      point = (point << 6) | (c & 0x3F);
-    }
-    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (point < kSmallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
-      return std::nullopt;
-    }
-    points.push_back(point);
-    i += static_cast<size_t>(length);
-  }
-  return points;
-}
-
 std::span<const uint8_t> Bytes(std::string_view text) {
   return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
 void CheckWellFormed(const std::string& text) {
-  VELMO_FUZZ_CHECK_MSG(CodePoints(text).has_value(), text);
+  VELMO_FUZZ_CHECK_MSG(Velmo::Fuzz::Utf8CodePoints(text).has_value(), text);
   VELMO_FUZZ_CHECK_MSG(UtfText::DecodeUtf8(Bytes(text)) == text, text);
 }
 
@@ -102,9 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 0: {
         const std::string text = UtfText::DecodeUtf8(bytes);
         CheckWellFormed(text);
-        if (CodePoints(raw)) VELMO_FUZZ_CHECK_MSG(text == raw, raw);
+        if (Velmo::Fuzz::Utf8CodePoints(raw)) VELMO_FUZZ_CHECK_MSG(text == raw, raw);
         // Through UTF-16 and back, with its mark, is the identity.
-        const auto points = CodePoints(text);
+        const auto points = Velmo::Fuzz::Utf8CodePoints(text);
         for (const bool bigEndian : {false, true}) {
           VELMO_FUZZ_CHECK_MSG(UtfText::DecodeMarkedText(MarkedUtf16(*points, bigEndian)) == text, text);
         }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/json/utf8_text.h"
 #include "framework/util/string_util.h"
 
 namespace Velmo::Util {
@@ -52,6 +53,16 @@ TEST(TextEncoding, WhatDoesNotConvertIsReplacedNotDropped) {
   // A byte-order mark is read as the character it is, never dropped.
   EXPECT_EQ(StringUtil::BytesToString(B(std::string_view("\xFF\xFE" "A\0", 4)), utf16).size(), 4u);
   EXPECT_EQ(StringUtil::StringToBytes("", utf16), std::vector<uint8_t>{});
+}
+
+// The system converter passes code points past U+10FFFF through; decoding
+// never hands out ill-formed UTF-8.
+TEST(TextEncoding, DecodingGivesWellFormedTextEvenWhereTheConverterDoesNot) {
+  const std::vector<uint8_t> beyond = {0xF6, 0x9D, 0x9E, 0x9D, 'a'};
+  // 0xF6 starts no sequence, so each of the four bytes is one U+FFFD.
+  EXPECT_EQ(TextEncoding::UTF8().Decode(beyond), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD" "a");
+  const std::vector<uint8_t> utf32 = {0x00, 0x00, 0x11, 0x00, 'b', 0x00, 0x00, 0x00};  // U+110000, then "b"
+  EXPECT_TRUE(Engine::Json::IsValidUtf8(TextEncoding::Named("UTF-32LE")->Decode(utf32)));
 }
 
 }  // namespace
