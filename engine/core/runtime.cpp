@@ -1,6 +1,7 @@
 #include "engine/core/runtime.h"
 
 #include <algorithm>
+#include <ranges>
 #include <stdexcept>
 #include <string>
 
@@ -194,13 +195,13 @@ void Runtime::ForEachActiveObject(const std::function<bool(GameObject*)>& fn) co
   // Depth first with an explicit stack, roots in order.
   std::vector<GameObject*> stack;
   for (Scene* scene : LoadedScenes()) {
-    for (auto it = scene->roots_.rbegin(); it != scene->roots_.rend(); ++it) stack.push_back(it->get());
+    for (auto& root : std::ranges::reverse_view(scene->roots_)) stack.push_back(root.get());
     while (!stack.empty()) {
       GameObject* o = stack.back();
       stack.pop_back();
       if (!o->IsAlive() || !o->activeInHierarchy()) continue;
       if (!fn(o)) return;
-      for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+      for (auto& child : std::ranges::reverse_view(o->children_)) stack.push_back(child.get());
     }
   }
 }
@@ -406,9 +407,9 @@ void Runtime::Flush() {
 
 void Runtime::CompactLive() {
   size_t w = 0;
-  for (size_t r = 0; r < live_.size(); ++r) {
-    if (!live_[r]) continue;
-    live_[w] = live_[r];
+  for (Component* component : live_) {
+    if (!component) continue;
+    live_[w] = component;
     live_[w]->liveIndex_ = w;
     ++w;
   }

@@ -1,6 +1,7 @@
 #include "framework/scene/scene_transition_controller_base.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "framework/scene/transition_scene_animation_manager.h"
 
@@ -42,7 +43,7 @@ void SceneTransitionControllerBase::ExecuteSceneOperate(const TransitionOperator
 }
 
 void SceneTransitionControllerBase::AddSceneRootInfo(const std::string& rootName, SceneRootHandle sceneRoot) {
-  _sceneRootInfos.emplace_back(rootName, std::move(sceneRoot));
+  _sceneRootInfos.emplace_back(rootName, sceneRoot);
 }
 
 bool SceneTransitionControllerBase::IsExistsSceneRoot(const std::string& rootName) const {
@@ -50,8 +51,8 @@ bool SceneTransitionControllerBase::IsExistsSceneRoot(const std::string& rootNam
 }
 
 const SceneRootInfo* SceneTransitionControllerBase::FindSceneRootInfo(const std::string& rootName) const {
-  for (auto it = _sceneRootInfos.rbegin(); it != _sceneRootInfos.rend(); ++it)
-    if (it->rootName() == rootName) return &*it;
+  for (const auto& info : std::ranges::reverse_view(_sceneRootInfos))
+    if (info.rootName() == rootName) return &info;
   return nullptr;
 }
 
