@@ -12,9 +12,11 @@
 #include "framework/game/velmo_save_data.h"
 #include "net/endpoints/session_create_request.h"
 #include "net/endpoints/time_get_request.h"
+#include "net/endpoints/user_info_request.h"
 #include "net/endpoints/user_register_request.h"
 #include "net/game/api_manager.h"
 #include "net/networking_config.h"
+#include "player/store/user_data.h"
 
 namespace Velmo::Cli {
 
@@ -98,6 +100,17 @@ void Report(std::ostream& out, R& request, const Exchange& exchange, const std::
   }
 }
 
+// The logged-in player in one line, as the store now holds it.
+std::string PlayerSummary() {
+  using Player::UserData;
+  int eventsHeld = 0;
+  for (const Logic::EventModule* module : UserData::Event().All()) {
+    if (module->eventId != 0) ++eventsHeld;
+  }
+  return "player " + Game::VelmoSaveData::playerID() + ": level " + std::to_string(UserData::level()) + ", " +
+         std::to_string(UserData::Card().size()) + " cards, " + std::to_string(eventsHeld) + " events held";
+}
+
 }  // namespace
 
 int RunClientDemo(const DemoOptions& options, std::ostream& out) {
@@ -145,6 +158,14 @@ int RunClientDemo(const DemoOptions& options, std::ostream& out) {
       Exchange exchange;
       const bool ok = Send(frames, *time, exchange);
       Report(out, *time, exchange, ok ? "server time " + Game::GameDateTime::Now().ToString() : "");
+      if (!ok) status = 1;
+    }
+
+    std::shared_ptr<API::UserInfoRequest> info = status == 0 ? api.CreateRequest<API::UserInfoRequest>() : nullptr;
+    if (status == 0 && info) {
+      Exchange exchange;
+      const bool ok = Send(frames, *info, exchange);
+      Report(out, *info, exchange, ok ? PlayerSummary() : "");
       if (!ok) status = 1;
     }
   }

@@ -1,5 +1,6 @@
 // The first run of the client against a game server: register a new
-// player, open a session and send one signed call, printing each exchange
+// player, open a session, send one signed call and read the player's record
+// into the player-state store (a one-line summary of it), printing each exchange
 // (path, result code, whether the call was signed and the answer's
 // signature checked). Drives its own runtime frame by frame; no secret is
 // printed.

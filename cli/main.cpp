@@ -16,8 +16,9 @@ namespace {
 
 void Usage() {
   std::cerr << "usage: velmo [--server URL [--ca FILE] [--public-key FILE]] [--data DIR] [--name NICK]\n"
-               "  Registers a new player, opens a session and sends one signed request,\n"
-               "  printing each exchange. Without --server it starts the local game server.\n"
+               "  Registers a new player, opens a session, sends one signed request and reads\n"
+               "  the player's record, printing each exchange and a summary of the player.\n"
+               "  Without --server it starts the local game server.\n"
                "  --server URL       the game API's address, e.g. https://127.0.0.1:8443/api\n"
                "  --ca FILE          the CA that signed the server's certificate (PEM)\n"
                "  --public-key FILE  the server's mask key in the XML key-value form\n"

@@ -1,6 +1,8 @@
 // Cell codecs of the field types a table record may hold: 32-bit signed and
-// unsigned integers, 64-bit integers, 32-bit floats and texts. Reading never
-// fails: an empty or unreadable cell, or a number out of range, stores 0.
+// unsigned integers, 64-bit integers, 32-bit floats and texts (std::string,
+// or Text where a table tells an unset text from an empty one). Reading
+// never fails: an empty or unreadable cell, or a number out of range, stores
+// 0.
 #pragma once
 
 #include <charconv>
@@ -10,6 +12,7 @@
 #include <type_traits>
 
 #include "framework/util/string_util.h"
+#include "masterdata/text.h"
 
 namespace Velmo::DTO {
 
@@ -128,6 +131,21 @@ struct CsvField<std::string> {
   static constexpr bool supported = true;
   static void Read(std::string& field, std::string_view cell) { field.assign(cell.data(), cell.size()); }
   static void Write(std::string& out, const std::string& value) { out.append(value); }
+};
+
+// A cell with a value sets the text; an empty cell leaves it unset, as a
+// column the file lacks does.
+template <>
+struct CsvField<Text> {
+  static constexpr bool supported = true;
+  static void Read(Text& field, std::string_view cell) {
+    if (cell.empty()) {
+      field.Reset();
+    } else {
+      field = cell;
+    }
+  }
+  static void Write(std::string& out, const Text& value) { out.append(value); }
 };
 
 }  // namespace Velmo::DTO

@@ -70,7 +70,7 @@ class RecordFields {
       using D = decltype(member);
       using F = std::remove_cv_t<std::remove_reference_t<decltype(std::declval<T&>().*D::pointer)>>;
       static_assert(CsvField<F>::supported,
-                    "table record fields are int32_t, uint32_t, int64_t, float or std::string");
+                    "table record fields are int32_t, uint32_t, int64_t, float, std::string or Text");
       RecordField<T> field;
       field.name = D::name;
       field.read = [](T& record, std::string_view cell) { CsvField<F>::Read(record.*D::pointer, cell); };

@@ -1,6 +1,8 @@
 #include "server/game_server.h"
 
 #include "server/builtin_handlers.h"
+#include "server/static_pages.h"
+#include "server/user_info_handlers.h"
 #include "server/wire_protocol.h"
 
 #include <httplib.h>
@@ -33,6 +35,7 @@ constexpr std::size_t kMaxBodyBytes = std::size_t{8} * 1024 * 1024;
 GameServer::GameServer(GameServerOptions options)
     : options_(std::move(options)), exchange_(handlers_, players_, faults_, maskKey_) {
   RegisterBuiltinHandlers(handlers_, BuiltinSettings{options_.resourceVersion});
+  RegisterUserInfoHandlers(handlers_, options_.userInfoFixture);
   exchange_.SetResponseEncryption(options_.responseEncryption);
   exchange_.SetClock(options_.clock);
   exchange_.SetOnPlayersChanged([this] { SaveState(); });
@@ -118,6 +121,8 @@ bool GameServer::Start(std::string* error) {
           return sink.write(body->data() + offset, std::min(length, fault.chunkSize));
         });
   });
+
+  StaticPages::RegisterRoute(*http);
 
   const int port = options_.port == 0 ? http->bind_to_any_port(options_.host)
                                       : (http->bind_to_port(options_.host, options_.port)

@@ -14,6 +14,7 @@ GameServerOptions GameServerOptions::Defaults() {
   options.caFile = dir + "/ca.pem";
   options.rsaKeyFile = dir + "/rsa_private.pem";
   options.publicKeyXmlFile = dir + "/rsa_public.xml";
+  options.userInfoFixture = dir + "/user_info.json";
   return options;
 }
 

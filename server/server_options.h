@@ -31,6 +31,8 @@ struct GameServerOptions {
   std::string rsaKeyFile;  // the registration mask key (PEM)
   std::string publicKeyXmlFile;  // its public half as clients are configured with it
   std::string stateFile;   // empty: players live in memory only
+  // The tables a player's first user info is filled with; empty: none.
+  std::string userInfoFixture;
   std::string apiRoot = "/api";
   std::string resourceVersion = "1";
   ResponseEncryption responseEncryption = ResponseEncryption::LikeRequest;

@@ -90,7 +90,7 @@ class MasterDataFixture {
       using F = std::remove_cv_t<std::remove_reference_t<decltype(record.*D::pointer)>>;
       ++column;
       F& field = record.*D::pointer;
-      if constexpr (std::is_same_v<F, std::string>) {
+      if constexpr (std::is_base_of_v<std::string, F>) {
         field = std::string(D::name) + "_" + std::to_string(row);
         if (row % 2 == 0) field += ", 行" + std::to_string(row);
       } else if constexpr (std::is_same_v<F, float>) {

@@ -40,6 +40,12 @@ float EaseValue(Ease ease, float t) {
       const float u = t - 1;
       return u * u * ((s + 1) * u + s) + 1;
     }
+    case Ease::InBack: {
+      constexpr float s = 1.70158f;
+      return t * t * ((s + 1) * t - s);
+    }
+    case Ease::InExpo:
+      return std::pow(2.0f, 10 * (t - 1));
   }
   return t;
 }

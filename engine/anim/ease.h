@@ -17,6 +17,8 @@ enum class Ease {
   OutSine,
   InOutSine,
   OutBack,
+  InBack,
+  InExpo,
 };
 
 inline constexpr Ease kDefaultEase = Ease::OutQuad;

@@ -4,7 +4,9 @@
 
 #include <string>
 #include <type_traits>
-#include <unordered_map>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/core/object_registry.h"
 
@@ -39,14 +41,30 @@ class Object {
 // between the copied parts point at the copies.
 class ReferenceMap {
  public:
-  void Add(ObjectId from, ObjectId to) { map_[from] = to; }
-  ObjectId Map(ObjectId id) const {
-    auto it = map_.find(id);
-    return it == map_.end() ? id : it->second;
+  // A flat list sorted on first lookup: a copied tree adds every id once and
+  // then only looks up, and a hash table's node per entry cost more than the
+  // copy itself.
+  void Add(ObjectId from, ObjectId to) {
+    if (!entries_.empty() && !Less(entries_.back().first, from)) sorted_ = false;
+    entries_.emplace_back(from, to);
   }
+  ObjectId Map(ObjectId id) const {
+    if (!sorted_) {
+      std::sort(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) { return Less(a.first, b.first); });
+      sorted_ = true;
+    }
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                               [](const auto& e, ObjectId v) { return Less(e.first, v); });
+    return it != entries_.end() && it->first == id ? it->second : id;
+  }
+  void Reserve(size_t n) { entries_.reserve(n); }
 
  private:
-  std::unordered_map<ObjectId, ObjectId, ObjectIdHash> map_;
+  static bool Less(ObjectId a, ObjectId b) {
+    return a.index != b.index ? a.index < b.index : a.generation < b.generation;
+  }
+  mutable std::vector<std::pair<ObjectId, ObjectId>> entries_;
+  mutable bool sorted_ = true;
 };
 
 // A weak reference. Reads as none once the object is destroyed, and never

@@ -425,6 +425,8 @@ GameObject* Runtime::CopyTree(const GameObject& source, ReferenceMap& map, std::
   copy->tag_ = source.tag_;
   copy->layer_ = source.layer_;
   copy->transform_ = source.transform_;
+  copy->components_.reserve(source.components_.size());
+  copy->children_.reserve(source.children_.size());
   map.Add(source.Id(), copy->Id());
   for (const auto& c : source.components_) {
     if (!c->IsAlive()) continue;

@@ -10,11 +10,13 @@ class UILayers {
  public:
   static constexpr int Default = 0;
   static constexpr int UI = 5;
+  static constexpr int Popup = 8;
 
   // -1 for a name that is not a layer.
   static constexpr int NameToLayer(std::string_view name) {
     if (name == "Default") return Default;
     if (name == "UI") return UI;
+    if (name == "Popup") return Popup;
     return -1;
   }
 };

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/console.h"
-#include "engine/web/url_opener.h"
+#include "engine/web/system_opener.h"
 
 namespace Velmo::Util {
 
@@ -31,7 +31,7 @@ void GeneralUtil::OpenUrlOnBrowser(std::string_view url) {
   ConfirmPopupRequest request;
   request.titleMessageId = kOpenBrowserSiteTitle;
   request.bodyMessageId = kOpenBrowserSiteMessage;
-  request.onPositive = [escaped = Engine::EscapeUriString(url)] { Engine::UrlOpener::Open(escaped); };
+  request.onPositive = [escaped = Engine::UriEscape::EscapeUriString(url)] { Engine::SystemOpener::OpenURL(escaped); };
   opener(std::move(request));
 }
 

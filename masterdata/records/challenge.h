@@ -15,8 +15,8 @@ namespace DTO {
 
 struct DTOChallengeBeginner {
   int id = 0;
-  std::string challengeContentType;
-  std::string condition;
+  Velmo::DTO::Text challengeContentType;
+  Velmo::DTO::Text condition;
 };
 BOOST_DESCRIBE_STRUCT(DTOChallengeBeginner, (), (id, challengeContentType, condition))
 class DTOChallengeBeginnerContainer : public Velmo::DTO::MasterDataContainer<int, DTOChallengeBeginner> {};
@@ -42,8 +42,8 @@ class DTOChallengeBeginnerDetailContainer
 
 struct DTOChallengeCommon {
   int id = 0;
-  std::string challengeContentType;
-  std::string condition;
+  Velmo::DTO::Text challengeContentType;
+  Velmo::DTO::Text condition;
 };
 BOOST_DESCRIBE_STRUCT(DTOChallengeCommon, (), (id, challengeContentType, condition))
 class DTOChallengeCommonContainer : public Velmo::DTO::MasterDataContainer<int, DTOChallengeCommon> {};
@@ -61,12 +61,12 @@ class DTOChallengeCommonDetailContainer : public Velmo::DTO::MasterDataContainer
 // The texts, link and category of a mission, found by `type`.
 struct DTOChallengeContent {
   int id = 0;
-  std::string type;
-  std::string description;
-  std::string howto;
-  std::string transition;
-  std::string categoryText;
-  std::string categoryColor;
+  Velmo::DTO::Text type;
+  Velmo::DTO::Text description;
+  Velmo::DTO::Text howto;
+  Velmo::DTO::Text transition;
+  Velmo::DTO::Text categoryText;
+  Velmo::DTO::Text categoryColor;
   int showNameByCondition = 0;
 };
 BOOST_DESCRIBE_STRUCT(DTOChallengeContent, (), (id, type, description, howto, transition, categoryText,
@@ -75,8 +75,8 @@ class DTOChallengeContentContainer : public Velmo::DTO::MasterDataContainer<int,
 
 struct DTOChallengeDaily {
   int id = 0;
-  std::string challengeContentType;
-  std::string condition;
+  Velmo::DTO::Text challengeContentType;
+  Velmo::DTO::Text condition;
 };
 BOOST_DESCRIBE_STRUCT(DTOChallengeDaily, (), (id, challengeContentType, condition))
 class DTOChallengeDailyContainer : public Velmo::DTO::MasterDataContainer<int, DTOChallengeDaily> {};

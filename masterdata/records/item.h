@@ -50,15 +50,15 @@ class DTOInventoryContainer : public Velmo::DTO::MasterDataContainer<int, DTOInv
 
 struct DTOItem {
   int id = 0;
-  std::string type;
-  std::string name;
+  Velmo::DTO::Text type;
+  Velmo::DTO::Text name;
   int upperLimit = 0;
   int attribute = 0;
   int rarity = 0;
   int effect = 0;
-  std::string description;
-  std::string startAt;
-  std::string endAt;
+  Velmo::DTO::Text description;
+  Velmo::DTO::Text startAt;
+  Velmo::DTO::Text endAt;
 };
 BOOST_DESCRIBE_STRUCT(DTOItem, (), (id, type, name, upperLimit, attribute, rarity, effect, description, startAt,
     endAt))

@@ -45,8 +45,8 @@ class DTOLessonDailyChapterContainer : public Velmo::DTO::MasterDataContainer<in
 
 struct DTOLessonDailyMission {
   int id = 0;
-  std::string name;
-  std::string text;
+  Velmo::DTO::Text name;
+  Velmo::DTO::Text text;
 };
 BOOST_DESCRIBE_STRUCT(DTOLessonDailyMission, (), (id, name, text))
 class DTOLessonDailyMissionContainer : public Velmo::DTO::MasterDataContainer<int, DTOLessonDailyMission> {};
@@ -70,7 +70,7 @@ struct DTOLessonDailyTalkTitle {
   int talkId = 0;
   int partnerIndex = 0;
   int charaId = 0;
-  std::string title;
+  Velmo::DTO::Text title;
 };
 BOOST_DESCRIBE_STRUCT(DTOLessonDailyTalkTitle, (), (id, talkId, partnerIndex, charaId, title))
 class DTOLessonDailyTalkTitleContainer : public Velmo::DTO::MasterDataContainer<int, DTOLessonDailyTalkTitle> {};
@@ -113,8 +113,8 @@ class DTOLessonMainChapterContainer : public Velmo::DTO::MasterDataContainer<int
 
 struct DTOLessonMainMission {
   int id = 0;
-  std::string name;
-  std::string text;
+  Velmo::DTO::Text name;
+  Velmo::DTO::Text text;
 };
 BOOST_DESCRIBE_STRUCT(DTOLessonMainMission, (), (id, name, text))
 class DTOLessonMainMissionContainer : public Velmo::DTO::MasterDataContainer<int, DTOLessonMainMission> {};
@@ -147,7 +147,7 @@ struct DTOLessonMainTalkTitle {
   int talkId = 0;
   int partnerIndex = 0;
   int charaId = 0;
-  std::string title;
+  Velmo::DTO::Text title;
 
   // Whether the talk is listed under partner number `partner` (1 to 3): the
   // decimal digits of `talkId` hold four digits, then that digit, then two

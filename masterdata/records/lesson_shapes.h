@@ -9,6 +9,8 @@
 
 #include <boost/describe.hpp>
 
+#include "masterdata/text.h"
+
 namespace DTO {
 
 struct LessonStageColumns {
@@ -16,9 +18,9 @@ struct LessonStageColumns {
   int chapterId = 0;
   int storyId = 0;
   int stageId = 0;
-  std::string title;
-  std::string placeName;
-  std::string bg;
+  Velmo::DTO::Text title;
+  Velmo::DTO::Text placeName;
+  Velmo::DTO::Text bg;
   int cost = 0;
   int turnLimit = 0;
   int overLayerSd = 0;
@@ -74,12 +76,12 @@ struct LessonTalkPartnerColumns {
   int charaId = 0;
   int syncro = 0;
   int sequence = 0;
-  std::string message;
-  std::string animationId;
+  Velmo::DTO::Text message;
+  Velmo::DTO::Text animationId;
   int isPartner = 0;
   int distance = 0;
   int showTime = 0;
-  std::string uiEvent;
+  Velmo::DTO::Text uiEvent;
 };
 BOOST_DESCRIBE_STRUCT(LessonTalkPartnerColumns, (), (id, talkId, partnerId, charaId, syncro, sequence, message,
     animationId, isPartner, distance, showTime, uiEvent))

@@ -138,7 +138,7 @@ struct DTOMemoryStoryMain {
   int chapter = 0;
   int episode = 0;
   int storyId = 0;
-  std::string title;
+  Velmo::DTO::Text title;
   int isPlayEndingMovie = 0;
 };
 BOOST_DESCRIBE_STRUCT(DTOMemoryStoryMain, (), (id, chapter, episode, storyId, title, isPlayEndingMovie))

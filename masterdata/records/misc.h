@@ -146,9 +146,9 @@ class DTOProfileLastnameContainer : public Velmo::DTO::MasterDataContainer<int, 
 
 struct DTOTips {
   int id = 0;
-  std::string pageKey;
-  std::string image;
-  std::string description;
+  Velmo::DTO::Text pageKey;
+  Velmo::DTO::Text image;
+  Velmo::DTO::Text description;
 };
 BOOST_DESCRIBE_STRUCT(DTOTips, (), (id, pageKey, image, description))
 class DTOTipsContainer : public Velmo::DTO::MasterDataContainer<int, DTOTips> {};

@@ -65,12 +65,12 @@ class DTOShopInventoryContainer : public Velmo::DTO::MasterDataContainer<int, DT
 struct DTOShopItem {
   int id = 0;
   int sort = 0;
-  std::string name;
-  std::string description;
+  Velmo::DTO::Text name;
+  Velmo::DTO::Text description;
   int price = 0;
   int rewardId = 0;
-  std::string startAt;
-  std::string endAt;
+  Velmo::DTO::Text startAt;
+  Velmo::DTO::Text endAt;
 };
 BOOST_DESCRIBE_STRUCT(DTOShopItem, (), (id, sort, name, description, price, rewardId, startAt, endAt))
 class DTOShopItemContainer : public Velmo::DTO::MasterDataContainer<int, DTOShopItem> {};

@@ -74,8 +74,8 @@ class DTOTutorialLessonDetailContainer : public Velmo::DTO::MasterDataContainer<
 
 struct DTOTutorialLessonMission {
   int id = 0;
-  std::string name;
-  std::string text;
+  Velmo::DTO::Text name;
+  Velmo::DTO::Text text;
 };
 BOOST_DESCRIBE_STRUCT(DTOTutorialLessonMission, (), (id, name, text))
 class DTOTutorialLessonMissionContainer : public Velmo::DTO::MasterDataContainer<int, DTOTutorialLessonMission> {};
@@ -95,7 +95,7 @@ struct DTOTutorialLessonTalkTitle {
   int talkId = 0;
   int partnerIndex = 0;
   int charaId = 0;
-  std::string title;
+  Velmo::DTO::Text title;
 };
 BOOST_DESCRIBE_STRUCT(DTOTutorialLessonTalkTitle, (), (id, talkId, partnerIndex, charaId, title))
 class DTOTutorialLessonTalkTitleContainer

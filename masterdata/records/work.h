@@ -16,21 +16,21 @@ struct DTOWork {
   int id = 0;
   int type = 0;
   int hasMovie = 0;
-  std::string movieName;
-  std::string name;
+  Velmo::DTO::Text movieName;
+  Velmo::DTO::Text name;
   int image = 0;
-  std::string successExpression;
-  std::string failureExpression;
+  Velmo::DTO::Text successExpression;
+  Velmo::DTO::Text failureExpression;
   int attribute = 0;
-  std::string icon;
-  std::string bg;
+  Velmo::DTO::Text icon;
+  Velmo::DTO::Text bg;
   int nextUnlockLevel = 0;
   int expireTime = 0;
-  std::string startAt;
-  std::string encoreStartAt;
-  std::string encoreEndAt;
-  std::string encoreCharaImage;
-  std::string encoreType;
+  Velmo::DTO::Text startAt;
+  Velmo::DTO::Text encoreStartAt;
+  Velmo::DTO::Text encoreEndAt;
+  Velmo::DTO::Text encoreCharaImage;
+  Velmo::DTO::Text encoreType;
   int encoreRate = 0;
   int encoreCharaId = 0;
 };
@@ -41,7 +41,7 @@ class DTOWorkContainer : public Velmo::DTO::MasterDataContainer<int, DTOWork> {}
 
 struct DTOWorkPart {
   int id = 0;
-  std::string name;
+  Velmo::DTO::Text name;
 };
 BOOST_DESCRIBE_STRUCT(DTOWorkPart, (), (id, name))
 class DTOWorkPartContainer : public Velmo::DTO::MasterDataContainer<int, DTOWorkPart> {};

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/console.h"
-#include "engine/web/url_opener.h"
+#include "engine/web/system_opener.h"
 #include "framework/util/general_util.h"
 
 namespace Velmo::Util {
@@ -12,7 +12,7 @@ namespace {
 class BrowserTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::UrlOpener::Clear();
+    Engine::SystemOpener::Reset();
     Engine::Console::SetSink([this](Engine::LogLevel level, std::string_view text) {
       lines.push_back({level, std::string(text)});
     });
@@ -21,7 +21,7 @@ class BrowserTest : public ::testing::Test {
   void TearDown() override {
     GeneralUtil::SetConfirmPopupOpener({});
     Engine::Console::SetSink({});
-    Engine::UrlOpener::Clear();
+    Engine::SystemOpener::Reset();
   }
 
   std::vector<std::pair<Engine::LogLevel, std::string>> lines;
@@ -37,17 +37,17 @@ TEST_F(BrowserTest, TheAddressOpensOnlyOnThePositiveButton) {
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->titleMessageId, 1564);
   EXPECT_EQ(popup->bodyMessageId, 1565);
-  EXPECT_TRUE(Engine::UrlOpener::Opened().empty()) << "nothing opens before the player agrees";
+  EXPECT_TRUE(Engine::SystemOpener::openedUrls().empty()) << "nothing opens before the player agrees";
 
   popup->onPositive();
-  EXPECT_EQ(Engine::UrlOpener::Opened(), std::vector<std::string>{"https://velmo.example/news?id=1&lang=ja"});
+  EXPECT_EQ(Engine::SystemOpener::openedUrls(), std::vector<std::string>{"https://velmo.example/news?id=1&lang=ja"});
 }
 
 TEST_F(BrowserTest, TheOpenedAddressIsEscaped) {
   GeneralUtil::OpenUrlOnBrowser("https://velmo.example/お知らせ page?q=a b|c%2Fd%zz");
   ASSERT_TRUE(popup);
   popup->onPositive();
-  EXPECT_EQ(Engine::UrlOpener::Opened(),
+  EXPECT_EQ(Engine::SystemOpener::openedUrls(),
             std::vector<std::string>{
                 "https://velmo.example/%E3%81%8A%E7%9F%A5%E3%82%89%E3%81%9B%20page?q=a%20b%7Cc%2Fd%25zz"});
 }
@@ -63,7 +63,7 @@ TEST_F(BrowserTest, AnEmptyAddressIsAnErrorAndOpensNothing) {
 TEST_F(BrowserTest, WithoutAPopupKitNothingOpens) {
   GeneralUtil::SetConfirmPopupOpener({});
   GeneralUtil::OpenUrlOnBrowser("https://velmo.example/");
-  EXPECT_TRUE(Engine::UrlOpener::Opened().empty());
+  EXPECT_TRUE(Engine::SystemOpener::openedUrls().empty());
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[1].first, Engine::LogLevel::Warning);
 }

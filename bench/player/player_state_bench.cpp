@@ -1,0 +1,121 @@
+// The player state's two hot paths, each against a baseline measured in the
+// same run: decoding the user-info fixture into the player record against
+// Boost.JSON's plain parse of the same bytes (target: at most 2.5x), and a
+// merge by id of 1,000 cards into a store of 2,000 against the same update
+// into a hash map keyed by id (target: at most 3x).
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <boost/describe.hpp>
+#include <boost/json.hpp>
+
+#include "bench/support/ratio_reporter.h"
+#include "engine/json/record_mapper.h"
+#include "player/records/user.h"
+#include "player/store/list_extensions.h"
+
+namespace Velmo::Bench {
+
+struct UserInfo {
+  Player::User User;
+};
+BOOST_DESCRIBE_STRUCT(UserInfo, (), (User))
+
+const std::string& Fixture() {
+  static const std::string text = [] {
+    std::ifstream in(VELMO_USER_INFO_FIXTURE, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+  }();
+  return text;
+}
+
+void RawParse(benchmark::State& state) {
+  const std::string& text = Fixture();
+  for (auto _ : state) {
+    boost::json::value value = boost::json::parse(text);
+    benchmark::DoNotOptimize(value);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+void DecodeUser(benchmark::State& state) {
+  const std::string& text = Fixture();
+  for (auto _ : state) {
+    UserInfo info;
+    const auto result = Engine::Json::Read(text, info);
+    if (!result.IsOk()) state.SkipWithError(result.Text().c_str());
+    benchmark::DoNotOptimize(info);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+Player::Card MakeCard(int id) {
+  Player::Card card;
+  card.id = id;
+  card.masterId = 10000 + id % 300;
+  card.experience = id * 7;
+  card.exceed = id % 5;
+  return card;
+}
+
+// 2,000 stored cards; 1,000 incoming, half of them already held.
+std::vector<Player::Card> StoredCards() {
+  std::vector<Player::Card> cards;
+  for (int i = 0; i < 2000; ++i) cards.push_back(MakeCard(1000000 + i));
+  return cards;
+}
+std::vector<Player::Card> IncomingCards() {
+  std::vector<Player::Card> cards;
+  for (int i = 0; i < 1000; ++i) cards.push_back(MakeCard(1001500 + i));
+  return cards;
+}
+
+void MergeById(benchmark::State& state) {
+  const std::vector<Player::Card> initial = StoredCards();
+  const std::vector<Player::Card> incoming = IncomingCards();
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<Player::Card> stored = initial;
+    state.ResumeTiming();
+    Player::ListExtensions::Update(stored, incoming);
+    benchmark::DoNotOptimize(stored);
+  }
+}
+
+void HashMapUpdate(benchmark::State& state) {
+  std::unordered_map<int, Player::Card> initial;
+  for (const Player::Card& card : StoredCards()) initial.emplace(card.id, card);
+  const std::vector<Player::Card> incoming = IncomingCards();
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unordered_map<int, Player::Card> stored = initial;
+    state.ResumeTiming();
+    for (const Player::Card& card : incoming) stored[card.id] = card;
+    benchmark::DoNotOptimize(stored);
+  }
+}
+
+}  // namespace Velmo::Bench
+
+int main(int argc, char** argv) {
+  using namespace Velmo::Bench;
+  std::printf("user-info fixture: %zu bytes\n", Fixture().size());
+  benchmark::RegisterBenchmark("RawParse", RawParse)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("DecodeUser", DecodeUser)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("HashMapUpdate", HashMapUpdate)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("MergeById", MergeById)->Unit(benchmark::kMicrosecond);
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatio("user-info decode / raw parse", "DecodeUser", "RawParse", "target: at most 2.5x");
+  reporter.PrintRatio("card merge by id / hash-map update", "MergeById", "HashMapUpdate", "target: at most 3x");
+  benchmark::Shutdown();
+  return 0;
+}

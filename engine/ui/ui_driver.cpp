@@ -1,0 +1,200 @@
+#include "engine/ui/ui_driver.h"
+
+#include <charconv>
+#include <map>
+
+#include "engine/core/runtime.h"
+#include "engine/ui/input_field.h"
+
+namespace Velmo::Engine {
+
+namespace {
+
+// The press in progress; one finger is enough for what drives the UI.
+struct Press {
+  Handle<GameObject> touched;
+  Handle<GameObject> pressed;
+  PointerEventData data;
+  bool active = false;
+};
+
+Press& CurrentPress() {
+  static Press press;
+  return press;
+}
+
+// "Name" or "Name#k": the name and which same-named sibling.
+std::pair<std::string_view, int> SplitPart(std::string_view part) {
+  const size_t hash = part.rfind('#');
+  if (hash == std::string_view::npos) return {part, 0};
+  int k = 0;
+  auto [p, ec] = std::from_chars(part.data() + hash + 1, part.data() + part.size(), k);
+  if (ec != std::errc() || p != part.data() + part.size()) return {part, 0};
+  return {part.substr(0, hash), k};
+}
+
+template <class List>
+GameObject* Pick(const List& candidates, std::string_view part) {
+  auto [name, index] = SplitPart(part);
+  int seen = 0;
+  for (GameObject* o : candidates) {
+    if (!o->IsAlive() || o->name() != name) continue;
+    if (seen++ == index) return o->activeInHierarchy() ? o : nullptr;
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> Children(const GameObject* o) {
+  std::vector<GameObject*> out;
+  for (size_t i = 0; i < o->childCount(); ++i) out.push_back(o->GetChild(i));
+  return out;
+}
+
+std::vector<GameObject*> Roots() {
+  std::vector<GameObject*> out;
+  if (!Runtime::HasCurrent()) return out;
+  for (Scene* s : Runtime::Current().LoadedScenes())
+    for (GameObject* r : s->GetRootGameObjects()) out.push_back(r);
+  return out;
+}
+
+bool Down(GameObject* object) {
+  Press& p = CurrentPress();
+  p = Press{};
+  p.touched = object;
+  p.data.pointerId = 0;
+  EventSystem::SetTouchCount(1);
+  GameObject* pressed = EventSystem::ExecuteHierarchy<IPointerDownHandler>(
+      object, [&](IPointerDownHandler& h) { h.OnPointerDown(p.data); });
+  if (!pressed) pressed = EventSystem::GetEventHandler<IPointerClickHandler>(object);
+  p.pressed = pressed;
+  p.data.pointerPress = pressed;
+  p.active = true;
+  return pressed != nullptr;
+}
+
+bool Up(bool click) {
+  Press& p = CurrentPress();
+  if (!p.active) return false;
+  p.active = false;
+  GameObject* pressed = p.pressed.get();
+  bool handled = false;
+  if (pressed)
+    handled = EventSystem::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(p.data); });
+  if (click && !p.data.dragging && p.data.eligibleForClick) {
+    GameObject* touched = p.touched.get();
+    GameObject* clickTarget = EventSystem::GetEventHandler<IPointerClickHandler>(touched);
+    if (clickTarget && clickTarget == pressed)
+      handled |= EventSystem::Execute<IPointerClickHandler>(clickTarget,
+                                                           [&](IPointerClickHandler& h) { h.OnPointerClick(p.data); });
+  }
+  EventSystem::SetTouchCount(0);
+  return handled || pressed != nullptr;
+}
+
+InputField* FieldAt(std::string_view path) {
+  GameObject* o = UIDriver::Find(path);
+  if (!o) return nullptr;
+  if (auto* f = o->GetComponent<InputField>()) return f;
+  return o->GetComponentInChildren<InputField>();
+}
+
+}  // namespace
+
+GameObject* UIDriver::Find(std::string_view path) {
+  size_t slash = path.find('/');
+  GameObject* current = Pick(Roots(), path.substr(0, slash));
+  while (current && slash != std::string_view::npos) {
+    path.remove_prefix(slash + 1);
+    slash = path.find('/');
+    current = Pick(Children(current), path.substr(0, slash));
+  }
+  return current;
+}
+
+std::string UIDriver::PathOf(const GameObject* object) {
+  std::string path;
+  for (const GameObject* o = object; o; o = o->parent()) {
+    std::vector<GameObject*> siblings = o->parent() ? Children(o->parent()) : Roots();
+    int index = 0;
+    for (GameObject* s : siblings) {
+      if (s == o) break;
+      if (s->IsAlive() && s->name() == o->name()) ++index;
+    }
+    std::string part = o->name();
+    if (index > 0) part += "#" + std::to_string(index);
+    path = path.empty() ? part : part + "/" + path;
+  }
+  return path;
+}
+
+bool UIDriver::Tap(std::string_view path) { return Tap(Find(path)); }
+
+bool UIDriver::Tap(GameObject* object) {
+  if (!object || !object->activeInHierarchy()) return false;
+  Down(object);
+  return Up(true);
+}
+
+bool UIDriver::PointerDown(std::string_view path) {
+  GameObject* o = Find(path);
+  return o && Down(o);
+}
+
+bool UIDriver::PointerUp(std::string_view path) {
+  Press& p = CurrentPress();
+  if (!p.active || p.touched.get() != Find(path)) return false;
+  return Up(true);
+}
+
+bool UIDriver::PointerExit(std::string_view path) {
+  GameObject* o = Find(path);
+  if (!o) return false;
+  Press& p = CurrentPress();
+  GameObject* target = p.active && p.pressed ? p.pressed.get() : o;
+  p.data.eligibleForClick = false;
+  return EventSystem::ExecuteHierarchy<IPointerExitHandler>(
+             target, [&](IPointerExitHandler& h) { h.OnPointerExit(p.data); }) != nullptr;
+}
+
+bool UIDriver::Drag(std::string_view path, Vector2 delta, int steps) {
+  GameObject* o = Find(path);
+  if (!o || steps < 1) return false;
+  Down(o);
+  Press& p = CurrentPress();
+  GameObject* dragTarget = EventSystem::GetEventHandler<IDragHandler>(o);
+  p.data.dragging = true;
+  p.data.pointerDrag = dragTarget;
+  p.data.eligibleForClick = false;
+  if (dragTarget) {
+    EventSystem::ExecuteHierarchy<IBeginDragHandler>(dragTarget, [&](IBeginDragHandler& h) { h.OnBeginDrag(p.data); });
+    const Vector2 step{delta.x / steps, delta.y / steps};
+    for (int i = 0; i < steps; ++i) {
+      p.data.delta = step;
+      p.data.position = {p.data.position.x + step.x, p.data.position.y + step.y};
+      EventSystem::Execute<IDragHandler>(dragTarget, [&](IDragHandler& h) { h.OnDrag(p.data); });
+    }
+    EventSystem::ExecuteHierarchy<IEndDragHandler>(dragTarget, [&](IEndDragHandler& h) { h.OnEndDrag(p.data); });
+  }
+  Up(false);
+  return dragTarget != nullptr;
+}
+
+bool UIDriver::Type(std::string_view path, std::string_view text) {
+  InputField* f = FieldAt(path);
+  return f && f->Type(text);
+}
+
+bool UIDriver::EndEdit(std::string_view path) {
+  InputField* f = FieldAt(path);
+  if (!f) return false;
+  f->EndEdit();
+  return true;
+}
+
+void UIDriver::Reset() {
+  CurrentPress() = Press{};
+  EventSystem::SetTouchCount(0);
+}
+
+}  // namespace Velmo::Engine

@@ -1,0 +1,48 @@
+// Drives the live UI from outside, as a finger would: finds a widget by its
+// path in the scene and presses, taps, types into or drags it. Tests and
+// the command-line client use it; the paths are the ones the UI dump shows.
+//
+// A path names a root object of a loaded scene and then children by name,
+// "PopupManager/MessageSmallPopupKr/PopupBody/ButtonRoot/Positive"; a
+// second sibling of the same name is "Name#1", a third "Name#2". Only
+// objects active in the hierarchy are found.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/event_system.h"
+
+namespace Velmo::Engine {
+
+class UIDriver {
+ public:
+  static GameObject* Find(std::string_view path);
+  // The path of an object as Find reads it.
+  static std::string PathOf(const GameObject* object);
+
+  // Press and release over the object: pointer down, up and click. False
+  // when there is no such active object or nothing handled the tap.
+  static bool Tap(std::string_view path);
+  static bool Tap(GameObject* object);
+  // The halves of a press, for long presses (press, step the clock,
+  // release) and for presses that leave the widget (press, exit).
+  static bool PointerDown(std::string_view path);
+  static bool PointerUp(std::string_view path);
+  static bool PointerExit(std::string_view path);
+  // A drag of `delta` in `steps` moves starting on the object; the drag is
+  // taken by the first drag handler from the object upwards, and the
+  // release after it is a dragging release (no click).
+  static bool Drag(std::string_view path, Vector2 delta, int steps = 1);
+
+  // Types into the input field at the path (or the first one below it);
+  // EndEdit ends its editing.
+  static bool Type(std::string_view path, std::string_view text);
+  static bool EndEdit(std::string_view path);
+
+  // Forgets presses in progress (tests).
+  static void Reset();
+};
+
+}  // namespace Velmo::Engine

@@ -1,0 +1,103 @@
+#include "engine/ui/ui_dump.h"
+
+#include <cstdio>
+#include <map>
+
+#include "engine/core/runtime.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_driver.h"
+
+namespace Velmo::Engine {
+
+namespace {
+
+std::map<std::string, UIDump::Section>& Sections() {
+  static std::map<std::string, UIDump::Section> sections;
+  return sections;
+}
+
+std::string Quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '\n') out += "\\n";
+    else if (c == '"') out += "\\\"";
+    else out.push_back(c);
+  }
+  return out + "\"";
+}
+
+std::string Number(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+  return buf;
+}
+
+std::string Describe(const GameObject& o) {
+  std::string parts;
+  auto add = [&](const std::string& part) {
+    if (part.empty()) return;
+    if (!parts.empty()) parts += "  ";
+    parts += part;
+  };
+  for (size_t i = 0; i < o.componentCount(); ++i) {
+    const Component* c = o.GetComponentAt(i);
+    if (!c->IsAlive() || !c->enabled()) continue;
+    if (auto* d = dynamic_cast<const IUIDumpDescribed*>(c)) {
+      add(d->DescribeForDump());
+      continue;
+    }
+    const auto* sel = dynamic_cast<const Selectable*>(c);
+    const std::string state = sel ? (sel->IsInteractable() ? "" : " disabled") : "";
+    if (auto* t = dynamic_cast<const Text*>(c)) add("text " + Quoted(t->text));
+    else if (dynamic_cast<const Button*>(c)) add("button" + state);
+    else if (auto* tg = dynamic_cast<const Toggle*>(c)) add(std::string("toggle ") + (tg->isOn ? "on" : "off") + state);
+    else if (auto* f = dynamic_cast<const InputField*>(c)) add("input " + Quoted(f->text()) + state);
+    else if (auto* s = dynamic_cast<const Slider*>(c)) add("slider " + Number(s->value()) + state);
+    else if (auto* sb = dynamic_cast<const Scrollbar*>(c)) add("scrollbar " + Number(sb->value()) + state);
+    else if (auto* dd = dynamic_cast<const Dropdown*>(c)) add("dropdown " + std::to_string(dd->value()) + state);
+    else if (auto* sr = dynamic_cast<const ScrollRect*>(c))
+      add("scroll " + Number(sr->normalizedPosition().x) + "," + Number(sr->normalizedPosition().y));
+  }
+  return parts;
+}
+
+void Walk(const GameObject& o, std::string& out) {
+  if (!o.IsAlive() || !o.activeInHierarchy()) return;
+  const std::string d = Describe(o);
+  if (!d.empty()) out += UIDriver::PathOf(&o) + "  " + d + "\n";
+  for (size_t i = 0; i < o.childCount(); ++i) Walk(*o.GetChild(i), out);
+}
+
+}  // namespace
+
+std::string UIDump::DumpObject(const GameObject* object) {
+  std::string out;
+  if (object) Walk(*object, out);
+  return out;
+}
+
+std::string UIDump::Dump() {
+  std::string out;
+  for (const auto& [name, section] : Sections()) {
+    out += "== " + name + " ==\n";
+    if (section) out += section();
+  }
+  out += "== ui ==\n";
+  if (!Runtime::HasCurrent()) return out;
+  for (Scene* s : Runtime::Current().LoadedScenes())
+    for (GameObject* r : s->GetRootGameObjects()) Walk(*r, out);
+  return out;
+}
+
+void UIDump::SetSection(const std::string& name, Section section) {
+  if (section) Sections()[name] = std::move(section);
+  else Sections().erase(name);
+}
+
+}  // namespace Velmo::Engine

@@ -1,0 +1,28 @@
+// "user/info": the player's whole record. Its merge is the store's full
+// update, and it runs only once the answer's signature has been checked.
+#pragma once
+
+#include <memory>
+
+#include <boost/describe.hpp>
+
+#include "net/api/json_api_request.h"
+#include "net/endpoints/response_base.h"
+#include "player/records/user.h"
+
+namespace Velmo::API {
+
+struct UserInfoResponse : ResponseBase {
+  Player::User User;
+};
+BOOST_DESCRIBE_STRUCT(UserInfoResponse, (ResponseBase), (User))
+
+class UserInfoRequest : public Networking::API::JsonAPIRequest<Networking::API::NullPost, UserInfoResponse> {
+ public:
+  using ResponseObject = UserInfoResponse;
+
+ protected:
+  void OnReceived(const Engine::HttpHeaderMap& headers, const std::shared_ptr<UserInfoResponse>& response) override;
+};
+
+}  // namespace Velmo::API

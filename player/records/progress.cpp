@@ -1,0 +1,12 @@
+#include "player/records/progress.h"
+
+#include "masterdata/master_data_accessor.h"
+
+namespace Velmo::Logic {
+
+const ::DTO::DTOLessonDaily& DailyLesson::Master() const {
+  if (master_.id < 1) master_ = Game::MasterDataAccessor::lessonDaily().Find(masterId);
+  return master_;
+}
+
+}  // namespace Velmo::Logic

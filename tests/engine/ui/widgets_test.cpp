@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/testing/frame_harness.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_driver.h"
+#include "engine/ui/ui_dump.h"
+
+namespace {
+
+using namespace Velmo::Engine;
+
+class WidgetsTest : public ::testing::Test {
+ protected:
+  void TearDown() override { UIDriver::Reset(); }
+  Testing::FrameHarness h;
+};
+
+TEST_F(WidgetsTest, InputFieldFiltersTypingThroughTypeLimitAndValidators) {
+  auto* field = GameObject::Create("Field")->AddComponent<InputField>();
+  std::vector<std::string> changes;
+  field->onValueChanged.AddListener([&](const std::string& t) { changes.push_back(t); });
+  struct Case {
+    const char* name;
+    InputContentType type;
+    int limit;
+    bool upperValidator;
+    const char* typed;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"standard", InputContentType::Standard, 0, false, "a b\nc", "a bc"},
+      {"limit counts characters", InputContentType::Standard, 3, false, "가나다라", "가나다"},
+      {"integer", InputContentType::IntegerNumber, 0, false, "-1a2-3", "-123"},
+      {"pin", InputContentType::Pin, 4, false, "12x345", "1234"},
+      {"validator chain", InputContentType::Standard, 0, true, "ab1", "AB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    field->SetTextWithoutNotify("");
+    field->contentType = c.type;
+    field->characterLimit = c.limit;
+    field->ClearValidators();
+    if (c.upperValidator) {
+      field->AddValidator([](const std::string&, int, char32_t ch) -> char32_t { return ch >= '0' && ch <= '9' ? 0 : ch; });
+      field->AddValidator([](const std::string&, int, char32_t ch) -> char32_t { return ch >= 'a' && ch <= 'z' ? ch - 32 : ch; });
+    }
+    ASSERT_TRUE(UIDriver::Type("Field", c.typed));
+    EXPECT_EQ(field->text(), c.expected);
+  }
+  std::string ended;
+  field->onEndEdit.AddListener([&](const std::string& t) { ended = t; });
+  UIDriver::EndEdit("Field");
+  EXPECT_EQ(ended, "AB");
+  field->interactable = false;
+  EXPECT_FALSE(UIDriver::Type("Field", "x"));
+}
+
+TEST_F(WidgetsTest, ToggleGroupKeepsOneOn) {
+  GameObject* root = GameObject::Create("Tabs");
+  auto* group = root->AddComponent<ToggleGroup>();
+  std::vector<Toggle*> toggles;
+  for (const char* n : {"A", "B", "C"}) {
+    auto* t = GameObject::Create(n, root)->AddComponent<Toggle>();
+    t->group = group;
+    toggles.push_back(t);
+  }
+  toggles[0]->SetIsOn(true);
+  UIDriver::Tap("Tabs/B");
+  EXPECT_FALSE(toggles[0]->isOn);
+  EXPECT_TRUE(toggles[1]->isOn);
+  UIDriver::Tap("Tabs/B");
+  EXPECT_TRUE(toggles[1]->isOn) << "the group keeps its one toggle on";
+  group->allowSwitchOff = true;
+  UIDriver::Tap("Tabs/B");
+  EXPECT_FALSE(group->AnyTogglesOn());
+}
+
+TEST_F(WidgetsTest, DragsReachTheScrollViewAboveTheTouchedCell) {
+  GameObject* list = GameObject::Create("List");
+  auto* scroll = list->AddComponent<ScrollRect>();
+  auto* viewport = GameObject::Create("Viewport", list)->AddComponent<RectTransform>();
+  viewport->SetSize(100, 100);
+  auto* content = GameObject::Create("Content", viewport->gameObject())->AddComponent<RectTransform>();
+  content->SetSize(100, 500);
+  scroll->viewport = viewport;
+  scroll->content = content;
+  auto* cell = GameObject::Create("Cell", content->gameObject())->AddComponent<Button>();
+  int clicks = 0;
+  cell->onClick.AddListener([&] { ++clicks; });
+  ASSERT_TRUE(UIDriver::Drag("List/Viewport/Content/Cell", {0, 200}, 4));
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.5f);
+  EXPECT_EQ(clicks, 0) << "a drag is no click";
+  UIDriver::Tap("List/Viewport/Content/Cell");
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetsTest, PathsTellSameNamedSiblingsApartAndSkipInactiveObjects) {
+  GameObject* root = GameObject::Create("Row");
+  GameObject::Create("Item", root)->AddComponent<Button>();
+  GameObject* second = GameObject::Create("Item", root);
+  second->AddComponent<Button>();
+  EXPECT_EQ(UIDriver::PathOf(second), "Row/Item#1");
+  EXPECT_EQ(UIDriver::Find("Row/Item#1"), second);
+  second->SetActive(false);
+  EXPECT_EQ(UIDriver::Find("Row/Item#1"), nullptr);
+  EXPECT_FALSE(UIDriver::Tap("Row/Item#1"));
+  EXPECT_NE(UIDump::Dump().find("Row/Item  button"), std::string::npos);
+}
+
+TEST_F(WidgetsTest, RectOffsetsAndValueWidgets) {
+  auto* rect = GameObject::Create("R")->AddComponent<RectTransform>();
+  rect->sizeDelta = {200, 100};
+  rect->anchoredPosition = {10, 20};
+  EXPECT_EQ(rect->offsetMin(), (Vector2{-90, -30}));
+  EXPECT_EQ(rect->offsetMax(), (Vector2{110, 70}));
+  rect->SetOffsetMax({50, 50});
+  EXPECT_EQ(rect->offsetMin(), (Vector2{-90, -30}));
+  EXPECT_EQ(rect->sizeDelta, (Vector2{140, 80}));
+  const auto corners = rect->GetWorldCorners();
+  EXPECT_FLOAT_EQ(corners[1].y - corners[0].y, 80);
+
+  auto* slider = GameObject::Create("S")->AddComponent<Slider>();
+  slider->maxValue = 10;
+  slider->wholeNumbers = true;
+  slider->SetValue(12.6f);
+  EXPECT_FLOAT_EQ(slider->value(), 10);
+  auto* dropdown = GameObject::Create("D")->AddComponent<Dropdown>();
+  dropdown->AddOptions({"a", "b"});
+  int chosen = -1;
+  dropdown->onValueChanged.AddListener([&](int v) { chosen = v; });
+  dropdown->SetValue(5);
+  EXPECT_EQ(chosen, 1);
+}
+
+}  // namespace

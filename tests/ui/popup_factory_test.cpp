@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/resources.h"
+#include "ui_test_support.h"
+
+namespace {
+
+using Velmo::Engine::Resources;
+using Velmo::UI::MessagePopup;
+using Velmo::UI::PopupFactory;
+using Velmo::UI::UISettings;
+using Velmo::UI::Testing::StandInBundles;
+
+class PopupFactoryTest : public Velmo::UI::Testing::UITest {
+ protected:
+  std::shared_ptr<StandInBundles> Store(const std::string& skip = "") {
+    auto store = std::make_shared<StandInBundles>(root / "bundles", Velmo::Engine::LayoutFiles::SourceFolder() / "bundles", skip);
+    PopupFactory::SetLoader(store);
+    return store;
+  }
+};
+
+TEST_F(PopupFactoryTest, BuiltInTemplatesFollowTheSavedLanguage) {
+  Velmo::UI::LocalPopupFactory factory;
+  EXPECT_FALSE(factory.IsReady());
+  factory.Initialize();
+  EXPECT_TRUE(factory.IsReady()) << "ready in the same frame";
+  struct Case {
+    int language;
+    const char* path;
+  };
+  for (const Case& c : {Case{1, "popup/common/MessageSmallPopup"}, Case{2, "popup/common/MessageSmallPopupKr"},
+                        Case{0, "popup/common/MessageSmallPopupKr"}}) {
+    SCOPED_TRACE(c.language);
+    UISettings::SetUILanguage(c.language);
+    EXPECT_EQ(factory.TemplateFor("MessageSmallPopup"), Resources::Load(c.path));
+  }
+  UISettings::SetUILanguage(1);
+  MessagePopup* jp = factory.CreateMessageSmallPopup({"t", "m", "", "", ""}, nullptr);
+  EXPECT_EQ(jp->GetPositiveButton()->textObject->textComponent()->text, "OK");
+}
+
+TEST_F(PopupFactoryTest, MissingBuiltInTemplateIsAnErrorOnlyWhenCreated) {
+  Velmo::UI::LocalPopupFactory factory;
+  factory.Initialize();
+  EXPECT_TRUE(factory.IsReady());
+  EXPECT_EQ(factory.TemplateFor("PolicyPopup"), nullptr) << "that layout belongs to the title subsystem";
+  EXPECT_THROW(factory.Create<MessagePopup>("PolicyPopup", nullptr, MessagePopup::Param{}), std::runtime_error);
+}
+
+TEST_F(PopupFactoryTest, BundleNamesFollowTheRule) {
+  const auto& names = PopupFactory::ASSET_BUNDLE_NAMES();
+  ASSERT_EQ(names.size(), 111u);
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+  EXPECT_NE(std::find(names.begin(), names.end(), "initial/popup/card/carddetailpopup"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "initial/popup/event/tvr/eventtvrguildremovepopup"), names.end());
+  std::set<std::string> groups;
+  for (const auto& e : PopupFactory::Entries()) groups.insert(e.group);
+  EXPECT_EQ(groups.size(), 28u);
+}
+
+TEST_F(PopupFactoryTest, ReadyOnlyOnceEveryBundleHasLoaded) {
+  auto store = Store();
+  PopupFactory factory;
+  factory.Initialize();
+  EXPECT_FALSE(factory.IsReady()) << "the store answers at the end of the frame";
+  harness.Step(1);
+  ASSERT_TRUE(factory.IsReady());
+  EXPECT_EQ(store->kept().size(), 111u) << "every popup bundle stays loaded across page changes";
+
+  auto* guild = factory.CreateEventTvrGuildRemovePopup({"Remove", "Sure?", "No", "Yes", ""}, nullptr);
+  ASSERT_NE(guild, nullptr);
+  EXPECT_EQ(guild->gameObject()->name(), "EventTvrGuildRemovePopup") << "its own layout, not a built-in one";
+  auto* register_ = factory.Create<Velmo::UI::Testing::StandInPopup>("TransferRegisterPopup", nullptr);
+  EXPECT_TRUE(register_->initialized) << "plain popups are initialised without arguments";
+  EXPECT_NE(factory.TemplateFor("CurrentCostumePopup"), factory.TemplateFor("ChangeCostumePopup"));
+}
+
+TEST_F(PopupFactoryTest, OneMissingBundleKeepsTheFactoryNotReady) {
+  Store("initial/popup/shop/shoppurchasepopup");
+  auto& manager = Popups();
+  manager.RecreateFactory();
+  int callbacks = 0;
+  manager.Initialize([&] { ++callbacks; });
+  harness.Step(10);
+  EXPECT_FALSE(manager.IsReady());
+  EXPECT_EQ(callbacks, 0);
+  EXPECT_NE(manager.factory().lastError().find("initial/popup/shop/shoppurchasepopup"), std::string::npos);
+  manager.OpenInputPopup("ID", [](const std::string&) {});
+  EXPECT_EQ(manager.OpenedPopupCount(), 0) << "bundle openers do nothing while not ready";
+
+  // The retry completes the set: the waiting Initialize runs its callback once.
+  Store();
+  manager.factory().Initialize();
+  harness.Step(3);
+  EXPECT_TRUE(manager.IsReady());
+  EXPECT_EQ(callbacks, 1);
+  harness.Step(3);
+  EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(PopupFactoryTest, RecreatedFactoryIsNotReadyAndIgnoresTheOldLoad) {
+  Store();
+  auto& manager = Popups();
+  manager.factory().Initialize();
+  manager.RecreateFactory();  // the title page, before the old load answers
+  harness.Step(2);
+  EXPECT_FALSE(manager.IsReady());
+}
+
+}  // namespace

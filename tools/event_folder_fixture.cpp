@@ -1,0 +1,69 @@
+#include "tools/event_folder_fixture.h"
+
+#include <type_traits>
+
+#include "masterdata/event/generated/event_table_list.h"
+#include "masterdata/master_data_accessor.h"
+#include "tools/masterdata_fixture.h"
+
+namespace Velmo::Tools {
+
+namespace {
+
+template <class Record>
+bool WriteSample(const std::filesystem::path& root, const std::string& key, size_t rows) {
+  return MasterDataFixture::WriteFile(root, key, MasterDataFixture::WriteTable(MasterDataFixture::SampleRows<Record>(rows)));
+}
+
+std::string NumberedKey(std::string_view path) { return std::string(path) + "/" + std::to_string(EventFolderFixture::kSampleIndex); }
+
+}  // namespace
+
+bool EventFolderFixture::WriteSchedule(const std::filesystem::path& root,
+                                       const std::vector<::DTO::DTOEventManager>& rows) {
+  return MasterDataFixture::WriteFile(root, "event/manager", MasterDataFixture::WriteTable(rows));
+}
+
+namespace {
+
+// Calls visit(std::type_identity<Record>{}, key) for every table of the kind,
+// the key below the event folder, numbered tables under kSampleIndex.
+template <class Visit>
+void ForEachTable(EnumList::EventType kind, Visit&& visit) {
+#define VELMO_FIXTURE_FILE(K, T, key) visit(std::type_identity<::DTO::DTOEvent##K##T>{}, std::string(key));
+#define VELMO_FIXTURE_NUMBERED(K, T, path) visit(std::type_identity<::DTO::DTOEvent##K##T>{}, NumberedKey(path));
+  switch (kind) {
+    case EnumList::EventType::Pvr: VELMO_EVENT_TABLES_PVR(VELMO_FIXTURE_FILE, VELMO_FIXTURE_NUMBERED) break;
+    case EnumList::EventType::Tvr: VELMO_EVENT_TABLES_TVR(VELMO_FIXTURE_FILE, VELMO_FIXTURE_NUMBERED) break;
+    case EnumList::EventType::Mcp: VELMO_EVENT_TABLES_MCP(VELMO_FIXTURE_FILE, VELMO_FIXTURE_NUMBERED) break;
+    case EnumList::EventType::Prd: VELMO_EVENT_TABLES_PRD(VELMO_FIXTURE_FILE, VELMO_FIXTURE_NUMBERED) break;
+    case EnumList::EventType::Dvr: VELMO_EVENT_TABLES_DVR(VELMO_FIXTURE_FILE, VELMO_FIXTURE_NUMBERED) break;
+    case EnumList::EventType::Ccp: VELMO_EVENT_TABLES_CCP(VELMO_FIXTURE_FILE, VELMO_FIXTURE_NUMBERED) break;
+    case EnumList::EventType::Bds: VELMO_EVENT_TABLES_BDS(VELMO_FIXTURE_FILE, VELMO_FIXTURE_NUMBERED) break;
+    case EnumList::EventType::Ssp: VELMO_EVENT_TABLES_SSP(VELMO_FIXTURE_FILE, VELMO_FIXTURE_NUMBERED) break;
+    case EnumList::EventType::None: break;
+  }
+#undef VELMO_FIXTURE_FILE
+#undef VELMO_FIXTURE_NUMBERED
+}
+
+}  // namespace
+
+size_t EventFolderFixture::WriteKindFolder(const std::filesystem::path& root, EnumList::EventType kind,
+                                           std::string_view moduleName, size_t rows) {
+  const std::string folder = "event/" + std::string(moduleName) + "/";
+  size_t written = 0;
+  ForEachTable(kind, [&](auto record, const std::string& key) {
+    using Record = typename decltype(record)::type;
+    if (WriteSample<Record>(root, folder + key, rows)) ++written;
+  });
+  return written;
+}
+
+std::vector<std::string> EventFolderFixture::KindFileKeys(EnumList::EventType kind) {
+  std::vector<std::string> keys;
+  ForEachTable(kind, [&](auto, const std::string& key) { keys.push_back(key); });
+  return keys;
+}
+
+}  // namespace Velmo::Tools

@@ -1,0 +1,189 @@
+#!/usr/bin/env python3
+"""Writes the layout files of the built-in common popups, the toast, the
+busy indicator and the input popup bundle from one description each, in a
+Japanese and a Korean variant where the app carries both.
+
+    tools/popup_layouts_gen.py [layouts-folder]
+
+The output is checked in (layouts/); run this again after changing it
+rather than editing the files by hand.
+"""
+import json
+import os
+import sys
+
+LABELS = {
+    "jp": {"cancel": "キャンセル", "ok": "OK", "close": "閉じる", "middle": "その他"},
+    "kr": {"cancel": "취소", "ok": "확인", "close": "닫기", "middle": "기타"},
+}
+BODY_SIZES = {"Small": [560, 320], "Middle": [720, 420], "Large": [880, 560]}
+SCREEN = [1136, 640]
+
+
+def rect(size, pos=(0, 0), anchor_min=(0.5, 0.5), anchor_max=(0.5, 0.5)):
+    return {"type": "RectTransform", "sizeDelta": list(size), "anchoredPosition": list(pos),
+            "anchorMin": list(anchor_min), "anchorMax": list(anchor_max)}
+
+
+def text(name, content, size, pos, font=24, color=0x333333, message_id=""):
+    comps = [rect(size, pos), {"type": "Text", "text": content, "fontSize": font},
+             {"type": "TextBase", "fontSize": font, "colorType": color}]
+    if message_id:
+        comps[2]["_messageId"] = message_id
+    return {"name": name, "components": comps}
+
+
+def button(path, name, label, pos):
+    return {"name": name,
+            "components": [rect([200, 64], pos), {"type": "Image", "sprite": "btn_common_" + name.lower()},
+                           {"type": "ButtonBase", "textObject": path + "/" + name + "/Label"}],
+            "children": [text("Label", label, [190, 56], (0, 0), font=22, color=0xFFFFFF)]}
+
+
+def button_row(path, kinds, labels, y):
+    types = {"Negative": 0, "Middle": 1, "Positive": 1, "Close": 0}
+    ids = {"Negative": "message_cancel", "Middle": "message_ok", "Positive": "message_ok", "Close": "message_close"}
+    spacing = 220
+    start = -spacing * (len(kinds) - 1) / 2
+    return {"name": "ButtonRoot",
+            "components": [rect([700, 80], (0, y)), {"type": "HorizontalLayoutGroup", "spacing": 20},
+                           {"type": "PopupButtonRoot",
+                            "_options": [{"type": types[k], "messageId": ids[k]} for k in kinds],
+                            "_buttonList": [path + "/ButtonRoot/" + k for k in kinds]}],
+            "children": [button(path + "/ButtonRoot", k, labels[k], (start + i * spacing, 0))
+                         for i, k in enumerate(kinds)]}
+
+
+def background():
+    return {"name": "Background", "components": [rect(SCREEN), {"type": "Image", "color": "#00000099"}]}
+
+
+def message_popup(size, lang):
+    w, h = BODY_SIZES[size]
+    l = LABELS[lang]
+    labels = {"Negative": l["cancel"], "Middle": l["middle"], "Positive": l["ok"]}
+    return {"name": "Message" + size + "Popup", "layer": "UI",
+            "components": [rect(SCREEN),
+                           {"type": "MessagePopup", "_titleText": "PopupBody/Title",
+                            "_messageText": "PopupBody/Message", "_titleLine": "PopupBody/TitleLine"}],
+            "children": [background(),
+                         {"name": "PopupBody", "components": [rect([w, h]), {"type": "Image", "sprite": "popup_frame"}],
+                          "children": [text("Title", "", [w - 60, 48], (0, h / 2 - 40), font=28),
+                                       {"name": "TitleLine",
+                                        "components": [rect([w - 60, 4], (0, h / 2 - 72)),
+                                                       {"type": "Image", "sprite": "popup_title_line"}]},
+                                       {"name": "Message",
+                                        "components": [{"type": "RectTransform", "anchorMin": [0, 0],
+                                                        "anchorMax": [1, 1], "sizeDelta": [-60, -200],
+                                                        "anchoredPosition": [0, -20]},
+                                                       {"type": "Text", "text": "", "fontSize": 24},
+                                                       {"type": "TextBase", "fontSize": 24, "colorType": 0x333333}]},
+                                       button_row("PopupBody", ["Negative", "Middle", "Positive"], labels,
+                                                  -h / 2 + 56)]}]}
+
+
+def web_view_popup(size, lang):
+    w, h = {"Small": [720, 480], "Large": [1000, 600]}[size]
+    l = LABELS[lang]
+    return {"name": "WebView" + size + "Popup", "layer": "UI",
+            "components": [rect(SCREEN),
+                           {"type": "WebViewPopup", "_title": "PopupBody/Title", "_webView": "PopupBody/WebView"}],
+            "children": [background(),
+                         {"name": "PopupBody", "components": [rect([w, h]), {"type": "Image", "sprite": "popup_frame"}],
+                          "children": [text("Title", "", [w - 60, 48], (0, h / 2 - 40), font=28),
+                                       {"name": "WebView",
+                                        "components": [rect([w - 40, h - 200], (0, 0)), {"type": "VelmoWebView"}]},
+                                       button_row("PopupBody", ["Close"], {"Close": l["close"]}, -h / 2 + 56)]}]}
+
+
+def input_popup():
+    w, h = BODY_SIZES["Middle"]
+    l = LABELS["jp"]
+    return {"name": "InputPopup", "layer": "UI",
+            "components": [rect(SCREEN),
+                           {"type": "InputPopup", "_title": "PopupBody/Title", "_description": "PopupBody/Description",
+                            "_targetNameLabel": "PopupBody/InputArea/TargetName",
+                            "_inputField": "PopupBody/InputArea/Input"}],
+            "children": [background(),
+                         {"name": "PopupBody", "components": [rect([w, h]), {"type": "Image", "sprite": "popup_frame"}],
+                          "children": [text("Title", "", [w - 60, 48], (0, h / 2 - 40), font=28),
+                                       text("Description", "", [w - 60, 60], (0, 70)),
+                                       {"name": "InputArea", "components": [rect([w - 80, 80], (0, -10))],
+                                        "children": [text("TargetName", "", [180, 48], (-220, 0)),
+                                                     {"name": "Input",
+                                                      "components": [rect([400, 56], (90, 0)),
+                                                                     {"type": "Image", "sprite": "input_frame"},
+                                                                     {"type": "InputField",
+                                                                      "textComponent": "PopupBody/InputArea/Input/Text"}],
+                                                      "children": [text("Text", "", [380, 48], (0, 0))]}]},
+                                       button_row("PopupBody", ["Negative", "Positive"],
+                                                  {"Negative": l["cancel"], "Positive": l["ok"]}, -h / 2 + 56)]}]}
+
+
+def toast():
+    return {"name": "SimpleMessage", "layer": "UI",
+            "components": [{"type": "Canvas", "sortingOrder": 1000},
+                           {"type": "CanvasScaler", "referenceResolution": SCREEN},
+                           {"type": "SimpleMessage", "textComment": "CommentArea/Text", "commentArea": "CommentArea"}],
+            "children": [{"name": "CommentArea", "active": False, "position": [0, 0, 0],
+                          "components": [rect([520, 72]), {"type": "Image", "sprite": "toast_balloon",
+                                                            "color": [1, 1, 1, 0], "raycastTarget": False}],
+                          "children": [{"name": "Text",
+                                        "components": [rect([500, 64]),
+                                                       {"type": "Text", "fontSize": 22, "color": [1, 1, 1, 0]}]}]}]}
+
+
+def indicator():
+    dots = ["Loading/Dots/Dot%d" % i for i in (1, 2, 3)]
+    return {"name": "Indicator", "layer": "UI",
+            "components": [{"type": "Canvas", "sortingOrder": 950},
+                           {"type": "CanvasScaler", "referenceResolution": SCREEN},
+                           {"type": "Indicator", "_connecting": "Connecting", "_loading": "Loading"}],
+            "children": [
+                {"name": "Connecting",
+                 "components": [rect(SCREEN),
+                                {"type": "ConnectingIndicator", "_circle": "Connecting/Images/Circle",
+                                 "_imagesGroup": "Connecting/Images", "_bg": "Connecting/Background"}],
+                 "children": [{"name": "Background", "components": [rect(SCREEN), {"type": "Image", "color": "#00000080"}]},
+                              {"name": "Images", "components": [rect([96, 96]), {"type": "CanvasGroup", "alpha": 0.3}],
+                               "children": [{"name": "Circle", "components": [rect([96, 96]),
+                                                                               {"type": "Image", "sprite": "connecting_circle"}]}]}]},
+                {"name": "Loading", "active": False,
+                 "components": [rect(SCREEN),
+                                {"type": "LoadingIndicator", "_dots": dots, "_gauge": "Loading/Gauge"}],
+                 "children": [{"name": "Dots", "components": [rect([120, 24], (0, -260))],
+                               "children": [{"name": "Dot%d" % i, "active": False,
+                                             "components": [rect([16, 16], ((i - 2) * 32, 0)),
+                                                            {"type": "Image", "sprite": "loading_dot"}]}
+                                            for i in (1, 2, 3)]},
+                              {"name": "Gauge", "active": False,
+                               "components": [rect([600, 16], (0, -290)),
+                                              {"type": "RateGauge", "_bg": "Loading/Gauge/Track", "_bar": "Loading/Gauge/Bar"}],
+                               "children": [{"name": "Track", "components": [rect([600, 16]), {"type": "Image", "sprite": "gauge_bg"}]},
+                                            {"name": "Bar", "components": [rect([0, 16], anchor_min=(0, 0.5), anchor_max=(0, 0.5)),
+                                                                           {"type": "Image", "sprite": "gauge_bar"}]}]}]}]}
+
+
+def write(root, rel, layout):
+    path = os.path.join(root, rel + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(layout, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "layouts")
+    res = os.path.join(root, "resources")
+    for lang, suffix in (("jp", ""), ("kr", "Kr")):
+        for size in ("Small", "Middle", "Large"):
+            write(res, "popup/common/Message%sPopup%s" % (size, suffix), message_popup(size, lang))
+        for size in ("Small", "Large"):
+            write(res, "popup/common/WebView%sPopup%s" % (size, suffix), web_view_popup(size, lang))
+    write(res, "components/popup/SimpleMessage", toast())
+    write(res, "components/indicator/Indicator", indicator())
+    write(os.path.join(root, "bundles"), "initial/popup/common/inputpopup", input_popup())
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,257 @@
+#include "ui/popup_manager.h"
+
+#include <stdexcept>
+
+#include "engine/ui/ui_dump.h"
+#include "engine/ui/ui_driver.h"
+#include "masterdata/message_define.h"
+#include "masterdata/message_master_accessor.h"
+
+namespace Velmo::UI {
+
+using ::DTO::Accessor::MessageMasterAccessor;
+using Engine::Handle;
+
+Action& PopupManager::ClosedAllReport() {
+  static Action report;
+  return report;
+}
+
+void PopupManager::OnClosedAllPopups() {
+  if (Action& report = ClosedAllReport()) {
+    Action copy = report;
+    copy();
+  }
+}
+
+void PopupManager::OnSingletonCreated() {
+  Engine::UIDump::SetSection("popups", [] { return exists() ? instance().DescribeStack() : std::string(); });
+}
+
+void PopupManager::OnDestroy() { Engine::UIDump::SetSection("popups", nullptr); }
+
+PopupBaseCore* PopupManager::Top() const { return _popupHistory.empty() ? nullptr : _popupHistory.back().get(); }
+
+IPopupBase* PopupManager::currentPopup() const { return Top(); }
+
+int PopupManager::OpenedPopupCount() const {
+  int n = 0;
+  for (const auto& h : _popupHistory)
+    if (h) ++n;
+  return n;
+}
+
+Action PopupManager::PopAction() {
+  Handle<PopupManager> self(this);
+  return [self] {
+    if (PopupManager* m = self.get()) m->Pop();
+  };
+}
+
+void PopupManager::Push(PopupBaseCore* popup) {
+  if (!popup) return;
+  PopupBaseCore* previous = Top();
+  Handle<PopupBaseCore> next(popup);
+  _popupHistory.push_back(next);
+  if (previous) {
+    Handle<PopupManager> self(this);
+    previous->Close(false, [self, next] {
+      PopupManager* m = self.get();
+      if (m && next && m->Top() == next.get()) next->Open(nullptr);
+    });
+  } else {
+    popup->Open(nullptr);
+  }
+  if (!popup->HasAnyCallback()) popup->SetCallback(PopAction());
+}
+
+void PopupManager::Swap(PopupBaseCore* popup) {
+  if (!popup) return;
+  Handle<PopupBaseCore> next(popup);
+  while (!_popupHistory.empty() && !_popupHistory.back()) _popupHistory.pop_back();
+  if (_popupHistory.empty()) {
+    popup->Open(nullptr);
+  } else {
+    PopupBaseCore* top = _popupHistory.back().get();
+    _popupHistory.pop_back();
+    top->Close(true, [next] {
+      if (next) next->Open(nullptr);
+    });
+  }
+  if (!popup->HasAnyCallback()) popup->SetCallback(PopAction());
+  _popupHistory.push_back(next);
+}
+
+void PopupManager::Pop() {
+  if (_popupHistory.empty()) return;
+  Handle<PopupBaseCore> top = _popupHistory.back();
+  _popupHistory.pop_back();
+  Handle<PopupManager> self(this);
+  auto afterClose = [self] {
+    PopupManager* m = self.get();
+    if (!m) return;
+    // Entries whose popup destroyed itself are dropped on the way down.
+    while (!m->_popupHistory.empty() && !m->_popupHistory.back()) m->_popupHistory.pop_back();
+    if (m->_popupHistory.empty()) OnClosedAllPopups();
+    else m->_popupHistory.back()->Open(nullptr);
+  };
+  if (PopupBaseCore* p = top.get()) p->Close(true, afterClose);
+  else afterClose();
+}
+
+void PopupManager::Clear() {
+  while (!_popupHistory.empty()) {
+    Handle<PopupBaseCore> top = _popupHistory.back();
+    _popupHistory.pop_back();
+    if (PopupBaseCore* p = top.get()) p->Close(true, [] { OnClosedAllPopups(); });
+    else OnClosedAllPopups();
+  }
+}
+
+Engine::Routine PopupManager::WaitReady(Handle<PopupManager> self, Action callback) {
+  if (PopupManager* m = self.get()) m->_factory->Initialize();
+  while (true) {
+    PopupManager* m = self.get();
+    if (!m) co_return;
+    if (m->IsReady()) break;
+    co_await Engine::NextFrame();
+  }
+  if (callback) callback();
+}
+
+void PopupManager::Initialize(Action callback) { StartRoutine(WaitReady(Handle<PopupManager>(this), std::move(callback))); }
+
+MessagePopup::Param PopupManager::TwoButtonParam(const std::string& title, const std::string& message) const {
+  MessagePopup::Param p;
+  p.title = title;
+  p.message = message;
+  p.negativeButtonTitle = MessageMasterAccessor::GetMessage(MessageDefine::message_cancel);
+  p.positiveButtonTitle = MessageMasterAccessor::GetMessage(MessageDefine::message_ok);
+  return p;
+}
+
+MessagePopup* PopupManager::CreateMessagePopup(MessagePopup::Size size, MessagePopup::Param param) {
+  switch (size) {
+    case MessagePopup::Size::Small: return _localFactory.CreateMessageSmallPopup(std::move(param), gameObject());
+    case MessagePopup::Size::Middle: return _localFactory.CreateMessageMiddlePopup(std::move(param), gameObject());
+    case MessagePopup::Size::Large: return _localFactory.CreateMessageLargePopup(std::move(param), gameObject());
+  }
+  throw std::out_of_range("no message popup of that size");
+}
+
+MessagePopup* PopupManager::CreateMessagePopup(MessagePopup::Param param) {
+  if (!IsLocalReady()) return nullptr;
+  return CreateMessagePopup(MessagePopup::Size::Middle, std::move(param));
+}
+
+WebViewPopup* PopupManager::CreateWebViewPopup(WebViewPopup::Size size, const std::string& title, const std::string& url) {
+  switch (size) {
+    case WebViewPopup::Size::Small: return _localFactory.CreateWebViewSmallPopup(title, url, gameObject());
+    case WebViewPopup::Size::Large: return _localFactory.CreateWebViewLargePopup(title, url, gameObject());
+    default: break;
+  }
+  throw std::out_of_range("no web-view popup of that size");
+}
+
+void PopupManager::OpenMessagePopup(const std::string& title, const std::string& message) {
+  OpenMessagePopup(MessagePopup::Size::Small, title, message);
+}
+
+void PopupManager::OpenMessagePopup(MessagePopup::Size size, const std::string& title, const std::string& message) {
+  if (!IsLocalReady()) return;
+  Push(CreateMessagePopup(size, MessagePopup::Param{title, message, "", "", ""}));
+}
+
+void PopupManager::OpenMessagePopup(const std::string& title, const std::string& message, Action onClickedPositive) {
+  if (!IsLocalReady()) return;
+  MessagePopup* popup = CreateMessagePopup(MessagePopup::Size::Small, TwoButtonParam(title, message));
+  popup->SetCallback(PopAction(), std::move(onClickedPositive));
+  Push(popup);
+}
+
+void PopupManager::OpenMessagePopup(const std::string& title, const std::string& message, Action onClickedNegative,
+                                    Action onClickedPositive) {
+  if (!IsLocalReady()) return;
+  MessagePopup* popup = CreateMessagePopup(MessagePopup::Size::Small, TwoButtonParam(title, message));
+  popup->SetCallback(std::move(onClickedNegative), std::move(onClickedPositive));
+  Push(popup);
+}
+
+void PopupManager::OpenMessagePopup(MessagePopup::Size size, const std::string& title, const std::string& message,
+                                    Action onClickedPositive) {
+  if (!IsLocalReady()) return;
+  MessagePopup* popup = CreateMessagePopup(size, MessagePopup::Param{title, message, "", "", ""});
+  popup->SetCallback(PopAction(), std::move(onClickedPositive));
+  Push(popup);
+}
+
+void PopupManager::OpenMessagePopup(MessagePopup::Size size, const std::string& title, const std::string& message,
+                                    Action onClickedNegativeButton, Action onClickedPositiveButton) {
+  if (!IsLocalReady()) return;
+  MessagePopup* popup = CreateMessagePopup(size, TwoButtonParam(title, message));
+  popup->SetCallback(std::move(onClickedNegativeButton), std::move(onClickedPositiveButton));
+  Push(popup);
+}
+
+void PopupManager::OpenMessagePopup(const MessagePopup::Param& param, Action onClicked) {
+  if (!IsLocalReady()) return;
+  MessagePopup* popup = CreateMessagePopup(MessagePopup::Size::Small, param);
+  popup->SetCallback(std::move(onClicked));
+  Push(popup);
+}
+
+void PopupManager::OpenMessagePopup(const MessagePopup::Param& param, Action onClickedNegative, Action onClickedPositive) {
+  if (!IsLocalReady()) return;
+  MessagePopup* popup = CreateMessagePopup(MessagePopup::Size::Small, param);
+  if (!popup) return;
+  popup->SetCallback(std::move(onClickedNegative), std::move(onClickedPositive));
+  Push(popup);
+}
+
+void PopupManager::OpenMessagePopup(const MessagePopup::Param& param, Action onClickedNegative, Action onClickedMiddle,
+                                    Action onClickedPositive) {
+  if (!IsLocalReady()) return;
+  MessagePopup* popup = CreateMessagePopup(MessagePopup::Size::Small, param);
+  popup->SetCallback(std::move(onClickedNegative), std::move(onClickedMiddle), std::move(onClickedPositive));
+  Push(popup);
+}
+
+void PopupManager::OpenInputPopup(const std::string& targetName, StringAction onClickedPositive) {
+  OpenInputPopup(targetName, 0, Engine::InputContentType::Standard, std::move(onClickedPositive));
+}
+
+void PopupManager::OpenInputPopup(const std::string& targetName, int maxInput, Engine::InputContentType contentType,
+                                  StringAction onClickedPositive) {
+  if (!IsReady()) return;
+  InputPopup* popup = _factory->CreateInputPopup(InputPopup::Param{targetName, maxInput, contentType}, gameObject());
+  if (!popup) return;
+  Handle<InputPopup> handle(popup);
+  Handle<PopupManager> self(this);
+  popup->SetCallback(PopAction(), [handle, self, onClickedPositive] {
+    // The caller reads the typed text before the popup goes.
+    if (onClickedPositive && handle) onClickedPositive(handle->Value());
+    if (PopupManager* m = self.get()) m->Pop();
+  });
+  Push(popup);
+}
+
+void PopupManager::OpenWebViewPopup(const std::string& title, const std::string& url) {
+  if (!IsLocalReady()) return;
+  Push(CreateWebViewPopup(WebViewPopup::Size::Large, title, url));
+}
+
+std::string PopupManager::DescribeStack() const {
+  std::string out;
+  for (const auto& h : _popupHistory) {
+    const PopupBaseCore* p = h.get();
+    if (!p) {
+      out += "(gone)\n";
+      continue;
+    }
+    const bool shown = p->gameObject() && p->gameObject()->activeSelf();
+    out += Engine::UIDriver::PathOf(p->gameObject()) + (shown ? (p->isDoingAnimation() ? "  animating" : "  open") : "  hidden") + "\n";
+  }
+  return out;
+}
+
+}  // namespace Velmo::UI

@@ -1,0 +1,102 @@
+// PopupManager: the app's one modal popup system. A single stack of open
+// popups of which only the top one is shown: a new popup opens only after
+// the one it covers has finished closing, a popped one uncovers the popup
+// below with its open animation. It owns the two factories (bundle popups,
+// ready after login; built-in popups, ready from start-up) and offers the
+// generic openers of the common popups. Popups are children of the
+// manager's own object, so a page change does not take them along; the
+// navigator clears the stack on every page change.
+//
+// Entries are held by handle: a popup that destroyed itself (a press on a
+// button without any callback) reads as gone, and the stack treats it as
+// closed instead of touching it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/routine.h"
+#include "framework/util/singleton_component.h"
+#include "ui/input_popup.h"
+#include "ui/local_popup_factory.h"
+#include "ui/message_popup.h"
+#include "ui/popup_factory.h"
+#include "ui/web_view_popup.h"
+
+namespace Velmo::UI {
+
+class PopupManager : public Util::SingletonComponent<PopupManager> {
+ public:
+  using StringAction = std::function<void(const std::string&)>;
+
+  IPopupBase* currentPopup() const;
+  int OpenedPopupCount() const;
+  bool IsReady() const { return _factory && _factory->IsReady(); }
+  bool CheckInitialized() const { return IsReady(); }
+  bool IsLocalReady() const { return _localFactory.IsReady(); }
+  bool CheckLocalInitialized() const { return IsLocalReady(); }
+  PopupFactory& factory() { return *_factory; }
+  LocalPopupFactory& localFactory() { return _localFactory; }
+
+  void Initialize(Action callback);
+  void InitializeLocal() { _localFactory.Initialize(); }
+  void RecreateFactory() { _factory = std::make_unique<PopupFactory>(); }
+
+  void Push(PopupBaseCore* popup);
+  void Swap(PopupBaseCore* popup);
+  void Pop();
+  void Clear();
+
+  // Openers of the message popup (built-in).
+  void OpenMessagePopup(const std::string& title, const std::string& message);
+  void OpenMessagePopup(MessagePopup::Size size, const std::string& title, const std::string& message);
+  void OpenMessagePopup(const std::string& title, const std::string& message, Action onClickedPositive);
+  void OpenMessagePopup(const std::string& title, const std::string& message, Action onClickedNegative,
+                        Action onClickedPositive);
+  void OpenMessagePopup(MessagePopup::Size size, const std::string& title, const std::string& message,
+                        Action onClickedPositive);
+  void OpenMessagePopup(MessagePopup::Size size, const std::string& title, const std::string& message,
+                        Action onClickedNegativeButton, Action onClickedPositiveButton);
+  void OpenMessagePopup(const MessagePopup::Param& param, Action onClicked);
+  void OpenMessagePopup(const MessagePopup::Param& param, Action onClickedNegative, Action onClickedPositive);
+  void OpenMessagePopup(const MessagePopup::Param& param, Action onClickedNegative, Action onClickedMiddle,
+                        Action onClickedPositive);
+  // The input popup (a bundle popup).
+  void OpenInputPopup(const std::string& targetName, StringAction onClickedPositive);
+  void OpenInputPopup(const std::string& targetName, int maxInput, Engine::InputContentType contentType,
+                      StringAction onClickedPositive);
+  // The web-view popup (built-in, large).
+  void OpenWebViewPopup(const std::string& title, const std::string& url);
+
+  // Creators: they create and return; they do not push.
+  MessagePopup* CreateMessagePopup(MessagePopup::Size size, MessagePopup::Param param);
+  MessagePopup* CreateMessagePopup(MessagePopup::Param param);
+  WebViewPopup* CreateWebViewPopup(WebViewPopup::Size size, const std::string& title, const std::string& url);
+
+  // The navigator's report that the stack became empty (it re-arms the
+  // download-error handler); set by the navigator.
+  static void SetOnClosedAllPopups(Action report) { ClosedAllReport() = std::move(report); }
+
+  // One line per stack entry, top last, for the UI dump.
+  std::string DescribeStack() const;
+
+ protected:
+  void OnSingletonCreated() override;
+  void OnDestroy() override;
+
+ private:
+  static Action& ClosedAllReport();
+  static void OnClosedAllPopups();
+  static Engine::Routine WaitReady(Engine::Handle<PopupManager> self, Action callback);
+  MessagePopup::Param TwoButtonParam(const std::string& title, const std::string& message) const;
+  Action PopAction();
+  PopupBaseCore* Top() const;
+
+  std::unique_ptr<PopupFactory> _factory = std::make_unique<PopupFactory>();
+  LocalPopupFactory _localFactory;
+  std::vector<Engine::Handle<PopupBaseCore>> _popupHistory;
+};
+
+}  // namespace Velmo::UI

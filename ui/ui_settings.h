@@ -1,0 +1,55 @@
+// What the popup kit reads of the rest of the app, each behind a seam with
+// a default until its owner takes it over:
+//   - the UI language as saved in the app settings record (0 while none was
+//     saved, 1 Japanese, 2 Korean), which picks built-in layouts, texts and
+//     text spacing; the settings record will set it;
+//   - whether a tutorial step runs (buttons then give no long tap);
+//   - the click sound of the buttons (the sound manager will play it).
+// Main thread only; Reset puts every seam back (tests).
+#pragma once
+
+#include <functional>
+
+#include "engine/core/device.h"
+
+namespace Velmo::UI {
+
+class UISettings {
+ public:
+  static constexpr int kLanguageNone = 0;
+  static constexpr int kLanguageJapanese = 1;
+  static constexpr int kLanguageKorean = 2;
+
+  // The saved value, unchanged (0 until a language is saved).
+  static int uiLanguage() { return State().uiLanguage; }
+  static void SetUILanguage(int language) { State().uiLanguage = language; }
+  // The language texts use: the saved one; while none is saved, the one the
+  // settings record would default to (2 on a Korean device, else 1).
+  static int GetUILanguage() {
+    if (State().uiLanguage != kLanguageNone) return State().uiLanguage;
+    return Engine::Device::systemLanguage() == Engine::SystemLanguage::Korean ? kLanguageKorean : kLanguageJapanese;
+  }
+
+  static bool HasAnyTutorialStep() { return State().tutorial && State().tutorial(); }
+  static void SetTutorialProbe(std::function<bool()> probe) { State().tutorial = std::move(probe); }
+
+  static void PlaySE(int se) {
+    if (State().playSE) State().playSE(se);
+  }
+  static void SetSEPlayer(std::function<void(int)> player) { State().playSE = std::move(player); }
+
+  static void Reset() { State() = Hooks(); }
+
+ private:
+  struct Hooks {
+    int uiLanguage = kLanguageNone;
+    std::function<bool()> tutorial;
+    std::function<void(int)> playSE;
+  };
+  static Hooks& State() {
+    static Hooks hooks;
+    return hooks;
+  }
+};
+
+}  // namespace Velmo::UI
