@@ -80,10 +80,10 @@ void DownloadManager::RegisterRequest(const std::vector<RequestPtr>& requests) {
   for (const RequestPtr& request : requests) RegisterRequest(request);
 }
 
-void DownloadManager::RetryDownload(RequestPtr request) {
+void DownloadManager::RetryDownload(const RequestPtr& request) {
   if (!request) return;
   request->priority = -100;
-  RegisterRequest(std::move(request));
+  RegisterRequest(request);
 }
 
 void DownloadManager::Restart() {

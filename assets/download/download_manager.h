@@ -52,7 +52,7 @@ class DownloadManager : public Util::Singleton<DownloadManager> {
                        const DownloadRequest::Finish& errorCallback);
   void RegisterRequest(const std::vector<RequestPtr>& requests);
   // Priority -100, then registered: a retry starts before the others.
-  void RetryDownload(RequestPtr request);
+  void RetryDownload(const RequestPtr& request);
 
   void Restart();
   void Pause();

@@ -1,7 +1,6 @@
 #include "engine/core/runtime.h"
 
 #include <algorithm>
-#include <ranges>
 #include <stdexcept>
 #include <string>
 
@@ -195,13 +194,13 @@ void Runtime::ForEachActiveObject(const std::function<bool(GameObject*)>& fn) co
   // Depth first with an explicit stack, roots in order.
   std::vector<GameObject*> stack;
   for (Scene* scene : LoadedScenes()) {
-    for (auto& root : std::ranges::reverse_view(scene->roots_)) stack.push_back(root.get());
+    for (auto it = scene->roots_.rbegin(); it != scene->roots_.rend(); ++it) stack.push_back(it->get());
     while (!stack.empty()) {
       GameObject* o = stack.back();
       stack.pop_back();
       if (!o->IsAlive() || !o->activeInHierarchy()) continue;
       if (!fn(o)) return;
-      for (auto& child : std::ranges::reverse_view(o->children_)) stack.push_back(child.get());
+      for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
     }
   }
 }

@@ -1,7 +1,6 @@
 #include "framework/scene/scene_transition_controller_base.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "framework/scene/transition_scene_animation_manager.h"
 
@@ -51,8 +50,8 @@ bool SceneTransitionControllerBase::IsExistsSceneRoot(const std::string& rootNam
 }
 
 const SceneRootInfo* SceneTransitionControllerBase::FindSceneRootInfo(const std::string& rootName) const {
-  for (const auto& info : std::ranges::reverse_view(_sceneRootInfos))
-    if (info.rootName() == rootName) return &info;
+  for (auto it = _sceneRootInfos.rbegin(); it != _sceneRootInfos.rend(); ++it)
+    if (it->rootName() == rootName) return &*it;
   return nullptr;
 }
 
