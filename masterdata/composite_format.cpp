@@ -27,6 +27,7 @@ Digits ShortestDigits(F value) {
   size_t e = text.find('e');
   for (char c : text.substr(0, e))
     if (c >= '0' && c <= '9') out.digits.push_back(c);
+  // NOLINTNEXTLINE(cert-err34-c): the exponent printf just wrote is always a valid number
   out.exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
   while (out.digits.size() > 1 && out.digits.back() == '0') out.digits.pop_back();
   return out;
@@ -132,6 +133,7 @@ std::string ScientificText(double value, int decimals, char letter) {
   size_t e = text.find('e');
   std::string out = value < 0 ? "-" : "";
   out += std::string(text.substr(0, e));
+  // NOLINTNEXTLINE(cert-err34-c): the exponent printf just wrote is always a valid number
   return out + ExponentText(std::atoi(std::string(text.substr(e + 1)).c_str()), 3, letter);
 }
 

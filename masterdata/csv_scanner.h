@@ -70,7 +70,7 @@ class SpecialFinder {
     const __m128i cr = _mm_set1_epi8('\r');
     uint64_t mask = 0;
     for (int i = 0; i < 4; ++i) {
-      __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * i));
+      __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + ptrdiff_t{16} * i));
       __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, comma), _mm_cmpeq_epi8(chunk, quote)),
                                  _mm_or_si128(_mm_cmpeq_epi8(chunk, lf), _mm_cmpeq_epi8(chunk, cr)));
       mask |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(hit))) << (16 * i);
@@ -99,7 +99,7 @@ inline const char* FindQuoteOrCr(const char* p, const char* e) {
 inline size_t LineNumberAt(std::string_view text, size_t pos) {
   size_t line = 1;
   for (size_t i = 0; i < pos && i < text.size(); ++i) {
-    if (text[i] == '\n') ++line;
+    if (text[i] == '\n') ++line;  // NOLINT(bugprone-branch-clone): two line ends, told apart for clarity
     else if (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')) ++line;
   }
   return line;

@@ -22,6 +22,7 @@ class DTOCache : public Util::Singleton<DTOCache> {
   bool Exists(std::string_view key) const { return _containers.count(std::string(key)) != 0; }
 
   // Keeps the container unless the key is taken: the first one stays.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): false report, the container is moved in
   void AddContainer(std::string_view key, std::shared_ptr<DTO::IDTOContainer> container) {
     if (!container) return;
     _containers.try_emplace(std::string(key), std::move(container));

@@ -151,6 +151,7 @@ class DTOContainer : public IDTOContainer, public IDTOContainerAccessor<TKey, TV
     }
     size_t repeated = _dictionary.Assign(std::move(keys), std::move(records));
     if (repeated != Map::npos) {
+      // NOLINTNEXTLINE(bugprone-use-after-move): Assign leaves both lists untouched when it reports a repeat
       std::string text = Detail::KeyText(keys[repeated]);
       return DTOResult::Failure(DTOErrorCode::DuplicateKey, "key already exists in the dictionary. : " + text);
     }

@@ -16,6 +16,7 @@ void HintLargeBuffer(void* data, size_t bytes) {
   uintptr_t first = (begin + kLargePage - 1) & ~(kLargePage - 1);
   uintptr_t last = (begin + bytes) & ~(kLargePage - 1);
   // Only whole large pages inside the buffer; the hint never fails the parse.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): the page-aligned address is computed as an integer
   if (last > first) (void)madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 #else
   (void)data;

@@ -204,7 +204,7 @@ bool AssetStore::Start(std::string* error) {
       return;
     }
     const bool trickle = kind == FaultKind::Trickle;
-    const std::size_t chunk = trickle ? fault.chunkSize : std::size_t{64 * 1024};
+    const std::size_t chunk = trickle ? fault.chunkSize : std::size_t{64} * 1024;
     const auto interval = trickle ? fault.chunkInterval : std::chrono::milliseconds(0);
     res.set_content_provider(
         shared->size(), type,

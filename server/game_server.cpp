@@ -28,7 +28,7 @@ void SetError(std::string* error, std::string text) {
   if (error != nullptr) *error = std::move(text);
 }
 
-constexpr std::size_t kMaxBodyBytes = 8 * 1024 * 1024;
+constexpr std::size_t kMaxBodyBytes = std::size_t{8} * 1024 * 1024;
 
 }  // namespace
 

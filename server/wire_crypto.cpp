@@ -46,7 +46,7 @@ std::optional<std::string> AesRun(std::string_view input, std::string_view key,
   if (EVP_CipherFinal_ex(ctx.get(), outBytes + written, &finalWritten) != 1) {
     return std::nullopt;
   }
-  out.resize(static_cast<std::size_t>(written + finalWritten));
+  out.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(finalWritten));
   return out;
 }
 

@@ -96,7 +96,7 @@ class MasterDataFixture {
       } else if constexpr (std::is_same_v<F, float>) {
         field = static_cast<float>(row) * 1.5f + static_cast<float>(column) * 0.25f;
       } else if constexpr (std::is_same_v<F, int64_t>) {
-        field = int64_t{5000000000} + row * 1000 + column;
+        field = int64_t{5000000000} + int64_t{row} * 1000 + column;
       } else if constexpr (std::is_integral_v<F>) {
         if (std::string_view(D::name) == "id") {
           field = static_cast<F>(row);

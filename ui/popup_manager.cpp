@@ -227,7 +227,7 @@ void PopupManager::OpenInputPopup(const std::string& targetName, int maxInput, E
   if (!popup) return;
   Handle<InputPopup> handle(popup);
   Handle<PopupManager> self(this);
-  popup->SetCallback(PopAction(), [handle, self, onClickedPositive] {
+  popup->SetCallback(PopAction(), [handle, self, onClickedPositive = std::move(onClickedPositive)] {
     // The caller reads the typed text before the popup goes.
     if (onClickedPositive && handle) onClickedPositive(handle->Value());
     if (PopupManager* m = self.get()) m->Pop();

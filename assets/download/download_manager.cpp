@@ -42,7 +42,7 @@ DownloadManager::RequestPtr DownloadManager::CreateRequest(const std::string& ur
   return request;
 }
 
-void DownloadManager::RegisterRequest(RequestPtr request) {
+void DownloadManager::RegisterRequest(const RequestPtr& request) {
   if (!request) return;
   Restart();
   auto it = _requestTable.find(request->url);
@@ -80,10 +80,10 @@ void DownloadManager::RegisterRequest(const std::vector<RequestPtr>& requests) {
   for (const RequestPtr& request : requests) RegisterRequest(request);
 }
 
-void DownloadManager::RetryDownload(RequestPtr request) {
+void DownloadManager::RetryDownload(const RequestPtr& request) {
   if (!request) return;
   request->priority = -100;
-  RegisterRequest(std::move(request));
+  RegisterRequest(request);
 }
 
 void DownloadManager::Restart() {
@@ -130,7 +130,7 @@ void DownloadManager::StartDownload(const RequestPtr& request) {
 }
 
 void DownloadManager::OnDownloadFinish(IDownloader& downloader,
-                                       std::shared_ptr<Networking::HTTP::ResponseData> response) {
+                                       const std::shared_ptr<Networking::HTTP::ResponseData>& response) {
   const RequestPtr request = downloader.request();
   RemoveRequest(*request);
   request->OnReceived(*response);

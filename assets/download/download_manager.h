@@ -45,14 +45,14 @@ class DownloadManager : public Util::Singleton<DownloadManager> {
 
   // A second request of an address that is waiting or running joins the
   // first: its callbacks are appended to the first's and it is dropped.
-  void RegisterRequest(RequestPtr request);
+  void RegisterRequest(const RequestPtr& request);
   void RegisterRequest(const std::string& url, DownloadRequest::Finish callback,
                        DownloadRequest::Finish errorCallback);
   void RegisterRequest(const std::vector<std::string>& urls, const DownloadRequest::Finish& callback,
                        const DownloadRequest::Finish& errorCallback);
   void RegisterRequest(const std::vector<RequestPtr>& requests);
   // Priority -100, then registered: a retry starts before the others.
-  void RetryDownload(RequestPtr request);
+  void RetryDownload(const RequestPtr& request);
 
   void Restart();
   void Pause();
@@ -75,7 +75,7 @@ class DownloadManager : public Util::Singleton<DownloadManager> {
 
   void StartDownload(const RequestPtr& request);
   void OnDownloadFinish(Networking::Download::IDownloader& downloader,
-                        std::shared_ptr<Networking::HTTP::ResponseData> response);
+                        const std::shared_ptr<Networking::HTTP::ResponseData>& response);
   void OnDownloadError(Networking::Download::IDownloader& downloader,
                        std::shared_ptr<Networking::HTTP::ErrorResponseData> record);
   void RemoveFromRunning(const Networking::Download::IDownloader& downloader);

@@ -55,7 +55,7 @@ const DTOAssetBundle& BigRow() {
 void PrepareCache() {
   Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(Base()));
   Engine::AssetBundleWriter writer;
-  std::vector<uint8_t> big(kBundleBytes - 64 * 1024);
+  std::vector<uint8_t> big(kBundleBytes - size_t{64} * 1024);
   for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<uint8_t>(i * 131);
   writer.AddBytes("texture", big);
   for (int i = 0; i < 16; ++i) writer.AddText("text" + std::to_string(i), std::string(4000, 'a' + i % 26));

@@ -31,6 +31,7 @@ std::string Name(int i) { return "dialog_message_text_" + std::to_string(i); }
 const std::vector<std::string>& Probes() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> out;
+    out.reserve(1024);
     for (int i = 0; i < 1024; ++i) out.push_back(Name(1 + (i * 2654435761u) % kRows));
     return out;
   }();

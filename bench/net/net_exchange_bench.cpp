@@ -55,8 +55,8 @@ class BenchExchangeRequest : public Networking::API::JsonAPIRequest<BenchRecord,
 
 namespace {
 
-constexpr size_t kPostBytes = 10 * 1024;
-constexpr size_t kAnswerBytes = 100 * 1024;
+constexpr size_t kPostBytes = size_t{10} * 1024;
+constexpr size_t kAnswerBytes = size_t{100} * 1024;
 constexpr const char* kPath = "bench/exchange";
 
 // A record whose JSON is at least `bytes` long.

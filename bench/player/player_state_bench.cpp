@@ -68,11 +68,13 @@ Player::Card MakeCard(int id) {
 // 2,000 stored cards; 1,000 incoming, half of them already held.
 std::vector<Player::Card> StoredCards() {
   std::vector<Player::Card> cards;
+  cards.reserve(2000);
   for (int i = 0; i < 2000; ++i) cards.push_back(MakeCard(1000000 + i));
   return cards;
 }
 std::vector<Player::Card> IncomingCards() {
   std::vector<Player::Card> cards;
+  cards.reserve(1000);
   for (int i = 0; i < 1000; ++i) cards.push_back(MakeCard(1001500 + i));
   return cards;
 }

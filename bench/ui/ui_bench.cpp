@@ -121,6 +121,7 @@ void FrameWithPopups(benchmark::State& state, bool open) {
   auto layout = Engine::LayoutReader::Read(PopupLayout(kPopupCells));
   Engine::GameObject* parent = Engine::GameObject::Create("PopupManager");
   std::vector<UI::MessagePopup*> popups;
+  popups.reserve(kPopups);
   for (int i = 0; i < kPopups; ++i)
     popups.push_back(h.runtime().Instantiate(*layout.root, parent)->GetComponent<UI::MessagePopup>());
   for (auto* p : popups) p->Open(nullptr);

@@ -68,6 +68,7 @@ class DateTime {
   constexpr DateTime operator+(TimeSpan s) const { return DateTime(ticks_ + s.ticks()); }
   constexpr DateTime operator-(TimeSpan s) const { return DateTime(ticks_ - s.ticks()); }
   constexpr TimeSpan operator-(DateTime o) const { return TimeSpan(ticks_ - o.ticks_); }
+  // NOLINTNEXTLINE(modernize-use-nullptr): a false report on the defaulted comparison, which has no pointer
   constexpr auto operator<=>(const DateTime&) const = default;
 
  private:

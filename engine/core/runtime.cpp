@@ -406,9 +406,9 @@ void Runtime::Flush() {
 
 void Runtime::CompactLive() {
   size_t w = 0;
-  for (size_t r = 0; r < live_.size(); ++r) {
-    if (!live_[r]) continue;
-    live_[w] = live_[r];
+  for (Component* component : live_) {
+    if (!component) continue;
+    live_[w] = component;
     live_[w]->liveIndex_ = w;
     ++w;
   }

@@ -14,7 +14,7 @@ constexpr std::string_view kAlphabet =
 
 // OpenSSL's block calls take an int length; bigger inputs go in pieces of
 // this many bytes (a multiple of 3, so no piece but the last is padded).
-constexpr size_t kEncodeChunk = 3 * 1024 * 1024;
+constexpr size_t kEncodeChunk = size_t{3} * 1024 * 1024;
 
 // The value of an alphabet character, or -1.
 int ValueOf(char c) {
@@ -22,7 +22,7 @@ int ValueOf(char c) {
   return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 
-CryptoResult<Bytes> Invalid(std::string reason, size_t position) {
+CryptoResult<Bytes> Invalid(const std::string& reason, size_t position) {
   return CryptoResult<Bytes>::Fail(
       CryptoError::InvalidBase64,
       "invalid Base64: " + reason + " at position " + std::to_string(position));

@@ -18,7 +18,7 @@ namespace {
 // OpenSSL refuses to work with larger moduli.
 constexpr size_t kMaxModulusBits = 16384;
 
-CryptoResult<RsaPublicKey> Malformed(std::string reason) {
+CryptoResult<RsaPublicKey> Malformed(const std::string& reason) {
   return CryptoResult<RsaPublicKey>::Fail(CryptoError::MalformedKey,
                                           "malformed RSA key: " + reason);
 }

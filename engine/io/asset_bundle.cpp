@@ -21,7 +21,7 @@ void ForgetExpired() {
   list.erase(std::remove_if(list.begin(), list.end(), [](const auto& w) { return w.expired(); }), list.end());
 }
 
-IoFailure Corrupt(std::string what) { return IoFailure{IoError::CorruptArchive, "Not a bundle file: " + what}; }
+IoFailure Corrupt(const std::string& what) { return IoFailure{IoError::CorruptArchive, "Not a bundle file: " + what}; }
 
 }  // namespace
 

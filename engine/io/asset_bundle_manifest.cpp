@@ -8,7 +8,7 @@ namespace Velmo::Engine {
 
 namespace {
 
-IoFailure Corrupt(std::string what) { return IoFailure{IoError::CorruptArchive, "Not a manifest: " + what}; }
+IoFailure Corrupt(const std::string& what) { return IoFailure{IoError::CorruptArchive, "Not a manifest: " + what}; }
 
 }  // namespace
 

@@ -96,7 +96,7 @@ IoResult<std::vector<uint8_t>> FileSystem::ReadAll(const std::string& path) {
   // from this buffer, so a second copy would cost as much as the read);
   // the room reserved beyond it takes the read that finds the end, or
   // what the file grew by, without moving the buffer.
-  constexpr size_t kStep = 64 * 1024;
+  constexpr size_t kStep = size_t{64} * 1024;
   const size_t announced = info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0;
   std::vector<uint8_t> bytes;
   bytes.reserve(announced + kStep);

@@ -120,7 +120,7 @@ IoResult<std::vector<uint8_t>> ReadPlain(unzFile file, const unz_file_info64& in
   // The declared size is only a hint: a forged one must not reserve
   // gigabytes before a byte is read.
   data.reserve(static_cast<size_t>(std::min<uint64_t>(info.uncompressed_size, 64u << 20)));
-  std::vector<uint8_t> chunk(64 * 1024);
+  std::vector<uint8_t> chunk(size_t{64} * 1024);
   for (;;) {
     const int got = unzReadCurrentFile(file, chunk.data(), static_cast<unsigned>(chunk.size()));
     if (got < 0) {
@@ -148,7 +148,7 @@ IoResult<std::vector<uint8_t>> ReadProtected(unzFile file, const unz_file_info64
     return Corrupt("Cannot open entry '" + name + "'");
   std::vector<uint8_t> sealed;
   sealed.reserve(static_cast<size_t>(std::min<uint64_t>(info.compressed_size, 64u << 20)));
-  std::vector<uint8_t> chunk(64 * 1024);
+  std::vector<uint8_t> chunk(size_t{64} * 1024);
   for (;;) {
     const int got = unzReadCurrentFile(file, chunk.data(), static_cast<unsigned>(chunk.size()));
     if (got < 0) {
@@ -275,7 +275,7 @@ IoResult<std::vector<ZipEntry>> ZipReader::ReadEntries(std::string_view password
 
   int rc = unzGoToFirstFile(file);
   if (rc == UNZ_END_OF_LIST_OF_FILE) return entries;
-  std::vector<uint8_t> chunk(64 * 1024);
+  std::vector<uint8_t> chunk(size_t{64} * 1024);
   while (rc == UNZ_OK) {
     unz_file_info64 info{};
     if (unzGetCurrentFileInfo64(file, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)

@@ -28,15 +28,15 @@ void Logger::SetWriter(const std::vector<std::shared_ptr<ILogWriter>>& writer) {
 }
 
 void Logger::Log(std::string_view msg) {
-  for (auto w : Writers()) w->OnLog(msg);
+  for (const auto& w : Writers()) w->OnLog(msg);
 }
 
 void Logger::LogWarning(std::string_view msg) {
-  for (auto w : Writers()) w->OnLogWarning(msg);
+  for (const auto& w : Writers()) w->OnLogWarning(msg);
 }
 
 void Logger::LogError(std::string_view msg) {
-  for (auto w : Writers()) w->OnLogError(msg);
+  for (const auto& w : Writers()) w->OnLogError(msg);
 }
 
 void ConsoleLogWriter::OnLog(std::string_view msg) { Engine::Console::Log("[Velmo][LOG]" + std::string(msg)); }

@@ -102,8 +102,8 @@ void MainThreadDelegator::Update() {
   // inside a callback may move the table (the callbacks themselves stay
   // where they are, see `_walking`).
   _walking = true;
-  for (size_t i = 0; i < _updateEvents.size(); ++i) {
-    for (size_t k = 0; k < _updateEvents[i].updates.size(); ++k) {
+  for (size_t i = 0; i < _updateEvents.size(); ++i) {  // NOLINT(modernize-loop-convert): a callback may move the table
+    for (size_t k = 0; k < _updateEvents[i].updates.size(); ++k) {  // NOLINT(modernize-loop-convert): as above
       const auto& fn = _updateEvents[i].updates[k];
       if (fn) Engine::Runtime::Guard(fn);
     }

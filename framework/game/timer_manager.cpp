@@ -32,7 +32,7 @@ void TimerManager::ClearTimeout(const RoutineHandle& handle) {
 void TimerManager::WaitFrame(std::function<void()> callback) { GetTimer()->_WaitFrame(std::move(callback)); }
 
 RoutineHandle TimerManager::_SetTimeout(std::function<void()> action, float waitTime) {
-  return StartRoutine(_DelayMethod(Handle<TimerManager>(this), waitTime, std::move(action)));
+  return StartRoutine(DelayMethod(Handle<TimerManager>(this), waitTime, std::move(action)));
 }
 
 void TimerManager::_ClearTimeout(const RoutineHandle& handle) {
@@ -41,7 +41,7 @@ void TimerManager::_ClearTimeout(const RoutineHandle& handle) {
 
 void TimerManager::_WaitFrame(std::function<void()> callback) { StartRoutine(EndOfFrame(std::move(callback))); }
 
-Routine TimerManager::_DelayMethod(Handle<TimerManager> self, float waitTime, std::function<void()> action) {
+Routine TimerManager::DelayMethod(Handle<TimerManager> self, float waitTime, std::function<void()> action) {
   if (waitTime <= 0) {
     if (action) action();
     co_return;

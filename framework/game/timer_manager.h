@@ -16,9 +16,12 @@ class TimerManager : public Velmo::Engine::Component {
   // `callback` at the end of the current frame.
   static void WaitFrame(std::function<void()> callback);
 
+  // The instance side of the static calls above. The leading underscore is
+  // reserved, but callers in other layers use these names.
+  // NOLINTNEXTLINE(bugprone-reserved-identifier): see above
   Velmo::Engine::RoutineHandle _SetTimeout(std::function<void()> action, float waitTime);
-  void _ClearTimeout(const Velmo::Engine::RoutineHandle& handle);
-  void _WaitFrame(std::function<void()> callback);
+  void _ClearTimeout(const Velmo::Engine::RoutineHandle& handle);  // NOLINT(bugprone-reserved-identifier): see above
+  void _WaitFrame(std::function<void()> callback);  // NOLINT(bugprone-reserved-identifier): see above
 
   bool isPause() const { return _isPause; }
   void set_isPause(bool pause) { _isPause = pause; }
@@ -26,7 +29,7 @@ class TimerManager : public Velmo::Engine::Component {
   static TimerManager* GetTimer();
 
  private:
-  static Velmo::Engine::Routine _DelayMethod(Velmo::Engine::Handle<TimerManager> self, float waitTime,
+  static Velmo::Engine::Routine DelayMethod(Velmo::Engine::Handle<TimerManager> self, float waitTime,
                                              std::function<void()> action);
   static Velmo::Engine::Routine EndOfFrame(std::function<void()> callback);
   static Velmo::Engine::Handle<TimerManager>& timer();

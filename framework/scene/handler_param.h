@@ -15,7 +15,7 @@ class HandlerParam {
   // None until the new root exists.
   ISceneRoot* nextScene() const { return _nextScene.get(); }
   const SceneRootHandle& nextSceneHandle() const { return _nextScene; }
-  void set_nextScene(SceneRootHandle value) { _nextScene = std::move(value); }
+  void set_nextScene(SceneRootHandle value) { _nextScene = value; }
 
  private:
   std::string _nextSceneName;

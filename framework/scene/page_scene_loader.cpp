@@ -22,6 +22,7 @@ Engine::Routine PageSceneLoader::Load(TransitionParamPtr param, OnLoaded onFinis
   return Run(std::static_pointer_cast<PageSceneLoader>(shared_from_this()), std::move(param), std::move(onFinish));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a routine keeps its parameters; a reference would dangle
 Engine::Routine PageSceneLoader::LoadWithTemplate(std::shared_ptr<PageSceneTransitionParamWithTemplate> param,
                                                   OnTemplate onLoaded) {
   return CallBackWith(param ? param->nextSceneRootTemplate : nullptr, std::move(onLoaded));

@@ -37,7 +37,7 @@ std::shared_ptr<PageSceneTransitionParam> PageSceneTransitionController::CreateT
   return param;
 }
 
-void PageSceneTransitionController::StartChange(std::shared_ptr<PageSceneTransitionParam> param,
+void PageSceneTransitionController::StartChange(const std::shared_ptr<PageSceneTransitionParam>& param,
                                                 History historyBefore) {
   auto op = CreateOperator<ChangePageSceneTransitionOperator>(_loader, LoadMode::Change);
   param->onTransitionFinish = FinishOf(op, &PageSceneTransitionController::OnChangeSceneFinish, param);

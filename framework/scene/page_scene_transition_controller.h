@@ -62,7 +62,7 @@ class PageSceneTransitionController : public SceneTransitionControllerBase {
   using History = SceneStack<TransitionParamPtr>;
   using FinishHandler = void (PageSceneTransitionController::*)(const std::string&, const SceneRootHandle&);
 
-  void StartChange(std::shared_ptr<PageSceneTransitionParam> param, History historyBefore);
+  void StartChange(const std::shared_ptr<PageSceneTransitionParam>& param, History historyBefore);
   // The end of a run that makes a page: `onLoaded` when the page came, the
   // failure otherwise.
   OnTransitionFinish FinishOf(const std::shared_ptr<PageSceneTransitionOperatorBase>& op, FinishHandler onLoaded,

@@ -22,7 +22,7 @@ std::shared_ptr<SceneTransitionParam> SceneTransitionController::CreateTransitio
   return param;
 }
 
-void SceneTransitionController::Run(std::shared_ptr<SceneTransitionParam> param, LoadMode mode) {
+void SceneTransitionController::Run(const std::shared_ptr<SceneTransitionParam>& param, LoadMode mode) {
   auto op = CreateOperator<SceneTransitionOperator>(_loader, mode);
   _transitionOperator = op;
   ExecuteSceneOperate(op, param);

@@ -39,7 +39,7 @@ class SceneTransitionController : public SceneTransitionControllerBase {
   void OnRemoveSceneFinish(const std::string& name, const SceneRootHandle& root);
 
  private:
-  void Run(std::shared_ptr<SceneTransitionParam> param, LoadMode mode);
+  void Run(const std::shared_ptr<SceneTransitionParam>& param, LoadMode mode);
 };
 
 }  // namespace Velmo::Game

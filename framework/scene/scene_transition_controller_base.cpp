@@ -42,7 +42,7 @@ void SceneTransitionControllerBase::ExecuteSceneOperate(const TransitionOperator
 }
 
 void SceneTransitionControllerBase::AddSceneRootInfo(const std::string& rootName, SceneRootHandle sceneRoot) {
-  _sceneRootInfos.emplace_back(rootName, std::move(sceneRoot));
+  _sceneRootInfos.emplace_back(rootName, sceneRoot);
 }
 
 bool SceneTransitionControllerBase::IsExistsSceneRoot(const std::string& rootName) const {

@@ -20,12 +20,12 @@ namespace Velmo::Game {
 class SceneRootInfo {
  public:
   SceneRootInfo(std::string rootName, SceneRootHandle sceneRoot)
-      : _rootName(std::move(rootName)), _sceneRoot(std::move(sceneRoot)) {}
+      : _rootName(std::move(rootName)), _sceneRoot(sceneRoot) {}
 
   const std::string& rootName() const { return _rootName; }
   void set_rootName(std::string value) { _rootName = std::move(value); }
   const SceneRootHandle& sceneRoot() const { return _sceneRoot; }
-  void set_sceneRoot(SceneRootHandle value) { _sceneRoot = std::move(value); }
+  void set_sceneRoot(SceneRootHandle value) { _sceneRoot = value; }
 
  private:
   std::string _rootName;

@@ -31,7 +31,8 @@ void TransitionSceneAnimationManager::PlayOut(const AnimaterPtr& animater, std::
     if (callback) callback();
     return;
   }
-  AnimaterPtr keep = animater;  // the callback may replace the slot
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the callback may replace the slot
+  AnimaterPtr keep = animater;
   keep->PlayOut(std::move(callback));
 }
 
@@ -40,7 +41,7 @@ void TransitionSceneAnimationManager::PlayIn(const AnimaterPtr& animater, std::f
     if (callback) callback();
     return;
   }
-  AnimaterPtr keep = animater;
+  AnimaterPtr keep = animater;  // NOLINT(performance-unnecessary-copy-initialization): as in PlayOut
   keep->PlayIn(std::move(callback));
 }
 

@@ -10,7 +10,7 @@ namespace Velmo::Game {
 using State = TransitionState::State;
 using Util::StateFunction;
 
-TransitionState::TransitionState(std::shared_ptr<ITransitionStateHandler> handler)
+TransitionState::TransitionState(const std::shared_ptr<ITransitionStateHandler>& handler)
     : _stateMachine(
           std::map<State, StateFunction>{
               {State::Idle, StateFunction()},

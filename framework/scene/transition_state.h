@@ -52,7 +52,7 @@ class TransitionState : public std::enable_shared_from_this<TransitionState> {
   // frame host, its per-frame step holds the handler (and through it this
   // machine), so a run goes on stepping after its controller has moved on
   // to a newer one.
-  explicit TransitionState(std::shared_ptr<ITransitionStateHandler> handler);
+  explicit TransitionState(const std::shared_ptr<ITransitionStateHandler>& handler);
   ~TransitionState();
   TransitionState(const TransitionState&) = delete;
   TransitionState& operator=(const TransitionState&) = delete;

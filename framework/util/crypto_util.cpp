@@ -134,8 +134,8 @@ void CryptoUtil::Xor(std::span<uint8_t> a, std::span<const uint8_t> b) {
   // division by zero.
   if (b.empty()) return;
   size_t j = 0;
-  for (size_t i = 0; i < a.size(); ++i) {
-    a[i] ^= b[j];
+  for (uint8_t& byte : a) {
+    byte ^= b[j];
     if (++j == b.size()) j = 0;
   }
 }

@@ -23,6 +23,7 @@ class Liveness {
   Liveness() = default;
   // A copy is another object with a life of its own.
   Liveness(const Liveness&) : Liveness() {}
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): the flag is never copied, so self-assignment is a no-op
   Liveness& operator=(const Liveness&) { return *this; }
 
   Watch watch() const { return Watch(_flag); }

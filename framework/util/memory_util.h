@@ -61,6 +61,7 @@ template <class T>
 bool CopyBody(const T& source, T& target, int depth) {
   namespace Json = Velmo::Engine::Json;
   constexpr int kMax = MemoryUtil::kMaxDepth;
+  // NOLINTNEXTLINE(bugprone-branch-clone): plain values and other types copy alike, each for its own reason
   if constexpr (Extensions::IsSimpleType_v<T>) {
     target = source;
     return true;

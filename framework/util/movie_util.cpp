@@ -46,7 +46,7 @@ IoStatus UnscrambleCopy(const std::string& from, const std::string& to) {
   if (!out) return IoStatus::Fail(IoError::PermissionDenied, "Cannot create '" + to + "'");
 
   const int32_t xorLengthMax = Game::GameConfig::XorLengthMax();
-  std::vector<char> buffer(64 * 1024);
+  std::vector<char> buffer(size_t{64} * 1024);
   bool first = true;
   uint64_t copied = 0;
   while (copied < *length) {

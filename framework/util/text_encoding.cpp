@@ -22,6 +22,7 @@ using Converter = std::unique_ptr<std::remove_pointer_t<iconv_t>, IconvClose>;
 
 Converter Open(const std::string& to, const std::string& from) {
   iconv_t cd = iconv_open(to.c_str(), from.c_str());
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open reports failure as (iconv_t)-1
   return Converter(cd == reinterpret_cast<iconv_t>(-1) ? nullptr : cd);
 }
 

@@ -75,7 +75,7 @@ class APIRequest : public IAPIRequest, public IAPIRequestDelegate, public IAPIRe
           *this, APIErrorResponseData(APIErrorCode::UNKNOWN_ERROR, kUnknownErrorText, nullptr));
       return;
     }
-    Game::APIManager::instance().AddRequest(std::move(self));
+    Game::APIManager::instance().AddRequest(self);
   }
   // Either callback may be empty. Callbacks stay with the request, so a
   // resend runs them again; a callback that keeps the request itself

@@ -162,7 +162,7 @@ bool APIManager::IsQueued(const IAPIRequest& request) const {
   return std::any_of(requests_.begin(), requests_.end(), [&](const Queued& q) { return q.request.get() == &request; });
 }
 
-void APIManager::AddRequest(std::shared_ptr<IAPIRequest> request) {
+void APIManager::AddRequest(const std::shared_ptr<IAPIRequest>& request) {
   if (!request || IsQueued(*request)) return;
   auto running = std::make_shared<bool>(true);
   requests_.push_back(Queued{request, running});
@@ -197,10 +197,10 @@ void APIManager::StartConnect(const std::shared_ptr<IAPIRequest>& request) {
   std::unique_ptr<NetAPI::IAPIConnector> connector = factory_->CreateConnector(request);
   if (interruptHandler_) interruptHandler_->InterruptconnecterInitialize(*connector);
   connector->Send(
-      [this](const std::shared_ptr<IAPIRequest>& r, std::shared_ptr<HTTP::ResponseData> response) {
+      [this](const std::shared_ptr<IAPIRequest>& r, const std::shared_ptr<HTTP::ResponseData>& response) {
         OnConnectFinished(r, response);
       },
-      [this](const std::shared_ptr<IAPIRequest>& r, std::shared_ptr<HTTP::ErrorResponseData> response) {
+      [this](const std::shared_ptr<IAPIRequest>& r, const std::shared_ptr<HTTP::ErrorResponseData>& response) {
         OnConnectError(r, response);
       });
 }

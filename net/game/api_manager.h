@@ -144,7 +144,7 @@ class APIManager : public Util::Singleton<APIManager> {
   const std::string& commonKey();
 
   // Queue ---------------------------------------------------------------------
-  void AddRequest(std::shared_ptr<IAPIRequest> request);
+  void AddRequest(const std::shared_ptr<IAPIRequest>& request);
   void StartConnect(const std::shared_ptr<IAPIRequest>& request);
   void RemoveRequest(IAPIRequest& request);
   void OnConnectFinished(const std::shared_ptr<IAPIRequest>& request,

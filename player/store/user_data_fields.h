@@ -2,6 +2,9 @@
 // accessors: each list names the fields that share one setter rule.
 #pragma once
 
+// clang-format moves these lists anew on every run, so they keep their
+// layout by hand.
+// clang-format off
 #define VELMO_USER_INT_FIELDS(X)                                                                              \
   X(gender) X(experience) X(card) X(level) X(friendNumber) X(status) X(loginCountTotal) X(loginCountContinuous) \
   X(tutorialProgressedStep) X(lpStock) X(apStock) X(mypageFavoriteCardId) X(mypageFavoriteUserCardId)          \
@@ -27,3 +30,4 @@
   X(Challenge, Player::UserChallenge) X(Campaign, Player::UserCampaign) X(Emblem, std::vector<Player::UserEmblem>) \
   X(Repayment, Player::UserRepayment) X(Shop, Player::UserShop)                                                 \
   X(RetweetInfo, std::vector<Player::CampaignResponse::UserRetweet>) X(Link, Player::UserLink)
+// clang-format on

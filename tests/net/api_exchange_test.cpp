@@ -53,7 +53,7 @@ class ApiExchangeTest : public NetTest {
     handler.preConnects = 0;
   }
 
-  std::shared_ptr<TestEchoRequest> Echo(Calls& calls, EchoRecord post = EchoRecord{"ping", 7, {1, 2, 3}}) {
+  std::shared_ptr<TestEchoRequest> Echo(Calls& calls, const EchoRecord& post = EchoRecord{"ping", 7, {1, 2, 3}}) {
     auto request = APIManager::instance().CreateRequest<TestEchoRequest>();
     EXPECT_TRUE(request);
     if (!request) return nullptr;
@@ -233,6 +233,7 @@ TEST_F(ApiExchangeTest, OneRequestInFlightAtATime) {
   server->Faults().Add(Fault::StallUntilReleased().ForPath("test/echo"));
   std::vector<Calls> calls(3);
   std::vector<std::shared_ptr<TestEchoRequest>> requests;
+  requests.reserve(3);
   for (int i = 0; i < 3; ++i) requests.push_back(Echo(calls[i], EchoRecord{"n" + std::to_string(i), i, {}}));
   ASSERT_TRUE(RunUntil([&] { return server->Faults().StalledCount() == 1; }));
   StepFrames(10);

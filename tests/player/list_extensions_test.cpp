@@ -29,7 +29,7 @@ void ReferenceMerge(std::vector<Row>& stored, const std::vector<Row>& incoming) 
 }
 
 TEST(ListExtensionsTest, TheIndexedMergeMatchesTheScanOnListsWithRepeatedIds) {
-  std::mt19937 random(7);
+  std::mt19937 random(7);  // NOLINT(cert-msc51-cpp): a fixed seed keeps the test repeatable
   for (int round = 0; round < 300; ++round) {
     SCOPED_TRACE(round);
     std::uniform_int_distribution<int> size(0, round % 2 ? 40 : 6);

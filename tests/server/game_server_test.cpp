@@ -107,12 +107,12 @@ void SetHeader(httplib::Headers& h, const std::string& name, const std::string& 
 }
 
 TEST_F(GameServerTest, BrokenRequestsAreRejectedWithTheirResultCode) {
-  const auto header = [](std::string name, std::string value) {
+  const auto header = [](const std::string& name, const std::string& value) {
     return [name, value](TestClient&, SendOptions& o) {
       o.tamper = [name, value](httplib::Headers& h) { SetHeader(h, name, value); };
     };
   };
-  const auto drop = [](std::string name) {
+  const auto drop = [](const std::string& name) {
     return [name](TestClient&, SendOptions& o) { o.tamper = [name](httplib::Headers& h) { h.erase(name); }; };
   };
   const std::string upperId(64, 'A');

@@ -185,7 +185,7 @@ TEST(TextBaseColorTest, ColoursFromNumbersAndHtml) {
   }
   EXPECT_EQ(TextBase::GetColorRGBA(std::string_view("#FF2E7A")), TextBase::GetColorRGBA(0xFF2E7Au));
   EXPECT_EQ(TextBase::GetColorRGBA(std::string_view("#000000FF")), Color::Black());
-  EXPECT_EQ(TextBase::GetColorRGBA(std::string_view("red")), Color(1, 0, 0, 1));
+  EXPECT_EQ(TextBase::GetColorRGBA(std::string_view("red")), (Color{1, 0, 0, 1}));
   EXPECT_EQ(TextBase::GetColorRGBA(std::string_view("#12")), Color::Black());
   EXPECT_EQ(TextBase::GetColorRGBA(std::string_view("nonsense")), Color::Black());
 }

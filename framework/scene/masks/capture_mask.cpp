@@ -26,11 +26,11 @@ Engine::Routine CaptureMask::Capture() {
     if (auto* group = canvas->GetComponent<Engine::CanvasGroup>()) group->alpha = 1;
 }
 
-void CaptureMask::FadeIn(std::function<void()> callback) {
+void CaptureMask::FadeIn(const std::function<void()>& callback) {
   if (callback) callback();
 }
 
-void CaptureMask::FadeOut(std::function<void()> callback) {
+void CaptureMask::FadeOut(const std::function<void()>& callback) {
   if (callback) callback();
   // The callback may have destroyed the mask already; only a live mask is
   // freed here, and nothing of it is touched afterwards.

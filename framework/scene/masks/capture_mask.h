@@ -20,9 +20,9 @@ class CaptureMask : public Engine::ComponentBase<CaptureMask> {
   Engine::Handle<Engine::RawImage> _maskImage;  // shows the captured texture
 
   // Covering is done already: the screenshot is up.
-  void FadeIn(std::function<void()> callback);
+  void FadeIn(const std::function<void()>& callback);
   // Calls back, then removes the mask's object at once.
-  void FadeOut(std::function<void()> callback);
+  void FadeOut(const std::function<void()>& callback);
 
   const std::shared_ptr<Engine::Texture2D>& capturedTexture() const { return _texture; }
 

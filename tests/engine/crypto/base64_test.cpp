@@ -47,7 +47,7 @@ TEST(Base64Test, LongInputsEncodeAsOneText) {
   EXPECT_EQ(text.find('\0'), std::string::npos);
   EXPECT_EQ(text.substr(text.size() - 2), "==");
   // Whole groups encode the same wherever the input is cut.
-  const Bytes head(data.begin(), data.begin() + 3 * 1024 * 1024 + 3);
+  const Bytes head(data.begin(), data.begin() + std::ptrdiff_t{3} * 1024 * 1024 + 3);
   EXPECT_EQ(Base64Encode(head), text.substr(0, head.size() / 3 * 4));
   auto back = Base64Decode(text);
   ASSERT_TRUE(back) << back.message();

@@ -112,7 +112,7 @@ TEST(AssetBundleTest, GarbageAndCutFilesFailWithAnError) {
 }
 
 TEST(AssetBundleTest, RandomBytesNeverLoadAndNeverCrash) {
-  std::mt19937 random(11);
+  std::mt19937 random(11);  // NOLINT(cert-msc51-cpp): a fixed seed keeps the test repeatable
   const std::vector<uint8_t> good = SampleBundle();
   for (int round = 0; round < 500; ++round) {
     std::vector<uint8_t> bytes = good;

@@ -58,7 +58,7 @@ class HttpExchangeTest : public ::testing::Test {
       response.set_content("index " + request.get_header_value("X-Index"), "text/plain");
     });
     routes.Get("/large", [](const httplib::Request&, httplib::Response& response) {
-      response.set_content(std::string(256 * 1024, 'x'), "application/octet-stream");
+      response.set_content(std::string(size_t{256} * 1024, 'x'), "application/octet-stream");
     });
     ASSERT_TRUE(server_.Start());
   }

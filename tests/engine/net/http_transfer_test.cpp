@@ -23,9 +23,9 @@ using Testing::RunUntil;
 using Testing::RunUntilDone;
 using Testing::Text;
 
-constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::size_t kChunk = std::size_t{64} * 1024;
 constexpr std::size_t kChunks = 4;
-constexpr std::size_t kBigFile = 8 * 1024 * 1024;
+constexpr std::size_t kBigFile = std::size_t{8} * 1024 * 1024;
 
 std::string Pattern(std::size_t offset, std::size_t length) {
   std::string out(length, '\0');
@@ -80,7 +80,7 @@ class HttpTransferTest : public ::testing::Test {
     });
     // Announces 1 MiB, sends one chunk, then drops the connection.
     routes.Get("/drop", [](const httplib::Request&, httplib::Response& response) {
-      response.set_content_provider(1024 * 1024, "application/octet-stream",
+      response.set_content_provider(size_t{1024} * 1024, "application/octet-stream",
                                     [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                                       if (offset > 0) return false;
                                       const std::string bytes = Pattern(0, kChunk);
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(KnownAndUnknownLength, HttpProgressTest,
                          ::testing::Values("/chunks/known", "/chunks/unknown"));
 
 TEST_F(HttpTransferTest, ProgressHasAnUploadHalfThatFillsWithTheBytesSent) {
-  const std::size_t size = 4 * 1024 * 1024;
+  const std::size_t size = std::size_t{4} * 1024 * 1024;
   auto request = client_->CreateRequest(server_.Url("/hold"), "POST");
   request->SetRequestBody(std::vector<std::uint8_t>(size, 0x5a));
   ASSERT_TRUE(request->Start());

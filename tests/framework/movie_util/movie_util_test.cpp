@@ -73,7 +73,7 @@ class MovieUtilTest : public ::testing::Test {
   std::string Cache(const std::string& name, std::string content) {
     std::vector<uint8_t> bytes(content.begin(), content.end());
     CryptoUtil::Xor(bytes, Game::GameConfig::XorKey(), Game::GameConfig::XorLengthMax());
-    const std::string path = dir / ("cache_" + name);
+    std::string path = dir / ("cache_" + name);
     EXPECT_TRUE(FileSystem::WriteAtomic(path, bytes));
     catalog["raw/movie/" + name] = path;
     return path;
@@ -93,7 +93,7 @@ TEST_F(MovieUtilTest, PlayPathIsTheHashedNameInTheTemporaryFolder) {
 TEST_F(MovieUtilTest, DecodeUnscramblesIntoThePlayFileAndHandsOutTheBundle) {
   // Longer than the scrambled head and than one copy buffer.
   std::string content = "op01\nother\n";
-  content.append(200 * 1024, 'x');
+  content.append(size_t{200} * 1024, 'x');
   Cache("op01", content);
 
   std::unique_ptr<MovieBundle> bundle;

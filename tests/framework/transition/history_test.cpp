@@ -9,6 +9,7 @@ namespace {
 
 std::vector<std::string> Names(const SceneStack<int>& s) {
   std::vector<std::string> out;
+  out.reserve(static_cast<size_t>(s.count()));
   for (int i = 0; i < s.count(); ++i) out.push_back(s.NameAt(i));
   return out;
 }

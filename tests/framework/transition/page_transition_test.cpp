@@ -500,7 +500,7 @@ TEST(PageChangeReleases, CollectingMemoryGivesTheFreedHeapBack) {
   // Blocks small enough to come from the heap itself; every other one is
   // freed, so the free ones lie between live ones, where the heap never
   // gives pages back by itself.
-  constexpr long kBlock = 64 * 1024, kBlocks = 1024;
+  constexpr long kBlock = 64L * 1024, kBlocks = 1024;
   std::vector<std::unique_ptr<char[]>> blocks(kBlocks);
   for (auto& block : blocks) {
     block.reset(new char[kBlock]);

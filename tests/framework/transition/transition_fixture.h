@@ -56,6 +56,7 @@ class TransitionFixture : public ::testing::Test {
   std::vector<std::string> History() const {
     std::vector<std::string> names;
     const auto& stack = sm->pageSceneController().sceneStack();
+    names.reserve(static_cast<size_t>(stack.count()));
     for (int i = 0; i < stack.count(); ++i) names.push_back(stack.NameAt(i));
     return names;
   }

@@ -120,7 +120,7 @@ TEST(ZipUtil, EntryNamesInAnotherEncodingAreNotMarkedUtf8) {
 
 TEST(ZipUtil, TheLevelIsHonouredAndChecked) {
   TempFolder dir;
-  const ZipFiles files = {{"a.txt", std::vector<uint8_t>(64 * 1024, 'a')}};
+  const ZipFiles files = {{"a.txt", std::vector<uint8_t>(size_t{64} * 1024, 'a')}};
   ASSERT_TRUE(ZipUtil::Zip(dir / "stored.zip", files, "", TextEncoding::UTF8(), 0));
   ASSERT_TRUE(ZipUtil::Zip(dir / "best.zip", files));
   EXPECT_GT(std::filesystem::file_size(dir / "stored.zip"), 64u * 1024);

@@ -76,7 +76,7 @@ RoundTripTable OneFileRoundTrip(std::string record, std::string key, Accessor& (
 }
 
 template <class Accessor>
-RoundTripTable NumberedRoundTrip(std::string record, std::string path, Accessor& (*member)()) {
+RoundTripTable NumberedRoundTrip(std::string record, const std::string& path, Accessor& (*member)()) {
   using Record = typename Accessor::ValueType;
   auto written = std::make_shared<std::vector<Record>>();
   std::string key = MasterData::FileKey::Make(path, std::to_string(kSampleIndex));

@@ -213,6 +213,7 @@ TEST(CsvFieldTest, ShortcutsAgreeWithTheGeneralReaders) {
     float f = -99;
     Velmo::DTO::CsvField<float>::Read(f, cell);
     float expected = Velmo::Util::StringUtil::StringToFloat(cell);
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits must match, sign of zero included
     EXPECT_EQ(std::memcmp(&f, &expected, sizeof f), 0) << f << " vs " << expected;
   }
 }

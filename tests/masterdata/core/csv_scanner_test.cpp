@@ -73,7 +73,7 @@ Outcome Reference(std::string_view text) {
   for (char c : normal) {
     if (c == '"') {
       inQuotes = !inQuotes;
-    } else if (inQuotes) {
+    } else if (inQuotes) {  // NOLINT(bugprone-branch-clone): a quoted character, kept apart from the plain one
       cell += c;
     } else if (c == ',') {
       line.push_back(cell);
@@ -171,11 +171,11 @@ TEST(CsvScannerTest, PairsOfTokensAroundABoundary) {
 }
 
 TEST(CsvScannerTest, RandomTextsOfAFewBlocks) {
-  std::mt19937 random(20240301);
+  std::mt19937 random(20240301);  // NOLINT(cert-msc51-cpp): a fixed seed keeps the test repeatable
   // Mostly plain characters, so cells of every length occur.
   const char alphabet[] = "aaaaaaaabbbbccd,,,\"\"\n\n\r";
   std::uniform_int_distribution<size_t> pick(0, sizeof(alphabet) - 2);
-  std::uniform_int_distribution<size_t> length(1, 5 * 64);
+  std::uniform_int_distribution<size_t> length(1, size_t{5} * 64);
   for (int round = 0; round < 20000; ++round) {
     std::string text(length(random), ' ');
     for (char& c : text) c = alphabet[pick(random)];
