@@ -33,14 +33,14 @@ void DownloadAssetManager::LoadFromCacheOrDownload(const std::vector<std::string
   _manager->LoadFromCacheOrDownload(names, std::move(onFinish), TextOnly(std::move(onError)));
 }
 
-void AssetPageChangeReleaser::ClearDownloadRequest() {
-  DownloadAssetManager::instance().ClearDownloadRequest();
-}
+void AssetPageChangeReleaser::ClearDownloadRequest() { DownloadAssetManager::instance().ClearDownloadRequest(); }
 
 void AssetPageChangeReleaser::AbortDownloads() { Game::DownloadManager::instance().Abort(); }
 
 void AssetPageChangeReleaser::ClearRegisteredDownloads() { Game::DownloadManager::instance().ClearReqest(); }
 
-void AssetPageChangeReleaser::AutoReleaseBundles(bool isForce) { DownloadAssetManager::instance().AutoRelease(isForce); }
+void AssetPageChangeReleaser::AutoReleaseBundles(bool isForce) {
+  DownloadAssetManager::instance().AutoRelease(isForce);
+}
 
 }  // namespace Velmo::Networking::DownloadAsset

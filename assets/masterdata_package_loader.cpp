@@ -33,7 +33,8 @@ void InstallMasterDataPackage() {
     return facade.IsReady() && facade.IsExistInStorage("initial/master");
   });
   manager.SettingLoader(Game::MasterDataLoaderType::ASSET_BUNDLE);
-  Networking::DownloadAsset::AssetBundleController::SetInitialDownloadFinishedHook([] { Game::MasterDataAccessor::Clear(); });
+  Networking::DownloadAsset::AssetBundleController::SetInitialDownloadFinishedHook(
+      [] { Game::MasterDataAccessor::Clear(); });
 }
 
 }  // namespace Velmo::MasterData

@@ -32,6 +32,7 @@ class BuiltInResources : public IBuiltInTextAssets {
   std::optional<std::string> LoadText(std::string_view name) override;
 
   // The shipped file of that name, or nothing.
-  static std::optional<std::string_view> Shipped(std::string_view name);};
+  static std::optional<std::string_view> Shipped(std::string_view name);
+};
 
 }  // namespace Velmo::MasterData

@@ -109,7 +109,8 @@ std::string FixedText(double value, int decimals, bool grouped) {
   if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
   std::string intPart, fracPart;
   FixedParts(std::fabs(value), decimals, intPart, fracPart);
-  bool zero = intPart.find_first_not_of('0') == std::string::npos && fracPart.find_first_not_of('0') == std::string::npos;
+  bool zero =
+      intPart.find_first_not_of('0') == std::string::npos && fracPart.find_first_not_of('0') == std::string::npos;
   std::string out = (value < 0 && !zero) ? "-" : "";
   out += grouped ? Group(intPart) : intPart;
   if (!fracPart.empty()) out += "." + fracPart;
@@ -222,22 +223,20 @@ std::string IntegerText(int64_t signedValue, uint64_t magnitude, bool negative, 
                           ? static_cast<uint64_t>(static_cast<uint32_t>(static_cast<int32_t>(signedValue)))
                           : static_cast<uint64_t>(signedValue);
       char buffer[32];
-      std::snprintf(buffer, sizeof buffer, numberFormat[0] == 'x' ? "%llx" : "%llX", static_cast<unsigned long long>(bits));
+      std::snprintf(buffer, sizeof buffer, numberFormat[0] == 'x' ? "%llx" : "%llX",
+                    static_cast<unsigned long long>(bits));
       std::string digits = buffer;
       size_t width = static_cast<size_t>(precision.value_or(0));
       if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
       return digits;
     }
-    case 'N':
-      return IntegerFixedText(magnitude, negative, precision.value_or(2), true);
-    case 'F':
-      return IntegerFixedText(magnitude, negative, precision.value_or(2), false);
+    case 'N': return IntegerFixedText(magnitude, negative, precision.value_or(2), true);
+    case 'F': return IntegerFixedText(magnitude, negative, precision.value_or(2), false);
     case 'G':
     case 'R':
       if (!precision || *precision == 0) return (negative ? "-" : "") + std::to_string(magnitude);
       break;
-    default:
-      break;
+    default: break;
   }
   double value = negative ? -static_cast<double>(magnitude) : static_cast<double>(magnitude);
   return FloatingText(value, numberFormat);
@@ -260,24 +259,18 @@ std::string FloatingText(F value, std::string_view numberFormat) {
   std::optional<int> precision = Precision(numberFormat);
   double v = static_cast<double>(value);
   switch (kind) {
-    case 'F':
-      return FixedText(v, precision.value_or(2), false);
-    case 'N':
-      return FixedText(v, precision.value_or(2), true);
-    case 'P':
-      return FixedText(v * 100, precision.value_or(2), true) + "%";
-    case 'E':
-      return ScientificText(v, precision.value_or(6), expLetter);
-    case 'C':
-      return (v < 0 ? "-\xC2\xA5" : "\xC2\xA5") + FixedText(std::fabs(v), precision.value_or(0), true);
+    case 'F': return FixedText(v, precision.value_or(2), false);
+    case 'N': return FixedText(v, precision.value_or(2), true);
+    case 'P': return FixedText(v * 100, precision.value_or(2), true) + "%";
+    case 'E': return ScientificText(v, precision.value_or(6), expLetter);
+    case 'C': return (v < 0 ? "-\xC2\xA5" : "\xC2\xA5") + FixedText(std::fabs(v), precision.value_or(0), true);
     case 'G': {
       if (!precision || *precision == 0) return shortest(expLetter);
       if (value == 0) return "0";
       Digits d = RoundDigits(ShortestDigits(value), *precision);
       return (value < 0 ? "-" : "") + LayOut(d, *precision, expLetter);
     }
-    default:
-      return shortest('E');
+    default: return shortest('E');
   }
 }
 
@@ -353,12 +346,9 @@ std::string CompositeFormat::FormatValue(const FormatArg& arg, std::string_view 
       uint64_t v = std::get<1>(value);
       return IntegerText(static_cast<int64_t>(v), v, false, true, numberFormat);
     }
-    case 2:
-      return FloatingText(std::get<2>(value), numberFormat);
-    case 3:
-      return FloatingText(std::get<3>(value), numberFormat);
-    default:
-      return std::get<4>(value);
+    case 2: return FloatingText(std::get<2>(value), numberFormat);
+    case 3: return FloatingText(std::get<3>(value), numberFormat);
+    default: return std::get<4>(value);
   }
 }
 

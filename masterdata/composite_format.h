@@ -26,7 +26,8 @@ class FormatArg {
 
   template <class N, std::enable_if_t<std::is_integral_v<N> && std::is_signed_v<N>, int> = 0>
   FormatArg(N value) : _value(static_cast<int64_t>(value)) {}
-  template <class N, std::enable_if_t<std::is_integral_v<N> && std::is_unsigned_v<N> && !std::is_same_v<N, bool>, int> = 0>
+  template <class N,
+            std::enable_if_t<std::is_integral_v<N> && std::is_unsigned_v<N> && !std::is_same_v<N, bool>, int> = 0>
   FormatArg(N value) : _value(static_cast<uint64_t>(value)) {}
   FormatArg(bool value) : _value(std::string(value ? "True" : "False")) {}
   FormatArg(float value) : _value(value) {}

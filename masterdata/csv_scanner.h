@@ -99,8 +99,10 @@ inline const char* FindQuoteOrCr(const char* p, const char* e) {
 inline size_t LineNumberAt(std::string_view text, size_t pos) {
   size_t line = 1;
   for (size_t i = 0; i < pos && i < text.size(); ++i) {
-    if (text[i] == '\n') ++line;  // NOLINT(bugprone-branch-clone): two line ends, told apart for clarity
-    else if (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')) ++line;
+    if (text[i] == '\n')
+      ++line;  // NOLINT(bugprone-branch-clone): two line ends, told apart for clarity
+    else if (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))
+      ++line;
   }
   return line;
 }

@@ -78,8 +78,8 @@ bool FileKey::IsSafe(std::string_view key) {
     std::string_view part = key.substr(start, end - start);
     if (part.empty() || part == "." || part == "..") return false;
     for (char c : part) {
-      bool ok = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
-                c == '.' || c == '-';
+      bool ok = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '.' ||
+                c == '-';
       if (!ok) return false;
     }
     start = end + 1;

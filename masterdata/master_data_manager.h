@@ -52,9 +52,9 @@ class MasterDataManager : public Util::Singleton<MasterDataManager> {
   // another type, without loading), else loaded, filled and cached.
   template <class TContainer>
   std::shared_ptr<TContainer> FindOrLoad(std::string_view csvName, std::string_view path) {
-    static_assert(std::is_base_of_v<DTO::IDTOContainer, TContainer> &&
-                      std::is_base_of_v<DTO::IMasterDataContainer, TContainer>,
-                  "FindOrLoad hands out master-data containers");
+    static_assert(
+        std::is_base_of_v<DTO::IDTOContainer, TContainer> && std::is_base_of_v<DTO::IMasterDataContainer, TContainer>,
+        "FindOrLoad hands out master-data containers");
     std::string key = MasterData::FileKey::Make(path, csvName);
     DTOCache& cache = DTOCache::instance();
     if (std::shared_ptr<DTO::IDTOContainer> cached = cache.Find(key)) {

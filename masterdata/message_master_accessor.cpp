@@ -54,8 +54,7 @@ std::optional<std::chrono::sys_seconds> ParseDateTime(std::string_view text) {
   };
   size_t i = 0;
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  if (!number(i, 4, year) || !expect(i, '-', '/') || !number(i, 2, month) || !expect(i, '-', '/') ||
-      !number(i, 2, day))
+  if (!number(i, 4, year) || !expect(i, '-', '/') || !number(i, 2, month) || !expect(i, '-', '/') || !number(i, 2, day))
     return std::nullopt;
   if (i < text.size()) {
     if (!expect(i, ' ', 'T') || !number(i, 2, hour) || !expect(i, ':', ':') || !number(i, 2, minute) ||
@@ -206,14 +205,10 @@ std::string MessageMasterAccessor::GetAttributeName(int attribute) {
 
 std::string MessageMasterAccessor::GetItemRaritySizeName(int rarity) {
   switch (rarity) {
-    case 1:
-      return GetMessage(kRateSmall);
-    case 2:
-      return GetMessage(kRateMedium);
-    case 3:
-      return GetMessage(kRateHigh);
-    default:
-      return std::string();
+    case 1: return GetMessage(kRateSmall);
+    case 2: return GetMessage(kRateMedium);
+    case 3: return GetMessage(kRateHigh);
+    default: return std::string();
   }
 }
 

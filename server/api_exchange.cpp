@@ -7,7 +7,6 @@
 
 #include <boost/json.hpp>
 
-
 namespace Velmo::Server {
 
 namespace json = boost::json;
@@ -37,8 +36,8 @@ std::string_view Trim(std::string_view text) {
 
 // The post record out of {"d": record} or, encrypted, {"d": Base64 cipher}.
 // An empty body is a request without post record (json null).
-std::optional<json::value> DecodePost(std::string_view body, bool encrypted,
-                                      const std::string& deviceId, std::string& failure) {
+std::optional<json::value> DecodePost(std::string_view body, bool encrypted, const std::string& deviceId,
+                                      std::string& failure) {
   body = Trim(body);
   if (body.empty()) return json::value();
   boost::system::error_code ec;
@@ -72,9 +71,7 @@ ApiExchange::ApiExchange(HandlerRegistry& handlers, PlayerStore& players, FaultS
                          const RsaPrivateKey& maskKey)
     : handlers_(handlers), players_(players), faults_(faults), maskKey_(maskKey) {}
 
-std::string ApiExchange::Now() const {
-  return ServerTimeText(clock_ ? clock_() : std::chrono::system_clock::now());
-}
+std::string ApiExchange::Now() const { return ServerTimeText(clock_ ? clock_() : std::chrono::system_clock::now()); }
 
 ExchangeResponse ApiExchange::Handle(const ExchangeRequest& request, RequestRecord& record) {
   record.path = request.endpointPath;
@@ -94,22 +91,15 @@ ExchangeResponse ApiExchange::Handle(const ExchangeRequest& request, RequestReco
     switch (fault->kind) {
       case FaultKind::WrongSignature:
         // Well formed, made with a key the client does not hold.
-        response.headers.Set(P::kResponseSignature,
-                             P::ResponseSignature(answer.signingKey + "#", answer.requestId));
+        response.headers.Set(P::kResponseSignature, P::ResponseSignature(answer.signingKey + "#", answer.requestId));
         break;
-      case FaultKind::MissingSignature:
-        response.headers.Remove(P::kResponseSignature);
-        break;
+      case FaultKind::MissingSignature: response.headers.Remove(P::kResponseSignature); break;
       case FaultKind::MissingKeyHeader:
         response.headers.Remove(P::kAuthorizationKey);
         response.headers.Remove(P::kSessionKey);
         break;
-      case FaultKind::TruncatedBody:
-        response.body.resize(response.body.size() / 2);
-        break;
-      case FaultKind::EmptyBody:
-        response.body.clear();
-        break;
+      case FaultKind::TruncatedBody: response.body.resize(response.body.size() / 2); break;
+      case FaultKind::EmptyBody: response.body.clear(); break;
       case FaultKind::NonJsonBody:
         response.contentType = "text/html";
         response.body = "<html><body><h1>502 Bad Gateway</h1></body></html>";
@@ -122,12 +112,9 @@ ExchangeResponse ApiExchange::Handle(const ExchangeRequest& request, RequestReco
         }
         break;
       case FaultKind::DropMidBody:
-      case FaultKind::Trickle:
-        response.transport = fault;
-        break;
+      case FaultKind::Trickle: response.transport = fault; break;
       case FaultKind::ResultCode:
-      case FaultKind::Stall:
-        break;
+      case FaultKind::Stall: break;
     }
   }
   record.httpStatus = response.status;
@@ -135,8 +122,7 @@ ExchangeResponse ApiExchange::Handle(const ExchangeRequest& request, RequestReco
   return response;
 }
 
-ApiExchange::Answer ApiExchange::Process(const ExchangeRequest& request,
-                                         const std::optional<Fault>& fault,
+ApiExchange::Answer ApiExchange::Process(const ExchangeRequest& request, const std::optional<Fault>& fault,
                                          RequestRecord& record) {
   std::lock_guard lock(logicMutex_);
   Answer answer;
@@ -201,9 +187,8 @@ ApiExchange::Answer ApiExchange::Process(const ExchangeRequest& request,
   if (access.needsAuthorization) {
     const std::optional<std::string> given = headers.Find(P::kAuthorization);
     const std::string expected = P::AuthorizationValue(context.player->commonKey, context.player->playerId);
-    record.authorization = given && WireCrypto::ConstantTimeEquals(*given, expected)
-                               ? CheckOutcome::Passed
-                               : CheckOutcome::Failed;
+    record.authorization =
+        given && WireCrypto::ConstantTimeEquals(*given, expected) ? CheckOutcome::Passed : CheckOutcome::Failed;
     if (record.authorization == CheckOutcome::Failed) {
       return fail(ResultCode::kAuthorizationFailed, "X-AUTHORIZATION does not match");
     }
@@ -217,9 +202,8 @@ ApiExchange::Answer ApiExchange::Process(const ExchangeRequest& request,
       return fail(ResultCode::kSessionExpired, "no session");
     }
     const std::string expected = P::RequestSignature(sessionKey, request.endpointPath, answer.requestId);
-    record.signature = given && WireCrypto::ConstantTimeEquals(*given, expected)
-                           ? CheckOutcome::Passed
-                           : CheckOutcome::Failed;
+    record.signature =
+        given && WireCrypto::ConstantTimeEquals(*given, expected) ? CheckOutcome::Passed : CheckOutcome::Failed;
     if (record.signature == CheckOutcome::Failed) {
       return fail(ResultCode::kSessionExpired, given ? "X-SIGNATURE does not match" : "missing header X-SIGNATURE");
     }
@@ -277,8 +261,7 @@ ExchangeResponse ApiExchange::Render(const Answer& answer, RequestRecord& record
 
   response.headers.Add(std::string(P::kResponseEncrypted), encrypted ? "1" : "0");
   if (!answer.signingKey.empty() && !answer.requestId.empty()) {
-    response.headers.Add(std::string(P::kResponseSignature),
-                         P::ResponseSignature(answer.signingKey, answer.requestId));
+    response.headers.Add(std::string(P::kResponseSignature), P::ResponseSignature(answer.signingKey, answer.requestId));
   }
   for (const auto& [name, value] : answer.extraHeaders.Entries()) response.headers.Add(name, value);
   return response;

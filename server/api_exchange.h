@@ -38,8 +38,7 @@ struct ExchangeResponse {
 
 class ApiExchange {
  public:
-  ApiExchange(HandlerRegistry& handlers, PlayerStore& players, FaultSwitches& faults,
-              const RsaPrivateKey& maskKey);
+  ApiExchange(HandlerRegistry& handlers, PlayerStore& players, FaultSwitches& faults, const RsaPrivateKey& maskKey);
 
   // Fills `record` with what the log keeps of the exchange.
   ExchangeResponse Handle(const ExchangeRequest& request, RequestRecord& record);
@@ -52,8 +51,7 @@ class ApiExchange {
  private:
   struct Answer;
 
-  Answer Process(const ExchangeRequest& request, const std::optional<Fault>& fault,
-                 RequestRecord& record);
+  Answer Process(const ExchangeRequest& request, const std::optional<Fault>& fault, RequestRecord& record);
   ExchangeResponse Render(const Answer& answer, RequestRecord& record) const;
   std::string Now() const;
 

@@ -214,9 +214,8 @@ bool AssetStore::Start(std::string* error) {
         });
   });
 
-  const int port = options_.port == 0
-                       ? http->bind_to_any_port(options_.host)
-                       : (http->bind_to_port(options_.host, options_.port) ? options_.port : -1);
+  const int port = options_.port == 0 ? http->bind_to_any_port(options_.host)
+                                      : (http->bind_to_port(options_.host, options_.port) ? options_.port : -1);
   if (port <= 0) {
     SetError(error, "cannot listen on " + options_.host + ":" + std::to_string(options_.port));
     return false;
@@ -248,8 +247,6 @@ std::string AssetStore::Origin() const {
   return std::string(options_.https ? "https" : "http") + "://" + options_.host + ":" + std::to_string(port_);
 }
 
-std::string AssetStore::UrlOf(std::string_view path) const {
-  return Origin() + "/" + std::string(path);
-}
+std::string AssetStore::UrlOf(std::string_view path) const { return Origin() + "/" + std::string(path); }
 
 }  // namespace Velmo::Server

@@ -43,8 +43,7 @@ HandlerResult Register(const json::value& post, PlayerContext& context) {
   std::optional<Player> player = context.players.Create(context.deviceId);
   if (!player) return HandlerResult::Error(ResultCode::kInternalError, "no key could be made");
   player->state["User"] = NewUserRecord(post, context.serverTime);
-  context.responseHeaders.Add(std::string(P::kAuthorizationKey),
-                              P::MaskCommonKey(player->commonKey, context.guid));
+  context.responseHeaders.Add(std::string(P::kAuthorizationKey), P::MaskCommonKey(player->commonKey, context.guid));
 
   const json::object& user = player->state["User"].get_object();
   json::object registered{
@@ -69,9 +68,8 @@ HandlerResult Register(const json::value& post, PlayerContext& context) {
       {"loginAt", context.serverTime},
       {"giftAt", ""},
       {"flagLimitation", 0},
-      {"Device", json::array{json::object{{"id", "1"},
-                                          {"osType", context.requestHeaders.Value(P::kOsType)},
-                                          {"udid", context.deviceId}}}},
+      {"Device", json::array{json::object{
+                     {"id", "1"}, {"osType", context.requestHeaders.Value(P::kOsType)}, {"udid", context.deviceId}}}},
   };
   context.player = std::move(player);
   return HandlerResult::Ok(json::object{{"User", std::move(registered)}});
@@ -86,8 +84,7 @@ HandlerResult CreateSession(const json::value&, PlayerContext& context) {
                               P::MaskSessionKey(player.sessionKey, player.commonKey, context.guid));
   json::object& user = UserOf(player, context.serverTime);
   user["loginAt"] = context.serverTime;
-  return HandlerResult::Ok(json::object{
-      {"User", json::object{{"tutorialCompletedAt", user["tutorialCompletedAt"]}}}});
+  return HandlerResult::Ok(json::object{{"User", json::object{{"tutorialCompletedAt", user["tutorialCompletedAt"]}}}});
 }
 
 // Hands the player's common key to a caller that already holds a session:
@@ -135,12 +132,12 @@ json::object NewUserRecord(const json::value& registration, const std::string& n
       {"costumeId", 0},
       {"profileDeckNo", 0},
   };
-  for (const char* list : {"Card", "Item", "Costume", "Chara", "Present", "Currency", "Ticket",
-                           "Count", "Emblem", "RetweetInfo"}) {
+  for (const char* list :
+       {"Card", "Item", "Costume", "Chara", "Present", "Currency", "Ticket", "Count", "Emblem", "RetweetInfo"}) {
     user[list] = json::array();
   }
-  for (const char* record : {"Deck", "Lesson", "Work", "Gacha", "Memory", "Challenge", "Campaign",
-                             "Repayment", "Shop", "Login", "Link"}) {
+  for (const char* record :
+       {"Deck", "Lesson", "Work", "Gacha", "Memory", "Challenge", "Campaign", "Repayment", "Shop", "Login", "Link"}) {
     user[record] = json::object();
   }
   return user;
@@ -152,18 +149,19 @@ void RegisterBuiltinHandlers(HandlerRegistry& registry, const BuiltinSettings& s
   registry.Register("user/authorize", Authorize, EndpointAccess::SessionWithMask());
   registry.Register("user/info", UserInfo);
   registry.Register("time/get", Empty);
-  registry.Register("resource/get",
-                    [version = settings.resourceVersion](const json::value&, PlayerContext&) {
-                      return HandlerResult::Ok(json::object{
-                          {"Client", json::object{{"Version", json::array{json::object{
-                                                                  {"resourceVersion", version}}}}}}});
-                    },
-                    EndpointAccess::Open());
-  registry.Register("resource/version",
-                    [](const json::value&, PlayerContext&) {
-                      return HandlerResult::Ok(json::object{{"Resource", json::array()}});
-                    },
-                    EndpointAccess::Open());
+  registry.Register(
+      "resource/get",
+      [version = settings.resourceVersion](const json::value&, PlayerContext&) {
+        return HandlerResult::Ok(json::object{
+            {"Client", json::object{{"Version", json::array{json::object{{"resourceVersion", version}}}}}}});
+      },
+      EndpointAccess::Open());
+  registry.Register(
+      "resource/version",
+      [](const json::value&, PlayerContext&) {
+        return HandlerResult::Ok(json::object{{"Resource", json::array()}});
+      },
+      EndpointAccess::Open());
 }
 
 }  // namespace Velmo::Server

@@ -114,20 +114,17 @@ bool GameServer::Start(std::string* error) {
                                });
       return;
     }
-    res.set_content_provider(
-        body->size(), response.contentType.c_str(),
-        [this, body, fault](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-          if (offset > 0 && !faults_.Pause(fault.chunkInterval)) return false;
-          return sink.write(body->data() + offset, std::min(length, fault.chunkSize));
-        });
+    res.set_content_provider(body->size(), response.contentType.c_str(),
+                             [this, body, fault](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                               if (offset > 0 && !faults_.Pause(fault.chunkInterval)) return false;
+                               return sink.write(body->data() + offset, std::min(length, fault.chunkSize));
+                             });
   });
 
   StaticPages::RegisterRoute(*http);
 
   const int port = options_.port == 0 ? http->bind_to_any_port(options_.host)
-                                      : (http->bind_to_port(options_.host, options_.port)
-                                             ? options_.port
-                                             : -1);
+                                      : (http->bind_to_port(options_.host, options_.port) ? options_.port : -1);
   if (port <= 0) {
     SetError(error, "cannot listen on " + options_.host + ":" + std::to_string(options_.port));
     return false;
@@ -161,8 +158,7 @@ void GameServer::Stop() {
 bool GameServer::IsRunning() const { return http_ && http_->is_running(); }
 
 std::string GameServer::Origin() const {
-  return std::string(options_.https ? "https" : "http") + "://" + options_.host + ":" +
-         std::to_string(port_);
+  return std::string(options_.https ? "https" : "http") + "://" + options_.host + ":" + std::to_string(port_);
 }
 
 std::string GameServer::BaseUrl() const { return Origin() + options_.apiRoot; }

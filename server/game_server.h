@@ -48,8 +48,7 @@ class GameServer {
   // The public half of the loaded mask key (after Start).
   std::string PublicKeyXml() const { return maskKey_.PublicKeyXml(); }
 
-  void RegisterHandler(std::string path, Handler handler,
-                       EndpointAccess access = EndpointAccess::Session());
+  void RegisterHandler(std::string path, Handler handler, EndpointAccess access = EndpointAccess::Session());
   void SetResponseEncryption(ResponseEncryption mode) { exchange_.SetResponseEncryption(mode); }
 
   FaultSwitches& Faults() { return faults_; }

@@ -48,8 +48,7 @@ class HandlerRegistry {
   // session and the common key both belong to a player, so an endpoint that
   // needs either is stored as needing the player as well: its checks then
   // always have a player record to read.
-  void Register(std::string path, Handler handler,
-                EndpointAccess access = EndpointAccess::Session());
+  void Register(std::string path, Handler handler, EndpointAccess access = EndpointAccess::Session());
   std::optional<Endpoint> Find(std::string_view path) const;
   std::vector<std::string> Paths() const;
 

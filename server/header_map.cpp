@@ -33,8 +33,8 @@ std::optional<std::string> HeaderMap::Find(std::string_view name) const {
 }
 
 std::size_t HeaderMap::Count(std::string_view name) const {
-  return static_cast<std::size_t>(std::count_if(
-      entries_.begin(), entries_.end(), [&](const Entry& e) { return HeaderNameEquals(e.first, name); }));
+  return static_cast<std::size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return HeaderNameEquals(e.first, name); }));
 }
 
 }  // namespace Velmo::Server

@@ -14,9 +14,7 @@ class HeaderMap {
  public:
   using Entry = std::pair<std::string, std::string>;
 
-  void Add(std::string name, std::string value) {
-    entries_.emplace_back(std::move(name), std::move(value));
-  }
+  void Add(std::string name, std::string value) { entries_.emplace_back(std::move(name), std::move(value)); }
   // Replaces every header of that name by one entry.
   void Set(std::string_view name, std::string value);
   void Remove(std::string_view name);

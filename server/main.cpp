@@ -52,8 +52,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--help" || arg == "-h") {
       Usage();
       return 0;
-    } else if (arg == "--port" || arg == "--cert" || arg == "--key" || arg == "--rsa-key" ||
-               arg == "--state" || arg == "--encrypt-responses" || arg == "--assets") {
+    } else if (arg == "--port" || arg == "--cert" || arg == "--key" || arg == "--rsa-key" || arg == "--state" ||
+               arg == "--encrypt-responses" || arg == "--assets") {
       const char* v = value();
       if (v == nullptr) {
         std::cerr << "velmo-server: " << arg << " needs a value\n";
@@ -70,9 +70,12 @@ int main(int argc, char** argv) {
       if (arg == "--assets") assetsFolder = v;
       if (arg == "--encrypt-responses") {
         const std::string_view mode = v;
-        if (mode == "off") options.responseEncryption = ResponseEncryption::Off;
-        else if (mode == "on") options.responseEncryption = ResponseEncryption::On;
-        else if (mode == "like-request") options.responseEncryption = ResponseEncryption::LikeRequest;
+        if (mode == "off")
+          options.responseEncryption = ResponseEncryption::Off;
+        else if (mode == "on")
+          options.responseEncryption = ResponseEncryption::On;
+        else if (mode == "like-request")
+          options.responseEncryption = ResponseEncryption::LikeRequest;
         else {
           std::cerr << "velmo-server: bad --encrypt-responses mode " << mode << "\n";
           return 2;

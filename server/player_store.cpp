@@ -134,8 +134,10 @@ bool PlayerStore::LoadFile(const std::string& path, std::string& error) {
   std::uint64_t nextId = 100000001;
   const json::object& object = root.get_object();
   if (const json::value* next = object.if_contains("nextPlayerId")) {
-    if (next->is_uint64()) nextId = next->get_uint64();
-    else if (next->is_int64() && next->get_int64() > 0) nextId = static_cast<std::uint64_t>(next->get_int64());
+    if (next->is_uint64())
+      nextId = next->get_uint64();
+    else if (next->is_int64() && next->get_int64() > 0)
+      nextId = static_cast<std::uint64_t>(next->get_int64());
   }
   const json::value* players = object.if_contains("players");
   if (players == nullptr || !players->is_array()) {

@@ -33,11 +33,10 @@ bool IsBase64Mac(std::string_view value) {
 }  // namespace
 
 std::optional<std::string> CheckRequestHeaders(const HeaderMap& headers, RequestRecord& record) {
-  static constexpr std::array kAllNames = {
-      P::kContentType, P::kOsType,        P::kAppVersion,    P::kPlayerId,
-      P::kDeviceId,    P::kOsVersion,     P::kDeviceModel,   P::kOsLocation,
-      P::kMarket,      P::kResourceVersion, P::kAppLanguage, P::kMaskData,
-      P::kAuthorization, P::kEncrypted,   P::kRequestId,     P::kSignature};
+  static constexpr std::array kAllNames = {P::kContentType,   P::kOsType,          P::kAppVersion,  P::kPlayerId,
+                                           P::kDeviceId,      P::kOsVersion,       P::kDeviceModel, P::kOsLocation,
+                                           P::kMarket,        P::kResourceVersion, P::kAppLanguage, P::kMaskData,
+                                           P::kAuthorization, P::kEncrypted,       P::kRequestId,   P::kSignature};
   // A repeated header would let two parts of the server read two values.
   for (std::string_view name : kAllNames) {
     if (headers.Count(name) > 1) return "repeated header " + std::string(name);
@@ -46,14 +45,13 @@ std::optional<std::string> CheckRequestHeaders(const HeaderMap& headers, Request
   // The headers that always have a value. The player id, the device id and
   // the platform texts may be empty, and HTTP stacks drop a header with an
   // empty value, so for those an absent header reads as empty.
-  for (std::string_view name : {P::kContentType, P::kOsType, P::kAppVersion, P::kMarket,
-                                P::kEncrypted, P::kRequestId}) {
+  for (std::string_view name :
+       {P::kContentType, P::kOsType, P::kAppVersion, P::kMarket, P::kEncrypted, P::kRequestId}) {
     if (!headers.Has(name)) return Missing(name);
   }
 
   const std::string requestId = headers.Value(P::kRequestId);
-  record.requestIdForm =
-      WireCrypto::IsLowerHex(requestId, 64) ? CheckOutcome::Passed : CheckOutcome::Failed;
+  record.requestIdForm = WireCrypto::IsLowerHex(requestId, 64) ? CheckOutcome::Passed : CheckOutcome::Failed;
   if (record.requestIdForm == CheckOutcome::Failed) return Malformed(P::kRequestId);
 
   if (headers.Value(P::kContentType) != P::kJsonContentType) return Malformed(P::kContentType);

@@ -38,12 +38,10 @@ std::optional<std::string> RsaPrivateKey::Decrypt(std::string_view cipher) const
   std::optional<std::string> result;
   const auto* in = reinterpret_cast<const unsigned char*>(cipher.data());
   std::size_t length = 0;
-  if (EVP_PKEY_decrypt_init(ctx) == 1 &&
-      EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_PKCS1_PADDING) == 1 &&
+  if (EVP_PKEY_decrypt_init(ctx) == 1 && EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_PKCS1_PADDING) == 1 &&
       EVP_PKEY_decrypt(ctx, nullptr, &length, in, cipher.size()) == 1) {
     std::string plain(length, '\0');
-    if (EVP_PKEY_decrypt(ctx, reinterpret_cast<unsigned char*>(plain.data()), &length, in,
-                         cipher.size()) == 1) {
+    if (EVP_PKEY_decrypt(ctx, reinterpret_cast<unsigned char*>(plain.data()), &length, in, cipher.size()) == 1) {
       plain.resize(length);
       result = std::move(plain);
     }
@@ -57,8 +55,7 @@ namespace {
 std::string BigNumBase64(const BIGNUM* number) {
   std::vector<unsigned char> bytes(static_cast<std::size_t>(BN_num_bytes(number)));
   BN_bn2bin(number, bytes.data());
-  return WireCrypto::Base64Encode(
-      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  return WireCrypto::Base64Encode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace
@@ -70,8 +67,8 @@ std::string RsaPrivateKey::PublicKeyXml() const {
   std::string xml;
   if (EVP_PKEY_get_bn_param(key_.get(), OSSL_PKEY_PARAM_RSA_N, &modulus) == 1 &&
       EVP_PKEY_get_bn_param(key_.get(), OSSL_PKEY_PARAM_RSA_E, &exponent) == 1) {
-    xml = "<RSAKeyValue><Modulus>" + BigNumBase64(modulus) + "</Modulus><Exponent>" +
-          BigNumBase64(exponent) + "</Exponent></RSAKeyValue>";
+    xml = "<RSAKeyValue><Modulus>" + BigNumBase64(modulus) + "</Modulus><Exponent>" + BigNumBase64(exponent) +
+          "</Exponent></RSAKeyValue>";
   }
   BN_free(modulus);
   BN_free(exponent);

@@ -25,12 +25,12 @@ struct GameServerOptions {
   std::string host = "127.0.0.1";
   int port = 0;  // 0: any free port
   bool https = true;
-  std::string certFile;    // server certificate (PEM)
-  std::string keyFile;     // its private key (PEM)
-  std::string caFile;      // the CA that signed it, for clients to trust
-  std::string rsaKeyFile;  // the registration mask key (PEM)
+  std::string certFile;          // server certificate (PEM)
+  std::string keyFile;           // its private key (PEM)
+  std::string caFile;            // the CA that signed it, for clients to trust
+  std::string rsaKeyFile;        // the registration mask key (PEM)
   std::string publicKeyXmlFile;  // its public half as clients are configured with it
-  std::string stateFile;   // empty: players live in memory only
+  std::string stateFile;         // empty: players live in memory only
   // The tables a player's first user info is filled with; empty: none.
   std::string userInfoFixture;
   std::string apiRoot = "/api";

@@ -60,9 +60,8 @@ HandlerResult UserInfo(const std::shared_ptr<const json::object>& fixture, Playe
 
 void RegisterUserInfoHandlers(HandlerRegistry& registry, const std::string& fixtureFile, std::string* error) {
   std::shared_ptr<const json::object> fixture = LoadFixture(fixtureFile, error);
-  registry.Register("user/info", [fixture](const json::value&, PlayerContext& context) {
-    return UserInfo(fixture, context);
-  });
+  registry.Register("user/info",
+                    [fixture](const json::value&, PlayerContext& context) { return UserInfo(fixture, context); });
 }
 
 }  // namespace Velmo::Server

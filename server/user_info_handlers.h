@@ -12,7 +12,6 @@ namespace Velmo::Server {
 
 // An empty or unreadable fixture file gives players the registration's
 // empty tables; `error` then says why (empty for no file named).
-void RegisterUserInfoHandlers(HandlerRegistry& registry, const std::string& fixtureFile,
-                              std::string* error = nullptr);
+void RegisterUserInfoHandlers(HandlerRegistry& registry, const std::string& fixtureFile, std::string* error = nullptr);
 
 }  // namespace Velmo::Server

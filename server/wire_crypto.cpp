@@ -13,24 +13,19 @@ namespace Velmo::Server::WireCrypto {
 
 namespace {
 
-constexpr std::string_view kBase64Alphabet =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::string_view kBase64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-const unsigned char* Bytes(std::string_view text) {
-  return reinterpret_cast<const unsigned char*>(text.data());
-}
+const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
 
 struct CipherContextFree {
   void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
 };
 
-std::optional<std::string> AesRun(std::string_view input, std::string_view key,
-                                  std::string_view iv, bool encrypt) {
+std::optional<std::string> AesRun(std::string_view input, std::string_view key, std::string_view iv, bool encrypt) {
   if (key.size() != 32 || iv.size() != 16) return std::nullopt;
   std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree> ctx(EVP_CIPHER_CTX_new());
   if (!ctx) return std::nullopt;
-  if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, Bytes(key), Bytes(iv),
-                        encrypt ? 1 : 0) != 1) {
+  if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, Bytes(key), Bytes(iv), encrypt ? 1 : 0) != 1) {
     return std::nullopt;
   }
   std::string out(input.size() + 32, '\0');
@@ -38,8 +33,7 @@ std::optional<std::string> AesRun(std::string_view input, std::string_view key,
   int written = 0;
   // EVP takes int lengths; bodies above 2 GiB are refused long before this.
   if (input.size() > static_cast<std::size_t>(1) << 30) return std::nullopt;
-  if (EVP_CipherUpdate(ctx.get(), outBytes, &written, Bytes(input),
-                       static_cast<int>(input.size())) != 1) {
+  if (EVP_CipherUpdate(ctx.get(), outBytes, &written, Bytes(input), static_cast<int>(input.size())) != 1) {
     return std::nullopt;
   }
   int finalWritten = 0;
@@ -57,8 +51,7 @@ std::string Base64Encode(std::string_view bytes) {
   out.reserve((bytes.size() + 2) / 3 * 4);
   std::size_t i = 0;
   for (; i + 3 <= bytes.size(); i += 3) {
-    const unsigned v = (static_cast<unsigned char>(bytes[i]) << 16) |
-                       (static_cast<unsigned char>(bytes[i + 1]) << 8) |
+    const unsigned v = (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8) |
                        static_cast<unsigned char>(bytes[i + 2]);
     out += kBase64Alphabet[(v >> 18) & 63];
     out += kBase64Alphabet[(v >> 12) & 63];
@@ -103,8 +96,7 @@ std::optional<std::string> Base64Decode(std::string_view text) {
       quad[k] = value[static_cast<unsigned char>(c)];
       if (quad[k] < 0) return std::nullopt;
     }
-    const unsigned v = (static_cast<unsigned>(quad[0]) << 18) |
-                       (static_cast<unsigned>(quad[1]) << 12) |
+    const unsigned v = (static_cast<unsigned>(quad[0]) << 18) | (static_cast<unsigned>(quad[1]) << 12) |
                        (static_cast<unsigned>(quad[2]) << 6) | static_cast<unsigned>(quad[3]);
     out += static_cast<char>((v >> 16) & 0xFF);
     if (padding < 2) out += static_cast<char>((v >> 8) & 0xFF);
@@ -116,8 +108,8 @@ std::optional<std::string> Base64Decode(std::string_view text) {
 std::string Sha256(std::string_view bytes) {
   std::string digest(SHA256_DIGEST_LENGTH, '\0');
   unsigned int length = 0;
-  EVP_Digest(bytes.data(), bytes.size(), reinterpret_cast<unsigned char*>(digest.data()),
-             &length, EVP_sha256(), nullptr);
+  EVP_Digest(bytes.data(), bytes.size(), reinterpret_cast<unsigned char*>(digest.data()), &length, EVP_sha256(),
+             nullptr);
   digest.resize(length);
   return digest;
 }
@@ -139,8 +131,8 @@ std::string HmacSha1(std::string_view key, std::string_view message) {
   unsigned int length = 0;
   // An empty key is legal for HMAC; OpenSSL wants a non-null pointer for it.
   static const unsigned char kEmpty = 0;
-  HMAC(EVP_sha1(), key.empty() ? &kEmpty : Bytes(key), static_cast<int>(key.size()),
-       Bytes(message), message.size(), reinterpret_cast<unsigned char*>(mac.data()), &length);
+  HMAC(EVP_sha1(), key.empty() ? &kEmpty : Bytes(key), static_cast<int>(key.size()), Bytes(message), message.size(),
+       reinterpret_cast<unsigned char*>(mac.data()), &length);
   mac.resize(length);
   return mac;
 }
@@ -154,13 +146,11 @@ std::string XorRepeat(std::string_view data, std::string_view key) {
   return out;
 }
 
-std::optional<std::string> AesEncrypt(std::string_view plain, std::string_view key,
-                                      std::string_view iv) {
+std::optional<std::string> AesEncrypt(std::string_view plain, std::string_view key, std::string_view iv) {
   return AesRun(plain, key, iv, true);
 }
 
-std::optional<std::string> AesDecrypt(std::string_view cipher, std::string_view key,
-                                      std::string_view iv) {
+std::optional<std::string> AesDecrypt(std::string_view cipher, std::string_view key, std::string_view iv) {
   return AesRun(cipher, key, iv, false);
 }
 
@@ -171,8 +161,7 @@ bool ConstantTimeEquals(std::string_view a, std::string_view b) {
 }
 
 std::optional<std::string> RandomAlphanumeric(std::size_t length) {
-  static constexpr std::string_view kChars =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static constexpr std::string_view kChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   std::string out;
   out.reserve(length);
   unsigned char buffer[64];

@@ -24,10 +24,8 @@ std::string HmacSha1(std::string_view key, std::string_view message);
 std::string XorRepeat(std::string_view data, std::string_view key);
 
 // AES-256-CBC with PKCS#7 padding. The key must be 32 bytes, the IV 16.
-std::optional<std::string> AesEncrypt(std::string_view plain, std::string_view key,
-                                      std::string_view iv);
-std::optional<std::string> AesDecrypt(std::string_view cipher, std::string_view key,
-                                      std::string_view iv);
+std::optional<std::string> AesEncrypt(std::string_view plain, std::string_view key, std::string_view iv);
+std::optional<std::string> AesDecrypt(std::string_view cipher, std::string_view key, std::string_view iv);
 
 // Comparison whose time does not depend on where the texts differ.
 bool ConstantTimeEquals(std::string_view a, std::string_view b);

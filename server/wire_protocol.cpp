@@ -4,16 +4,15 @@
 
 namespace Velmo::Server::WireProtocol {
 
-std::string RequestId(std::string_view deviceId, std::string_view body,
-                      std::string_view endpointPath, std::string_view localTimeText) {
+std::string RequestId(std::string_view deviceId, std::string_view body, std::string_view endpointPath,
+                      std::string_view localTimeText) {
   std::string bytes;
   bytes.reserve(deviceId.size() + body.size() + endpointPath.size() + localTimeText.size());
   bytes.append(deviceId).append(body).append(endpointPath).append(localTimeText);
   return WireCrypto::Sha256Hex(bytes);
 }
 
-std::string RequestSignature(std::string_view sessionKey, std::string_view endpointPath,
-                             std::string_view requestId) {
+std::string RequestSignature(std::string_view sessionKey, std::string_view endpointPath, std::string_view requestId) {
   std::string message;
   message.append(endpointPath).append("-").append(requestId);
   return WireCrypto::Base64Encode(WireCrypto::HmacSha1(sessionKey, message));
@@ -31,10 +30,8 @@ std::string MaskCommonKey(std::string_view commonKey, std::string_view guid) {
   return WireCrypto::Base64Encode(WireCrypto::XorRepeat(commonKey, guid));
 }
 
-std::string MaskSessionKey(std::string_view sessionKey, std::string_view commonKey,
-                           std::string_view guid) {
-  return WireCrypto::Base64Encode(
-      WireCrypto::XorRepeat(WireCrypto::XorRepeat(sessionKey, commonKey), guid));
+std::string MaskSessionKey(std::string_view sessionKey, std::string_view commonKey, std::string_view guid) {
+  return WireCrypto::Base64Encode(WireCrypto::XorRepeat(WireCrypto::XorRepeat(sessionKey, commonKey), guid));
 }
 
 std::string CryptKeySeed(std::string_view deviceId) {

@@ -39,12 +39,11 @@ inline constexpr std::string_view kMarketName = "Google play";
 // SHA-256 hex of device id, body, endpoint path and the client's local time
 // text. The server never learns that text, so it cannot rebuild the id of a
 // live request; this is for callers that control the client's clock.
-std::string RequestId(std::string_view deviceId, std::string_view body,
-                      std::string_view endpointPath, std::string_view localTimeText);
+std::string RequestId(std::string_view deviceId, std::string_view body, std::string_view endpointPath,
+                      std::string_view localTimeText);
 
 // "X-SIGNATURE": Base64 HMAC-SHA1 keyed by the session key over path "-" id.
-std::string RequestSignature(std::string_view sessionKey, std::string_view endpointPath,
-                             std::string_view requestId);
+std::string RequestSignature(std::string_view sessionKey, std::string_view endpointPath, std::string_view requestId);
 // "x-signature": Base64 HMAC-SHA1 keyed by the session key over the id alone.
 std::string ResponseSignature(std::string_view sessionKey, std::string_view requestId);
 // "X-AUTHORIZATION": Base64 HMAC-SHA1 keyed by the common key over the player id.
@@ -53,8 +52,7 @@ std::string AuthorizationValue(std::string_view commonKey, std::string_view play
 // "x-authorization-key": the common key XOR the request's GUID, in Base64.
 std::string MaskCommonKey(std::string_view commonKey, std::string_view guid);
 // "x-session-key": the session key XOR the common key XOR the GUID, in Base64.
-std::string MaskSessionKey(std::string_view sessionKey, std::string_view commonKey,
-                           std::string_view guid);
+std::string MaskSessionKey(std::string_view sessionKey, std::string_view commonKey, std::string_view guid);
 
 // The body cipher's key seed: the two halves of the device id swapped, a
 // last odd character dropped.

@@ -51,8 +51,7 @@ struct Stored {
   std::vector<std::uint8_t> bytes;  // as delivered
 };
 
-bool BuildBundleBytes(const FixtureBundle& bundle, const AssetStoreFixture& fixture, Stored& out,
-                      std::string& error) {
+bool BuildBundleBytes(const FixtureBundle& bundle, const AssetStoreFixture& fixture, Stored& out, std::string& error) {
   if (bundle.bundleType == "raw") {
     out.bytes = bundle.rawBytes;
     return true;
@@ -83,7 +82,8 @@ std::string WrittenAssetStore::GroupPath(std::string_view platform, std::string_
 }
 
 std::string WrittenAssetStore::CatalogPath(std::string_view platform, std::string_view group) const {
-  return GroupPath(platform, group) + "/" + Networking::AssetBundle::AssetBundleUtil::CreateAssetBundleCatalogFileHash(group);
+  return GroupPath(platform, group) + "/" +
+         Networking::AssetBundle::AssetBundleUtil::CreateAssetBundleCatalogFileHash(group);
 }
 
 const WrittenBundle* WrittenAssetStore::Find(std::string_view group, std::string_view fullName,
@@ -99,8 +99,10 @@ FixtureBundle MasterBundle(const std::map<std::string, std::string>& csvByFileKe
   bundle.name = "initial/master";
   bundle.bundleType = "master";
   for (const auto& [key, csv] : csvByFileKey) {
-    bundle.assets.push_back({"Assets/AssetBundle/initial/master/" + key + ".csv", Engine::AssetType::Text,
-                             std::vector<std::uint8_t>(csv.begin(), csv.end()), {}});
+    bundle.assets.push_back({"Assets/AssetBundle/initial/master/" + key + ".csv",
+                             Engine::AssetType::Text,
+                             std::vector<std::uint8_t>(csv.begin(), csv.end()),
+                             {}});
   }
   return bundle;
 }
@@ -186,7 +188,8 @@ bool WriteAssetStore(const AssetStoreFixture& fixture, const std::string& outRoo
       Util::CryptoUtil::Xor(rootStored.bytes, fixture.xorKey, fixture.xorLengthMax);
       if (!store(root.name, "", "assetBundle", rootStored)) return false;
 
-      const std::string listName = Networking::AssetBundle::AssetBundleUtil::CreateAssetBundleCatalogFileHash(group.name);
+      const std::string listName =
+          Networking::AssetBundle::AssetBundleUtil::CreateAssetBundleCatalogFileHash(group.name);
       const std::vector<std::uint8_t> catalog = Networking::AssetBundle::WriteCatalogList(rows, listName);
       if (catalog.empty()) {
         error = "the catalog of " + group.name + " could not be built";

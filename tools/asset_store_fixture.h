@@ -31,8 +31,8 @@ struct FixtureAsset {
 };
 
 struct FixtureBundle {
-  std::string name;        // without the variant
-  std::string variant;     // "" or a language variant such as "jp"
+  std::string name;                        // without the variant
+  std::string variant;                     // "" or a language variant such as "jp"
   std::string bundleType = "assetBundle";  // "assetBundle", "master" or "raw"
   std::vector<FixtureAsset> assets;        // bundles
   std::vector<std::uint8_t> rawBytes;      // raw files

@@ -1,8 +1,8 @@
 // The sources folder of the fixture builder: "store.json" describes the
 // groups and bundles, and names the files (relative to the folder) that
 // hold assets, raw files, CSV folders and settings files.
-#include <boost/describe.hpp>
 #include <algorithm>
+#include <boost/describe.hpp>
 #include <filesystem>
 
 #include "engine/io/file_system.h"
@@ -64,10 +64,14 @@ bool ReadBytes(const std::string& path, std::vector<std::uint8_t>& out, std::str
 }
 
 bool AssetTypeOf(std::string_view text, Engine::AssetType& out) {
-  if (text == "text") out = Engine::AssetType::Text;
-  else if (text == "bytes") out = Engine::AssetType::Bytes;
-  else if (text == "serialized") out = Engine::AssetType::Serialized;
-  else return false;
+  if (text == "text")
+    out = Engine::AssetType::Text;
+  else if (text == "bytes")
+    out = Engine::AssetType::Bytes;
+  else if (text == "serialized")
+    out = Engine::AssetType::Serialized;
+  else
+    return false;
   return true;
 }
 
@@ -121,7 +125,8 @@ bool ReadAssetStoreSources(const std::string& sourcesFolder, AssetStoreFixture& 
       bundle.bundleType = source.type;
       bundle.dependencies = source.dependencies;
       if (!source.file.empty() && !ReadBytes(sourcesFolder + "/" + source.file, bundle.rawBytes, error)) return false;
-      if (!source.csvFolder.empty() && !AddCsvFolder(sourcesFolder + "/" + source.csvFolder, source.name, bundle, error)) {
+      if (!source.csvFolder.empty() &&
+          !AddCsvFolder(sourcesFolder + "/" + source.csvFolder, source.name, bundle, error)) {
         return false;
       }
       for (const SourceAsset& sourceAsset : source.assets) {

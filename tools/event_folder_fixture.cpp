@@ -12,10 +12,13 @@ namespace {
 
 template <class Record>
 bool WriteSample(const std::filesystem::path& root, const std::string& key, size_t rows) {
-  return MasterDataFixture::WriteFile(root, key, MasterDataFixture::WriteTable(MasterDataFixture::SampleRows<Record>(rows)));
+  return MasterDataFixture::WriteFile(root, key,
+                                      MasterDataFixture::WriteTable(MasterDataFixture::SampleRows<Record>(rows)));
 }
 
-std::string NumberedKey(std::string_view path) { return std::string(path) + "/" + std::to_string(EventFolderFixture::kSampleIndex); }
+std::string NumberedKey(std::string_view path) {
+  return std::string(path) + "/" + std::to_string(EventFolderFixture::kSampleIndex);
+}
 
 }  // namespace
 

@@ -56,7 +56,8 @@ class MasterDataFixture {
         cell.clear();
         fields[i].write(cell, row);
         if (!AppendCell(out, cell)) {
-          if (error) *error = "a text of field " + std::string(fields[i].name) + " holds a double quote or a carriage return";
+          if (error)
+            *error = "a text of field " + std::string(fields[i].name) + " holds a double quote or a carriage return";
           return std::string();
         }
       }

@@ -23,8 +23,10 @@ void FolderBundleLayoutLoader::LoadLayouts(const std::vector<std::string>& bundl
     }
     if (onLoaded) onLoaded(layouts);
   };
-  if (Engine::Runtime::HasCurrent()) Engine::Runtime::Current().CallAtEndOfFrame(std::move(finish));
-  else finish();
+  if (Engine::Runtime::HasCurrent())
+    Engine::Runtime::Current().CallAtEndOfFrame(std::move(finish));
+  else
+    finish();
 }
 
 }  // namespace Velmo::UI

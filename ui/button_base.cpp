@@ -94,8 +94,10 @@ void ButtonBase::SetEnable(bool enable) {
   } else if (isFirstSetEnable) {
     if (!enable) AddDisableColor();
   } else if (enable != isEnable) {
-    if (enable) RemoveDisableColor();
-    else AddDisableColor();
+    if (enable)
+      RemoveDisableColor();
+    else
+      AddDisableColor();
   }
   isEnable = enable;
   isFirstSetEnable = false;
@@ -191,8 +193,7 @@ void ButtonBase::TouchFeedback(bool pressed) {
     case animationList::image:
       if (Engine::Image* img = _image.get()) img->sprite = pressed ? selectSprite : defaultSprite;
       break;
-    case animationList::none:
-      break;
+    case animationList::none: break;
   }
 }
 

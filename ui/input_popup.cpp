@@ -9,7 +9,8 @@ using ::DTO::Accessor::MessageMasterAccessor;
 
 void InputPopup::Initialize(Param param) {
   _maxInput = param.maxInput;
-  if (auto* t = _title.get()) t->text = param.targetName + MessageMasterAccessor::GetMessage(MessageDefine::friend_search);
+  if (auto* t = _title.get())
+    t->text = param.targetName + MessageMasterAccessor::GetMessage(MessageDefine::friend_search);
   if (auto* t = _description.get())
     t->text = MessageMasterAccessor::GetFormatMessage(MessageDefine::friend_require_input, {param.targetName});
   if (auto* t = _targetNameLabel.get()) t->text = param.targetName;
@@ -26,8 +27,8 @@ void InputPopup::Initialize(Param param) {
 }
 
 void InputPopup::OnValueChanged(const std::string& text) {
-  const bool ok = !text.empty() &&
-                  (_maxInput < 1 || Engine::InputField::CharCount(text) <= static_cast<size_t>(_maxInput));
+  const bool ok =
+      !text.empty() && (_maxInput < 1 || Engine::InputField::CharCount(text) <= static_cast<size_t>(_maxInput));
   if (ButtonBase* button = GetPositiveButton()) button->SetEnable(ok);
 }
 

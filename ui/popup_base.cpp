@@ -76,11 +76,9 @@ void PopupBaseCore::Open(Action onOpenedCallback) {
   if (GameObject* body = Body()) {
     Engine::Tweens::Kill(body);
     body->transform().localScale = {0, 0, 0};
-    Engine::Tweens::Scale(body, {1, 1, 1}, OPEN_ANIMATION_DURATION)
-        .SetEase(Engine::Ease::OutBack)
-        .OnComplete([self] {
-          if (PopupBaseCore* p = self.get()) p->OnOpened();
-        });
+    Engine::Tweens::Scale(body, {1, 1, 1}, OPEN_ANIMATION_DURATION).SetEase(Engine::Ease::OutBack).OnComplete([self] {
+      if (PopupBaseCore* p = self.get()) p->OnOpened();
+    });
     OnOpen();
   } else {
     OnOpen();
@@ -123,8 +121,10 @@ void PopupBaseCore::FinishClose(bool isDestroy) {
   OnClosed();
   GameObject* object = gameObject();
   if (!object || !object->IsAlive()) return;
-  if (isDestroy) Engine::Runtime::Current().Destroy(object);
-  else object->SetActive(false);
+  if (isDestroy)
+    Engine::Runtime::Current().Destroy(object);
+  else
+    object->SetActive(false);
 }
 
 void PopupBaseCore::OnOpened() {

@@ -128,7 +128,8 @@ const std::vector<PopupFactory::Entry>& PopupFactory::Entries() {
         {"work", "WorkEncorePickupRewardPopup", "WorkEncorePickupRewardPopup"},
         {"work", "WorkRewardListPopup", "WorkRewardListPopup"},
     };
-    std::stable_sort(e.begin(), e.end(), [](const Entry& a, const Entry& b) { return a.bundleName() < b.bundleName(); });
+    std::stable_sort(e.begin(), e.end(),
+                     [](const Entry& a, const Entry& b) { return a.bundleName() < b.bundleName(); });
     return e;
   }();
   return entries;

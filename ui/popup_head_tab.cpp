@@ -29,7 +29,8 @@ void PopupHeadTab::Initialize(int index) {
     b->onClick.AddListener([self, i] {
       if (PopupHeadTab* row = self.get()) row->OnClickedButton(i);
     });
-    if (static_cast<size_t>(i) < _options.size()) b->SetButtonTitleByMessageId(_options[static_cast<size_t>(i)].messageId);
+    if (static_cast<size_t>(i) < _options.size())
+      b->SetButtonTitleByMessageId(_options[static_cast<size_t>(i)].messageId);
     ++i;
   }
   OnClickedButton(index);
@@ -38,7 +39,8 @@ void PopupHeadTab::Initialize(int index) {
 void PopupHeadTab::OnClickedButton(int index) {
   _index = index;
   int i = 0;
-  for (PopupHeadTabButton* b : gameObject()->GetComponentsInChildren<PopupHeadTabButton>()) b->SetButtonEnable(i++ != index);
+  for (PopupHeadTabButton* b : gameObject()->GetComponentsInChildren<PopupHeadTabButton>())
+    b->SetButtonEnable(i++ != index);
   if (_onClickedButton.listenerCount() > 0) _onClickedButton.Invoke();
 }
 

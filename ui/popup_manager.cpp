@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/ui/ui_dump.h"
 #include "engine/ui/ui_driver.h"
+#include "engine/ui/ui_dump.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 
@@ -92,19 +92,25 @@ void PopupManager::Pop() {
     if (!m) return;
     // Entries whose popup destroyed itself are dropped on the way down.
     while (!m->_popupHistory.empty() && !m->_popupHistory.back()) m->_popupHistory.pop_back();
-    if (m->_popupHistory.empty()) OnClosedAllPopups();
-    else m->_popupHistory.back()->Open(nullptr);
+    if (m->_popupHistory.empty())
+      OnClosedAllPopups();
+    else
+      m->_popupHistory.back()->Open(nullptr);
   };
-  if (PopupBaseCore* p = top.get()) p->Close(true, afterClose);
-  else afterClose();
+  if (PopupBaseCore* p = top.get())
+    p->Close(true, afterClose);
+  else
+    afterClose();
 }
 
 void PopupManager::Clear() {
   while (!_popupHistory.empty()) {
     Handle<PopupBaseCore> top = _popupHistory.back();
     _popupHistory.pop_back();
-    if (PopupBaseCore* p = top.get()) p->Close(true, [] { OnClosedAllPopups(); });
-    else OnClosedAllPopups();
+    if (PopupBaseCore* p = top.get())
+      p->Close(true, [] { OnClosedAllPopups(); });
+    else
+      OnClosedAllPopups();
   }
 }
 
@@ -119,7 +125,9 @@ Engine::Routine PopupManager::WaitReady(Handle<PopupManager> self, Action callba
   if (callback) callback();
 }
 
-void PopupManager::Initialize(Action callback) { StartRoutine(WaitReady(Handle<PopupManager>(this), std::move(callback))); }
+void PopupManager::Initialize(Action callback) {
+  StartRoutine(WaitReady(Handle<PopupManager>(this), std::move(callback)));
+}
 
 MessagePopup::Param PopupManager::TwoButtonParam(const std::string& title, const std::string& message) const {
   MessagePopup::Param p;
@@ -144,7 +152,8 @@ MessagePopup* PopupManager::CreateMessagePopup(MessagePopup::Param param) {
   return CreateMessagePopup(MessagePopup::Size::Middle, std::move(param));
 }
 
-WebViewPopup* PopupManager::CreateWebViewPopup(WebViewPopup::Size size, const std::string& title, const std::string& url) {
+WebViewPopup* PopupManager::CreateWebViewPopup(WebViewPopup::Size size, const std::string& title,
+                                               const std::string& url) {
   switch (size) {
     case WebViewPopup::Size::Small: return _localFactory.CreateWebViewSmallPopup(title, url, gameObject());
     case WebViewPopup::Size::Large: return _localFactory.CreateWebViewLargePopup(title, url, gameObject());
@@ -200,7 +209,8 @@ void PopupManager::OpenMessagePopup(const MessagePopup::Param& param, Action onC
   Push(popup);
 }
 
-void PopupManager::OpenMessagePopup(const MessagePopup::Param& param, Action onClickedNegative, Action onClickedPositive) {
+void PopupManager::OpenMessagePopup(const MessagePopup::Param& param, Action onClickedNegative,
+                                    Action onClickedPositive) {
   if (!IsLocalReady()) return;
   MessagePopup* popup = CreateMessagePopup(MessagePopup::Size::Small, param);
   if (!popup) return;
@@ -249,7 +259,8 @@ std::string PopupManager::DescribeStack() const {
       continue;
     }
     const bool shown = p->gameObject() && p->gameObject()->activeSelf();
-    out += Engine::UIDriver::PathOf(p->gameObject()) + (shown ? (p->isDoingAnimation() ? "  animating" : "  open") : "  hidden") + "\n";
+    out += Engine::UIDriver::PathOf(p->gameObject()) +
+           (shown ? (p->isDoingAnimation() ? "  animating" : "  open") : "  hidden") + "\n";
   }
   return out;
 }

@@ -72,8 +72,8 @@ void TextBase::SetFontSize(int size) {
   Engine::Text* text = textComponent();
   if (!text) return;
   text->fontSize = size;
-  const float spacing = Language() == UISettings::kLanguageJapanese ? _lineSpaceRatioJp * kJapaneseLineSpaceFactor
-                                                                     : _lineSpaceRatioKr;
+  const float spacing =
+      Language() == UISettings::kLanguageJapanese ? _lineSpaceRatioJp * kJapaneseLineSpaceFactor : _lineSpaceRatioKr;
   if (text->lineSpacing != spacing) text->lineSpacing = spacing;
 }
 
@@ -114,12 +114,12 @@ Color TextBase::GetColorRGBA(uint32_t c) {
 
 Color TextBase::GetColorRGBA(std::string_view html) {
   static const std::map<std::string, uint32_t, std::less<>> names{
-      {"red", 0xFF0000FF},     {"cyan", 0x00FFFFFF},   {"blue", 0x0000FFFF},    {"darkblue", 0x0000A0FF},
-      {"lightblue", 0xADD8E6FF}, {"purple", 0x800080FF}, {"yellow", 0xFFFF00FF},  {"lime", 0x00FF00FF},
-      {"fuchsia", 0xFF00FFFF}, {"white", 0xFFFFFFFF},  {"silver", 0xC0C0C0FF},  {"grey", 0x808080FF},
-      {"gray", 0x808080FF},    {"black", 0x000000FF},  {"orange", 0xFFA500FF},  {"brown", 0xA52A2AFF},
-      {"maroon", 0x800000FF},  {"green", 0x008000FF},  {"olive", 0x808000FF},   {"navy", 0x000080FF},
-      {"teal", 0x008080FF},    {"aqua", 0x00FFFFFF},   {"magenta", 0xFF00FFFF}};
+      {"red", 0xFF0000FF},       {"cyan", 0x00FFFFFF},   {"blue", 0x0000FFFF},   {"darkblue", 0x0000A0FF},
+      {"lightblue", 0xADD8E6FF}, {"purple", 0x800080FF}, {"yellow", 0xFFFF00FF}, {"lime", 0x00FF00FF},
+      {"fuchsia", 0xFF00FFFF},   {"white", 0xFFFFFFFF},  {"silver", 0xC0C0C0FF}, {"grey", 0x808080FF},
+      {"gray", 0x808080FF},      {"black", 0x000000FF},  {"orange", 0xFFA500FF}, {"brown", 0xA52A2AFF},
+      {"maroon", 0x800000FF},    {"green", 0x008000FF},  {"olive", 0x808000FF},  {"navy", 0x000080FF},
+      {"teal", 0x008080FF},      {"aqua", 0x00FFFFFF},   {"magenta", 0xFF00FFFF}};
   const Color black = Color::Black();
   if (html.empty()) return black;
   if (html[0] != '#') {
@@ -131,7 +131,9 @@ Color TextBase::GetColorRGBA(std::string_view html) {
   std::string_view hex = html.substr(1);
   uint32_t v = 0;
   for (char ch : hex) {
-    const int d = std::isxdigit(static_cast<unsigned char>(ch)) ? (std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0' : (std::tolower(ch) - 'a' + 10)) : -1;
+    const int d = std::isxdigit(static_cast<unsigned char>(ch))
+                      ? (std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0' : (std::tolower(ch) - 'a' + 10))
+                      : -1;
     if (d < 0) return black;
     v = v * 16 + static_cast<uint32_t>(d);
   }

@@ -18,7 +18,7 @@ namespace Velmo::UI {
 
 class TextBase : public Engine::ComponentBase<TextBase> {
  public:
-  static constexpr int kDefaultFontSize = 14;         // SIZE_1_14
+  static constexpr int kDefaultFontSize = 14;          // SIZE_1_14
   static constexpr uint32_t kDefaultColor = 0xFFFFFF;  // A (white)
   static constexpr float kJapaneseLineSpaceFactor = 0.8f;
 

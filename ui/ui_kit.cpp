@@ -106,7 +106,8 @@ void RegisterUIComponentTypes() {
 
 void InstallUIKit() {
   RegisterUIComponentTypes();
-  MasterData::MessageServices::SetParticleFixer([](std::string_view text) { return HangulUtils::PostPosition::Replace(text); });
+  MasterData::MessageServices::SetParticleFixer(
+      [](std::string_view text) { return HangulUtils::PostPosition::Replace(text); });
   MasterData::MessageServices::SetUILanguageProvider([] { return UISettings::GetUILanguage(); });
 }
 

@@ -31,8 +31,9 @@ bool DownloadAssetFileUtil::ExistsInCache(std::string_view hash) {
 Storage::LocalFileResult<std::vector<std::uint8_t>> DownloadAssetFileUtil::LoadByteInCache(std::string_view hash) {
   const std::string path = PrependDownloadAssetCachePath(hash);
   if (path.empty()) {
-    return {{}, Storage::LocalFileStatus::FromIo(
-                    Engine::IoStatus::Fail(Engine::IoError::InvalidArgument, "not a cache file name"))};
+    return {{},
+            Storage::LocalFileStatus::FromIo(
+                Engine::IoStatus::Fail(Engine::IoError::InvalidArgument, "not a cache file name"))};
   }
   return Storage::LocalFile::LoadByte(path);
 }
@@ -40,8 +41,9 @@ Storage::LocalFileResult<std::vector<std::uint8_t>> DownloadAssetFileUtil::LoadB
 Storage::LocalFileResult<std::string> DownloadAssetFileUtil::LoadStringInCache(std::string_view hash) {
   const std::string path = PrependDownloadAssetCachePath(hash);
   if (path.empty()) {
-    return {{}, Storage::LocalFileStatus::FromIo(
-                    Engine::IoStatus::Fail(Engine::IoError::InvalidArgument, "not a cache file name"))};
+    return {{},
+            Storage::LocalFileStatus::FromIo(
+                Engine::IoStatus::Fail(Engine::IoError::InvalidArgument, "not a cache file name"))};
   }
   return Storage::LocalFile::LoadString(path);
 }

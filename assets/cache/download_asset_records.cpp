@@ -5,8 +5,8 @@
 namespace Velmo::Networking::DownloadAsset {
 
 std::optional<BundleType> ParseBundleType(std::string_view text) {
-  for (BundleType type : {BundleType::none, BundleType::assetBundle, BundleType::zip, BundleType::master,
-                          BundleType::raw}) {
+  for (BundleType type :
+       {BundleType::none, BundleType::assetBundle, BundleType::zip, BundleType::master, BundleType::raw}) {
     if (text == BundleTypeName(type)) return type;
   }
   if (text.empty()) return BundleType::none;
@@ -40,8 +40,8 @@ std::optional<std::string> FindUnsafeCatalogRow(const DTODownloadAsset& row) {
 bool IsSafeCacheFileName(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;
   for (char c : name) {
-    const bool ok = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
-                    c == '.' || c == '-';
+    const bool ok =
+        (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '.' || c == '-';
     if (!ok) return false;
   }
   return true;

@@ -106,12 +106,14 @@ void AssetBundleController::set_timeout(float seconds) {
 
 bool AssetBundleController::IsNeedDownloadCatalog() const {
   return _version->IsNeedDownloadCatalog(_resourceVersion) ||
-         !DownloadAssetFileUtil::ExistsInCache(AssetBundle::AssetBundleUtil::CreateAssetBundleCatalogFileHash(_downloadType));
+         !DownloadAssetFileUtil::ExistsInCache(
+             AssetBundle::AssetBundleUtil::CreateAssetBundleCatalogFileHash(_downloadType));
 }
 
 bool AssetBundleController::IsLoadCatalogFromCache() const {
   return _version->resourceVersion() == _resourceVersion &&
-         DownloadAssetFileUtil::ExistsInCache(AssetBundle::AssetBundleUtil::CreateAssetBundleCatalogFileHash(_downloadType));
+         DownloadAssetFileUtil::ExistsInCache(
+             AssetBundle::AssetBundleUtil::CreateAssetBundleCatalogFileHash(_downloadType));
 }
 
 void AssetBundleController::Prepare(FinishCallback onFinish, ErrorCallback onError) {

@@ -120,7 +120,9 @@ class AssetBundleController {
   void DownloadInitialBundle(DownloadEventHandler handler, DownloadCompletion completion);
   // Called after every initial download that completed, before its own
   // completion (the master tables are cleared there to read the new package).
-  static void SetInitialDownloadFinishedHook(std::function<void()> hook) { InitialDownloadFinishedHook() = std::move(hook); }
+  static void SetInitialDownloadFinishedHook(std::function<void()> hook) {
+    InitialDownloadFinishedHook() = std::move(hook);
+  }
   std::optional<DownloadAssetInfo> CreateNeededDownloadAssetInfo() const;
   std::vector<std::string> CreateNeededDownloadBundleListFromLocalSave() const;
   void Retry() { _downloader->Retry(); }

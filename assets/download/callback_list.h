@@ -20,15 +20,17 @@ class CallbackList {
   CallbackList(std::nullptr_t) {}  // NOLINT: no callback
   // Any callable: a single callback is a list of one.
   template <class F>
-    requires(!std::is_same_v<std::decay_t<F>, CallbackList> && std::is_constructible_v<Callback, F>)
-  CallbackList(F&& callback) {  // NOLINT: implicit by design
+  requires(!std::is_same_v<std::decay_t<F>, CallbackList> && std::is_constructible_v<Callback, F>)
+      CallbackList(F&& callback) {  // NOLINT: implicit by design
     Add(Callback(std::forward<F>(callback)));
   }
 
   void Add(Callback callback) {
     if (callback) callbacks_.push_back(std::move(callback));
   }
-  void Append(const CallbackList& other) { callbacks_.insert(callbacks_.end(), other.callbacks_.begin(), other.callbacks_.end()); }
+  void Append(const CallbackList& other) {
+    callbacks_.insert(callbacks_.end(), other.callbacks_.begin(), other.callbacks_.end());
+  }
   void Clear() { callbacks_.clear(); }
 
   bool empty() const { return callbacks_.empty(); }

@@ -36,7 +36,8 @@ std::string BundleValidationHash(std::string_view identify, const std::string& p
   while (in) {
     in.read(chunk.data(), chunk.size());
     const std::streamsize got = in.gcount();
-    if (got > 0) digest.Update(std::span(reinterpret_cast<const std::uint8_t*>(chunk.data()), static_cast<size_t>(got)));
+    if (got > 0)
+      digest.Update(std::span(reinterpret_cast<const std::uint8_t*>(chunk.data()), static_cast<size_t>(got)));
   }
   if (in.bad()) return {};
   Engine::Sha256Digest out{};
@@ -72,17 +73,18 @@ void DownloadAssetDownloader::DownloadAssets(const std::vector<const DTODownload
 
 void DownloadAssetDownloader::Download(const std::vector<const DTODownloadAsset*>& rows, DownloadEventHandler handler,
                                        DownloadCompletion completion) {
-  DownloadAssets(rows, handler, std::move(completion),
-                 [this](const DTODownloadAsset& row, DownloadEventHandler rowHandler) { Download(row, std::move(rowHandler)); });
+  DownloadAssets(
+      rows, handler, std::move(completion),
+      [this](const DTODownloadAsset& row, DownloadEventHandler rowHandler) { Download(row, std::move(rowHandler)); });
 }
 
 void DownloadAssetDownloader::DownloadNoneUseExistInNeedDownloadCheck(const std::vector<const DTODownloadAsset*>& rows,
                                                                       DownloadEventHandler handler,
                                                                       DownloadCompletion completion) {
   const CacheListing listing = DownloadAssetFileUtil::CreateInCacheAssetList();
-  DownloadAssets(rows, handler, std::move(completion), [this, &listing](const DTODownloadAsset& row, DownloadEventHandler h) {
-    Download(row, std::move(h), listing);
-  });
+  DownloadAssets(
+      rows, handler, std::move(completion),
+      [this, &listing](const DTODownloadAsset& row, DownloadEventHandler h) { Download(row, std::move(h), listing); });
 }
 
 void DownloadAssetDownloader::FinishCurrent(const DTODownloadAsset& row, const DownloadEventHandler& handler) {

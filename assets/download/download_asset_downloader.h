@@ -44,8 +44,7 @@ class IDownloadAssetDownloader {
   virtual void Download(const DTODownloadAsset& row, DownloadEventHandler handler) = 0;
   virtual void DownloadIfNeed(const DTODownloadAsset& row, DownloadEventHandler handler) = 0;
   virtual void DownloadNoneUseExistInNeedDownloadCheck(const std::vector<const DTODownloadAsset*>& rows,
-                                                       DownloadEventHandler handler,
-                                                       DownloadCompletion completion) = 0;
+                                                       DownloadEventHandler handler, DownloadCompletion completion) = 0;
   virtual void Download(const DTODownloadAsset& row, DownloadEventHandler handler, const CacheListing& listing) = 0;
   virtual void DownloadIfNeed(const DTODownloadAsset& row, DownloadEventHandler handler,
                               const CacheListing& listing) = 0;

@@ -46,8 +46,7 @@ class DownloadManager : public Util::Singleton<DownloadManager> {
   // A second request of an address that is waiting or running joins the
   // first: its callbacks are appended to the first's and it is dropped.
   void RegisterRequest(const RequestPtr& request);
-  void RegisterRequest(const std::string& url, DownloadRequest::Finish callback,
-                       DownloadRequest::Finish errorCallback);
+  void RegisterRequest(const std::string& url, DownloadRequest::Finish callback, DownloadRequest::Finish errorCallback);
   void RegisterRequest(const std::vector<std::string>& urls, const DownloadRequest::Finish& callback,
                        const DownloadRequest::Finish& errorCallback);
   void RegisterRequest(const std::vector<RequestPtr>& requests);

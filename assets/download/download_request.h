@@ -30,7 +30,7 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
   virtual ~DownloadRequest() = default;
 
   std::string url;
-  int priority = 0;  // lower first; a retry uses -100
+  int priority = 0;                 // lower first; a retry uses -100
   float timeout = kDefaultTimeout;  // seconds without progress
   std::shared_ptr<HTTP::ErrorResponseData> error;
   Finish onRequestFinish;
@@ -50,8 +50,8 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
 class BundleDownloadRequest : public DownloadRequest {
  public:
   // The address is the base address and the row's hash joined by one "/".
-  BundleDownloadRequest(const std::string& baseAddress, std::string savePath, const DownloadAsset::DTODownloadAsset& row,
-                        Finish onFinish, Finish onErrorFinish);
+  BundleDownloadRequest(const std::string& baseAddress, std::string savePath,
+                        const DownloadAsset::DTODownloadAsset& row, Finish onFinish, Finish onErrorFinish);
 
   DownloadAsset::DTODownloadAsset info;
   std::string savePath;

@@ -33,9 +33,9 @@ void Downloader::Download(OnDownloadFinished onFinished, OnDownloadError onError
     });
   }
   std::shared_ptr<Downloader> self = shared_from_this();
-  connector->Send([self](std::shared_ptr<HTTP::ResponseData> response) { self->OnConnectorFinished(std::move(response)); },
-                  [self](std::shared_ptr<HTTP::ErrorResponseData> record) { self->OnConnectorError(std::move(record)); },
-                  false);
+  connector->Send(
+      [self](std::shared_ptr<HTTP::ResponseData> response) { self->OnConnectorFinished(std::move(response)); },
+      [self](std::shared_ptr<HTTP::ErrorResponseData> record) { self->OnConnectorError(std::move(record)); }, false);
 }
 
 void Downloader::Abort() {

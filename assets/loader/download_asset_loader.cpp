@@ -5,7 +5,9 @@
 namespace Velmo::Networking::DownloadAsset {
 
 DownloadBundleInfo::DownloadBundleInfo(std::string name, std::string hashText, std::string_view typeText)
-    : bundleName(std::move(name)), hash(std::move(hashText)), type(ParseBundleType(typeText).value_or(BundleType::none)) {}
+    : bundleName(std::move(name)),
+      hash(std::move(hashText)),
+      type(ParseBundleType(typeText).value_or(BundleType::none)) {}
 
 std::shared_ptr<ILoadedBundleContainer> DownloadAssetLoader::FindLoadedBundle(std::string_view name) const {
   auto it = _loadedBundles.find(name);

@@ -61,7 +61,8 @@ class DownloadAssetLoader : public IDownloadAssetLoader {
 
  protected:
   LoadedBundles _loadedBundles;
-  std::shared_ptr<const IBundleCatalogReader> _CatalogContainer;  // NOLINT(bugprone-reserved-identifier): subclasses use the name
+  std::shared_ptr<const IBundleCatalogReader>
+      _CatalogContainer;  // NOLINT(bugprone-reserved-identifier): subclasses use the name
 };
 
 }  // namespace Velmo::Networking::DownloadAsset

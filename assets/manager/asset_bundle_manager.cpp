@@ -146,21 +146,19 @@ ResolveError AssetBundleManager::ResolveErrorFor(ErrorCallback onError, bool loa
 }
 
 void AssetBundleManager::LoadFromCacheOrDownload(const std::string& name, LoadFinish onFinish, ErrorCallback onError) {
-  Prepare(
-      [this, name, onFinish, onError] {
-        _resolver->LoadFromCacheOrDownload(name, onFinish, ResolveErrorFor(onError, false, name));
-      },
-      [onError](ErrorType type) {
-        if (onError) onError(type, kFailedPrepare);
-      });
+  Prepare([this, name, onFinish,
+           onError] { _resolver->LoadFromCacheOrDownload(name, onFinish, ResolveErrorFor(onError, false, name)); },
+          [onError](ErrorType type) {
+            if (onError) onError(type, kFailedPrepare);
+          });
 }
 
 void AssetBundleManager::DownloadBundle(const std::string& name, DownloadFinishEvent onFinish, ErrorCallback onError) {
-  Prepare(
-      [this, name, onFinish, onError] { _resolver->DownloadBundle(name, onFinish, ResolveErrorFor(onError, false, name)); },
-      [onError](ErrorType type) {
-        if (onError) onError(type, kFailedPrepare);
-      });
+  Prepare([this, name, onFinish,
+           onError] { _resolver->DownloadBundle(name, onFinish, ResolveErrorFor(onError, false, name)); },
+          [onError](ErrorType type) {
+            if (onError) onError(type, kFailedPrepare);
+          });
 }
 
 void AssetBundleManager::LoadFromCacheOrDownload(const std::vector<std::string>& names, LoadFinishMap onFinish,

@@ -19,8 +19,8 @@ AssetBundleController* DependenciesResolver::Owner(std::string_view name) const 
   return nullptr;
 }
 
-AssetBundleController* DependenciesResolver::DependencyOwner(const AssetBundleController& owner, std::string_view bundle,
-                                                             std::string_view dependency,
+AssetBundleController* DependenciesResolver::DependencyOwner(const AssetBundleController& owner,
+                                                             std::string_view bundle, std::string_view dependency,
                                                              ResolveError& onError) const {
   if (_initial.FindAssetInfo(dependency) != nullptr) return &_initial;
   const bool partialHas = _partial.FindAssetInfo(dependency) != nullptr;
@@ -65,7 +65,7 @@ void DependenciesResolver::DownloadBundle(const std::string& name, DownloadFinis
 }
 
 std::shared_ptr<LoadBundleData> DependenciesResolver::LoadFrom(AssetBundleController& group, const std::string& name,
-                                                              ErrorType& error) {
+                                                               ErrorType& error) {
   auto data = group.FindOrLoadBundle(name, error);
   if (!data && error == ErrorType::None) error = ErrorType::LoadFailedBundle;
   return data;

@@ -41,8 +41,8 @@ bool ReadSettingsFile(std::string_view text, Url& out, std::string& error) {
     error = result.rootWasNull ? "The settings file is null" : "The settings file does not read: " + result.message;
     return false;
   }
-  for (const std::string* address : {&read.apiServerUrl, &read.resourceUrl, &read.webViewUrl, &read.movieUrl,
-                                     &read.bannerUrl, &read.badgeJsonUrl}) {
+  for (const std::string* address :
+       {&read.apiServerUrl, &read.resourceUrl, &read.webViewUrl, &read.movieUrl, &read.bannerUrl, &read.badgeJsonUrl}) {
     if (!IsAllowedSettingsAddress(*address)) {
       error = "The settings file names an address that is not https: " + *address;
       return false;

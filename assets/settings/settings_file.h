@@ -29,7 +29,8 @@ struct Url {
   // The groups' base address, the API base address and its encryption.
   void UpdateURL(AssetBundleManager& bundles) const;
 };
-BOOST_DESCRIBE_STRUCT(Url, (), (apiServerUrl, resourceUrl, webViewUrl, movieUrl, bannerUrl, badgeJsonUrl, isCrypto, isFaq))
+BOOST_DESCRIBE_STRUCT(Url, (),
+                      (apiServerUrl, resourceUrl, webViewUrl, movieUrl, bannerUrl, badgeJsonUrl, isCrypto, isFaq))
 
 // An address the settings file may name: empty, https, or http to a
 // loopback host (the local servers). Anything else could send the player's

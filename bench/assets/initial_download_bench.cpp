@@ -204,9 +204,10 @@ int main(int argc, char** argv) {
   std::printf("\n");
   reporter.PrintRatio("initial download, 200 bundles (50 MB) / plain libcurl into memory", "BM_InitialDownload_Client",
                       "BM_InitialDownload_PlainCurl", "target: at most 1.5x");
-  std::printf("peak resident growth over a download: largest file %zu KB: %ld KB; largest file %zu KB: %ld KB "
-              "(target: independent of the largest file)\n",
-              kFileBytes / 1024, small, kLargestBytes / 1024, large);
+  std::printf(
+      "peak resident growth over a download: largest file %zu KB: %ld KB; largest file %zu KB: %ld KB "
+      "(target: independent of the largest file)\n",
+      kFileBytes / 1024, small, kLargestBytes / 1024, large);
   benchmark::Shutdown();
   return 0;
 }

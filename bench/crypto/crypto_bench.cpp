@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/ratio_reporter.h"
 #include "engine/crypto/aes_cbc.h"
 #include "engine/crypto/digest.h"
 #include "engine/crypto/random.h"
-#include "bench/support/ratio_reporter.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/ratio_reporter.h"
 #include "engine/core/game_object.h"
 #include "engine/core/testing/frame_harness.h"
 #include "framework/game/main_thread_delegator.h"
-#include "bench/support/ratio_reporter.h"
 
 namespace {
 
@@ -42,7 +42,6 @@ void BM_PlainLoop(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 2000);
 }
 BENCHMARK(BM_PlainLoop);
-
 
 }  // namespace
 

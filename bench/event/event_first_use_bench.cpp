@@ -45,8 +45,8 @@ struct Folder {
     Write("event/big/challenge/common/detail", Sample<DTO::DTOEventPvrChallengeCommonDetail>(600));
     Write("event/big/point/reward", Sample<DTO::DTOEventPvrPointReward>(400));
     Write("event/big/ranking/reward", Sample<DTO::DTOEventPvrRankingReward>(40));
-    for (int work = 1; work <= 120; ++work) Write("event/big/work/stage/" + std::to_string(work),
-                                                  Sample<DTO::DTOEventPvrWorkStage>(10));
+    for (int work = 1; work <= 120; ++work)
+      Write("event/big/work/stage/" + std::to_string(work), Sample<DTO::DTOEventPvrWorkStage>(10));
   }
   ~Folder() { std::filesystem::remove_all(root); }
 

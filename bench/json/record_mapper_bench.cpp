@@ -12,8 +12,8 @@
 #include <boost/describe.hpp>
 #include <boost/json.hpp>
 
-#include "engine/json/record_mapper.h"
 #include "bench/support/ratio_reporter.h"
+#include "engine/json/record_mapper.h"
 
 namespace Velmo::Bench {
 
@@ -41,8 +41,8 @@ struct BenchCard {
   std::vector<BoardCell> Cells;
 };
 BOOST_DESCRIBE_STRUCT(BenchCard, (),
-                      (id, cardId, level, exp, rarity, attribute, rate, score, name, createdAt,
-                       locked, flagCharmBoard, skills, Cells))
+                      (id, cardId, level, exp, rarity, attribute, rate, score, name, createdAt, locked, flagCharmBoard,
+                       skills, Cells))
 
 struct BenchUser {
   std::string playerId;

@@ -96,9 +96,8 @@ class Loopback {
     }
     post = SizedRecord(kPostBytes);
     answer = Engine::Json::ToValue(SizedRecord(kAnswerBytes));
-    server->RegisterHandler(kPath, [this](const boost::json::value&, Server::PlayerContext&) {
-      return Server::HandlerResult::Ok(answer);
-    });
+    server->RegisterHandler(
+        kPath, [this](const boost::json::value&, Server::PlayerContext&) { return Server::HandlerResult::Ok(answer); });
 
     Game::GameConfigValues config;
     config.ServerPublicKeyXml = server->PublicKeyXml();
@@ -225,9 +224,8 @@ void BM_Exchange_PlainCurl(benchmark::State& state) {
   for (auto _ : state) {
     received.clear();
     long status = 0;
-    if (curl_easy_perform(easy) != CURLE_OK ||
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK || status != 200 ||
-        received.size() < kAnswerBytes) {
+    if (curl_easy_perform(easy) != CURLE_OK || curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK ||
+        status != 200 || received.size() < kAnswerBytes) {
       state.SkipWithError("a plain exchange failed");
       break;
     }

@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 #include <boost/describe.hpp>
 
+#include "bench/support/ratio_reporter.h"
 #include "engine/crypto/aes_cbc.h"
 #include "engine/crypto/digest.h"
 #include "engine/io/app_folders.h"
@@ -24,7 +25,6 @@
 #include "framework/storage/local_save.h"
 #include "framework/storage/persistent_save_data_controller.h"
 #include "framework/util/crypto_util.h"
-#include "bench/support/ratio_reporter.h"
 
 namespace Velmo::Bench {
 

@@ -59,14 +59,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
  private:
   static double NanosPer(benchmark::TimeUnit unit) {
     switch (unit) {
-      case benchmark::kSecond:
-        return 1e9;
-      case benchmark::kMillisecond:
-        return 1e6;
-      case benchmark::kMicrosecond:
-        return 1e3;
-      default:
-        return 1;
+      case benchmark::kSecond: return 1e9;
+      case benchmark::kMillisecond: return 1e6;
+      case benchmark::kMicrosecond: return 1e3;
+      default: return 1;
     }
   }
 

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/ratio_reporter.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/core/testing/frame_harness.h"
 #include "framework/scene/scene_manager.h"
 #include "framework/scene/scene_scan.h"
 #include "framework/scene/transition_events.h"
-#include "bench/support/ratio_reporter.h"
 
 namespace {
 
@@ -85,8 +85,7 @@ void BM_PageChange(benchmark::State& state) {
   int64_t frames = 0;
   const auto begin = std::chrono::steady_clock::now();
   for (auto _ : state) frames += scene.Change();
-  const double elapsed =
-      std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - begin).count();
+  const double elapsed = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - begin).count();
   Game::SceneScan::timing() = false;
   const double n = static_cast<double>(state.iterations());
   state.counters["frames_per_change"] = static_cast<double>(frames) / n;
@@ -112,7 +111,6 @@ void BM_OneScan(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Game::SceneScan::Find<Game::IPageSceneInAnimationFinishEventHandler>());
 }
 BENCHMARK(BM_OneScan)->Unit(benchmark::kMicrosecond);
-
 
 }  // namespace
 

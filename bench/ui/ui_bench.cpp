@@ -32,7 +32,8 @@ std::string PopupLayout(int cells) {
   for (int i = 0; i < cells; ++i) {
     const std::string n = "B" + std::to_string(i);
     s += R"(, {"name": ")" + n + R"(", "components": [{"type": "RectTransform", "sizeDelta": [200, 64]},
-        {"type": "Image", "sprite": "btn"}, {"type": "ButtonBase", "textObject": "PopupBody/)" + n +
+        {"type": "Image", "sprite": "btn"}, {"type": "ButtonBase", "textObject": "PopupBody/)" +
+         n +
          R"(/Label"}], "children": [{"name": "Label", "components": [{"type": "RectTransform"},
         {"type": "Text", "text": "label"}, {"type": "TextBase", "fontSize": 22}]}]})";
   }

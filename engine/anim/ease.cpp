@@ -10,16 +10,11 @@ float EaseValue(Ease ease, float t) {
   if (t >= 1) return 1;
   constexpr float kPi = std::numbers::pi_v<float>;
   switch (ease) {
-    case Ease::Linear:
-      return t;
-    case Ease::InQuad:
-      return t * t;
-    case Ease::OutQuad:
-      return t * (2 - t);
-    case Ease::InOutQuad:
-      return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
-    case Ease::InCubic:
-      return t * t * t;
+    case Ease::Linear: return t;
+    case Ease::InQuad: return t * t;
+    case Ease::OutQuad: return t * (2 - t);
+    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+    case Ease::InCubic: return t * t * t;
     case Ease::OutCubic: {
       const float u = t - 1;
       return u * u * u + 1;
@@ -29,12 +24,9 @@ float EaseValue(Ease ease, float t) {
       const float u = 2 * t - 2;
       return 0.5f * u * u * u + 1;
     }
-    case Ease::InSine:
-      return 1 - std::cos(t * kPi / 2);
-    case Ease::OutSine:
-      return std::sin(t * kPi / 2);
-    case Ease::InOutSine:
-      return -0.5f * (std::cos(kPi * t) - 1);
+    case Ease::InSine: return 1 - std::cos(t * kPi / 2);
+    case Ease::OutSine: return std::sin(t * kPi / 2);
+    case Ease::InOutSine: return -0.5f * (std::cos(kPi * t) - 1);
     case Ease::OutBack: {
       constexpr float s = 1.70158f;
       const float u = t - 1;
@@ -44,8 +36,7 @@ float EaseValue(Ease ease, float t) {
       constexpr float s = 1.70158f;
       return t * t * ((s + 1) * t - s);
     }
-    case Ease::InExpo:
-      return std::pow(2.0f, 10 * (t - 1));
+    case Ease::InExpo: return std::pow(2.0f, 10 * (t - 1));
   }
   return t;
 }

@@ -45,7 +45,8 @@ int TweenRunner::KillTweensOf(ObjectId target, bool complete) {
 }
 
 size_t TweenRunner::activeCount() const {
-  return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->IsActive(); }));
+  return static_cast<size_t>(
+      std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->IsActive(); }));
 }
 
 void TweenRunner::Step() {

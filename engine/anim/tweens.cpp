@@ -72,7 +72,10 @@ TweenHandle Tweens::Scale(GameObject* object, Vector3 to, double duration) {
   if (!object || !object->IsAlive()) return Ended();
   Handle<GameObject> h(object);
   return Make<Vector3>(
-      object, to, duration, [h] { return h ? h->transform().localScale : Vector3{1, 1, 1}; },
+      object, to, duration,
+      [h] {
+        return h ? h->transform().localScale : Vector3{1, 1, 1};
+      },
       [h](Vector3 v) {
         if (h) h->transform().localScale = v;
       });

@@ -20,7 +20,7 @@ class Tweens {
  public:
   static TweenHandle Fade(CanvasGroup* group, float to, double duration);
   static TweenHandle Fade(Graphic* graphic, float to, double duration);
-  static TweenHandle Move(GameObject* object, Vector3 to, double duration);  // local position
+  static TweenHandle Move(GameObject* object, Vector3 to, double duration);   // local position
   static TweenHandle Scale(GameObject* object, Vector3 to, double duration);  // local scale
   static TweenHandle Value(float from, float to, double duration, std::function<void(float)> onUpdate,
                            const Object* target = nullptr);

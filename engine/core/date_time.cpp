@@ -29,8 +29,8 @@ int64_t DaysSinceYearOne(chrono::sys_days day) { return day.time_since_epoch().c
 struct ClockState {
   bool pinned = false;
   DateTime pinnedLocal;
-  TimeSpan shift;                      // added to the host clock
-  WallClock::ZoneRule zone;            // local minus UTC; empty: the host zone
+  TimeSpan shift;            // added to the host clock
+  WallClock::ZoneRule zone;  // local minus UTC; empty: the host zone
 };
 
 ClockState& State() {
@@ -113,8 +113,7 @@ int DateTime::DayOfWeek() const {
 DateTime DateTime::Date() const { return DateTime(ticks_ - ((ticks_ % kTicksPerDay) + kTicksPerDay) % kTicksPerDay); }
 
 std::optional<DateTime> DateTime::Parse(std::string_view t) {
-  if (t.size() != 19 || t[4] != '-' || t[7] != '-' || t[10] != ' ' || t[13] != ':' || t[16] != ':')
-    return std::nullopt;
+  if (t.size() != 19 || t[4] != '-' || t[7] != '-' || t[10] != ' ' || t[13] != ':' || t[16] != ':') return std::nullopt;
   auto num = [&](size_t at, size_t len, int& out) {
     out = 0;
     for (size_t i = at; i < at + len; ++i) {
@@ -135,8 +134,7 @@ std::optional<DateTime> DateTime::Parse(std::string_view t) {
 std::string DateTime::ToString() const {
   Civil c = ToCivil();
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, c.hour, c.minute,
-                c.second);
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, c.hour, c.minute, c.second);
   return buf;
 }
 

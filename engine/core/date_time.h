@@ -62,7 +62,7 @@ class DateTime {
   int Second() const;
   int Millisecond() const;
   int DayOfWeek() const;  // 0 Sunday .. 6 Saturday
-  DateTime Date() const;   // midnight of the same day
+  DateTime Date() const;  // midnight of the same day
   int64_t ToUnixSeconds() const;
 
   constexpr DateTime operator+(TimeSpan s) const { return DateTime(ticks_ + s.ticks()); }

@@ -11,8 +11,21 @@ namespace Velmo::Engine {
 enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer, OSXPlayer, WindowsPlayer, WebGLPlayer };
 
 enum class SystemLanguage {
-  Unknown, English, Japanese, Korean, ChineseSimplified, ChineseTraditional,
-  French, German, Spanish, Italian, Portuguese, Russian, Thai, Vietnamese, Indonesian
+  Unknown,
+  English,
+  Japanese,
+  Korean,
+  ChineseSimplified,
+  ChineseTraditional,
+  French,
+  German,
+  Spanish,
+  Italian,
+  Portuguese,
+  Russian,
+  Thai,
+  Vietnamese,
+  Indonesian
 };
 // The language's English name as the platform's enumeration spells it.
 std::string_view SystemLanguageName(SystemLanguage language);

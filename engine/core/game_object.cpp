@@ -68,7 +68,7 @@ void GameObject::SetScene(Scene* scene) {
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (!IsAlive() || parent == parent_) return;
   if (parent && (parent == this || parent->IsChildOf(this))) return;  // no cycles
-  if (parent && parent->prototype_ != prototype_) return;              // trees stay apart
+  if (parent && parent->prototype_ != prototype_) return;             // trees stay apart
   Vector3 worldPos = position();
   Vector3 worldScale = lossyScale();
   Scene* targetScene = parent ? parent->scene_ : scene_;

@@ -2,9 +2,9 @@
 // Handle<T> is the only way to keep a reference to either across frames.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <type_traits>
-#include <algorithm>
 #include <utility>
 #include <vector>
 

@@ -21,9 +21,7 @@ struct ObjectId {
 };
 
 struct ObjectIdHash {
-  size_t operator()(ObjectId id) const {
-    return std::hash<uint64_t>{}((uint64_t(id.index) << 32) | id.generation);
-  }
+  size_t operator()(ObjectId id) const { return std::hash<uint64_t>{}((uint64_t(id.index) << 32) | id.generation); }
 };
 
 // Process-wide, so ids stay unique across test cases that build a fresh

@@ -39,7 +39,7 @@ class Status {
 template <class T, class E>
 class Result {
  public:
-  Result(T value) : state_(std::move(value)) {}              // NOLINT: implicit by design
+  Result(T value) : state_(std::move(value)) {}               // NOLINT: implicit by design
   Result(Failure<E> failure) : state_(std::move(failure)) {}  // NOLINT
 
   static Result Fail(E code, std::string message) { return Result(Failure<E>{code, std::move(message)}); }

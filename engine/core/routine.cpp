@@ -57,9 +57,7 @@ void WaitUntil::await_suspend(Routine::CoroHandle h) {
   h.promise().condition = std::move(condition);
 }
 
-void WaitForEndOfFrame::await_suspend(Routine::CoroHandle h) const noexcept {
-  Suspend(h, WaitKind::EndOfFrame);
-}
+void WaitForEndOfFrame::await_suspend(Routine::CoroHandle h) const noexcept { Suspend(h, WaitKind::EndOfFrame); }
 
 RoutineHandle::Awaiter RoutineHandle::operator co_await() const { return Awaiter{state_}; }
 

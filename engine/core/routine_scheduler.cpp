@@ -142,23 +142,17 @@ bool RoutineScheduler::WaitSatisfied(Entry& e) {
   if (time_.frameCount <= p.suspendFrame) return false;
   switch (p.wait) {
     case WaitKind::None:
-    case WaitKind::NextFrame:
-      return true;
-    case WaitKind::GameTime:
-      return time_.time >= p.until;
-    case WaitKind::RealTime:
-      return time_.realtimeSinceStartup >= p.until;
-    case WaitKind::Condition:
-      try {
-        return !p.condition || p.condition();
+    case WaitKind::NextFrame: return true;
+    case WaitKind::GameTime: return time_.time >= p.until;
+    case WaitKind::RealTime: return time_.realtimeSinceStartup >= p.until;
+    case WaitKind::Condition: try { return !p.condition || p.condition();
       } catch (const std::exception& ex) {
         Console::Error(std::string("Routine wait condition threw: ") + ex.what());
         e.cancelRequested = true;
         return false;
       }
     case WaitKind::EndOfFrame:
-    case WaitKind::Routine:
-      return false;
+    case WaitKind::Routine: return false;
   }
   return false;
 }

@@ -118,9 +118,7 @@ void Runtime::RunHooks(FramePhase phase) {
   std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
 }
 
-void Runtime::CallAtEndOfFrame(std::function<void()> callback) {
-  endOfFrame_.push_back(std::move(callback));
-}
+void Runtime::CallAtEndOfFrame(std::function<void()> callback) { endOfFrame_.push_back(std::move(callback)); }
 
 // Scenes -------------------------------------------------------------------
 
@@ -351,8 +349,7 @@ void Runtime::Destroy(Component* c) {
   Retire(c);
   c->Kill();
   if (!o) return;
-  auto it = std::find_if(o->components_.begin(), o->components_.end(),
-                         [&](const auto& p) { return p.get() == c; });
+  auto it = std::find_if(o->components_.begin(), o->components_.end(), [&](const auto& p) { return p.get() == c; });
   if (it != o->components_.end()) {
     deadComponents_.push_back(std::move(*it));
     o->components_.erase(it);

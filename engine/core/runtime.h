@@ -97,8 +97,7 @@ class Runtime {
   // Copies `prototype` (a template tree or a live object) under `parent`,
   // remapping references that point inside the tree to the copies. Life
   // cycle hooks run for the copy when it lands in the active hierarchy.
-  GameObject* Instantiate(const GameObject& prototype, GameObject* parent = nullptr,
-                          bool worldPositionStays = false);
+  GameObject* Instantiate(const GameObject& prototype, GameObject* parent = nullptr, bool worldPositionStays = false);
 
   // Destruction: deactivates and detaches at once (ids stop resolving,
   // routines are cancelled), runs OnDestroy and frees at the end of the frame.

@@ -17,16 +17,14 @@ inline constexpr size_t kAesBlockSize = 16;
 
 // Key of 32 bytes, IV of 16; any other size is InvalidArgument. The result
 // is always padded, so it is one to sixteen bytes longer than the input.
-CryptoResult<Bytes> AesCbcEncrypt(std::span<const uint8_t> key,
-                                  std::span<const uint8_t> iv,
+CryptoResult<Bytes> AesCbcEncrypt(std::span<const uint8_t> key, std::span<const uint8_t> iv,
                                   std::span<const uint8_t> plain);
 
 // TruncatedCipherText for an empty input or one that is not a whole number
 // of blocks; BadPadding when the last block does not end in valid padding,
 // which is what a wrong key or IV nearly always gives. No partial plain
 // text is returned on failure.
-CryptoResult<Bytes> AesCbcDecrypt(std::span<const uint8_t> key,
-                                  std::span<const uint8_t> iv,
+CryptoResult<Bytes> AesCbcDecrypt(std::span<const uint8_t> key, std::span<const uint8_t> iv,
                                   std::span<const uint8_t> cipher);
 
 }  // namespace Velmo::Engine

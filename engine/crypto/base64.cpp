@@ -9,8 +9,7 @@ namespace Velmo::Engine {
 
 namespace {
 
-constexpr std::string_view kAlphabet =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 // OpenSSL's block calls take an int length; bigger inputs go in pieces of
 // this many bytes (a multiple of 3, so no piece but the last is padded).
@@ -23,9 +22,8 @@ int ValueOf(char c) {
 }
 
 CryptoResult<Bytes> Invalid(const std::string& reason, size_t position) {
-  return CryptoResult<Bytes>::Fail(
-      CryptoError::InvalidBase64,
-      "invalid Base64: " + reason + " at position " + std::to_string(position));
+  return CryptoResult<Bytes>::Fail(CryptoError::InvalidBase64,
+                                   "invalid Base64: " + reason + " at position " + std::to_string(position));
 }
 
 }  // namespace
@@ -37,8 +35,8 @@ std::string Base64Encode(std::span<const uint8_t> data) {
   size_t written = 0;
   for (size_t at = 0; at < data.size(); at += kEncodeChunk) {
     const size_t n = std::min(kEncodeChunk, data.size() - at);
-    written += static_cast<size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data() + written),
-                                                   data.data() + at, static_cast<int>(n)));
+    written += static_cast<size_t>(
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data() + written), data.data() + at, static_cast<int>(n)));
   }
   return out;
 }
@@ -48,9 +46,7 @@ CryptoResult<Bytes> Base64Decode(std::string_view text) {
   // a zero digit wherever it stands and keeps the padding bytes. So the form
   // is checked here first, and only the canonical encoding reaches it.
   if (text.size() % 4 != 0) {
-    return Invalid("length " + std::to_string(text.size()) +
-                       " is not a multiple of 4",
-                   text.size());
+    return Invalid("length " + std::to_string(text.size()) + " is not a multiple of 4", text.size());
   }
   if (text.size() > static_cast<size_t>(INT_MAX)) return Invalid("text too long", 0);
   size_t padding = 0;
@@ -60,9 +56,8 @@ CryptoResult<Bytes> Base64Decode(std::string_view text) {
   const size_t data_chars = text.size() - padding;
   for (size_t i = 0; i < data_chars; ++i) {
     if (ValueOf(text[i]) < 0) {
-      return Invalid(text[i] == '=' ? std::string("padding before the end")
-                                    : std::string("character outside the alphabet"),
-                     i);
+      return Invalid(
+          text[i] == '=' ? std::string("padding before the end") : std::string("character outside the alphabet"), i);
     }
   }
   // A padded group leaves 2 or 4 bits over; they must be zero, or two
@@ -76,8 +71,8 @@ CryptoResult<Bytes> Base64Decode(std::string_view text) {
 
   Bytes out(text.size() / 4 * 3);
   if (out.empty()) return out;
-  const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                static_cast<int>(text.size()));
+  const int n =
+      EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
   if (n < 0 || static_cast<size_t>(n) != out.size()) return Invalid("rejected by the decoder", 0);
   out.resize(out.size() - padding);
   return out;

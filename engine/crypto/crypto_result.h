@@ -15,9 +15,9 @@ enum class CryptoError {
   BadPadding,           // the last block does not end in valid padding
   MalformedKey,         // the key text cannot be read, or OpenSSL refuses it
   InvalidBase64,
-  InputTooLong,         // more data than the RSA modulus can carry
-  RandomFailure,        // the random generator could not be seeded
-  Internal,             // OpenSSL failed for a reason of its own
+  InputTooLong,   // more data than the RSA modulus can carry
+  RandomFailure,  // the random generator could not be seeded
+  Internal,       // OpenSSL failed for a reason of its own
 };
 
 std::string_view CryptoErrorName(CryptoError error);

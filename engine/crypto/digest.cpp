@@ -7,16 +7,14 @@ namespace Velmo::Engine {
 namespace {
 
 const EVP_MD* MdOf(DigestAlgorithm algorithm) {
-  return algorithm == DigestAlgorithm::Sha256 ? Detail::Sha256Md()
-                                              : Detail::Sha512Md();
+  return algorithm == DigestAlgorithm::Sha256 ? Detail::Sha256Md() : Detail::Sha512Md();
 }
 
 template <size_t N>
 std::array<uint8_t, N> OneShot(const EVP_MD* md, std::span<const uint8_t> data) {
   std::array<uint8_t, N> out{};
   unsigned int size = 0;
-  if (EVP_Digest(data.data(), data.size(), out.data(), &size, md, nullptr) != 1 ||
-      size != N) {
+  if (EVP_Digest(data.data(), data.size(), out.data(), &size, md, nullptr) != 1 || size != N) {
     Detail::FatalOpenSslFailure("EVP_Digest");
   }
   return out;
@@ -24,27 +22,20 @@ std::array<uint8_t, N> OneShot(const EVP_MD* md, std::span<const uint8_t> data) 
 
 }  // namespace
 
-Sha256Digest Sha256(std::span<const uint8_t> data) {
-  return OneShot<32>(Detail::Sha256Md(), data);
-}
+Sha256Digest Sha256(std::span<const uint8_t> data) { return OneShot<32>(Detail::Sha256Md(), data); }
 
 Sha256Digest Sha256(std::string_view text) { return Sha256(AsBytes(text)); }
 
-Sha512Digest Sha512(std::span<const uint8_t> data) {
-  return OneShot<64>(Detail::Sha512Md(), data);
-}
+Sha512Digest Sha512(std::span<const uint8_t> data) { return OneShot<64>(Detail::Sha512Md(), data); }
 
 Sha512Digest Sha512(std::string_view text) { return Sha512(AsBytes(text)); }
 
-DigestStream::DigestStream(DigestAlgorithm algorithm)
-    : algorithm_(algorithm), ctx_(EVP_MD_CTX_new()) {
+DigestStream::DigestStream(DigestAlgorithm algorithm) : algorithm_(algorithm), ctx_(EVP_MD_CTX_new()) {
   if (!ctx_) Detail::FatalOpenSslFailure("EVP_MD_CTX_new");
   Restart();
 }
 
-size_t DigestStream::DigestSize() const {
-  return algorithm_ == DigestAlgorithm::Sha256 ? 32 : 64;
-}
+size_t DigestStream::DigestSize() const { return algorithm_ == DigestAlgorithm::Sha256 ? 32 : 64; }
 
 void DigestStream::Restart() {
   if (EVP_DigestInit_ex2(ctx_.get(), MdOf(algorithm_), nullptr) != 1) {

@@ -7,8 +7,7 @@ namespace Velmo::Engine {
 CryptoResult<Guid> Guid::NewGuid() {
   std::array<uint8_t, 16> bytes{};
   if (!FillRandom(bytes)) {
-    return CryptoResult<Guid>::Fail(CryptoError::RandomFailure,
-                                    "the random generator failed");
+    return CryptoResult<Guid>::Fail(CryptoError::RandomFailure, "the random generator failed");
   }
   // RFC 4122: version 4 in the high nibble of byte 6, variant 10xx in the
   // high bits of byte 8. The text is written in byte order, so these show

@@ -7,15 +7,13 @@
 
 namespace Velmo::Engine {
 
-HmacSha1Digest HmacSha1(std::span<const uint8_t> key,
-                        std::span<const uint8_t> data) {
+HmacSha1Digest HmacSha1(std::span<const uint8_t> key, std::span<const uint8_t> data) {
   Detail::MacCtxPtr ctx(EVP_MAC_CTX_new(Detail::HmacMac()));
   if (!ctx) Detail::FatalOpenSslFailure("EVP_MAC_CTX_new");
 
   char digest[] = "SHA1";
-  OSSL_PARAM params[] = {
-      OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
-      OSSL_PARAM_construct_end()};
+  OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
+                         OSSL_PARAM_construct_end()};
   // An empty key is legal HMAC (it pads to a block of zeros), but OpenSSL
   // takes a null key pointer as "no key given"; hand it a real address.
   static const uint8_t kNoKey = 0;
@@ -26,8 +24,7 @@ HmacSha1Digest HmacSha1(std::span<const uint8_t> key,
   }
   HmacSha1Digest out{};
   size_t size = 0;
-  if (EVP_MAC_final(ctx.get(), out.data(), &size, out.size()) != 1 ||
-      size != out.size()) {
+  if (EVP_MAC_final(ctx.get(), out.data(), &size, out.size()) != 1 || size != out.size()) {
     Detail::FatalOpenSslFailure("HMAC-SHA1");
   }
   return out;

@@ -10,7 +10,6 @@ namespace Velmo::Engine {
 
 using HmacSha1Digest = std::array<uint8_t, 20>;
 
-HmacSha1Digest HmacSha1(std::span<const uint8_t> key,
-                        std::span<const uint8_t> data);
+HmacSha1Digest HmacSha1(std::span<const uint8_t> key, std::span<const uint8_t> data);
 
 }  // namespace Velmo::Engine

@@ -25,8 +25,7 @@ bool FillRandom(std::span<uint8_t> out) {
 CryptoResult<Bytes> RandomBytes(size_t count) {
   Bytes out(count);
   if (!FillRandom(out)) {
-    return CryptoResult<Bytes>::Fail(CryptoError::RandomFailure,
-                                     "the random generator failed");
+    return CryptoResult<Bytes>::Fail(CryptoError::RandomFailure, "the random generator failed");
   }
   return out;
 }

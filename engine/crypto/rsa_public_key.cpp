@@ -19,8 +19,7 @@ namespace {
 constexpr size_t kMaxModulusBits = 16384;
 
 CryptoResult<RsaPublicKey> Malformed(const std::string& reason) {
-  return CryptoResult<RsaPublicKey>::Fail(CryptoError::MalformedKey,
-                                          "malformed RSA key: " + reason);
+  return CryptoResult<RsaPublicKey>::Fail(CryptoError::MalformedKey, "malformed RSA key: " + reason);
 }
 
 bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -40,9 +39,7 @@ class KeyXmlReader {
     pos_ += token.size();
     return true;
   }
-  bool Peek(std::string_view token) const {
-    return text_.substr(pos_, token.size()) == token;
-  }
+  bool Peek(std::string_view token) const { return text_.substr(pos_, token.size()) == token; }
 
   // "<?xml ... ?>" in front of the root is allowed.
   void SkipDeclaration() {
@@ -56,8 +53,8 @@ class KeyXmlReader {
   std::optional<std::string_view> StartTag() {
     if (!Consume("<")) return std::nullopt;
     const size_t name_begin = pos_;
-    while (pos_ < text_.size() && text_[pos_] != '>' && text_[pos_] != '/' &&
-           !IsXmlSpace(text_[pos_]) && text_[pos_] != '<') {
+    while (pos_ < text_.size() && text_[pos_] != '>' && text_[pos_] != '/' && !IsXmlSpace(text_[pos_]) &&
+           text_[pos_] != '<') {
       ++pos_;
     }
     const std::string_view name = text_.substr(name_begin, pos_ - name_begin);
@@ -133,9 +130,7 @@ CryptoResult<RsaPublicKey> RsaPublicKey::FromXml(std::string_view xml) {
     if (!content) {
       return Malformed("element <" + std::string(*name) + "> is not closed");
     }
-    std::optional<Bytes>* slot = *name == "Modulus"    ? &modulus
-                                 : *name == "Exponent" ? &exponent
-                                                       : nullptr;
+    std::optional<Bytes>* slot = *name == "Modulus" ? &modulus : *name == "Exponent" ? &exponent : nullptr;
     if (slot == nullptr) continue;
     if (slot->has_value()) {
       return Malformed("<" + std::string(*name) + "> given twice");
@@ -159,20 +154,15 @@ CryptoResult<RsaPublicKey> RsaPublicKey::FromXml(std::string_view xml) {
     return Malformed("the exponent is longer than the modulus");
   }
   if (modulus->size() * 8 > kMaxModulusBits) {
-    return Malformed("the modulus is longer than " +
-                     std::to_string(kMaxModulusBits) + " bits");
+    return Malformed("the modulus is longer than " + std::to_string(kMaxModulusBits) + " bits");
   }
 
-  std::unique_ptr<BIGNUM, BnFree> n(
-      BN_bin2bn(modulus->data(), static_cast<int>(modulus->size()), nullptr));
-  std::unique_ptr<BIGNUM, BnFree> e(
-      BN_bin2bn(exponent->data(), static_cast<int>(exponent->size()), nullptr));
+  std::unique_ptr<BIGNUM, BnFree> n(BN_bin2bn(modulus->data(), static_cast<int>(modulus->size()), nullptr));
+  std::unique_ptr<BIGNUM, BnFree> e(BN_bin2bn(exponent->data(), static_cast<int>(exponent->size()), nullptr));
   std::unique_ptr<OSSL_PARAM_BLD, ParamBldFree> bld(OSSL_PARAM_BLD_new());
-  if (!n || !e || !bld ||
-      OSSL_PARAM_BLD_push_BN(bld.get(), OSSL_PKEY_PARAM_RSA_N, n.get()) != 1 ||
+  if (!n || !e || !bld || OSSL_PARAM_BLD_push_BN(bld.get(), OSSL_PKEY_PARAM_RSA_N, n.get()) != 1 ||
       OSSL_PARAM_BLD_push_BN(bld.get(), OSSL_PKEY_PARAM_RSA_E, e.get()) != 1) {
-    return CryptoResult<RsaPublicKey>::Fail(
-        CryptoError::Internal, Detail::TakeOpenSslErrors("RSA key build"));
+    return CryptoResult<RsaPublicKey>::Fail(CryptoError::Internal, Detail::TakeOpenSslErrors("RSA key build"));
   }
   std::unique_ptr<OSSL_PARAM, ParamFree> params(OSSL_PARAM_BLD_to_param(bld.get()));
   Detail::PkeyCtxPtr ctx(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr));
@@ -186,36 +176,31 @@ CryptoResult<RsaPublicKey> RsaPublicKey::FromXml(std::string_view xml) {
 
 CryptoResult<Bytes> RsaPublicKey::EncryptPkcs1(std::span<const uint8_t> data) const {
   if (data.size() + 11 > modulus_size_) {
-    return CryptoResult<Bytes>::Fail(
-        CryptoError::InputTooLong,
-        "RSA PKCS#1 v1.5 input of " + std::to_string(data.size()) +
-            " bytes exceeds the " + std::to_string(MaxPlainSize()) +
-            " a " + std::to_string(modulus_size_ * 8) + "-bit key can carry");
+    return CryptoResult<Bytes>::Fail(CryptoError::InputTooLong,
+                                     "RSA PKCS#1 v1.5 input of " + std::to_string(data.size()) + " bytes exceeds the " +
+                                         std::to_string(MaxPlainSize()) + " a " + std::to_string(modulus_size_ * 8) +
+                                         "-bit key can carry");
   }
   Detail::PkeyCtxPtr ctx(EVP_PKEY_CTX_new_from_pkey(nullptr, key_.get(), nullptr));
   if (!ctx || EVP_PKEY_encrypt_init(ctx.get()) != 1 ||
       EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING) <= 0) {
-    return CryptoResult<Bytes>::Fail(
-        CryptoError::Internal, Detail::TakeOpenSslErrors("RSA encrypt init"));
+    return CryptoResult<Bytes>::Fail(CryptoError::Internal, Detail::TakeOpenSslErrors("RSA encrypt init"));
   }
   size_t size = 0;
   if (EVP_PKEY_encrypt(ctx.get(), nullptr, &size, data.data(), data.size()) != 1) {
-    return CryptoResult<Bytes>::Fail(
-        CryptoError::MalformedKey, Detail::TakeOpenSslErrors("RSA encrypt"));
+    return CryptoResult<Bytes>::Fail(CryptoError::MalformedKey, Detail::TakeOpenSslErrors("RSA encrypt"));
   }
   Bytes out(size);
   if (EVP_PKEY_encrypt(ctx.get(), out.data(), &size, data.data(), data.size()) != 1) {
     // The numbers parsed, but OpenSSL will not encrypt with them (for
     // example an exponent not smaller than the modulus).
-    return CryptoResult<Bytes>::Fail(
-        CryptoError::MalformedKey, Detail::TakeOpenSslErrors("RSA encrypt"));
+    return CryptoResult<Bytes>::Fail(CryptoError::MalformedKey, Detail::TakeOpenSslErrors("RSA encrypt"));
   }
   out.resize(size);
   return out;
 }
 
-CryptoResult<Bytes> RsaEncryptPkcs1(std::string_view xml_key,
-                                    std::span<const uint8_t> data) {
+CryptoResult<Bytes> RsaEncryptPkcs1(std::string_view xml_key, std::span<const uint8_t> data) {
   auto key = RsaPublicKey::FromXml(xml_key);
   if (!key) return key.failure();
   return key->EncryptPkcs1(data);

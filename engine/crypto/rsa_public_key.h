@@ -36,15 +36,13 @@ class RsaPublicKey {
   CryptoResult<Bytes> EncryptPkcs1(std::span<const uint8_t> data) const;
 
  private:
-  RsaPublicKey(Detail::PkeyPtr key, size_t modulus_size)
-      : key_(std::move(key)), modulus_size_(modulus_size) {}
+  RsaPublicKey(Detail::PkeyPtr key, size_t modulus_size) : key_(std::move(key)), modulus_size_(modulus_size) {}
 
   Detail::PkeyPtr key_;
   size_t modulus_size_ = 0;
 };
 
 // Reads the key and encrypts in one step.
-CryptoResult<Bytes> RsaEncryptPkcs1(std::string_view xml_key,
-                                    std::span<const uint8_t> data);
+CryptoResult<Bytes> RsaEncryptPkcs1(std::string_view xml_key, std::span<const uint8_t> data);
 
 }  // namespace Velmo::Engine

@@ -76,8 +76,8 @@ IoStatus AssetBundle::ReadIndex(AssetBundle& bundle) {
     std::uint64_t offset = 0;
     std::uint64_t size = 0;
     std::string_view name;
-    if (!reader.U8(type) || !reader.U8(pad) || !reader.U16(nameLength) || !reader.U64(offset) ||
-        !reader.U64(size) || !reader.Text(nameLength, name)) {
+    if (!reader.U8(type) || !reader.U8(pad) || !reader.U16(nameLength) || !reader.U64(offset) || !reader.U64(size) ||
+        !reader.Text(nameLength, name)) {
       return Corrupt("index entry " + std::to_string(i) + " is cut short");
     }
     if (!IsKnownAssetType(type)) return Corrupt("asset type " + std::to_string(type));
@@ -88,9 +88,9 @@ IoStatus AssetBundle::ReadIndex(AssetBundle& bundle) {
     if (!bundle.byName_.emplace(name, bundle.entries_.size()).second) {
       return Corrupt("asset '" + std::string(name) + "' appears twice");
     }
-    bundle.entries_.push_back(
-        {std::string(name), static_cast<AssetType>(type),
-         file.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(size)), nullptr});
+    bundle.entries_.push_back({std::string(name), static_cast<AssetType>(type),
+                               file.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(size)),
+                               nullptr});
   }
   if (reader.remaining() != 0) return Corrupt("index holds more than its entries");
   // The map was keyed by views into the file; key it by the entries' own
@@ -112,15 +112,9 @@ bool AssetBundle::Contains(std::string_view assetName) const { return byName_.co
 std::shared_ptr<BundleAsset> AssetBundle::Materialize(Entry& entry) {
   if (entry.loaded) return entry.loaded;
   switch (entry.type) {
-    case AssetType::Text:
-      entry.loaded = std::make_shared<TextAsset>(entry.name, buffer_, entry.payload);
-      break;
-    case AssetType::Bytes:
-      entry.loaded = std::make_shared<BytesAsset>(entry.name, buffer_, entry.payload);
-      break;
-    case AssetType::Serialized:
-      entry.loaded = SerializedAsset::Create(entry.name, buffer_, entry.payload);
-      break;
+    case AssetType::Text: entry.loaded = std::make_shared<TextAsset>(entry.name, buffer_, entry.payload); break;
+    case AssetType::Bytes: entry.loaded = std::make_shared<BytesAsset>(entry.name, buffer_, entry.payload); break;
+    case AssetType::Serialized: entry.loaded = SerializedAsset::Create(entry.name, buffer_, entry.payload); break;
     case AssetType::Manifest: {
       auto manifest = AssetBundleManifest::Create(entry.name, buffer_, entry.payload);
       if (manifest) entry.loaded = *manifest;

@@ -87,8 +87,6 @@ void ByteWriter::U64(std::uint64_t value) {
   U32(static_cast<std::uint32_t>(value >> 32));
 }
 
-void ByteWriter::Append(std::string_view text) {
-  bytes_.insert(bytes_.end(), text.begin(), text.end());
-}
+void ByteWriter::Append(std::string_view text) { bytes_.insert(bytes_.end(), text.begin(), text.end()); }
 
 }  // namespace Velmo::Engine::BundleFormat

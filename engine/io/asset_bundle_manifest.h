@@ -42,7 +42,7 @@ struct ManifestData {
 class AssetBundleManifest final : public BundleAsset {
  public:
   static IoResult<std::shared_ptr<AssetBundleManifest>> Create(std::string name, BundleBuffer buffer,
-                                                                std::span<const std::uint8_t> payload);
+                                                               std::span<const std::uint8_t> payload);
 
   std::vector<std::string> GetAllAssetBundles() const;
   // Empty for a bundle the manifest does not list.

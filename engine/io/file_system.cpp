@@ -188,8 +188,7 @@ IoStatus FileSystem::DeleteFile(const std::string& path) {
     return FailureFromErrno(errno, "Cannot delete file", path);
   }
   if (S_ISDIR(info.st_mode)) return FailureFromErrno(EISDIR, "Cannot delete file", path);
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-    return FailureFromErrno(errno, "Cannot delete file", path);
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return FailureFromErrno(errno, "Cannot delete file", path);
   return IoStatus::Ok();
 }
 
@@ -207,8 +206,7 @@ IoStatus FileSystem::DeleteDirectory(const std::string& path) {
   std::error_code ec;
   const fs::file_status status = fs::symlink_status(path, ec);
   if (ec || !fs::exists(status)) {
-    if (!ec || ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory)
-      return IoStatus::Ok();
+    if (!ec || ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) return IoStatus::Ok();
     return FromErrorCode(ec, "Cannot delete folder", path);
   }
   if (!fs::is_directory(status)) return FailureFromErrno(ENOTDIR, "Cannot delete folder", path);

@@ -46,9 +46,7 @@ uLong MemoryWrite(voidpf, voidpf handle, const void* buffer, uLong size) {
   return size;
 }
 
-ZPOS64_T MemoryTell(voidpf, voidpf handle) {
-  return static_cast<MemoryStream*>(handle)->position;
-}
+ZPOS64_T MemoryTell(voidpf, voidpf handle) { return static_cast<MemoryStream*>(handle)->position; }
 
 long MemorySeek(voidpf, voidpf handle, ZPOS64_T offset, int origin) {
   auto* stream = static_cast<MemoryStream*>(handle);
@@ -112,9 +110,7 @@ IoFailure EntryFailure(bool encrypted, const std::string& name, std::string_view
   return Corrupt("Damaged entry '" + name + "': " + std::string(what));
 }
 
-
-IoResult<std::vector<uint8_t>> ReadPlain(unzFile file, const unz_file_info64& info,
-                                         const std::string& name) {
+IoResult<std::vector<uint8_t>> ReadPlain(unzFile file, const unz_file_info64& info, const std::string& name) {
   if (unzOpenCurrentFile(file) != UNZ_OK) return Corrupt("Cannot open entry '" + name + "'");
   std::vector<uint8_t> data;
   // The declared size is only a hint: a forged one must not reserve
@@ -140,12 +136,11 @@ IoResult<std::vector<uint8_t>> ReadPlain(unzFile file, const unz_file_info64& in
 }
 
 // Protected entries are read as raw bytes and opened here (zip_crypto.h).
-IoResult<std::vector<uint8_t>> ReadProtected(unzFile file, const unz_file_info64& info,
-                                             const std::string& name, const std::string& password) {
+IoResult<std::vector<uint8_t>> ReadProtected(unzFile file, const unz_file_info64& info, const std::string& name,
+                                             const std::string& password) {
   int method = 0;
   int level = 0;
-  if (unzOpenCurrentFile2(file, &method, &level, 1) != UNZ_OK)
-    return Corrupt("Cannot open entry '" + name + "'");
+  if (unzOpenCurrentFile2(file, &method, &level, 1) != UNZ_OK) return Corrupt("Cannot open entry '" + name + "'");
   std::vector<uint8_t> sealed;
   sealed.reserve(static_cast<size_t>(std::min<uint64_t>(info.compressed_size, 64u << 20)));
   std::vector<uint8_t> chunk(size_t{64} * 1024);
@@ -163,8 +158,8 @@ IoResult<std::vector<uint8_t>> ReadProtected(unzFile file, const unz_file_info64
 
   // Entries written with a trailing data descriptor check against the
   // high byte of their DOS time, the others against the CRC's.
-  const uint8_t checkByte = (info.flag & 8) ? static_cast<uint8_t>(info.dosDate >> 8)
-                                            : static_cast<uint8_t>(info.crc >> 24);
+  const uint8_t checkByte =
+      (info.flag & 8) ? static_cast<uint8_t>(info.dosDate >> 8) : static_cast<uint8_t>(info.crc >> 24);
   auto plain = ZipCrypto::Open(sealed, password, checkByte);
   if (!plain) {
     if (plain.error() == IoError::WrongPassword) return EntryFailure(true, name, "");
@@ -243,8 +238,7 @@ IoResult<ZipReader> ZipReader::OpenFile(const std::string& path) {
     return Corrupt("Not a zip archive or damaged: '" + path + "'");
   }
   unz_global_info64 info{};
-  if (unzGetGlobalInfo64(state->file, &info) != UNZ_OK)
-    return Corrupt("Damaged zip directory: '" + path + "'");
+  if (unzGetGlobalInfo64(state->file, &info) != UNZ_OK) return Corrupt("Damaged zip directory: '" + path + "'");
   state->entryCount = info.number_entry;
   return ZipReader(std::move(state));
 }
@@ -281,16 +275,15 @@ IoResult<std::vector<ZipEntry>> ZipReader::ReadEntries(std::string_view password
     if (unzGetCurrentFileInfo64(file, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
       return Corrupt("Damaged zip directory entry");
     std::string name(info.size_filename, '\0');
-    if (unzGetCurrentFileInfo64(file, &info, name.data(), static_cast<uLong>(name.size()), nullptr,
-                                0, nullptr, 0) != UNZ_OK)
+    if (unzGetCurrentFileInfo64(file, &info, name.data(), static_cast<uLong>(name.size()), nullptr, 0, nullptr, 0) !=
+        UNZ_OK)
       return Corrupt("Damaged zip directory entry");
 
     const bool isFolder = !name.empty() && name.back() == '/';
     if (!isFolder) {
       const bool encrypted = (info.flag & 1) != 0;
       if (encrypted && passwordText.empty()) {
-        return IoFailure{IoError::PasswordRequired,
-                         "Entry '" + name + "' is protected and no password was given"};
+        return IoFailure{IoError::PasswordRequired, "Entry '" + name + "' is protected and no password was given"};
       }
       auto data = encrypted ? ReadProtected(file, info, name, passwordText) : ReadPlain(file, info, name);
       if (!data) return data.status().failure();
@@ -302,29 +295,24 @@ IoResult<std::vector<ZipEntry>> ZipReader::ReadEntries(std::string_view password
   return entries;
 }
 
-IoResult<std::vector<ZipEntry>> ZipArchive::ReadFile(const std::string& path,
-                                                     std::string_view password) {
+IoResult<std::vector<ZipEntry>> ZipArchive::ReadFile(const std::string& path, std::string_view password) {
   auto reader = ZipReader::OpenFile(path);
   if (!reader) return reader.status().failure();
   return reader->ReadEntries(password);
 }
 
-IoResult<std::vector<ZipEntry>> ZipArchive::ReadMemory(std::span<const uint8_t> bytes,
-                                                       std::string_view password) {
+IoResult<std::vector<ZipEntry>> ZipArchive::ReadMemory(std::span<const uint8_t> bytes, std::string_view password) {
   auto reader = ZipReader::OpenMemory(bytes);
   if (!reader) return reader.status().failure();
   return reader->ReadEntries(password);
 }
 
-bool ZipArchive::IsZip(std::span<const uint8_t> bytes) {
-  return !bytes.empty() && ZipReader::OpenMemory(bytes).ok();
-}
+bool ZipArchive::IsZip(std::span<const uint8_t> bytes) { return !bytes.empty() && ZipReader::OpenMemory(bytes).ok(); }
 
 IoResult<std::vector<uint8_t>> ZipArchive::WriteMemory(const std::vector<ZipEntry>& entries,
                                                        const ZipWriteOptions& options) {
   for (const ZipEntry& entry : entries) {
-    if (entry.name.empty() || entry.name.size() > 0xFFFF ||
-        entry.name.find('\0') != std::string::npos) {
+    if (entry.name.empty() || entry.name.size() > 0xFFFF || entry.name.find('\0') != std::string::npos) {
       return IoFailure{IoError::InvalidArgument, "Zip entry name is empty, too long or holds a NUL"};
     }
   }
@@ -357,15 +345,13 @@ IoResult<std::vector<uint8_t>> ZipArchive::WriteMemory(const std::vector<ZipEntr
     if (protect && entry.data.size() > (UINT_MAX >> 1))
       return fail("Zip entry '" + entry.name + "' is too large to protect");
     if (protect) {
-      sealed = ZipCrypto::Seal(ZipCrypto::DeflateRaw(entry.data, level), options.password,
-                               static_cast<uint32_t>(crc));
+      sealed = ZipCrypto::Seal(ZipCrypto::DeflateRaw(entry.data, level), options.password, static_cast<uint32_t>(crc));
       flagBase |= 1;
     }
     const std::vector<uint8_t>& payload = protect ? sealed : entry.data;
-    int rc = zipOpenNewFileInZip4_64(zip, entry.name.c_str(), &info, nullptr, 0, nullptr, 0,
-                                     nullptr, isFolder ? 0 : Z_DEFLATED, level, protect ? 1 : 0,
-                                     -MAX_WBITS, 8, Z_DEFAULT_STRATEGY, nullptr, 0, 0, flagBase,
-                                     zip64 ? 1 : 0);
+    int rc = zipOpenNewFileInZip4_64(zip, entry.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                     isFolder ? 0 : Z_DEFLATED, level, protect ? 1 : 0, -MAX_WBITS, 8,
+                                     Z_DEFAULT_STRATEGY, nullptr, 0, 0, flagBase, zip64 ? 1 : 0);
     if (rc != ZIP_OK) return fail("Cannot add zip entry '" + entry.name + "'");
     size_t offset = 0;
     while (offset < payload.size()) {

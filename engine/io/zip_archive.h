@@ -61,10 +61,8 @@ struct ZipWriteOptions {
 
 class ZipArchive {
  public:
-  static IoResult<std::vector<ZipEntry>> ReadFile(const std::string& path,
-                                                  std::string_view password = {});
-  static IoResult<std::vector<ZipEntry>> ReadMemory(std::span<const uint8_t> bytes,
-                                                    std::string_view password = {});
+  static IoResult<std::vector<ZipEntry>> ReadFile(const std::string& path, std::string_view password = {});
+  static IoResult<std::vector<ZipEntry>> ReadMemory(std::span<const uint8_t> bytes, std::string_view password = {});
   // Whether the bytes open as an archive (its directory reads); the entries
   // themselves are not tried.
   static bool IsZip(std::span<const uint8_t> bytes);

@@ -22,9 +22,7 @@ constexpr std::array<uint32_t, 256> MakeCrcTable() {
 
 constexpr std::array<uint32_t, 256> kCrcTable = MakeCrcTable();
 
-constexpr uint32_t CrcStep(uint32_t crc, uint8_t byte) {
-  return kCrcTable[(crc ^ byte) & 0xFF] ^ (crc >> 8);
-}
+constexpr uint32_t CrcStep(uint32_t crc, uint8_t byte) { return kCrcTable[(crc ^ byte) & 0xFF] ^ (crc >> 8); }
 
 }  // namespace
 
@@ -55,8 +53,7 @@ uint8_t Keys::Encrypt(uint8_t plain) {
   return cipher;
 }
 
-std::vector<uint8_t> Seal(std::span<const uint8_t> data, std::string_view password,
-                          uint32_t checkValue) {
+std::vector<uint8_t> Seal(std::span<const uint8_t> data, std::string_view password, uint32_t checkValue) {
   std::array<uint8_t, kHeaderSize> header{};
   std::random_device random;
   for (size_t i = 0; i < kHeaderSize - 2; ++i) header[i] = static_cast<uint8_t>(random());
@@ -71,8 +68,7 @@ std::vector<uint8_t> Seal(std::span<const uint8_t> data, std::string_view passwo
   return out;
 }
 
-IoResult<std::vector<uint8_t>> Open(std::span<const uint8_t> sealed, std::string_view password,
-                                    uint8_t checkByte) {
+IoResult<std::vector<uint8_t>> Open(std::span<const uint8_t> sealed, std::string_view password, uint8_t checkByte) {
   if (sealed.size() < kHeaderSize)
     return IoFailure{IoError::CorruptArchive, "Protected entry is shorter than its header"};
   Keys keys(password);
@@ -142,8 +138,6 @@ IoResult<std::vector<uint8_t>> InflateRaw(std::span<const uint8_t> data, uint64_
   return out;
 }
 
-uint32_t Crc32(std::span<const uint8_t> data) {
-  return static_cast<uint32_t>(crc32_z(0L, data.data(), data.size()));
-}
+uint32_t Crc32(std::span<const uint8_t> data) { return static_cast<uint32_t>(crc32_z(0L, data.data(), data.size())); }
 
 }  // namespace Velmo::Engine::ZipCrypto

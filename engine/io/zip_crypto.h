@@ -31,14 +31,12 @@ constexpr size_t kHeaderSize = 12;
 
 // The 12-byte header (ten random bytes, then the two high bytes of
 // `checkValue`) followed by the sealed data.
-std::vector<uint8_t> Seal(std::span<const uint8_t> data, std::string_view password,
-                          uint32_t checkValue);
+std::vector<uint8_t> Seal(std::span<const uint8_t> data, std::string_view password, uint32_t checkValue);
 
 // Opens sealed bytes; `checkByte` is what the last header byte must be
 // (the high byte of the CRC, or of the DOS time for entries that carry a
 // data descriptor). A mismatch means a wrong password.
-IoResult<std::vector<uint8_t>> Open(std::span<const uint8_t> sealed, std::string_view password,
-                                    uint8_t checkByte);
+IoResult<std::vector<uint8_t>> Open(std::span<const uint8_t> sealed, std::string_view password, uint8_t checkByte);
 
 std::vector<uint8_t> DeflateRaw(std::span<const uint8_t> data, int level);
 // Inflates to exactly `expectedSize` bytes; anything else is a failure.

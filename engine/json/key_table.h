@@ -17,8 +17,7 @@ class KeyTable {
   // Index of `key`, or -1. Servers and our own writer send keys in
   // declaration order, so the index after the last match is tried first.
   int Find(std::string_view key, int expected) const {
-    if (expected >= 0 && expected < static_cast<int>(keys_.size()) &&
-        keys_[expected] == key) {
+    if (expected >= 0 && expected < static_cast<int>(keys_.size()) && keys_[expected] == key) {
       return expected;
     }
     return Lookup(key);

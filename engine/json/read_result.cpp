@@ -26,12 +26,8 @@ void Prepend(std::string& path, std::string segment) {
 
 }  // namespace
 
-void ReadContext::PrependKey(std::string_view key) {
-  Prepend(result_.path, std::string(key));
-}
+void ReadContext::PrependKey(std::string_view key) { Prepend(result_.path, std::string(key)); }
 
-void ReadContext::PrependIndex(std::size_t index) {
-  Prepend(result_.path, "[" + std::to_string(index) + "]");
-}
+void ReadContext::PrependIndex(std::size_t index) { Prepend(result_.path, "[" + std::to_string(index) + "]"); }
 
 }  // namespace Velmo::Engine::Json

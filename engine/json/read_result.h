@@ -11,10 +11,10 @@ namespace Velmo::Engine::Json {
 
 enum class ReadError : std::uint8_t {
   None,
-  MalformedJson,    // the text is not JSON
-  WrongType,        // a JSON value of the wrong kind for its member
-  OutOfRange,       // a number that does not fit its member
-  AbstractRecord,   // data for a pointer to an abstract record that is empty
+  MalformedJson,   // the text is not JSON
+  WrongType,       // a JSON value of the wrong kind for its member
+  OutOfRange,      // a number that does not fit its member
+  AbstractRecord,  // data for a pointer to an abstract record that is empty
 };
 
 struct ReadResult {

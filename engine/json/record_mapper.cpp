@@ -111,8 +111,7 @@ bool CheckRawValue(const boost::json::value& value, ReadContext& context) {
         }
       }
       return true;
-    default:
-      return true;
+    default: return true;
   }
 }
 

@@ -112,8 +112,7 @@ bool FitsInteger(N n) {
       return n >= static_cast<std::int64_t>(std::numeric_limits<I>::min()) &&
              n <= static_cast<std::int64_t>(std::numeric_limits<I>::max());
     } else {
-      return n >= 0 && static_cast<std::uint64_t>(n) <=
-                           static_cast<std::uint64_t>(std::numeric_limits<I>::max());
+      return n >= 0 && static_cast<std::uint64_t>(n) <= static_cast<std::uint64_t>(std::numeric_limits<I>::max());
     }
   } else {
     return n <= static_cast<std::uint64_t>(std::numeric_limits<I>::max());
@@ -130,25 +129,20 @@ bool StoreInteger(I& out, N n, ReadContext& context) {
 template <class I>
 bool ReadInteger(I& out, const boost::json::value& value, ReadContext& context) {
   switch (value.kind()) {
-    case boost::json::kind::int64:
-      return StoreInteger(out, value.get_int64(), context);
-    case boost::json::kind::uint64:
-      return StoreInteger(out, value.get_uint64(), context);
+    case boost::json::kind::int64: return StoreInteger(out, value.get_int64(), context);
+    case boost::json::kind::uint64: return StoreInteger(out, value.get_uint64(), context);
     case boost::json::kind::double_: {
       std::int64_t asSigned = 0;
       std::uint64_t asUnsigned = 0;
       switch (IntegerOfDouble(value.get_double(), asSigned, asUnsigned)) {
         case DoubleToInteger::Signed: return StoreInteger(out, asSigned, context);
         case DoubleToInteger::Unsigned: return StoreInteger(out, asUnsigned, context);
-        case DoubleToInteger::NotInteger:
-          return context.Fail(ReadError::WrongType, "expected integer");
-        case DoubleToInteger::OutOfRange:
-          return context.Fail(ReadError::OutOfRange, "number out of range");
+        case DoubleToInteger::NotInteger: return context.Fail(ReadError::WrongType, "expected integer");
+        case DoubleToInteger::OutOfRange: return context.Fail(ReadError::OutOfRange, "number out of range");
       }
       return false;
     }
-    default:
-      return context.Fail(ReadError::WrongType, "expected number");
+    default: return context.Fail(ReadError::WrongType, "expected number");
   }
 }
 
@@ -231,8 +225,7 @@ class RecordTable {
       for (const auto& entry : entries) {
         if (entry.key == key) return;
       }
-      entries.push_back({key, std::string(), &ReadMember<T, D>, &WriteMember<T, D>,
-                         &MemberValue<T, D>});
+      entries.push_back({key, std::string(), &ReadMember<T, D>, &WriteMember<T, D>, &MemberValue<T, D>});
     });
     std::vector<std::string_view> names;
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -493,8 +486,8 @@ boost::json::value ValueOf(const T& value) {
   } else if constexpr (std::is_integral_v<T>) {
     return boost::json::value(static_cast<std::uint64_t>(value));
   } else if constexpr (std::is_floating_point_v<T>) {
-    const double number = std::is_same_v<T, float> ? detail::FloatAsDouble(static_cast<float>(value))
-                                                   : static_cast<double>(value);
+    const double number =
+        std::is_same_v<T, float> ? detail::FloatAsDouble(static_cast<float>(value)) : static_cast<double>(value);
     if (!std::isfinite(number)) return boost::json::value(nullptr);
     return boost::json::value(number);
   } else if constexpr (std::is_same_v<T, std::string>) {
@@ -532,8 +525,7 @@ boost::json::value ValueOf(const T& value) {
 // Reads a parsed JSON value into `out`. Only a boost::json::value binds
 // here; texts go to the overload below.
 template <class T, class V>
-  requires std::is_same_v<V, boost::json::value>
-ReadResult Read(const V& value, T& out) {
+requires std::is_same_v<V, boost::json::value> ReadResult Read(const V& value, T& out) {
   ReadResult result;
   if (value.is_null()) {
     result.rootWasNull = true;
@@ -577,15 +569,12 @@ boost::json::value ToValue(const T& value) {
 // polymorphic (a virtual destructor is enough).
 template <class T>
 bool RegisterDerived() {
-  static_assert(std::is_polymorphic_v<T> && kIsRecord<T>,
-                "a derived record must be a described polymorphic class");
+  static_assert(std::is_polymorphic_v<T> && kIsRecord<T>, "a derived record must be a described polymorphic class");
   DerivedRecordEntry entry;
   entry.write = [](const void* object, JsonWriter& writer) {
     detail::WriteRecordAs(*static_cast<const T*>(object), writer);
   };
-  entry.toValue = [](const void* object) {
-    return detail::RecordValueAs(*static_cast<const T*>(object));
-  };
+  entry.toValue = [](const void* object) { return detail::RecordValueAs(*static_cast<const T*>(object)); };
   entry.read = [](void* object, const boost::json::value& value, ReadContext& context) {
     return detail::ReadRecordAs(*static_cast<T*>(object), value, context);
   };
@@ -601,15 +590,14 @@ bool RegisterDerived() {
 // Put beside the description of a derived record, in the header that
 // declares it, so that every program that uses the record registers it (a
 // registration left alone in a library's source file may never be linked).
-#define VELMO_JSON_DERIVED(Type)                                             \
+#define VELMO_JSON_DERIVED(Type) \
   [[maybe_unused]] static const bool VELMO_JSON_CONCAT(velmoJsonDerived, __LINE__) = \
       ::Velmo::Engine::Json::RegisterDerived<Type>()
 
 // Keys that differ from the member names, in the record's namespace:
 //   VELMO_JSON_RENAME(UserRegisterUser, {"friend_", "friend"})
-#define VELMO_JSON_RENAME(Type, ...)                                              \
-  inline std::span<const ::Velmo::Engine::Json::KeyRename> VelmoJsonRenames(      \
-      ::Velmo::Engine::Json::RenameTag<Type>) {                                    \
+#define VELMO_JSON_RENAME(Type, ...) \
+  inline std::span<const ::Velmo::Engine::Json::KeyRename> VelmoJsonRenames(::Velmo::Engine::Json::RenameTag<Type>) { \
     static constexpr ::Velmo::Engine::Json::KeyRename kRenames[] = {__VA_ARGS__}; \
-    return kRenames;                                                               \
+    return kRenames; \
   }

@@ -58,8 +58,7 @@ template <class T>
 inline constexpr bool kIsJsonMap = [] {
   if constexpr (IsMap<T>::value) {
     using K = typename T::key_type;
-    return std::is_same_v<K, std::string> ||
-           (std::is_integral_v<K> && !std::is_same_v<K, bool>);
+    return std::is_same_v<K, std::string> || (std::is_integral_v<K> && !std::is_same_v<K, bool>);
   } else {
     return false;
   }
@@ -68,16 +67,14 @@ inline constexpr bool kIsJsonMap = [] {
 // A record is a class described with BOOST_DESCRIBE_STRUCT or
 // BOOST_DESCRIBE_CLASS (a description with bases only counts too).
 template <class T>
-inline constexpr bool kIsRecord =
-    std::is_class_v<T> && boost::describe::has_describe_members<T>::value;
+inline constexpr bool kIsRecord = std::is_class_v<T>&& boost::describe::has_describe_members<T>::value;
 
 // Every described data member, bases first and in declaration order,
 // whatever its access; members a derived record hides are listed as well,
 // each under its own declaring class.
 template <class T>
 using RecordMembers =
-    boost::describe::describe_members<T, boost::describe::mod_any_access |
-                                             boost::describe::mod_inherited |
+    boost::describe::describe_members<T, boost::describe::mod_any_access | boost::describe::mod_inherited |
                                              boost::describe::mod_hidden>;
 
 // The class that declares the member a member pointer points at.

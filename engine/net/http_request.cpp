@@ -122,8 +122,8 @@ double HttpRequest::Progress() const {
   if (done_) return 1.0;
   double response = 0.0;
   if (expectedBytes_ >= 0 && finalHeaders_) {
-    const double share = expectedBytes_ == 0 ? 1.0
-                                             : static_cast<double>(bodyBytes_) / static_cast<double>(expectedBytes_);
+    const double share =
+        expectedBytes_ == 0 ? 1.0 : static_cast<double>(bodyBytes_) / static_cast<double>(expectedBytes_);
     response = progressAtHeaders_ + (1.0 - progressAtHeaders_) * std::min(share, 1.0);
   } else {
     response = ReceiveFraction(headerBytes_ + bodyBytes_);
@@ -209,8 +209,7 @@ bool HttpRequest::ConfigureTransfer() {
   if (sendsBody) {
     static const char kNothing[] = "";
     set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(requestBody_.size()));
-    set(CURLOPT_POSTFIELDS,
-        requestBody_.empty() ? kNothing : reinterpret_cast<const char*>(requestBody_.data()));
+    set(CURLOPT_POSTFIELDS, requestBody_.empty() ? kNothing : reinterpret_cast<const char*>(requestBody_.data()));
     if (method_ != "POST") set(CURLOPT_CUSTOMREQUEST, method_.c_str());
   } else if (method_ == "GET") {
     set(CURLOPT_HTTPGET, 1L);

@@ -54,7 +54,10 @@ bool DecodeColor(const boost::json::value& v, Color& out, std::string& error) {
     uint32_t value = 0;
     for (size_t i = 1; i < s.size(); ++i) {
       const char c = s[i];
-      int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+      int d = c >= '0' && c <= '9'   ? c - '0'
+              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                     : -1;
       if (d < 0) return error = "expected a colour \"#RRGGBB[AA]\"", false;
       value = value * 16 + static_cast<uint32_t>(d);
     }
@@ -104,7 +107,9 @@ namespace {
 
 template <class T>
 ComponentRegistry::Builder<T> RegisterGraphic(const char* name) {
-  return ComponentRegistry::Register<T>(name).Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+  return ComponentRegistry::Register<T>(name)
+      .Field("color", &Graphic::color)
+      .Field("raycastTarget", &Graphic::raycastTarget);
 }
 
 template <class T>
@@ -144,12 +149,19 @@ void RegisterEngineWidgetTypes() {
       .Field("lineSpacing", &Text::lineSpacing)
       .Field("alignment", &Text::alignment)
       .Field("supportRichText", &Text::supportRichText);
-  R::Register<Outline>("Outline").Field("effectColor", &Outline::effectColor).Field("effectDistance", &Outline::effectDistance);
+  R::Register<Outline>("Outline")
+      .Field("effectColor", &Outline::effectColor)
+      .Field("effectDistance", &Outline::effectDistance);
   R::Register<CircleOutline>("CircleOutline").Field("effectColor", &CircleOutline::effectColor);
   RegisterSelectable<Button>("Button");
-  RegisterSelectable<Toggle>("Toggle").Field("isOn", &Toggle::isOn).Field("group", &Toggle::group).Field("graphic", &Toggle::graphic);
+  RegisterSelectable<Toggle>("Toggle")
+      .Field("isOn", &Toggle::isOn)
+      .Field("group", &Toggle::group)
+      .Field("graphic", &Toggle::graphic);
   R::Register<ToggleGroup>("ToggleGroup").Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
-  RegisterSelectable<Dropdown>("Dropdown").Field("captionText", &Dropdown::captionText).Field("value", &Dropdown::value_);
+  RegisterSelectable<Dropdown>("Dropdown")
+      .Field("captionText", &Dropdown::captionText)
+      .Field("value", &Dropdown::value_);
   RegisterSelectable<Slider>("Slider")
       .Field("minValue", &Slider::minValue)
       .Field("maxValue", &Slider::maxValue)
@@ -169,7 +181,8 @@ void RegisterEngineWidgetTypes() {
       .Field("contentType", &InputField::contentType)
       .Field("textComponent", &InputField::textComponent)
       .Field("placeholder", &InputField::placeholder);
-  R::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup").Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing);
+  R::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup")
+      .Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing);
   R::Register<VerticalLayoutGroup>("VerticalLayoutGroup").Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing);
   R::Register<GridLayoutGroup>("GridLayoutGroup")
       .Field("cellSize", &GridLayoutGroup::cellSize)

@@ -60,16 +60,12 @@ void InputField::SetTextWithoutNotify(std::string value) {
 bool InputField::TypeAllowed(char32_t c) const {
   const size_t count = CharCount(text_);
   switch (contentType) {
-    case InputContentType::IntegerNumber:
-      return IsDigit(c) || (c == '-' && count == 0);
+    case InputContentType::IntegerNumber: return IsDigit(c) || (c == '-' && count == 0);
     case InputContentType::DecimalNumber:
       return IsDigit(c) || (c == '-' && count == 0) || (c == '.' && text_.find('.') == std::string::npos);
-    case InputContentType::Alphanumeric:
-      return IsAlnum(c);
-    case InputContentType::Pin:
-      return IsDigit(c);
-    default:
-      return c != '\n' && c != '\r';  // one line
+    case InputContentType::Alphanumeric: return IsAlnum(c);
+    case InputContentType::Pin: return IsDigit(c);
+    default: return c != '\n' && c != '\r';  // one line
   }
 }
 

@@ -27,8 +27,8 @@ class Builder {
     const std::string here = where.empty() ? name : where + "/" + name;
     for (const auto& entry : o) {
       const std::string_view key = entry.key();
-      if (key != "name" && key != "active" && key != "tag" && key != "layer" && key != "position" &&
-          key != "scale" && key != "components" && key != "children")
+      if (key != "name" && key != "active" && key != "tag" && key != "layer" && key != "position" && key != "scale" &&
+          key != "components" && key != "children")
         return Fail(here, "unknown key \"" + std::string(key) + "\"");
     }
 
@@ -52,12 +52,14 @@ class Builder {
         object->SetLayer(layer);
       } else {
         int layer = 0;
-        if (!DecodeLayoutValue(*v, layer, *ctx_, error) || layer < 0 || layer > 31) return Fail(here, "layer: expected 0 to 31 or a layer name");
+        if (!DecodeLayoutValue(*v, layer, *ctx_, error) || layer < 0 || layer > 31)
+          return Fail(here, "layer: expected 0 to 31 or a layer name");
         object->SetLayer(layer);
       }
     }
     if (auto* v = o.if_contains("position"))
-      if (!DecodeLayoutValue(*v, object->transform().localPosition, *ctx_, error)) return Fail(here, "position: " + error);
+      if (!DecodeLayoutValue(*v, object->transform().localPosition, *ctx_, error))
+        return Fail(here, "position: " + error);
     if (auto* v = o.if_contains("scale"))
       if (!DecodeLayoutValue(*v, object->transform().localScale, *ctx_, error)) return Fail(here, "scale: " + error);
 

@@ -53,8 +53,7 @@ class RectTransform : public ComponentBase<RectTransform> {
     const Vector3 s = o ? o->lossyScale() : Vector3{1, 1, 1};
     const float left = p.x - sizeDelta.x * pivot.x * s.x, right = p.x + sizeDelta.x * (1 - pivot.x) * s.x;
     const float bottom = p.y - sizeDelta.y * pivot.y * s.y, top = p.y + sizeDelta.y * (1 - pivot.y) * s.y;
-    return {Vector3{left, bottom, p.z}, Vector3{left, top, p.z}, Vector3{right, top, p.z},
-            Vector3{right, bottom, p.z}};
+    return {Vector3{left, bottom, p.z}, Vector3{left, top, p.z}, Vector3{right, top, p.z}, Vector3{right, bottom, p.z}};
   }
 };
 

@@ -13,7 +13,10 @@
 
 namespace Velmo::Engine {
 
-class ScrollRect : public ComponentBase<ScrollRect>, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollRect : public ComponentBase<ScrollRect>,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
  public:
   Handle<RectTransform> content;
   Handle<RectTransform> viewport;

@@ -19,8 +19,7 @@ void HeadlessScreen::SetPlaceholder(Color32 color) { Placeholder() = color; }
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), format_(format), mipChain_(mipChain) {
-  pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * static_cast<size_t>(bytesPerPixel()),
-                 0);
+  pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * static_cast<size_t>(bytesPerPixel()), 0);
 }
 
 Color32 Texture2D::GetPixel(int x, int y) const {
@@ -43,8 +42,8 @@ void Texture2D::ReadPixels(const RectInt& source, int destX, int destY) {
     for (int sx = std::max(source.x, 0); sx < std::min(source.x + source.width, screenW); ++sx) {
       const int tx = destX + (sx - source.x);
       if (tx < 0 || tx >= width_) continue;
-      const size_t at = (static_cast<size_t>(ty) * static_cast<size_t>(width_) + static_cast<size_t>(tx)) *
-                        static_cast<size_t>(bpp);
+      const size_t at =
+          (static_cast<size_t>(ty) * static_cast<size_t>(width_) + static_cast<size_t>(tx)) * static_cast<size_t>(bpp);
       pixels_[at] = screen.r;
       pixels_[at + 1] = screen.g;
       pixels_[at + 2] = screen.b;

@@ -86,7 +86,7 @@ bool Up(bool click) {
     GameObject* clickTarget = EventSystem::GetEventHandler<IPointerClickHandler>(touched);
     if (clickTarget && clickTarget == pressed)
       handled |= EventSystem::Execute<IPointerClickHandler>(clickTarget,
-                                                           [&](IPointerClickHandler& h) { h.OnPointerClick(p.data); });
+                                                            [&](IPointerClickHandler& h) { h.OnPointerClick(p.data); });
   }
   EventSystem::SetTouchCount(0);
   return handled || pressed != nullptr;

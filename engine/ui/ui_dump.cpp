@@ -25,9 +25,12 @@ std::map<std::string, UIDump::Section>& Sections() {
 std::string Quoted(const std::string& text) {
   std::string out = "\"";
   for (char c : text) {
-    if (c == '\n') out += "\\n";
-    else if (c == '"') out += "\\\"";
-    else out.push_back(c);
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '"')
+      out += "\\\"";
+    else
+      out.push_back(c);
   }
   return out + "\"";
 }
@@ -54,13 +57,20 @@ std::string Describe(const GameObject& o) {
     }
     const auto* sel = dynamic_cast<const Selectable*>(c);
     const std::string state = sel ? (sel->IsInteractable() ? "" : " disabled") : "";
-    if (auto* t = dynamic_cast<const Text*>(c)) add("text " + Quoted(t->text));
-    else if (dynamic_cast<const Button*>(c)) add("button" + state);
-    else if (auto* tg = dynamic_cast<const Toggle*>(c)) add(std::string("toggle ") + (tg->isOn ? "on" : "off") + state);
-    else if (auto* f = dynamic_cast<const InputField*>(c)) add("input " + Quoted(f->text()) + state);
-    else if (auto* s = dynamic_cast<const Slider*>(c)) add("slider " + Number(s->value()) + state);
-    else if (auto* sb = dynamic_cast<const Scrollbar*>(c)) add("scrollbar " + Number(sb->value()) + state);
-    else if (auto* dd = dynamic_cast<const Dropdown*>(c)) add("dropdown " + std::to_string(dd->value()) + state);
+    if (auto* t = dynamic_cast<const Text*>(c))
+      add("text " + Quoted(t->text));
+    else if (dynamic_cast<const Button*>(c))
+      add("button" + state);
+    else if (auto* tg = dynamic_cast<const Toggle*>(c))
+      add(std::string("toggle ") + (tg->isOn ? "on" : "off") + state);
+    else if (auto* f = dynamic_cast<const InputField*>(c))
+      add("input " + Quoted(f->text()) + state);
+    else if (auto* s = dynamic_cast<const Slider*>(c))
+      add("slider " + Number(s->value()) + state);
+    else if (auto* sb = dynamic_cast<const Scrollbar*>(c))
+      add("scrollbar " + Number(sb->value()) + state);
+    else if (auto* dd = dynamic_cast<const Dropdown*>(c))
+      add("dropdown " + std::to_string(dd->value()) + state);
     else if (auto* sr = dynamic_cast<const ScrollRect*>(c))
       add("scroll " + Number(sr->normalizedPosition().x) + "," + Number(sr->normalizedPosition().y));
   }
@@ -96,8 +106,10 @@ std::string UIDump::Dump() {
 }
 
 void UIDump::SetSection(const std::string& name, Section section) {
-  if (section) Sections()[name] = std::move(section);
-  else Sections().erase(name);
+  if (section)
+    Sections()[name] = std::move(section);
+  else
+    Sections().erase(name);
 }
 
 }  // namespace Velmo::Engine

@@ -103,9 +103,18 @@ void VelmoWebView::CheckInitializeRawObj() {
   auto* raw = o->GetComponent<Engine::WebViewObject>();
   if (!raw) raw = o->AddComponent<Engine::WebViewObject>();
   Handle<VelmoWebView> self(this);
-  raw->Init([self](const std::string& m) { if (auto* w = self.get()) w->OnJS(m); }, transparent, kUserAgent,
-            [self](const std::string& m) { if (auto* w = self.get()) w->OnErr(m); },
-            [self](const std::string& m) { if (auto* w = self.get()) w->OnLoadEnd(m); }, useWKWebView);
+  raw->Init(
+      [self](const std::string& m) {
+        if (auto* w = self.get()) w->OnJS(m);
+      },
+      transparent, kUserAgent,
+      [self](const std::string& m) {
+        if (auto* w = self.get()) w->OnErr(m);
+      },
+      [self](const std::string& m) {
+        if (auto* w = self.get()) w->OnLoadEnd(m);
+      },
+      useWKWebView);
   raw->SetMargins(CalculateScreenMargin(o->GetComponent<Engine::RectTransform>()));
   raw->SetVisibility(false);
   rawObj = raw;
@@ -160,7 +169,8 @@ void VelmoWebView::OnJS(const std::string& msg) {
         const Engine::WebViewObject* raw = rawObj.get();
         const std::string page = raw ? raw->url() : std::string();
         if (!IsUnderAllowedAddress(page)) {
-          Engine::Console::Warning("web view: bridge call \"" + name + "\" refused from a page outside the web-view address");
+          Engine::Console::Warning("web view: bridge call \"" + name +
+                                   "\" refused from a page outside the web-view address");
           return;
         }
         TextCallback cb = it->second;

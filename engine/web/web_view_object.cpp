@@ -79,8 +79,10 @@ void WebViewObject::LoadHTML(const std::string& html, const std::string& baseUrl
   auto finish = [self] {
     if (WebViewObject* w = self.get(); w && w->_onLoaded) w->_onLoaded(w->_url);
   };
-  if (Runtime::HasCurrent()) Runtime::Current().CallAtEndOfFrame(finish);
-  else finish();
+  if (Runtime::HasCurrent())
+    Runtime::Current().CallAtEndOfFrame(finish);
+  else
+    finish();
 }
 
 void WebViewObject::GoBack() {

@@ -27,7 +27,8 @@ struct GameConfigValues {
 
   // The game server's RSA public key in the XML key-value form, used to
   // mask the per-request GUID. The default is the local server's test key.
-  std::string ServerPublicKeyXml = R"xml(<RSAKeyValue><Modulus>wBflrF2KY0VwcUu3m31LbTgZ2jrwJ1A+EBzA2D4HYgTZC6luvwd3Q8A3zulm0+W60nGYts3yuBB7o0L/afY1AzjeEKgYNlj5PHeo8Dy4PnGAK35yqWJNje5m8uyhabhBI0WWG7988iV7z5276svSPRWmMKS0BIHyE74hkwzfbiq1BK545Z4n4IqDvJudA5xcClmGwpDxc+Dl8ZNOevubc1eL81bmXdO5UJ/u+RgytoWImsYHBxIJR2USV2Zleqxio3rQILAdSynd5LO9hnUCc83xE1Om7F9c4hfmNUO6Pp6C2ywIJRAQdXFNK7x0ck7zYMcjVoZ40F5KHgxuUKgXIQ==</Modulus><Exponent>AQAB</Exponent></RSAKeyValue>)xml";
+  std::string ServerPublicKeyXml =
+      R"xml(<RSAKeyValue><Modulus>wBflrF2KY0VwcUu3m31LbTgZ2jrwJ1A+EBzA2D4HYgTZC6luvwd3Q8A3zulm0+W60nGYts3yuBB7o0L/afY1AzjeEKgYNlj5PHeo8Dy4PnGAK35yqWJNje5m8uyhabhBI0WWG7988iV7z5276svSPRWmMKS0BIHyE74hkwzfbiq1BK545Z4n4IqDvJudA5xcClmGwpDxc+Dl8ZNOevubc1eL81bmXdO5UJ/u+RgytoWImsYHBxIJR2USV2Zleqxio3rQILAdSynd5LO9hnUCc83xE1Om7F9c4hfmNUO6Pp6C2ywIJRAQdXFNK7x0ck7zYMcjVoZ40F5KHgxuUKgXIQ==</Modulus><Exponent>AQAB</Exponent></RSAKeyValue>)xml";
 
   // The app's page in the phone store.
   std::string StoreUrl = "https://play.google.com/store/apps/details?id=jp.velmo.client";

@@ -68,7 +68,7 @@ class TypedSaveData : public Util::Singleton<Self> {
 
 class GameSaveData : public TypedSaveData<GameSaveData, Storage::PersistentSaveDataDynamicController> {};
 
-class GameTemporarySaveData
-    : public TypedSaveData<GameTemporarySaveData, Storage::TemporarySaveDataDynamicController> {};
+class GameTemporarySaveData : public TypedSaveData<GameTemporarySaveData, Storage::TemporarySaveDataDynamicController> {
+};
 
 }  // namespace Velmo::Game

@@ -21,7 +21,7 @@ class TimerManager : public Velmo::Engine::Component {
   // NOLINTNEXTLINE(bugprone-reserved-identifier): see above
   Velmo::Engine::RoutineHandle _SetTimeout(std::function<void()> action, float waitTime);
   void _ClearTimeout(const Velmo::Engine::RoutineHandle& handle);  // NOLINT(bugprone-reserved-identifier): see above
-  void _WaitFrame(std::function<void()> callback);  // NOLINT(bugprone-reserved-identifier): see above
+  void _WaitFrame(std::function<void()> callback);                 // NOLINT(bugprone-reserved-identifier): see above
 
   bool isPause() const { return _isPause; }
   void set_isPause(bool pause) { _isPause = pause; }
@@ -30,7 +30,7 @@ class TimerManager : public Velmo::Engine::Component {
 
  private:
   static Velmo::Engine::Routine DelayMethod(Velmo::Engine::Handle<TimerManager> self, float waitTime,
-                                             std::function<void()> action);
+                                            std::function<void()> action);
   static Velmo::Engine::Routine EndOfFrame(std::function<void()> callback);
   static Velmo::Engine::Handle<TimerManager>& timer();
   bool _isPause = false;

@@ -16,16 +16,15 @@ std::string BackupName(const std::string& name) { return name + std::string(kBac
 }  // namespace
 
 VelmoSaveImmutableDataController::VelmoSaveImmutableDataController()
-    : PersistentSaveDataController(GameConfig::Get().ImmutableSaveName, true,
-                                   GameConfig::Get().FrameworkSavePassword) {}
+    : PersistentSaveDataController(GameConfig::Get().ImmutableSaveName, true, GameConfig::Get().FrameworkSavePassword) {
+}
 
 VelmoSaveImmutableDataBackupController::VelmoSaveImmutableDataBackupController()
     : PersistentSaveDataDirectController(BackupName(GameConfig::Get().ImmutableSaveName), true,
                                          GameConfig::Get().FrameworkSavePassword) {}
 
 VelmoSaveMutableDataController::VelmoSaveMutableDataController()
-    : PersistentSaveDataController(GameConfig::Get().MutableSaveName, true,
-                                   GameConfig::Get().FrameworkSavePassword) {}
+    : PersistentSaveDataController(GameConfig::Get().MutableSaveName, true, GameConfig::Get().FrameworkSavePassword) {}
 
 bool VelmoSaveMutableDataController::Delete() {
   bool removed = true;
@@ -62,14 +61,13 @@ bool VelmoSaveData::SaveImmutableData(std::string playerID, std::string commonKe
 
 bool VelmoSaveData::LoadImmutableData() {
   VelmoSaveData& self = instance();
-  return self.LoadPair(self._immutableDataController, self._buckUpImmutableDataController,
-                       self._isImmutableDataLoaded);
+  return self.LoadPair(self._immutableDataController, self._buckUpImmutableDataController, self._isImmutableDataLoaded);
 }
 
 bool VelmoSaveData::LoadMutableData() {
   VelmoSaveData& self = instance();
-  const bool loaded = self.LoadPair(self._mutableDataController, self._buckUpMutableDataController,
-                                    self._isMutableDataLoaded);
+  const bool loaded =
+      self.LoadPair(self._mutableDataController, self._buckUpMutableDataController, self._isMutableDataLoaded);
   // A record read from the files replaces any change that was not stored.
   if (loaded) self._hasUnsavedMutableData = false;
   return loaded;
@@ -165,8 +163,8 @@ bool VelmoSaveData::SavePair(Storage::SaveDataController<T>& main, Storage::Save
   std::optional<Storage::SaveError> error;
   const bool saved = main.Save(error);
   if (!saved) {
-    const bool carryOn = error->IsNotEnoughCapacity() ? RaiseNotEnoughCapacity()
-                                                      : RaiseFailedSave(main.hashFileName(), *error);
+    const bool carryOn =
+        error->IsNotEnoughCapacity() ? RaiseNotEnoughCapacity() : RaiseFailedSave(main.hashFileName(), *error);
     if (!carryOn) return false;
   }
   backup.SetSharedData(main.sharedData());
@@ -175,15 +173,13 @@ bool VelmoSaveData::SavePair(Storage::SaveDataController<T>& main, Storage::Save
 }
 
 bool VelmoSaveData::RaiseFailedSave(std::string_view hashFileName, const Storage::SaveError& error) {
-  return Storage::NotifyListeners(_handlerContainer, [&](IVelmoSaveDataEventHandler& handler) {
-    return handler.FailedSave(hashFileName, error);
-  });
+  return Storage::NotifyListeners(
+      _handlerContainer, [&](IVelmoSaveDataEventHandler& handler) { return handler.FailedSave(hashFileName, error); });
 }
 
 bool VelmoSaveData::RaiseFailedLoad(std::string_view hashFileName, const Storage::SaveError& error) {
-  return Storage::NotifyListeners(_handlerContainer, [&](IVelmoSaveDataEventHandler& handler) {
-    return handler.FailedLoad(hashFileName, error);
-  });
+  return Storage::NotifyListeners(
+      _handlerContainer, [&](IVelmoSaveDataEventHandler& handler) { return handler.FailedLoad(hashFileName, error); });
 }
 
 bool VelmoSaveData::RaiseAllFailedLoad() {

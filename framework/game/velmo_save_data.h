@@ -17,8 +17,7 @@
 
 namespace Velmo::Game {
 
-class VelmoSaveImmutableDataController
-    : public Storage::PersistentSaveDataController<VelmoSaveImmutableDataObject> {
+class VelmoSaveImmutableDataController : public Storage::PersistentSaveDataController<VelmoSaveImmutableDataObject> {
  public:
   using PersistentSaveDataController::PersistentSaveDataController;
   // Under the configured name, encrypted with the framework password.

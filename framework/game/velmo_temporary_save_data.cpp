@@ -5,8 +5,7 @@
 namespace Velmo::Game {
 
 VelmoTemporarySaveData::SaveDataController::SaveDataController()
-    : TemporarySaveDataController(GameConfig::Get().TemporarySaveName, true,
-                                  GameConfig::Get().FrameworkSavePassword) {}
+    : TemporarySaveDataController(GameConfig::Get().TemporarySaveName, true, GameConfig::Get().FrameworkSavePassword) {}
 
 VelmoTemporarySaveData::VelmoTemporarySaveData() { _controller.Load(); }
 

@@ -14,10 +14,10 @@ class ChangeSceneGeneralParam {
  public:
   virtual ~ChangeSceneGeneralParam() = default;
 
-  ParamPtr param;  // handed to the new root
-  bool isPushStack = false;  // remembered on the controller's history
+  ParamPtr param;                                     // handed to the new root
+  bool isPushStack = false;                           // remembered on the controller's history
   HideSceneType hideSceneType = HideSceneType::NONE;  // how the pages below are hidden
-  AnimaterPtr animater;  // one-shot animater, or none
+  AnimaterPtr animater;                               // one-shot animater, or none
 
  protected:
   void CopyGeneralTo(TransitionParam& out) const {
@@ -44,7 +44,7 @@ class ChangeSceneParam : public ChangeSceneGeneralParam {
 class ChangePageSceneParam : public ChangeSceneGeneralParam {
  public:
   Engine::Handle<Engine::GameObject> nextSceneRootParent;  // none: the scene's top level
-  bool isForceClear = false;  // release downloads, bundles and memory around the change
+  bool isForceClear = false;                               // release downloads, bundles and memory around the change
 
   virtual std::shared_ptr<PageSceneTransitionParam> CreateTransitionParam() const = 0;
 

@@ -14,15 +14,15 @@ class IPageChangeReleaser {
   virtual ~IPageChangeReleaser() = default;
 
   // After the out animation, in this order:
-  virtual void ClearDownloadRequest() {}  // drop the bundle downloads still waiting
-  virtual void AbortDownloads() {}  // abort the running downloads
-  virtual void ClearRegisteredDownloads() {}  // forget every registered download request
+  virtual void ClearDownloadRequest() {}                // drop the bundle downloads still waiting
+  virtual void AbortDownloads() {}                      // abort the running downloads
+  virtual void ClearRegisteredDownloads() {}            // forget every registered download request
   virtual void AutoReleaseBundles(bool /*isForce*/) {}  // release bundles marked for it (called with false)
 
   // After the new page is loaded, in this order:
   virtual void AutoReleaseSceneObjects() {}  // destroy scene objects registered for it
-  virtual void UnloadUnusedAssets() {}  // unload assets nothing refers to any more
-  virtual void CollectMemory() {}  // reclaim free memory
+  virtual void UnloadUnusedAssets() {}       // unload assets nothing refers to any more
+  virtual void CollectMemory() {}            // reclaim free memory
 };
 
 // The framework's own share: the scene objects registered for automatic

@@ -39,8 +39,7 @@ class PageSceneLoader : public ISceneLoader {
 // Pages from the layouts built into the app, by path.
 class ResourcesPageSceneLoader : public PageSceneLoader {
  public:
-  Engine::Routine LoadWithPath(std::shared_ptr<PageSceneTransitionParamWithPath> param,
-                               OnTemplate onLoaded) override;
+  Engine::Routine LoadWithPath(std::shared_ptr<PageSceneTransitionParamWithPath> param, OnTemplate onLoaded) override;
 };
 
 }  // namespace Velmo::Game

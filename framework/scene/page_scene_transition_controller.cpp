@@ -47,8 +47,7 @@ void PageSceneTransitionController::StartChange(const std::shared_ptr<PageSceneT
 }
 
 OnTransitionFinish PageSceneTransitionController::FinishOf(const std::shared_ptr<PageSceneTransitionOperatorBase>& op,
-                                                           FinishHandler onLoaded,
-                                                           const TransitionParamPtr& param) {
+                                                           FinishHandler onLoaded, const TransitionParamPtr& param) {
   std::weak_ptr<PageSceneTransitionController> self =
       std::static_pointer_cast<PageSceneTransitionController>(shared_from_this());
   std::weak_ptr<PageSceneTransitionOperatorBase> weakOp = op;
@@ -124,12 +123,12 @@ void PageSceneTransitionController::CreateScene(const ChangePageSceneParamPtr& r
   auto op = std::make_shared<ChangePageSceneTransitionOperator>();
   op->SetSceneLoader(_loader);
   _transitionOperator = op;
-  op->ExecuteSkipAnimation(
-      param, [finish = FinishOf(op, &PageSceneTransitionController::OnChangeSceneFinish, param),
-              onFinish = std::move(onFinish)](const std::string& name, const SceneRootHandle& root) {
-        finish(name, root);
-        if (onFinish) onFinish();
-      });
+  op->ExecuteSkipAnimation(param,
+                           [finish = FinishOf(op, &PageSceneTransitionController::OnChangeSceneFinish, param),
+                            onFinish = std::move(onFinish)](const std::string& name, const SceneRootHandle& root) {
+                             finish(name, root);
+                             if (onFinish) onFinish();
+                           });
 }
 
 void PageSceneTransitionController::PopScene(AnimaterPtr animater) {

@@ -72,7 +72,9 @@ void SceneManager::ChangePageScene(const Engine::Prototype& tmpl, Engine::GameOb
   ChangePageScene(MakePageRequest(tmpl, parent, isForceClear, std::move(param)));
 }
 
-void SceneManager::ChangePageScene(const ChangePageSceneParamPtr& request) { _pageSceneController->ChangeScene(request); }
+void SceneManager::ChangePageScene(const ChangePageSceneParamPtr& request) {
+  _pageSceneController->ChangeScene(request);
+}
 
 void SceneManager::ChangePageSceneForce(const std::string& path, Engine::GameObject* parent, bool isForceClear,
                                         ParamPtr param) {
@@ -88,8 +90,8 @@ void SceneManager::ChangePageSceneForce(const ChangePageSceneParamPtr& request) 
   _pageSceneController->ChangeSceneForce(request);
 }
 
-void SceneManager::ChangePageSceneAndPushStack(const std::string& path, Engine::GameObject* parent,
-                                               bool isForceClear, ParamPtr param) {
+void SceneManager::ChangePageSceneAndPushStack(const std::string& path, Engine::GameObject* parent, bool isForceClear,
+                                               ParamPtr param) {
   auto request = MakePageRequest(path, parent, isForceClear, std::move(param));
   request->isPushStack = true;
   ChangePageSceneAndPushStack(request);
@@ -111,8 +113,8 @@ void SceneManager::ChangePageSceneOuting(const std::string& path, Engine::GameOb
   ChangePageSceneOuting(MakePageRequest(path, parent, isForceClear, std::move(param)));
 }
 
-void SceneManager::ChangePageSceneOuting(const Engine::Prototype& tmpl, Engine::GameObject* parent,
-                                         bool isForceClear, ParamPtr param) {
+void SceneManager::ChangePageSceneOuting(const Engine::Prototype& tmpl, Engine::GameObject* parent, bool isForceClear,
+                                         ParamPtr param) {
   ChangePageSceneOuting(MakePageRequest(tmpl, parent, isForceClear, std::move(param)));
 }
 
@@ -120,7 +122,9 @@ void SceneManager::ChangePageSceneOuting(const ChangePageSceneParamPtr& request)
   _pageSceneController->ChangeSceneOuting(request);
 }
 
-void SceneManager::AddPageScene(const std::string& path) { AddPageScene(MakePageRequest(path, nullptr, true, nullptr)); }
+void SceneManager::AddPageScene(const std::string& path) {
+  AddPageScene(MakePageRequest(path, nullptr, true, nullptr));
+}
 
 void SceneManager::AddPageScene(const Engine::Prototype& tmpl) {
   AddPageScene(MakePageRequest(tmpl, nullptr, true, nullptr));

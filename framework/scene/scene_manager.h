@@ -57,8 +57,7 @@ class SceneManager : public Util::SingletonComponent<SceneManager>, public IInAn
   void ChangePageScene(const std::string& path);
   void ChangePageScene(const std::string& path, Engine::GameObject* parent, bool isForceClear, ParamPtr param);
   void ChangePageScene(const Engine::Prototype& tmpl);
-  void ChangePageScene(const Engine::Prototype& tmpl, Engine::GameObject* parent, bool isForceClear,
-                       ParamPtr param);
+  void ChangePageScene(const Engine::Prototype& tmpl, Engine::GameObject* parent, bool isForceClear, ParamPtr param);
   void ChangePageScene(const ChangePageSceneParamPtr& request);
 
   void ChangePageSceneForce(const std::string& path, Engine::GameObject* parent, bool isForceClear, ParamPtr param);
@@ -95,9 +94,7 @@ class SceneManager : public Util::SingletonComponent<SceneManager>, public IInAn
     _pageSceneController->RemoveScene(removeScene, std::move(animater));
   }
   void BackPageScene(AnimaterPtr animater = nullptr) { _pageSceneController->BackScene(std::move(animater)); }
-  void BackOrPopPageScene(AnimaterPtr animater = nullptr) {
-    _pageSceneController->BackOrPopScene(std::move(animater));
-  }
+  void BackOrPopPageScene(AnimaterPtr animater = nullptr) { _pageSceneController->BackOrPopScene(std::move(animater)); }
   void HidePageScenes(HideSceneType type) { _pageSceneController->HideScenes(type); }
   void ClearPageSceneStack() { _pageSceneController->ClearSceneStack(); }
 
@@ -107,7 +104,9 @@ class SceneManager : public Util::SingletonComponent<SceneManager>, public IInAn
   void ChangeSceneAndPushStack(const std::string& nextScene, ParamPtr param);
   void ChangeSceneAndPushStack(const std::shared_ptr<ChangeSceneParam>& request);
   void ChangeSceneForce(const std::string& nextScene, ParamPtr param);
-  void ChangeSceneForce(const std::shared_ptr<ChangeSceneParam>& request) { _sceneController->ChangeSceneForce(request); }
+  void ChangeSceneForce(const std::shared_ptr<ChangeSceneParam>& request) {
+    _sceneController->ChangeSceneForce(request);
+  }
   void ChangeSceneOuting(const std::string& nextScene, ParamPtr param);
   void ChangeSceneOuting(const std::shared_ptr<ChangeSceneParam>& request) {
     _sceneController->ChangeSceneOuting(request);

@@ -17,7 +17,9 @@ void SceneTransitionOperator::HideScene() {
   if (_transitionParam && _transitionParam->hideSceneType != HideSceneType::NONE) HideCurrentScene();
 }
 
-void SceneTransitionOperator::HideCurrentScene() { SceneManager::instance().HideScenes(_transitionParam->hideSceneType); }
+void SceneTransitionOperator::HideCurrentScene() {
+  SceneManager::instance().HideScenes(_transitionParam->hideSceneType);
+}
 
 void SceneTransitionOperator::ShowScene() {
   if (_loadMode == LoadMode::Remove && _transitionParam) ShowCurrentScene(_transitionParam->nextSceneRoot.get());

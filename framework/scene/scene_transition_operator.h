@@ -22,7 +22,9 @@ class SceneTransitionOperator : public TransitionOperatorBase<SceneTransitionPar
   void InvokeEventTransitionSceneRequest() override {
     InvokeEvent(&ITransitionSceneRequestEventHandler::OnTransitionSceneRequest);
   }
-  void InvokeEventOutAnimationBegin() override { InvokeEvent(&ISceneOutAnimationBeginEventHandler::OnOutAnimationBegin); }
+  void InvokeEventOutAnimationBegin() override {
+    InvokeEvent(&ISceneOutAnimationBeginEventHandler::OnOutAnimationBegin);
+  }
   void InvokeEventOutAnimationFinish() override {
     InvokeEvent(&ISceneOutAnimationFinishEventHandler::OnOutAnimationFinish);
   }

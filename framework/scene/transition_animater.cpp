@@ -29,14 +29,16 @@ void FadeAnimater::PlayOut(std::function<void()> onFinished) {
   const uint64_t play = BeginPlay(std::move(onFinished));
   SetColor(Engine::Color::Clear());
   if (Engine::Image* image = _image.get()) image->gameObject()->SetActive(true);
-  MainThreadDelegator::instance().StartRoutine(OutRoutine(std::static_pointer_cast<FadeAnimater>(shared_from_this()), play));
+  MainThreadDelegator::instance().StartRoutine(
+      OutRoutine(std::static_pointer_cast<FadeAnimater>(shared_from_this()), play));
 }
 
 void FadeAnimater::PlayIn(std::function<void()> onFinished) {
   const uint64_t play = BeginPlay(std::move(onFinished));
   SetColor(Engine::Color::Black());
   if (Engine::Image* image = _image.get()) image->gameObject()->SetActive(true);
-  MainThreadDelegator::instance().StartRoutine(InRoutine(std::static_pointer_cast<FadeAnimater>(shared_from_this()), play));
+  MainThreadDelegator::instance().StartRoutine(
+      InRoutine(std::static_pointer_cast<FadeAnimater>(shared_from_this()), play));
 }
 
 // The alpha is set from the time elapsed before this frame's time is added,

@@ -36,8 +36,7 @@ void TransitionOperatorBase<T>::ExecuteOuting(TransitionParamPtr transitionParam
 }
 
 template <class T>
-void TransitionOperatorBase<T>::ExecuteSkipAnimation(TransitionParamPtr transitionParam,
-                                                     OnTransitionFinish onFinish) {
+void TransitionOperatorBase<T>::ExecuteSkipAnimation(TransitionParamPtr transitionParam, OnTransitionFinish onFinish) {
   Initialize(std::move(transitionParam), std::move(onFinish));
   _state->StartAnimationSkip();
 }
@@ -108,9 +107,8 @@ void TransitionOperatorBase<T>::ExecuteSceneOperate(std::function<void()> onFini
     op->OnLoadFinish(root, op->_loadMode == LoadMode::Remove);
     if (ISceneRoot* created = root.get()) {
       const auto& param = op->_transitionParam;
-      Engine::Runtime::Guard([&] {
-        created->Create(param ? param->transferParam : nullptr, param ? param->sceneName : std::string());
-      });
+      Engine::Runtime::Guard(
+          [&] { created->Create(param ? param->transferParam : nullptr, param ? param->sceneName : std::string()); });
       op->InvokeEventCreateScene();
     }
     if (onFinish) onFinish();

@@ -31,14 +31,14 @@ class TransitionParam {
  public:
   virtual ~TransitionParam() = default;
 
-  std::string sceneName;  // host scene name, page path or template name
+  std::string sceneName;   // host scene name, page path or template name
   ParamPtr transferParam;  // handed to the new root's Create
   bool isStopperEnable = false;
   bool isPushStack = false;
   bool isOuting = false;
   HideSceneType hideSceneType = HideSceneType::NONE;
   OnTransitionFinish onTransitionFinish;
-  AnimaterPtr animater;  // a one-shot animater for this transition, or none
+  AnimaterPtr animater;       // a one-shot animater for this transition, or none
   std::string nextSceneName;  // what is on top after the transition
   SceneRootHandle nextSceneRoot;
 };

@@ -30,8 +30,7 @@ LocalFileStatus CheckCapacity(uint64_t bytes) {
 LocalFileStatus LocalFileStatus::NotEnoughCapacity(uint64_t space, uint64_t bytes) {
   LocalFileStatus status;
   status.error_ = LocalFileError::NotEnoughCapacity;
-  status.message_ = "Not Enough Capacity : space = " + std::to_string(space) +
-                    " : bytes = " + std::to_string(bytes);
+  status.message_ = "Not Enough Capacity : space = " + std::to_string(space) + " : bytes = " + std::to_string(bytes);
   return status;
 }
 
@@ -46,9 +45,7 @@ LocalFileStatus LocalFileStatus::FromIo(const Engine::IoStatus& io) {
 
 bool LocalFile::IsExistsFile(const std::string& path) { return FileSystem::FileExists(path); }
 
-bool LocalFile::IsExistsDirectory(const std::string& path) {
-  return FileSystem::DirectoryExists(path);
-}
+bool LocalFile::IsExistsDirectory(const std::string& path) { return FileSystem::DirectoryExists(path); }
 
 LocalFileStatus LocalFile::CreateDirectory(const std::string& path) {
   return LocalFileStatus::FromIo(FileSystem::CreateDirectories(path));
@@ -95,13 +92,9 @@ LocalFileStatus LocalFile::DeleteDirectory(const std::string& path) {
 
 std::string PersistentFile::GetPersistentPath() { return Engine::AppFolders::persistentDataPath(); }
 
-std::string PersistentFile::GetPersistentPathOld() {
-  return GetPersistentPath() + "/.Application/Data";
-}
+std::string PersistentFile::GetPersistentPathOld() { return GetPersistentPath() + "/.Application/Data"; }
 
-std::string PersistentFile::AppendPersistentPath(std::string_view name) {
-  return Join(GetPersistentPath(), name);
-}
+std::string PersistentFile::AppendPersistentPath(std::string_view name) { return Join(GetPersistentPath(), name); }
 
 LocalFileStatus PersistentFile::Save(std::string_view name, std::span<const uint8_t> bytes) {
   return LocalFile::Save(AppendPersistentPath(name), bytes);
@@ -115,20 +108,12 @@ LocalFileResult<std::vector<uint8_t>> PersistentFile::LoadByte(std::string_view 
 LocalFileResult<std::string> PersistentFile::LoadString(std::string_view name) {
   return LocalFile::LoadString(AppendPersistentPath(name));
 }
-bool PersistentFile::Exists(std::string_view name) {
-  return LocalFile::IsExistsFile(AppendPersistentPath(name));
-}
-LocalFileStatus PersistentFile::Delete(std::string_view name) {
-  return LocalFile::Delete(AppendPersistentPath(name));
-}
+bool PersistentFile::Exists(std::string_view name) { return LocalFile::IsExistsFile(AppendPersistentPath(name)); }
+LocalFileStatus PersistentFile::Delete(std::string_view name) { return LocalFile::Delete(AppendPersistentPath(name)); }
 
-std::string TemporaryFile::GetTemporaryPath() {
-  return PersistentFile::GetPersistentPath() + "/.Application/Cache";
-}
+std::string TemporaryFile::GetTemporaryPath() { return PersistentFile::GetPersistentPath() + "/.Application/Cache"; }
 
-std::string TemporaryFile::AppendTemporaryPath(std::string_view name) {
-  return Join(GetTemporaryPath(), name);
-}
+std::string TemporaryFile::AppendTemporaryPath(std::string_view name) { return Join(GetTemporaryPath(), name); }
 
 LocalFileStatus TemporaryFile::Save(std::string_view name, std::span<const uint8_t> bytes) {
   return LocalFile::Save(AppendTemporaryPath(name), bytes);
@@ -142,15 +127,9 @@ LocalFileResult<std::vector<uint8_t>> TemporaryFile::LoadByte(std::string_view n
 LocalFileResult<std::string> TemporaryFile::LoadString(std::string_view name) {
   return LocalFile::LoadString(AppendTemporaryPath(name));
 }
-bool TemporaryFile::Exists(std::string_view name) {
-  return LocalFile::IsExistsFile(AppendTemporaryPath(name));
-}
-LocalFileStatus TemporaryFile::Delete(std::string_view name) {
-  return LocalFile::Delete(AppendTemporaryPath(name));
-}
-LocalFileStatus TemporaryFile::DeleteRootDirectory() {
-  return LocalFile::DeleteDirectory(GetTemporaryPath());
-}
+bool TemporaryFile::Exists(std::string_view name) { return LocalFile::IsExistsFile(AppendTemporaryPath(name)); }
+LocalFileStatus TemporaryFile::Delete(std::string_view name) { return LocalFile::Delete(AppendTemporaryPath(name)); }
+LocalFileStatus TemporaryFile::DeleteRootDirectory() { return LocalFile::DeleteDirectory(GetTemporaryPath()); }
 
 }  // namespace Velmo::Storage
 

@@ -76,8 +76,7 @@ std::string_view SaveCipherSeed(std::string_view path) {
   return path.substr(start);
 }
 
-SaveResult<std::string> LocalSaveDirect::LoadText(const std::string& path,
-                                                  std::optional<std::string_view> password) {
+SaveResult<std::string> LocalSaveDirect::LoadText(const std::string& path, std::optional<std::string_view> password) {
   SaveLock::Scope lock;
   SaveResult<std::string> result;
   result.path = path;
@@ -110,8 +109,8 @@ SaveResult<std::string> LocalSaveDirect::LoadText(const std::string& path,
   const std::string_view seed = SaveCipherSeed(path);
   auto text = Util::CryptoUtil::AESDecrypt(read.value, seed, KeySeed(*password, seed));
   if (!text) {
-    result.status = SaveStatus::Fail(SaveErrorKind::Undecryptable,
-                                     "Cannot decrypt save file '" + path + "': " + text.message());
+    result.status =
+        SaveStatus::Fail(SaveErrorKind::Undecryptable, "Cannot decrypt save file '" + path + "': " + text.message());
     MarkUnreadable(path);
     return result;
   }
@@ -128,8 +127,7 @@ SaveStatus LocalSaveDirect::SaveText(const std::string& path, std::string_view j
     const std::string_view seed = SaveCipherSeed(path);
     auto encrypted = Util::CryptoUtil::AESEncrypt(json, seed, KeySeed(*password, seed));
     if (!encrypted) {
-      return SaveStatus::Fail(SaveErrorKind::Crypto,
-                              "Cannot encrypt save file '" + path + "': " + encrypted.message());
+      return SaveStatus::Fail(SaveErrorKind::Crypto, "Cannot encrypt save file '" + path + "': " + encrypted.message());
     }
     cipher = std::move(*encrypted);
     bytes = cipher;
@@ -192,8 +190,8 @@ SaveStatus LocalSaveDirect::KeepUnreadableAside(const std::string& path) {
     }
   }
   if (ec) {
-    return SaveStatus::Fail(SaveErrorKind::Io, "Cannot keep the unreadable save file '" + path +
-                                                   "' as '" + aside + "': " + ec.message());
+    return SaveStatus::Fail(SaveErrorKind::Io,
+                            "Cannot keep the unreadable save file '" + path + "' as '" + aside + "': " + ec.message());
   }
   marks.erase(mark);
   // A file that is damaged at every start would otherwise fill the folder.

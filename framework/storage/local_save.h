@@ -27,10 +27,8 @@ class LocalSaveDirect {
   // The JSON text of the file at `path`, deciphered when a password is
   // given. No file gives found = false and no error. A file of zero bytes
   // is a failed read: it is what a write cut short leaves, never a record.
-  static SaveResult<std::string> LoadText(const std::string& path,
-                                          std::optional<std::string_view> password);
-  static SaveStatus SaveText(const std::string& path, std::string_view json,
-                             std::optional<std::string_view> password);
+  static SaveResult<std::string> LoadText(const std::string& path, std::optional<std::string_view> password);
+  static SaveStatus SaveText(const std::string& path, std::string_view json, std::optional<std::string_view> password);
 
   template <class T>
   static SaveResult<T> Load(const std::string& path) {

@@ -33,9 +33,7 @@ class SaveDataController : public ISaveDataController {
   // A plain file under the SHA-256 hex of the logical name.
   explicit SaveDataController(std::string_view logicalName) : SaveDataController(logicalName, false, {}) {}
   SaveDataController(std::string_view logicalName, bool isEncrypt, std::string password)
-      : _isEncrypt(isEncrypt),
-        _password(std::move(password)),
-        _hashFileName(Util::CryptoUtil::Sha256(logicalName)) {}
+      : _isEncrypt(isEncrypt), _password(std::move(password)), _hashFileName(Util::CryptoUtil::Sha256(logicalName)) {}
 
   const std::string& hashFileName() const { return _hashFileName; }
   bool isEncrypt() const { return _isEncrypt; }
@@ -126,8 +124,7 @@ class SaveDataController : public ISaveDataController {
   // The record from the controller's folder; no file gives a default one.
   SaveStatus ReadRecord(std::optional<std::string_view> password) {
     const std::string file = path();
-    SaveResult<T> read = password ? LocalSaveDirect::LoadEncrypt<T>(file, *password)
-                                  : LocalSaveDirect::Load<T>(file);
+    SaveResult<T> read = password ? LocalSaveDirect::LoadEncrypt<T>(file, *password) : LocalSaveDirect::Load<T>(file);
     if (!read) return read.status;
     _saveData = std::make_shared<T>(std::move(read.value));
     return SaveStatus::Ok();
@@ -136,8 +133,7 @@ class SaveDataController : public ISaveDataController {
   SaveStatus WriteRecord(std::optional<std::string_view> password) {
     const T& record = data();
     const std::string file = path();
-    return password ? LocalSaveDirect::SaveEncrypt(file, record, *password)
-                    : LocalSaveDirect::Save(file, record);
+    return password ? LocalSaveDirect::SaveEncrypt(file, record, *password) : LocalSaveDirect::Save(file, record);
   }
 
   std::shared_ptr<T> _saveData;

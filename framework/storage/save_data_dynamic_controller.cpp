@@ -40,7 +40,8 @@ bool SaveDataDynamicController::SaveByType(std::string_view typeName, const std:
 
   auto guid = Engine::NewGuidString(Engine::GuidFormat::D);
   if (!guid) {
-    ReportSaveFailure(typeName, {}, SaveError{SaveErrorKind::Crypto, "Cannot make a save file name: " + guid.message()});
+    ReportSaveFailure(typeName, {},
+                      SaveError{SaveErrorKind::Crypto, "Cannot make a save file name: " + guid.message()});
     return false;
   }
   std::string fileName = Util::CryptoUtil::Sha256(std::string(typeName) + *guid);
@@ -67,8 +68,8 @@ bool SaveDataDynamicController::SaveFile(std::string_view typeName, const std::s
 
 void SaveDataDynamicController::DeleteByType(std::string_view typeName) {
   auto& infos = VelmoSaveData::mutableData().gameSaveDataInfos;
-  auto entry = std::find_if(infos.begin(), infos.end(),
-                            [&](const GameSaveDataInfo& info) { return info.typeName == typeName; });
+  auto entry =
+      std::find_if(infos.begin(), infos.end(), [&](const GameSaveDataInfo& info) { return info.typeName == typeName; });
   if (entry == infos.end()) return;
   // An entry whose file could not be removed stays, so the file is not
   // left behind unlisted and a later Delete tries again.
@@ -98,8 +99,8 @@ void SaveDataDynamicController::ReportSaveFailure(std::string_view typeName, std
 SaveStatus PersistentSaveDataDynamicController::ExecuteSave(const std::string& fileName, std::string_view json,
                                                             bool encrypt, std::string_view password) {
   SaveLock::Scope lock;
-  if (SaveStatus written = LocalSaveDirect::SaveText(PersistentSave::PathOf(fileName), json,
-                                                     PasswordIf(encrypt, password));
+  if (SaveStatus written =
+          LocalSaveDirect::SaveText(PersistentSave::PathOf(fileName), json, PasswordIf(encrypt, password));
       !written) {
     return written;
   }

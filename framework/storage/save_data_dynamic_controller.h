@@ -93,8 +93,7 @@ class SaveDataDynamicController {
   // around making it and writing it.
   virtual SaveStatus ExecuteSave(const std::string& fileName, std::string_view json, bool encrypt,
                                  std::string_view password) = 0;
-  virtual SaveResult<std::string> ExecuteLoad(const std::string& fileName, bool encrypt,
-                                              std::string_view password) = 0;
+  virtual SaveResult<std::string> ExecuteLoad(const std::string& fileName, bool encrypt, std::string_view password) = 0;
   virtual SaveStatus ExecuteDelete(const std::string& fileName) = 0;
   virtual bool ExistsSave(const std::string& fileName) = 0;
 
@@ -120,10 +119,9 @@ class SaveDataDynamicController {
     return T{};
   }
 
-  bool SaveByType(std::string_view typeName, const std::string& json, bool encrypt,
-                  std::string_view password);
-  bool SaveFile(std::string_view typeName, const std::string& fileName, const std::string& json,
-                bool encrypt, std::string_view password);
+  bool SaveByType(std::string_view typeName, const std::string& json, bool encrypt, std::string_view password);
+  bool SaveFile(std::string_view typeName, const std::string& fileName, const std::string& json, bool encrypt,
+                std::string_view password);
   void DeleteByType(std::string_view typeName);
   void ReportLoadFailure(std::string_view typeName, std::string_view fileName, const SaveError& error);
   void ReportSaveFailure(std::string_view typeName, std::string_view fileName, const SaveError& error);
@@ -136,8 +134,7 @@ class PersistentSaveDataDynamicController : public SaveDataDynamicController {
  protected:
   SaveStatus ExecuteSave(const std::string& fileName, std::string_view json, bool encrypt,
                          std::string_view password) override;
-  SaveResult<std::string> ExecuteLoad(const std::string& fileName, bool encrypt,
-                                      std::string_view password) override;
+  SaveResult<std::string> ExecuteLoad(const std::string& fileName, bool encrypt, std::string_view password) override;
   SaveStatus ExecuteDelete(const std::string& fileName) override;
   bool ExistsSave(const std::string& fileName) override;
 };
@@ -147,8 +144,7 @@ class TemporarySaveDataDynamicController : public SaveDataDynamicController {
  protected:
   SaveStatus ExecuteSave(const std::string& fileName, std::string_view json, bool encrypt,
                          std::string_view password) override;
-  SaveResult<std::string> ExecuteLoad(const std::string& fileName, bool encrypt,
-                                      std::string_view password) override;
+  SaveResult<std::string> ExecuteLoad(const std::string& fileName, bool encrypt, std::string_view password) override;
   SaveStatus ExecuteDelete(const std::string& fileName) override;
   bool ExistsSave(const std::string& fileName) override;
 };

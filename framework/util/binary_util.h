@@ -16,7 +16,7 @@ class BinaryUtil {
   // sizeof(T) bytes in the record's own layout (padding included, as it
   // stands in the object).
   template <class T>
-    requires std::is_trivially_copyable_v<T>
+  requires std::is_trivially_copyable_v<T>
   static std::vector<uint8_t> ObjectToBytes(const T& param) {
     std::vector<uint8_t> bytes(sizeof(T));
     std::memcpy(bytes.data(), &param, sizeof(T));
@@ -25,8 +25,8 @@ class BinaryUtil {
 
   // The record in the first sizeof(T) bytes; none when there are fewer.
   template <class T>
-    requires(std::is_trivially_copyable_v<T> && std::is_default_constructible_v<T>)
-  static std::optional<T> BytesToObject(std::span<const uint8_t> param) {
+  requires(std::is_trivially_copyable_v<T>&& std::is_default_constructible_v<T>) static std::optional<T> BytesToObject(
+      std::span<const uint8_t> param) {
     if (param.size() < sizeof(T)) return std::nullopt;
     T value{};
     std::memcpy(&value, param.data(), sizeof(T));

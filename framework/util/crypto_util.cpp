@@ -26,8 +26,7 @@ SeededKey DeriveSeeded(std::string_view ivSeed, std::string_view keySeed) {
   return {Engine::Sha256(keySeed), Engine::Sha256(ivSeed)};
 }
 
-CryptoResult<std::string> DecryptToText(std::span<const uint8_t> cipher,
-                                        std::span<const uint8_t> iv,
+CryptoResult<std::string> DecryptToText(std::span<const uint8_t> cipher, std::span<const uint8_t> iv,
                                         std::span<const uint8_t> key) {
   auto plain = Engine::AesCbcDecrypt(key, iv, cipher);
   if (!plain) return plain.failure();
@@ -40,9 +39,7 @@ CryptoResult<std::string> DecryptToText(std::span<const uint8_t> cipher,
 
 }  // namespace
 
-std::string CryptoUtil::Sha256(std::span<const uint8_t> bytes) {
-  return Engine::ToHex(Engine::Sha256(bytes));
-}
+std::string CryptoUtil::Sha256(std::span<const uint8_t> bytes) { return Engine::ToHex(Engine::Sha256(bytes)); }
 
 std::string CryptoUtil::Sha256(std::string_view text) { return Sha256(AsBytes(text)); }
 
@@ -51,65 +48,50 @@ Bytes CryptoUtil::Sha256ToBytes(std::span<const uint8_t> bytes) {
   return Bytes(digest.begin(), digest.end());
 }
 
-Bytes CryptoUtil::Sha256ToBytes(std::string_view text) {
-  return Sha256ToBytes(AsBytes(text));
-}
+Bytes CryptoUtil::Sha256ToBytes(std::string_view text) { return Sha256ToBytes(AsBytes(text)); }
 
-std::string CryptoUtil::Sha512ToString(std::span<const uint8_t> bytes) {
-  return Engine::ToHex(Engine::Sha512(bytes));
-}
+std::string CryptoUtil::Sha512ToString(std::span<const uint8_t> bytes) { return Engine::ToHex(Engine::Sha512(bytes)); }
 
-std::string CryptoUtil::Sha512ToString(std::string_view text) {
-  return Sha512ToString(AsBytes(text));
-}
+std::string CryptoUtil::Sha512ToString(std::string_view text) { return Sha512ToString(AsBytes(text)); }
 
 Bytes CryptoUtil::Sha512ToBytes(std::span<const uint8_t> bytes) {
   const auto digest = Engine::Sha512(bytes);
   return Bytes(digest.begin(), digest.end());
 }
 
-Bytes CryptoUtil::Sha512ToBytes(std::string_view text) {
-  return Sha512ToBytes(AsBytes(text));
-}
+Bytes CryptoUtil::Sha512ToBytes(std::string_view text) { return Sha512ToBytes(AsBytes(text)); }
 
 Bytes CryptoUtil::HMACSHA1(std::span<const uint8_t> key, std::span<const uint8_t> data) {
   const auto mac = Engine::HmacSha1(key, data);
   return Bytes(mac.begin(), mac.end());
 }
 
-CryptoResult<Bytes> CryptoUtil::RSAEncrypt(std::span<const uint8_t> data,
-                                           std::string_view publicKeyXml) {
+CryptoResult<Bytes> CryptoUtil::RSAEncrypt(std::span<const uint8_t> data, std::string_view publicKeyXml) {
   return Engine::RsaEncryptPkcs1(publicKeyXml, data);
 }
 
-CryptoResult<Bytes> CryptoUtil::AESEncrypt(std::string_view text,
-                                           std::string_view ivSeed,
-                                           std::string_view keySeed) {
+CryptoResult<Bytes> CryptoUtil::AESEncrypt(std::string_view text, std::string_view ivSeed, std::string_view keySeed) {
   const SeededKey seeded = DeriveSeeded(ivSeed, keySeed);
   return Engine::AesCbcEncrypt(seeded.key, seeded.iv(), AsBytes(text));
 }
 
-CryptoResult<Bytes> CryptoUtil::AESEncrypt(std::string_view text,
-                                           std::span<const uint8_t> iv,
+CryptoResult<Bytes> CryptoUtil::AESEncrypt(std::string_view text, std::span<const uint8_t> iv,
                                            std::span<const uint8_t> key) {
   return Engine::AesCbcEncrypt(key, iv, AsBytes(text));
 }
 
-CryptoResult<Bytes> CryptoUtil::AESEncrypt(std::span<const uint8_t> bytes,
-                                           std::string_view ivSeed,
+CryptoResult<Bytes> CryptoUtil::AESEncrypt(std::span<const uint8_t> bytes, std::string_view ivSeed,
                                            std::string_view keySeed) {
   return AESEncrypt(std::string_view(ReadUtf8(bytes)), ivSeed, keySeed);
 }
 
-CryptoResult<std::string> CryptoUtil::AESDecrypt(std::span<const uint8_t> cipher,
-                                                 std::string_view ivSeed,
+CryptoResult<std::string> CryptoUtil::AESDecrypt(std::span<const uint8_t> cipher, std::string_view ivSeed,
                                                  std::string_view keySeed) {
   const SeededKey seeded = DeriveSeeded(ivSeed, keySeed);
   return DecryptToText(cipher, seeded.iv(), seeded.key);
 }
 
-CryptoResult<std::string> CryptoUtil::AESDecrypt(std::span<const uint8_t> cipher,
-                                                 std::span<const uint8_t> iv,
+CryptoResult<std::string> CryptoUtil::AESDecrypt(std::span<const uint8_t> cipher, std::span<const uint8_t> iv,
                                                  std::span<const uint8_t> key) {
   return DecryptToText(cipher, iv, key);
 }

@@ -38,29 +38,23 @@ class CryptoUtil {
 
   // PKCS#1 v1.5 under a key in the XML key-value form; the result is as long
   // as the modulus. A malformed key or data too long for it is an error.
-  static Result<Bytes> RSAEncrypt(std::span<const uint8_t> data,
-                                  std::string_view publicKeyXml);
+  static Result<Bytes> RSAEncrypt(std::span<const uint8_t> data, std::string_view publicKeyXml);
 
   // Seeded form: key = SHA-256 of the key seed, IV = the first 16 bytes of
   // the SHA-256 of the IV seed.
-  static Result<Bytes> AESEncrypt(std::string_view text, std::string_view ivSeed,
-                                  std::string_view keySeed);
+  static Result<Bytes> AESEncrypt(std::string_view text, std::string_view ivSeed, std::string_view keySeed);
   // IV of 16 bytes and key of 32; other sizes are an error.
-  static Result<Bytes> AESEncrypt(std::string_view text, std::span<const uint8_t> iv,
-                                  std::span<const uint8_t> key);
+  static Result<Bytes> AESEncrypt(std::string_view text, std::span<const uint8_t> iv, std::span<const uint8_t> key);
   // The bytes are read as UTF-8 first, so a sequence that is not valid
   // UTF-8 is encrypted as U+FFFD; a byte-order mark is kept.
-  static Result<Bytes> AESEncrypt(std::span<const uint8_t> bytes,
-                                  std::string_view ivSeed, std::string_view keySeed);
+  static Result<Bytes> AESEncrypt(std::span<const uint8_t> bytes, std::string_view ivSeed, std::string_view keySeed);
 
   // The plain text as UTF-8, with one leading byte-order mark dropped and
   // invalid sequences read as U+FFFD. A wrong key or IV fails the padding
   // check and gives an error, never a partial text.
-  static Result<std::string> AESDecrypt(std::span<const uint8_t> cipher,
-                                        std::string_view ivSeed,
+  static Result<std::string> AESDecrypt(std::span<const uint8_t> cipher, std::string_view ivSeed,
                                         std::string_view keySeed);
-  static Result<std::string> AESDecrypt(std::span<const uint8_t> cipher,
-                                        std::span<const uint8_t> iv,
+  static Result<std::string> AESDecrypt(std::span<const uint8_t> cipher, std::span<const uint8_t> iv,
                                         std::span<const uint8_t> key);
 
   // The file scramble of cached bundles and movies: the first

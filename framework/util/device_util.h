@@ -13,9 +13,7 @@ namespace Velmo::Util {
 class DeviceUtil {
  public:
   // None on platforms outside the five the services know (this host).
-  static std::optional<std::string_view> PlatformName() {
-    return GetPlatform(Engine::Device::platform());
-  }
+  static std::optional<std::string_view> PlatformName() { return GetPlatform(Engine::Device::platform()); }
 
   static std::optional<std::string_view> GetPlatform(Engine::RuntimePlatform platform) {
     using Engine::RuntimePlatform;

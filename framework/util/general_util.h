@@ -55,8 +55,7 @@ class GeneralUtil {
 
   // `ifActionIsNull` stands in when `action` is empty; both empty: nothing.
   template <class T>
-  static void InvokeAction(const std::function<void(T)>& action,
-                           const std::function<void(T)>& ifActionIsNull,
+  static void InvokeAction(const std::function<void(T)>& action, const std::function<void(T)>& ifActionIsNull,
                            std::type_identity_t<T> param) {
     if (action) {
       action(param);
@@ -67,8 +66,7 @@ class GeneralUtil {
 
   // The stand-in does nothing, so this is the plain call when set.
   template <class T>
-  static void InvokeActionOrLogError(const std::function<void(T)>& action,
-                                     std::type_identity_t<T> param) {
+  static void InvokeActionOrLogError(const std::function<void(T)>& action, std::type_identity_t<T> param) {
     InvokeAction<T>(action, std::function<void(T)>(), param);
   }
 };

@@ -65,8 +65,7 @@ bool CopyBody(const T& source, T& target, int depth) {
   if constexpr (Extensions::IsSimpleType_v<T>) {
     target = source;
     return true;
-  } else if constexpr (Json::IsOptional<T>::value || Json::IsUniquePtr<T>::value ||
-                       Json::IsSharedPtr<T>::value) {
+  } else if constexpr (Json::IsOptional<T>::value || Json::IsUniquePtr<T>::value || Json::IsSharedPtr<T>::value) {
     return CopyValue(source, target, depth);
   } else if constexpr (Json::IsVector<T>::value) {
     if (depth + 1 > kMax) return false;
@@ -130,8 +129,7 @@ bool CopyValue(const T& source, T& target, int depth) {
       return true;
     }
     if constexpr (std::is_abstract_v<U>) {
-      static_assert(Json::IsSharedPtr<T>::value,
-                    "an abstract record can only be shared: hold it in a std::shared_ptr");
+      static_assert(Json::IsSharedPtr<T>::value, "an abstract record can only be shared: hold it in a std::shared_ptr");
       target = source;
       return true;
     } else {
@@ -154,9 +152,8 @@ CloneResult<T> MemoryUtil::Clone(const T& obj, bool recursive) {
   result.value.emplace();
   if (!detail::CopyValue(obj, *result.value, 0)) {
     result.value.reset();
-    result.error =
-        "Too deep depth. There might are cross references. see the type's members: " +
-        boost::core::demangle(typeid(T).name());
+    result.error = "Too deep depth. There might are cross references. see the type's members: " +
+                   boost::core::demangle(typeid(T).name());
   }
   return result;
 }

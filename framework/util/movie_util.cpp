@@ -73,7 +73,7 @@ IoStatus UnscrambleCopy(const std::string& from, const std::string& to) {
 }  // namespace
 
 Engine::IoResult<Engine::VideoClip> MovieUtil::DecodeMovieToAssetBundle(std::string_view filePath,
-                                                                         std::unique_ptr<MovieBundle>& bundle) {
+                                                                        std::unique_ptr<MovieBundle>& bundle) {
   bundle.reset();
   if (!FileSystem::IsSafeName(filePath)) return RefusedName(filePath);
   const std::optional<std::string> cached = GetStoragePath(filePath);

@@ -40,8 +40,7 @@ class StateMachine {
   explicit StateMachine(const std::map<T, StateFunction>& stateMachineTable) {
     for (const auto& [key, func] : stateMachineTable) AddState(key, func);
   }
-  StateMachine(const std::map<T, StateFunction>& stateMachineTable, T defaultState)
-      : StateMachine(stateMachineTable) {
+  StateMachine(const std::map<T, StateFunction>& stateMachineTable, T defaultState) : StateMachine(stateMachineTable) {
     auto it = _stateTable.find(defaultState);
     if (it == _stateTable.end()) return;
     _currentState = defaultState;

@@ -9,9 +9,7 @@ namespace Velmo::Util {
 namespace {
 
 // The white space the platform's number parser skips around a number.
-constexpr bool IsNumberSpace(char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
-}
+constexpr bool IsNumberSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -98,14 +96,12 @@ float ParseFloatChars(std::string_view s) {
   return value;
 }
 
-std::string ReplaceAll(std::string_view haystack, std::string_view needle,
-                       std::string_view replacement) {
+std::string ReplaceAll(std::string_view haystack, std::string_view needle, std::string_view replacement) {
   std::string out;
   if (needle.empty()) return std::string(haystack);
   out.reserve(haystack.size());
   size_t from = 0;
-  for (size_t at = haystack.find(needle); at != std::string_view::npos;
-       at = haystack.find(needle, from)) {
+  for (size_t at = haystack.find(needle); at != std::string_view::npos; at = haystack.find(needle, from)) {
     out.append(haystack, from, at - from);
     out.append(replacement);
     from = at + needle.size();
@@ -117,8 +113,7 @@ std::string ReplaceAll(std::string_view haystack, std::string_view needle,
 size_t CountOccurrences(std::string_view haystack, std::string_view needle) {
   if (needle.empty()) return haystack.size() + 1;
   size_t count = 0;
-  for (size_t at = haystack.find(needle); at != std::string_view::npos;
-       at = haystack.find(needle, at + needle.size()))
+  for (size_t at = haystack.find(needle); at != std::string_view::npos; at = haystack.find(needle, at + needle.size()))
     ++count;
   return count;
 }
@@ -138,25 +133,15 @@ std::vector<Piece> SplitDroppingEmpty(std::string_view text, auto isSeparator) {
 
 }  // namespace
 
-int32_t StringUtil::StringToInt(std::string_view str) {
-  return ParseIntegral<int32_t>(str).value_or(0);
-}
+int32_t StringUtil::StringToInt(std::string_view str) { return ParseIntegral<int32_t>(str).value_or(0); }
 
-uint32_t StringUtil::StringToUInt(std::string_view str) {
-  return ParseIntegral<uint32_t>(str).value_or(0);
-}
+uint32_t StringUtil::StringToUInt(std::string_view str) { return ParseIntegral<uint32_t>(str).value_or(0); }
 
-int64_t StringUtil::StringToLong(std::string_view str) {
-  return ParseIntegral<int64_t>(str).value_or(0);
-}
+int64_t StringUtil::StringToLong(std::string_view str) { return ParseIntegral<int64_t>(str).value_or(0); }
 
-std::optional<int32_t> StringUtil::TryStringToInt(std::string_view str) {
-  return ParseIntegral<int32_t>(str);
-}
+std::optional<int32_t> StringUtil::TryStringToInt(std::string_view str) { return ParseIntegral<int32_t>(str); }
 
-std::optional<int64_t> StringUtil::TryStringToLong(std::string_view str) {
-  return ParseIntegral<int64_t>(str);
-}
+std::optional<int64_t> StringUtil::TryStringToLong(std::string_view str) { return ParseIntegral<int64_t>(str); }
 
 float StringUtil::StringToFloat(std::string_view str) {
   std::string_view s = TrimNumberSpace(str);
@@ -178,14 +163,13 @@ bool StringUtil::IsStringEncloseArrayFormat(std::string_view str) {
 
 std::optional<std::vector<std::string>> StringUtil::StringToStringArray(std::string_view str) {
   if (str.size() < 3 || !IsStringEncloseArrayFormat(str)) return std::nullopt;
-  return SplitDroppingEmpty<std::string>(str.substr(1, str.size() - 2),
-                                         [](char c) { return c == ','; });
+  return SplitDroppingEmpty<std::string>(str.substr(1, str.size() - 2), [](char c) { return c == ','; });
 }
 
 std::optional<std::vector<int32_t>> StringUtil::StringToIntArray(std::string_view str) {
   if (str.size() < 3 || !IsStringEncloseArrayFormat(str)) return std::nullopt;
-  const auto pieces = SplitDroppingEmpty<std::string_view>(str.substr(1, str.size() - 2),
-                                                           [](char c) { return c == ','; });
+  const auto pieces =
+      SplitDroppingEmpty<std::string_view>(str.substr(1, str.size() - 2), [](char c) { return c == ','; });
   if (pieces.empty()) return std::nullopt;
   std::vector<int32_t> values;
   values.reserve(pieces.size());
@@ -221,8 +205,7 @@ std::string StringUtil::RemoveNewLineCode(std::string_view rawStr) {
 std::string StringUtil::SnakeToUpperCamel(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (std::string_view piece :
-       SplitDroppingEmpty<std::string_view>(text, [](char c) { return c == '_'; })) {
+  for (std::string_view piece : SplitDroppingEmpty<std::string_view>(text, [](char c) { return c == '_'; })) {
     const char first = piece.front();
     // Only ASCII letters change case, so no locale can alter a key name.
     out.push_back(first >= 'a' && first <= 'z' ? static_cast<char>(first - 'a' + 'A') : first);
@@ -231,10 +214,8 @@ std::string StringUtil::SnakeToUpperCamel(std::string_view text) {
   return out;
 }
 
-std::optional<std::string> StringUtil::ReplaceStrInTargetRange(std::string_view text,
-                                                               std::string_view start,
-                                                               std::string_view end,
-                                                               std::string_view oldStr,
+std::optional<std::string> StringUtil::ReplaceStrInTargetRange(std::string_view text, std::string_view start,
+                                                               std::string_view end, std::string_view oldStr,
                                                                std::string_view newStr) {
   if (text.empty()) return std::string(text);
   // Two empty markers bound an empty range at every position, so the scan

@@ -53,7 +53,7 @@ class StringUtil {
   // The member whose name is exactly `str`, for an enumeration described
   // with BOOST_DESCRIBE_ENUM; numbers and other spellings give nothing.
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   static std::optional<E> StringToEnum(std::string_view str);
 
   // Lines split at every CR and LF with blank lines dropped; nothing for an
@@ -71,10 +71,8 @@ class StringUtil {
   // found is rewritten wherever its text occurs in the whole text. Gives
   // nothing for a `start` with no `end` after it, or when the rewriting
   // keeps feeding itself (see the source for the bounds).
-  static std::optional<std::string> ReplaceStrInTargetRange(std::string_view text,
-                                                            std::string_view start,
-                                                            std::string_view end,
-                                                            std::string_view oldStr,
+  static std::optional<std::string> ReplaceStrInTargetRange(std::string_view text, std::string_view start,
+                                                            std::string_view end, std::string_view oldStr,
                                                             std::string_view newStr);
 
   // UTF-8 decoding as the platform does it: a byte-order mark stays in the
@@ -88,8 +86,7 @@ class StringUtil {
 };
 
 template <class E>
-  requires std::is_enum_v<E>
-std::optional<E> StringUtil::StringToEnum(std::string_view str) {
+requires std::is_enum_v<E> std::optional<E> StringUtil::StringToEnum(std::string_view str) {
   static_assert(boost::describe::has_describe_enumerators<E>::value,
                 "StringToEnum needs an enumeration described with BOOST_DESCRIBE_ENUM");
   std::optional<E> found;

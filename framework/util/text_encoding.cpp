@@ -52,8 +52,7 @@ std::vector<char> Convert(iconv_t cd, std::string_view input, OnBad onBad) {
     char* dst = out.data() + used;
     size_t dstLeft = out.size() - used;
     // A null input flushes the shift state of stateful encodings at the end.
-    const size_t rc =
-        flushing ? iconv(cd, nullptr, nullptr, &dst, &dstLeft) : iconv(cd, &in, &inLeft, &dst, &dstLeft);
+    const size_t rc = flushing ? iconv(cd, nullptr, nullptr, &dst, &dstLeft) : iconv(cd, &in, &inLeft, &dst, &dstLeft);
     used = out.size() - dstLeft;
     if (rc != static_cast<size_t>(-1)) {
       if (flushing) break;

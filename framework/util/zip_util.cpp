@@ -33,8 +33,7 @@ IoStatus AddFolder(const std::filesystem::path& folder, ZipFiles& out) {
   out.push_back({base + "/", {}});
   std::error_code ec;
   std::vector<std::filesystem::path> paths;
-  for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end;
-       it.increment(ec))
+  for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
     paths.push_back(it->path());
   if (ec) return IoStatus::Fail(IoError::Other, "Cannot list folder '" + folder.string() + "': " + ec.message());
   std::sort(paths.begin(), paths.end());
@@ -84,8 +83,8 @@ IoResult<std::string> ZipUtil::FetchCSV(std::span<const uint8_t> bytes, std::str
 
 bool ZipUtil::IsZipFile(std::span<const uint8_t> bytes) { return Engine::ZipArchive::IsZip(bytes); }
 
-IoStatus ZipUtil::Zip(const std::string& outPath, const std::vector<std::string>& filePaths,
-                      std::string_view password, const TextEncoding& encode, int level) {
+IoStatus ZipUtil::Zip(const std::string& outPath, const std::vector<std::string>& filePaths, std::string_view password,
+                      const TextEncoding& encode, int level) {
   ZipFiles files;
   for (const std::string& path : filePaths) {
     if (Engine::FileSystem::DirectoryExists(path)) {

@@ -32,8 +32,7 @@ class ZipUtil {
   static Engine::IoResult<ZipFiles> FetchFiles(Engine::ZipReader& zip, std::string_view password = {});
 
   // The first entry as UTF-8 text; an archive with no file is an error.
-  static Engine::IoResult<std::string> FetchCSV(std::span<const uint8_t> bytes,
-                                                std::string_view password = {});
+  static Engine::IoResult<std::string> FetchCSV(std::span<const uint8_t> bytes, std::string_view password = {});
 
   // Whether the bytes open as an archive; the entries are not tried.
   static bool IsZipFile(std::span<const uint8_t> bytes);

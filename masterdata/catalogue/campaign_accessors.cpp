@@ -4,8 +4,7 @@
 
 namespace Velmo::Game {
 
-::DTO::Accessor::CampaignChallengeBoardDetailMasterAccessor&
-MasterDataAccessorTables::campaignChallengeBoardDetail() {
+::DTO::Accessor::CampaignChallengeBoardDetailMasterAccessor& MasterDataAccessorTables::campaignChallengeBoardDetail() {
   return MasterDataRegistry::Member<::DTO::Accessor::CampaignChallengeBoardDetailMasterAccessor>();
 }
 

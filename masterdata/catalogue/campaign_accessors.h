@@ -21,8 +21,8 @@ class CampaignChallengeBoardDetailMasterAccessor
 };
 
 class CampaignChallengeBoardManagerMasterAccessor
-    : public MasterAccessor<CampaignChallengeBoardManagerMasterAccessor,
-                            DTOCampaignChallengeBoardManagerContainer, DTOCampaignChallengeBoardManager> {
+    : public MasterAccessor<CampaignChallengeBoardManagerMasterAccessor, DTOCampaignChallengeBoardManagerContainer,
+                            DTOCampaignChallengeBoardManager> {
  public:
   static constexpr std::string_view FILE_PATH = "campaign/challenge/board";
   static constexpr std::string_view FILE_NAME = "manager";
@@ -37,23 +37,23 @@ class CampaignChallengeBoardMissionDetailMasterAccessor
 };
 
 class CampaignChallengeBoardMissionMasterAccessor
-    : public MasterAccessor<CampaignChallengeBoardMissionMasterAccessor,
-                            DTOCampaignChallengeBoardMissionContainer, DTOCampaignChallengeBoardMission> {
+    : public MasterAccessor<CampaignChallengeBoardMissionMasterAccessor, DTOCampaignChallengeBoardMissionContainer,
+                            DTOCampaignChallengeBoardMission> {
  public:
   static constexpr std::string_view FILE_PATH = "campaign/challenge/board";
   static constexpr std::string_view FILE_NAME = "mission";
 };
 
 class CampaignChallengeBoardPanelMasterAccessor
-    : public SequenceMasterAccessor<CampaignChallengeBoardPanelMasterAccessor,
-                                    DTOCampaignChallengeBoardPanelContainer, DTOCampaignChallengeBoardPanel> {
+    : public SequenceMasterAccessor<CampaignChallengeBoardPanelMasterAccessor, DTOCampaignChallengeBoardPanelContainer,
+                                    DTOCampaignChallengeBoardPanel> {
  public:
   static constexpr std::string_view FILE_PATH = "campaign/challenge/board/panel";
 };
 
 class CampaignChallengeBoardTipsMasterAccessor
-    : public SequenceMasterAccessor<CampaignChallengeBoardTipsMasterAccessor,
-                                    DTOCampaignChallengeBoardTipsContainer, DTOCampaignChallengeBoardTips> {
+    : public SequenceMasterAccessor<CampaignChallengeBoardTipsMasterAccessor, DTOCampaignChallengeBoardTipsContainer,
+                                    DTOCampaignChallengeBoardTips> {
  public:
   static constexpr std::string_view FILE_PATH = "campaign/challenge/board/tips";
 };
@@ -66,8 +66,8 @@ class CampaignChallengeCommonDetailMasterAccessor
 };
 
 class CampaignChallengeCommonTypeMasterAccessor
-    : public SequenceMasterAccessor<CampaignChallengeCommonTypeMasterAccessor,
-                                    DTOCampaignChallengeCommonTypeContainer, DTOCampaignChallengeCommonType> {
+    : public SequenceMasterAccessor<CampaignChallengeCommonTypeMasterAccessor, DTOCampaignChallengeCommonTypeContainer,
+                                    DTOCampaignChallengeCommonType> {
  public:
   static constexpr std::string_view FILE_PATH = "campaign/challenge/common/type";
 };
@@ -80,46 +80,46 @@ class CampaignChallengeMasterAccessor
 };
 
 class CampaignFreebieDetailMasterAccessor
-    : public SequenceMasterAccessor<CampaignFreebieDetailMasterAccessor,
-                                    DTOCampaignFreebieDetailContainer, DTOCampaignFreebieDetail> {
+    : public SequenceMasterAccessor<CampaignFreebieDetailMasterAccessor, DTOCampaignFreebieDetailContainer,
+                                    DTOCampaignFreebieDetail> {
  public:
   static constexpr std::string_view FILE_PATH = "campaign/freebie/detail";
 };
 
 class CampaignFreebieManagerMasterAccessor
-    : public MasterAccessor<CampaignFreebieManagerMasterAccessor,
-                            DTOCampaignFreebieManagerContainer, DTOCampaignFreebieManager> {
+    : public MasterAccessor<CampaignFreebieManagerMasterAccessor, DTOCampaignFreebieManagerContainer,
+                            DTOCampaignFreebieManager> {
  public:
   static constexpr std::string_view FILE_PATH = "campaign/freebie";
   static constexpr std::string_view FILE_NAME = "manager";
 };
 
 class CampaignFreebieTipsMasterAccessor
-    : public SequenceMasterAccessor<CampaignFreebieTipsMasterAccessor,
-                                    DTOCampaignFreebieTipsContainer, DTOCampaignFreebieTips> {
+    : public SequenceMasterAccessor<CampaignFreebieTipsMasterAccessor, DTOCampaignFreebieTipsContainer,
+                                    DTOCampaignFreebieTips> {
  public:
   static constexpr std::string_view FILE_PATH = "campaign/freebie/tips";
 };
 
 class CampaignLessonDailyUnlockMasterAccessor
-    : public MasterAccessor<CampaignLessonDailyUnlockMasterAccessor,
-                            DTOCampaignLessonDailyUnlockContainer, DTOCampaignLessonDailyUnlock> {
+    : public MasterAccessor<CampaignLessonDailyUnlockMasterAccessor, DTOCampaignLessonDailyUnlockContainer,
+                            DTOCampaignLessonDailyUnlock> {
  public:
   static constexpr std::string_view FILE_PATH = "campaign/lesson/daily";
   static constexpr std::string_view FILE_NAME = "unlock";
 };
 
 class CampaignLessonExtendMasterAccessor
-    : public MasterAccessor<CampaignLessonExtendMasterAccessor,
-                            DTOCampaignLessonExtendContainer, DTOCampaignLessonExtend> {
+    : public MasterAccessor<CampaignLessonExtendMasterAccessor, DTOCampaignLessonExtendContainer,
+                            DTOCampaignLessonExtend> {
  public:
   static constexpr std::string_view FILE_PATH = "campaign/lesson";
   static constexpr std::string_view FILE_NAME = "extend";
 };
 
 class CampaignLessonMessageMasterAccessor
-    : public MasterAccessor<CampaignLessonMessageMasterAccessor,
-                            DTOCampaignLessonMessageContainer, DTOCampaignLessonMessage> {
+    : public MasterAccessor<CampaignLessonMessageMasterAccessor, DTOCampaignLessonMessageContainer,
+                            DTOCampaignLessonMessage> {
  public:
   static constexpr std::string_view FILE_PATH = "campaign/lesson";
   static constexpr std::string_view FILE_NAME = "message";
@@ -147,54 +147,54 @@ class CampaignSnsTypeMasterAccessor
 };
 
 class CampaignSnsTypeTweetMasterAccessor
-    : public MasterAccessor<CampaignSnsTypeTweetMasterAccessor,
-                            DTOCampaignSnsTypeTweetContainer, DTOCampaignSnsTypeTweet> {
+    : public MasterAccessor<CampaignSnsTypeTweetMasterAccessor, DTOCampaignSnsTypeTweetContainer,
+                            DTOCampaignSnsTypeTweet> {
  public:
   static constexpr std::string_view FILE_PATH = "campaign/sns/type";
   static constexpr std::string_view FILE_NAME = "tweet";
 };
 
 class CampaignTwitterRewardMasterAccessor
-    : public MasterAccessor<CampaignTwitterRewardMasterAccessor,
-                            DTOCampaignTwitterRewardContainer, DTOCampaignTwitterReward> {
+    : public MasterAccessor<CampaignTwitterRewardMasterAccessor, DTOCampaignTwitterRewardContainer,
+                            DTOCampaignTwitterReward> {
  public:
   static constexpr std::string_view FILE_PATH = "campaign/twitter";
   static constexpr std::string_view FILE_NAME = "reward";
 };
 
 class CampaignVotingDetailMasterAccessor
-    : public SequenceMasterAccessor<CampaignVotingDetailMasterAccessor,
-                                    DTOCampaignVotingDetailContainer, DTOCampaignVotingDetail> {
+    : public SequenceMasterAccessor<CampaignVotingDetailMasterAccessor, DTOCampaignVotingDetailContainer,
+                                    DTOCampaignVotingDetail> {
  public:
   static constexpr std::string_view FILE_PATH = "campaign/voting/detail";
 };
 
 class CampaignVotingManagerMasterAccessor
-    : public MasterAccessor<CampaignVotingManagerMasterAccessor,
-                            DTOCampaignVotingManagerContainer, DTOCampaignVotingManager> {
+    : public MasterAccessor<CampaignVotingManagerMasterAccessor, DTOCampaignVotingManagerContainer,
+                            DTOCampaignVotingManager> {
  public:
   static constexpr std::string_view FILE_PATH = "campaign/voting";
   static constexpr std::string_view FILE_NAME = "manager";
 };
 
 class CampaignVotingMessageMasterAccessor
-    : public MasterAccessor<CampaignVotingMessageMasterAccessor,
-                            DTOCampaignVotingMessageContainer, DTOCampaignVotingMessage> {
+    : public MasterAccessor<CampaignVotingMessageMasterAccessor, DTOCampaignVotingMessageContainer,
+                            DTOCampaignVotingMessage> {
  public:
   static constexpr std::string_view FILE_PATH = "campaign/voting";
   static constexpr std::string_view FILE_NAME = "message";
 };
 
 class CampaignVotingRewardMasterAccessor
-    : public SequenceMasterAccessor<CampaignVotingRewardMasterAccessor,
-                                    DTOCampaignVotingRewardContainer, DTOCampaignVotingReward> {
+    : public SequenceMasterAccessor<CampaignVotingRewardMasterAccessor, DTOCampaignVotingRewardContainer,
+                                    DTOCampaignVotingReward> {
  public:
   static constexpr std::string_view FILE_PATH = "campaign/voting/reward";
 };
 
 class CampaignVotingTipsMasterAccessor
-    : public SequenceMasterAccessor<CampaignVotingTipsMasterAccessor,
-                                    DTOCampaignVotingTipsContainer, DTOCampaignVotingTips> {
+    : public SequenceMasterAccessor<CampaignVotingTipsMasterAccessor, DTOCampaignVotingTipsContainer,
+                                    DTOCampaignVotingTips> {
  public:
   static constexpr std::string_view FILE_PATH = "campaign/voting/tips";
 };
@@ -207,8 +207,8 @@ class CampaignWorkExtendMasterAccessor
 };
 
 class CampaignWorkMessageMasterAccessor
-    : public MasterAccessor<CampaignWorkMessageMasterAccessor,
-                            DTOCampaignWorkMessageContainer, DTOCampaignWorkMessage> {
+    : public MasterAccessor<CampaignWorkMessageMasterAccessor, DTOCampaignWorkMessageContainer,
+                            DTOCampaignWorkMessage> {
  public:
   static constexpr std::string_view FILE_PATH = "campaign/work";
   static constexpr std::string_view FILE_NAME = "message";

@@ -40,15 +40,13 @@ class CardExceedMasterAccessor
   static constexpr std::string_view FILE_NAME = "exceed";
 };
 
-class CardLevelMasterAccessor
-    : public MasterAccessor<CardLevelMasterAccessor, DTOCardLevelContainer, DTOCardLevel> {
+class CardLevelMasterAccessor : public MasterAccessor<CardLevelMasterAccessor, DTOCardLevelContainer, DTOCardLevel> {
  public:
   static constexpr std::string_view FILE_PATH = "card";
   static constexpr std::string_view FILE_NAME = "level";
 };
 
-class CardMasterAccessor
-    : public MasterAccessor<CardMasterAccessor, DTOCardContainer, DTOCard> {
+class CardMasterAccessor : public MasterAccessor<CardMasterAccessor, DTOCardContainer, DTOCard> {
  public:
   static constexpr std::string_view FILE_PATH = "";
   static constexpr std::string_view FILE_NAME = "card";
@@ -68,8 +66,7 @@ class CardRewardMasterAccessor
   static constexpr std::string_view FILE_NAME = "reward";
 };
 
-class CardSellMasterAccessor
-    : public MasterAccessor<CardSellMasterAccessor, DTOCardSellContainer, DTOCardSell> {
+class CardSellMasterAccessor : public MasterAccessor<CardSellMasterAccessor, DTOCardSellContainer, DTOCardSell> {
  public:
   static constexpr std::string_view FILE_PATH = "card";
   static constexpr std::string_view FILE_NAME = "sell";
@@ -82,8 +79,7 @@ class CardSeriesMasterAccessor
   static constexpr std::string_view FILE_NAME = "series";
 };
 
-class CardSkillMasterAccessor
-    : public MasterAccessor<CardSkillMasterAccessor, DTOCardSkillContainer, DTOCardSkill> {
+class CardSkillMasterAccessor : public MasterAccessor<CardSkillMasterAccessor, DTOCardSkillContainer, DTOCardSkill> {
  public:
   static constexpr std::string_view FILE_PATH = "card";
   static constexpr std::string_view FILE_NAME = "skill";

@@ -13,16 +13,16 @@ namespace DTO::Accessor {
 using Velmo::MasterData::MasterAccessor;
 
 class ChallengeBeginnerCompleteMasterAccessor
-    : public MasterAccessor<ChallengeBeginnerCompleteMasterAccessor,
-                            DTOChallengeBeginnerCompleteContainer, DTOChallengeBeginnerComplete> {
+    : public MasterAccessor<ChallengeBeginnerCompleteMasterAccessor, DTOChallengeBeginnerCompleteContainer,
+                            DTOChallengeBeginnerComplete> {
  public:
   static constexpr std::string_view FILE_PATH = "challenge/beginner";
   static constexpr std::string_view FILE_NAME = "complete";
 };
 
 class ChallengeBeginnerDetailMasterAccessor
-    : public MasterAccessor<ChallengeBeginnerDetailMasterAccessor,
-                            DTOChallengeBeginnerDetailContainer, DTOChallengeBeginnerDetail> {
+    : public MasterAccessor<ChallengeBeginnerDetailMasterAccessor, DTOChallengeBeginnerDetailContainer,
+                            DTOChallengeBeginnerDetail> {
  public:
   static constexpr std::string_view FILE_PATH = "challenge/beginner";
   static constexpr std::string_view FILE_NAME = "detail";
@@ -36,8 +36,8 @@ class ChallengeBeginnerMasterAccessor
 };
 
 class ChallengeCommonDetailMasterAccessor
-    : public MasterAccessor<ChallengeCommonDetailMasterAccessor,
-                            DTOChallengeCommonDetailContainer, DTOChallengeCommonDetail> {
+    : public MasterAccessor<ChallengeCommonDetailMasterAccessor, DTOChallengeCommonDetailContainer,
+                            DTOChallengeCommonDetail> {
  public:
   static constexpr std::string_view FILE_PATH = "challenge/common";
   static constexpr std::string_view FILE_NAME = "detail";
@@ -58,8 +58,8 @@ class ChallengeContentMasterAccessor
 };
 
 class ChallengeDailyDetailMasterAccessor
-    : public MasterAccessor<ChallengeDailyDetailMasterAccessor,
-                            DTOChallengeDailyDetailContainer, DTOChallengeDailyDetail> {
+    : public MasterAccessor<ChallengeDailyDetailMasterAccessor, DTOChallengeDailyDetailContainer,
+                            DTOChallengeDailyDetail> {
  public:
   static constexpr std::string_view FILE_PATH = "challenge/daily";
   static constexpr std::string_view FILE_NAME = "detail";

@@ -14,46 +14,46 @@ using Velmo::MasterData::MasterAccessor;
 using Velmo::MasterData::SequenceMasterAccessor;
 
 class CharaConciergeHomeMasterAccessor
-    : public SequenceMasterAccessor<CharaConciergeHomeMasterAccessor,
-                                    DTOCharaConciergeHomeContainer, DTOCharaConciergeHome> {
+    : public SequenceMasterAccessor<CharaConciergeHomeMasterAccessor, DTOCharaConciergeHomeContainer,
+                                    DTOCharaConciergeHome> {
  public:
   static constexpr std::string_view FILE_PATH = "chara/concierge/home";
 };
 
 class CharaConciergeHomeTypeMasterAccessor
-    : public MasterAccessor<CharaConciergeHomeTypeMasterAccessor,
-                            DTOCharaConciergeHomeTypeContainer, DTOCharaConciergeHomeType> {
+    : public MasterAccessor<CharaConciergeHomeTypeMasterAccessor, DTOCharaConciergeHomeTypeContainer,
+                            DTOCharaConciergeHomeType> {
  public:
   static constexpr std::string_view FILE_PATH = "chara/concierge/home";
   static constexpr std::string_view FILE_NAME = "type";
 };
 
 class CharaConciergeLessonResultMasterAccessor
-    : public MasterAccessor<CharaConciergeLessonResultMasterAccessor,
-                            DTOCharaConciergeLessonResultContainer, DTOCharaConciergeLessonResult> {
+    : public MasterAccessor<CharaConciergeLessonResultMasterAccessor, DTOCharaConciergeLessonResultContainer,
+                            DTOCharaConciergeLessonResult> {
  public:
   static constexpr std::string_view FILE_PATH = "chara/concierge/lesson";
   static constexpr std::string_view FILE_NAME = "result";
 };
 
 class CharaConciergeMemoryMasterAccessor
-    : public SequenceMasterAccessor<CharaConciergeMemoryMasterAccessor,
-                                    DTOCharaConciergeMemoryContainer, DTOCharaConciergeMemory> {
+    : public SequenceMasterAccessor<CharaConciergeMemoryMasterAccessor, DTOCharaConciergeMemoryContainer,
+                                    DTOCharaConciergeMemory> {
  public:
   static constexpr std::string_view FILE_PATH = "chara/concierge/memory";
 };
 
 class CharaConciergeMessageMasterAccessor
-    : public MasterAccessor<CharaConciergeMessageMasterAccessor,
-                            DTOCharaConciergeMessageContainer, DTOCharaConciergeMessage> {
+    : public MasterAccessor<CharaConciergeMessageMasterAccessor, DTOCharaConciergeMessageContainer,
+                            DTOCharaConciergeMessage> {
  public:
   static constexpr std::string_view FILE_PATH = "chara/concierge";
   static constexpr std::string_view FILE_NAME = "message";
 };
 
 class CharaConciergeWorkResultMasterAccessor
-    : public MasterAccessor<CharaConciergeWorkResultMasterAccessor,
-                            DTOCharaConciergeWorkResultContainer, DTOCharaConciergeWorkResult> {
+    : public MasterAccessor<CharaConciergeWorkResultMasterAccessor, DTOCharaConciergeWorkResultContainer,
+                            DTOCharaConciergeWorkResult> {
  public:
   static constexpr std::string_view FILE_PATH = "chara/concierge/work";
   static constexpr std::string_view FILE_NAME = "result";
@@ -65,8 +65,7 @@ class CharaLevelMasterAccessor
   static constexpr std::string_view FILE_PATH = "chara/level";
 };
 
-class CharaMasterAccessor
-    : public MasterAccessor<CharaMasterAccessor, DTOCharaContainer, DTOChara> {
+class CharaMasterAccessor : public MasterAccessor<CharaMasterAccessor, DTOCharaContainer, DTOChara> {
  public:
   static constexpr std::string_view FILE_PATH = "";
   static constexpr std::string_view FILE_NAME = "chara";

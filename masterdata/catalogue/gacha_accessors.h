@@ -37,8 +37,7 @@ class GachaFriendMasterAccessor
   static constexpr std::string_view FILE_PATH = "gacha/friend";
 };
 
-class GachaMasterAccessor
-    : public MasterAccessor<GachaMasterAccessor, DTOGachaContainer, DTOGacha> {
+class GachaMasterAccessor : public MasterAccessor<GachaMasterAccessor, DTOGachaContainer, DTOGacha> {
  public:
   static constexpr std::string_view FILE_PATH = "";
   static constexpr std::string_view FILE_NAME = "gacha";

@@ -27,16 +27,15 @@ class BannerTypeMasterAccessor
   static constexpr std::string_view FILE_NAME = "type";
 };
 
-class BirthdayMasterAccessor
-    : public MasterAccessor<BirthdayMasterAccessor, DTOBirthdayContainer, DTOBirthday> {
+class BirthdayMasterAccessor : public MasterAccessor<BirthdayMasterAccessor, DTOBirthdayContainer, DTOBirthday> {
  public:
   static constexpr std::string_view FILE_PATH = "";
   static constexpr std::string_view FILE_NAME = "birthday";
 };
 
 class CampaignMypageLessonMasterAccessor
-    : public MasterAccessor<CampaignMypageLessonMasterAccessor,
-                            DTOCampaignMypageLessonContainer, DTOCampaignMypageLesson> {
+    : public MasterAccessor<CampaignMypageLessonMasterAccessor, DTOCampaignMypageLessonContainer,
+                            DTOCampaignMypageLesson> {
  public:
   static constexpr std::string_view FILE_PATH = "campaign/mypage";
   static constexpr std::string_view FILE_NAME = "lesson";
@@ -49,8 +48,7 @@ class CampaignMypageWorkMasterAccessor
   static constexpr std::string_view FILE_NAME = "work";
 };
 
-class IntroduceMasterAccessor
-    : public MasterAccessor<IntroduceMasterAccessor, DTOIntroduceContainer, DTOIntroduce> {
+class IntroduceMasterAccessor : public MasterAccessor<IntroduceMasterAccessor, DTOIntroduceContainer, DTOIntroduce> {
  public:
   static constexpr std::string_view FILE_PATH = "";
   static constexpr std::string_view FILE_NAME = "introduce";
@@ -64,21 +62,19 @@ class LoginBonusMasterAccessor
 };
 
 class LoginBonusRewardMasterAccessor
-    : public SequenceMasterAccessor<LoginBonusRewardMasterAccessor,
-                                    DTOLoginBonusRewardContainer, DTOLoginBonusReward> {
+    : public SequenceMasterAccessor<LoginBonusRewardMasterAccessor, DTOLoginBonusRewardContainer, DTOLoginBonusReward> {
  public:
   static constexpr std::string_view FILE_PATH = "login/bonus/reward";
 };
 
 class LoginBonusSettingMasterAccessor
-    : public SequenceMasterAccessor<LoginBonusSettingMasterAccessor,
-                                    DTOLoginBonusSettingContainer, DTOLoginBonusSetting> {
+    : public SequenceMasterAccessor<LoginBonusSettingMasterAccessor, DTOLoginBonusSettingContainer,
+                                    DTOLoginBonusSetting> {
  public:
   static constexpr std::string_view FILE_PATH = "login/bonus/setting";
 };
 
-class ReviewMasterAccessor
-    : public MasterAccessor<ReviewMasterAccessor, DTOReviewContainer, DTOReview> {
+class ReviewMasterAccessor : public MasterAccessor<ReviewMasterAccessor, DTOReviewContainer, DTOReview> {
  public:
   static constexpr std::string_view FILE_PATH = "";
   static constexpr std::string_view FILE_NAME = "review";

@@ -12,57 +12,49 @@ namespace DTO::Accessor {
 
 using Velmo::MasterData::MasterAccessor;
 
-class CostumeMasterAccessor
-    : public MasterAccessor<CostumeMasterAccessor, DTOCostumeContainer, DTOCostume> {
+class CostumeMasterAccessor : public MasterAccessor<CostumeMasterAccessor, DTOCostumeContainer, DTOCostume> {
  public:
   static constexpr std::string_view FILE_PATH = "";
   static constexpr std::string_view FILE_NAME = "costume";
 };
 
-class CurrencyMasterAccessor
-    : public MasterAccessor<CurrencyMasterAccessor, DTOCurrencyContainer, DTOCurrency> {
+class CurrencyMasterAccessor : public MasterAccessor<CurrencyMasterAccessor, DTOCurrencyContainer, DTOCurrency> {
  public:
   static constexpr std::string_view FILE_PATH = "";
   static constexpr std::string_view FILE_NAME = "currency";
 };
 
-class EmblemMasterAccessor
-    : public MasterAccessor<EmblemMasterAccessor, DTOEmblemContainer, DTOEmblem> {
+class EmblemMasterAccessor : public MasterAccessor<EmblemMasterAccessor, DTOEmblemContainer, DTOEmblem> {
  public:
   static constexpr std::string_view FILE_PATH = "";
   static constexpr std::string_view FILE_NAME = "emblem";
 };
 
-class InventoryMasterAccessor
-    : public MasterAccessor<InventoryMasterAccessor, DTOInventoryContainer, DTOInventory> {
+class InventoryMasterAccessor : public MasterAccessor<InventoryMasterAccessor, DTOInventoryContainer, DTOInventory> {
  public:
   static constexpr std::string_view FILE_PATH = "";
   static constexpr std::string_view FILE_NAME = "inventory";
 };
 
-class ItemMasterAccessor
-    : public MasterAccessor<ItemMasterAccessor, DTOItemContainer, DTOItem> {
+class ItemMasterAccessor : public MasterAccessor<ItemMasterAccessor, DTOItemContainer, DTOItem> {
  public:
   static constexpr std::string_view FILE_PATH = "";
   static constexpr std::string_view FILE_NAME = "item";
 };
 
-class PointMasterAccessor
-    : public MasterAccessor<PointMasterAccessor, DTOPointContainer, DTOPoint> {
+class PointMasterAccessor : public MasterAccessor<PointMasterAccessor, DTOPointContainer, DTOPoint> {
  public:
   static constexpr std::string_view FILE_PATH = "";
   static constexpr std::string_view FILE_NAME = "point";
 };
 
-class RealMasterAccessor
-    : public MasterAccessor<RealMasterAccessor, DTORealContainer, DTOReal> {
+class RealMasterAccessor : public MasterAccessor<RealMasterAccessor, DTORealContainer, DTOReal> {
  public:
   static constexpr std::string_view FILE_PATH = "";
   static constexpr std::string_view FILE_NAME = "real";
 };
 
-class TicketMasterAccessor
-    : public MasterAccessor<TicketMasterAccessor, DTOTicketContainer, DTOTicket> {
+class TicketMasterAccessor : public MasterAccessor<TicketMasterAccessor, DTOTicketContainer, DTOTicket> {
  public:
   static constexpr std::string_view FILE_PATH = "";
   static constexpr std::string_view FILE_NAME = "ticket";

@@ -35,23 +35,23 @@ class LessonDailyMissionMasterAccessor
 };
 
 class LessonDailyTalkMessageMasterAccessor
-    : public MasterAccessor<LessonDailyTalkMessageMasterAccessor,
-                            DTOLessonDailyTalkMessageContainer, DTOLessonDailyTalkMessage> {
+    : public MasterAccessor<LessonDailyTalkMessageMasterAccessor, DTOLessonDailyTalkMessageContainer,
+                            DTOLessonDailyTalkMessage> {
  public:
   static constexpr std::string_view FILE_PATH = "lesson/daily/talk";
   static constexpr std::string_view FILE_NAME = "message";
 };
 
 class LessonDailyTalkPartner1MasterAccessor
-    : public SequenceMasterAccessor<LessonDailyTalkPartner1MasterAccessor,
-                                    DTOLessonDailyTalkPartner1Container, DTOLessonDailyTalkPartner1> {
+    : public SequenceMasterAccessor<LessonDailyTalkPartner1MasterAccessor, DTOLessonDailyTalkPartner1Container,
+                                    DTOLessonDailyTalkPartner1> {
  public:
   static constexpr std::string_view FILE_PATH = "lesson/daily/talk/partner1";
 };
 
 class LessonDailyTalkTitleMasterAccessor
-    : public SequenceMasterAccessor<LessonDailyTalkTitleMasterAccessor,
-                                    DTOLessonDailyTalkTitleContainer, DTOLessonDailyTalkTitle> {
+    : public SequenceMasterAccessor<LessonDailyTalkTitleMasterAccessor, DTOLessonDailyTalkTitleContainer,
+                                    DTOLessonDailyTalkTitle> {
  public:
   static constexpr std::string_view FILE_PATH = "lesson/daily/talk/title";
 };
@@ -91,43 +91,42 @@ class LessonMainMissionMasterAccessor
 };
 
 class LessonMainTalkMessageMasterAccessor
-    : public MasterAccessor<LessonMainTalkMessageMasterAccessor,
-                            DTOLessonMainTalkMessageContainer, DTOLessonMainTalkMessage> {
+    : public MasterAccessor<LessonMainTalkMessageMasterAccessor, DTOLessonMainTalkMessageContainer,
+                            DTOLessonMainTalkMessage> {
  public:
   static constexpr std::string_view FILE_PATH = "lesson/main/talk";
   static constexpr std::string_view FILE_NAME = "message";
 };
 
 class LessonMainTalkPartner1MasterAccessor
-    : public SequenceMasterAccessor<LessonMainTalkPartner1MasterAccessor,
-                                    DTOLessonMainTalkPartner1Container, DTOLessonMainTalkPartner1> {
+    : public SequenceMasterAccessor<LessonMainTalkPartner1MasterAccessor, DTOLessonMainTalkPartner1Container,
+                                    DTOLessonMainTalkPartner1> {
  public:
   static constexpr std::string_view FILE_PATH = "lesson/main/talk/partner1";
 };
 
 class LessonMainTalkPartner2MasterAccessor
-    : public SequenceMasterAccessor<LessonMainTalkPartner2MasterAccessor,
-                                    DTOLessonMainTalkPartner2Container, DTOLessonMainTalkPartner2> {
+    : public SequenceMasterAccessor<LessonMainTalkPartner2MasterAccessor, DTOLessonMainTalkPartner2Container,
+                                    DTOLessonMainTalkPartner2> {
  public:
   static constexpr std::string_view FILE_PATH = "lesson/main/talk/partner2";
 };
 
 class LessonMainTalkPartner3MasterAccessor
-    : public SequenceMasterAccessor<LessonMainTalkPartner3MasterAccessor,
-                                    DTOLessonMainTalkPartner3Container, DTOLessonMainTalkPartner3> {
+    : public SequenceMasterAccessor<LessonMainTalkPartner3MasterAccessor, DTOLessonMainTalkPartner3Container,
+                                    DTOLessonMainTalkPartner3> {
  public:
   static constexpr std::string_view FILE_PATH = "lesson/main/talk/partner3";
 };
 
 class LessonMainTalkTitleMasterAccessor
-    : public SequenceMasterAccessor<LessonMainTalkTitleMasterAccessor,
-                                    DTOLessonMainTalkTitleContainer, DTOLessonMainTalkTitle> {
+    : public SequenceMasterAccessor<LessonMainTalkTitleMasterAccessor, DTOLessonMainTalkTitleContainer,
+                                    DTOLessonMainTalkTitle> {
  public:
   static constexpr std::string_view FILE_PATH = "lesson/main/talk/title";
 };
 
-class LessonMasterAccessor
-    : public MasterAccessor<LessonMasterAccessor, DTOLessonContainer, DTOLesson> {
+class LessonMasterAccessor : public MasterAccessor<LessonMasterAccessor, DTOLessonContainer, DTOLesson> {
  public:
   static constexpr std::string_view FILE_PATH = "";
   static constexpr std::string_view FILE_NAME = "lesson";
@@ -141,22 +140,22 @@ class LessonTalkMessageMasterAccessor
 };
 
 class LessonTalkPartner1MasterAccessor
-    : public SequenceMasterAccessor<LessonTalkPartner1MasterAccessor,
-                                    DTOLessonTalkPartner1Container, DTOLessonTalkPartner1> {
+    : public SequenceMasterAccessor<LessonTalkPartner1MasterAccessor, DTOLessonTalkPartner1Container,
+                                    DTOLessonTalkPartner1> {
  public:
   static constexpr std::string_view FILE_PATH = "lesson/talk/partner1";
 };
 
 class LessonTalkPartner2MasterAccessor
-    : public SequenceMasterAccessor<LessonTalkPartner2MasterAccessor,
-                                    DTOLessonTalkPartner2Container, DTOLessonTalkPartner2> {
+    : public SequenceMasterAccessor<LessonTalkPartner2MasterAccessor, DTOLessonTalkPartner2Container,
+                                    DTOLessonTalkPartner2> {
  public:
   static constexpr std::string_view FILE_PATH = "lesson/talk/partner2";
 };
 
 class LessonTalkPartner3MasterAccessor
-    : public SequenceMasterAccessor<LessonTalkPartner3MasterAccessor,
-                                    DTOLessonTalkPartner3Container, DTOLessonTalkPartner3> {
+    : public SequenceMasterAccessor<LessonTalkPartner3MasterAccessor, DTOLessonTalkPartner3Container,
+                                    DTOLessonTalkPartner3> {
  public:
   static constexpr std::string_view FILE_PATH = "lesson/talk/partner3";
 };
@@ -167,8 +166,7 @@ class LessonTalkTitleMasterAccessor
   static constexpr std::string_view FILE_PATH = "lesson/talk/title";
 };
 
-class LevelMasterAccessor
-    : public MasterAccessor<LevelMasterAccessor, DTOLevelContainer, DTOLevel> {
+class LevelMasterAccessor : public MasterAccessor<LevelMasterAccessor, DTOLevelContainer, DTOLevel> {
  public:
   static constexpr std::string_view FILE_PATH = "";
   static constexpr std::string_view FILE_NAME = "level";

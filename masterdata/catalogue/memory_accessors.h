@@ -27,38 +27,38 @@ class MemoryMovieMasterAccessor
 };
 
 class MemoryScheduleChapterMasterAccessor
-    : public MasterAccessor<MemoryScheduleChapterMasterAccessor,
-                            DTOMemoryScheduleChapterContainer, DTOMemoryScheduleChapter> {
+    : public MasterAccessor<MemoryScheduleChapterMasterAccessor, DTOMemoryScheduleChapterContainer,
+                            DTOMemoryScheduleChapter> {
  public:
   static constexpr std::string_view FILE_PATH = "memory/schedule";
   static constexpr std::string_view FILE_NAME = "chapter";
 };
 
 class MemoryScheduleEventCardMasterAccessor
-    : public SequenceMasterAccessor<MemoryScheduleEventCardMasterAccessor,
-                                    DTOMemoryScheduleEventCardContainer, DTOMemoryScheduleEventCard> {
+    : public SequenceMasterAccessor<MemoryScheduleEventCardMasterAccessor, DTOMemoryScheduleEventCardContainer,
+                                    DTOMemoryScheduleEventCard> {
  public:
   static constexpr std::string_view FILE_PATH = "memory/schedule/event/card";
 };
 
 class MemoryScheduleEventMasterAccessor
-    : public MasterAccessor<MemoryScheduleEventMasterAccessor,
-                            DTOMemoryScheduleEventContainer, DTOMemoryScheduleEvent> {
+    : public MasterAccessor<MemoryScheduleEventMasterAccessor, DTOMemoryScheduleEventContainer,
+                            DTOMemoryScheduleEvent> {
  public:
   static constexpr std::string_view FILE_PATH = "memory/schedule";
   static constexpr std::string_view FILE_NAME = "event";
 };
 
 class MemoryScheduleGachaCardMasterAccessor
-    : public SequenceMasterAccessor<MemoryScheduleGachaCardMasterAccessor,
-                                    DTOMemoryScheduleGachaCardContainer, DTOMemoryScheduleGachaCard> {
+    : public SequenceMasterAccessor<MemoryScheduleGachaCardMasterAccessor, DTOMemoryScheduleGachaCardContainer,
+                                    DTOMemoryScheduleGachaCard> {
  public:
   static constexpr std::string_view FILE_PATH = "memory/schedule/gacha/card";
 };
 
 class MemoryScheduleGachaMasterAccessor
-    : public MasterAccessor<MemoryScheduleGachaMasterAccessor,
-                            DTOMemoryScheduleGachaContainer, DTOMemoryScheduleGacha> {
+    : public MasterAccessor<MemoryScheduleGachaMasterAccessor, DTOMemoryScheduleGachaContainer,
+                            DTOMemoryScheduleGacha> {
  public:
   static constexpr std::string_view FILE_PATH = "memory/schedule";
   static constexpr std::string_view FILE_NAME = "gacha";
@@ -78,8 +78,7 @@ class MemoryStoryCardMasterAccessor
 };
 
 class MemoryStoryCharaMasterAccessor
-    : public SequenceMasterAccessor<MemoryStoryCharaMasterAccessor,
-                                    DTOMemoryStoryCharaContainer, DTOMemoryStoryChara> {
+    : public SequenceMasterAccessor<MemoryStoryCharaMasterAccessor, DTOMemoryStoryCharaContainer, DTOMemoryStoryChara> {
  public:
   static constexpr std::string_view FILE_PATH = "memory/story/chara";
 };
@@ -104,8 +103,7 @@ class ScheduleGachaMasterAccessor
   static constexpr std::string_view FILE_NAME = "gacha";
 };
 
-class ScheduleMasterAccessor
-    : public MasterAccessor<ScheduleMasterAccessor, DTOScheduleContainer, DTOSchedule> {
+class ScheduleMasterAccessor : public MasterAccessor<ScheduleMasterAccessor, DTOScheduleContainer, DTOSchedule> {
  public:
   static constexpr std::string_view FILE_PATH = "";
   static constexpr std::string_view FILE_NAME = "schedule";

@@ -12,22 +12,19 @@ namespace DTO::Accessor {
 
 using Velmo::MasterData::MasterAccessor;
 
-class AttributeMasterAccessor
-    : public MasterAccessor<AttributeMasterAccessor, DTOAttributeContainer, DTOAttribute> {
+class AttributeMasterAccessor : public MasterAccessor<AttributeMasterAccessor, DTOAttributeContainer, DTOAttribute> {
  public:
   static constexpr std::string_view FILE_PATH = "";
   static constexpr std::string_view FILE_NAME = "attribute";
 };
 
-class BankMasterAccessor
-    : public MasterAccessor<BankMasterAccessor, DTOBankContainer, DTOBank> {
+class BankMasterAccessor : public MasterAccessor<BankMasterAccessor, DTOBankContainer, DTOBank> {
  public:
   static constexpr std::string_view FILE_PATH = "";
   static constexpr std::string_view FILE_NAME = "bank";
 };
 
-class ConstantMasterAccessor
-    : public MasterAccessor<ConstantMasterAccessor, DTOConstantContainer, DTOConstant> {
+class ConstantMasterAccessor : public MasterAccessor<ConstantMasterAccessor, DTOConstantContainer, DTOConstant> {
  public:
   static constexpr std::string_view FILE_PATH = "";
   static constexpr std::string_view FILE_NAME = "constant";
@@ -40,8 +37,7 @@ class GradeDetailMasterAccessor
   static constexpr std::string_view FILE_NAME = "detail";
 };
 
-class GradeMasterAccessor
-    : public MasterAccessor<GradeMasterAccessor, DTOGradeContainer, DTOGrade> {
+class GradeMasterAccessor : public MasterAccessor<GradeMasterAccessor, DTOGradeContainer, DTOGrade> {
  public:
   static constexpr std::string_view FILE_PATH = "";
   static constexpr std::string_view FILE_NAME = "grade";
@@ -54,8 +50,7 @@ class HelpDetailMasterAccessor
   static constexpr std::string_view FILE_NAME = "detail";
 };
 
-class HelpMasterAccessor
-    : public MasterAccessor<HelpMasterAccessor, DTOHelpContainer, DTOHelp> {
+class HelpMasterAccessor : public MasterAccessor<HelpMasterAccessor, DTOHelpContainer, DTOHelp> {
  public:
   static constexpr std::string_view FILE_PATH = "";
   static constexpr std::string_view FILE_NAME = "help";
@@ -82,22 +77,19 @@ class LotteryMailMessageMasterAccessor
   static constexpr std::string_view FILE_NAME = "message";
 };
 
-class LotteryMasterAccessor
-    : public MasterAccessor<LotteryMasterAccessor, DTOLotteryContainer, DTOLottery> {
+class LotteryMasterAccessor : public MasterAccessor<LotteryMasterAccessor, DTOLotteryContainer, DTOLottery> {
  public:
   static constexpr std::string_view FILE_PATH = "";
   static constexpr std::string_view FILE_NAME = "lottery";
 };
 
-class MusicMasterAccessor
-    : public MasterAccessor<MusicMasterAccessor, DTOMusicContainer, DTOMusic> {
+class MusicMasterAccessor : public MasterAccessor<MusicMasterAccessor, DTOMusicContainer, DTOMusic> {
  public:
   static constexpr std::string_view FILE_PATH = "";
   static constexpr std::string_view FILE_NAME = "music";
 };
 
-class NgwordMasterAccessor
-    : public MasterAccessor<NgwordMasterAccessor, DTONgwordContainer, DTONgword> {
+class NgwordMasterAccessor : public MasterAccessor<NgwordMasterAccessor, DTONgwordContainer, DTONgword> {
  public:
   static constexpr std::string_view FILE_PATH = "";
   static constexpr std::string_view FILE_NAME = "ngword";
@@ -117,8 +109,7 @@ class ProfileLastnameMasterAccessor
   static constexpr std::string_view FILE_NAME = "lastname";
 };
 
-class TipsMasterAccessor
-    : public MasterAccessor<TipsMasterAccessor, DTOTipsContainer, DTOTips> {
+class TipsMasterAccessor : public MasterAccessor<TipsMasterAccessor, DTOTipsContainer, DTOTips> {
  public:
   static constexpr std::string_view FILE_PATH = "";
   static constexpr std::string_view FILE_NAME = "tips";

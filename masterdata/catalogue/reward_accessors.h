@@ -12,8 +12,7 @@ namespace DTO::Accessor {
 
 using Velmo::MasterData::MasterAccessor;
 
-class ReasonMasterAccessor
-    : public MasterAccessor<ReasonMasterAccessor, DTOReasonContainer, DTOReason> {
+class ReasonMasterAccessor : public MasterAccessor<ReasonMasterAccessor, DTOReasonContainer, DTOReason> {
  public:
   static constexpr std::string_view FILE_PATH = "";
   static constexpr std::string_view FILE_NAME = "reason";
@@ -26,8 +25,7 @@ class RewardGroupMasterAccessor
   static constexpr std::string_view FILE_NAME = "group";
 };
 
-class RewardMasterAccessor
-    : public MasterAccessor<RewardMasterAccessor, DTORewardContainer, DTOReward> {
+class RewardMasterAccessor : public MasterAccessor<RewardMasterAccessor, DTORewardContainer, DTOReward> {
  public:
   static constexpr std::string_view FILE_PATH = "";
   static constexpr std::string_view FILE_NAME = "reward";

@@ -21,8 +21,8 @@ class ShopCostumeMasterAccessor
 };
 
 class ShopExchangeDetailMasterAccessor
-    : public SequenceMasterAccessor<ShopExchangeDetailMasterAccessor,
-                                    DTOShopExchangeDetailContainer, DTOShopExchangeDetail> {
+    : public SequenceMasterAccessor<ShopExchangeDetailMasterAccessor, DTOShopExchangeDetailContainer,
+                                    DTOShopExchangeDetail> {
  public:
   static constexpr std::string_view FILE_PATH = "shop/exchange/detail";
 };
@@ -41,15 +41,13 @@ class ShopInventoryMasterAccessor
   static constexpr std::string_view FILE_NAME = "inventory";
 };
 
-class ShopItemMasterAccessor
-    : public MasterAccessor<ShopItemMasterAccessor, DTOShopItemContainer, DTOShopItem> {
+class ShopItemMasterAccessor : public MasterAccessor<ShopItemMasterAccessor, DTOShopItemContainer, DTOShopItem> {
  public:
   static constexpr std::string_view FILE_PATH = "shop";
   static constexpr std::string_view FILE_NAME = "item";
 };
 
-class ShopPointMasterAccessor
-    : public MasterAccessor<ShopPointMasterAccessor, DTOShopPointContainer, DTOShopPoint> {
+class ShopPointMasterAccessor : public MasterAccessor<ShopPointMasterAccessor, DTOShopPointContainer, DTOShopPoint> {
  public:
   static constexpr std::string_view FILE_PATH = "shop";
   static constexpr std::string_view FILE_NAME = "point";

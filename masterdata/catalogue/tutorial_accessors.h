@@ -42,16 +42,16 @@ class TutorialDeckWorkMasterAccessor
 };
 
 class TutorialLessonChapterMasterAccessor
-    : public MasterAccessor<TutorialLessonChapterMasterAccessor,
-                            DTOTutorialLessonChapterContainer, DTOTutorialLessonChapter> {
+    : public MasterAccessor<TutorialLessonChapterMasterAccessor, DTOTutorialLessonChapterContainer,
+                            DTOTutorialLessonChapter> {
  public:
   static constexpr std::string_view FILE_PATH = "tutorial/lesson";
   static constexpr std::string_view FILE_NAME = "chapter";
 };
 
 class TutorialLessonDetailMasterAccessor
-    : public MasterAccessor<TutorialLessonDetailMasterAccessor,
-                            DTOTutorialLessonDetailContainer, DTOTutorialLessonDetail> {
+    : public MasterAccessor<TutorialLessonDetailMasterAccessor, DTOTutorialLessonDetailContainer,
+                            DTOTutorialLessonDetail> {
  public:
   static constexpr std::string_view FILE_PATH = "tutorial/lesson";
   static constexpr std::string_view FILE_NAME = "detail";
@@ -65,30 +65,30 @@ class TutorialLessonMasterAccessor
 };
 
 class TutorialLessonMissionMasterAccessor
-    : public MasterAccessor<TutorialLessonMissionMasterAccessor,
-                            DTOTutorialLessonMissionContainer, DTOTutorialLessonMission> {
+    : public MasterAccessor<TutorialLessonMissionMasterAccessor, DTOTutorialLessonMissionContainer,
+                            DTOTutorialLessonMission> {
  public:
   static constexpr std::string_view FILE_PATH = "tutorial/lesson";
   static constexpr std::string_view FILE_NAME = "mission";
 };
 
 class TutorialLessonTalkPartner2MasterAccessor
-    : public SequenceMasterAccessor<TutorialLessonTalkPartner2MasterAccessor,
-                                    DTOTutorialLessonTalkPartner2Container, DTOTutorialLessonTalkPartner2> {
+    : public SequenceMasterAccessor<TutorialLessonTalkPartner2MasterAccessor, DTOTutorialLessonTalkPartner2Container,
+                                    DTOTutorialLessonTalkPartner2> {
  public:
   static constexpr std::string_view FILE_PATH = "tutorial/lesson/talk/partner2";
 };
 
 class TutorialLessonTalkPartner3MasterAccessor
-    : public SequenceMasterAccessor<TutorialLessonTalkPartner3MasterAccessor,
-                                    DTOTutorialLessonTalkPartner3Container, DTOTutorialLessonTalkPartner3> {
+    : public SequenceMasterAccessor<TutorialLessonTalkPartner3MasterAccessor, DTOTutorialLessonTalkPartner3Container,
+                                    DTOTutorialLessonTalkPartner3> {
  public:
   static constexpr std::string_view FILE_PATH = "tutorial/lesson/talk/partner3";
 };
 
 class TutorialLessonTalkTitleMasterAccessor
-    : public SequenceMasterAccessor<TutorialLessonTalkTitleMasterAccessor,
-                                    DTOTutorialLessonTalkTitleContainer, DTOTutorialLessonTalkTitle> {
+    : public SequenceMasterAccessor<TutorialLessonTalkTitleMasterAccessor, DTOTutorialLessonTalkTitleContainer,
+                                    DTOTutorialLessonTalkTitle> {
  public:
   static constexpr std::string_view FILE_PATH = "tutorial/lesson/talk/title";
 };

@@ -13,8 +13,7 @@ namespace DTO::Accessor {
 using Velmo::MasterData::MasterAccessor;
 using Velmo::MasterData::SequenceMasterAccessor;
 
-class WorkMasterAccessor
-    : public MasterAccessor<WorkMasterAccessor, DTOWorkContainer, DTOWork> {
+class WorkMasterAccessor : public MasterAccessor<WorkMasterAccessor, DTOWorkContainer, DTOWork> {
  public:
   static constexpr std::string_view FILE_PATH = "";
   static constexpr std::string_view FILE_NAME = "work";
@@ -27,8 +26,7 @@ class WorkPartMasterAccessor
 };
 
 class WorkSkillPassiveMasterAccessor
-    : public SequenceMasterAccessor<WorkSkillPassiveMasterAccessor,
-                                    DTOWorkSkillPassiveContainer, DTOWorkSkillPassive> {
+    : public SequenceMasterAccessor<WorkSkillPassiveMasterAccessor, DTOWorkSkillPassiveContainer, DTOWorkSkillPassive> {
  public:
   static constexpr std::string_view FILE_PATH = "work/skill/passive";
 };

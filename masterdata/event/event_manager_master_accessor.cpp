@@ -200,8 +200,8 @@ namespace Velmo::MasterData {
 bool IsSafeModuleName(std::string_view moduleName) {
   if (moduleName.empty() || moduleName == "." || moduleName == "..") return false;
   for (char c : moduleName) {
-    bool ok = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '.' ||
-              c == '-';
+    bool ok =
+        (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '.' || c == '-';
     if (!ok) return false;
   }
   return true;

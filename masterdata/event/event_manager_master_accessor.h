@@ -45,8 +45,9 @@ struct DTOEventManager {
   Velmo::DTO::Text guildOpenAt;
   Velmo::DTO::Text guildCloseAt;
 };
-BOOST_DESCRIBE_STRUCT(DTOEventManager, (), (id, type, terms, moduleName, title, bgm, startAt, endAt, centerChoiceAt,
-    rankingAggregatedAt, rankingBenefitAt, lotteryConfirmAt, completedAt, guildOpenAt, guildCloseAt))
+BOOST_DESCRIBE_STRUCT(DTOEventManager, (),
+                      (id, type, terms, moduleName, title, bgm, startAt, endAt, centerChoiceAt, rankingAggregatedAt,
+                       rankingBenefitAt, lotteryConfirmAt, completedAt, guildOpenAt, guildCloseAt))
 class DTOEventManagerContainer : public Velmo::DTO::MasterDataContainer<int, DTOEventManager> {};
 
 }  // namespace DTO
@@ -59,8 +60,7 @@ enum class AppealChanceType : int32_t { Normal = 0, Straight = 1, Flush = 2, Str
 namespace DTO::Accessor {
 
 class EventManagerMasterAccessor
-    : public Velmo::MasterData::MasterAccessor<EventManagerMasterAccessor, DTOEventManagerContainer,
-                                               DTOEventManager>,
+    : public Velmo::MasterData::MasterAccessor<EventManagerMasterAccessor, DTOEventManagerContainer, DTOEventManager>,
       public EventTableDispatch {
  public:
   using EventType = EnumList::EventType;

@@ -159,8 +159,7 @@ int EventManagerMasterAccessor::GetWorkComboBonus(int eventId, bool isEncore, in
     case EventType::Ssp:
       return ComboOf(MasterDataAccessor::eventSspEncoreStage(), MasterDataAccessor::eventSspWorkStage(), isEncore,
                      eventId, workId, stageId, type);
-    default:
-      return 0;
+    default: return 0;
   }
 }
 

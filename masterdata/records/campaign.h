@@ -117,8 +117,8 @@ struct DTOCampaignFreebieManager {
   std::string aggregatedAt;
   std::string completedAt;
 };
-BOOST_DESCRIBE_STRUCT(DTOCampaignFreebieManager, (), (id, itemId, isChara, startAt, applyAt, endAt, aggregatedAt,
-    completedAt))
+BOOST_DESCRIBE_STRUCT(DTOCampaignFreebieManager, (),
+                      (id, itemId, isChara, startAt, applyAt, endAt, aggregatedAt, completedAt))
 class DTOCampaignFreebieManagerContainer : public Velmo::DTO::MasterDataContainer<int, DTOCampaignFreebieManager> {};
 
 struct DTOCampaignFreebieTips {
@@ -151,8 +151,9 @@ struct DTOCampaignLessonExtend {
   std::string startAt;
   std::string endAt;
 };
-BOOST_DESCRIBE_STRUCT(DTOCampaignLessonExtend, (), (id, messageMasterId, experienceUser, experienceCard,
-    experienceChara, quantity, dropOdds, startAt, endAt))
+BOOST_DESCRIBE_STRUCT(DTOCampaignLessonExtend, (),
+                      (id, messageMasterId, experienceUser, experienceCard, experienceChara, quantity, dropOdds,
+                       startAt, endAt))
 class DTOCampaignLessonExtendContainer : public Velmo::DTO::MasterDataContainer<int, DTOCampaignLessonExtend> {};
 
 struct DTOCampaignLessonMessage {
@@ -166,9 +167,10 @@ struct DTOCampaignLessonMessage {
   std::string resultProducerMessageId;
   std::string resultProducerValueMessageId;
 };
-BOOST_DESCRIBE_STRUCT(DTOCampaignLessonMessage, (), (id, chapterMessageId, chapterValueMessageId,
-    resultCardMessageId, resultCardValueMessageId, resultCharaMessageId, resultCharaValueMessageId,
-    resultProducerMessageId, resultProducerValueMessageId))
+BOOST_DESCRIBE_STRUCT(DTOCampaignLessonMessage, (),
+                      (id, chapterMessageId, chapterValueMessageId, resultCardMessageId, resultCardValueMessageId,
+                       resultCharaMessageId, resultCharaValueMessageId, resultProducerMessageId,
+                       resultProducerValueMessageId))
 class DTOCampaignLessonMessageContainer : public Velmo::DTO::MasterDataContainer<int, DTOCampaignLessonMessage> {};
 
 struct DTOCampaignSnsManager {
@@ -192,8 +194,8 @@ struct DTOCampaignSnsMember {
   int charaId3 = 0;
   std::string charaImage3;
 };
-BOOST_DESCRIBE_STRUCT(DTOCampaignSnsMember, (), (id, charaId1, charaImage1, charaId2, charaImage2, charaId3,
-    charaImage3))
+BOOST_DESCRIBE_STRUCT(DTOCampaignSnsMember, (),
+                      (id, charaId1, charaImage1, charaId2, charaImage2, charaId3, charaImage3))
 class DTOCampaignSnsMemberContainer : public Velmo::DTO::MasterDataContainer<int, DTOCampaignSnsMember> {};
 
 struct DTOCampaignSnsType {
@@ -230,8 +232,9 @@ struct DTOCampaignVotingDetail {
   std::string answerValue4;
   std::string answerValue5;
 };
-BOOST_DESCRIBE_STRUCT(DTOCampaignVotingDetail, (), (id, questionMessageKey, answerType, answerValue1, answerValue2,
-    answerValue3, answerValue4, answerValue5))
+BOOST_DESCRIBE_STRUCT(DTOCampaignVotingDetail, (),
+                      (id, questionMessageKey, answerType, answerValue1, answerValue2, answerValue3, answerValue4,
+                       answerValue5))
 class DTOCampaignVotingDetailContainer : public Velmo::DTO::MasterDataContainer<int, DTOCampaignVotingDetail> {};
 
 struct DTOCampaignVotingManager {
@@ -243,8 +246,7 @@ struct DTOCampaignVotingManager {
   std::string aggregatedAt;
   std::string completedAt;
 };
-BOOST_DESCRIBE_STRUCT(DTOCampaignVotingManager, (), (id, itemId, startAt, canVoteAt, endAt, aggregatedAt,
-    completedAt))
+BOOST_DESCRIBE_STRUCT(DTOCampaignVotingManager, (), (id, itemId, startAt, canVoteAt, endAt, aggregatedAt, completedAt))
 class DTOCampaignVotingManagerContainer : public Velmo::DTO::MasterDataContainer<int, DTOCampaignVotingManager> {};
 
 struct DTOCampaignVotingMessage {
@@ -288,8 +290,9 @@ struct DTOCampaignWorkExtend {
   std::string startAt;
   std::string endAt;
 };
-BOOST_DESCRIBE_STRUCT(DTOCampaignWorkExtend, (), (id, messageMasterId, experienceUser, experienceCard,
-    experienceChara, quantity, noPairBonus, flushBonus, straightBonus, straightFlushBonus, workId, startAt, endAt))
+BOOST_DESCRIBE_STRUCT(DTOCampaignWorkExtend, (),
+                      (id, messageMasterId, experienceUser, experienceCard, experienceChara, quantity, noPairBonus,
+                       flushBonus, straightBonus, straightFlushBonus, workId, startAt, endAt))
 class DTOCampaignWorkExtendContainer : public Velmo::DTO::MasterDataContainer<int, DTOCampaignWorkExtend> {};
 
 struct DTOCampaignWorkMessage {
@@ -303,9 +306,10 @@ struct DTOCampaignWorkMessage {
   std::string resultProducerMessageId;
   std::string resultProducerValueMessageId;
 };
-BOOST_DESCRIBE_STRUCT(DTOCampaignWorkMessage, (), (id, chapterMessageId, chapterValueMessageId, resultCardMessageId,
-    resultCardValueMessageId, resultCharaMessageId, resultCharaValueMessageId, resultProducerMessageId,
-    resultProducerValueMessageId))
+BOOST_DESCRIBE_STRUCT(DTOCampaignWorkMessage, (),
+                      (id, chapterMessageId, chapterValueMessageId, resultCardMessageId, resultCardValueMessageId,
+                       resultCharaMessageId, resultCharaValueMessageId, resultProducerMessageId,
+                       resultProducerValueMessageId))
 class DTOCampaignWorkMessageContainer : public Velmo::DTO::MasterDataContainer<int, DTOCampaignWorkMessage> {};
 
 }  // namespace DTO

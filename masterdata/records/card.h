@@ -29,8 +29,9 @@ struct DTOCard {
   int maxParam3 = 0;
   int extraParam = 0;
 };
-BOOST_DESCRIBE_STRUCT(DTOCard, (), (id, rarity, seriesId, charaId, attribute, imageId, frameTypeId, skillId,
-    hasSpecial, baseParam1, baseParam2, baseParam3, maxParam1, maxParam2, maxParam3, extraParam))
+BOOST_DESCRIBE_STRUCT(DTOCard, (),
+                      (id, rarity, seriesId, charaId, attribute, imageId, frameTypeId, skillId, hasSpecial, baseParam1,
+                       baseParam2, baseParam3, maxParam1, maxParam2, maxParam3, extraParam))
 class DTOCardContainer : public Velmo::DTO::MasterDataContainer<int, DTOCard> {};
 
 struct DTOCardCharmBoard {
@@ -44,8 +45,8 @@ struct DTOCardCharmBoard {
   int pieceId4 = 0;
   int pieceId5 = 0;
 };
-BOOST_DESCRIBE_STRUCT(DTOCardCharmBoard, (), (id, attribute, rarity, depth, pieceId1, pieceId2, pieceId3, pieceId4,
-    pieceId5))
+BOOST_DESCRIBE_STRUCT(DTOCardCharmBoard, (),
+                      (id, attribute, rarity, depth, pieceId1, pieceId2, pieceId3, pieceId4, pieceId5))
 class DTOCardCharmBoardContainer : public Velmo::DTO::MasterDataContainer<int, DTOCardCharmBoard> {};
 
 struct DTOCardCharmPiece {
@@ -61,8 +62,9 @@ struct DTOCardCharmPiece {
   int itemId3 = 0;
   int amount3 = 0;
 };
-BOOST_DESCRIBE_STRUCT(DTOCardCharmPiece, (), (id, attribute, currencyId, price, extendRate, itemId1, amount1,
-    itemId2, amount2, itemId3, amount3))
+BOOST_DESCRIBE_STRUCT(DTOCardCharmPiece, (),
+                      (id, attribute, currencyId, price, extendRate, itemId1, amount1, itemId2, amount2, itemId3,
+                       amount3))
 class DTOCardCharmPieceContainer : public Velmo::DTO::MasterDataContainer<int, DTOCardCharmPiece> {};
 
 struct DTOCardCharmReward {
@@ -85,9 +87,10 @@ struct DTOCardCharmReward {
   int rewardType8 = 0;
   int masterId8 = 0;
 };
-BOOST_DESCRIBE_STRUCT(DTOCardCharmReward, (), (id, cardId, rewardType1, masterId1, rewardType2, masterId2,
-    rewardType3, masterId3, rewardType4, masterId4, rewardType5, masterId5, rewardType6, masterId6, rewardType7,
-    masterId7, rewardType8, masterId8))
+BOOST_DESCRIBE_STRUCT(DTOCardCharmReward, (),
+                      (id, cardId, rewardType1, masterId1, rewardType2, masterId2, rewardType3, masterId3, rewardType4,
+                       masterId4, rewardType5, masterId5, rewardType6, masterId6, rewardType7, masterId7, rewardType8,
+                       masterId8))
 class DTOCardCharmRewardContainer : public Velmo::DTO::MasterDataContainer<int, DTOCardCharmReward> {};
 
 struct DTOCardExceed {
@@ -152,8 +155,9 @@ struct DTOCardSkill {
   int quantity3 = 0;
   float rate3 = 0.0f;
 };
-BOOST_DESCRIBE_STRUCT(DTOCardSkill, (), (id, name, message, itemId1, quantity1, rate1, itemId2, quantity2, rate2,
-    itemId3, quantity3, rate3))
+BOOST_DESCRIBE_STRUCT(DTOCardSkill, (),
+                      (id, name, message, itemId1, quantity1, rate1, itemId2, quantity2, rate2, itemId3, quantity3,
+                       rate3))
 class DTOCardSkillContainer : public Velmo::DTO::MasterDataContainer<int, DTOCardSkill> {};
 
 }  // namespace DTO

@@ -37,8 +37,7 @@ struct DTOChallengeBeginnerDetail {
   int rewardGroupId = 0;
 };
 BOOST_DESCRIBE_STRUCT(DTOChallengeBeginnerDetail, (), (id, challengeBeginnerId, value, step, rewardGroupId))
-class DTOChallengeBeginnerDetailContainer
-    : public Velmo::DTO::MasterDataContainer<int, DTOChallengeBeginnerDetail> {};
+class DTOChallengeBeginnerDetailContainer : public Velmo::DTO::MasterDataContainer<int, DTOChallengeBeginnerDetail> {};
 
 struct DTOChallengeCommon {
   int id = 0;
@@ -69,8 +68,8 @@ struct DTOChallengeContent {
   Velmo::DTO::Text categoryColor;
   int showNameByCondition = 0;
 };
-BOOST_DESCRIBE_STRUCT(DTOChallengeContent, (), (id, type, description, howto, transition, categoryText,
-    categoryColor, showNameByCondition))
+BOOST_DESCRIBE_STRUCT(DTOChallengeContent, (),
+                      (id, type, description, howto, transition, categoryText, categoryColor, showNameByCondition))
 class DTOChallengeContentContainer : public Velmo::DTO::MasterDataContainer<int, DTOChallengeContent> {};
 
 struct DTOChallengeDaily {

@@ -25,8 +25,8 @@ struct DTOChara {
   std::string description;
   std::string serif;
 };
-BOOST_DESCRIBE_STRUCT(DTOChara, (), (id, name, roma, birthday, zodiac, blood, hobby, specialty, levelUpperLimit,
-    description, serif))
+BOOST_DESCRIBE_STRUCT(DTOChara, (),
+                      (id, name, roma, birthday, zodiac, blood, hobby, specialty, levelUpperLimit, description, serif))
 class DTOCharaContainer : public Velmo::DTO::MasterDataContainer<int, DTOChara> {};
 
 struct DTOCharaConciergeHome {
@@ -86,8 +86,8 @@ struct DTOCharaConciergeWorkResult {
   std::string voice;
 };
 BOOST_DESCRIBE_STRUCT(DTOCharaConciergeWorkResult, (), (id, kind, charaId, serif, voice))
-class DTOCharaConciergeWorkResultContainer
-    : public Velmo::DTO::MasterDataContainer<int, DTOCharaConciergeWorkResult> {};
+class DTOCharaConciergeWorkResultContainer : public Velmo::DTO::MasterDataContainer<int, DTOCharaConciergeWorkResult> {
+};
 
 // One file per character id: the experience at which each character level
 // is reached.

@@ -27,8 +27,9 @@ struct GachaDrawOptionColumns {
   int numberLimit = 0;
   int rewardGroupId = 0;
 };
-BOOST_DESCRIBE_STRUCT(GachaDrawOptionColumns, (), (id, description, times, bundleId, specialBundleId, isPaid, price,
-    ticketId, addGachaPoint, isDaily, numberLimit, rewardGroupId))
+BOOST_DESCRIBE_STRUCT(GachaDrawOptionColumns, (),
+                      (id, description, times, bundleId, specialBundleId, isPaid, price, ticketId, addGachaPoint,
+                       isDaily, numberLimit, rewardGroupId))
 
 // A gacha; also the element of the gacha list the server returns.
 struct DTOGacha {
@@ -45,8 +46,9 @@ struct DTOGacha {
   std::string startAt;
   std::string endAt;
 };
-BOOST_DESCRIBE_STRUCT(DTOGacha, (), (id, animationType, groupId, sort, type, eventManagerId, name, description,
-    isForceShow, isTermHidden, startAt, endAt))
+BOOST_DESCRIBE_STRUCT(DTOGacha, (),
+                      (id, animationType, groupId, sort, type, eventManagerId, name, description, isForceShow,
+                       isTermHidden, startAt, endAt))
 class DTOGachaContainer : public Velmo::DTO::MasterDataContainer<int, DTOGacha> {};
 
 struct DTOGachaBeginner : GachaDrawOptionColumns {};
@@ -105,8 +107,8 @@ struct DTOGachaOddsReward {
   int ascOrder = 0;
   std::string startAt;
 };
-BOOST_DESCRIBE_STRUCT(DTOGachaOddsReward, (), (id, rarity, rewardTypeId, masterId, rewardNumber, pickupMultiplier,
-    isPickup, ascOrder, startAt))
+BOOST_DESCRIBE_STRUCT(DTOGachaOddsReward, (),
+                      (id, rarity, rewardTypeId, masterId, rewardNumber, pickupMultiplier, isPickup, ascOrder, startAt))
 class DTOGachaOddsRewardContainer : public Velmo::DTO::MasterDataContainer<int, DTOGachaOddsReward> {};
 
 // One file per step gacha: its draw options, each on one step.
@@ -125,8 +127,9 @@ struct DTOGachaStep {
   int step = 0;
   int rewardGroupId = 0;
 };
-BOOST_DESCRIBE_STRUCT(DTOGachaStep, (), (id, description, times, bundleId, specialBundleId, isPaid, price, ticketId,
-    addGachaPoint, isDaily, numberLimit, step, rewardGroupId))
+BOOST_DESCRIBE_STRUCT(DTOGachaStep, (),
+                      (id, description, times, bundleId, specialBundleId, isPaid, price, ticketId, addGachaPoint,
+                       isDaily, numberLimit, step, rewardGroupId))
 class DTOGachaStepContainer : public Velmo::DTO::MasterDataContainer<int, DTOGachaStep> {};
 
 struct DTOGachaTutorial : GachaDrawOptionColumns {};

@@ -44,8 +44,8 @@ struct DTOCampaignMypageLesson {
   std::string startAt;
   std::string endAt;
 };
-BOOST_DESCRIBE_STRUCT(DTOCampaignMypageLesson, (), (id, titleMessageId, valueMessageId, descriptionMessageId,
-    startAt, endAt))
+BOOST_DESCRIBE_STRUCT(DTOCampaignMypageLesson, (),
+                      (id, titleMessageId, valueMessageId, descriptionMessageId, startAt, endAt))
 class DTOCampaignMypageLessonContainer : public Velmo::DTO::MasterDataContainer<int, DTOCampaignMypageLesson> {};
 
 struct DTOCampaignMypageWork {
@@ -56,8 +56,8 @@ struct DTOCampaignMypageWork {
   std::string startAt;
   std::string endAt;
 };
-BOOST_DESCRIBE_STRUCT(DTOCampaignMypageWork, (), (id, titleMessageId, valueMessageId, descriptionMessageId, startAt,
-    endAt))
+BOOST_DESCRIBE_STRUCT(DTOCampaignMypageWork, (),
+                      (id, titleMessageId, valueMessageId, descriptionMessageId, startAt, endAt))
 class DTOCampaignMypageWorkContainer : public Velmo::DTO::MasterDataContainer<int, DTOCampaignMypageWork> {};
 
 struct DTOIntroduce {
@@ -116,9 +116,10 @@ struct DTOLoginBonusSetting {
   std::string message3;
   std::string voice;
 };
-BOOST_DESCRIBE_STRUCT(DTOLoginBonusSetting, (), (id, day, charaId1, charaId2, charaId3, charaImgId11, charaImgId12,
-    charaImgId13, charaImgId21, charaImgId22, charaImgId23, charaImgId31, charaImgId32, charaImgId33, message1,
-    message2, message3, voice))
+BOOST_DESCRIBE_STRUCT(DTOLoginBonusSetting, (),
+                      (id, day, charaId1, charaId2, charaId3, charaImgId11, charaImgId12, charaImgId13, charaImgId21,
+                       charaImgId22, charaImgId23, charaImgId31, charaImgId32, charaImgId33, message1, message2,
+                       message3, voice))
 class DTOLoginBonusSettingContainer : public Velmo::DTO::MasterDataContainer<int, DTOLoginBonusSetting> {};
 
 struct DTOReview {

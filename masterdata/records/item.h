@@ -60,8 +60,7 @@ struct DTOItem {
   Velmo::DTO::Text startAt;
   Velmo::DTO::Text endAt;
 };
-BOOST_DESCRIBE_STRUCT(DTOItem, (), (id, type, name, upperLimit, attribute, rarity, effect, description, startAt,
-    endAt))
+BOOST_DESCRIBE_STRUCT(DTOItem, (), (id, type, name, upperLimit, attribute, rarity, effect, description, startAt, endAt))
 class DTOItemContainer : public Velmo::DTO::MasterDataContainer<int, DTOItem> {};
 
 struct DTOPoint {

@@ -28,7 +28,9 @@ int LessonStageColumns::GetCharaAttribute(int slot) const {
 
 int LessonStageColumns::GetMissionId(int slot) const { return Slot(slot, missionId1, missionId2, missionId3); }
 
-int LessonStageColumns::GetMissionValue(int slot) const { return Slot(slot, missionValue1, missionValue2, missionValue3); }
+int LessonStageColumns::GetMissionValue(int slot) const {
+  return Slot(slot, missionValue1, missionValue2, missionValue3);
+}
 
 int LessonStageColumns::GetMissionCondition(int slot) const {
   return Slot(slot, missionCondition1, missionCondition2, missionCondition3);

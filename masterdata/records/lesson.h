@@ -39,8 +39,8 @@ struct DTOLessonDailyChapter {
   int saturday = 0;
   std::string startAt;
 };
-BOOST_DESCRIBE_STRUCT(DTOLessonDailyChapter, (), (id, title, sunday, monday, tuesday, wednesday, thursday, friday,
-    saturday, startAt))
+BOOST_DESCRIBE_STRUCT(DTOLessonDailyChapter, (),
+                      (id, title, sunday, monday, tuesday, wednesday, thursday, friday, saturday, startAt))
 class DTOLessonDailyChapterContainer : public Velmo::DTO::MasterDataContainer<int, DTOLessonDailyChapter> {};
 
 struct DTOLessonDailyMission {
@@ -62,8 +62,7 @@ class DTOLessonDailyTalkMessageContainer : public Velmo::DTO::MasterDataContaine
 
 struct DTOLessonDailyTalkPartner1 : LessonTalkPartnerColumns {};
 BOOST_DESCRIBE_STRUCT(DTOLessonDailyTalkPartner1, (LessonTalkPartnerColumns), ())
-class DTOLessonDailyTalkPartner1Container
-    : public Velmo::DTO::MasterDataContainer<int, DTOLessonDailyTalkPartner1> {};
+class DTOLessonDailyTalkPartner1Container : public Velmo::DTO::MasterDataContainer<int, DTOLessonDailyTalkPartner1> {};
 
 struct DTOLessonDailyTalkTitle {
   int id = 0;

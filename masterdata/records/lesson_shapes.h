@@ -63,11 +63,13 @@ struct LessonStageColumns {
   // may skip a slot, so {1, 3} is a valid answer.
   std::vector<int> MissionSlots() const;
 };
-BOOST_DESCRIBE_STRUCT(LessonStageColumns, (), (id, chapterId, storyId, stageId, title, placeName, bg, cost, turnLimit,
-    overLayerSd, charaId1, charaAttribute1, charaId2, charaAttribute2, charaId3, charaAttribute3, maxColorPoint,
-    experienceUser, experienceCard, experienceChara, rewardTypeId, masterId, quantity, dropOddsId, rewardGroupId,
-    missionId1, missionValue1, missionCondition1, missionContinuation1, missionId2, missionValue2,
-    missionCondition2, missionContinuation2, missionId3, missionValue3, missionCondition3, missionContinuation3))
+BOOST_DESCRIBE_STRUCT(LessonStageColumns, (),
+                      (id, chapterId, storyId, stageId, title, placeName, bg, cost, turnLimit, overLayerSd, charaId1,
+                       charaAttribute1, charaId2, charaAttribute2, charaId3, charaAttribute3, maxColorPoint,
+                       experienceUser, experienceCard, experienceChara, rewardTypeId, masterId, quantity, dropOddsId,
+                       rewardGroupId, missionId1, missionValue1, missionCondition1, missionContinuation1, missionId2,
+                       missionValue2, missionCondition2, missionContinuation2, missionId3, missionValue3,
+                       missionCondition3, missionContinuation3))
 
 struct LessonTalkPartnerColumns {
   int id = 0;
@@ -83,7 +85,8 @@ struct LessonTalkPartnerColumns {
   int showTime = 0;
   Velmo::DTO::Text uiEvent;
 };
-BOOST_DESCRIBE_STRUCT(LessonTalkPartnerColumns, (), (id, talkId, partnerId, charaId, syncro, sequence, message,
-    animationId, isPartner, distance, showTime, uiEvent))
+BOOST_DESCRIBE_STRUCT(LessonTalkPartnerColumns, (),
+                      (id, talkId, partnerId, charaId, syncro, sequence, message, animationId, isPartner, distance,
+                       showTime, uiEvent))
 
 }  // namespace DTO

@@ -56,9 +56,10 @@ struct DTOMemorySchedule {
   int chapterId5 = 0;
   std::string startAt;
 };
-BOOST_DESCRIBE_STRUCT(DTOMemorySchedule, (), (id, type, year, month, gachaId1, gachaId2, gachaId3, gachaId4,
-    gachaId5, gachaId6, gachaId7, gachaId8, gachaId9, gachaId10, eventId1, eventId2, eventId3, chapterId1,
-    chapterId2, chapterId3, chapterId4, chapterId5, startAt))
+BOOST_DESCRIBE_STRUCT(DTOMemorySchedule, (),
+                      (id, type, year, month, gachaId1, gachaId2, gachaId3, gachaId4, gachaId5, gachaId6, gachaId7,
+                       gachaId8, gachaId9, gachaId10, eventId1, eventId2, eventId3, chapterId1, chapterId2, chapterId3,
+                       chapterId4, chapterId5, startAt))
 class DTOMemoryScheduleContainer : public Velmo::DTO::MasterDataContainer<int, DTOMemorySchedule> {};
 
 struct DTOMemoryScheduleChapter {
@@ -85,8 +86,7 @@ struct DTOMemoryScheduleEventCard {
   int exceeded = 0;
 };
 BOOST_DESCRIBE_STRUCT(DTOMemoryScheduleEventCard, (), (id, cardId, exceeded))
-class DTOMemoryScheduleEventCardContainer
-    : public Velmo::DTO::MasterDataContainer<int, DTOMemoryScheduleEventCard> {};
+class DTOMemoryScheduleEventCardContainer : public Velmo::DTO::MasterDataContainer<int, DTOMemoryScheduleEventCard> {};
 
 struct DTOMemoryScheduleGacha {
   int id = 0;
@@ -102,8 +102,7 @@ struct DTOMemoryScheduleGachaCard {
   int exceeded = 0;
 };
 BOOST_DESCRIBE_STRUCT(DTOMemoryScheduleGachaCard, (), (id, cardId, exceeded))
-class DTOMemoryScheduleGachaCardContainer
-    : public Velmo::DTO::MasterDataContainer<int, DTOMemoryScheduleGachaCard> {};
+class DTOMemoryScheduleGachaCardContainer : public Velmo::DTO::MasterDataContainer<int, DTOMemoryScheduleGachaCard> {};
 
 struct DTOMemoryStoryCard {
   int id = 0;
@@ -129,8 +128,8 @@ struct DTOMemoryStoryChara {
   std::string background;
   std::string startAt;
 };
-BOOST_DESCRIBE_STRUCT(DTOMemoryStoryChara, (), (id, chapter, episode, level, storyId, title, rewardGroupId,
-    background, startAt))
+BOOST_DESCRIBE_STRUCT(DTOMemoryStoryChara, (),
+                      (id, chapter, episode, level, storyId, title, rewardGroupId, background, startAt))
 class DTOMemoryStoryCharaContainer : public Velmo::DTO::MasterDataContainer<int, DTOMemoryStoryChara> {};
 
 struct DTOMemoryStoryMain {
@@ -172,8 +171,9 @@ struct DTOSchedule {
   int chapterId5 = 0;
   std::string startAt;
 };
-BOOST_DESCRIBE_STRUCT(DTOSchedule, (), (id, type, year, month, gachaId1, gachaId2, gachaId3, gachaId4, gachaId5,
-    chapterId1, chapterId2, chapterId3, chapterId4, chapterId5, startAt))
+BOOST_DESCRIBE_STRUCT(DTOSchedule, (),
+                      (id, type, year, month, gachaId1, gachaId2, gachaId3, gachaId4, gachaId5, chapterId1, chapterId2,
+                       chapterId3, chapterId4, chapterId5, startAt))
 class DTOScheduleContainer : public Velmo::DTO::MasterDataContainer<int, DTOSchedule> {};
 
 struct DTOScheduleGacha {
@@ -189,8 +189,9 @@ struct DTOScheduleGacha {
   std::string startAt;
   std::string endAt;
 };
-BOOST_DESCRIBE_STRUCT(DTOScheduleGacha, (), (id, animationType, groupId, sort, type, eventManagerId, name,
-    description, isTermHidden, startAt, endAt))
+BOOST_DESCRIBE_STRUCT(DTOScheduleGacha, (),
+                      (id, animationType, groupId, sort, type, eventManagerId, name, description, isTermHidden, startAt,
+                       endAt))
 class DTOScheduleGachaContainer : public Velmo::DTO::MasterDataContainer<int, DTOScheduleGacha> {};
 
 }  // namespace DTO

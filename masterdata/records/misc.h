@@ -96,8 +96,9 @@ struct DTOLottery {
   std::string startAt;
   std::string endAt;
 };
-BOOST_DESCRIBE_STRUCT(DTOLottery, (), (id, eventManagerId, campaignType, campaignManagerId, preferentialItemId,
-    notDuplicateLotteryId, startAt, endAt))
+BOOST_DESCRIBE_STRUCT(DTOLottery, (),
+                      (id, eventManagerId, campaignType, campaignManagerId, preferentialItemId, notDuplicateLotteryId,
+                       startAt, endAt))
 class DTOLotteryContainer : public Velmo::DTO::MasterDataContainer<int, DTOLottery> {};
 
 struct DTOLotteryMailMessage {

@@ -68,8 +68,8 @@ struct DTOTutorialLessonDetail {
   int experienceCard = 0;
   int experienceChara = 0;
 };
-BOOST_DESCRIBE_STRUCT(DTOTutorialLessonDetail, (), (id, turnId, partnerIndex, cardId, ifcolorful, itemId, quantity,
-    experienceCard, experienceChara))
+BOOST_DESCRIBE_STRUCT(DTOTutorialLessonDetail, (),
+                      (id, turnId, partnerIndex, cardId, ifcolorful, itemId, quantity, experienceCard, experienceChara))
 class DTOTutorialLessonDetailContainer : public Velmo::DTO::MasterDataContainer<int, DTOTutorialLessonDetail> {};
 
 struct DTOTutorialLessonMission {
@@ -98,8 +98,7 @@ struct DTOTutorialLessonTalkTitle {
   Velmo::DTO::Text title;
 };
 BOOST_DESCRIBE_STRUCT(DTOTutorialLessonTalkTitle, (), (id, talkId, partnerIndex, charaId, title))
-class DTOTutorialLessonTalkTitleContainer
-    : public Velmo::DTO::MasterDataContainer<int, DTOTutorialLessonTalkTitle> {};
+class DTOTutorialLessonTalkTitleContainer : public Velmo::DTO::MasterDataContainer<int, DTOTutorialLessonTalkTitle> {};
 
 struct DTOTutorialMessage {
   int id = 0;
@@ -139,8 +138,8 @@ struct DTOTutorialTalk {
   std::string focusType;
   std::string imageType;
 };
-BOOST_DESCRIBE_STRUCT(DTOTutorialTalk, (), (id, name, message, charaImg1, charaImg2, charaImg3, charaImg4,
-    charaImg5, focusType, imageType))
+BOOST_DESCRIBE_STRUCT(DTOTutorialTalk, (),
+                      (id, name, message, charaImg1, charaImg2, charaImg3, charaImg4, charaImg5, focusType, imageType))
 class DTOTutorialTalkContainer : public Velmo::DTO::MasterDataContainer<int, DTOTutorialTalk> {};
 
 }  // namespace DTO

@@ -34,9 +34,10 @@ struct DTOWork {
   int encoreRate = 0;
   int encoreCharaId = 0;
 };
-BOOST_DESCRIBE_STRUCT(DTOWork, (), (id, type, hasMovie, movieName, name, image, successExpression,
-    failureExpression, attribute, icon, bg, nextUnlockLevel, expireTime, startAt, encoreStartAt, encoreEndAt,
-    encoreCharaImage, encoreType, encoreRate, encoreCharaId))
+BOOST_DESCRIBE_STRUCT(DTOWork, (),
+                      (id, type, hasMovie, movieName, name, image, successExpression, failureExpression, attribute,
+                       icon, bg, nextUnlockLevel, expireTime, startAt, encoreStartAt, encoreEndAt, encoreCharaImage,
+                       encoreType, encoreRate, encoreCharaId))
 class DTOWorkContainer : public Velmo::DTO::MasterDataContainer<int, DTOWork> {};
 
 struct DTOWorkPart {
@@ -72,8 +73,9 @@ struct DTOWorkStage {
   int charaExperience = 0;
   int rewardGroupId = 0;
 };
-BOOST_DESCRIBE_STRUCT(DTOWorkStage, (), (id, level, score, userExperience, rewardTypeId, masterId, quantity,
-    cardExperience, charaExperience, rewardGroupId))
+BOOST_DESCRIBE_STRUCT(DTOWorkStage, (),
+                      (id, level, score, userExperience, rewardTypeId, masterId, quantity, cardExperience,
+                       charaExperience, rewardGroupId))
 class DTOWorkStageContainer : public Velmo::DTO::MasterDataContainer<int, DTOWorkStage> {};
 
 }  // namespace DTO

@@ -18,9 +18,9 @@ namespace Velmo::Networking::API {
 enum class APIErrorCode : std::int32_t {
   NONE = 0,
   UNKNOWN_ERROR = -1,
-  VALIDATION_ERROR = 900000,          // the answer failed its checks (signature, key headers)
-  DESERIALIZE_ERROR = 900001,         // the answer could not be decoded
-  DESERIALIZE_OBJECT_NULL = 900002,   // the answer decoded to no envelope
+  VALIDATION_ERROR = 900000,         // the answer failed its checks (signature, key headers)
+  DESERIALIZE_ERROR = 900001,        // the answer could not be decoded
+  DESERIALIZE_OBJECT_NULL = 900002,  // the answer decoded to no envelope
 };
 
 // Texts that go with the client codes; the app shows its own messages.

@@ -142,10 +142,8 @@ class APIRequest : public IAPIRequest, public IAPIRequestDelegate, public IAPIRe
   // A copy of the record; a record derived from the post type is kept, and
   // written, whole.
   template <class P>
-    requires std::derived_from<P, PostType>
-  bool SetData(const P& post) {
-    return SetData(std::shared_ptr<PostType>(std::make_shared<P>(post)));
-  }
+  requires std::derived_from<P, PostType>
+  bool SetData(const P& post) { return SetData(std::shared_ptr<PostType>(std::make_shared<P>(post))); }
   void SetRawData(Bytes bytes) {
     data_ = std::move(bytes);
     encodeError_.reset();

@@ -24,10 +24,10 @@ namespace {
 // depend on case, so neither does the check.
 bool IsComputedHeader(std::string_view name) {
   static constexpr std::string_view kComputed[] = {
-      Headers::kContentType,  Headers::kOsType,          Headers::kAppVersion,    Headers::kPlayerId,
-      Headers::kDeviceId,     Headers::kOsVersion,       Headers::kDeviceModel,   Headers::kOsLocation,
-      Headers::kMarket,       Headers::kResourceVersion, Headers::kAuthorization, Headers::kMaskData,
-      Headers::kEncrypted,    Headers::kRequestId,       Headers::kSignature};
+      Headers::kContentType, Headers::kOsType,          Headers::kAppVersion,    Headers::kPlayerId,
+      Headers::kDeviceId,    Headers::kOsVersion,       Headers::kDeviceModel,   Headers::kOsLocation,
+      Headers::kMarket,      Headers::kResourceVersion, Headers::kAuthorization, Headers::kMaskData,
+      Headers::kEncrypted,   Headers::kRequestId,       Headers::kSignature};
   return std::any_of(std::begin(kComputed), std::end(kComputed),
                      [&](std::string_view computed) { return Engine::HeaderNamesEqual(name, computed); });
 }

@@ -58,8 +58,7 @@ class IAPIRequestFactory {
   // a fixed name (a configuration error).
   virtual std::optional<HeaderList> CreateRequestHeaders(const std::string& playerId, const std::string& sessionKey,
                                                          const std::string& deviceId, const std::string& contentType,
-                                                         const std::string& apiName,
-                                                         const std::string& resource) = 0;
+                                                         const std::string& apiName, const std::string& resource) = 0;
   // Right before each connect, so a resent request gets fresh values.
   virtual void SettingHeaderPreConnect(IAPIRequest& request, const std::string& sessionKey,
                                        const std::string& deviceId) = 0;
@@ -145,8 +144,7 @@ class APIStandardRequestFactory : public IAPIRequestFactory {
   // Base64 HMAC-SHA1 keyed by the common key over the player id.
   static std::string AuthorizationValue(std::string_view commonKey, std::string_view playerId);
   // Base64 HMAC-SHA1 keyed by the session key over path "-" request id.
-  static std::string SignatureValue(std::string_view sessionKey, std::string_view apiName,
-                                    std::string_view requestId);
+  static std::string SignatureValue(std::string_view sessionKey, std::string_view apiName, std::string_view requestId);
 
  private:
   template <class T>
@@ -160,11 +158,10 @@ class APIStandardRequestFactory : public IAPIRequestFactory {
     return request;
   }
 
-  std::optional<HeaderList> HeadersFor(IAPIRequest& request, const std::string& playerId,
-                                       const std::string& sessionKey, const std::string& deviceId,
-                                       const std::string& resource) {
-    return CreateRequestHeaders(playerId, sessionKey, deviceId, request.contentType(),
-                                request.delegator().apiName(), resource);
+  std::optional<HeaderList> HeadersFor(IAPIRequest& request, const std::string& playerId, const std::string& sessionKey,
+                                       const std::string& deviceId, const std::string& resource) {
+    return CreateRequestHeaders(playerId, sessionKey, deviceId, request.contentType(), request.delegator().apiName(),
+                                resource);
   }
   // X-MASK-DATA: the GUID under the server's public key. False when the
   // configured key cannot be used.

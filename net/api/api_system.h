@@ -19,8 +19,8 @@ enum class APISystem : std::int32_t { Web = 0 };
 
 using OnAPIConnectFinished =
     std::function<void(const std::shared_ptr<IAPIRequest>& request, std::shared_ptr<HTTP::ResponseData> response)>;
-using OnAPIConnectError = std::function<void(const std::shared_ptr<IAPIRequest>& request,
-                                             std::shared_ptr<HTTP::ErrorResponseData> response)>;
+using OnAPIConnectError =
+    std::function<void(const std::shared_ptr<IAPIRequest>& request, std::shared_ptr<HTTP::ErrorResponseData> response)>;
 
 class IAPIInitializer {
  public:

@@ -30,8 +30,8 @@ struct EventAPIRequestResponseObject : ResponseBase {
 BOOST_DESCRIBE_STRUCT(EventAPIRequestResponseObject, (ResponseBase), (Event))
 
 template <class POST, class RES>
-  requires std::derived_from<POST, EventAPIRequestPostObject> && std::derived_from<RES, EventAPIRequestResponseObject> &&
-           std::default_initializable<RES>
+requires std::derived_from<POST, EventAPIRequestPostObject> && std::derived_from<RES, EventAPIRequestResponseObject> &&
+    std::default_initializable<RES>
 class EventAPIRequestBase : public Networking::API::JsonAPIRequest<POST, RES> {
  protected:
   void OnReceived(const Engine::HttpHeaderMap&, const std::shared_ptr<RES>& response) override {

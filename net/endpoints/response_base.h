@@ -42,8 +42,8 @@ struct Extra {
 };
 BOOST_DESCRIBE_STRUCT(Extra, (),
                       (ExtendSpecialPoint, AddedEventPoint, TotalEventPoint, Benefit, AddedCenterPoint,
-                       CurrentWorkScore, BeforeWorkScore, CurrentEncoreScore, BeforeEncoreScore,
-                       HasPickupEncoreReward, OddsId))
+                       CurrentWorkScore, BeforeWorkScore, CurrentEncoreScore, BeforeEncoreScore, HasPickupEncoreReward,
+                       OddsId))
 
 struct ResponseBase : Networking::API::APIResponseDataBase {
   std::optional<std::vector<API::Notice>> Notice;

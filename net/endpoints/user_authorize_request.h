@@ -22,7 +22,8 @@ class UserAuthorizeRequest
  protected:
   // Without a usable key the stored identity is kept as it is.
   bool AcceptResponse(const Engine::HttpHeaderMap& headers, const UserAuthorizeResponse& response) override;
-  void OnReceived(const Engine::HttpHeaderMap& headers, const std::shared_ptr<UserAuthorizeResponse>& response) override;
+  void OnReceived(const Engine::HttpHeaderMap& headers,
+                  const std::shared_ptr<UserAuthorizeResponse>& response) override;
 };
 
 }  // namespace Velmo::API

@@ -55,9 +55,9 @@ struct UserRegisterUser {
   std::vector<UserRegisterDevice> Device;
 };
 BOOST_DESCRIBE_STRUCT(UserRegisterUser, (),
-                      (playerId, nickName, firstName, lastName, introduction, trophyId1, trophyId2, experience,
-                       card, training, friend_, gacha, actionStock, actionRecoveryAt, battleStock,
-                       battleRecoveryAt, questCharaId, startAt, loginAt, giftAt, flagLimitation, Device))
+                      (playerId, nickName, firstName, lastName, introduction, trophyId1, trophyId2, experience, card,
+                       training, friend_, gacha, actionStock, actionRecoveryAt, battleStock, battleRecoveryAt,
+                       questCharaId, startAt, loginAt, giftAt, flagLimitation, Device))
 VELMO_JSON_RENAME(UserRegisterUser, {"friend_", "friend"})
 
 struct UserRegisterResponse : Networking::API::APIResponseDataBase {
@@ -65,8 +65,7 @@ struct UserRegisterResponse : Networking::API::APIResponseDataBase {
 };
 BOOST_DESCRIBE_STRUCT(UserRegisterResponse, (Networking::API::APIResponseDataBase), (User))
 
-class UserRegisterRequest
-    : public Networking::API::JsonAPIRequestWithGUID<UserRegisterPost, UserRegisterResponse> {
+class UserRegisterRequest : public Networking::API::JsonAPIRequestWithGUID<UserRegisterPost, UserRegisterResponse> {
  public:
   bool doValidation() const override { return false; }
   bool doCheckResourcesVersion() const override { return false; }

@@ -169,9 +169,7 @@ void APIManager::AddRequest(const std::shared_ptr<IAPIRequest>& request) {
   auto entry = std::make_shared<Util::OrderUpdateRequest>();
   entry->priority = request->priority();
   entry->param = request;
-  entry->enterAction = [this](std::any& param) {
-    StartConnect(std::any_cast<std::shared_ptr<IAPIRequest>&>(param));
-  };
+  entry->enterAction = [this](std::any& param) { StartConnect(std::any_cast<std::shared_ptr<IAPIRequest>&>(param)); };
   // Active until this send's exchange ends.
   entry->action = [running](std::any&) { return *running; };
   executer_->AddRequest(std::move(entry));
@@ -196,19 +194,17 @@ void APIManager::StartConnect(const std::shared_ptr<IAPIRequest>& request) {
 
   std::unique_ptr<NetAPI::IAPIConnector> connector = factory_->CreateConnector(request);
   if (interruptHandler_) interruptHandler_->InterruptconnecterInitialize(*connector);
-  connector->Send(
-      [this](const std::shared_ptr<IAPIRequest>& r, const std::shared_ptr<HTTP::ResponseData>& response) {
-        OnConnectFinished(r, response);
-      },
-      [this](const std::shared_ptr<IAPIRequest>& r, const std::shared_ptr<HTTP::ErrorResponseData>& response) {
-        OnConnectError(r, response);
-      });
+  connector->Send([this](const std::shared_ptr<IAPIRequest>& r,
+                         const std::shared_ptr<HTTP::ResponseData>& response) { OnConnectFinished(r, response); },
+                  [this](const std::shared_ptr<IAPIRequest>& r,
+                         const std::shared_ptr<HTTP::ErrorResponseData>& response) { OnConnectError(r, response); });
 }
 
 void APIManager::RemoveRequest(IAPIRequest& request) {
   // Keep the request alive through the handlers, whoever else lets go.
   std::shared_ptr<IAPIRequest> held;
-  auto it = std::find_if(requests_.begin(), requests_.end(), [&](const Queued& q) { return q.request.get() == &request; });
+  auto it =
+      std::find_if(requests_.begin(), requests_.end(), [&](const Queued& q) { return q.request.get() == &request; });
   if (it != requests_.end()) {
     held = it->request;
     *it->running = false;

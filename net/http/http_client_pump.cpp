@@ -17,8 +17,8 @@ Engine::HttpClient& HttpClientPump::Client() {
 }
 
 void HttpClientPump::OnSingletonCreated() {
-  hook_ = Engine::Runtime::Current().AddFrameHook(Engine::FramePhase::Input,
-                                                   [] { Engine::HttpClient::Default().Poll(); });
+  hook_ =
+      Engine::Runtime::Current().AddFrameHook(Engine::FramePhase::Input, [] { Engine::HttpClient::Default().Poll(); });
 }
 
 void HttpClientPump::OnDestroy() {

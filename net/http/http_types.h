@@ -32,9 +32,7 @@ enum class HTTPResult : std::int32_t {
 std::string_view HTTPResultName(HTTPResult result);
 
 // 200 to 299, and 304 (the cached copy is still good), are a success.
-constexpr bool IsSuccessStatus(int statusCode) {
-  return (statusCode >= 200 && statusCode <= 299) || statusCode == 304;
-}
+constexpr bool IsSuccessStatus(int statusCode) { return (statusCode >= 200 && statusCode <= 299) || statusCode == 304; }
 
 struct ResponseData {
   virtual ~ResponseData() = default;

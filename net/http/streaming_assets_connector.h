@@ -12,8 +12,7 @@
 
 namespace Velmo::Networking::HTTP {
 
-class StreamingAssetsConnector : public IConnector,
-                                 public std::enable_shared_from_this<StreamingAssetsConnector> {
+class StreamingAssetsConnector : public IConnector, public std::enable_shared_from_this<StreamingAssetsConnector> {
  public:
   // `url` is the file's path: absolute, or relative to the packaged folder.
   // The method is ignored; the file is read.

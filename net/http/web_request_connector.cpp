@@ -22,8 +22,7 @@ constexpr const char* kRefusedAddressMessage = "Refused a plain http address out
 }  // namespace
 
 WebRequestConnector::WebRequestConnector(const std::string& url, HTTPMethod method)
-    : request_(Engine::HttpClient::Default().CreateRequest(url, std::string(HTTPMethodName(method)))),
-      url_(url) {}
+    : request_(Engine::HttpClient::Default().CreateRequest(url, std::string(HTTPMethodName(method)))), url_(url) {}
 
 WebRequestConnector::~WebRequestConnector() = default;
 
@@ -139,8 +138,8 @@ void WebRequestConnector::OnNetworkError(HTTPResult result) {
       if (isAbort_) {
         error = CreateErrorResponseData(PlatformErrorText(), HTTPResult::Aborted);
       } else {
-        error = CreateErrorResponseData(PlatformErrorText(), request_->StatusCode() == 500 ? HTTPResult::ServerError
-                                                                                           : HTTPResult::UnknownError);
+        error = CreateErrorResponseData(
+            PlatformErrorText(), request_->StatusCode() == 500 ? HTTPResult::ServerError : HTTPResult::UnknownError);
       }
       break;
   }
@@ -158,8 +157,8 @@ void WebRequestConnector::OnNetworkSuccess() {
     return;
   }
   if (!onErrorCallBack_) return;
-  ReportError(CreateErrorResponseData(PlatformErrorText(),
-                                      status == 500 ? HTTPResult::ServerError : HTTPResult::UnknownError));
+  ReportError(
+      CreateErrorResponseData(PlatformErrorText(), status == 500 ? HTTPResult::ServerError : HTTPResult::UnknownError));
 }
 
 void WebRequestConnector::ReportError(std::shared_ptr<ErrorResponseData> error) {

@@ -15,7 +15,17 @@
 
 namespace Velmo::Logic {
 
-enum class EventType : std::int32_t { None = 0, Pvr = 1, Tvr = 2, Mcp = 3, Prd = 4, Dvr = 5, Ccp = 6, Bds = 7, Ssp = 8 };
+enum class EventType : std::int32_t {
+  None = 0,
+  Pvr = 1,
+  Tvr = 2,
+  Mcp = 3,
+  Prd = 4,
+  Dvr = 5,
+  Ccp = 6,
+  Bds = 7,
+  Ssp = 8
+};
 
 // The kinds 1 to 8 in value order; None for any other value.
 inline EventType EventTypeOf(std::int32_t value) {

@@ -44,8 +44,8 @@ BOOST_DESCRIBE_STRUCT(EventTvr, (EventPvr), (Guild, Misc))
 struct EventMcp : EventModule {};
 BOOST_DESCRIBE_STRUCT(EventMcp, (EventModule), ())
 
-#define VELMO_EVENT_MODULE(Name)  \
-  struct Name : EventPvr {};      \
+#define VELMO_EVENT_MODULE(Name) \
+  struct Name : EventPvr {}; \
   BOOST_DESCRIBE_STRUCT(Name, (EventPvr), ())
 
 VELMO_EVENT_MODULE(EventPrd)

@@ -37,8 +37,9 @@ struct UserRetweet {
   std::int32_t referenceId = 0;
   std::int32_t prefabId = 0;
 };
-BOOST_DESCRIBE_STRUCT(UserRetweet, (), (id, tweetId, rewardGroupId, startAt, endAt, retweetId, contentText, imageJa,
-                                        imageKo, typeId, referenceId, prefabId))
+BOOST_DESCRIBE_STRUCT(UserRetweet, (),
+                      (id, tweetId, rewardGroupId, startAt, endAt, retweetId, contentText, imageJa, imageKo, typeId,
+                       referenceId, prefabId))
 
 struct UserChallengeBoard {
   std::int32_t id = 0;

@@ -37,9 +37,18 @@ std::int32_t Card::LevelParam(AttributeType attribute) const {
   int max = 0;
   int base = 0;
   switch (attribute) {
-    case AttributeType::Berry: max = master.maxParam1; base = master.baseParam1; break;
-    case AttributeType::Mint: max = master.maxParam2; base = master.baseParam2; break;
-    case AttributeType::Citrus: max = master.maxParam3; base = master.baseParam3; break;
+    case AttributeType::Berry:
+      max = master.maxParam1;
+      base = master.baseParam1;
+      break;
+    case AttributeType::Mint:
+      max = master.maxParam2;
+      base = master.baseParam2;
+      break;
+    case AttributeType::Citrus:
+      max = master.maxParam3;
+      base = master.baseParam3;
+      break;
     default: return 0;
   }
   const std::int32_t maxLevel = MaxLevel();

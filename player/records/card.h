@@ -36,7 +36,8 @@ struct Card {
   // The parameter of an attribute as decks sum it; 0 for Sub.
   float GetAttributeValue(AttributeType attribute) const;
 };
-BOOST_DESCRIBE_STRUCT(Card, (), (id, masterId, experience, exceed, flagProtection, flagCharmBoard, extendParam1,
-                                 extendParam2, extendParam3))
+BOOST_DESCRIBE_STRUCT(Card, (),
+                      (id, masterId, experience, exceed, flagProtection, flagCharmBoard, extendParam1, extendParam2,
+                       extendParam3))
 
 }  // namespace Velmo::Player

@@ -104,8 +104,7 @@ std::vector<std::int32_t> LessonDeck::CardIdList() const {
 }
 
 void LessonDeck::SetCardIdList(const std::vector<std::int32_t>& ids) {
-  Assign(std::array<std::int32_t*, MAX>{&userCardId1, &userCardId2, &userCardId3, &userCardId4, &userCardId5}, ids,
-         0);
+  Assign(std::array<std::int32_t*, MAX>{&userCardId1, &userCardId2, &userCardId3, &userCardId4, &userCardId5}, ids, 0);
 }
 
 std::array<std::int32_t*, WorkDeck::MAX> WorkDeck::WorkSlots() {
@@ -152,8 +151,8 @@ std::vector<const Card*> WorkDeck::SpecialCardList() const {
 const Card* WorkDeck::GetFirstCard() const { return FindCard(userCardId1); }
 
 float WorkDeck::GetSpecialWorkPower() const {
-  return std::max({GetTotalPower(AttributeType::Berry), GetTotalPower(AttributeType::Mint),
-                   GetTotalPower(AttributeType::Citrus)});
+  return std::max(
+      {GetTotalPower(AttributeType::Berry), GetTotalPower(AttributeType::Mint), GetTotalPower(AttributeType::Citrus)});
 }
 
 bool WorkDeck::IsStartDeck() const {

@@ -73,9 +73,8 @@ class WorkDeck : public Deck {
  public:
   static constexpr std::size_t MAX = 12;
   static constexpr std::size_t TOP_LINE = 6;
-  std::int32_t userCardId1 = 0, userCardId2 = 0, userCardId3 = 0, userCardId4 = 0, userCardId5 = 0,
-               userCardId6 = 0, userCardId7 = 0, userCardId8 = 0, userCardId9 = 0, userCardId10 = 0,
-               userCardId11 = 0, userCardId12 = 0;
+  std::int32_t userCardId1 = 0, userCardId2 = 0, userCardId3 = 0, userCardId4 = 0, userCardId5 = 0, userCardId6 = 0,
+               userCardId7 = 0, userCardId8 = 0, userCardId9 = 0, userCardId10 = 0, userCardId11 = 0, userCardId12 = 0;
 
   std::vector<std::int32_t> CardIdList() const override;
   void SetCardIdList(const std::vector<std::int32_t>& ids) override;

@@ -79,8 +79,9 @@ struct Present {
   std::string rewardAddedAt;
   std::int32_t eventId = 0;
 };
-BOOST_DESCRIBE_STRUCT(Present, (), (id, reasonId, rewardTypeId, masterId, rewardNumber, jsonMessage, receivedAt,
-                                    expiredAt, rewardAddedAt, eventId))
+BOOST_DESCRIBE_STRUCT(Present, (),
+                      (id, reasonId, rewardTypeId, masterId, rewardNumber, jsonMessage, receivedAt, expiredAt,
+                       rewardAddedAt, eventId))
 
 struct ProfileUser {
   std::vector<Player::UserEmblem> Emblem;
@@ -107,9 +108,9 @@ struct Profile {
   std::int32_t workClearCount = 0;
   ProfileUserContent userEmblems;
 };
-BOOST_DESCRIBE_STRUCT(Profile, (), (playerId, nickName, introduction, level, registeredAt, loginAt,
-                                    profileFavoriteCardId, profileFavoriteCardExceed, loginCountTotal,
-                                    lessonClearCount, workClearCount, userEmblems))
+BOOST_DESCRIBE_STRUCT(Profile, (),
+                      (playerId, nickName, introduction, level, registeredAt, loginAt, profileFavoriteCardId,
+                       profileFavoriteCardExceed, loginCountTotal, lessonClearCount, workClearCount, userEmblems))
 
 // One login bonus the player is on, and the day reached.
 struct LoginBonus {

@@ -64,8 +64,8 @@ BOOST_DESCRIBE_STRUCT(UserScalars, (),
                       (nickName, lastName, firstName, gender, introduction, experience, card, level, friendNumber,
                        status, statusReason, registeredAt, loginAt, friendGiftReceivedAt, statusChangedAt,
                        loginCountTotal, loginCountContinuous, tutorialCompletedAt, tutorialProgressedStep,
-                       challengeBeginnerCompletedAt, lpStock, lpRecoveryAt, apStock, apRecoveryAt,
-                       mypageFavoriteCardId, mypageFavoriteUserCardId, mypageFavoriteCardExceed, profileFavoriteCardId,
+                       challengeBeginnerCompletedAt, lpStock, lpRecoveryAt, apStock, apRecoveryAt, mypageFavoriteCardId,
+                       mypageFavoriteUserCardId, mypageFavoriteCardExceed, profileFavoriteCardId,
                        profileFavoriteUserCardId, profileFavoriteCardExceed, lessonClearCount, workClearCount,
                        costumeId, profileDeckNo))
 
@@ -124,9 +124,9 @@ struct User : UserScalars {
   User WithoutSecrets() const;
 };
 BOOST_DESCRIBE_STRUCT(User, (UserScalars),
-                      (Card, Deck, Item, Costume, Chara, Present, Lesson, Work, Currency,
-                       Gacha, Memory, Ticket, Count, Challenge, Campaign, Emblem, Repayment, userRepaymentCashpost,
-                       Shop, Login, isShowMypagePromotionPopup, isShowMypageBirthdayPopup, isShowLessonResumePopup,
+                      (Card, Deck, Item, Costume, Chara, Present, Lesson, Work, Currency, Gacha, Memory, Ticket, Count,
+                       Challenge, Campaign, Emblem, Repayment, userRepaymentCashpost, Shop, Login,
+                       isShowMypagePromotionPopup, isShowMypageBirthdayPopup, isShowLessonResumePopup,
                        isShowWorkResumePopup, isShowAppealPopup, RetweetInfo, Link))
 
 }  // namespace Velmo::Player

@@ -80,9 +80,7 @@ std::vector<const BaseWorkStatus*> Work::StatusList() const { return Pointers<Wo
 
 std::vector<const BaseWorkScore*> Encore::ScoreList() const { return Pointers<EncoreScore, BaseWorkScore>(Score); }
 std::vector<const BaseWorkStage*> Encore::StageList() const { return Pointers<EncoreStage, BaseWorkStage>(Stage); }
-std::vector<const BaseWorkStatus*> Encore::StatusList() const {
-  return Pointers<EncoreStatus, BaseWorkStatus>(Status);
-}
+std::vector<const BaseWorkStatus*> Encore::StatusList() const { return Pointers<EncoreStatus, BaseWorkStatus>(Status); }
 
 bool Encore::HasAnyEncore() const {
   for (const EncoreStage& stage : Stage) {

@@ -56,12 +56,12 @@ struct BaseWorkStatus {
 };
 BOOST_DESCRIBE_STRUCT(BaseWorkStatus, (), (id, deckNo, usedAp, useEventItemId, status))
 
-#define VELMO_WORK_RECORD(Name, Base, KeyField, Encore)                     \
-  struct Name : Base {                                                       \
-    std::int32_t KeyField = 0;                                               \
-    std::int32_t WorkId() const override { return KeyField; }                \
-    bool IsEncore() const override { return Encore; }                        \
-  };                                                                         \
+#define VELMO_WORK_RECORD(Name, Base, KeyField, Encore) \
+  struct Name : Base { \
+    std::int32_t KeyField = 0; \
+    std::int32_t WorkId() const override { return KeyField; } \
+    bool IsEncore() const override { return Encore; } \
+  }; \
   BOOST_DESCRIBE_STRUCT(Name, (Base), (KeyField))
 
 VELMO_WORK_RECORD(WorkScore, BaseWorkScore, workId, false)
@@ -119,7 +119,7 @@ class Work : public BaseWork {
   // encores); an all-empty row when there is none.
   static ::DTO::DTOWork GetDTOWorkMaster(std::int32_t workId, std::int32_t eventId, bool isEncore);
   static ::DTO::DTOWorkStage GetDTOWorkStageMaster(std::int32_t workId, std::int32_t eventId, std::int32_t level,
-                                                  bool isEncore);
+                                                   bool isEncore);
 };
 BOOST_DESCRIBE_STRUCT(Work, (), (Score, Stage, Status))
 

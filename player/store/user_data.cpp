@@ -46,16 +46,16 @@ void UserData::SetTable(T& stored, const T& value) {
   SetDirty();
 }
 
-#define VELMO_DEFINE_SCALAR(name, Type)                                      \
-  Type UserData::name() { return Store().data_.name; }                       \
+#define VELMO_DEFINE_SCALAR(name, Type) \
+  Type UserData::name() { return Store().data_.name; } \
   void UserData::set_##name(Type value) { SetIfChanged(Store().data_.name, value); }
 #define VELMO_DEFINE_INT(name) VELMO_DEFINE_SCALAR(name, std::int32_t)
 #define VELMO_DEFINE_BOOL(name) VELMO_DEFINE_SCALAR(name, bool)
-#define VELMO_DEFINE_TEXT(name)                                        \
-  const Text& UserData::name() { return Store().data_.name; }          \
+#define VELMO_DEFINE_TEXT(name) \
+  const Text& UserData::name() { return Store().data_.name; } \
   void UserData::set_##name(Text value) { SetText(Store().data_.name, std::move(value)); }
-#define VELMO_DEFINE_TABLE(name, Type)                          \
-  Type& UserData::name() { return Store().data_.name; }         \
+#define VELMO_DEFINE_TABLE(name, Type) \
+  Type& UserData::name() { return Store().data_.name; } \
   void UserData::set_##name(const Type& value) { SetTable(Store().data_.name, value); }
 VELMO_USER_INT_FIELDS(VELMO_DEFINE_INT)
 VELMO_USER_BOOL_FIELDS(VELMO_DEFINE_BOOL)

@@ -36,15 +36,15 @@ class UserData : public Util::SingletonComponent<UserData> {
   static void set_Event(Logic::Event event);
 
 #define VELMO_DECLARE_SCALAR(name, Type) \
-  static Type name();                    \
+  static Type name(); \
   static void set_##name(Type value);
 #define VELMO_DECLARE_INT(name) VELMO_DECLARE_SCALAR(name, std::int32_t)
 #define VELMO_DECLARE_BOOL(name) VELMO_DECLARE_SCALAR(name, bool)
 #define VELMO_DECLARE_TEXT(name) \
-  static const Text& name();     \
+  static const Text& name(); \
   static void set_##name(Text value);
 #define VELMO_DECLARE_TABLE(name, Type) \
-  static Type& name();                  \
+  static Type& name(); \
   static void set_##name(const Type& value);
   VELMO_USER_INT_FIELDS(VELMO_DECLARE_INT)
   VELMO_USER_BOOL_FIELDS(VELMO_DECLARE_BOOL)

@@ -48,8 +48,8 @@ class AssetBundleLoaderTest : public ::testing::Test {
     config.XorKey = 0x1234;  // a key whose low byte is not the default's
     Game::GameConfig::Set(config);
     auto container = std::make_shared<DTOAssetBundleContainer>();
-    ASSERT_TRUE(container->Initialize(std::vector<DTOAssetBundle>{
-        Row("initial/a", "ha"), Row("initial/b", "hb"), Row("raw/movie/opening", "hr", "raw")}));
+    ASSERT_TRUE(container->Initialize(std::vector<DTOAssetBundle>{Row("initial/a", "ha"), Row("initial/b", "hb"),
+                                                                  Row("raw/movie/opening", "hr", "raw")}));
     loader.UpdateContainer(std::make_shared<ContainerBundleCatalog>(container));
   }
   void TearDown() override {
@@ -169,8 +169,8 @@ TEST_F(AssetBundleLoaderTest, AutomaticReleaseKeepsOnlyTheMarkedBundles) {
   ASSERT_TRUE(a && b && loader.Load("raw/movie/opening", error));
   AssetBundleAssetLoader kept("initial/a", a);
   kept.DontAutoRelease();
-  auto taken = std::static_pointer_cast<Engine::TextAsset>(AssetBundleAssetLoader("initial/b", b).LoadAsset(
-      Engine::AssetType::Text, "first.txt"));
+  auto taken = std::static_pointer_cast<Engine::TextAsset>(
+      AssetBundleAssetLoader("initial/b", b).LoadAsset(Engine::AssetType::Text, "first.txt"));
 
   loader.AutoRelease(false);
   EXPECT_TRUE(loader.IsLoadedBundle("initial/a"));
@@ -181,8 +181,8 @@ TEST_F(AssetBundleLoaderTest, AutomaticReleaseKeepsOnlyTheMarkedBundles) {
   auto again = std::dynamic_pointer_cast<LoadedAssetBundleContainer>(loader.Load("initial/b", error));
   ASSERT_TRUE(again);
   EXPECT_NE(again, b);
-  auto forced = std::static_pointer_cast<Engine::TextAsset>(AssetBundleAssetLoader("initial/b", again).LoadAsset(
-      Engine::AssetType::Text, "first.txt"));
+  auto forced = std::static_pointer_cast<Engine::TextAsset>(
+      AssetBundleAssetLoader("initial/b", again).LoadAsset(Engine::AssetType::Text, "first.txt"));
   loader.DestroyBundle("initial/b", true);
   EXPECT_TRUE(forced->isUnloaded()) << "with force they go too";
   loader.DestroyBundle("initial/none", true);

@@ -95,7 +95,8 @@ TEST_F(AssetStoreTest, TheClientReadsWhatTheBuilderWrote) {
   ErrorType error = ErrorType::None;
   auto rootBundle = std::dynamic_pointer_cast<LoadedAssetBundleContainer>(loader.Load("root", error));
   ASSERT_TRUE(rootBundle) << static_cast<int>(error);
-  auto manifest = AssetBundleAssetLoader("root", rootBundle).LoadAsset<Engine::AssetBundleManifest>("assetbundlemanifest");
+  auto manifest =
+      AssetBundleAssetLoader("root", rootBundle).LoadAsset<Engine::AssetBundleManifest>("assetbundlemanifest");
   ASSERT_TRUE(manifest);
   EXPECT_EQ(manifest->GetAllDependencies("initial/page/mypage/index"),
             (std::vector<std::string>{"initial/page/common"}));

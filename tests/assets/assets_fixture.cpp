@@ -22,10 +22,14 @@ Tools::FixtureBundle Plain(std::string name, std::vector<std::string> deps, std:
   bundle.name = std::move(name);
   bundle.variant = std::move(variant);
   bundle.dependencies = std::move(deps);
-  bundle.assets.push_back({"Assets/AssetBundle/" + bundle.name + "/text.txt", Engine::AssetType::Text,
-                           Testing::Bytes("text of " + bundle.fullName()), {}});
-  bundle.assets.push_back({"Assets/AssetBundle/" + bundle.name + "/blob.bytes", Engine::AssetType::Bytes,
-                           Filler(3000, static_cast<uint8_t>(bundle.fullName().size())), {}});
+  bundle.assets.push_back({"Assets/AssetBundle/" + bundle.name + "/text.txt",
+                           Engine::AssetType::Text,
+                           Testing::Bytes("text of " + bundle.fullName()),
+                           {}});
+  bundle.assets.push_back({"Assets/AssetBundle/" + bundle.name + "/blob.bytes",
+                           Engine::AssetType::Bytes,
+                           Filler(3000, static_cast<uint8_t>(bundle.fullName().size())),
+                           {}});
   return bundle;
 }
 

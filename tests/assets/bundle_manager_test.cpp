@@ -39,8 +39,8 @@ Tools::AssetStoreFixture StoreWithCrossGroupFault() {
   Tools::FixtureBundle bad;
   bad.name = "initial/page/bad";
   bad.dependencies = {"initial/page/common", "partial/story/1"};
-  bad.assets.push_back({"Assets/AssetBundle/initial/page/bad/text.txt", Engine::AssetType::Text,
-                        Testing::Bytes("bad"), {}});
+  bad.assets.push_back(
+      {"Assets/AssetBundle/initial/page/bad/text.txt", Engine::AssetType::Text, Testing::Bytes("bad"), {}});
   fixture.groups[0].bundles.push_back(bad);
   return fixture;
 }
@@ -63,16 +63,18 @@ class BundleManagerTest : public AssetsTest {
   static AssetBundleManager& bundles() { return DownloadAssetManager::assetBundleManager(); }
 
   void WriteSettings(const std::string& json) {
-    ASSERT_TRUE(Engine::FileSystem::WriteAtomic(dir.path() + "/store/settings/" + Engine::Device::appVersion() + ".json",
-                                                Testing::Bytes(json)));
+    ASSERT_TRUE(Engine::FileSystem::WriteAtomic(
+        dir.path() + "/store/settings/" + Engine::Device::appVersion() + ".json", Testing::Bytes(json)));
   }
   std::string FetchSettings() {
     bool done = false;
     std::string error;
-    SettingsFile::DownloadSettingFile(bundles(), [&] { done = true; }, [&](const std::string& text) {
-      error = text.empty() ? "error" : text;
-      done = true;
-    });
+    SettingsFile::DownloadSettingFile(
+        bundles(), [&] { done = true; },
+        [&](const std::string& text) {
+          error = text.empty() ? "error" : text;
+          done = true;
+        });
     EXPECT_TRUE(RunUntil([&] { return done; }));
     return error;
   }
@@ -143,7 +145,8 @@ TEST_F(BundleManagerTest, TheResolversOwnFaultsRaiseEventsOnBothGroups) {
 
   Loaded unknown = Load("initial/page/none");
   ASSERT_EQ(unknown.errors.size(), 1u);
-  EXPECT_EQ(unknown.errors[0], std::make_pair(ErrorType::NotFindBundle, std::string("Not Find Bundle :initial/page/none")));
+  EXPECT_EQ(unknown.errors[0],
+            std::make_pair(ErrorType::NotFindBundle, std::string("Not Find Bundle :initial/page/none")));
   EXPECT_EQ(initial.downloadErrors.size(), 1u);
   EXPECT_EQ(partial.downloadErrors.size(), 1u);
 
@@ -170,7 +173,8 @@ TEST_F(BundleManagerTest, LoadFailuresReportTheirOwnCodeInEachGroup) {
   for (const Case& c : {Case{"missing", false, ErrorType::NotExistsBundleInCache},
                         Case{"not a bundle", true, ErrorType::LoadFailedBundle}}) {
     SCOPED_TRACE(c.what);
-    const std::string path = DownloadAssetFileUtil::PrependDownloadAssetCachePath(Bundle("partial", "partial/story/1").hash);
+    const std::string path =
+        DownloadAssetFileUtil::PrependDownloadAssetCachePath(Bundle("partial", "partial/story/1").hash);
     if (c.corrupt) {
       ASSERT_TRUE(Engine::FileSystem::WriteAtomic(path, Testing::Bytes("broken")));
     } else {
@@ -272,8 +276,8 @@ TEST(SettingsFileTest, ReadsOnlySettingsRecordsWithSafeAddresses) {
   }
   Url partialOnly;
   std::string error;
-  ASSERT_TRUE(ReadSettingsFile(R"({"apiServerUrl":"https://a.example","resourceUrl":"https://r.example"})",
-                               partialOnly, error));
+  ASSERT_TRUE(ReadSettingsFile(R"({"apiServerUrl":"https://a.example","resourceUrl":"https://r.example"})", partialOnly,
+                               error));
   EXPECT_EQ(partialOnly.webViewUrl, "");
   EXPECT_EQ(partialOnly.isCrypto, 0);
 }

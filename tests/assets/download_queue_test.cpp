@@ -87,10 +87,13 @@ TEST_F(DownloadQueueTest, ASuccessCallbackMayFetchTheSameAddressAgain) {
   const std::string url = store->UrlOf(BundlePath("initial", "initial/page/common"));
   Outcome again;
   int firstDone = 0;
-  manager().RegisterRequest(url, [&](DownloadRequest&) {
-    ++firstDone;
-    Register(url, again);
-  }, nullptr);
+  manager().RegisterRequest(
+      url,
+      [&](DownloadRequest&) {
+        ++firstDone;
+        Register(url, again);
+      },
+      nullptr);
   ASSERT_TRUE(RunUntil([&] { return again.done(); }));
   EXPECT_EQ(firstDone, 1);
   EXPECT_EQ(again.finished, 1);
@@ -266,7 +269,8 @@ TEST_F(DownloadQueueTest, ABundleFileReachesTheCacheOnlyWhenWhole) {
   Networking::DownloadAsset::DTODownloadAsset info;
   info.name = row.name;
   info.hash = row.hash;
-  const std::string savePath = Networking::DownloadAsset::DownloadAssetFileUtil::PrependDownloadAssetCachePath(row.hash);
+  const std::string savePath =
+      Networking::DownloadAsset::DownloadAssetFileUtil::PrependDownloadAssetCachePath(row.hash);
   // An older file is in the cache; a broken transfer must leave it alone.
   ASSERT_TRUE(Engine::FileSystem::CreateDirectories(Engine::FileSystem::ParentOf(savePath)));
   ASSERT_TRUE(Engine::FileSystem::WriteAtomic(savePath, Testing::Bytes("old file")));

@@ -36,10 +36,9 @@ struct Outcome {
 };
 
 DownloadEventHandler Handler(Outcome& outcome) {
-  return DownloadEventHandler([&outcome](const DownloadBundleInfo&) { ++outcome.finished; },
-                              [&outcome](ErrorType type, const std::string& name) {
-                                outcome.errors.emplace_back(type, name);
-                              });
+  return DownloadEventHandler(
+      [&outcome](const DownloadBundleInfo&) { ++outcome.finished; },
+      [&outcome](ErrorType type, const std::string& name) { outcome.errors.emplace_back(type, name); });
 }
 
 class GroupControllerTest : public AssetsTest {
@@ -65,10 +64,11 @@ class GroupControllerTest : public AssetsTest {
   ErrorType Prepare(AssetBundleController& group) {
     bool done = false;
     ErrorType code = ErrorType::None;
-    group.Prepare([&] { done = true; }, [&](ErrorType type, const std::string&) {
-      code = type;
-      done = true;
-    });
+    group.Prepare([&] { done = true; },
+                  [&](ErrorType type, const std::string&) {
+                    code = type;
+                    done = true;
+                  });
     EXPECT_TRUE(RunUntil([&] { return done; }));
     return code;
   }
@@ -85,8 +85,7 @@ TEST_F(GroupControllerTest, PreparesDownloadsValidatesAndLoads) {
   auto group = MakeGroup();
   ASSERT_EQ(Prepare(*group), ErrorType::None);
   EXPECT_TRUE(group->isReady());
-  EXPECT_EQ(group->FindAllDependencies("initial/page/mypage/index"),
-            std::vector<std::string>{"initial/page/common"});
+  EXPECT_EQ(group->FindAllDependencies("initial/page/mypage/index"), std::vector<std::string>{"initial/page/common"});
   // A variant base name resolves to the variant in use.
   ASSERT_NE(group->FindAssetInfo("initial/audio/voice/title"), nullptr);
   EXPECT_EQ(group->FindAssetInfo("initial/audio/voice/title")->name, "initial/audio/voice/title.jp");
@@ -99,7 +98,9 @@ TEST_F(GroupControllerTest, PreparesDownloadsValidatesAndLoads) {
   ErrorType error = ErrorType::None;
   auto data = group->FindOrLoadBundle("initial/page/common", error);
   ASSERT_TRUE(data && data->assetBundleLoader());
-  EXPECT_EQ(data->assetBundleLoader()->LoadAsset<Engine::TextAsset>("Assets/AssetBundle/initial/page/common/text.txt")->text(),
+  EXPECT_EQ(data->assetBundleLoader()
+                ->LoadAsset<Engine::TextAsset>("Assets/AssetBundle/initial/page/common/text.txt")
+                ->text(),
             "text of initial/page/common");
   auto raw = group->FindOrLoadBundle("raw/movie/opening", error);
   ASSERT_TRUE(raw && raw->rawDataLoader());
@@ -242,8 +243,8 @@ TEST_F(GroupControllerTest, ACatalogWithoutManifestOrThatCannotBeStoredFailsTheP
   const std::string catalogName = Networking::AssetBundle::AssetBundleUtil::CreateAssetBundleCatalogFileHash("initial");
   const std::string catalogFile = dir.path() + "/store/" + written.CatalogPath("Android", "initial");
   const std::string original = Testing::ReadText(catalogFile);
-  ASSERT_TRUE(Engine::FileSystem::WriteAtomic(catalogFile,
-                                              Networking::AssetBundle::WriteCatalogList(rows, catalogName)));
+  ASSERT_TRUE(
+      Engine::FileSystem::WriteAtomic(catalogFile, Networking::AssetBundle::WriteCatalogList(rows, catalogName)));
   {
     auto group = MakeGroup();
     EXPECT_EQ(Prepare(*group), ErrorType::ManifestNotFind);
@@ -254,8 +255,8 @@ TEST_F(GroupControllerTest, ACatalogWithoutManifestOrThatCannotBeStoredFailsTheP
   // the preparation reports it instead of escaping the download queue.
   Game::DownloadManager::instance().Restart();
   DownloadAssetFileUtil::DeleteCache(catalogName);
-  ASSERT_TRUE(Engine::FileSystem::CreateDirectories(
-      DownloadAssetFileUtil::PrependDownloadAssetCachePath(catalogName) + "/blocked"));
+  ASSERT_TRUE(Engine::FileSystem::CreateDirectories(DownloadAssetFileUtil::PrependDownloadAssetCachePath(catalogName) +
+                                                    "/blocked"));
   auto group = MakeGroup();
   EXPECT_EQ(Prepare(*group), ErrorType::Unknown);
   EXPECT_FALSE(group->isReady());
@@ -305,7 +306,8 @@ TEST_F(GroupControllerTest, TheFreeSpaceMarginAppliesOnlyWhenSomethingMustBeFetc
   ASSERT_EQ(full.errors.size(), 1u);
   EXPECT_EQ(full.errors[0], std::make_pair(ErrorType::DiskFull, std::string("initial/page/common")));
   Outcome several;
-  group->DownloadBundle(std::vector<std::string>{"initial/page/common", "initial/image/card/0"}, Handler(several), nullptr);
+  group->DownloadBundle(std::vector<std::string>{"initial/page/common", "initial/image/card/0"}, Handler(several),
+                        nullptr);
   ASSERT_EQ(several.errors.size(), 1u);
   EXPECT_EQ(several.errors[0].second, "multiplex bundle");
 

@@ -30,11 +30,8 @@ TEST(VariantBundleResolverTest, RewritesBetweenPlainAndFullNames) {
     const char* plain;
   };
   const Case cases[] = {
-      {"a/b.jp", "kr", "a/b.kr", "a/b.jp"},
-      {"a/b", "kr", "a/b", "a/b.kr"},
-      {"a/b.jp", "", "a/b.jp", "a/b.jp"},
-      {"c/d.kr", "jp", "c/d.kr", "c/d.kr"},
-      {"e/f", "jp", "e/f", "e/f"},
+      {"a/b.jp", "kr", "a/b.kr", "a/b.jp"}, {"a/b", "kr", "a/b", "a/b.kr"}, {"a/b.jp", "", "a/b.jp", "a/b.jp"},
+      {"c/d.kr", "jp", "c/d.kr", "c/d.kr"}, {"e/f", "jp", "e/f", "e/f"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " -> " + c.variant);

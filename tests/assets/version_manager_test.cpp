@@ -61,9 +61,10 @@ TEST_F(VersionManagerTest, TheSaveIsPlainJsonAndReadsBack) {
     manager.UpdateBundleVersion(Row("initial/b", "h2"));
   }
   const std::string json = Testing::ReadText(SavePath());
-  EXPECT_EQ(json,
-            R"({"resourceVersion":"12","versions":{"_keys":["initial/a","initial/b"],)"
-            R"("_values":[{"isNeedownload":0,"hash":"h1"},{"isNeedownload":0,"hash":"h2"}]},"csvFileName":"catalogfile"})");
+  EXPECT_EQ(
+      json,
+      R"({"resourceVersion":"12","versions":{"_keys":["initial/a","initial/b"],)"
+      R"("_values":[{"isNeedownload":0,"hash":"h1"},{"isNeedownload":0,"hash":"h2"}]},"csvFileName":"catalogfile"})");
   InitialDownloadAssetVersionManager reread;
   EXPECT_EQ(reread.resourceVersion(), "12");
   EXPECT_EQ(reread.data().csvFileName, "catalogfile");
@@ -217,7 +218,8 @@ TEST(CatalogListTest, UnusableCatalogsGiveNoRows) {
   };
   const Case cases[] = {
       {"not a bundle", Testing::Bytes("plain text"), "Not a bundle file"},
-      {"no list asset of that name", Networking::AssetBundle::WriteCatalogList({Row("a", "h")}, "other"), "no list asset"},
+      {"no list asset of that name", Networking::AssetBundle::WriteCatalogList({Row("a", "h")}, "other"),
+       "no list asset"},
       {"a list of another kind", *other.Build(), "no list asset"},
       {"unsafe hash", Networking::AssetBundle::WriteCatalogList({Row("a", "../../x")}, name), "unsafe file name"},
       {"repeated name", Networking::AssetBundle::WriteCatalogList({Row("a", "h"), Row("a", "i")}, name),

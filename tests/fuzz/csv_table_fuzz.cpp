@@ -20,9 +20,9 @@ using Row = DTO::DTOCardSkill;
 
 bool SameRow(const Row& a, const Row& b) {
   return a.id == b.id && a.name == b.name && a.message == b.message && a.itemId1 == b.itemId1 &&
-         a.quantity1 == b.quantity1 && a.rate1 == b.rate1 && a.itemId2 == b.itemId2 &&
-         a.quantity2 == b.quantity2 && a.rate2 == b.rate2 && a.itemId3 == b.itemId3 &&
-         a.quantity3 == b.quantity3 && std::memcmp(&a.rate3, &b.rate3, sizeof a.rate3) == 0;
+         a.quantity1 == b.quantity1 && a.rate1 == b.rate1 && a.itemId2 == b.itemId2 && a.quantity2 == b.quantity2 &&
+         a.rate2 == b.rate2 && a.itemId3 == b.itemId3 && a.quantity3 == b.quantity3 &&
+         std::memcmp(&a.rate3, &b.rate3, sizeof a.rate3) == 0;
 }
 
 bool SameRows(const std::vector<Row>& a, const std::vector<Row>& b) {

@@ -25,7 +25,8 @@ std::string Written(Catalog::DownloadAssetSaveData& save) {
 
 std::vector<std::pair<std::string, std::int32_t>> Flags(const Catalog::DownloadAssetSaveData& save) {
   std::vector<std::pair<std::string, std::int32_t>> flags;
-  for (const auto& [name, entry] : save.versions->datas()) flags.emplace_back(name + "/" + entry.hash, entry.isNeedownload);
+  for (const auto& [name, entry] : save.versions->datas())
+    flags.emplace_back(name + "/" + entry.hash, entry.isNeedownload);
   return flags;
 }
 

@@ -117,7 +117,6 @@ std::string ScratchFolder();
 
 }  // namespace Velmo::Fuzz
 
-#define VELMO_FUZZ_CHECK(condition) \
-  ((condition) ? void(0) : ::Velmo::Fuzz::Fail(#condition, __FILE__, __LINE__))
+#define VELMO_FUZZ_CHECK(condition) ((condition) ? void(0) : ::Velmo::Fuzz::Fail(#condition, __FILE__, __LINE__))
 #define VELMO_FUZZ_CHECK_MSG(condition, detail) \
   ((condition) ? void(0) : ::Velmo::Fuzz::Fail(#condition, __FILE__, __LINE__, (detail)))

@@ -47,8 +47,8 @@ Velmo::Storage::SaveResult<T> Load(bool encrypted) {
 
 template <class T>
 void SaveThenLoad(const T& record, bool encrypted) {
-  const auto saved = encrypted ? LocalSave::SaveEncrypt(SavePath(), record, kPassword)
-                               : LocalSave::Save(SavePath(), record);
+  const auto saved =
+      encrypted ? LocalSave::SaveEncrypt(SavePath(), record, kPassword) : LocalSave::Save(SavePath(), record);
   VELMO_FUZZ_CHECK_MSG(saved.ok(), saved.message());
   const auto loaded = Load<T>(encrypted);
   VELMO_FUZZ_CHECK_MSG(loaded.ok(), loaded.status.message());

@@ -16,8 +16,8 @@ namespace Delivery = Velmo::Networking::DownloadAsset;
 namespace Json = Velmo::Engine::Json;
 
 bool AllAllowed(const Delivery::Url& url) {
-  for (const std::string* address : {&url.apiServerUrl, &url.resourceUrl, &url.webViewUrl, &url.movieUrl,
-                                     &url.bannerUrl, &url.badgeJsonUrl})
+  for (const std::string* address :
+       {&url.apiServerUrl, &url.resourceUrl, &url.webViewUrl, &url.movieUrl, &url.bannerUrl, &url.badgeJsonUrl})
     if (!Delivery::IsAllowedSettingsAddress(*address)) return false;
   return true;
 }

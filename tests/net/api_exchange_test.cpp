@@ -347,8 +347,8 @@ TEST_F(ApiExchangeTest, LogHoldsNoSecret) {
   auto rejected = Echo(bad, EchoRecord{"my secret answer", 2, {}});
   ASSERT_TRUE(RunUntil([&] { return bad.done(); }));
 
-  std::vector<std::string> secrets = {api.commonKey(), api.sessionKey(), Game::VelmoSaveData::immutableData().deviceID(),
-                                      "my secret answer", "Mio"};
+  std::vector<std::string> secrets = {api.commonKey(), api.sessionKey(),
+                                      Game::VelmoSaveData::immutableData().deviceID(), "my secret answer", "Mio"};
   for (const auto& record : server->Log().Entries()) {
     for (const char* header : {"X-SIGNATURE", "X-AUTHORIZATION", "X-MASK-DATA", "X-REQUEST-ID"}) {
       if (record.headers.Has(header)) secrets.push_back(record.headers.Value(header));

@@ -71,11 +71,11 @@ TEST_F(ApiHeadersTest, CreationHeadersInOrderWithTheirValues) {
   ASSERT_TRUE(SendAndWait(*registration));
   ASSERT_FALSE(registration->isError());
 
-  EXPECT_EQ(Names(registration->postHeaders()),
-            (std::vector<std::string>{"Content-Type", "X-OS-TYPE", "X-APP-VERSION", "X-PLAYER-ID", "X-DEVICE-ID",
-                                      "X-OS-VERSION", "X-DEVICE-MODEL", "X-OS-LOCATION", "X-MARKET",
-                                      "X-RESOURCE-VERSION", "X-APP-LANGUAGE", "X-MASK-DATA", "X-ENCRYPTED",
-                                      "X-REQUEST-ID"}));
+  EXPECT_EQ(
+      Names(registration->postHeaders()),
+      (std::vector<std::string>{"Content-Type", "X-OS-TYPE", "X-APP-VERSION", "X-PLAYER-ID", "X-DEVICE-ID",
+                                "X-OS-VERSION", "X-DEVICE-MODEL", "X-OS-LOCATION", "X-MARKET", "X-RESOURCE-VERSION",
+                                "X-APP-LANGUAGE", "X-MASK-DATA", "X-ENCRYPTED", "X-REQUEST-ID"}));
 
   const auto log = LogFor("user/register");
   ASSERT_EQ(log.size(), 1u);
@@ -167,8 +167,8 @@ TEST_F(ApiHeadersTest, OsTypeFollowsThePlatform) {
 TEST_F(ApiHeadersTest, CustomHeaderNamedLikeAComputedOneMakesNoRequest) {
   RegisterAndLogin();
   APIManager& api = APIManager::instance();
-  for (const char* name : {"X-MARKET", "X-AUTHORIZATION", "X-MASK-DATA", "X-REQUEST-ID", "X-SIGNATURE",
-                           "X-ENCRYPTED", "x-authorization"}) {
+  for (const char* name : {"X-MARKET", "X-AUTHORIZATION", "X-MASK-DATA", "X-REQUEST-ID", "X-SIGNATURE", "X-ENCRYPTED",
+                           "x-authorization"}) {
     SCOPED_TRACE(name);
     harness->ClearConsole();
     api.customHeader() = NetAPI::HeaderList();
@@ -271,7 +271,8 @@ TEST_F(ApiHeadersTest, AnswerWithoutItsKeyHeaderChangesNoStoredKey) {
   auto registration = api.CreateRegisterRequest();
   registration->SetData(API::UserRegisterPost{"Other", "", "", 0});
   std::optional<std::int32_t> registerError;
-  registration->Send(nullptr, [&](NetAPI::IAPIRequest&, const NetAPI::APIErrorResponseData& e) { registerError = e.result; });
+  registration->Send(nullptr,
+                     [&](NetAPI::IAPIRequest&, const NetAPI::APIErrorResponseData& e) { registerError = e.result; });
   ASSERT_TRUE(RunUntil([&] { return registerError.has_value(); }));
   EXPECT_EQ(*registerError, 900000);
 

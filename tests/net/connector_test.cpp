@@ -78,8 +78,14 @@ TEST(ConnectorRules, SuccessStatuses) {
     int status;
     bool success;
   };
-  for (const Case& c : std::vector<Case>{
-           {199, false}, {200, true}, {204, true}, {299, true}, {300, false}, {304, true}, {404, false}, {500, false}}) {
+  for (const Case& c : std::vector<Case>{{199, false},
+                                         {200, true},
+                                         {204, true},
+                                         {299, true},
+                                         {300, false},
+                                         {304, true},
+                                         {404, false},
+                                         {500, false}}) {
     SCOPED_TRACE(c.status);
     EXPECT_EQ(IsSuccessStatus(c.status), c.success);
   }

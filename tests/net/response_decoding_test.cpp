@@ -41,8 +41,8 @@ TEST_F(ResponseDecodingTest, AnswersAndWhatTheyGive) {
     std::string body;
     std::string encryptedHeaderName;  // empty: no such header
     std::string encryptedHeaderValue;
-    std::int32_t expectedError;       // 0: success
-    std::string expectedText;         // the record's text on success
+    std::int32_t expectedError;  // 0: success
+    std::string expectedText;    // the record's text on success
   };
   const std::vector<Case> cases = {
       {"plain", R"( {"r":0,"t":"2025-01-02 03:04:05","ed":"","d":{"text":"a","number":1}} )", "", "", 0, "a"},
@@ -54,12 +54,11 @@ TEST_F(ResponseDecodingTest, AnswersAndWhatTheyGive) {
       {"encrypted null record", R"({"r":0,"t":"t","ed":"","d":")" + Encrypted("null") + "\"}", "X-ENCRYPTED", "1", 0,
        ""},
       // Only "1" means encrypted; the text "d" then does not fit the record.
-      {"flag not exactly 1", R"({"r":0,"t":"t","ed":"","d":")" + Encrypted(R"({"text":"d"})") + "\"}",
-       "X-ENCRYPTED", "true", 900001, ""},
+      {"flag not exactly 1", R"({"r":0,"t":"t","ed":"","d":")" + Encrypted(R"({"text":"d"})") + "\"}", "X-ENCRYPTED",
+       "true", 900001, ""},
       {"cipher that is not Base64", R"({"r":0,"t":"t","ed":"","d":"%%%"})", "X-ENCRYPTED", "1", 900001, ""},
-      {"cipher that does not open", R"({"r":0,"t":"t","ed":"","d":")" + Engine::Base64Encode(Engine::AsBytes(
-                                                                             "sixteen byte blk")) +
-                                        "\"}",
+      {"cipher that does not open",
+       R"({"r":0,"t":"t","ed":"","d":")" + Engine::Base64Encode(Engine::AsBytes("sixteen byte blk")) + "\"}",
        "X-ENCRYPTED", "1", 900001, ""},
       {"not JSON", "<html>502</html>", "", "", 900001, ""},
       {"JSON that is no envelope", "[1,2]", "", "", 900001, ""},
@@ -79,8 +78,7 @@ TEST_F(ResponseDecodingTest, AnswersAndWhatTheyGive) {
     if (!c.encryptedHeaderName.empty()) (*response->headers)[c.encryptedHeaderName] = c.encryptedHeaderValue;
 
     std::optional<NetAPI::APIErrorResponseData> error;
-    request->OnHTTPReceived(response,
-                            [&](NetAPI::IAPIRequest&, const NetAPI::APIErrorResponseData& e) { error = e; });
+    request->OnHTTPReceived(response, [&](NetAPI::IAPIRequest&, const NetAPI::APIErrorResponseData& e) { error = e; });
     if (c.expectedError == 0) {
       ASSERT_FALSE(error) << error->result;
       EXPECT_FALSE(request->isError());

@@ -114,11 +114,12 @@ TEST_F(AccountEndpointsTest, AnEventAnswerMergesOnlyTheModuleOfItsEvent) {
   server->RegisterHandler("event/test/merge", [](const json::value& post, Server::PlayerContext&) {
     const std::int64_t eventId = post.at("eventId").as_int64();
     return Server::HandlerResult::Ok(json::object{
-        {"Event", json::object{{"Tvr", json::object{{"eventId", eventId},
-                                                     {"User", json::object{{"Item", json::array{json::object{
-                                                                                {"id", 1}, {"itemId", 7},
-                                                                                {"number", 4}}}}}}}},
-                               {"Pvr", json::object{{"eventId", 0}}}}}});
+        {"Event",
+         json::object{
+             {"Tvr", json::object{{"eventId", eventId},
+                                  {"User", json::object{{"Item", json::array{json::object{
+                                                                     {"id", 1}, {"itemId", 7}, {"number", 4}}}}}}}},
+             {"Pvr", json::object{{"eventId", 0}}}}}});
   });
   RegisterAndLogin();
   auto request = APIManager::instance().CreateRequest<EventTestMergeRequest>();

@@ -15,9 +15,9 @@ TEST(BitSetTest, IdsMapToBitIdMinusOneModuloTheWidth) {
   };
   const std::int32_t top = static_cast<std::int32_t>(0x80000000u);
   const Case cases[] = {
-      {1, 1, true},      {1, 33, true},  // 33 shares bit 0 with 1
-      {top, 32, true},   {top, 31, false}, {top, 0, false},  // id 0 names no bit
-      {-1, 0, false},    {-1, -5, false},  {2, 2, true},     {2, 34, true}, {0, 1, false},
+      {1, 1, true},    {1, 33, true},                      // 33 shares bit 0 with 1
+      {top, 32, true}, {top, 31, false}, {top, 0, false},  // id 0 names no bit
+      {-1, 0, false},  {-1, -5, false},  {2, 2, true},    {2, 34, true}, {0, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "set " << c.set << " id " << c.id);

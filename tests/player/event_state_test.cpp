@@ -19,9 +19,9 @@ class EventStateTest : public ::testing::Test {
  protected:
   EventStateTest() {
     auto& kinds = scoped.rules->kinds;
-    kinds = {{11, EventType::Pvr}, {12, EventType::Tvr}, {13, EventType::Mcp}, {14, EventType::Prd},
-             {15, EventType::Dvr}, {16, EventType::Ccp}, {17, EventType::Bds}, {18, EventType::Ssp},
-             {21, EventType::Pvr}};
+    kinds = {{11, EventType::Pvr}, {12, EventType::Tvr}, {13, EventType::Mcp},
+             {14, EventType::Prd}, {15, EventType::Dvr}, {16, EventType::Ccp},
+             {17, EventType::Bds}, {18, EventType::Ssp}, {21, EventType::Pvr}};
   }
 
   Engine::Testing::FrameHarness harness{0.1};
@@ -48,7 +48,7 @@ TEST_F(EventStateTest, EachModuleIsMergedIntoTheModuleOfItsEventsKind) {
 }
 
 TEST_F(EventStateTest, ModulesOfNoEventOrInAnotherKindsSlotChangeNothing) {
-  Event answer;  // every module with event id 0
+  Event answer;             // every module with event id 0
   answer.Pvr.eventId = 12;  // a Tvr event in the Pvr slot
   answer.Pvr.User.Item = {UserItem{1, 1, 1}};
   answer.Mcp.eventId = 99;  // no such event

@@ -171,12 +171,9 @@ TEST_F(UserDataTest, SetOrAddItemWorksByItemIdAndMarksOnlyWhenAnItemChanges) {
     bool marked;
   };
   const Case cases[] = {
-      {"add", 6, 200, 2, {{5, 100, 3}, {6, 200, 2}}, true},
-      {"change by item id", 5, 100, 4, {{5, 100, 4}}, true},
-      {"row id rewritten", 9, 100, 3, {{9, 100, 3}}, true},
-      {"same values", 5, 100, 3, {{5, 100, 3}}, false},
-      {"remove at 0 whatever the row id", 77, 100, 0, {}, true},
-      {"remove below 0", 5, 100, -2, {}, true},
+      {"add", 6, 200, 2, {{5, 100, 3}, {6, 200, 2}}, true},      {"change by item id", 5, 100, 4, {{5, 100, 4}}, true},
+      {"row id rewritten", 9, 100, 3, {{9, 100, 3}}, true},      {"same values", 5, 100, 3, {{5, 100, 3}}, false},
+      {"remove at 0 whatever the row id", 77, 100, 0, {}, true}, {"remove below 0", 5, 100, -2, {}, true},
       {"nothing to remove", 5, 300, 0, {{5, 100, 3}}, false},
   };
   for (const Case& c : cases) {

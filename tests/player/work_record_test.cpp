@@ -36,8 +36,10 @@ TEST_F(WorkRecordTest, TimeTestsAreStrictAndFalseForUnreadableTimes) {
     const char* expireAt;
     bool progressing;
   };
-  const Case cases[] = {{10, "2024-04-01 12:00:01", true}, {10, "2024-04-01 12:00:00", false},
-                        {0, "2024-04-02 00:00:00", false}, {10, "", false},
+  const Case cases[] = {{10, "2024-04-01 12:00:01", true},
+                        {10, "2024-04-01 12:00:00", false},
+                        {0, "2024-04-02 00:00:00", false},
+                        {10, "", false},
                         {10, "not a time", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expireAt);
@@ -91,7 +93,7 @@ TEST_F(WorkRecordTest, ApplicantsAreMinorsUnderTwelveAndAnUnreadableBirthdayRead
     bool minor;
   };
   // The server clock reads 2024-04-01 12:00:00.
-  const Case cases[] = {{"2012-04-01", false}, {"2012-04-02", true}, {"2015-01-01", true},
+  const Case cases[] = {{"2012-04-01", false}, {"2012-04-02", true},  {"2015-01-01", true},
                         {"", false},           {"2015/01/01", false}, {"2015-13-01", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.birthday);

@@ -27,10 +27,10 @@ TEST_F(EncryptionTest, TheSettingDecidesWhetherAnswersAreEncrypted) {
     bool answerEncrypted;
   };
   const json::value post = json::object{{"deckNo", 2}, {"name", "ステージ"}};
-  for (const Case& c : {Case{ResponseEncryption::Off, false, false}, Case{ResponseEncryption::Off, true, false},
-                        Case{ResponseEncryption::On, false, true}, Case{ResponseEncryption::On, true, true},
-                        Case{ResponseEncryption::LikeRequest, false, false},
-                        Case{ResponseEncryption::LikeRequest, true, true}}) {
+  for (const Case& c :
+       {Case{ResponseEncryption::Off, false, false}, Case{ResponseEncryption::Off, true, false},
+        Case{ResponseEncryption::On, false, true}, Case{ResponseEncryption::On, true, true},
+        Case{ResponseEncryption::LikeRequest, false, false}, Case{ResponseEncryption::LikeRequest, true, true}}) {
     SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << " request " << c.requestEncrypted);
     server->SetResponseEncryption(c.mode);
     TestClient client(*server);
@@ -76,8 +76,7 @@ TEST_F(EncryptionTest, WithoutDeviceIdTheBodyTravelsAsBase64OfItsJson) {
   ASSERT_TRUE(reply.Ok()) << reply.body;
   const std::string d(json::parse(reply.body).at("d").as_string());
   EXPECT_EQ(*ClientCrypto::FromBase64(d), R"({"Echo":{"a":1}})");
-  EXPECT_EQ(server->Log().Last().rawBody,
-            R"({"d":")" + ClientCrypto::Base64(R"({"a":1})") + R"("})");
+  EXPECT_EQ(server->Log().Last().rawBody, R"({"d":")" + ClientCrypto::Base64(R"({"a":1})") + R"("})");
 }
 
 TEST_F(EncryptionTest, EncryptedBodiesThatDoNotDecryptAreRejected) {
@@ -85,12 +84,10 @@ TEST_F(EncryptionTest, EncryptedBodiesThatDoNotDecryptAreRejected) {
   client.encrypt = true;
   ASSERT_TRUE(client.Login());
   TestClient other(*server);
-  const std::string foreignCipher =
-      ClientCrypto::Base64(ClientCrypto::EncryptBody(R"({"a":1})", other.deviceId));
-  const std::vector<std::string> bodies = {R"({"d":{"a":1}})", R"({"d":"not base64!"})",
-                                 R"({"d":")" + foreignCipher + R"("})",
-                                 R"({"d":")" + ClientCrypto::Base64(ClientCrypto::EncryptBody("{", client.deviceId)) +
-                                     R"("})"};
+  const std::string foreignCipher = ClientCrypto::Base64(ClientCrypto::EncryptBody(R"({"a":1})", other.deviceId));
+  const std::vector<std::string> bodies = {
+      R"({"d":{"a":1}})", R"({"d":"not base64!"})", R"({"d":")" + foreignCipher + R"("})",
+      R"({"d":")" + ClientCrypto::Base64(ClientCrypto::EncryptBody("{", client.deviceId)) + R"("})"};
   for (const std::string& body : bodies) {
     SCOPED_TRACE(body);
     SendOptions options;

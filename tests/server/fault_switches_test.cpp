@@ -192,7 +192,8 @@ std::string RawExchange(int port, const std::string& request) {
   if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
       ::send(fd, request.data(), request.size(), 0) == static_cast<ssize_t>(request.size())) {
     char buffer[4096];
-    for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;) received.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;)
+      received.append(buffer, static_cast<std::size_t>(n));
   }
   ::close(fd);
   return received;
@@ -206,7 +207,8 @@ TEST_F(FaultTest, ADroppedConnectionAnnouncesMoreThanItSends) {
   const std::string request =
       "POST /api/resource/get HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
       "X-OS-TYPE: 2\r\nX-APP-VERSION: 1.0.0\r\nX-MARKET: Google play\r\nX-ENCRYPTED: 0\r\n"
-      "X-REQUEST-ID: " + std::string(64, 'a') + "\r\nContent-Length: 0\r\n\r\n";
+      "X-REQUEST-ID: " +
+      std::string(64, 'a') + "\r\nContent-Length: 0\r\n\r\n";
   const std::string received = RawExchange(server->Port(), request);
   const std::size_t headerEnd = received.find("\r\n\r\n");
   ASSERT_NE(headerEnd, std::string::npos) << received;

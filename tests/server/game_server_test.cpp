@@ -83,8 +83,7 @@ TEST_F(GameServerTest, AuthorizeHandsOutTheCommonKeyOnlyWithinASession) {
   withGuid.withGuid = true;
   const WireReply ok = client.Send("user/authorize", std::nullopt, withGuid);
   ASSERT_TRUE(ok.Ok()) << ok.body;
-  EXPECT_EQ(ClientCrypto::Xor(*ClientCrypto::FromBase64(*ok.Header("x-authorization-key")), ok.guid),
-            client.commonKey);
+  EXPECT_EQ(ClientCrypto::Xor(*ClientCrypto::FromBase64(*ok.Header("x-authorization-key")), ok.guid), client.commonKey);
 
   TestClient stranger(*server);
   stranger.playerId = client.playerId;
@@ -117,7 +116,8 @@ TEST_F(GameServerTest, BrokenRequestsAreRejectedWithTheirResultCode) {
   };
   const std::string upperId(64, 'A');
   const std::vector<Rejection> cases = {
-      {"wrong signature", "user/info", header("X-SIGNATURE", "AAAAAAAAAAAAAAAAAAAAAAAAAAA="), ResultCode::kSessionExpired},
+      {"wrong signature", "user/info", header("X-SIGNATURE", "AAAAAAAAAAAAAAAAAAAAAAAAAAA="),
+       ResultCode::kSessionExpired},
       {"missing signature", "user/info", drop("X-SIGNATURE"), ResultCode::kSessionExpired},
       {"signature of another path", "user/info",
        [](TestClient& c, SendOptions& o) {
@@ -129,7 +129,8 @@ TEST_F(GameServerTest, BrokenRequestsAreRejectedWithTheirResultCode) {
        ResultCode::kSessionExpired},
       {"signature not Base64 of a MAC", "user/info", header("X-SIGNATURE", "c2hvcnQ="), ResultCode::kMalformedRequest},
       {"request id upper case", "user/info", header("X-REQUEST-ID", upperId), ResultCode::kMalformedRequest},
-      {"request id too short", "user/info", header("X-REQUEST-ID", std::string(63, 'a')), ResultCode::kMalformedRequest},
+      {"request id too short", "user/info", header("X-REQUEST-ID", std::string(63, 'a')),
+       ResultCode::kMalformedRequest},
       {"missing request id", "user/info", drop("X-REQUEST-ID"), ResultCode::kMalformedRequest},
       {"missing market", "user/info", drop("X-MARKET"), ResultCode::kMalformedRequest},
       {"missing os type", "user/info", drop("X-OS-TYPE"), ResultCode::kMalformedRequest},
@@ -145,8 +146,8 @@ TEST_F(GameServerTest, BrokenRequestsAreRejectedWithTheirResultCode) {
       {"repeated player id", "user/info",
        [](TestClient&, SendOptions& o) { o.tamper = [](httplib::Headers& h) { h.emplace("X-PLAYER-ID", "1"); }; },
        ResultCode::kMalformedRequest},
-      {"body not an envelope", "user/info",
-       [](TestClient&, SendOptions& o) { o.rawBody = R"({"nickName":"x"})"; }, ResultCode::kMalformedRequest},
+      {"body not an envelope", "user/info", [](TestClient&, SendOptions& o) { o.rawBody = R"({"nickName":"x"})"; },
+       ResultCode::kMalformedRequest},
       {"body not JSON", "user/info", [](TestClient&, SendOptions& o) { o.rawBody = "{\"d\":"; },
        ResultCode::kMalformedRequest},
       {"unknown player", "user/info", [](TestClient& c, SendOptions&) { c.playerId = "999"; },
@@ -157,10 +158,10 @@ TEST_F(GameServerTest, BrokenRequestsAreRejectedWithTheirResultCode) {
          o.withGuid = o.withAuthorization = true;
        },
        ResultCode::kAuthorizationFailed},
-      {"session without authorization", "session/create",
-       [](TestClient&, SendOptions& o) { o.withGuid = true; }, ResultCode::kAuthorizationFailed},
-      {"session without mask", "session/create",
-       [](TestClient&, SendOptions& o) { o.withAuthorization = true; }, ResultCode::kMalformedRequest},
+      {"session without authorization", "session/create", [](TestClient&, SendOptions& o) { o.withGuid = true; },
+       ResultCode::kAuthorizationFailed},
+      {"session without mask", "session/create", [](TestClient&, SendOptions& o) { o.withAuthorization = true; },
+       ResultCode::kMalformedRequest},
       {"mask that is no cipher of ours", "session/create",
        [](TestClient&, SendOptions& o) {
          o.withAuthorization = true;
@@ -186,8 +187,7 @@ TEST_F(GameServerTest, BrokenRequestsAreRejectedWithTheirResultCode) {
     EXPECT_TRUE(reply.record.is_null());
     EXPECT_EQ(reply.status, c.code == ResultCode::kUnknownEndpoint ? 404 : 200);
     EXPECT_FALSE(reply.Header("x-session-key"));
-    EXPECT_EQ(server->Players().Find(playerId)->sessionKey, sessionBefore)
-        << "a refused request changes no key";
+    EXPECT_EQ(server->Players().Find(playerId)->sessionKey, sessionBefore) << "a refused request changes no key";
     EXPECT_EQ(server->Log().Last().resultCode, c.code);
   }
 }
@@ -235,9 +235,9 @@ TEST_F(GameServerTest, ConsoleLinesCarryNoSecretsUnlessVerbose) {
     for (const std::string& line : *lines) all += line + "\n";
     EXPECT_NE(all.find("user/register"), std::string::npos);
     EXPECT_NE(all.find("session/create"), std::string::npos);
-    const std::vector<std::string> secrets = {
-        "SecretNick", *registered.Header("x-authorization-key"), *session.Header("x-session-key"),
-        ClientCrypto::HmacSha1Base64(client.commonKey, client.playerId)};
+    const std::vector<std::string> secrets = {"SecretNick", *registered.Header("x-authorization-key"),
+                                              *session.Header("x-session-key"),
+                                              ClientCrypto::HmacSha1Base64(client.commonKey, client.playerId)};
     for (const std::string& secret : secrets) {
       EXPECT_EQ(all.find(secret) != std::string::npos, verbose) << secret;
     }

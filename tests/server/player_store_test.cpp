@@ -80,8 +80,8 @@ TEST_F(StateFileTest, PlayersAndTheirStateSurviveARestartButSessionsDoNot) {
 }
 
 TEST_F(StateFileTest, AStateFileThatDoesNotReadStopsTheStartAndIsKept) {
-  for (const std::string content : {"", "{\"players\":", "[]", R"({"players":[{"playerId":"1"}]})",
-                                    R"({"players":{}})"}) {
+  for (const std::string content :
+       {"", "{\"players\":", "[]", R"({"players":[{"playerId":"1"}]})", R"({"players":{}})"}) {
     SCOPED_TRACE(content);
     { std::ofstream(stateFile) << content; }
     GameServer broken(WithState());

@@ -39,11 +39,10 @@ std::optional<std::string> Aes(std::string_view in, std::string_view deviceId, b
   std::string out(in.size() + 32, '\0');
   int n1 = 0;
   int n2 = 0;
-  const bool ok =
-      EVP_CipherInit_ex(ctx, EVP_aes_256_cbc(), nullptr, U(key), U(iv), encrypt ? 1 : 0) == 1 &&
-      EVP_CipherUpdate(ctx, reinterpret_cast<unsigned char*>(out.data()), &n1, U(in),
-                       static_cast<int>(in.size())) == 1 &&
-      EVP_CipherFinal_ex(ctx, reinterpret_cast<unsigned char*>(out.data()) + n1, &n2) == 1;
+  const bool ok = EVP_CipherInit_ex(ctx, EVP_aes_256_cbc(), nullptr, U(key), U(iv), encrypt ? 1 : 0) == 1 &&
+                  EVP_CipherUpdate(ctx, reinterpret_cast<unsigned char*>(out.data()), &n1, U(in),
+                                   static_cast<int>(in.size())) == 1 &&
+                  EVP_CipherFinal_ex(ctx, reinterpret_cast<unsigned char*>(out.data()) + n1, &n2) == 1;
   EVP_CIPHER_CTX_free(ctx);
   if (!ok) return std::nullopt;
   out.resize(static_cast<std::size_t>(n1) + static_cast<std::size_t>(n2));
@@ -61,8 +60,7 @@ std::string Between(const std::string& text, const std::string& open, const std:
 
 std::string Base64(std::string_view bytes) {
   std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), U(bytes),
-                                static_cast<int>(bytes.size()));
+  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), U(bytes), static_cast<int>(bytes.size()));
   out.resize(static_cast<std::size_t>(n));
   return out;
 }
@@ -70,8 +68,7 @@ std::string Base64(std::string_view bytes) {
 std::optional<std::string> FromBase64(std::string_view text) {
   if (text.size() % 4 != 0) return std::nullopt;
   std::string out(text.size() / 4 * 3 + 1, '\0');
-  const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()), U(text),
-                                static_cast<int>(text.size()));
+  const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()), U(text), static_cast<int>(text.size()));
   if (n < 0) return std::nullopt;
   std::size_t padding = 0;
   if (!text.empty() && text.back() == '=') ++padding;
@@ -95,8 +92,7 @@ std::string HmacSha1Base64(std::string_view key, std::string_view message) {
   unsigned char mac[EVP_MAX_MD_SIZE];
   unsigned int n = 0;
   static const unsigned char kNone = 0;
-  HMAC(EVP_sha1(), key.empty() ? &kNone : U(key), static_cast<int>(key.size()), U(message),
-       message.size(), mac, &n);
+  HMAC(EVP_sha1(), key.empty() ? &kNone : U(key), static_cast<int>(key.size()), U(message), message.size(), mac, &n);
   return Base64(std::string_view(reinterpret_cast<const char*>(mac), n));
 }
 
@@ -129,15 +125,13 @@ std::optional<std::string> RsaEncrypt(std::string_view plain, const std::string&
   EVP_PKEY_CTX* make = EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr);
   EVP_PKEY* key = nullptr;
   std::optional<std::string> result;
-  if (EVP_PKEY_fromdata_init(make) == 1 &&
-      EVP_PKEY_fromdata(make, &key, EVP_PKEY_PUBLIC_KEY, params) == 1) {
+  if (EVP_PKEY_fromdata_init(make) == 1 && EVP_PKEY_fromdata(make, &key, EVP_PKEY_PUBLIC_KEY, params) == 1) {
     EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new(key, nullptr);
     std::size_t length = 0;
     if (EVP_PKEY_encrypt_init(ctx) == 1 && EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_PKCS1_PADDING) == 1 &&
         EVP_PKEY_encrypt(ctx, nullptr, &length, U(plain), plain.size()) == 1) {
       std::string out(length, '\0');
-      if (EVP_PKEY_encrypt(ctx, reinterpret_cast<unsigned char*>(out.data()), &length, U(plain),
-                           plain.size()) == 1) {
+      if (EVP_PKEY_encrypt(ctx, reinterpret_cast<unsigned char*>(out.data()), &length, U(plain), plain.size()) == 1) {
         out.resize(length);
         result = std::move(out);
       }
@@ -186,8 +180,7 @@ TestClient::TestClient(const GameServer& server)
   apiRoot_ = slash == std::string::npos ? std::string() : base.substr(slash);
 }
 
-WireReply TestClient::Send(const std::string& path, std::optional<json::value> post,
-                           const SendOptions& options) {
+WireReply TestClient::Send(const std::string& path, std::optional<json::value> post, const SendOptions& options) {
   WireReply reply;
   httplib::Request request;
   request.method = "POST";
@@ -234,8 +227,7 @@ WireReply TestClient::Send(const std::string& path, std::optional<json::value> p
   }
   if (options.tamper) options.tamper(h);
 
-  request.content_receiver = [&reply](const char* data, std::size_t length, std::uint64_t,
-                                      std::uint64_t) {
+  request.content_receiver = [&reply](const char* data, std::size_t length, std::uint64_t, std::uint64_t) {
     reply.body.append(data, length);
     ++reply.chunks;
     return true;
@@ -282,16 +274,15 @@ WireReply TestClient::Send(const std::string& path, std::optional<json::value> p
 
 bool TestClient::SignatureValid(const WireReply& reply) const {
   const std::optional<std::string> signature = reply.Header("x-signature");
-  return signature && !sessionKey.empty() &&
-         *signature == ClientCrypto::HmacSha1Base64(sessionKey, reply.requestId);
+  return signature && !sessionKey.empty() && *signature == ClientCrypto::HmacSha1Base64(sessionKey, reply.requestId);
 }
 
 WireReply TestClient::Register(const std::string& nickName) {
   SendOptions options;
   options.withGuid = true;
-  WireReply reply = Send("user/register",
-                         json::object{{"nickName", nickName}, {"lastName", "Aoi"}, {"firstName", "Mio"}, {"gender", 2}},
-                         options);
+  WireReply reply =
+      Send("user/register",
+           json::object{{"nickName", nickName}, {"lastName", "Aoi"}, {"firstName", "Mio"}, {"gender", 2}}, options);
   const std::optional<std::string> masked = reply.Header("x-authorization-key");
   const std::optional<std::string> key = masked ? ClientCrypto::FromBase64(*masked) : std::nullopt;
   const json::value* id = reply.record.is_object() && reply.record.as_object().contains("User")

@@ -71,8 +71,7 @@ class TestClient {
 
   // One exchange; the request headers are the creation set, then
   // "X-ENCRYPTED", "X-REQUEST-ID" and, with a session key, "X-SIGNATURE".
-  WireReply Send(const std::string& path, std::optional<boost::json::value> post,
-                 const SendOptions& options = {});
+  WireReply Send(const std::string& path, std::optional<boost::json::value> post, const SendOptions& options = {});
 
   // "x-signature" of the reply against this client's session key.
   bool SignatureValid(const WireReply& reply) const;

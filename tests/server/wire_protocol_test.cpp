@@ -1,7 +1,7 @@
 // Known answers for the server's primitives and recipes. The expected values
 // come from Python's hashlib, hmac and cryptography modules.
-#include "server/wire_crypto.h"
 #include "server/wire_protocol.h"
+#include "server/wire_crypto.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,10 @@ namespace {
 
 using namespace std::string_literals;
 
-const std::string kDeviceId =
-    "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
+const std::string kDeviceId = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
 
 TEST(WireCrypto, HashesMatchKnownAnswers) {
-  EXPECT_EQ(WireCrypto::Sha256Hex("abc"),
-            "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_EQ(WireCrypto::Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
   // RFC 2202, test case 2.
   EXPECT_EQ(WireCrypto::Base64Encode(WireCrypto::HmacSha1("Jefe", "what do ya want for nothing?")),
             "7/zfauXrL6LSdBbV8YTfnCWafHk=");
@@ -46,8 +44,7 @@ TEST(WireProtocol, RequestIdHashesDeviceBodyPathAndTimeInThatOrder) {
 TEST(WireProtocol, SignaturesMatchKnownAnswers) {
   std::string requestId;
   for (int i = 0; i < 32; ++i) requestId += "ab";
-  EXPECT_EQ(WireProtocol::RequestSignature("sessionkey", "user/info", requestId),
-            "k89ynyM4cSC0+zP5oPq3ZmmpwsI=");
+  EXPECT_EQ(WireProtocol::RequestSignature("sessionkey", "user/info", requestId), "k89ynyM4cSC0+zP5oPq3ZmmpwsI=");
   EXPECT_EQ(WireProtocol::ResponseSignature("sessionkey", requestId), "3tYg0umzsPXCzSTMTp72BRpHUAk=");
   EXPECT_EQ(WireProtocol::AuthorizationValue("commonkey", "100000001"), "QVNyG7fyYhH1aTAX6KIjWwUovf8=");
 }
@@ -57,8 +54,8 @@ TEST(WireProtocol, KeySeedSwapsHalvesAndDropsAnOddLastCharacter) {
     std::string deviceId;
     std::string seed;
   };
-  for (const Case& c : {Case{"", ""}, Case{"a", ""}, Case{"abcd", "cdab"}, Case{"abcde", "cdab"},
-                        Case{"0123456789", "5678901234"}}) {
+  for (const Case& c :
+       {Case{"", ""}, Case{"a", ""}, Case{"abcd", "cdab"}, Case{"abcde", "cdab"}, Case{"0123456789", "5678901234"}}) {
     SCOPED_TRACE(c.deviceId);
     EXPECT_EQ(WireProtocol::CryptKeySeed(c.deviceId), c.seed);
   }
@@ -87,8 +84,7 @@ TEST(WireProtocol, KeyMasksUndoWithTheSameXors) {
   const std::string common = *WireCrypto::Base64Decode(WireProtocol::MaskCommonKey(commonKey, guid));
   EXPECT_NE(common, commonKey);
   EXPECT_EQ(WireCrypto::XorRepeat(common, guid), commonKey);
-  const std::string session =
-      *WireCrypto::Base64Decode(WireProtocol::MaskSessionKey(sessionKey, commonKey, guid));
+  const std::string session = *WireCrypto::Base64Decode(WireProtocol::MaskSessionKey(sessionKey, commonKey, guid));
   EXPECT_EQ(WireCrypto::XorRepeat(WireCrypto::XorRepeat(session, commonKey), guid), sessionKey);
 }
 

@@ -174,7 +174,8 @@ TEST(TextBaseColorTest, ColoursFromNumbersAndHtml) {
     uint32_t value;
     float r, g, b, a;
   };
-  const Case cases[] = {{0xFF2E7A, 1, 0.180f, 0.478f, 1}, {0xFF2E7A80, 1, 0.180f, 0.478f, 0.502f}, {0x000000, 0, 0, 0, 1}};
+  const Case cases[] = {
+      {0xFF2E7A, 1, 0.180f, 0.478f, 1}, {0xFF2E7A80, 1, 0.180f, 0.478f, 0.502f}, {0x000000, 0, 0, 0, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     const Color got = TextBase::GetColorRGBA(c.value);

@@ -38,8 +38,8 @@ TEST_F(LayoutFilesTest, EveryLayoutFileReadsAndInstantiates) {
 TEST_F(LayoutFilesTest, PackCopiesReadableLayoutsAndNamesBrokenOnes) {
   const auto source = root / "src";
   std::filesystem::create_directories(source / "resources" / "popup");
-  std::filesystem::copy(LayoutFiles::SourceFolder(), source, std::filesystem::copy_options::recursive |
-                                                                 std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy(LayoutFiles::SourceFolder(), source,
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   std::ofstream(source / "resources" / "popup" / "Broken.json") << "{\"name\": 1}";
   std::vector<std::string> errors;
   const size_t packed = Velmo::Tools::LayoutPack::Pack(source, root / "out", &errors);
@@ -65,14 +65,18 @@ TEST(LayoutReaderTest, BadLayoutsGiveAnErrorWithThePlace) {
       {"{\"name\": \"a\", \"colour\": 1}", "a: unknown key \"colour\""},
       {"{\"name\": \"a\", \"components\": [{\"type\": \"Nope\"}]}", "a: unknown component type \"Nope\""},
       {"{\"name\": \"a\", \"components\": [{\"type\": \"Text\", \"size\": 1}]}", "Text: unknown property \"size\""},
-      {"{\"name\": \"a\", \"components\": [{\"type\": \"Text\", \"fontSize\": \"big\"}]}", "Text.fontSize: expected a whole number"},
+      {"{\"name\": \"a\", \"components\": [{\"type\": \"Text\", \"fontSize\": \"big\"}]}",
+       "Text.fontSize: expected a whole number"},
       {"{\"name\": \"a\", \"components\": [{\"type\": \"Text\", \"fontSize\": 1e30}]}", "expected a whole number"},
       {"{\"name\": \"a\", \"components\": [{\"type\": \"Image\", \"color\": \"#12\"}]}", "expected a colour"},
-      {"{\"name\": \"a\", \"components\": [{\"type\": \"InputField\", \"textComponent\": \"B\"}]}", "no object at \"B\""},
-      {"{\"name\": \"a\", \"components\": [{\"type\": \"InputField\", \"textComponent\": \"\"}]}", "lacks the referenced component"},
+      {"{\"name\": \"a\", \"components\": [{\"type\": \"InputField\", \"textComponent\": \"B\"}]}",
+       "no object at \"B\""},
+      {"{\"name\": \"a\", \"components\": [{\"type\": \"InputField\", \"textComponent\": \"\"}]}",
+       "lacks the referenced component"},
       {"{\"name\": \"a\", \"layer\": \"Sky\"}", "unknown layer"},
       {"{\"name\": \"a\", \"position\": [1, 2]}", "position: expected a list of 3 numbers"},
-      {"{\"name\": \"a\", \"components\": [{\"type\": \"PopupButtonRoot\", \"_options\": [{\"type\": 0, \"x\": 1}]}]}", "unknown field"},
+      {"{\"name\": \"a\", \"components\": [{\"type\": \"PopupButtonRoot\", \"_options\": [{\"type\": 0, \"x\": 1}]}]}",
+       "unknown field"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

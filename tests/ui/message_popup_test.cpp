@@ -63,8 +63,8 @@ class InputPopupTest : public Velmo::UI::Testing::UITest {
  protected:
   void SetUp() override {
     UITest::SetUp();
-    Velmo::UI::PopupFactory::SetLoader(
-        std::make_shared<Velmo::UI::Testing::StandInBundles>(root / "bundles", Velmo::Engine::LayoutFiles::SourceFolder() / "bundles"));
+    Velmo::UI::PopupFactory::SetLoader(std::make_shared<Velmo::UI::Testing::StandInBundles>(
+        root / "bundles", Velmo::Engine::LayoutFiles::SourceFolder() / "bundles"));
     Popups().RecreateFactory();
     bool ready = false;
     Popups().Initialize([&] { ready = true; });

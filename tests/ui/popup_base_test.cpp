@@ -128,9 +128,10 @@ TEST(SceneChangeParamTest, MaskNamesAndTheTimeOutWait) {
     const char* name;
     Mask mask;
   };
-  for (const Case& c : {Case{"normal", Mask::Basic}, Case{"not_change", Mask::NotChange}, Case{"none", Mask::Transparent},
-                        Case{"NONE", Mask::Basic}, Case{"capture", Mask::Capture}, Case{"card", Mask::Card},
-                        Case{"work", Mask::Card}, Case{"white", Mask::White}, Case{"", Mask::Basic}}) {
+  for (const Case& c :
+       {Case{"normal", Mask::Basic}, Case{"not_change", Mask::NotChange}, Case{"none", Mask::Transparent},
+        Case{"NONE", Mask::Basic}, Case{"capture", Mask::Capture}, Case{"card", Mask::Card}, Case{"work", Mask::Card},
+        Case{"white", Mask::White}, Case{"", Mask::Basic}}) {
     SCOPED_TRACE(c.name);
     SceneChangeParam p;
     p.changeSceneMask = c.name;

@@ -17,7 +17,8 @@ using Velmo::UI::Testing::StandInBundles;
 class PopupFactoryTest : public Velmo::UI::Testing::UITest {
  protected:
   std::shared_ptr<StandInBundles> Store(const std::string& skip = "") {
-    auto store = std::make_shared<StandInBundles>(root / "bundles", Velmo::Engine::LayoutFiles::SourceFolder() / "bundles", skip);
+    auto store = std::make_shared<StandInBundles>(root / "bundles",
+                                                  Velmo::Engine::LayoutFiles::SourceFolder() / "bundles", skip);
     PopupFactory::SetLoader(store);
     return store;
   }

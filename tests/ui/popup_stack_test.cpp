@@ -66,10 +66,12 @@ TEST_F(PopupStackTest, PushOpensOnlyAfterThePreviousPopupHasClosed) {
   Popups().Push(c);
   EXPECT_TRUE(Shown(c));
   bool bShown = false;
-  ASSERT_TRUE(harness.RunUntil([&] {
-    bShown |= Shown(b);
-    return Settled(c) && !Shown(a);
-  }, 20));
+  ASSERT_TRUE(harness.RunUntil(
+      [&] {
+        bShown |= Shown(b);
+        return Settled(c) && !Shown(a);
+      },
+      20));
   EXPECT_FALSE(bShown) << "B is never shown";
   EXPECT_EQ(Popups().OpenedPopupCount(), 3);
   EXPECT_EQ(Popups().currentPopup(), c);
@@ -157,8 +159,10 @@ TEST_F(PopupStackTest, BackKeyAnswers) {
     SCOPED_TRACE(c.name);
     std::string ran;
     MessagePopup* popup = Popups().CreateMessagePopup(MessagePopup::Size::Small, c.param);
-    if (c.anyCallback) popup->SetCallback([&] { ran += "any"; });
-    else popup->SetCallback([&] { ran += "negative"; }, [&] { ran += "positive"; });
+    if (c.anyCallback)
+      popup->SetCallback([&] { ran += "any"; });
+    else
+      popup->SetCallback([&] { ran += "negative"; }, [&] { ran += "positive"; });
     Popups().Push(popup);
     harness.Step(1);
     const bool neg = popup->InvokeNegativeButton();
@@ -181,8 +185,9 @@ TEST_F(PopupStackTest, BackKeyAnswers) {
 
 TEST_F(PopupStackTest, MiddleButtonIsRecognisedByPosition) {
   std::string ran;
-  Popups().OpenMessagePopup(MessagePopup::Param{"t", "m", "no", "yes", "maybe"}, [&] { ran += "N"; }, [&] { ran += "M"; },
-                            [&] { ran += "P"; });
+  Popups().OpenMessagePopup(
+      MessagePopup::Param{"t", "m", "no", "yes", "maybe"}, [&] { ran += "N"; }, [&] { ran += "M"; },
+      [&] { ran += "P"; });
   auto* popup = dynamic_cast<PopupBaseCore*>(Popups().currentPopup());
   ASSERT_TRUE(harness.RunUntil([&] { return Settled(popup); }, 10));
   for (const char* b : {"Negative", "Middle", "Positive"}) {

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "engine/core/resources.h"
-#include "engine/ui/component_registry.h"
 #include "engine/core/testing/frame_harness.h"
+#include "engine/ui/component_registry.h"
 #include "engine/ui/layout_files.h"
 #include "engine/ui/ui_driver.h"
 #include "engine/ui/ui_dump.h"
@@ -124,7 +124,8 @@ inline void WriteBundleFixture(const std::filesystem::path& folder, const std::f
       std::filesystem::copy_file(real, file, std::filesystem::copy_options::overwrite_existing);
       continue;
     }
-    if (!Engine::ComponentRegistry::Has(e.className)) Engine::ComponentRegistry::RegisterAlias(e.className, "StandInPopup");
+    if (!Engine::ComponentRegistry::Has(e.className))
+      Engine::ComponentRegistry::RegisterAlias(e.className, "StandInPopup");
     std::ofstream(file) << "{\"name\": \"" << e.name << "\", \"components\": [{\"type\": \"" << e.className
                         << "\"}], \"children\": [{\"name\": \"PopupBody\"}]}";
   }

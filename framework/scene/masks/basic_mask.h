@@ -19,9 +19,9 @@ class BasicMask : public Engine::ComponentBase<BasicMask> {
   static constexpr double kFadeSeconds = 0.2;
 
   // Parts of the layout.
-  Engine::Handle<Engine::GameObject> _maskObject;  // shown while masking
+  Engine::Handle<Engine::GameObject> _maskObject;    // shown while masking
   Engine::Handle<Engine::CanvasGroup> _canvasGroup;  // its alpha is faded
-  Engine::Handle<Engine::Image> _image;  // carries the colour
+  Engine::Handle<Engine::Image> _image;              // carries the colour
 
   void FadeIn(std::function<void()> callback);
   void FadeOut(std::function<void()> callback);

@@ -14,10 +14,10 @@ TEST(DateTimeTest, ParseAndFormatTheServerForm) {
     const char* text;
     bool ok;
   };
-  for (const Case& c : {Case{"2021-04-01 12:00:00", true}, Case{"2024-02-29 23:59:59", true},
-                        Case{"2023-02-29 00:00:00", false}, Case{"2021-4-01 12:00:00", false},
-                        Case{"2021-04-01T12:00:00", false}, Case{"2021-04-01 24:00:00", false},
-                        Case{"", false}, Case{"2021-04-01 12:00:00 ", false}, Case{"abcd-ef-gh ij:kl:mn", false}}) {
+  for (const Case& c :
+       {Case{"2021-04-01 12:00:00", true}, Case{"2024-02-29 23:59:59", true}, Case{"2023-02-29 00:00:00", false},
+        Case{"2021-4-01 12:00:00", false}, Case{"2021-04-01T12:00:00", false}, Case{"2021-04-01 24:00:00", false},
+        Case{"", false}, Case{"2021-04-01 12:00:00 ", false}, Case{"abcd-ef-gh ij:kl:mn", false}}) {
     SCOPED_TRACE(c.text);
     auto parsed = DateTime::Parse(c.text);
     EXPECT_EQ(parsed.has_value(), c.ok);

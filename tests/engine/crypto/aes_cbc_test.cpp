@@ -14,8 +14,7 @@ using Testing::HexOf;
 using Testing::OpenSslAes;
 
 // NIST SP 800-38A, F.2.5 and F.2.6 (CBC-AES256).
-const std::string kNistKey =
-    "603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4";
+const std::string kNistKey = "603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4";
 const std::string kNistIv = "000102030405060708090a0b0c0d0e0f";
 const std::string kNistPlain =
     "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
@@ -75,7 +74,7 @@ TEST(AesCbcTest, DecryptChecksEveryPaddingByte) {
     std::string name;
     std::string last_block;  // hex, 16 bytes
     bool valid;
-    size_t kept;             // bytes of the block left after unpadding
+    size_t kept;  // bytes of the block left after unpadding
   };
   const Case cases[] = {
       {"one byte of 01", "000102030405060708090a0b0c0d0e01", true, 15},

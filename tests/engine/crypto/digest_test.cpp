@@ -18,12 +18,10 @@ struct DigestCase {
 // FIPS 180-2 / NIST examples: the empty message, "abc", and the 448-bit and
 // 896-bit two-block messages.
 const DigestCase kDigestCases[] = {
-    {"",
-     "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855",
+    {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855",
      "cf83e1357eefb8bdf1542850d66d8007d620e4050b5715dc83f4a921d36ce9ce"
      "47d0d13c5d85f2b0ff8318d2877eec2f63b931bd47417a81a538327af927da3e"},
-    {"abc",
-     "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad",
+    {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad",
      "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a"
      "2192992a274fc1a836ba3c23a3feebbd454d4423643ce80e2a9ac94fa54ca49f"},
     {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
@@ -57,16 +55,14 @@ TEST(DigestTest, StreamInChunksMatchesMillionAVector) {
     size_t offset = 0;
     size_t next = 0;
     while (offset < million.size()) {
-      const size_t chunk = std::min(chunks[next++ % std::size(chunks)],
-                                    million.size() - offset);
+      const size_t chunk = std::min(chunks[next++ % std::size(chunks)], million.size() - offset);
       stream.Update(std::string_view(million).substr(offset, chunk));
       offset += chunk;
     }
     Bytes digest(stream.DigestSize());
     stream.Final(digest);
     if (algorithm == DigestAlgorithm::Sha256) {
-      EXPECT_EQ(ToHex(digest),
-                "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+      EXPECT_EQ(ToHex(digest), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
     } else {
       EXPECT_EQ(ToHex(digest),
                 "e718483d0ce769644e2e42c7bc15b4638e1f98b13b2044285632a803afa973eb"

@@ -45,8 +45,7 @@ inline std::string HexOf(const ByteVector& bytes) {
 class TempDir {
  public:
   TempDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "velmo-crypto-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "velmo-crypto-XXXXXX").string();
     if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
   }
   ~TempDir() {
@@ -65,8 +64,7 @@ class TempDir {
 
 inline void WriteFile(const std::filesystem::path& path, const ByteVector& bytes) {
   std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 inline std::optional<ByteVector> ReadFile(const std::filesystem::path& path) {
@@ -75,9 +73,7 @@ inline std::optional<ByteVector> ReadFile(const std::filesystem::path& path) {
   return ByteVector(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-inline std::string Quote(const std::filesystem::path& path) {
-  return "'" + path.string() + "'";
-}
+inline std::string Quote(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 
 // Runs "openssl <args>" with stderr silenced; true on exit status 0.
 inline bool RunOpenSsl(const std::string& args) {
@@ -100,15 +96,13 @@ inline std::optional<std::string> OpenSslOutput(const std::string& args) {
 
 // "openssl enc -aes-256-cbc" over input with a raw key and IV given in hex;
 // extra adds flags such as "-d" or "-nopad".
-inline std::optional<ByteVector> OpenSslAes(const ByteVector& input,
-                                            const std::string& key_hex,
-                                            const std::string& iv_hex,
-                                            const std::string& extra = "") {
+inline std::optional<ByteVector> OpenSslAes(const ByteVector& input, const std::string& key_hex,
+                                            const std::string& iv_hex, const std::string& extra = "") {
   TempDir dir;
   if (!dir.ok()) return std::nullopt;
   WriteFile(dir / "in", input);
-  if (!RunOpenSsl("enc -aes-256-cbc " + extra + " -K " + key_hex + " -iv " + iv_hex +
-                  " -in " + Quote(dir / "in") + " -out " + Quote(dir / "out"))) {
+  if (!RunOpenSsl("enc -aes-256-cbc " + extra + " -K " + key_hex + " -iv " + iv_hex + " -in " + Quote(dir / "in") +
+                  " -out " + Quote(dir / "out"))) {
     return std::nullopt;
   }
   return ReadFile(dir / "out");

@@ -24,8 +24,8 @@ struct KeyPair {
   Bytes exponent;
 
   std::string Xml() const {
-    return "<RSAKeyValue><Modulus>" + Base64Encode(modulus) + "</Modulus><Exponent>" +
-           Base64Encode(exponent) + "</Exponent></RSAKeyValue>";
+    return "<RSAKeyValue><Modulus>" + Base64Encode(modulus) + "</Modulus><Exponent>" + Base64Encode(exponent) +
+           "</Exponent></RSAKeyValue>";
   }
 };
 
@@ -38,9 +38,8 @@ Bytes BigEndian(unsigned long value) {
 std::optional<KeyPair> MakeKeyPair(const TempDir& dir, int bits, unsigned long exponent) {
   KeyPair pair;
   pair.pem = dir / ("key" + std::to_string(bits) + "-" + std::to_string(exponent) + ".pem");
-  if (!Testing::RunOpenSsl("genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:" +
-                           std::to_string(bits) + " -pkeyopt rsa_keygen_pubexp:" +
-                           std::to_string(exponent) + " -out " + Quote(pair.pem))) {
+  if (!Testing::RunOpenSsl("genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:" + std::to_string(bits) +
+                           " -pkeyopt rsa_keygen_pubexp:" + std::to_string(exponent) + " -out " + Quote(pair.pem))) {
     return std::nullopt;
   }
   auto modulus = Testing::OpenSslOutput("rsa -in " + Quote(pair.pem) + " -noout -modulus");
@@ -56,13 +55,11 @@ std::optional<KeyPair> MakeKeyPair(const TempDir& dir, int bits, unsigned long e
   return pair;
 }
 
-std::optional<Bytes> OpenSslDecrypt(const TempDir& dir, const KeyPair& pair,
-                                    const Bytes& cipher) {
+std::optional<Bytes> OpenSslDecrypt(const TempDir& dir, const KeyPair& pair, const Bytes& cipher) {
   Testing::WriteFile(dir / "cipher", cipher);
   std::filesystem::remove(dir / "plain");
-  if (!Testing::RunOpenSsl("pkeyutl -decrypt -inkey " + Quote(pair.pem) + " -in " +
-                           Quote(dir / "cipher") + " -out " + Quote(dir / "plain") +
-                           " -pkeyopt rsa_padding_mode:pkcs1")) {
+  if (!Testing::RunOpenSsl("pkeyutl -decrypt -inkey " + Quote(pair.pem) + " -in " + Quote(dir / "cipher") + " -out " +
+                           Quote(dir / "plain") + " -pkeyopt rsa_padding_mode:pkcs1")) {
     return std::nullopt;
   }
   return Testing::ReadFile(dir / "plain");
@@ -101,8 +98,7 @@ TEST_F(RsaPublicKeyTest, OpenSslDecryptsWhatWeEncrypt) {
 
     auto longest = RandomBytes(k - 11);
     ASSERT_TRUE(longest);
-    const Bytes messages[] = {{}, {0x00}, ToBytes("0123456789abcdef0123456789abcdef"),
-                              *longest};
+    const Bytes messages[] = {{}, {0x00}, ToBytes("0123456789abcdef0123456789abcdef"), *longest};
     for (const auto& message : messages) {
       SCOPED_TRACE(message.size());
       auto cipher = key->EncryptPkcs1(message);
@@ -135,8 +131,7 @@ TEST_F(RsaPublicKeyTest, InputLongerThanTheModulusAllowsIsAnError) {
       auto result = key->EncryptPkcs1(Bytes(size, 0x41));
       EXPECT_EQ(result.error(), CryptoError::InputTooLong) << size;
     }
-    EXPECT_EQ(RsaEncryptPkcs1(pair.Xml(), Bytes(k - 10, 0x41)).error(),
-              CryptoError::InputTooLong);
+    EXPECT_EQ(RsaEncryptPkcs1(pair.Xml(), Bytes(k - 10, 0x41)).error(), CryptoError::InputTooLong);
   }
 }
 
@@ -151,21 +146,18 @@ TEST_F(RsaPublicKeyTest, ReadsTheKeyInItsUsualVariants) {
   for (size_t i = 0; i < m.size(); i += 64) wrapped += "\n    " + m.substr(i, 64);
 
   const std::pair<std::string, std::string> variants[] = {
-      {"exponent first",
-       "<RSAKeyValue><Exponent>" + e + "</Exponent><Modulus>" + m + "</Modulus></RSAKeyValue>"},
-      {"indented with line breaks in the Base64",
-       "\n<RSAKeyValue>\r\n  <Modulus>" + wrapped + "\n  </Modulus>\n  <Exponent> " + e +
-           " </Exponent>\n</RSAKeyValue>\n"},
+      {"exponent first", "<RSAKeyValue><Exponent>" + e + "</Exponent><Modulus>" + m + "</Modulus></RSAKeyValue>"},
+      {"indented with line breaks in the Base64", "\n<RSAKeyValue>\r\n  <Modulus>" + wrapped +
+                                                      "\n  </Modulus>\n  <Exponent> " + e +
+                                                      " </Exponent>\n</RSAKeyValue>\n"},
       {"xml declaration and namespace",
        "<?xml version=\"1.0\" encoding=\"utf-8\"?><RSAKeyValue "
        "xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><Modulus>" +
            m + "</Modulus><Exponent>" + e + "</Exponent></RSAKeyValue>"},
-      {"private parts present",
-       "<RSAKeyValue><Modulus>" + m + "</Modulus><Exponent>" + e +
-           "</Exponent><P>AQAB</P><Q>AQAB</Q><D>AQAB</D></RSAKeyValue>"},
+      {"private parts present", "<RSAKeyValue><Modulus>" + m + "</Modulus><Exponent>" + e +
+                                    "</Exponent><P>AQAB</P><Q>AQAB</Q><D>AQAB</D></RSAKeyValue>"},
       {"modulus with a leading zero byte",
-       "<RSAKeyValue><Modulus>" + Base64Encode(zero_led) + "</Modulus><Exponent>" + e +
-           "</Exponent></RSAKeyValue>"},
+       "<RSAKeyValue><Modulus>" + Base64Encode(zero_led) + "</Modulus><Exponent>" + e + "</Exponent></RSAKeyValue>"},
   };
   for (const auto& [name, xml] : variants) {
     SCOPED_TRACE(name);
@@ -183,9 +175,7 @@ TEST_F(RsaPublicKeyTest, ReadsTheKeyInItsUsualVariants) {
 TEST_F(RsaPublicKeyTest, MalformedKeysAreErrors) {
   const std::string m = Base64Encode(pairs_[1].modulus);
   const std::string e = "AQAB";
-  auto wrap = [](const std::string& inside) {
-    return "<RSAKeyValue>" + inside + "</RSAKeyValue>";
-  };
+  auto wrap = [](const std::string& inside) { return "<RSAKeyValue>" + inside + "</RSAKeyValue>"; };
   const std::string mod = "<Modulus>" + m + "</Modulus>";
   const std::string exp = "<Exponent>" + e + "</Exponent>";
   const std::pair<std::string, std::string> cases[] = {
@@ -208,10 +198,8 @@ TEST_F(RsaPublicKeyTest, MalformedKeysAreErrors) {
       {"nested element", wrap("<Modulus><b>" + m + "</b></Modulus>" + exp)},
       {"unclosed root", "<RSAKeyValue>" + mod + exp},
       {"text after the root", wrap(mod + exp) + "junk"},
-      {"exponent longer than the modulus",
-       wrap(mod + "<Exponent>" + Base64Encode(Bytes(129, 0x01)) + "</Exponent>")},
-      {"modulus over 16384 bits",
-       wrap("<Modulus>" + Base64Encode(Bytes(2049, 0xff)) + "</Modulus>" + exp)},
+      {"exponent longer than the modulus", wrap(mod + "<Exponent>" + Base64Encode(Bytes(129, 0x01)) + "</Exponent>")},
+      {"modulus over 16384 bits", wrap("<Modulus>" + Base64Encode(Bytes(2049, 0xff)) + "</Modulus>" + exp)},
   };
   for (const auto& [name, xml] : cases) {
     SCOPED_TRACE(name);
@@ -227,8 +215,7 @@ TEST_F(RsaPublicKeyTest, MalformedKeysAreErrors) {
 TEST_F(RsaPublicKeyTest, KeyThatOpenSslRefusesIsAnError) {
   const std::string m = Base64Encode(pairs_[1].modulus);
   const std::string xml = "<RSAKeyValue><Modulus>" + m + "</Modulus><Exponent>" +
-                          Base64Encode(Bytes(pairs_[1].modulus.size(), 0xff)) +
-                          "</Exponent></RSAKeyValue>";
+                          Base64Encode(Bytes(pairs_[1].modulus.size(), 0xff)) + "</Exponent></RSAKeyValue>";
   auto key = RsaPublicKey::FromXml(xml);
   ASSERT_TRUE(key) << key.message();
   auto result = key->EncryptPkcs1(ToBytes("x"));

@@ -144,8 +144,7 @@ TEST(ZipArchive, RejectsNamesTheFormatCannotHold) {
 }
 
 std::vector<uint8_t> ValidArchive() {
-  return ZipArchive::WriteMemory({{"a.csv", Bytes(std::string(3000, 'a') + "tail")},
-                                  {"b.txt", Bytes("second entry")}})
+  return ZipArchive::WriteMemory({{"a.csv", Bytes(std::string(3000, 'a') + "tail")}, {"b.txt", Bytes("second entry")}})
       .value();
 }
 
@@ -189,9 +188,7 @@ TEST(ZipArchive, EverySingleByteDamageEndsInAResult) {
   for (const std::string password : {"", "pw"}) {
     SCOPED_TRACE("password '" + password + "'");
     const std::vector<uint8_t> valid =
-        ZipArchive::WriteMemory({{"x.txt", Bytes("hello hello hello")}, {"d/", {}}},
-                                {.password = password})
-            .value();
+        ZipArchive::WriteMemory({{"x.txt", Bytes("hello hello hello")}, {"d/", {}}}, {.password = password}).value();
     int failures = 0;
     for (size_t at = 0; at < valid.size(); ++at) {
       for (uint8_t mask : {0x01, 0x80, 0xFF}) {
@@ -229,8 +226,7 @@ TEST_F(ZipInteropTest, OurProtectedArchiveReadsInPython) {
             "    data = z.read(info, pwd=sys.argv[2].encode())\n"
             "    print(info.filename.encode('utf-8').hex(), info.flag_bits & 1,\n"
             "          info.compress_type, data.hex() or '-')\n");
-  auto run = RunCommand("python3 " + ShellQuote(dir / "list.py") + " " + ShellQuote(archive) +
-                        " s3cret 2>&1");
+  auto run = RunCommand("python3 " + ShellQuote(dir / "list.py") + " " + ShellQuote(archive) + " s3cret 2>&1");
   ASSERT_EQ(run.status, 0) << run.output;
 
   std::istringstream lines(run.output);
@@ -246,8 +242,8 @@ TEST_F(ZipInteropTest, OurProtectedArchiveReadsInPython) {
     EXPECT_EQ(dataHex, expected.empty() ? "-" : expected);
   }
 
-  auto wrong = RunCommand("python3 " + ShellQuote(dir / "list.py") + " " + ShellQuote(archive) +
-                          " wrong >/dev/null 2>&1");
+  auto wrong =
+      RunCommand("python3 " + ShellQuote(dir / "list.py") + " " + ShellQuote(archive) + " wrong >/dev/null 2>&1");
   EXPECT_NE(wrong.status, 0);
 }
 
@@ -280,14 +276,13 @@ TEST_F(ZipInteropTest, ZipToolProtectedArchive) {
   WriteText(dir / "src/one.txt", std::string(5000, 'q'));
   WriteText(dir / "src/sub/two.txt", "second");
   const std::string archive = dir / "tool.zip";
-  auto run = RunCommand("cd " + ShellQuote(dir / "src") + " && zip -q -r -P tool-pw " +
-                        ShellQuote(archive) + " one.txt sub 2>&1");
+  auto run = RunCommand("cd " + ShellQuote(dir / "src") + " && zip -q -r -P tool-pw " + ShellQuote(archive) +
+                        " one.txt sub 2>&1");
   ASSERT_EQ(run.status, 0) << run.output;
 
   auto read = ZipArchive::ReadFile(archive, "tool-pw");
   ASSERT_TRUE(read) << read.message();
-  ExpectSameEntries(*read, {{"one.txt", Bytes(std::string(5000, 'q'))},
-                            {"sub/two.txt", Bytes("second")}});
+  ExpectSameEntries(*read, {{"one.txt", Bytes(std::string(5000, 'q'))}, {"sub/two.txt", Bytes("second")}});
   EXPECT_EQ(ZipArchive::ReadFile(archive, "nope").error(), IoError::WrongPassword);
   EXPECT_EQ(ZipArchive::ReadFile(archive).error(), IoError::PasswordRequired);
 }

@@ -51,8 +51,7 @@ TEST(RecordMapperRead, FillsMembersByNameAndKeepsDefaultsForTheRest) {
          ASSERT_EQ(u.Cards.size(), 1u);
          EXPECT_EQ(u.Cards[0].id, 1);
        }},
-      {"keys out of declaration order",
-       R"({"Social":{"socialId":"s","id":2},"level":9,"playerId":"p"})",
+      {"keys out of declaration order", R"({"Social":{"socialId":"s","id":2},"level":9,"playerId":"p"})",
        [](const User& u) {
          EXPECT_EQ(u.playerId, "p");
          EXPECT_EQ(u.level, 9);
@@ -69,8 +68,7 @@ TEST(RecordMapperRead, FillsMembersByNameAndKeepsDefaultsForTheRest) {
          EXPECT_EQ(u.Cards[2].id, 0);  // a null item is a default record
          EXPECT_EQ(u.Grid, (std::vector<std::vector<int>>{{1, 2}, {}, {3}}));
        }},
-      {"optional and pointer records present but empty",
-       R"({"Linked":{},"Favourite":{},"Leader":{},"Tags":[]})",
+      {"optional and pointer records present but empty", R"({"Linked":{},"Favourite":{},"Leader":{},"Tags":[]})",
        [](const User& u) {
          ASSERT_TRUE(u.Linked.has_value());
          EXPECT_EQ(u.Linked->id, 0);
@@ -115,19 +113,15 @@ TEST(RecordMapperRead, FillsMembersByNameAndKeepsDefaultsForTheRest) {
          EXPECT_EQ(u.Linked->socialId, "18446744073709551615");
          EXPECT_EQ(u.playerId, "1.5");
        }},
-      {"maps keyed by text and by integer",
-       R"({"Counters":{"a":1,"b":2},"ById":{"10":{"id":10},"-2":{"id":-2}}})",
+      {"maps keyed by text and by integer", R"({"Counters":{"a":1,"b":2},"ById":{"10":{"id":10},"-2":{"id":-2}}})",
        [](const User& u) {
          EXPECT_EQ(u.Counters, (std::map<std::string, int>{{"a", 1}, {"b", 2}}));
          ASSERT_EQ(u.ById.size(), 2u);
          EXPECT_EQ(u.ById.at(10).id, 10);
          EXPECT_EQ(u.ById.at(-2).id, -2);
        }},
-      {"a raw value member passes the JSON through",
-       R"({"extra":{"startAt":"2024-01-02 03:04:05","n":[1,2]}})",
-       [](const User& u) {
-         EXPECT_EQ(u.extra, boost::json::parse(R"({"startAt":"2024-01-02 03:04:05","n":[1,2]})"));
-       }},
+      {"a raw value member passes the JSON through", R"({"extra":{"startAt":"2024-01-02 03:04:05","n":[1,2]}})",
+       [](const User& u) { EXPECT_EQ(u.extra, boost::json::parse(R"({"startAt":"2024-01-02 03:04:05","n":[1,2]})")); }},
       {"text with escapes and UTF-8", R"({"playerId":"a\"b\\c\n\u00e9\u3042"})",
        [](const User& u) { EXPECT_EQ(u.playerId, "a\"b\\c\n\xC3\xA9\xE3\x81\x82"); }},
   };
@@ -160,25 +154,21 @@ struct ErrorCase {
 
 TEST(RecordMapperRead, ReportsTheFirstFaultWithItsPath) {
   const std::vector<ErrorCase> cases = {
-      {R"({"Cards":[{},{},{},{"rarity":"high"}]})", ReadError::WrongType,
-       "Cards[3].rarity: expected number"},
+      {R"({"Cards":[{},{},{},{"rarity":"high"}]})", ReadError::WrongType, "Cards[3].rarity: expected number"},
       {R"({"level":{}})", ReadError::WrongType, "level: expected number"},
       {R"({"level":"3"})", ReadError::WrongType, "level: expected number"},
       {R"({"level":2.5})", ReadError::WrongType, "level: expected integer"},
       {R"({"level":3000000000})", ReadError::OutOfRange, "level: number out of range"},
       {R"({"level":-1e300})", ReadError::OutOfRange, "level: number out of range"},
-      {R"({"Cards":[{"rate":1e39}]})", ReadError::OutOfRange,
-       "Cards[0].rate: number out of range"},
+      {R"({"Cards":[{"rate":1e39}]})", ReadError::OutOfRange, "Cards[0].rate: number out of range"},
       {R"({"Cards":"x"})", ReadError::WrongType, "Cards: expected array"},
       {R"({"Tags":{}})", ReadError::WrongType, "Tags: expected array"},
       {R"({"Social":[]})", ReadError::WrongType, "Social: expected object"},
       {R"({"Favourite":7})", ReadError::WrongType, "Favourite: expected object"},
       {R"({"Cards":[{"locked":1}]})", ReadError::WrongType, "Cards[0].locked: expected boolean"},
-      {R"({"Cards":[{"skills":[1,"x"]}]})", ReadError::WrongType,
-       "Cards[0].skills[1]: expected number"},
+      {R"({"Cards":[{"skills":[1,"x"]}]})", ReadError::WrongType, "Cards[0].skills[1]: expected number"},
       {R"({"Grid":[[1],[2,[3]]]})", ReadError::WrongType, "Grid[1][1]: expected number"},
-      {R"({"Social":{"socialId":true}})", ReadError::WrongType,
-       "Social.socialId: expected string"},
+      {R"({"Social":{"socialId":true}})", ReadError::WrongType, "Social.socialId: expected string"},
       {R"({"Counters":{"a":"x"}})", ReadError::WrongType, "Counters.a: expected number"},
       {R"({"ById":{"1x":{}}})", ReadError::WrongType, "ById.1x: expected integer key"},
       {R"({"ById":{"5":{"id":"x"}}})", ReadError::WrongType, "ById.5.id: expected number"},
@@ -196,8 +186,8 @@ TEST(RecordMapperRead, ReportsTheFirstFaultWithItsPath) {
 }
 
 TEST(RecordMapperRead, MalformedTextIsAnErrorAndTouchesNothing) {
-  const char* texts[] = {"", "   ", "{", R"({"level":)", R"({"level":1,})", "not json",
-                         R"({"level":1} trailing)", R"({'level':1})"};
+  const char* texts[] = {
+      "", "   ", "{", R"({"level":)", R"({"level":1,})", "not json", R"({"level":1} trailing)", R"({'level':1})"};
   for (const char* text : texts) {
     SCOPED_TRACE(text);
     User user;
@@ -219,8 +209,7 @@ TEST(RecordMapperRead, NestingPastTheParserLimitIsMalformedNotACrash) {
 
 TEST(RecordMapperRead, AFailedReadLeavesAValidRecordFilledUpToTheFault) {
   User user;
-  const auto result = Json::Read(R"({"playerId":"p","Cards":[{"id":1},{"id":"x"}],"level":5})",
-                                 user);
+  const auto result = Json::Read(R"({"playerId":"p","Cards":[{"id":1},{"id":"x"}],"level":5})", user);
   ASSERT_FALSE(result.IsOk());
   EXPECT_EQ(user.playerId, "p");
   ASSERT_EQ(user.Cards.size(), 2u);

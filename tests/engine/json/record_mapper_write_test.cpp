@@ -53,17 +53,15 @@ TEST(RecordMapperWrite, WritesEveryMemberInDeclarationOrderCompactly) {
   card.attribute = Attribute::Cool;
   card.locked = true;
   card.skills = {3, 1};
-  EXPECT_EQ(Json::Write(card),
-            R"({"id":1,"rarity":4,"exp":-9000000000,"rate":0.1,"score":2.0,"name":"N",)"
-            R"("attribute":2,"locked":true,"skills":[3,1]})");
+  EXPECT_EQ(Json::Write(card), R"({"id":1,"rarity":4,"exp":-9000000000,"rate":0.1,"score":2.0,"name":"N",)"
+                               R"("attribute":2,"locked":true,"skills":[3,1]})");
 }
 
 TEST(RecordMapperWrite, AbsentRecordsAreNullAndEmptyOnesAreEmpty) {
   User absent;
-  EXPECT_EQ(Json::Write(absent),
-            R"({"playerId":"","level":7,"Cards":[],"Social":{"id":0,"socialId":""},)"
-            R"("Linked":null,"Favourite":null,"Leader":null,"Tags":null,"Counters":{},)"
-            R"("ById":{},"Grid":[],"extra":null})");
+  EXPECT_EQ(Json::Write(absent), R"({"playerId":"","level":7,"Cards":[],"Social":{"id":0,"socialId":""},)"
+                                 R"("Linked":null,"Favourite":null,"Leader":null,"Tags":null,"Counters":{},)"
+                                 R"("ById":{},"Grid":[],"extra":null})");
 
   User empty;
   empty.Linked.emplace();
@@ -113,10 +111,14 @@ TEST(RecordMapperWrite, ToValueIsTheWrittenDocument) {
 }
 
 TEST(RecordMapperWrite, TextsAreEscapedAndReadBackUnchanged) {
-  const std::vector<std::string> texts = {
-      "", "plain", "quote \" and backslash \\", "line\nfeed\r\ttab\b\f",
-      std::string("nul\0byte", 8), "\x01\x1f\x7f", "\xC3\xA9\xE3\x81\x82\xF0\x9F\x98\x80",
-      "</script>"};
+  const std::vector<std::string> texts = {"",
+                                          "plain",
+                                          "quote \" and backslash \\",
+                                          "line\nfeed\r\ttab\b\f",
+                                          std::string("nul\0byte", 8),
+                                          "\x01\x1f\x7f",
+                                          "\xC3\xA9\xE3\x81\x82\xF0\x9F\x98\x80",
+                                          "</script>"};
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
     UserSocial social{1, text};
@@ -154,8 +156,7 @@ TEST(RecordMapperWrite, ADerivedRecordHeldAsItsBaseIsWrittenWhole) {
   unlisted->secret = 8;
   holder.second = std::move(unlisted);
 
-  const char* expected =
-      R"({"post":{"eventId":5,"workId":9,"cardIds":[1,2]},"second":{"eventId":3}})";
+  const char* expected = R"({"post":{"eventId":5,"workId":9,"cardIds":[1,2]},"second":{"eventId":3}})";
   EXPECT_EQ(Json::Write(holder), expected);
   EXPECT_EQ(Json::ToValue(holder), boost::json::parse(expected));
   // A base-typed reference to the root is written by its own type too.
@@ -166,8 +167,7 @@ TEST(RecordMapperWrite, ADerivedRecordHeldAsItsBaseIsWrittenWhole) {
 TEST(RecordMapperWrite, ADerivedRecordAlreadyInPlaceIsReadWhole) {
   PostHolder holder;
   holder.post = std::make_shared<WorkEndPost>();
-  ASSERT_TRUE(Json::Read(R"({"post":{"eventId":4,"workId":6,"cardIds":[7]},"second":{"eventId":2}})",
-                         holder));
+  ASSERT_TRUE(Json::Read(R"({"post":{"eventId":4,"workId":6,"cardIds":[7]},"second":{"eventId":2}})", holder));
   auto* derived = dynamic_cast<WorkEndPost*>(holder.post.get());
   ASSERT_NE(derived, nullptr);
   EXPECT_EQ(derived->eventId, 4);

@@ -59,12 +59,12 @@ TEST(RecordMapperRoundTrip, AFloatTakesWhatRoundsToAFloatAndNoMore) {
   };
   constexpr float kMax = std::numeric_limits<float>::max();
   const Case cases[] = {
-      {"3.4028235e+38", true, kMax},                  // the writer's text of the largest float
+      {"3.4028235e+38", true, kMax},  // the writer's text of the largest float
       {"-3.4028235e+38", true, -kMax},
-      {"3.4028235677973362e38", true, kMax},          // just below the halfway point
-      {"3.4028235677973366e38", false, 0},            // the halfway point rounds to infinity
+      {"3.4028235677973362e38", true, kMax},  // just below the halfway point
+      {"3.4028235677973366e38", false, 0},    // the halfway point rounds to infinity
       {"3.5e38", false, 0},
-      {"1e-50", true, 0.0f},                          // below the float range: zero
+      {"1e-50", true, 0.0f},  // below the float range: zero
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -112,12 +112,22 @@ TEST(RecordMapperRoundTrip, NumbersBeyondTheDoubleRangeAreFaultsOfTheirMember) {
 TEST(RecordMapperRoundTrip, EveryFiniteDoubleReadsBackBitForBit) {
   // Texts the parser of the JSON library converts one unit in the last
   // place off, and the edges of the range.
-  std::vector<double> values = {1.3927926388013963e-143, 1.8088101387491814e-140, 5.409760742964738e+124,
-                                6.689921856898562e-217,  -2.128409656321987e-239, 1.917377330098547e+208,
-                                1.7161392603081718e+277, 3.936162278297495e+69,   0.1,
-                                -0.0,                    1e23,                    9007199254740993.0,
-                                std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
-                                std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min()};
+  std::vector<double> values = {1.3927926388013963e-143,
+                                1.8088101387491814e-140,
+                                5.409760742964738e+124,
+                                6.689921856898562e-217,
+                                -2.128409656321987e-239,
+                                1.917377330098547e+208,
+                                1.7161392603081718e+277,
+                                3.936162278297495e+69,
+                                0.1,
+                                -0.0,
+                                1e23,
+                                9007199254740993.0,
+                                std::numeric_limits<double>::max(),
+                                -std::numeric_limits<double>::max(),
+                                std::numeric_limits<double>::min(),
+                                std::numeric_limits<double>::denorm_min()};
   std::mt19937_64 random(11);
   while (values.size() < 20000) {
     const std::uint64_t bits = random();
@@ -145,8 +155,7 @@ TEST(RecordMapperRoundTrip, ARawValueIsWrittenAsJsonOnly) {
                                    {"one", 1.0},
                                    {"list", boost::json::array{1, -2, "t"}}};
   const std::string text = Json::Write(user);
-  EXPECT_NE(text.find(R"("extra":{"inf":null,"nan":null,"one":1.0,"list":[1,-2,"t"]})"), std::string::npos)
-      << text;
+  EXPECT_NE(text.find(R"("extra":{"inf":null,"nan":null,"one":1.0,"list":[1,-2,"t"]})"), std::string::npos) << text;
   EXPECT_EQ(text.find("Infinity"), std::string::npos);
   EXPECT_TRUE(Json::Read(text, user));
 }
@@ -158,21 +167,25 @@ TEST(RecordMapperRoundTrip, TextsThatAreNotUtf8AreHeldAsTheyWillLoad) {
   };
   const std::string R = "\xEF\xBF\xBD";  // U+FFFD
   const Case cases[] = {
-      {"a\xFF" "b", "a" + R + "b"},
-      {"\xC3", R},                                  // cut after the lead byte
-      {"\xE3\x81", R},                              // one maximal subpart, one mark
-      {"\xE3\x81" "x", R + "x"},
-      {"\xC0\xAF", R + R},                          // overlong: no subpart at all
-      {"\xED\xA0\x80", R + R + R},                  // a surrogate
-      {"\xF4\x90\x80\x80", R + R + R + R},          // above U+10FFFF
+      {"a\xFF"
+       "b",
+       "a" + R + "b"},
+      {"\xC3", R},      // cut after the lead byte
+      {"\xE3\x81", R},  // one maximal subpart, one mark
+      {"\xE3\x81"
+       "x",
+       R + "x"},
+      {"\xC0\xAF", R + R},                  // overlong: no subpart at all
+      {"\xED\xA0\x80", R + R + R},          // a surrogate
+      {"\xF4\x90\x80\x80", R + R + R + R},  // above U+10FFFF
       {"\xF0\x9F\x98", R},
       {"ok \xC3\xA9\xF0\x9F\x98\x80", "ok \xC3\xA9\xF0\x9F\x98\x80"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.held);
     // Read: a text, a map key and a raw value all hold the replacement.
-    const std::string json = "{\"playerId\":\"" + c.raw + "\",\"Counters\":{\"" + c.raw +
-                             "\":1},\"extra\":[\"" + c.raw + "\"]}";
+    const std::string json =
+        "{\"playerId\":\"" + c.raw + "\",\"Counters\":{\"" + c.raw + "\":1},\"extra\":[\"" + c.raw + "\"]}";
     User user;
     ASSERT_TRUE(Json::Read(json, user));
     EXPECT_EQ(user.playerId, c.held);

@@ -52,8 +52,7 @@ struct User {
   boost::json::value extra;
 };
 BOOST_DESCRIBE_STRUCT(User, (),
-                      (playerId, level, Cards, Social, Linked, Favourite, Leader, Tags,
-                       Counters, ById, Grid, extra))
+                      (playerId, level, Cards, Social, Linked, Favourite, Leader, Tags, Counters, ById, Grid, extra))
 
 // Post records of one endpoint family: a base with the shared field and
 // derived records that an endpoint holds through a pointer to the base.
@@ -128,16 +127,13 @@ struct VotingUser : RewardUser {
 BOOST_DESCRIBE_STRUCT(VotingUser, (RewardUser), (Currency, votes))
 
 // Wider than one description may list: three described parts composed.
-#define VELMO_TEST_WIDE_FIELDS(p)                                                         \
-  int p##00 = 0, p##01 = 0, p##02 = 0, p##03 = 0, p##04 = 0, p##05 = 0, p##06 = 0,        \
-      p##07 = 0, p##08 = 0, p##09 = 0, p##10 = 0, p##11 = 0, p##12 = 0, p##13 = 0,        \
-      p##14 = 0, p##15 = 0, p##16 = 0, p##17 = 0, p##18 = 0, p##19 = 0, p##20 = 0,        \
-      p##21 = 0, p##22 = 0, p##23 = 0, p##24 = 0, p##25 = 0, p##26 = 0, p##27 = 0,        \
-      p##28 = 0, p##29 = 0;
-#define VELMO_TEST_WIDE_NAMES(p)                                                          \
-  p##00, p##01, p##02, p##03, p##04, p##05, p##06, p##07, p##08, p##09, p##10, p##11,     \
-      p##12, p##13, p##14, p##15, p##16, p##17, p##18, p##19, p##20, p##21, p##22, p##23, \
-      p##24, p##25, p##26, p##27, p##28, p##29
+#define VELMO_TEST_WIDE_FIELDS(p) \
+  int p##00 = 0, p##01 = 0, p##02 = 0, p##03 = 0, p##04 = 0, p##05 = 0, p##06 = 0, p##07 = 0, p##08 = 0, p##09 = 0, \
+      p##10 = 0, p##11 = 0, p##12 = 0, p##13 = 0, p##14 = 0, p##15 = 0, p##16 = 0, p##17 = 0, p##18 = 0, p##19 = 0, \
+      p##20 = 0, p##21 = 0, p##22 = 0, p##23 = 0, p##24 = 0, p##25 = 0, p##26 = 0, p##27 = 0, p##28 = 0, p##29 = 0;
+#define VELMO_TEST_WIDE_NAMES(p) \
+  p##00, p##01, p##02, p##03, p##04, p##05, p##06, p##07, p##08, p##09, p##10, p##11, p##12, p##13, p##14, p##15, \
+      p##16, p##17, p##18, p##19, p##20, p##21, p##22, p##23, p##24, p##25, p##26, p##27, p##28, p##29
 
 struct WidePartA {
   VELMO_TEST_WIDE_FIELDS(a)

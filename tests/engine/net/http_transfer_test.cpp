@@ -46,10 +46,9 @@ class HttpTransferTest : public ::testing::Test {
     // kChunks chunks of known total length; chunk n goes out after the n-th
     // opening of the gate.
     routes.Get("/chunks/known", [this](const httplib::Request&, httplib::Response& response) {
-      response.set_content_provider(kChunk * kChunks, "application/octet-stream",
-                                    [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                      return SendChunk(offset, sink);
-                                    });
+      response.set_content_provider(
+          kChunk * kChunks, "application/octet-stream",
+          [this](std::size_t offset, std::size_t, httplib::DataSink& sink) { return SendChunk(offset, sink); });
     });
     // The same without a length: chunked transfer coding.
     routes.Get("/chunks/unknown", [this](const httplib::Request&, httplib::Response& response) {

@@ -75,8 +75,8 @@ bool MakeServerCertificate(const std::filesystem::path& folder, const std::strin
     return false;
   }
   return Run("openssl req -new -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout " +
-                 Quoted(folder / (name + ".key")) + " -out " + Quoted(folder / (name + ".csr")) + " -subj '/CN=" +
-                 subject + "'",
+                 Quoted(folder / (name + ".key")) + " -out " + Quoted(folder / (name + ".csr")) +
+                 " -subj '/CN=" + subject + "'",
              log, error) &&
          Run("openssl x509 -req -in " + Quoted(folder / (name + ".csr")) + " -CA " + Quoted(folder / "ca.pem") +
                  " -CAkey " + Quoted(folder / "ca.key") + " -CAcreateserial -days 2 -out " +
@@ -98,14 +98,13 @@ TestCertificates MakeCertificates() {
     return result;
   }
   const auto log = folder / "openssl.log";
-  const bool made =
-      Run("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout " +
-              Quoted(folder / "ca.key") + " -out " + Quoted(folder / "ca.pem") +
-              " -days 2 -subj '/CN=Velmo Loopback Test CA' -addext 'basicConstraints=critical,CA:TRUE'"
-              " -addext 'keyUsage=critical,keyCertSign,cRLSign'",
-          log, result.error) &&
-      MakeServerCertificate(folder, "server", "127.0.0.1", "IP:127.0.0.1,DNS:localhost", result.error) &&
-      MakeServerCertificate(folder, "other", "other.invalid", "DNS:other.invalid", result.error);
+  const bool made = Run("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout " +
+                            Quoted(folder / "ca.key") + " -out " + Quoted(folder / "ca.pem") +
+                            " -days 2 -subj '/CN=Velmo Loopback Test CA' -addext 'basicConstraints=critical,CA:TRUE'"
+                            " -addext 'keyUsage=critical,keyCertSign,cRLSign'",
+                        log, result.error) &&
+                    MakeServerCertificate(folder, "server", "127.0.0.1", "IP:127.0.0.1,DNS:localhost", result.error) &&
+                    MakeServerCertificate(folder, "other", "other.invalid", "DNS:other.invalid", result.error);
   if (!made) return result;
   result.caFile = folder / "ca.pem";
   result.serverCertificate = folder / "server.pem";

@@ -49,8 +49,10 @@ TEST_F(WidgetsTest, InputFieldFiltersTypingThroughTypeLimitAndValidators) {
     field->characterLimit = c.limit;
     field->ClearValidators();
     if (c.upperValidator) {
-      field->AddValidator([](const std::string&, int, char32_t ch) -> char32_t { return ch >= '0' && ch <= '9' ? 0 : ch; });
-      field->AddValidator([](const std::string&, int, char32_t ch) -> char32_t { return ch >= 'a' && ch <= 'z' ? ch - 32 : ch; });
+      field->AddValidator(
+          [](const std::string&, int, char32_t ch) -> char32_t { return ch >= '0' && ch <= '9' ? 0 : ch; });
+      field->AddValidator(
+          [](const std::string&, int, char32_t ch) -> char32_t { return ch >= 'a' && ch <= 'z' ? ch - 32 : ch; });
     }
     ASSERT_TRUE(UIDriver::Type("Field", c.typed));
     EXPECT_EQ(field->text(), c.expected);

@@ -55,8 +55,7 @@ TEST(CryptoUtilHashTest, HexFormsAndByteForms) {
 }
 
 TEST(CryptoUtilHashTest, HmacSha1IsTwentyBytes) {
-  EXPECT_EQ(HexOf(CryptoUtil::HMACSHA1(ToBytes("Jefe"),
-                                       ToBytes("what do ya want for nothing?"))),
+  EXPECT_EQ(HexOf(CryptoUtil::HMACSHA1(ToBytes("Jefe"), ToBytes("what do ya want for nothing?"))),
             "effcdf6ae5eb2fa2d27416d5f184df9c259a7c79");
 }
 
@@ -112,10 +111,7 @@ TEST(CryptoUtilAesTest, SeededCipherKnownAnswer) {
 TEST(CryptoUtilAesTest, ByteOrderMarkIsDroppedOnceOnDecrypt) {
   const std::string bom = "\xEF\xBB\xBF";
   const std::pair<std::string, std::string> cases[] = {
-      {bom + "{\"a\":1}", "{\"a\":1}"},
-      {bom + bom + "x", bom + "x"},
-      {"x" + bom, "x" + bom},
-      {bom, ""},
+      {bom + "{\"a\":1}", "{\"a\":1}"}, {bom + bom + "x", bom + "x"}, {"x" + bom, "x" + bom}, {bom, ""},
       {"\xEF\xBB", "\xEF\xBF\xBD"},  // a cut-off mark is no mark
   };
   for (const auto& [plain, expected] : cases) {
@@ -143,11 +139,15 @@ TEST(CryptoUtilAesTest, ByteFormKeepsTheMarkAndReadsInvalidUtf8AsReplacement) {
   ASSERT_TRUE(raw);
   EXPECT_EQ(*raw, with_bom);
 
-  auto invalid = CryptoUtil::AESEncrypt(ToBytes("a\xFF" "b"), "iv", "key");
+  auto invalid = CryptoUtil::AESEncrypt(ToBytes("a\xFF"
+                                                "b"),
+                                        "iv", "key");
   ASSERT_TRUE(invalid);
   auto text = CryptoUtil::AESDecrypt(*invalid, "iv", "key");
   ASSERT_TRUE(text);
-  EXPECT_EQ(*text, "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(*text,
+            "a\xEF\xBF\xBD"
+            "b");
 }
 
 TEST(CryptoUtilAesTest, WrongSeedOrDamagedInputIsAnError) {
@@ -165,8 +165,8 @@ TEST(CryptoUtilAesTest, WrongSeedOrDamagedInputIsAnError) {
       {"empty cipher text", {}, "abcde", "password-abcde", CryptoError::TruncatedCipherText},
       {"cut short", Bytes(cipher->begin(), cipher->end() - 1), "abcde", "password-abcde",
        CryptoError::TruncatedCipherText},
-      {"last block dropped", Bytes(cipher->begin(), cipher->end() - 16), "abcde",
-       "password-abcde", CryptoError::BadPadding},
+      {"last block dropped", Bytes(cipher->begin(), cipher->end() - 16), "abcde", "password-abcde",
+       CryptoError::BadPadding},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -174,10 +174,8 @@ TEST(CryptoUtilAesTest, WrongSeedOrDamagedInputIsAnError) {
     EXPECT_EQ(result.error(), c.error);
   }
   const Bytes short_key(16);
-  EXPECT_EQ(CryptoUtil::AESEncrypt("x", Bytes(16), short_key).error(),
-            CryptoError::InvalidArgument);
-  EXPECT_EQ(CryptoUtil::AESDecrypt(*cipher, Bytes(16), short_key).error(),
-            CryptoError::InvalidArgument);
+  EXPECT_EQ(CryptoUtil::AESEncrypt("x", Bytes(16), short_key).error(), CryptoError::InvalidArgument);
+  EXPECT_EQ(CryptoUtil::AESDecrypt(*cipher, Bytes(16), short_key).error(), CryptoError::InvalidArgument);
 }
 
 TEST(CryptoUtilUtf8Test, InvalidSequencesBecomeOneReplacementPerMaximalSubpart) {
@@ -185,15 +183,19 @@ TEST(CryptoUtilUtf8Test, InvalidSequencesBecomeOneReplacementPerMaximalSubpart) 
   const std::pair<std::string, std::string> cases[] = {
       {"plain ascii", "plain ascii"},
       {"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
-      {"\x80", r},                               // lone continuation byte
-      {"\xC0\x80", r + r},                       // overlong lead is never valid
-      {"\xE0\x80\x80", r + r + r},               // overlong three-byte form
-      {"\xED\xA0\x80", r + r + r},               // a surrogate
-      {"\xF4\x90\x80\x80", r + r + r + r},       // above U+10FFFF
+      {"\x80", r},                          // lone continuation byte
+      {"\xC0\x80", r + r},                  // overlong lead is never valid
+      {"\xE0\x80\x80", r + r + r},          // overlong three-byte form
+      {"\xED\xA0\x80", r + r + r},          // a surrogate
+      {"\xF4\x90\x80\x80", r + r + r + r},  // above U+10FFFF
       {"\xF5", r},
-      {"\xE2\x82" "A", r + "A"},                 // cut short by a new character
-      {"\xF0\x9F\x98", r},                       // cut short by the end
-      {"a\xF0\x9F" "b\xC3", "a" + r + "b" + r},
+      {"\xE2\x82"
+       "A",
+       r + "A"},            // cut short by a new character
+      {"\xF0\x9F\x98", r},  // cut short by the end
+      {"a\xF0\x9F"
+       "b\xC3",
+       "a" + r + "b" + r},
   };
   for (const auto& [input, expected] : cases) {
     SCOPED_TRACE(HexOf(ToBytes(input)));
@@ -264,10 +266,8 @@ TEST(CryptoUtilXorTest, TwoArrays) {
   };
   const Case cases[] = {
       {"same length", {0x01, 0x02, 0x03}, {0xF0, 0x0F, 0xFF}, {0xF1, 0x0D, 0xFC}},
-      {"b longer uses its first bytes", {0x01, 0x02}, {0x10, 0x20, 0x30, 0x40},
-       {0x11, 0x22}},
-      {"b shorter repeats", {0x00, 0x00, 0x00, 0x00, 0x00}, {0xAA, 0xBB},
-       {0xAA, 0xBB, 0xAA, 0xBB, 0xAA}},
+      {"b longer uses its first bytes", {0x01, 0x02}, {0x10, 0x20, 0x30, 0x40}, {0x11, 0x22}},
+      {"b shorter repeats", {0x00, 0x00, 0x00, 0x00, 0x00}, {0xAA, 0xBB}, {0xAA, 0xBB, 0xAA, 0xBB, 0xAA}},
       {"a empty", {}, {0x01}, {}},
       {"b empty leaves a", {0x01, 0x02}, {}, {0x01, 0x02}},
   };
@@ -288,15 +288,12 @@ const char kPublicKey1024[] =
     "uIWbzukYPM8S0eyeN4WAzpowfR9iUM=</Modulus><Exponent>AQAB</Exponent></RSAKeyValue>";
 
 TEST(CryptoUtilRsaTest, ResultIsAsLongAsTheModulusAndErrorsPassThrough) {
-  auto cipher = CryptoUtil::RSAEncrypt(ToBytes("0123456789abcdef0123456789abcdef"),
-                                       kPublicKey1024);
+  auto cipher = CryptoUtil::RSAEncrypt(ToBytes("0123456789abcdef0123456789abcdef"), kPublicKey1024);
   ASSERT_TRUE(cipher) << cipher.message();
   EXPECT_EQ(cipher->size(), 128u);
 
-  EXPECT_EQ(CryptoUtil::RSAEncrypt(Bytes(118), kPublicKey1024).error(),
-            CryptoError::InputTooLong);
-  EXPECT_EQ(CryptoUtil::RSAEncrypt(Bytes(4), "<RSAKeyValue>").error(),
-            CryptoError::MalformedKey);
+  EXPECT_EQ(CryptoUtil::RSAEncrypt(Bytes(118), kPublicKey1024).error(), CryptoError::InputTooLong);
+  EXPECT_EQ(CryptoUtil::RSAEncrypt(Bytes(4), "<RSAKeyValue>").error(), CryptoError::MalformedKey);
 }
 
 }  // namespace

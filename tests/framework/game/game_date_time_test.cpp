@@ -23,9 +23,7 @@ class GameDateTimeTest : public ::testing::Test {
   }
 };
 
-TEST_F(GameDateTimeTest, BeforeAnyResetNowIsTheDeviceClock) {
-  EXPECT_EQ(GameDateTime::Now(), WallClock::LocalNow());
-}
+TEST_F(GameDateTimeTest, BeforeAnyResetNowIsTheDeviceClock) { EXPECT_EQ(GameDateTime::Now(), WallClock::LocalNow()); }
 
 TEST_F(GameDateTimeTest, TextResetKeepsTheOffsetAsTheDeviceClockRuns) {
   ASSERT_TRUE(GameDateTime::Reset("2021-04-01 12:00:00"));

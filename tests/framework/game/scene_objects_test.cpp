@@ -79,9 +79,9 @@ struct BalanceCase {
 };
 
 TEST_F(SceneObjectsTest, CanvasBalanceRule) {
-  for (const BalanceCase& c : {BalanceCase{2340, 1080, false, 1}, BalanceCase{2048, 1536, false, 0},
-                               BalanceCase{2340, 1080, true, 0}, BalanceCase{2048, 1536, true, 1},
-                               BalanceCase{1136, 640, false, 0}}) {
+  for (const BalanceCase& c :
+       {BalanceCase{2340, 1080, false, 1}, BalanceCase{2048, 1536, false, 0}, BalanceCase{2340, 1080, true, 0},
+        BalanceCase{2048, 1536, true, 1}, BalanceCase{1136, 640, false, 0}}) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + (c.flip ? " flipped" : ""));
     Engine::Device::SetScreenSize(c.w, c.h);
     auto proto = GameObject::CreatePrototype("Canvas");

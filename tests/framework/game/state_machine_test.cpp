@@ -46,12 +46,15 @@ TEST(StateMachineTest, ChangeStateFromAnEnterCallbackNests) {
   StateMachine<S>* mp = nullptr;
   S seenInEnter = S::None;
   StateMachine<S> m({{S::A, StateFunction({}, {}, [&] { log.push_back("A.exit"); })},
-                     {S::B, StateFunction({}, [&] {
-                        log.push_back("B.enter");
-                        seenInEnter = mp->Current();
-                        mp->ChangeState(S::C);
-                        log.push_back("B.enter.end");
-                      }, [&] { log.push_back("B.exit"); })},
+                     {S::B, StateFunction(
+                                {},
+                                [&] {
+                                  log.push_back("B.enter");
+                                  seenInEnter = mp->Current();
+                                  mp->ChangeState(S::C);
+                                  log.push_back("B.enter.end");
+                                },
+                                [&] { log.push_back("B.exit"); })},
                      {S::C, StateFunction({}, [&] { log.push_back("C.enter"); })}},
                     S::A);
   mp = &m;

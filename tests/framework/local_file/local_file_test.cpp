@@ -56,8 +56,8 @@ TEST_F(LocalFileTest, FreeSpaceCheckBeforeEverySave) {
     FreeSpace::ClearOverride();
     ASSERT_TRUE(LocalFile::Save(file, std::string_view("old")));
     FreeSpace::SetOverride(c.free);
-    const LocalFileStatus status = c.asText ? LocalFile::Save(file, std::string_view(c.content))
-                                            : LocalFile::Save(file, Bytes(c.content));
+    const LocalFileStatus status =
+        c.asText ? LocalFile::Save(file, std::string_view(c.content)) : LocalFile::Save(file, Bytes(c.content));
     if (c.fits) {
       EXPECT_TRUE(status) << status.message();
       EXPECT_EQ(ReadText(file), c.content);
@@ -132,7 +132,11 @@ TEST_F(LocalFileTest, LoadStringHonoursByteOrderMarks) {
   } cases[] = {
       {"plain UTF-8", "caf\xC3\xA9", "caf\xC3\xA9"},
       {"UTF-8 mark dropped", "\xEF\xBB\xBF{}", "{}"},
-      {"UTF-16 little endian", std::string("\xFF\xFE" "A\0\xE9\0", 6), "A\xC3\xA9"},
+      {"UTF-16 little endian",
+       std::string("\xFF\xFE"
+                   "A\0\xE9\0",
+                   6),
+       "A\xC3\xA9"},
       {"UTF-16 big endian", std::string("\xFE\xFF\0A\x30\x42", 6), "A\xE3\x81\x82"},
       {"UTF-16 surrogate pair", std::string("\xFF\xFE\x3C\xD8\xA4\xDF", 6), "\xF0\x9F\x8E\xA4"},
       {"empty", "", ""},

@@ -7,9 +7,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <boost/describe.hpp>
 #include <boost/json.hpp>
-#include <gtest/gtest.h>
 
 #include "engine/json/record_mapper.h"
 #include "framework/util/memory_util.h"
@@ -65,9 +65,7 @@ struct Bag {
   std::vector<std::vector<Item>> nested;
   boost::json::value raw;
 };
-BOOST_DESCRIBE_STRUCT(Bag, (),
-                      (title, count, mode, items, maybe, shared, owned, shape, base, byId, pair,
-                       nested, raw))
+BOOST_DESCRIBE_STRUCT(Bag, (), (title, count, mode, items, maybe, shared, owned, shape, base, byId, pair, nested, raw))
 
 class Account {
  public:
@@ -104,8 +102,7 @@ namespace {
 using namespace Velmo::Testing::CloneRecords;
 namespace Json = Velmo::Engine::Json;
 
-const std::string kDepthMessage =
-    "Too deep depth. There might are cross references. see the type's members: ";
+const std::string kDepthMessage = "Too deep depth. There might are cross references. see the type's members: ";
 
 Item MakeItem(int id) { return Item{id, "item" + std::to_string(id), {id, id + 1}}; }
 
@@ -233,9 +230,8 @@ TEST(MemoryUtilClone, StopsPastTheMaximumDepth) {
       {"tree of 7", [] { return MemoryUtil::Clone(NestedTree(7)).error; }},
       {"tree of 8", [] { return MemoryUtil::Clone(NestedTree(8)).error; }},
   };
-  const std::vector<std::string> expected = {
-      "", kDepthMessage + "Velmo::Testing::CloneRecords::Node", "",
-      kDepthMessage + "Velmo::Testing::CloneRecords::Tree"};
+  const std::vector<std::string> expected = {"", kDepthMessage + "Velmo::Testing::CloneRecords::Node", "",
+                                             kDepthMessage + "Velmo::Testing::CloneRecords::Tree"};
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(cases[i].name);
     EXPECT_EQ(cases[i].clone(), expected[i]);

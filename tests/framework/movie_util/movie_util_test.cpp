@@ -53,13 +53,11 @@ class MovieUtilTest : public ::testing::Test {
       if (it == catalog.end()) return std::nullopt;
       return it->second;
     };
-    services.loadBundle = [this](const std::string& path)
-        -> Engine::IoResult<std::unique_ptr<MovieBundle>> {
+    services.loadBundle = [this](const std::string& path) -> Engine::IoResult<std::unique_ptr<MovieBundle>> {
       journal.opened.push_back(path);
       auto bytes = FileSystem::ReadAll(path);
       if (!bytes) return bytes.failure();
-      return std::unique_ptr<MovieBundle>(
-          new ListBundle(path, std::string(bytes->begin(), bytes->end()), journal));
+      return std::unique_ptr<MovieBundle>(new ListBundle(path, std::string(bytes->begin(), bytes->end()), journal));
     };
     MovieUtil::SetServices(std::move(services));
   }

@@ -61,8 +61,7 @@ TEST_F(StorageTest, AFailedWriteLeavesThePreviousFile) {
       {"too little free space", 10, WriteFault::None, "NotEnoughCapacity", SaveErrorKind::NotEnoughCapacity},
       {"the process dies before the rename", std::nullopt, WriteFault::StopBeforeRename, "FailedSave",
        SaveErrorKind::Io},
-      {"the disk fills up halfway", std::nullopt, WriteFault::DiskFullWhileWriting, "FailedSave",
-       SaveErrorKind::Io},
+      {"the disk fills up halfway", std::nullopt, WriteFault::DiskFullWhileWriting, "FailedSave", SaveErrorKind::Io},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -41,7 +41,9 @@ class SaveFileFormatTest : public StorageTest {
 ProgressRecord SampleRecord() {
   ProgressRecord record;
   record.level = 42;
-  record.name = "Mi\xC3\xB1" "a \xE3\x81\x82\"q\"";
+  record.name =
+      "Mi\xC3\xB1"
+      "a \xE3\x81\x82\"q\"";
   record.items = {3, 1, 4};
   record.tutorialDone = true;
   return record;
@@ -58,8 +60,10 @@ TEST_F(SaveFileFormatTest, OpensslReadsWhatTheControllerWrites) {
   std::string plain;
   ASSERT_TRUE(OpenSslDecrypt(PersistentPath(fileName), kPassword, plain));
   // Keys are the field names in declaration order; UTF-8, no byte-order mark.
-  EXPECT_EQ(plain, "{\"level\":42,\"name\":\"Mi\xC3\xB1" "a \xE3\x81\x82\\\"q\\\"\",\"items\":[3,1,4],"
-                   "\"tutorialDone\":true}");
+  EXPECT_EQ(plain,
+            "{\"level\":42,\"name\":\"Mi\xC3\xB1"
+            "a \xE3\x81\x82\\\"q\\\"\",\"items\":[3,1,4],"
+            "\"tutorialDone\":true}");
 }
 
 TEST_F(SaveFileFormatTest, ControllerReadsWhatOpensslWrites) {
@@ -81,8 +85,10 @@ TEST_F(SaveFileFormatTest, FrameworkRecordsUnderTheConfiguredNamesAndPassword) {
   ASSERT_TRUE(Game::VelmoSaveData::SaveImmutableData("player-1", "common-1", Game::REGISTER_TYPE::REGISTER));
   Game::VelmoTemporarySaveData::Save();
 
-  const std::string expected = "{\"playerID\":\"player-1\",\"commonKey\":\"common-1\",\"registerType\":1,"
-                               "\"gameSaveDataInfos\":[],\"_deviceID\":\"" + device + "\"}";
+  const std::string expected =
+      "{\"playerID\":\"player-1\",\"commonKey\":\"common-1\",\"registerType\":1,"
+      "\"gameSaveDataInfos\":[],\"_deviceID\":\"" +
+      device + "\"}";
   for (const std::string& name : {config.ImmutableSaveName, config.ImmutableSaveName + "_backup"}) {
     SCOPED_TRACE(name);
     std::string plain;
@@ -91,8 +97,8 @@ TEST_F(SaveFileFormatTest, FrameworkRecordsUnderTheConfiguredNamesAndPassword) {
   }
   // The temporary record lies in the temporary folder and has no backup.
   std::string plain;
-  ASSERT_TRUE(OpenSslDecrypt(TemporaryPath(ShellSha256(config.TemporarySaveName)),
-                             config.FrameworkSavePassword, plain));
+  ASSERT_TRUE(
+      OpenSslDecrypt(TemporaryPath(ShellSha256(config.TemporarySaveName)), config.FrameworkSavePassword, plain));
   EXPECT_EQ(plain, "{}");
   EXPECT_FALSE(FileExists(TemporaryPath(ShellSha256(config.TemporarySaveName + "_backup"))));
 }
@@ -111,8 +117,8 @@ struct BadFileCase {
 TEST_F(SaveFileFormatTest, WhatALoadMakesOfEachKindOfFile) {
   const BadFileCase cases[] = {
       {"no file at all", [](const std::string&, const auto&) {}, true, true, {}},
-      {"zero bytes, as a write cut short leaves",
-       [](const std::string& path, const auto&) { WriteBytes(path, {}); }, true, false, SaveErrorKind::EmptyFile},
+      {"zero bytes, as a write cut short leaves", [](const std::string& path, const auto&) { WriteBytes(path, {}); },
+       true, false, SaveErrorKind::EmptyFile},
       {"cipher text cut short",
        [](const std::string& path, const auto& good) {
          WriteBytes(path, std::vector<uint8_t>(good.begin(), good.end() - 5));
@@ -124,8 +130,8 @@ TEST_F(SaveFileFormatTest, WhatALoadMakesOfEachKindOfFile) {
        },
        true, false, SaveErrorKind::Undecryptable},
       {"written with another password",
-       [](const std::string& path, const auto&) { OpenSslEncrypt("{\"level\":3}", "other-passwd", path); }, true,
-       false, SaveErrorKind::Undecryptable},
+       [](const std::string& path, const auto&) { OpenSslEncrypt("{\"level\":3}", "other-passwd", path); }, true, false,
+       SaveErrorKind::Undecryptable},
       {"a good file copied from another name",
        [](const std::string& path, const auto&) {
          const std::string other = StorageTest::PersistentPath(ShellSha256("OtherSave"));
@@ -137,13 +143,15 @@ TEST_F(SaveFileFormatTest, WhatALoadMakesOfEachKindOfFile) {
        [](const std::string& path, const auto&) { OpenSslEncrypt("{\"level\":", kPassword, path); }, true, false,
        SaveErrorKind::Malformed},
       {"JSON of the wrong shape",
-       [](const std::string& path, const auto&) { OpenSslEncrypt("{\"level\":\"high\"}", kPassword, path); },
-       true, false, SaveErrorKind::Malformed},
+       [](const std::string& path, const auto&) { OpenSslEncrypt("{\"level\":\"high\"}", kPassword, path); }, true,
+       false, SaveErrorKind::Malformed},
       {"plain JSON with a byte-order mark",
-       [](const std::string& path, const auto&) { Testing::WriteText(path, "\xEF\xBB\xBF{\"level\":3}"); }, false,
-       true, {}},
-      {"plain file of zero bytes", [](const std::string& path, const auto&) { WriteBytes(path, {}); }, false,
-       false, SaveErrorKind::EmptyFile},
+       [](const std::string& path, const auto&) { Testing::WriteText(path, "\xEF\xBB\xBF{\"level\":3}"); },
+       false,
+       true,
+       {}},
+      {"plain file of zero bytes", [](const std::string& path, const auto&) { WriteBytes(path, {}); }, false, false,
+       SaveErrorKind::EmptyFile},
   };
 
   const std::string path = PersistentPath(ShellSha256(kName));
@@ -194,7 +202,11 @@ TEST_F(SaveFileFormatTest, DecipheredTextIsReadAsUtf8) {
   };
   const Case cases[] = {
       {"byte-order mark", "\xEF\xBB\xBF{\"name\":\"a\xC3\xA9\"}", "a\xC3\xA9"},
-      {"a stray byte", "{\"name\":\"a\xFF" "b\"}", "a\xEF\xBF\xBD" "b"},
+      {"a stray byte",
+       "{\"name\":\"a\xFF"
+       "b\"}",
+       "a\xEF\xBF\xBD"
+       "b"},
       {"a cut-off sequence", "{\"name\":\"a\xE3\x81\"}", "a\xEF\xBF\xBD"},
       {"an encoded surrogate", "{\"name\":\"\xED\xA0\x80\"}", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
       {"four-byte character", "{\"name\":\"\xF0\x9F\x8E\xA4\"}", "\xF0\x9F\x8E\xA4"},

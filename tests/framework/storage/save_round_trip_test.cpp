@@ -35,8 +35,8 @@ class SaveRoundTripTest : public StorageTest {
     const std::string path = PersistentPath(encrypted ? "0123456789abcdef" : "fedcba9876543210");
     auto saved = encrypted ? LocalSave::SaveEncrypt(path, record, "pass-of-test") : LocalSave::Save(path, record);
     EXPECT_TRUE(saved.ok()) << saved.message();
-    auto loaded = encrypted ? LocalSave::LoadEncrypt<MeasureRecord>(path, "pass-of-test")
-                            : LocalSave::Load<MeasureRecord>(path);
+    auto loaded =
+        encrypted ? LocalSave::LoadEncrypt<MeasureRecord>(path, "pass-of-test") : LocalSave::Load<MeasureRecord>(path);
     EXPECT_TRUE(loaded.ok()) << loaded.status.message();
     EXPECT_TRUE(loaded.found);
     return loaded.value;
@@ -72,7 +72,10 @@ TEST_F(SaveRoundTripTest, TextsComeBackAsTheMapperHoldsThem) {
     // A text read from a server answer with a stray byte holds U+FFFD from
     // the read on, and saves and loads as it is held.
     MeasureRecord fromServer;
-    ASSERT_TRUE(Engine::Json::Read("{\"note\":\"Mi\xC3" "a\xFF\"}", fromServer));
+    ASSERT_TRUE(
+        Engine::Json::Read("{\"note\":\"Mi\xC3"
+                           "a\xFF\"}",
+                           fromServer));
     EXPECT_EQ(fromServer.note, "Mi" + R + "a" + R);
     EXPECT_EQ(SaveThenLoad(fromServer, encrypted).note, fromServer.note);
 

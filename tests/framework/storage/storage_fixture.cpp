@@ -85,8 +85,8 @@ CipherParams ShellCipherParams(std::string_view password, std::string_view path)
 
 bool OpenSslDecrypt(const std::string& path, std::string_view password, std::string& plain) {
   const CipherParams params = ShellCipherParams(password, path);
-  const auto result = RunCommand("openssl enc -d -aes-256-cbc -K " + params.keyHex + " -iv " + params.ivHex +
-                                 " -in " + ShellQuote(path) + " 2>/dev/null");
+  const auto result = RunCommand("openssl enc -d -aes-256-cbc -K " + params.keyHex + " -iv " + params.ivHex + " -in " +
+                                 ShellQuote(path) + " 2>/dev/null");
   plain = result.output;
   return result.status == 0;
 }
@@ -94,13 +94,12 @@ bool OpenSslDecrypt(const std::string& path, std::string_view password, std::str
 bool OpenSslEncrypt(std::string_view plain, std::string_view password, const std::string& path) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   const CipherParams params = ShellCipherParams(password, path);
-  return RunCommand("printf %s " + ShellQuote(plain) + " | openssl enc -aes-256-cbc -K " + params.keyHex +
-                    " -iv " + params.ivHex + " -out " + ShellQuote(path))
+  return RunCommand("printf %s " + ShellQuote(plain) + " | openssl enc -aes-256-cbc -K " + params.keyHex + " -iv " +
+                    params.ivHex + " -out " + ShellQuote(path))
              .status == 0;
 }
 
-Storage::SaveEventReply ControllerEvents::FailedSaveEventHandler(std::string_view typeName,
-                                                                 std::string_view fileName,
+Storage::SaveEventReply ControllerEvents::FailedSaveEventHandler(std::string_view typeName, std::string_view fileName,
                                                                  const Storage::SaveError& error) {
   events.push_back("FailedSave " + std::string(fileName));
   typeNames.emplace_back(typeName);
@@ -108,8 +107,7 @@ Storage::SaveEventReply ControllerEvents::FailedSaveEventHandler(std::string_vie
   return Storage::SaveEventReply::Continue;
 }
 
-Storage::SaveEventReply ControllerEvents::FailedLoadEventHandler(std::string_view typeName,
-                                                                 std::string_view fileName,
+Storage::SaveEventReply ControllerEvents::FailedLoadEventHandler(std::string_view typeName, std::string_view fileName,
                                                                  const Storage::SaveError& error) {
   events.push_back("FailedLoad " + std::string(fileName));
   typeNames.emplace_back(typeName);

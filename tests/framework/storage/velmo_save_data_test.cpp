@@ -40,7 +40,8 @@ std::string Describe(const std::string& fileName) {
   const std::string path = Storage::PersistentSave::PathOf(fileName);
   if (!FileExists(path)) return "absent";
   if (ReadBytes(path).empty()) return "empty";
-  auto read = Storage::LocalSave::LoadEncrypt<VelmoSaveImmutableDataObject>(path, GameConfig::Get().FrameworkSavePassword);
+  auto read =
+      Storage::LocalSave::LoadEncrypt<VelmoSaveImmutableDataObject>(path, GameConfig::Get().FrameworkSavePassword);
   Storage::LocalSaveDirect::ForgetUnreadableMarksForTests();
   if (!read) return "damaged";
   return "'" + read.value.playerID + "'";
@@ -105,8 +106,7 @@ TEST_F(StorageTest, RecordPairFallsBackToItsBackup) {
       {F::Damaged, F::Missing, "", true, main, "''", "''", true, false},
       // A lost main file is written again from the backup it came from.
       {F::Missing, F::Good, "p-backup", true, none, "'p-backup'", "'p-backup'", false, false},
-      {F::Missing, F::Damaged, "", false, {"FailedLoad backup", "AllFailedLoad"}, "absent", "damaged", false,
-       false},
+      {F::Missing, F::Damaged, "", false, {"FailedLoad backup", "AllFailedLoad"}, "absent", "damaged", false, false},
       {F::Missing, F::Missing, "", true, none, "absent", "''", false, false},
   };
   int folder = 0;
@@ -236,9 +236,8 @@ TEST_F(StorageTest, FailedPairSaveIsReportedAndLeavesThePreviousFiles) {
 }
 
 bool IsLowerHex64(const std::string& text) {
-  return text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) {
-           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-         });
+  return text.size() == 64 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 TEST_F(StorageTest, DeviceIdIsMadeOnceAndStoredWithTheNextSave) {

@@ -23,13 +23,11 @@ TEST(GeneralUtil, SetCallbacksGetTheirArguments) {
   std::string log;
   GeneralUtil::InvokeAction(std::function<void()>([&] { log += "0;"; }));
   GeneralUtil::InvokeAction(std::function<void(int)>([&](int a) { log += std::to_string(a) + ";"; }), 1);
-  GeneralUtil::InvokeAction(
-      std::function<void(int, const std::string&)>([&](int a, const std::string& b) {
-        log += std::to_string(a) + b + ";";
-      }),
-      2, "b");
-  GeneralUtil::InvokeActionOrLogError(
-      std::function<void(int)>([&](int a) { log += "e" + std::to_string(a) + ";"; }), 3);
+  GeneralUtil::InvokeAction(std::function<void(int, const std::string&)>(
+                                [&](int a, const std::string& b) { log += std::to_string(a) + b + ";"; }),
+                            2, "b");
+  GeneralUtil::InvokeActionOrLogError(std::function<void(int)>([&](int a) { log += "e" + std::to_string(a) + ";"; }),
+                                      3);
   EXPECT_EQ(log, "0;1;2b;e3;");
 }
 
@@ -79,9 +77,9 @@ class DeviceUtilTest : public ::testing::Test {
 TEST_F(DeviceUtilTest, PlatformNames) {
   using Engine::RuntimePlatform;
   const std::pair<RuntimePlatform, std::optional<std::string_view>> cases[] = {
-      {RuntimePlatform::Android, "Android"},     {RuntimePlatform::IPhonePlayer, "iOS"},
-      {RuntimePlatform::OSXPlayer, "OSX"},       {RuntimePlatform::WindowsPlayer, "Windows"},
-      {RuntimePlatform::WebGLPlayer, "WebGL"},   {RuntimePlatform::LinuxPlayer, std::nullopt},
+      {RuntimePlatform::Android, "Android"},   {RuntimePlatform::IPhonePlayer, "iOS"},
+      {RuntimePlatform::OSXPlayer, "OSX"},     {RuntimePlatform::WindowsPlayer, "Windows"},
+      {RuntimePlatform::WebGLPlayer, "WebGL"}, {RuntimePlatform::LinuxPlayer, std::nullopt},
   };
   for (const auto& [platform, name] : cases) {
     SCOPED_TRACE(static_cast<int>(platform));

@@ -11,9 +11,14 @@ namespace {
 
 TEST(StringExtensions, Camel2Snake) {
   const std::pair<const char*, const char*> cases[] = {
-      {"FriendCancel", "Friend_Cancel"}, {"EventTvrWorkEnd", "Event_Tvr_Work_End"},
-      {"lessonDetail", "lesson_Detail"}, {"A", "A"}, {"ABC", "A_B_C"},
-      {"Gacha2Draw", "Gacha2_Draw"}, {"lower", "lower"}, {"_Lead", "_Lead"},
+      {"FriendCancel", "Friend_Cancel"},
+      {"EventTvrWorkEnd", "Event_Tvr_Work_End"},
+      {"lessonDetail", "lesson_Detail"},
+      {"A", "A"},
+      {"ABC", "A_B_C"},
+      {"Gacha2Draw", "Gacha2_Draw"},
+      {"lower", "lower"},
+      {"_Lead", "_Lead"},
   };
   for (const auto& [text, expected] : cases) {
     SCOPED_TRACE(text);
@@ -33,8 +38,11 @@ std::string EndpointPath(std::string_view className) {
 
 TEST(StringExtensions, EndpointPathSplitting) {
   const std::pair<const char*, const char*> cases[] = {
-      {"FriendCancel", "friend/cancel"}, {"EventTvrWorkEnd", "event/tvr/work/end"},
-      {"EventAPI", "event/a/p/i"}, {"TimeGet", "time/get"}, {"Session", "session"},
+      {"FriendCancel", "friend/cancel"},
+      {"EventTvrWorkEnd", "event/tvr/work/end"},
+      {"EventAPI", "event/a/p/i"},
+      {"TimeGet", "time/get"},
+      {"Session", "session"},
   };
   for (const auto& [name, expected] : cases) {
     SCOPED_TRACE(name);

@@ -20,10 +20,27 @@ struct NumberCase {
 
 TEST(StringUtilNumbers, StringToInt) {
   const NumberCase<int32_t> cases[] = {
-      {"", 0}, {"abc", 0}, {"1.5", 0}, {"2147483648", 0}, {" -12 ", -12}, {"+7", 7},
-      {"-2147483648", INT32_MIN}, {"2147483647", INT32_MAX}, {"-2147483649", 0},
-      {"\t42\r\n", 42}, {"007", 7}, {"+-5", 0}, {"-+5", 0}, {"+", 0}, {"-", 0},
-      {"1 2", 0}, {"0x10", 0}, {"12abc", 0}, {" ", 0}, {"1e3", 0}, {"1,000", 0},
+      {"", 0},
+      {"abc", 0},
+      {"1.5", 0},
+      {"2147483648", 0},
+      {" -12 ", -12},
+      {"+7", 7},
+      {"-2147483648", INT32_MIN},
+      {"2147483647", INT32_MAX},
+      {"-2147483649", 0},
+      {"\t42\r\n", 42},
+      {"007", 7},
+      {"+-5", 0},
+      {"-+5", 0},
+      {"+", 0},
+      {"-", 0},
+      {"1 2", 0},
+      {"0x10", 0},
+      {"12abc", 0},
+      {" ", 0},
+      {"1e3", 0},
+      {"1,000", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -33,8 +50,7 @@ TEST(StringUtilNumbers, StringToInt) {
 
 TEST(StringUtilNumbers, StringToUInt) {
   const NumberCase<uint32_t> cases[] = {
-      {"4294967295", UINT32_MAX}, {"4294967296", 0}, {"-1", 0}, {"-0", 0}, {" +5 ", 5},
-      {"", 0}, {"12 x", 0}, {"-", 0},
+      {"4294967295", UINT32_MAX}, {"4294967296", 0}, {"-1", 0}, {"-0", 0}, {" +5 ", 5}, {"", 0}, {"12 x", 0}, {"-", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -44,9 +60,13 @@ TEST(StringUtilNumbers, StringToUInt) {
 
 TEST(StringUtilNumbers, StringToLong) {
   const NumberCase<int64_t> cases[] = {
-      {"9223372036854775807", INT64_MAX}, {"-9223372036854775808", INT64_MIN},
-      {"9223372036854775808", 0}, {" 1234567890123 ", 1234567890123LL}, {"+0", 0},
-      {"x", 0}, {"", 0},
+      {"9223372036854775807", INT64_MAX},
+      {"-9223372036854775808", INT64_MIN},
+      {"9223372036854775808", 0},
+      {" 1234567890123 ", 1234567890123LL},
+      {"+0", 0},
+      {"x", 0},
+      {"", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -56,16 +76,35 @@ TEST(StringUtilNumbers, StringToLong) {
 
 TEST(StringUtilNumbers, StringToFloat) {
   const NumberCase<float> cases[] = {
-      {"0.25", 0.25f}, {"-1e2", -100.0f}, {"x", 0.0f}, {"", 0.0f}, {"1,000.5", 1000.5f},
-      {"12,345,678", 12345678.0f}, {" 3.5 ", 3.5f}, {"+2.5E+1", 25.0f}, {".5", 0.5f},
-      {"5.", 5.0f}, {"7", 7.0f}, {"1.5e-1", 0.15f},
+      {"0.25", 0.25f},
+      {"-1e2", -100.0f},
+      {"x", 0.0f},
+      {"", 0.0f},
+      {"1,000.5", 1000.5f},
+      {"12,345,678", 12345678.0f},
+      {" 3.5 ", 3.5f},
+      {"+2.5E+1", 25.0f},
+      {".5", 0.5f},
+      {"5.", 5.0f},
+      {"7", 7.0f},
+      {"1.5e-1", 0.15f},
       // Separators belong to the integer part only and never lead it.
-      {",5", 0.0f}, {"1.0,5", 0.0f}, {"1e5,0", 0.0f},
+      {",5", 0.0f},
+      {"1.0,5", 0.0f},
+      {"1e5,0", 0.0f},
       // Exponent without digits, words the C library would take, hex.
-      {"1.5e", 0.0f}, {"1e+", 0.0f}, {"inf", 0.0f}, {"nan", 0.0f}, {"0x1p3", 0.0f},
-      {".", 0.0f}, {"-", 0.0f}, {"1..2", 0.0f}, {"--1", 0.0f},
+      {"1.5e", 0.0f},
+      {"1e+", 0.0f},
+      {"inf", 0.0f},
+      {"nan", 0.0f},
+      {"0x1p3", 0.0f},
+      {".", 0.0f},
+      {"-", 0.0f},
+      {"1..2", 0.0f},
+      {"--1", 0.0f},
       // Beyond the float range.
-      {"1e39", 0.0f}, {"-1e39", 0.0f},
+      {"1e39", 0.0f},
+      {"-1e39", 0.0f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -82,8 +121,8 @@ TEST(StringUtilNumbers, StrictFormsTellZeroFromBadText) {
 
 TEST(StringUtilBrackets, IsStringEncloseArrayFormat) {
   const std::pair<const char*, bool> cases[] = {
-      {"", false}, {"[", false}, {"]", false}, {"[]", true}, {"[1]", true}, {"1]", false}, {"[1", false},
-      {" [1]", false},
+      {"", false},   {"[", false},  {"]", false},  {"[]", true},
+      {"[1]", true}, {"1]", false}, {"[1", false}, {" [1]", false},
   };
   for (const auto& [text, expected] : cases) {
     SCOPED_TRACE(text);
@@ -113,17 +152,9 @@ TEST(StringUtilBrackets, StringToStringArray) {
 TEST(StringUtilBrackets, StringToIntArray) {
   using Ints = std::vector<int32_t>;
   const std::pair<const char*, std::optional<Ints>> cases[] = {
-      {"[1, 2,3]", Ints{1, 2, 3}},
-      {"[ -4 , +5 ]", Ints{-4, 5}},
-      {"[1,,2]", Ints{1, 2}},
-      {"[0]", Ints{0}},
-      {"[1,a]", std::nullopt},
-      {"[1,2.5]", std::nullopt},
-      {"[2147483648]", std::nullopt},
-      {"[]", std::nullopt},
-      {"[,]", std::nullopt},
-      {"[ ]", std::nullopt},
-      {"1,2", std::nullopt},
+      {"[1, 2,3]", Ints{1, 2, 3}}, {"[ -4 , +5 ]", Ints{-4, 5}}, {"[1,,2]", Ints{1, 2}},         {"[0]", Ints{0}},
+      {"[1,a]", std::nullopt},     {"[1,2.5]", std::nullopt},    {"[2147483648]", std::nullopt}, {"[]", std::nullopt},
+      {"[,]", std::nullopt},       {"[ ]", std::nullopt},        {"1,2", std::nullopt},
   };
   for (const auto& [text, expected] : cases) {
     SCOPED_TRACE(text);
@@ -136,9 +167,14 @@ BOOST_DESCRIBE_ENUM(CardRarity, Normal, Rare, SuperRare)
 
 TEST(StringUtilEnum, StringToEnumTakesExactMemberNamesOnly) {
   const std::pair<const char*, std::optional<CardRarity>> cases[] = {
-      {"Normal", CardRarity::Normal}, {"SuperRare", CardRarity::SuperRare},
-      {"rare", std::nullopt}, {"RARE", std::nullopt}, {"2", std::nullopt},
-      {" Rare", std::nullopt}, {"", std::nullopt}, {"Rare,Normal", std::nullopt},
+      {"Normal", CardRarity::Normal},
+      {"SuperRare", CardRarity::SuperRare},
+      {"rare", std::nullopt},
+      {"RARE", std::nullopt},
+      {"2", std::nullopt},
+      {" Rare", std::nullopt},
+      {"", std::nullopt},
+      {"Rare,Normal", std::nullopt},
   };
   for (const auto& [text, expected] : cases) {
     SCOPED_TRACE(text);
@@ -174,8 +210,12 @@ TEST(StringUtilText, LineBreakTools) {
 
 TEST(StringUtilText, SnakeToUpperCamel) {
   const std::pair<const char*, const char*> cases[] = {
-      {"lesson_main_chapter", "LessonMainChapter"}, {"__a__b_", "AB"}, {"", ""},
-      {"x1_2y", "X12y"}, {"Already", "Already"}, {"_", ""},
+      {"lesson_main_chapter", "LessonMainChapter"},
+      {"__a__b_", "AB"},
+      {"", ""},
+      {"x1_2y", "X12y"},
+      {"Already", "Already"},
+      {"_", ""},
   };
   for (const auto& [text, expected] : cases) {
     SCOPED_TRACE(text);
@@ -214,8 +254,7 @@ TEST(StringUtilReplaceInRange, Cases) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(StringUtil::ReplaceStrInTargetRange(c.text, c.start, c.end, c.oldStr, c.newStr),
-              c.expected);
+    EXPECT_EQ(StringUtil::ReplaceStrInTargetRange(c.text, c.start, c.end, c.oldStr, c.newStr), c.expected);
   }
 }
 

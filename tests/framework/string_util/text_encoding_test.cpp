@@ -29,10 +29,8 @@ TEST(TextEncoding, RoundTripsThroughStringUtil) {
     std::vector<uint8_t> bytes;
   };
   const Case cases[] = {
-      {"UTF-8", "名前", B("\xE5\x90\x8D\xE5\x89\x8D")},
-      {"SHIFT_JIS", "名前.csv", B("\x96\xBC\x91\x4F.csv")},
-      {"UTF-16LE", "Ab", B(std::string_view("A\0b\0", 4))},
-      {"UTF-16", "Ab", B(std::string_view("A\0b\0", 4))},
+      {"UTF-8", "名前", B("\xE5\x90\x8D\xE5\x89\x8D")},     {"SHIFT_JIS", "名前.csv", B("\x96\xBC\x91\x4F.csv")},
+      {"UTF-16LE", "Ab", B(std::string_view("A\0b\0", 4))}, {"UTF-16", "Ab", B(std::string_view("A\0b\0", 4))},
       {"ISO-8859-1", "caf\xC3\xA9", B("caf\xE9")},
   };
   for (const Case& c : cases) {
@@ -51,7 +49,12 @@ TEST(TextEncoding, WhatDoesNotConvertIsReplacedNotDropped) {
   EXPECT_EQ(StringUtil::BytesToString(B("a\x80z\x96"), sjis), "a\xEF\xBF\xBDz\xEF\xBF\xBD");
   const TextEncoding utf16 = *TextEncoding::Named("UTF-16LE");
   // A byte-order mark is read as the character it is, never dropped.
-  EXPECT_EQ(StringUtil::BytesToString(B(std::string_view("\xFF\xFE" "A\0", 4)), utf16).size(), 4u);
+  EXPECT_EQ(StringUtil::BytesToString(B(std::string_view("\xFF\xFE"
+                                                         "A\0",
+                                                         4)),
+                                      utf16)
+                .size(),
+            4u);
   EXPECT_EQ(StringUtil::StringToBytes("", utf16), std::vector<uint8_t>{});
 }
 
@@ -60,7 +63,9 @@ TEST(TextEncoding, WhatDoesNotConvertIsReplacedNotDropped) {
 TEST(TextEncoding, DecodingGivesWellFormedTextEvenWhereTheConverterDoesNot) {
   const std::vector<uint8_t> beyond = {0xF6, 0x9D, 0x9E, 0x9D, 'a'};
   // 0xF6 starts no sequence, so each of the four bytes is one U+FFFD.
-  EXPECT_EQ(TextEncoding::UTF8().Decode(beyond), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD" "a");
+  EXPECT_EQ(TextEncoding::UTF8().Decode(beyond),
+            "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"
+            "a");
   const std::vector<uint8_t> utf32 = {0x00, 0x00, 0x11, 0x00, 'b', 0x00, 0x00, 0x00};  // U+110000, then "b"
   EXPECT_TRUE(Engine::Json::IsValidUtf8(TextEncoding::Named("UTF-32LE")->Decode(utf32)));
 }

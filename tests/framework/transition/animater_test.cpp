@@ -65,7 +65,7 @@ TEST_F(AnimaterTest, FadeInWithoutAFadeOutStartsFromOpaqueAndHidesAtTheEnd) {
 
 TEST_F(AnimaterTest, AStoredCallbackRunsAtMostOnce) {
   ChangeSceneBasicMask animater;  // never initialised: only the callback field is used
-  animater.InvokeCallBack();  // nothing stored: nothing happens
+  animater.InvokeCallBack();      // nothing stored: nothing happens
   int calls = 0;
   animater.set_onFinishedCallBack([&] { ++calls; });
   animater.InvokeCallBack();
@@ -131,8 +131,7 @@ TEST_F(AnimaterTest, CaptureIsTakenAtTheEndOfTheStartFrameAndGoesWithTheMask) {
   ASSERT_NE(mask, nullptr);
   Engine::RawImage* raw = mask->_maskImage.get();
   std::vector<bool> atLate;
-  auto hook =
-      h.runtime().AddFrameHook(Engine::FramePhase::Late, [&] { atLate.push_back(raw->texture != nullptr); });
+  auto hook = h.runtime().AddFrameHook(Engine::FramePhase::Late, [&] { atLate.push_back(raw->texture != nullptr); });
   h.Step();
   h.runtime().RemoveFrameHook(hook);
   ASSERT_EQ(atLate, (std::vector<bool>{false}));  // later than everything drawn in the frame

@@ -145,9 +145,8 @@ TEST_F(PageHistory, BusyControllersDropChangesAndAddsButForcedChangesStart) {
 }
 
 TEST_F(PageHistory, BootRootRecordsItsSceneOnce) {
-  h.runtime().RegisterScene("Boot", [](Engine::Scene&) {
-    Engine::GameObject::Create("Boot")->AddComponent<BootSceneRoot>();
-  });
+  h.runtime().RegisterScene("Boot",
+                            [](Engine::Scene&) { Engine::GameObject::Create("Boot")->AddComponent<BootSceneRoot>(); });
   ASSERT_TRUE(h.runtime().LoadScene("Boot", true));
   SceneTransitionController& scenes = sm->sceneController();
   ASSERT_EQ(scenes.sceneStack().count(), 1);

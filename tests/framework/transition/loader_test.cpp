@@ -26,8 +26,8 @@ TEST(TransitionParams, RequestsCopyTheirFieldsAndNameTheTransition) {
   withPath->path = "work/detail/index";
   auto withTemplate = std::make_shared<ChangePageSceneParamWithTemplate>();
   withTemplate->nextSceneRootTemplate = tmpl;
-  for (ChangePageSceneParam* r : {static_cast<ChangePageSceneParam*>(withPath.get()),
-                                  static_cast<ChangePageSceneParam*>(withTemplate.get())}) {
+  for (ChangePageSceneParam* r :
+       {static_cast<ChangePageSceneParam*>(withPath.get()), static_cast<ChangePageSceneParam*>(withTemplate.get())}) {
     r->param = param;
     r->isPushStack = true;
     r->hideSceneType = HideSceneType::HIDE_VIEW_ONLY;

@@ -47,15 +47,14 @@ std::shared_ptr<ChangePageSceneParamWithPath> AddRequest(const std::string& path
   return r;
 }
 
-const Journal kChangeAtoB = {
-    "L:Request", "A:Request", "L:OutBegin", "A:OutBegin",
-    // a plain change frees downloads and bundles after the out animation ...
-    "R:ClearDownloadRequest", "R:AbortDownloads", "R:ClearRegisteredDownloads", "R:AutoReleaseBundles(false)",
-    "L:OutFinish", "A:OutFinish", "L:Destroy", "A:Destroy",
-    // ... and objects and unused assets once the new page is loaded
-    "R:AutoReleaseSceneObjects", "R:UnloadUnusedAssets", "R:CollectMemory",
-    "B:Create", "L:CreateEv", "B:CreateEv", "L:InBegin", "B:InBegin", "L:InFinish", "B:InFinish", "L:Finish",
-    "B:Finish"};
+const Journal kChangeAtoB = {"L:Request", "A:Request", "L:OutBegin", "A:OutBegin",
+                             // a plain change frees downloads and bundles after the out animation ...
+                             "R:ClearDownloadRequest", "R:AbortDownloads", "R:ClearRegisteredDownloads",
+                             "R:AutoReleaseBundles(false)", "L:OutFinish", "A:OutFinish", "L:Destroy", "A:Destroy",
+                             // ... and objects and unused assets once the new page is loaded
+                             "R:AutoReleaseSceneObjects", "R:UnloadUnusedAssets", "R:CollectMemory", "B:Create",
+                             "L:CreateEv", "B:CreateEv", "L:InBegin", "B:InBegin", "L:InFinish", "B:InFinish",
+                             "L:Finish", "B:Finish"};
 
 const OperationCase kOperations[] = {
     {"change", OpenA, [](auto& f) { f.sm->ChangePageScene("B"); }, kChangeAtoB},
@@ -93,9 +92,7 @@ const OperationCase kOperations[] = {
       "L:InBegin", "A:InBegin", "L:InFinish", "A:InFinish", "L:Finish", "A:Finish"}},
     {"template_creation",
      OpenA,
-     [](auto& f) {
-       f.sm->CreatePageScene(Engine::Resources::Load("C"), nullptr, nullptr);
-     },
+     [](auto& f) { f.sm->CreatePageScene(Engine::Resources::Load("C"), nullptr, nullptr); },
      {"C:Create", "L:CreateEv", "C:CreateEv", "L:Finish", "C:Finish"}},
     // The running change stops where it is: it never reports the end of its
     // out animation, never frees anything and never makes its page.
@@ -114,9 +111,7 @@ const OperationCase kOperations[] = {
     // the failure hook hears of it last.
     {"change_to_a_missing_template",
      OpenA,
-     [](auto& f) {
-       f.sm->ChangePageScene("page/missing");
-     },
+     [](auto& f) { f.sm->ChangePageScene("page/missing"); },
      {"L:Request", "A:Request", "L:OutBegin", "A:OutBegin", "R:ClearDownloadRequest", "R:AbortDownloads",
       "R:ClearRegisteredDownloads", "R:AutoReleaseBundles(false)", "L:OutFinish", "A:OutFinish", "L:Destroy",
       "A:Destroy", "L:InBegin", "A:InBegin", "L:InFinish", "A:InFinish", "L:Finish", "A:Finish",
@@ -145,11 +140,26 @@ const OperationCase kOperations[] = {
        f.Open("A");
      },
      [](auto& f) { f.sm->ChangeScene("Stage"); },
-     {"S:SceneRequest", "S:SceneOutBegin", "R:ClearDownloadRequest", "R:AbortDownloads",
-      "R:ClearRegisteredDownloads", "R:AutoReleaseBundles(false)", "S:SceneOutFinish", "S:SceneDestroy",
-      "R:AutoReleaseSceneObjects", "R:UnloadUnusedAssets", "R:CollectMemory", "Stage:Create", "Stage:SceneCreateEv",
-      "S:SceneCreateEv", "Stage:SceneInBegin", "S:SceneInBegin", "Stage:SceneInFinish", "S:SceneInFinish",
-      "Stage:SceneFinish", "S:SceneFinish"}},
+     {"S:SceneRequest",
+      "S:SceneOutBegin",
+      "R:ClearDownloadRequest",
+      "R:AbortDownloads",
+      "R:ClearRegisteredDownloads",
+      "R:AutoReleaseBundles(false)",
+      "S:SceneOutFinish",
+      "S:SceneDestroy",
+      "R:AutoReleaseSceneObjects",
+      "R:UnloadUnusedAssets",
+      "R:CollectMemory",
+      "Stage:Create",
+      "Stage:SceneCreateEv",
+      "S:SceneCreateEv",
+      "Stage:SceneInBegin",
+      "S:SceneInBegin",
+      "Stage:SceneInFinish",
+      "S:SceneInFinish",
+      "Stage:SceneFinish",
+      "S:SceneFinish"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Transitions, PageOperations, ::testing::ValuesIn(kOperations),
@@ -234,9 +244,8 @@ TEST_F(PageTransition, APageStillLoadingHoldsTheFadeInWithoutLimit) {
 }
 
 TEST_F(PageTransition, SceneManagerHoldsAHostSceneFadeInWhileItCreatesAPage) {
-  h.runtime().RegisterScene("Stage", [](Engine::Scene&) {
-    Engine::GameObject::Create("StageRoot")->AddComponent<Probes::ProbeSceneRoot>();
-  });
+  h.runtime().RegisterScene(
+      "Stage", [](Engine::Scene&) { Engine::GameObject::Create("StageRoot")->AddComponent<Probes::ProbeSceneRoot>(); });
   auto* scenes = Engine::GameObject::Create("S")->AddComponent<Probes::SceneListener>();
   scenes->journal = &journal;
   scenes->tag = "S";
@@ -281,9 +290,8 @@ TEST_F(PageTransition, TwoOverlappingCreationsEachRunTheirOwnFinishAction) {
 }
 
 TEST_F(PageTransition, AbortDuringCreationClearsTheStopFlagAtOnce) {
-  h.runtime().RegisterScene("Stage", [](Engine::Scene&) {
-    Engine::GameObject::Create("StageRoot")->AddComponent<Probes::ProbeSceneRoot>();
-  });
+  h.runtime().RegisterScene(
+      "Stage", [](Engine::Scene&) { Engine::GameObject::Create("StageRoot")->AddComponent<Probes::ProbeSceneRoot>(); });
   sm->ChangeScene("Stage");
   sm->CreatePageScene("A", nullptr, nullptr);
   ASSERT_TRUE(sm->isStopEnable());
@@ -307,8 +315,8 @@ TEST_F(PageTransition, APageDestroyingItselfDuringItsInAnimationStillEndsTheRun)
   auto request = SceneManager::MakePageRequest("fleeting", nullptr, false, nullptr);
   sm->ChangePageScene(request);
   sm->pageSceneController().latestTransitionParam()->onTransitionFinish =
-      [&, inner = sm->pageSceneController().latestTransitionParam()->onTransitionFinish](
-          const std::string& name, const SceneRootHandle& root) {
+      [&, inner = sm->pageSceneController().latestTransitionParam()->onTransitionFinish](const std::string& name,
+                                                                                         const SceneRootHandle& root) {
         finishedName = name;
         finishedWithRoot = static_cast<bool>(root);
         inner(name, root);
@@ -352,8 +360,10 @@ TEST_F(PageTransition, APageThatCannotBeLoadedKeepsTheCurrentPage) {
       {"outing", [](auto& f) { f.sm->ChangePageSceneOuting("page/missing", nullptr, false, nullptr); }},
       {"creation", [](auto& f) { f.sm->CreatePageSceneAndPushStack("page/missing", nullptr, nullptr); }},
       {"template without a page root",
-       [](auto& f) { f.sm->ChangePageScene(std::shared_ptr<const Engine::GameObject>(
-                         Engine::GameObject::CreatePrototype("page/missing"))); }},
+       [](auto& f) {
+         f.sm->ChangePageScene(
+             std::shared_ptr<const Engine::GameObject>(Engine::GameObject::CreatePrototype("page/missing")));
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -501,7 +511,7 @@ TEST(PageChangeReleases, CollectingMemoryGivesTheFreedHeapBack) {
   // freed, so the free ones lie between live ones, where the heap never
   // gives pages back by itself.
   constexpr long kBlock = 64L * 1024, kBlocks = 1024;
-  std::vector<std::unique_ptr<char[]>> blocks(kBlocks);
+  std::vector<std::unique_ptr<char[]> > blocks(kBlocks);
   for (auto& block : blocks) {
     block.reset(new char[kBlock]);
     std::memset(block.get(), 1, kBlock);
@@ -538,7 +548,8 @@ TEST_F(PageTransition, EveryMaskAnimaterCarriesAFullChange) {
   auto& manager = TransitionSceneAnimationManager::instance();
   const Case cases[] = {
       {"basic", [&] { manager.SetTransitionPageSceneAnimater<ChangeSceneBasicMask>(); }},
-      {"white", [&] { manager.SetTransitionPageSceneAnimater<ChangeSceneBasicMask>()->SetColor(Engine::Color::White()); }},
+      {"white",
+       [&] { manager.SetTransitionPageSceneAnimater<ChangeSceneBasicMask>()->SetColor(Engine::Color::White()); }},
       {"transparent", [&] { manager.SetTransitionPageSceneAnimater<ChangeSceneTransparentMask>(); }},
       {"capture", [&] { manager.SetTransitionPageSceneAnimater<ChangeSceneCaptureMask>(); }},
       {"card", [&] { manager.SetTransitionPageSceneAnimater<ChangeSceneCardMask>(); }},

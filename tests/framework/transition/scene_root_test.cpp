@@ -36,14 +36,13 @@ TEST_P(HideShow, ShowUndoesOnlyTheLastHide) {
 
 INSTANTIATE_TEST_SUITE_P(
     Roots, HideShow,
-    ::testing::Values(HideCase{"never_hidden", {}, true, 1, true, 1},
-                      HideCase{"none", {HideSceneType::NONE}, true, 1, true, 1},
-                      HideCase{"disable", {HideSceneType::DISABLE}, false, 1, true, 1},
-                      HideCase{"view_only", {HideSceneType::HIDE_VIEW_ONLY}, true, 0, true, 1},
-                      // The last hide is the one remembered: the object stays off.
-                      HideCase{"disable_then_view_only",
-                               {HideSceneType::DISABLE, HideSceneType::HIDE_VIEW_ONLY},
-                               false, 0, false, 1}),
+    ::testing::Values(
+        HideCase{"never_hidden", {}, true, 1, true, 1}, HideCase{"none", {HideSceneType::NONE}, true, 1, true, 1},
+        HideCase{"disable", {HideSceneType::DISABLE}, false, 1, true, 1},
+        HideCase{"view_only", {HideSceneType::HIDE_VIEW_ONLY}, true, 0, true, 1},
+        // The last hide is the one remembered: the object stays off.
+        HideCase{
+            "disable_then_view_only", {HideSceneType::DISABLE, HideSceneType::HIDE_VIEW_ONLY}, false, 0, false, 1}),
     [](const auto& p) { return std::string(p.param.name); });
 
 class OtherParam : public ParamObject {};

@@ -69,8 +69,8 @@ TEST_F(TransitionStateTest, NormalRunCallsItsHandlerStepByStep) {
   handler->inDone();
   EXPECT_EQ(state->current(), State::Finish);
   h.Step();
-  EXPECT_EQ(handler->calls, (std::vector<std::string>{"PlayOut", "PreSceneOperate", "ExecuteSceneOperate", "PlayIn",
-                                                      "OnStateFinish"}));
+  EXPECT_EQ(handler->calls,
+            (std::vector<std::string>{"PlayOut", "PreSceneOperate", "ExecuteSceneOperate", "PlayIn", "OnStateFinish"}));
   EXPECT_TRUE(state->isStop());
   EXPECT_TRUE(state->updateIdentifier().empty());
   h.Step();
@@ -120,12 +120,11 @@ TEST_P(StopperKinds, EachKindHoldsOnlyItsOwnWaitState) {
   EXPECT_EQ(handler->calls.back(), "OnStateFinish");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, StopperKinds,
-    ::testing::Values(MakeCase<IChangeSceneRequestStopper>("request", State::RequestWait),
-                      MakeCase<ICreateNewSceneStopper>("create", State::CreateNewSceneWait),
-                      MakeCase<IInAnimationStopper>("in_animation", State::FadeInWait)),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, StopperKinds,
+                         ::testing::Values(MakeCase<IChangeSceneRequestStopper>("request", State::RequestWait),
+                                           MakeCase<ICreateNewSceneStopper>("create", State::CreateNewSceneWait),
+                                           MakeCase<IInAnimationStopper>("in_animation", State::FadeInWait)),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(TransitionStateTest, WithStoppersOffNobodyIsAsked) {
   auto* stopper = Engine::GameObject::Create("s")->AddComponent<Probes::Stopper>();
@@ -199,8 +198,7 @@ TEST_F(TransitionStateTest, SkippingAnimationsIgnoresInAnimationStoppers) {
   state->StartAnimationSkip();
   Drive(h, *handler, 8);
   EXPECT_TRUE(state->isStop());
-  EXPECT_EQ(handler->calls,
-            (std::vector<std::string>{"PreSceneOperate", "ExecuteSceneOperate", "OnStateFinish"}));
+  EXPECT_EQ(handler->calls, (std::vector<std::string>{"PreSceneOperate", "ExecuteSceneOperate", "OnStateFinish"}));
 }
 
 TEST_F(TransitionStateTest, AbortUnregistersTheStep) {

@@ -74,7 +74,7 @@ TEST(Tween, DelayCountsFirstAndTheLeftoverOfTheFrameMoves) {
   h.Step();
   EXPECT_FLOAT_EQ(o->transform().localPosition.x, 0);
   o->transform().localPosition.x = 2;  // the start value is read when the tween starts
-  h.Step();  // 0.05 s past the delay
+  h.Step();                            // 0.05 s past the delay
   EXPECT_NEAR(o->transform().localPosition.x, 2 + 8 * 0.125, 1e-4);
   h.Step(4);
   EXPECT_NEAR(o->transform().localPosition.x, 10, 1e-5);
@@ -135,9 +135,7 @@ TEST(Tween, ACallbackMayStartTheNextTweenOnTheSameTarget) {
   auto* group = GameObject::Create("g")->AddComponent<CanvasGroup>();
   group->alpha = 0;
   bool back = false;
-  Tweens::Fade(group, 1, 0.1).OnComplete([&] {
-    Tweens::Fade(group, 0, 0.1).OnComplete([&] { back = true; });
-  });
+  Tweens::Fade(group, 1, 0.1).OnComplete([&] { Tweens::Fade(group, 0, 0.1).OnComplete([&] { back = true; }); });
   h.Step();
   EXPECT_FLOAT_EQ(group->alpha, 1);
   EXPECT_FALSE(back);

@@ -49,11 +49,17 @@ TEST(UtfTextTest, Utf8KeepsWellFormedSequencesAndReplacesEachMaximalSubpart) {
       {"low surrogate", "\xED\xBF\xBF", R + R + R},
       {"last code point before the surrogates", "\xED\x9F\xBF", "\xED\x9F\xBF"},
       {"above U+10FFFF", "\xF4\x90\x80\x80", R + R + R + R},
-      {"cut short by a new character", "\xE2\x82" "A", R + "A"},
+      {"cut short by a new character",
+       "\xE2\x82"
+       "A",
+       R + "A"},
       {"cut short by another lead", "\xF0\x9F\xC3\xA9", R + "\xC3\xA9"},
       {"cut short by the end, three of four", "\xF0\x9F\x98", R},
       {"cut short by the end, one of two", "ab\xC3", "ab" + R},
-      {"several faults", "a\xF0\x9F" "b\xC3", "a" + R + "b" + R},
+      {"several faults",
+       "a\xF0\x9F"
+       "b\xC3",
+       "a" + R + "b" + R},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + ": " + Hex(c.input));
@@ -106,13 +112,30 @@ TEST(UtfTextTest, Utf16PairsSurrogatesAndReplacesWhatIsLeftUnpaired) {
 TEST(UtfTextTest, FileTextIsDecodedAsItsByteOrderMarkSays) {
   const Case cases[] = {
       {"no mark", "A\xC3\xA9", "A\xC3\xA9"},
-      {"UTF-8 mark dropped", "\xEF\xBB\xBF" "A\xC3\xA9", "A\xC3\xA9"},
-      {"only the first UTF-8 mark", "\xEF\xBB\xBF\xEF\xBB\xBF" "A", "\xEF\xBB\xBF" "A"},
-      {"UTF-8 mark cut short", "\xEF\xBB" "A", R + "A"},
-      {"UTF-16 little endian", std::string("\xFF\xFE" "A\0\xE9\0", 6), "A\xC3\xA9"},
+      {"UTF-8 mark dropped",
+       "\xEF\xBB\xBF"
+       "A\xC3\xA9",
+       "A\xC3\xA9"},
+      {"only the first UTF-8 mark",
+       "\xEF\xBB\xBF\xEF\xBB\xBF"
+       "A",
+       "\xEF\xBB\xBF"
+       "A"},
+      {"UTF-8 mark cut short",
+       "\xEF\xBB"
+       "A",
+       R + "A"},
+      {"UTF-16 little endian",
+       std::string("\xFF\xFE"
+                   "A\0\xE9\0",
+                   6),
+       "A\xC3\xA9"},
       {"UTF-16 big endian", std::string("\xFE\xFF\0A\x30\x42", 6), "A\xE3\x81\x82"},
       {"UTF-16 mark alone", "\xFF\xFE", ""},
-      {"invalid UTF-8 without a mark", "\xFF" "A", R + "A"},
+      {"invalid UTF-8 without a mark",
+       "\xFF"
+       "A",
+       R + "A"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + ": " + Hex(c.input));
@@ -122,10 +145,18 @@ TEST(UtfTextTest, FileTextIsDecodedAsItsByteOrderMarkSays) {
 
 TEST(UtfTextTest, CodePointsAreWrittenInTheShortestFormAndInvalidOnesReplaced) {
   const std::pair<char32_t, std::string> cases[] = {
-      {0x00, std::string(1, '\0')}, {0x7F, "\x7F"},          {0x80, "\xC2\x80"},
-      {0x7FF, "\xDF\xBF"},          {0x800, "\xE0\xA0\x80"}, {0xD7FF, "\xED\x9F\xBF"},
-      {0xD800, R},                  {0xDFFF, R},             {0xE000, "\xEE\x80\x80"},
-      {0xFFFF, "\xEF\xBF\xBF"},     {0x10000, "\xF0\x90\x80\x80"}, {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+      {0x00, std::string(1, '\0')},
+      {0x7F, "\x7F"},
+      {0x80, "\xC2\x80"},
+      {0x7FF, "\xDF\xBF"},
+      {0x800, "\xE0\xA0\x80"},
+      {0xD7FF, "\xED\x9F\xBF"},
+      {0xD800, R},
+      {0xDFFF, R},
+      {0xE000, "\xEE\x80\x80"},
+      {0xFFFF, "\xEF\xBF\xBF"},
+      {0x10000, "\xF0\x90\x80\x80"},
+      {0x10FFFF, "\xF4\x8F\xBF\xBF"},
       {0x110000, R},
   };
   for (const auto& [codePoint, expected] : cases) {

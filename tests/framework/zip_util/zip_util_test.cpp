@@ -46,8 +46,7 @@ TEST(ZipUtil, UnzipFromPathBytesAndStreamAgree) {
 
 TEST(ZipUtil, FetchCSVGivesTheFirstEntryAsText) {
   auto bytes = Engine::ZipArchive::WriteMemory(
-      {{"card.csv", Bytes("\xEF\xBB\xBFid,name\n1,\xE5\x90\x8D\n")}, {"other.csv", Bytes("x")}},
-      {.password = "pw"});
+      {{"card.csv", Bytes("\xEF\xBB\xBFid,name\n1,\xE5\x90\x8D\n")}, {"other.csv", Bytes("x")}}, {.password = "pw"});
   ASSERT_TRUE(bytes);
   auto text = ZipUtil::FetchCSV(*bytes, "pw");
   ASSERT_TRUE(text) << text.message();
@@ -66,8 +65,7 @@ TEST(ZipUtil, DuplicateNamesAreRefused) {
   ASSERT_TRUE(bytes);
   EXPECT_EQ(ZipUtil::Unzip(std::span<const uint8_t>(*bytes)).error(), IoError::CorruptArchive);
   TempFolder dir;
-  EXPECT_EQ(ZipUtil::Zip(dir / "dup.zip", ZipFiles{{"same", {}}, {"same", {}}}).error(),
-            IoError::InvalidArgument);
+  EXPECT_EQ(ZipUtil::Zip(dir / "dup.zip", ZipFiles{{"same", {}}, {"same", {}}}).error(), IoError::InvalidArgument);
   EXPECT_FALSE(std::filesystem::exists(dir / "dup.zip"));
 }
 
@@ -128,8 +126,7 @@ TEST(ZipUtil, TheLevelIsHonouredAndChecked) {
   EXPECT_EQ(*ZipUtil::Find(ZipUtil::Unzip(dir / "stored.zip").value(), "a.txt"), files[0].data);
   for (int level : {-1, 10}) {
     SCOPED_TRACE(level);
-    EXPECT_EQ(ZipUtil::Zip(dir / "bad.zip", files, "", TextEncoding::UTF8(), level).error(),
-              IoError::InvalidArgument);
+    EXPECT_EQ(ZipUtil::Zip(dir / "bad.zip", files, "", TextEncoding::UTF8(), level).error(), IoError::InvalidArgument);
   }
   EXPECT_FALSE(std::filesystem::exists(dir / "bad.zip"));
 }

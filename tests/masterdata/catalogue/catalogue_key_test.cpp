@@ -41,9 +41,9 @@ Entry Describe(std::string_view record, std::string_view expectedKey, Shape expe
     entry.key = std::string(A::FILE_PATH);
     entry.shape = Shape::Numbered;
   } else {
-    static_assert(std::is_base_of_v<Velmo::MasterData::AccessorBase<typename A::ContainerType, typename A::KeyType,
-                                                                    typename A::ValueType>,
-                                    A>);
+    static_assert(
+        std::is_base_of_v<
+            Velmo::MasterData::AccessorBase<typename A::ContainerType, typename A::KeyType, typename A::ValueType>, A>);
     entry.key = FileKey::Make(A::FILE_PATH, A::FILE_NAME);
   }
   return entry;
@@ -52,12 +52,12 @@ Entry Describe(std::string_view record, std::string_view expectedKey, Shape expe
 // The names of a table hang together: record DTO<Name>, container
 // DTO<Name>Container over an int key, accessor <Name>MasterAccessor, and the
 // registry member <name>() handing out that accessor.
-#define VELMO_CHECK_NAMES(Name, member, key, shape)                                                               \
-  static_assert(std::is_same_v<decltype(MasterDataAccessor::member()), ::DTO::Accessor::Name##MasterAccessor&>);  \
-  static_assert(std::is_same_v<::DTO::Accessor::Name##MasterAccessor::ValueType, ::DTO::DTO##Name>);              \
+#define VELMO_CHECK_NAMES(Name, member, key, shape) \
+  static_assert(std::is_same_v<decltype(MasterDataAccessor::member()), ::DTO::Accessor::Name##MasterAccessor&>); \
+  static_assert(std::is_same_v<::DTO::Accessor::Name##MasterAccessor::ValueType, ::DTO::DTO##Name>); \
   static_assert(std::is_same_v<::DTO::Accessor::Name##MasterAccessor::ContainerType, ::DTO::DTO##Name##Container>); \
-  static_assert(std::is_base_of_v<Velmo::DTO::MasterDataContainer<int, ::DTO::DTO##Name>,                           \
-                                  ::DTO::DTO##Name##Container>);                                                  \
+  static_assert( \
+      std::is_base_of_v<Velmo::DTO::MasterDataContainer<int, ::DTO::DTO##Name>, ::DTO::DTO##Name##Container>); \
   static_assert(std::is_same_v<decltype(::DTO::DTO##Name::id), int>);
 VELMO_CATALOGUE_ALL(VELMO_CHECK_NAMES)
 #undef VELMO_CHECK_NAMES

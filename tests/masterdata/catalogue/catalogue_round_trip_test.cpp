@@ -2,12 +2,12 @@
 // and read back through the registry over a folder of files.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 #include "masterdata/dto_cache.h"

@@ -13,7 +13,8 @@
   X(CampaignChallengeBoardDetail, campaignChallengeBoardDetail, "campaign/challenge/board/detail", Numbered) \
   X(CampaignChallengeBoardManager, campaignChallengeBoardManager, "campaign/challenge/board/manager", One) \
   X(CampaignChallengeBoardMission, campaignChallengeBoardMission, "campaign/challenge/board/mission", One) \
-  X(CampaignChallengeBoardMissionDetail, campaignChallengeBoardMissionDetail, "campaign/challenge/board/mission/detail", Numbered) \
+  X(CampaignChallengeBoardMissionDetail, campaignChallengeBoardMissionDetail, \
+    "campaign/challenge/board/mission/detail", Numbered) \
   X(CampaignChallengeBoardPanel, campaignChallengeBoardPanel, "campaign/challenge/board/panel", Numbered) \
   X(CampaignChallengeBoardTips, campaignChallengeBoardTips, "campaign/challenge/board/tips", Numbered) \
   X(CampaignChallengeCommonDetail, campaignChallengeCommonDetail, "campaign/challenge/common/detail", Numbered) \

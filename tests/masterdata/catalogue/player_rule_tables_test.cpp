@@ -5,6 +5,7 @@
 // tutorial and per-kind tables share with the main ones.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
 #include <filesystem>
@@ -12,7 +13,6 @@
 #include <string_view>
 #include <system_error>
 #include <typeinfo>
-#include <unistd.h>
 #include <vector>
 
 #include "masterdata/master_data_accessor.h"
@@ -62,9 +62,17 @@ TEST_F(PlayerRuleTables, LevelRowIsTheLastRowInFileOrderThatTheExperienceReaches
     int level;
   };
   const Case cases[] = {
-      {-5, 0}, {9, 0}, {10, 1}, {99, 1}, {100, 2}, {249, 2},
+      {-5, 0},
+      {9, 0},
+      {10, 1},
+      {99, 1},
+      {100, 2},
+      {249, 2},
       // Two rows share a threshold: the later one in the file wins.
-      {250, 4}, {999, 4}, {1000, 5}, {2000000000, 5},
+      {250, 4},
+      {999, 4},
+      {1000, 5},
+      {2000000000, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.experience);
@@ -164,9 +172,9 @@ TEST(ChallengeCategoryColor, NamesGiveTheirColoursExactlyAndAnythingElseTheDefau
     std::string_view color;
   };
   const Case cases[] = {
-      {"Red", "#FD6670FF"},    {"Pink", "#FF85BBFF"}, {"Orange", "#FFB33EFF"}, {"Green", "#C1E04CFF"},
-      {"Purple", "#B89BECFF"}, {"red", "#58607EFF"},  {"Red ", "#58607EFF"},   {"", "#58607EFF"},
-      {"Blue", "#58607EFF"},
+      {"Red", "#FD6670FF"},   {"Pink", "#FF85BBFF"},   {"Orange", "#FFB33EFF"},
+      {"Green", "#C1E04CFF"}, {"Purple", "#B89BECFF"}, {"red", "#58607EFF"},
+      {"Red ", "#58607EFF"},  {"", "#58607EFF"},       {"Blue", "#58607EFF"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name));

@@ -4,10 +4,6 @@
 
 namespace Velmo::Testing {
 
-std::vector<RoundTripTable> CampaignRoundTrips() {
-  return {
-      VELMO_CATALOGUE_CAMPAIGN(VELMO_ROUND_TRIP)
-  };
-}
+std::vector<RoundTripTable> CampaignRoundTrips() { return {VELMO_CATALOGUE_CAMPAIGN(VELMO_ROUND_TRIP)}; }
 
 }  // namespace Velmo::Testing

@@ -5,11 +5,8 @@
 namespace Velmo::Testing {
 
 std::vector<RoundTripTable> CardCharaChallengeRoundTrips() {
-  return {
-      VELMO_CATALOGUE_CARD(VELMO_ROUND_TRIP)
-      VELMO_CATALOGUE_CHARA(VELMO_ROUND_TRIP)
-      VELMO_CATALOGUE_CHALLENGE(VELMO_ROUND_TRIP)
-  };
+  return {VELMO_CATALOGUE_CARD(VELMO_ROUND_TRIP) VELMO_CATALOGUE_CHARA(VELMO_ROUND_TRIP)
+              VELMO_CATALOGUE_CHALLENGE(VELMO_ROUND_TRIP)};
 }
 
 }  // namespace Velmo::Testing

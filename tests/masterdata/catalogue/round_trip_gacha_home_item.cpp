@@ -5,11 +5,8 @@
 namespace Velmo::Testing {
 
 std::vector<RoundTripTable> GachaHomeItemRoundTrips() {
-  return {
-      VELMO_CATALOGUE_GACHA(VELMO_ROUND_TRIP)
-      VELMO_CATALOGUE_HOME(VELMO_ROUND_TRIP)
-      VELMO_CATALOGUE_ITEM(VELMO_ROUND_TRIP)
-  };
+  return {VELMO_CATALOGUE_GACHA(VELMO_ROUND_TRIP) VELMO_CATALOGUE_HOME(VELMO_ROUND_TRIP)
+              VELMO_CATALOGUE_ITEM(VELMO_ROUND_TRIP)};
 }
 
 }  // namespace Velmo::Testing

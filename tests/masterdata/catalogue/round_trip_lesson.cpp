@@ -4,10 +4,6 @@
 
 namespace Velmo::Testing {
 
-std::vector<RoundTripTable> LessonRoundTrips() {
-  return {
-      VELMO_CATALOGUE_LESSON(VELMO_ROUND_TRIP)
-  };
-}
+std::vector<RoundTripTable> LessonRoundTrips() { return {VELMO_CATALOGUE_LESSON(VELMO_ROUND_TRIP)}; }
 
 }  // namespace Velmo::Testing

@@ -5,10 +5,7 @@
 namespace Velmo::Testing {
 
 std::vector<RoundTripTable> MemoryMiscRoundTrips() {
-  return {
-      VELMO_CATALOGUE_MEMORY(VELMO_ROUND_TRIP)
-      VELMO_CATALOGUE_MISC(VELMO_ROUND_TRIP)
-  };
+  return {VELMO_CATALOGUE_MEMORY(VELMO_ROUND_TRIP) VELMO_CATALOGUE_MISC(VELMO_ROUND_TRIP)};
 }
 
 }  // namespace Velmo::Testing

@@ -165,10 +165,9 @@ TEST_F(AccessorTest, LastErrorTellsAMissingTableFromAMalformedOne) {
       DTOErrorCode code;
       const char* message;
     };
-    for (const Malformed& bad : {Malformed{"id,name\n1,a\n1,b", DTOErrorCode::DuplicateKey,
-                                           "key already exists in the dictionary. : 1"},
-                                 Malformed{"id,name\n1", DTOErrorCode::ParseFailed,
-                                           "Vals Length Error : key = 2 vals =  1"}}) {
+    for (const Malformed& bad :
+         {Malformed{"id,name\n1,a\n1,b", DTOErrorCode::DuplicateKey, "key already exists in the dictionary. : 1"},
+          Malformed{"id,name\n1", DTOErrorCode::ParseFailed, "Vals Length Error : key = 2 vals =  1"}}) {
       SCOPED_TRACE(bad.message);
       WriteTable(shape.key, bad.text);
       EXPECT_EQ(shape.rows(), 0u);

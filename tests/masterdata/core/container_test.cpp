@@ -63,7 +63,8 @@ TEST(ContainerTest, FailuresLeaveNothingUsable) {
     std::string message;
   };
   const Case cases[] = {
-      {"repeated id", "id,name\n1,a\n2,b\n1,c", DTOErrorCode::DuplicateKey, "key already exists in the dictionary. : 1"},
+      {"repeated id", "id,name\n1,a\n2,b\n1,c", DTOErrorCode::DuplicateKey,
+       "key already exists in the dictionary. : 1"},
       {"malformed text", "id,name\n1,a,b", DTOErrorCode::ParseFailed, "Vals Length Error : key = 2 vals =  3"},
       {"empty text", "", DTOErrorCode::ParseFailed, "Empty text cannot be parsed."},
   };

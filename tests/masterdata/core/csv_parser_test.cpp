@@ -22,8 +22,7 @@ struct Row {
 BOOST_DESCRIBE_STRUCT(Row, (), (id, name, rate, count, total))
 
 std::ostream& operator<<(std::ostream& out, const Row& row) {
-  return out << "{" << row.id << ",\"" << row.name << "\"," << row.rate << "," << row.count << "," << row.total
-             << "}";
+  return out << "{" << row.id << ",\"" << row.name << "\"," << row.rate << "," << row.count << "," << row.total << "}";
 }
 
 Row R(int32_t id, std::string name = {}) {
@@ -76,7 +75,10 @@ std::vector<DialectCase> DialectCases() {
       {"empty line in a one-column table is a record", "id\n1\n\n2", {R(1), R(0), R(2)}, ""},
       {"trailing comma", "id,name\n1,a,", {}, "Vals Length Error : key = 2 vals =  3"},
       {"missing cell", "id,name\n1", {}, "Vals Length Error : key = 2 vals =  1"},
-      {"bad row after good ones fails the whole text", "id,name\n1,a\n2,b,c", {}, "Vals Length Error : key = 2 vals =  3"},
+      {"bad row after good ones fails the whole text",
+       "id,name\n1,a\n2,b,c",
+       {},
+       "Vals Length Error : key = 2 vals =  3"},
       {"unknown column ignored", "id,extra,name\n1,x,a", {R(1, "a")}, ""},
       {"column differing in case fills nothing", "ID,name\n1,a", {R(0, "a")}, ""},
       {"column given twice: later cell wins", "id,name,name\n1,a,b", {R(1, "b")}, ""},
@@ -149,8 +151,7 @@ TEST(CSVParserTest, ReverseWritesHeaderAndRowsWithoutQuotingOrFinalLineEnd) {
   row.rate = 2.5f;
   row.count = 3;
   row.total = -4;
-  EXPECT_EQ(Velmo::DTO::CSVParser<Row>().Reverse({row, R(2)}),
-            "id,name,rate,count,total\n1,a b,2.5,3,-4\n2,,0,0,0");
+  EXPECT_EQ(Velmo::DTO::CSVParser<Row>().Reverse({row, R(2)}), "id,name,rate,count,total\n1,a b,2.5,3,-4\n2,,0,0,0");
   EXPECT_EQ(Velmo::DTO::CSVParser<Row>().Reverse({}), "id,name,rate,count,total");
 }
 
@@ -192,11 +193,11 @@ namespace {
 // The cell readers take a shortcut for plain decimals; it must give what the
 // general readers give, bit for bit, on every kind of cell.
 TEST(CsvFieldTest, ShortcutsAgreeWithTheGeneralReaders) {
-  std::vector<std::string> cells = {"0",     "-0",     "7",        "-7",       "007",     "123456789", "-123456789",
-                                    "999999999", "1234567890", "2147483647", "-2147483648", "2147483648", "",
-                                    "-",     " 5",     "5 ",       "+5",       "5x",      "1.5",       "-1.5",
-                                    ".5",    "5.",     "1..5",     "0.1",      "0.3",     "9999999",   "999.9999",
-                                    "1234.567", "12345678", "1e3",  "1,000",    "-0.0",    "16777217",  "3.4028235"};
+  std::vector<std::string> cells = {
+      "0",          "-0",          "7",          "-7",    "007",  "123456789", "-123456789", "999999999", "1234567890",
+      "2147483647", "-2147483648", "2147483648", "",      "-",    " 5",        "5 ",         "+5",        "5x",
+      "1.5",        "-1.5",        ".5",         "5.",    "1..5", "0.1",       "0.3",        "9999999",   "999.9999",
+      "1234.567",   "12345678",    "1e3",        "1,000", "-0.0", "16777217",  "3.4028235"};
   // Every value with up to 7 digits and every placement of the point is too
   // many; a stride through them covers each digit count and point position.
   for (int32_t m = 0; m < 10000000; m += 9973) {

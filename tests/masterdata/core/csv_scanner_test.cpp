@@ -23,9 +23,7 @@ struct Outcome {
   Lines lines;
   bool failed = false;
 
-  bool operator==(const Outcome& other) const {
-    return failed == other.failed && (failed || lines == other.lines);
-  }
+  bool operator==(const Outcome& other) const { return failed == other.failed && (failed || lines == other.lines); }
 };
 
 std::string Show(const Outcome& outcome) {
@@ -45,9 +43,12 @@ std::string Show(const Outcome& outcome) {
 std::string Escaped(std::string_view text) {
   std::string out;
   for (char c : text) {
-    if (c == '\n') out += "\\n";
-    else if (c == '\r') out += "\\r";
-    else out += c;
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else
+      out += c;
   }
   return out;
 }
@@ -120,8 +121,8 @@ bool Agrees(std::string_view text) {
   Outcome expected = Reference(text);
   Outcome actual = Scanned(text);
   if (expected == actual) return true;
-  ADD_FAILURE() << "text \"" << Escaped(text) << "\" (" << text.size() << " bytes)\n  expected "
-                << Show(expected) << "\n  scanned  " << Show(actual);
+  ADD_FAILURE() << "text \"" << Escaped(text) << "\" (" << text.size() << " bytes)\n  expected " << Show(expected)
+                << "\n  scanned  " << Show(actual);
   return false;
 }
 
@@ -129,8 +130,8 @@ bool Agrees(std::string_view text) {
 // scanner treats apart (doubled quotes, quoted separators, CR LF split by
 // quotes).
 const char* const kTokens[] = {
-    ",", "\"", "\n", "\r", "\r\n", "\"\"", "\"a,b\"", "\"x\ny\"", "\"\r\n\"", "\"\r\"", ",\"", "\",",
-    "\n\r", "\r\r", ",,", "\"\"\"",
+    ",",        "\"",     "\n",  "\r",  "\r\n", "\"\"", "\"a,b\"", "\"x\ny\"",
+    "\"\r\n\"", "\"\r\"", ",\"", "\",", "\n\r", "\r\r", ",,",      "\"\"\"",
 };
 
 // Offsets covering the first three block boundaries from both sides.

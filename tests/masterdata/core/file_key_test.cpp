@@ -64,10 +64,18 @@ TEST(FileKeyTest, MakeSplitAndSafety) {
     bool safe;
   };
   const Case cases[] = {
-      {"card", true},         {"gacha/odds/rarity/150703csv", true}, {"event/bds-01_x.y/encore", true},
-      {"", false},            {"..", false},                         {"a/../b", false},
-      {"./a", false},         {"/a", false},                         {"a/", false},
-      {"a//b", false},        {"a\\b", false},                       {"a b", false},
+      {"card", true},
+      {"gacha/odds/rarity/150703csv", true},
+      {"event/bds-01_x.y/encore", true},
+      {"", false},
+      {"..", false},
+      {"a/../b", false},
+      {"./a", false},
+      {"/a", false},
+      {"a/", false},
+      {"a//b", false},
+      {"a\\b", false},
+      {"a b", false},
       {"行", false},
   };
   for (const Case& c : cases) {

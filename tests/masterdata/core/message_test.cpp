@@ -101,10 +101,8 @@ TEST_F(MessageTest, ArgumentsFromKeysAndFormats) {
     const char* text;
   };
   const Case cases[] = {
-      {"A|B", "A と B"},
-      {"A||B", "A と B"},   // empty parts are dropped
-      {"|A|B|", "A と B"},
-      {"A", "A と {1}"},    // a missing argument shows its placeholder
+      {"A|B", "A と B"},   {"A||B", "A と B"},  // empty parts are dropped
+      {"|A|B|", "A と B"}, {"A", "A と {1}"},   // a missing argument shows its placeholder
       {"", "{0} と {1}"},
   };
   for (const Case& c : cases) {
@@ -212,7 +210,7 @@ TEST_F(MessageTest, FriendLoginDateCountsOnTheServerClock) {
     const char* text;
   };
   const Case cases[] = {
-      {"2024-02-29 11:00:00", "1日前"},   // 25 hours, across a leap day
+      {"2024-02-29 11:00:00", "1日前"},  // 25 hours, across a leap day
       {"2024-02-20 12:00:00", "10日前"},
       {"2024-03-01 10:00:01", "1時間前"},
       {"2024-03-01 11:59:00", "1分前"},

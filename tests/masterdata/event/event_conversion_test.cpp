@@ -11,8 +11,9 @@ class EventConversionTest : public EventMasterTest {
  protected:
   void SetUp() override {
     EventMasterTest::SetUp();
-    WriteTable("event/manager", ScheduleHeader() + "1,pvr,0,m1,,,,,,,,,,,\n2,ccp,0,m2,,,,,,,,,,,\n"
-                                                   "3,tvr,0,m3,,,,,,,,,,,\n4,bds,0,m4,,,,,,,,,,,\n");
+    WriteTable("event/manager", ScheduleHeader() +
+                                    "1,pvr,0,m1,,,,,,,,,,,\n2,ccp,0,m2,,,,,,,,,,,\n"
+                                    "3,tvr,0,m3,,,,,,,,,,,\n4,bds,0,m4,,,,,,,,,,,\n");
   }
 };
 
@@ -38,8 +39,9 @@ TEST_F(EventConversionTest, ChallengeAndTipsRowsKeepTheirColumnsAndLeaveHowtoUns
 }
 
 TEST_F(EventConversionTest, WorkRowsGiveDTOWorkWithTheEncoreFieldsUnset) {
-  WriteTable("event/m1/work", "id,type,hasMovie,movieName,encountPassId,name,image,icon,bg,expireTime\n"
-                              "5,2,1,movie,77,work,9,ic,bg1,30\n");
+  WriteTable("event/m1/work",
+             "id,type,hasMovie,movieName,encountPassId,name,image,icon,bg,expireTime\n"
+             "5,2,1,movie,77,work,9,ic,bg1,30\n");
   WriteTable("event/m4/work", "id,type,hasMovie,movieName,name\n5,2,1,movie,work\n");
   DTO::DTOWork pvr = Events().WorkAll(1, false).at(0);
   // Pvr has no movie columns: an extra column in the file is ignored.
@@ -48,8 +50,8 @@ TEST_F(EventConversionTest, WorkRowsGiveDTOWorkWithTheEncoreFieldsUnset) {
   EXPECT_EQ(pvr.name, "work");
   EXPECT_EQ(pvr.image, 9);
   EXPECT_EQ(pvr.expireTime, 30);
-  for (const Velmo::DTO::Text* text : {&pvr.startAt, &pvr.encoreStartAt, &pvr.encoreEndAt, &pvr.encoreCharaImage,
-                                &pvr.encoreType})
+  for (const Velmo::DTO::Text* text :
+       {&pvr.startAt, &pvr.encoreStartAt, &pvr.encoreEndAt, &pvr.encoreCharaImage, &pvr.encoreType})
     EXPECT_FALSE(text->IsSet());
   EXPECT_EQ(pvr.nextUnlockLevel, 0);
   EXPECT_EQ(pvr.encoreRate, 0);
@@ -60,8 +62,9 @@ TEST_F(EventConversionTest, WorkRowsGiveDTOWorkWithTheEncoreFieldsUnset) {
 }
 
 TEST_F(EventConversionTest, EncoreRowsFillTheEncoreFieldsWhereTheKindHasThem) {
-  WriteTable("event/m2/encore", "id,type,encoreType,rate,encoreCharaImage,charaId,startAt,endAt\n"
-                                "8,1,extra,30,chara_img,12,2030-03-01 00:00:00,2030-03-02 00:00:00\n");
+  WriteTable("event/m2/encore",
+             "id,type,encoreType,rate,encoreCharaImage,charaId,startAt,endAt\n"
+             "8,1,extra,30,chara_img,12,2030-03-01 00:00:00,2030-03-02 00:00:00\n");
   WriteTable("event/m1/encore", "id,type,encoreType,rate,charaId,startAt\n8,1,extra,30,12,2030-03-01 00:00:00\n");
   DTO::DTOWork ccp = Events().WorkAll(2, true).at(0);
   EXPECT_EQ(ccp.encoreStartAt, "2030-03-01 00:00:00");
@@ -79,11 +82,13 @@ TEST_F(EventConversionTest, EncoreRowsFillTheEncoreFieldsWhereTheKindHasThem) {
 }
 
 TEST_F(EventConversionTest, StagesPassivesAndPartsCarryTheirSharedColumns) {
-  const char* stage = "id,level,score,userExperience,rewardTypeId,masterId,quantity,cardExperience,"
-                      "charaExperience,rewardGroupId,rewardEventPoint";
+  const char* stage =
+      "id,level,score,userExperience,rewardTypeId,masterId,quantity,cardExperience,"
+      "charaExperience,rewardGroupId,rewardEventPoint";
   WriteTable("event/m1/work/stage/4", std::string(stage) + "\n2,3,100,4,5,6,7,8,9,10,11\n");
   WriteTable("event/m3/work/stage/4",
-             std::string(stage) + ",noPairBonus,flushBonus,straightBonus,straightFlushBonus\n2,3,100,4,5,6,7,8,9,10,11,1,2,3,4\n");
+             std::string(stage) +
+                 ",noPairBonus,flushBonus,straightBonus,straightFlushBonus\n2,3,100,4,5,6,7,8,9,10,11,1,2,3,4\n");
   std::vector<DTO::DTOWorkStage> plain = Events().WorkStageAll(1, 4, false);
   std::vector<DTO::DTOWorkStage> combo = Events().WorkStageAll(3, 4, false);
   ASSERT_EQ(plain.size(), 1u);
@@ -98,8 +103,9 @@ TEST_F(EventConversionTest, StagesPassivesAndPartsCarryTheirSharedColumns) {
 }
 
 TEST_F(EventConversionTest, LessonRowsGiveTheMainLessonShapes) {
-  WriteTable("event/m2/lesson", "id,storyId,stageId,title,rewardEventPoint,ticketOddsId,dropOddsId,missionId1,"
-                                "missionId2,missionValue2,missionId3\n9,4,7,stage,50,60,70,11,12,13,14\n");
+  WriteTable("event/m2/lesson",
+             "id,storyId,stageId,title,rewardEventPoint,ticketOddsId,dropOddsId,missionId1,"
+             "missionId2,missionValue2,missionId3\n9,4,7,stage,50,60,70,11,12,13,14\n");
   DTO::DTOLessonMain lesson = Events().LessonAll(2).at(0);
   EXPECT_EQ(lesson.chapterId, 0);
   EXPECT_EQ(lesson.stageId, 7);
@@ -131,7 +137,8 @@ TEST_F(EventConversionTest, ItemShopStoryAndEventShapes) {
   EXPECT_FALSE(item.startAt.IsSet());
   EXPECT_FALSE(item.endAt.IsSet());
 
-  WriteTable("event/m3/shop/item", "id,sort,name,price,rewardGroupId,upperLimit,imageName,startAt\n1,2,s,300,12,4,i,x\n");
+  WriteTable("event/m3/shop/item",
+             "id,sort,name,price,rewardGroupId,upperLimit,imageName,startAt\n1,2,s,300,12,4,i,x\n");
   DTO::DTOShopItem shop = Events().ShopItemAll(3).at(0);
   EXPECT_EQ(shop.rewardId, 12);
   EXPECT_EQ(shop.price, 300);

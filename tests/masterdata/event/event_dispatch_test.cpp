@@ -10,9 +10,9 @@ using Velmo::Game::MasterDataAccessor;
 using Velmo::Tools::EventFolderFixture;
 
 const char* kTypes[] = {"pvr", "tvr", "mcp", "prd", "dvr", "ccp", "bds", "ssp"};
-const EnumList::EventType kKinds[] = {
-    EnumList::EventType::Pvr, EnumList::EventType::Tvr, EnumList::EventType::Mcp, EnumList::EventType::Prd,
-    EnumList::EventType::Dvr, EnumList::EventType::Ccp, EnumList::EventType::Bds, EnumList::EventType::Ssp};
+const EnumList::EventType kKinds[] = {EnumList::EventType::Pvr, EnumList::EventType::Tvr, EnumList::EventType::Mcp,
+                                      EnumList::EventType::Prd, EnumList::EventType::Dvr, EnumList::EventType::Ccp,
+                                      EnumList::EventType::Bds, EnumList::EventType::Ssp};
 
 class EventDispatchTest : public EventMasterTest {
  protected:
@@ -101,9 +101,9 @@ class EventScheduleTermTest : public EventMasterTest {
  protected:
   void SetUp() override {
     EventMasterTest::SetUp();
-    WriteTable("event/manager",
-               ScheduleHeader() + "1,dvr,0,m1,,,,,,,,,,,\n2,ccp,0,m1c,,,,,,,,,,,\n3,ssp,0,m1s,,,,,,,,,,,\n"
-                                  "4,dvr,0,m2,,,,,,,,,,,\n5,ccp,0,m2c,,,,,,,,,,,\n6,pvr,0,m1p,,,,,,,,,,,\n");
+    WriteTable("event/manager", ScheduleHeader() +
+                                    "1,dvr,0,m1,,,,,,,,,,,\n2,ccp,0,m1c,,,,,,,,,,,\n3,ssp,0,m1s,,,,,,,,,,,\n"
+                                    "4,dvr,0,m2,,,,,,,,,,,\n5,ccp,0,m2c,,,,,,,,,,,\n6,pvr,0,m1p,,,,,,,,,,,\n");
     // The events of one module are of one kind: a file is cached under its
     // key as the container of the kind that read it first.
     for (const char* module : {"m1", "m1c", "m1s", "m1p"}) {
@@ -132,11 +132,9 @@ TEST_F(EventScheduleTermTest, TheCurrentTermAndItsFallbacks) {
   };
   const Case cases[] = {
       {"2030-02-01 00:00:00", 0, 2, 2},  // before the first term
-      {"2030-03-01 00:00:00", 1, 1, 1},
-      {"2030-03-05 00:00:00", 1, 1, 1},
-      {"2030-03-05 00:00:01", 0, 2, 2},  // between the terms
-      {"2030-03-12 00:00:00", 2, 2, 2},
-      {"2030-04-01 00:00:00", 0, 2, 2},  // after the last term
+      {"2030-03-01 00:00:00", 1, 1, 1}, {"2030-03-05 00:00:00", 1, 1, 1},
+      {"2030-03-05 00:00:01", 0, 2, 2},                                    // between the terms
+      {"2030-03-12 00:00:00", 2, 2, 2}, {"2030-04-01 00:00:00", 0, 2, 2},  // after the last term
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.now);

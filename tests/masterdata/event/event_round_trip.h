@@ -12,8 +12,8 @@ class EventRoundTripTest : public EventMasterTest {
  protected:
   // Writes the schedule row `eventId` of the kind and the kind's folder.
   void WriteKind(int eventId, EventType kind, const char* type) {
-    WriteTable("event/manager", ScheduleHeader() + std::to_string(eventId) + "," + type + ",0,module_" + type +
-                                    ",,,,,,,,,,,\n");
+    WriteTable("event/manager",
+               ScheduleHeader() + std::to_string(eventId) + "," + type + ",0,module_" + type + ",,,,,,,,,,,\n");
     size_t files = Velmo::Tools::EventFolderFixture::WriteKindFolder(Root(), kind, std::string("module_") + type);
     EXPECT_EQ(files, Velmo::Tools::EventFolderFixture::KindFileKeys(kind).size());
   }
@@ -38,7 +38,6 @@ class EventRoundTripTest : public EventMasterTest {
   }
 };
 
-#define VELMO_EVENT_CHECK_FILE(K, T, key) \
-  CheckFile(#K #T, ::Velmo::Game::MasterDataAccessor::event##K##T(), kEventId);
+#define VELMO_EVENT_CHECK_FILE(K, T, key) CheckFile(#K #T, ::Velmo::Game::MasterDataAccessor::event##K##T(), kEventId);
 #define VELMO_EVENT_CHECK_NUMBERED(K, T, path) \
   CheckNumbered(#K #T, ::Velmo::Game::MasterDataAccessor::event##K##T(), kEventId);

@@ -14,15 +14,29 @@ class EventScheduleTest : public EventMasterTest {
  protected:
   // One row, id 1, with the named columns set and every other one empty.
   void WriteRow(const Columns& columns) {
-    static const char* kNames[] = {"id", "type", "terms", "moduleName", "title", "bgm", "startAt", "endAt",
-                                   "centerChoiceAt", "rankingAggregatedAt", "rankingBenefitAt", "lotteryConfirmAt",
-                                   "completedAt", "guildOpenAt", "guildCloseAt"};
+    static const char* kNames[] = {"id",
+                                   "type",
+                                   "terms",
+                                   "moduleName",
+                                   "title",
+                                   "bgm",
+                                   "startAt",
+                                   "endAt",
+                                   "centerChoiceAt",
+                                   "rankingAggregatedAt",
+                                   "rankingBenefitAt",
+                                   "lotteryConfirmAt",
+                                   "completedAt",
+                                   "guildOpenAt",
+                                   "guildCloseAt"};
     std::string row;
     for (const char* name : kNames) {
       if (!row.empty()) row += ",";
       auto it = columns.find(name);
-      if (it != columns.end()) row += it->second;
-      else if (std::string_view(name) == "id") row += "1";
+      if (it != columns.end())
+        row += it->second;
+      else if (std::string_view(name) == "id")
+        row += "1";
     }
     WriteTable("event/manager", ScheduleHeader() + row + "\n");
     Velmo::Game::MasterDataAccessor::Clear();
@@ -170,10 +184,10 @@ TEST_F(EventScheduleTest, KindTestsAreExactAndInAscendingOrder) {
     const char* type;
     EventType kind;
   };
-  const Case cases[] = {{"pvr", EventType::Pvr}, {"tvr", EventType::Tvr}, {"mcp", EventType::Mcp},
-                        {"prd", EventType::Prd}, {"dvr", EventType::Dvr}, {"ccp", EventType::Ccp},
-                        {"bds", EventType::Bds}, {"ssp", EventType::Ssp}, {"Pvr", EventType::None},
-                        {"pvr ", EventType::None}, {"", EventType::None}, {"none", EventType::None}};
+  const Case cases[] = {{"pvr", EventType::Pvr},   {"tvr", EventType::Tvr}, {"mcp", EventType::Mcp},
+                        {"prd", EventType::Prd},   {"dvr", EventType::Dvr}, {"ccp", EventType::Ccp},
+                        {"bds", EventType::Bds},   {"ssp", EventType::Ssp}, {"Pvr", EventType::None},
+                        {"pvr ", EventType::None}, {"", EventType::None},   {"none", EventType::None}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     WriteRow({{"type", c.type}});
@@ -182,8 +196,7 @@ TEST_F(EventScheduleTest, KindTestsAreExactAndInAscendingOrder) {
     EXPECT_EQ(Events().IsSpecialWork(1), c.kind == EventType::Prd);
     EXPECT_EQ(Events().IsGuildEvent(1), c.kind == EventType::Tvr);
     EXPECT_EQ(Events().IsSkipAppealChance(1), c.kind == EventType::Pvr || c.kind == EventType::Dvr);
-    EXPECT_EQ(Events().HasStory(1),
-              c.kind != EventType::None && c.kind != EventType::Mcp && c.kind != EventType::Bds);
+    EXPECT_EQ(Events().HasStory(1), c.kind != EventType::None && c.kind != EventType::Mcp && c.kind != EventType::Bds);
     EXPECT_EQ(Events().HasSchedule(1),
               c.kind == EventType::Dvr || c.kind == EventType::Ccp || c.kind == EventType::Ssp);
     EXPECT_FALSE(Events().IsShowResultMovie(1));

@@ -21,8 +21,8 @@ struct Pair {
 
 std::vector<Pair> AllPairs() {
   std::vector<Pair> pairs;
-#define VELMO_KEY_FILE(K, T, key)                                                                       \
-  pairs.push_back({#K, #T, false, key,                                                                  \
+#define VELMO_KEY_FILE(K, T, key) \
+  pairs.push_back({#K, #T, false, key, \
                    Velmo::MasterData::FileKey::Make(DTO::Accessor::Event##K##T##MasterAccessor::FILE_PATH, \
                                                     DTO::Accessor::Event##K##T##MasterAccessor::FILE_NAME)});
 #define VELMO_KEY_NUMBERED(K, T, path) \

@@ -46,9 +46,7 @@ class EventMasterTest : public MasterDataTest {
            "lotteryConfirmAt,completedAt,guildOpenAt,guildCloseAt\n";
   }
 
-  static DTO::Accessor::EventManagerMasterAccessor& Events() {
-    return Velmo::Game::MasterDataAccessor::eventManager();
-  }
+  static DTO::Accessor::EventManagerMasterAccessor& Events() { return Velmo::Game::MasterDataAccessor::eventManager(); }
 
   std::filesystem::path Root() const { return PackageFolder(); }
 
