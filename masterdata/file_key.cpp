@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/io/file_system.h"
+
 namespace Velmo::MasterData {
 
 namespace {
@@ -75,13 +77,7 @@ bool FileKey::IsSafe(std::string_view key) {
   while (start <= key.size()) {
     size_t end = key.find('/', start);
     if (end == std::string_view::npos) end = key.size();
-    std::string_view part = key.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    for (char c : part) {
-      bool ok = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '.' ||
-                c == '-';
-      if (!ok) return false;
-    }
+    if (!Engine::FileSystem::IsSafeName(key.substr(start, end - start))) return false;
     start = end + 1;
   }
   return true;
