@@ -8,6 +8,16 @@
 #include "framework/scene/transition_scene_animation_manager.h"
 #include "transition_fixture.h"
 
+// gcc tells an address-sanitized build by __SANITIZE_ADDRESS__, clang by a feature test.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELMO_HAS_ASAN 1
+#endif
+#endif
+#ifndef VELMO_HAS_ASAN
+#define VELMO_HAS_ASAN 0
+#endif
+
 namespace Velmo::Game {
 namespace {
 
@@ -498,7 +508,7 @@ TEST_F(PageTransition, ReleasersAddTheirStepsInOrderAndOneFailingStopsNoOther) {
 // collecting hands the free pages back. (The sanitizers bring a heap of
 // their own, which this does not reach.)
 TEST(PageChangeReleases, CollectingMemoryGivesTheFreedHeapBack) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || VELMO_HAS_ASAN
   GTEST_SKIP() << "the address sanitizer's heap keeps its own pages";
 #else
   const auto residentBytes = [] {
