@@ -1,21 +1,27 @@
-// velmo: runs the client headless. By default it starts the local game
-// server in-process on 127.0.0.1 and talks to it over HTTPS, trusting the
-// server's own test CA; with --server it talks to a running velmo-server
-// (or any server of the game API) instead.
+// velmo: runs the client headless. `velmo play` (the default) is the
+// terminal front end over the live UI, against a local game server and
+// asset store started in-process on 127.0.0.1. `velmo demo` is the first
+// run of the API client alone: by default against the local game server
+// started in-process, with --server against a running velmo-server (or any
+// server of the game API).
+#include <unistd.h>
+
 #include <cstdlib>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/client_demo.h"
+#include "cli/play/play_command.h"
 #include "engine/io/app_folders.h"
 #include "engine/io/file_system.h"
 #include "server/game_server.h"
 
 namespace {
 
-void Usage() {
-  std::cerr << "usage: velmo [--server URL [--ca FILE] [--public-key FILE]] [--data DIR] [--name NICK]\n"
+void DemoUsage() {
+  std::cout << "usage: velmo demo [--server URL [--ca FILE] [--public-key FILE]] [--data DIR] [--name NICK]\n"
                "  Registers a new player, opens a session, sends one signed request and reads\n"
                "  the player's record, printing each exchange and a summary of the player.\n"
                "  Without --server it starts the local game server.\n"
@@ -26,6 +32,14 @@ void Usage() {
                "  --name NICK        the new player's nickname\n";
 }
 
+void Usage() {
+  std::cout << "usage: velmo [play] [options]    the terminal front end (the default)\n"
+               "       velmo demo [options]      one signed exchange of each kind, printed\n"
+               "       velmo --help              this text\n\n"
+            << Velmo::Cli::Play::PlayUsage() << "\n";
+  DemoUsage();
+}
+
 bool ReadFile(const std::string& path, std::string& text) {
   auto bytes = Velmo::Engine::FileSystem::ReadAll(path);
   if (!bytes) return false;
@@ -33,21 +47,19 @@ bool ReadFile(const std::string& path, std::string& text) {
   return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunDemo(int argc, char** argv, int first) {
   Velmo::Cli::DemoOptions options;
   std::string dataDir;
   std::string publicKeyFile;
-  for (int i = 1; i < argc; ++i) {
+  for (int i = first; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
-      Usage();
+      DemoUsage();
       return 0;
     }
     if (arg != "--server" && arg != "--ca" && arg != "--public-key" && arg != "--data" && arg != "--name") {
-      std::cerr << "velmo: unknown argument " << arg << "\n";
-      Usage();
+      std::cerr << "velmo demo: unknown argument " << arg << "\n";
+      DemoUsage();
       return 2;
     }
     if (i + 1 >= argc) {
@@ -100,4 +112,20 @@ int main(int argc, char** argv) {
   if (server) server->Stop();
   if (temporaryData) Velmo::Engine::FileSystem::DeleteDirectory(dataDir);
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string_view command = argc > 1 ? argv[1] : "";
+  if (command == "--help" || command == "-h") {
+    Usage();
+    return 0;
+  }
+  if (command == "demo") return RunDemo(argc, argv, 2);
+  const int first = command == "play" ? 2 : 1;
+  const std::vector<std::string> args(argv + first, argv + argc);
+  const bool terminal = ::isatty(STDIN_FILENO) != 0;
+  std::ostream* live = ::isatty(STDERR_FILENO) != 0 ? &std::cerr : nullptr;
+  return Velmo::Cli::Play::RunPlayCommand(args, std::cin, std::cout, std::cerr, terminal, live);
 }

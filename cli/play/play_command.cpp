@@ -1,0 +1,133 @@
+#include "cli/play/play_command.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "cli/play/command_reader.h"
+#include "cli/play/core_session.h"
+#include "cli/play/play_loop.h"
+#include "engine/io/app_folders.h"
+#include "engine/io/file_system.h"
+
+namespace Velmo::Cli::Play {
+
+namespace {
+
+struct Option {
+  const char* name;
+  const char* value;  // none for a flag
+  const char* help;
+};
+
+constexpr Option kOptions[] = {
+    {"--script", "FILE", "replay the taps in FILE (one number or widget path a line, \"#\" comments)"},
+    {"--data", "DIR", "keep the app's folders in DIR (default: a fresh temporary folder)"},
+    {"--name", "NICK", "the new player's nickname (default: Velmo)"},
+    {"--time-limit", "SECONDS", "how long a step may run before the UI counts as stuck (default: 60)"},
+    {"--help", nullptr, "show this text"},
+};
+
+const Option* FindOption(const std::string& name) {
+  for (const Option& o : kOptions)
+    if (name == o.name) return &o;
+  return nullptr;
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || *end != '\0' || !(value > 0) || value > 24 * 3600) return false;
+  out = value;
+  return true;
+}
+
+}  // namespace
+
+std::string PlayUsage() {
+  std::ostringstream out;
+  out << "usage: velmo play [options]\n"
+         "  Runs the client against a local game server and asset store started on\n"
+         "  127.0.0.1, prints the page on top, its popups, texts and the widgets one\n"
+         "  can tap, numbered, and reads what to tap: a number, a widget path, or \"q\"\n"
+         "  to quit. The end of the input ends the run.\n";
+  for (const Option& o : kOptions) {
+    std::string left = std::string("  ") + o.name + (o.value ? std::string(" ") + o.value : "");
+    left.resize(std::max<size_t>(left.size() + 2, 24), ' ');
+    out << left << o.help << "\n";
+  }
+  return out.str();
+}
+
+int RunPlayCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                   bool interactive, std::ostream* live) {
+  std::string script;
+  std::string dataDir;
+  CoreSessionOptions session;
+  PlayOptions play;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const Option* option = FindOption(args[i]);
+    if (!option) {
+      err << "velmo play: unknown argument " << args[i] << "\n" << PlayUsage();
+      return 2;
+    }
+    if (!option->value) {
+      out << PlayUsage();
+      return 0;
+    }
+    if (i + 1 >= args.size()) {
+      err << "velmo play: " << option->name << " needs a value\n";
+      return 2;
+    }
+    const std::string& value = args[++i];
+    const std::string name = option->name;
+    if (name == "--script") script = value;
+    if (name == "--data") dataDir = value;
+    if (name == "--name") session.nickName = value;
+    if (name == "--time-limit" && !ParseSeconds(value, play.settle.timeLimitSeconds)) {
+      err << "velmo play: --time-limit takes a number of seconds, not " << value << "\n";
+      return 2;
+    }
+  }
+
+  std::istringstream scripted;
+  if (!script.empty()) {
+    std::string error;
+    auto lines = ReadScript(script, error);
+    if (!lines) {
+      err << "velmo play: " << error << "\n";
+      return 2;
+    }
+    std::string text;
+    for (const std::string& line : *lines) text += line + "\n";
+    scripted.str(text);
+    interactive = false;
+  }
+
+  // A fresh temporary folder unless told otherwise, so each run is a new
+  // install and leaves nothing behind.
+  bool temporary = false;
+  if (dataDir.empty()) {
+    char pattern[] = "/tmp/velmo-play-XXXXXX";
+    if (!mkdtemp(pattern)) {
+      err << "velmo play: cannot make a temporary folder\n";
+      return 1;
+    }
+    dataDir = pattern;
+    temporary = true;
+  }
+  Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dataDir));
+  session.dataDir = dataDir;
+  play.echoCommands = !interactive;
+  play.liveProgress = live;
+
+  int status = 0;
+  {
+    CoreSession client(session);
+    status = RunPlay(client, script.empty() ? in : scripted, out, play);
+  }
+  Engine::AppFolders::Reset();
+  if (temporary) Engine::FileSystem::DeleteDirectory(dataDir);
+  return status;
+}
+
+}  // namespace Velmo::Cli::Play

@@ -1,0 +1,46 @@
+// What the terminal front end needs of a running client: boot it, run one
+// frame, tell whether something is still under way, read the live UI and
+// tap a widget by its path. The front end knows nothing else of the app, so
+// any boot (the stand-in one here, the app's start-up sequence later) plugs
+// in behind this interface.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Velmo::Cli::Play {
+
+// Where the downloads of the moment stand: whole files and bytes.
+struct DownloadProgress {
+  int filesDone = 0;
+  int filesTotal = 0;
+  std::int64_t bytesDone = 0;
+  std::int64_t bytesTotal = 0;
+
+  friend bool operator==(const DownloadProgress&, const DownloadProgress&) = default;
+};
+
+class PlaySession {
+ public:
+  virtual ~PlaySession() = default;
+
+  // Boots the client; false with `error` set when it could not start.
+  virtual bool Start(std::string& error) = 0;
+  // Runs one frame.
+  virtual void Step() = 0;
+  virtual double FrameSeconds() const = 0;
+  // True while the UI will change without a tap: a page change, a popup
+  // moving, a server exchange or a download in progress.
+  virtual bool IsBusy() const = 0;
+  // The name of the page on top; empty before the first page.
+  virtual std::string CurrentPage() const = 0;
+  // The live UI as the engine's dump writes it.
+  virtual std::string DumpUI() const;
+  // False when no active widget at the path took the tap.
+  virtual bool Tap(const std::string& path);
+  // The downloads running or last finished; none when nothing was fetched.
+  virtual std::optional<DownloadProgress> Progress() const { return std::nullopt; }
+};
+
+}  // namespace Velmo::Cli::Play

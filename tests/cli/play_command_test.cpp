@@ -1,0 +1,70 @@
+// The velmo program itself: its help texts, a wrong command line, a script
+// that cannot be read, standard input that ends at once, and the checked-in
+// first-run script as scripts/run plays it when nobody is at the terminal.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/engine/io/temp_folder.h"
+
+namespace {
+
+using Outcome = Velmo::Testing::CommandResult;
+
+// Runs the program with its input from /dev/null; standard error joins the
+// output.
+Outcome RunVelmo(const std::string& arguments) {
+  return Velmo::Testing::RunCommand(std::string(VELMO_PROGRAM) + " " + arguments + " </dev/null 2>&1");
+}
+
+TEST(PlayCommandTest, HelpListsEveryOption) {
+  const Outcome play = RunVelmo("play --help");
+  EXPECT_EQ(play.status, 0);
+  for (const char* option : {"--script FILE", "--data DIR", "--name NICK", "--time-limit SECONDS", "--help"}) {
+    SCOPED_TRACE(option);
+    EXPECT_NE(play.output.find(option), std::string::npos) << play.output;
+  }
+  const Outcome all = RunVelmo("--help");
+  EXPECT_EQ(all.status, 0);
+  for (const char* text :
+       {"velmo [play] [options]", "velmo demo", "--script FILE", "--server URL", "--ca FILE", "--public-key FILE"}) {
+    SCOPED_TRACE(text);
+    EXPECT_NE(all.output.find(text), std::string::npos) << all.output;
+  }
+}
+
+TEST(PlayCommandTest, AWrongCommandLineIsRefusedBeforeAnythingStarts) {
+  struct Case {
+    const char* arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"play --nonsense", "velmo play: unknown argument --nonsense"},
+      {"play --script", "velmo play: --script needs a value"},
+      {"play --time-limit soon", "velmo play: --time-limit takes a number of seconds, not soon"},
+      {"play --time-limit -3", "velmo play: --time-limit takes a number of seconds, not -3"},
+      {"play --script /nonexistent/taps.txt", "velmo play: cannot read the script /nonexistent/taps.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Outcome outcome = RunVelmo(c.arguments);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_NE(outcome.output.find(c.message), std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.find("== page"), std::string::npos) << "the client never started";
+  }
+}
+
+TEST(PlayCommandTest, InputThatEndsAtOnceShowsTheTitlePageAndEndsCleanly) {
+  const Outcome outcome = RunVelmo("play");
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_NE(outcome.output.find("== page title ==\n"), std::string::npos) << outcome.output;
+  EXPECT_NE(outcome.output.find("\nend of input\n"), std::string::npos) << outcome.output;
+}
+
+TEST(PlayCommandTest, TheFirstRunScriptReachesTheHomePage) {
+  const Outcome outcome = RunVelmo(std::string("play --script ") + VELMO_FIRST_RUN_SCRIPT);
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_NE(outcome.output.find("== page mypage =="), std::string::npos) << outcome.output;
+}
+
+}  // namespace

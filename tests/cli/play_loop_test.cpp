@@ -1,0 +1,187 @@
+// The front end's loop over a small UI: a page "start" whose button opens a
+// confirmation popup, whose positive button closes it and changes to the
+// page "next". A scripted run prints the same transcript every time; bad
+// taps are error lines; the end of the input or "q" ends the run cleanly.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/play/play_loop.h"
+#include "engine/core/resources.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "framework/game/scene_object_manager.h"
+#include "framework/scene/scene_manager.h"
+#include "tests/ui/ui_test_support.h"
+
+namespace {
+
+using namespace Velmo;
+using Cli::Play::PlayOptions;
+using Cli::Play::RunPlay;
+
+class StartPage : public Engine::ComponentBase<StartPage, Game::PageSceneRoot<>> {
+ public:
+  void Start() override {
+    Engine::GameObject* open = gameObject()->Find("Open");
+    open->GetComponent<Engine::Button>()->onClick.AddListener([] {
+      UI::PopupManager::instance().OpenMessagePopup(
+          UI::MessagePopup::Param{"Leave", "Go to the next page?", "No", "Yes", ""},
+          [] { UI::PopupManager::instance().Pop(); },
+          [] {
+            UI::PopupManager::instance().Pop();
+            Game::SceneManager::instance().ChangePageScene("next");
+          });
+    });
+  }
+};
+
+class NextPage : public Engine::ComponentBase<NextPage, Game::PageSceneRoot<>> {};
+
+template <class Root>
+std::unique_ptr<Engine::GameObject> BuildPage(const std::string& name, const std::string& text, bool withButton) {
+  auto root = Engine::GameObject::CreatePrototype(name);
+  root->AddComponent<Root>();
+  Engine::GameObject::Create("Caption", root.get())->AddComponent<Engine::Text>()->text = text;
+  if (withButton) {
+    Engine::GameObject* open = Engine::GameObject::Create("Open", root.get());
+    open->AddComponent<Engine::Button>();
+    Engine::GameObject::Create("Label", open)->AddComponent<Engine::Text>()->text = "Open";
+  }
+  return root;
+}
+
+// The session the loop drives: this test's frame harness, with the scene
+// manager's page controller telling the page on top.
+class HarnessSession : public Cli::Play::PlaySession {
+ public:
+  explicit HarnessSession(Engine::Testing::FrameHarness& harness) : harness_(harness) {}
+
+  bool Start(std::string&) override {
+    Game::SceneManager::instance().ChangePageScene("start");
+    ++starts;
+    return true;
+  }
+  void Step() override { harness_.Step(1); }
+  double FrameSeconds() const override { return 0.1; }
+  bool IsBusy() const override {
+    if (Game::SceneManager::instance().isProgressing()) return true;
+    auto* top = dynamic_cast<UI::PopupBaseCore*>(UI::PopupManager::instance().currentPopup());
+    return top && top->isDoingAnimation();
+  }
+  std::string CurrentPage() const override {
+    const auto& pages = Game::SceneManager::instance().pageSceneController().sceneRootInfos();
+    return pages.empty() ? "" : pages.back().rootName();
+  }
+  int starts = 0;
+
+ private:
+  Engine::Testing::FrameHarness& harness_;
+};
+
+class PlayLoopTest : public UI::Testing::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    Game::SceneObjectManager::ResetForTests();
+    Engine::Resources::RegisterLayout("start", [] { return BuildPage<StartPage>("start", "Welcome", true); });
+    Engine::Resources::RegisterLayout("next", [] { return BuildPage<NextPage>("next", "You are here", false); });
+    Popups();
+  }
+  void TearDown() override {
+    Game::SceneObjectManager::ResetForTests();
+    UITest::TearDown();
+  }
+
+  // One run of the loop over `input` in a fresh UI of its own.
+  std::string Run(const std::string& input, int* status = nullptr, bool echo = true) {
+    HarnessSession session(harness);
+    std::istringstream in(input);
+    std::ostringstream out;
+    PlayOptions options;
+    options.echoCommands = echo;
+    const int rc = RunPlay(session, in, out, options);
+    if (status) *status = rc;
+    return out.str();
+  }
+};
+
+constexpr const char* kPopupPath = "PopupManager/MessageSmallPopup/PopupBody/";
+
+TEST_F(PlayLoopTest, AScriptedRunTapsThroughThePopupToTheNextPage) {
+  int status = -1;
+  const std::string transcript =
+      Run("# open the popup\n1\n\n" + std::string(kPopupPath) + "ButtonRoot/Positive\n", &status);
+  EXPECT_EQ(status, 0);
+  const std::string popup = std::string("  ") + kPopupPath;
+  EXPECT_EQ(transcript,
+            "== page start ==\n"
+            "popups: none\n"
+            "  start/Caption  text \"Welcome\"\n"
+            "  [1] start/Open  button\n"
+            "  start/Open/Label  text \"Open\"\n"
+            "> 1\n"
+            "tap start/Open\n"
+            "== page start ==\n"
+            "popups:\n"
+            "  PopupManager/MessageSmallPopup  open\n"
+            "  start/Caption  text \"Welcome\"\n"
+            "  [1] start/Open  button\n"
+            "  start/Open/Label  text \"Open\"\n"
+            "  PopupManager/MessageSmallPopup  popup open\n" +
+                popup + "Title  text \"Leave\"\n" + popup + "Message  text \"Go to the next page?\"\n" + "  [2] " +
+                kPopupPath + "ButtonRoot/Negative  button \"No\" enabled\n" + popup +
+                "ButtonRoot/Negative/Label  text \"No\"\n" + "  [3] " + kPopupPath +
+                "ButtonRoot/Positive  button \"Yes\" enabled\n" + popup + "ButtonRoot/Positive/Label  text \"Yes\"\n" +
+                "> " + kPopupPath + "ButtonRoot/Positive\n" + "tap " + kPopupPath +
+                "ButtonRoot/Positive\n"
+                "== page next ==\n"
+                "popups: none\n"
+                "  next/Caption  text \"You are here\"\n"
+                "end of input\n");
+}
+
+TEST_F(PlayLoopTest, TheSameScriptGivesTheSameTranscriptTwice) {
+  const std::string script = "1\n3\n";
+  const std::string first = Run(script);
+  // A second run in the same process starts from the first page again.
+  Game::SceneManager::instance().ChangePageScene("start");
+  harness.RunUntil([] { return !Game::SceneManager::instance().isProgressing(); }, 100);
+  const std::string second = Run(script);
+  EXPECT_EQ(first, second);
+  EXPECT_NE(first.find("== page next =="), std::string::npos) << first;
+}
+
+TEST_F(PlayLoopTest, ABadTapIsAnErrorLineAndTheRunGoesOn) {
+  int status = 0;
+  const std::string transcript = Run("7\nstart/Nowhere\nstart/Caption\n1\n", &status);
+  EXPECT_EQ(status, 1) << "a failed command makes the run fail";
+  EXPECT_NE(transcript.find("> 7\nerror: no widget numbered 7 (choose 1 to 1)\n"), std::string::npos) << transcript;
+  EXPECT_NE(transcript.find("> start/Nowhere\nerror: nothing to tap at start/Nowhere\n"), std::string::npos);
+  EXPECT_NE(transcript.find("> start/Caption\nerror: nothing to tap at start/Caption\n"), std::string::npos)
+      << "a text takes no tap";
+  EXPECT_NE(transcript.find("> 1\ntap start/Open\n"), std::string::npos) << "the run went on after the errors";
+}
+
+TEST_F(PlayLoopTest, TheEndOfTheInputAndQuitEndTheRunCleanly) {
+  int status = -1;
+  EXPECT_EQ(Run("", &status),
+            "== page start ==\npopups: none\n  start/Caption  text \"Welcome\"\n  [1] start/Open  button\n"
+            "  start/Open/Label  text \"Open\"\nend of input\n");
+  EXPECT_EQ(status, 0);
+
+  const std::string quit = Run("q\n1\n", &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(quit.find("> q\nquit\n"), std::string::npos) << quit;
+  EXPECT_EQ(quit.find("tap "), std::string::npos) << "nothing after the quit is read";
+}
+
+TEST_F(PlayLoopTest, AtATerminalThePromptWaitsAndNothingIsEchoed) {
+  int status = -1;
+  const std::string transcript = Run("1\n", &status, /*echo=*/false);
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(transcript.find("start/Open/Label  text \"Open\"\n> tap start/Open\n"), std::string::npos) << transcript;
+  EXPECT_NE(transcript.find("> \nend of input\n"), std::string::npos) << transcript;
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// The transcript printer, the tap reader and the progress line on their own:
+// what counts as tappable, how numbers map to paths, and the exact text.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/play/command_reader.h"
+#include "cli/play/progress_line.h"
+#include "cli/play/screen.h"
+
+namespace {
+
+using namespace Velmo::Cli::Play;
+
+constexpr const char* kDump =
+    "== popups ==\n"
+    "PopupManager/MessageSmallPopup  open\n"
+    "== ui ==\n"
+    "title/Logo  text \"Velmo\"\n"
+    "title/Start  button\n"
+    "title/Start/Label  text \"Start\"\n"
+    "title/Locked  button disabled\n"
+    "PopupManager/MessageSmallPopup/PopupBody/ButtonRoot/Positive  button \"OK\" enabled\n"
+    "PopupManager/MessageSmallPopup/PopupBody/ButtonRoot/Negative  button \"Cancel\" disabled\n"
+    "Options/Sound  toggle on\n";
+
+TEST(ScreenTest, PrintsThePageSectionsAndNumbersOnlyWhatCanBeTapped) {
+  const Screen screen = ReadScreen(kDump, "title");
+  std::ostringstream out;
+  PrintScreen(screen, out);
+  EXPECT_EQ(out.str(),
+            "== page title ==\n"
+            "popups:\n"
+            "  PopupManager/MessageSmallPopup  open\n"
+            "  title/Logo  text \"Velmo\"\n"
+            "  [1] title/Start  button\n"
+            "  title/Start/Label  text \"Start\"\n"
+            "  title/Locked  button disabled\n"
+            "  [2] PopupManager/MessageSmallPopup/PopupBody/ButtonRoot/Positive  button \"OK\" enabled\n"
+            "  PopupManager/MessageSmallPopup/PopupBody/ButtonRoot/Negative  button \"Cancel\" disabled\n"
+            "  [3] Options/Sound  toggle on\n");
+  EXPECT_EQ(screen.TappableCount(), 3);
+  EXPECT_EQ(screen.TappablePath(2), "PopupManager/MessageSmallPopup/PopupBody/ButtonRoot/Positive");
+  EXPECT_EQ(screen.TappablePath(4), "");
+}
+
+TEST(ScreenTest, AnEmptySectionAndNoPageReadAsNone) {
+  std::ostringstream out;
+  PrintScreen(ReadScreen("== popups ==\n== ui ==\n", ""), out);
+  EXPECT_EQ(out.str(), "== page (none) ==\npopups: none\n");
+}
+
+TEST(ScreenTest, TappableFollowsTheWidgetPartNotTheText) {
+  struct Case {
+    const char* description;
+    bool tappable;
+  };
+  const Case cases[] = {
+      {"button", true},
+      {"button disabled", false},
+      {"button \"OK\" enabled", true},
+      {"button \"OK\" disabled", false},
+      // A label that reads like a state does not change the widget's.
+      {"button \"not  disabled\" enabled", true},
+      {"text \"button\"", false},
+      {"text \"Start\"  button", true},
+      {"toggle off disabled", false},
+      {"input \"\"", false},
+      {"slider 0.5", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.description);
+    EXPECT_EQ(IsTappable(c.description), c.tappable);
+  }
+}
+
+TEST(CommandReaderTest, NumbersPathsQuitAndErrors) {
+  const Screen screen = ReadScreen(kDump, "title");
+  struct Case {
+    const char* line;
+    Command::Kind kind;
+    const char* pathOrError;
+  };
+  const Case cases[] = {
+      {"1", Command::Kind::Tap, "title/Start"},
+      {"  3 \r", Command::Kind::Tap, "Options/Sound"},
+      {"title/Logo", Command::Kind::Tap, "title/Logo"},
+      {"q", Command::Kind::Quit, ""},
+      {"quit", Command::Kind::Quit, ""},
+      {"", Command::Kind::Skip, ""},
+      {"   ", Command::Kind::Skip, ""},
+      {"# accept the download", Command::Kind::Skip, ""},
+      {"0", Command::Kind::Error, "no widget numbered 0 (choose 1 to 3)"},
+      {"4", Command::Kind::Error, "no widget numbered 4 (choose 1 to 3)"},
+      {"99999999999999999999", Command::Kind::Error, "no widget numbered 99999999999999999999 (choose 1 to 3)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const Command command = ReadCommand(c.line, screen);
+    EXPECT_EQ(command.kind, c.kind);
+    EXPECT_EQ(command.kind == Command::Kind::Error ? command.error : command.path, c.pathOrError);
+  }
+  EXPECT_EQ(ReadCommand("1", Screen{}).error, "no widget numbered 1 (nothing can be tapped)");
+}
+
+TEST(ProgressLineTest, FilesBytesAndShare) {
+  struct Case {
+    DownloadProgress progress;
+    const char* line;
+  };
+  const Case cases[] = {
+      {{0, 5, 0, 40960}, "download: 0/5 files, 0/40960 bytes (0%)"},
+      {{2, 5, 10240, 40960}, "download: 2/5 files, 10240/40960 bytes (25%)"},
+      {{5, 5, 40960, 40960}, "download: 5/5 files, 40960/40960 bytes (100%)"},
+      {{1, 1, 0, 0}, "download: 1/1 files, 0/0 bytes (100%)"},
+      {{3, 4, 9000000000, 9000000001}, "download: 3/4 files, 9000000000/9000000001 bytes (99%)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(ProgressLine(c.progress), c.line);
+  }
+}
+
+TEST(ProgressLineTest, TheMeterShowsChangesLiveAndReportsOnlyWhereAStepEnded) {
+  std::ostringstream live;
+  ProgressMeter meter(&live);
+  meter.Begin(std::nullopt);
+  meter.Update(DownloadProgress{0, 2, 0, 100});
+  meter.Update(DownloadProgress{0, 2, 0, 100});
+  meter.Update(DownloadProgress{1, 2, 60, 100});
+  meter.Update(DownloadProgress{2, 2, 100, 100});
+  EXPECT_EQ(meter.Finish(), "download: 2/2 files, 100/100 bytes (100%)");
+  EXPECT_EQ(live.str(),
+            "\rdownload: 0/2 files, 0/100 bytes (0%)\rdownload: 1/2 files, 60/100 bytes (60%)"
+            "\rdownload: 2/2 files, 100/100 bytes (100%)\n");
+
+  // A later step that fetches nothing reports nothing.
+  meter.Begin(DownloadProgress{2, 2, 100, 100});
+  meter.Update(DownloadProgress{2, 2, 100, 100});
+  EXPECT_EQ(meter.Finish(), "");
+}
+
+}  // namespace
