@@ -1,0 +1,57 @@
+// The settle rule on a scripted session: busy frames and UI changes restart
+// the quiet spell, a UI that never settles stops at the time limit.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli/play/frame_stepper.h"
+
+namespace {
+
+using namespace Velmo::Cli::Play;
+
+// Busy for `busyFrames`, its dump changing for `changingFrames`; 0.1 s frames.
+class ScriptedSession : public PlaySession {
+ public:
+  ScriptedSession(int busyFrames, int changingFrames) : busy_(busyFrames), changing_(changingFrames) {}
+  bool Start(std::string&) override { return true; }
+  void Step() override { ++frame_; }
+  double FrameSeconds() const override { return 0.1; }
+  bool IsBusy() const override { return busy_ < 0 || frame_ < busy_; }
+  std::string CurrentPage() const override { return "page"; }
+  std::string DumpUI() const override {
+    return changing_ < 0 || frame_ < changing_ ? std::to_string(frame_) : std::to_string(changing_);
+  }
+
+ private:
+  int busy_;
+  int changing_;
+  int frame_ = 0;
+};
+
+TEST(FrameStepperTest, SettlesAfterAQuietSpellOrStopsAtTheLimit) {
+  struct Case {
+    const char* name;
+    int busyFrames;
+    int changingFrames;
+    bool settled;
+    int frames;
+  };
+  // Quiet spell 0.5 s = 5 frames, limit 3 s = 30 frames.
+  const Case cases[] = {
+      {"already quiet", 0, 0, true, 5},          {"busy for a while", 8, 0, true, 12},
+      {"changing for a while", 0, 10, true, 15}, {"busy but unchanged, then changing", 4, 12, true, 17},
+      {"always busy", -1, 0, false, 30},         {"always changing", 0, -1, false, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedSession session(c.busyFrames, c.changingFrames);
+    int seen = 0;
+    const SettleResult result = StepUntilSettled(session, SettleRule{0.5, 3.0}, [&] { ++seen; });
+    EXPECT_EQ(result.settled, c.settled);
+    EXPECT_EQ(result.frames, c.frames);
+    EXPECT_EQ(seen, result.frames) << "the frame callback runs once a frame";
+  }
+}
+
+}  // namespace
