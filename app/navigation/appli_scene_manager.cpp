@@ -52,6 +52,19 @@ void AppliSceneManager::OnSingletonCreated() {
   sm.SetPageSceneLoader(std::make_shared<AppliPageSceneLoader>());
   sm.SetPageLoadFailedHandler(&AppliSceneManager::OnPageLoadFailed);
   PopupManager::SetOnClosedAllPopups(&AppliSceneManager::OnClosedAllPopups);
+  // A running download keeps the screen awake without the dirty mark, and
+  // its end brings the app's own default back.
+  DownloadManager::SetKeepAwakeHandler([](bool awake) {
+    if (!exists()) {
+      Engine::Device::SetSleepTimeout(awake ? Engine::kSleepNever : Engine::kSleepSystemSetting);
+      return;
+    }
+    if (awake) {
+      instance().SetSleepTimeout(Engine::kSleepNever, false);
+    } else {
+      instance().ResetSleepTimeout();
+    }
+  });
 }
 
 // A back key in the first half second after start-up is not looked at.
