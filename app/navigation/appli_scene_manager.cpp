@@ -121,7 +121,7 @@ void AppliSceneManager::ChangePageSceneHistory(const Engine::Prototype& tmpl, co
   ClearPopups();
 }
 
-void AppliSceneManager::AddPageScene(const std::string& path, SceneParamPtr param) {
+void AppliSceneManager::AddPageScene(const std::string& path, const SceneParamPtr& param) {
   SceneManager& sm = SceneManager::instance();
   if (sm.isProgressing()) return;
   SceneParamPtr record = param ? param : std::make_shared<SceneChangeParam>();
@@ -137,7 +137,8 @@ void AppliSceneManager::AddPageScene(const std::string& path, SceneParamPtr para
 
 // No in-transition check: a page added from a template may cover a page
 // that is still coming in.
-void AppliSceneManager::AddPageScene(const Engine::Prototype& tmpl, const std::string& /*name*/, SceneParamPtr param) {
+void AppliSceneManager::AddPageScene(const Engine::Prototype& tmpl, const std::string& /*name*/,
+                                     const SceneParamPtr& param) {
   SceneManager& sm = SceneManager::instance();
   SceneParamPtr record = param ? param : std::make_shared<SceneChangeParam>();
   _sceneParamList.push_back(record);

@@ -71,8 +71,8 @@ class AppliSceneManager : public Util::SingletonComponent<AppliSceneManager>,
   void ChangePageScene(const Engine::Prototype& tmpl, const std::string& name, SceneParamPtr param);
   void ChangePageSceneHistory(const std::string& path, SceneParamPtr param = nullptr);
   void ChangePageSceneHistory(const Engine::Prototype& tmpl, const std::string& name, SceneParamPtr param);
-  void AddPageScene(const std::string& path, SceneParamPtr param = nullptr);
-  void AddPageScene(const Engine::Prototype& tmpl, const std::string& name, SceneParamPtr param);
+  void AddPageScene(const std::string& path, const SceneParamPtr& param = nullptr);
+  void AddPageScene(const Engine::Prototype& tmpl, const std::string& name, const SceneParamPtr& param);
   void HistoryPopBackScene();
   // Aborts everything and returns to the built-in title page.
   void BackTopPage();

@@ -78,6 +78,7 @@ TEST_F(PageChangeTest, NotChangeKeepsThePreviousAnimaterWhiteAndCardIncluded) {
     SCOPED_TRACE(previous);
     nav().ChangePageScene("a", Param(previous));
     ASSERT_TRUE(Settle());
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the slot may change; the test keeps what it held
     const AnimaterPtr before = PageAnimater();
     const std::string kind = KindOf(before);
     nav().ChangePageSceneHistory("b", Param("not_change"));
