@@ -127,6 +127,10 @@ class AppliSceneManager : public Util::SingletonComponent<AppliSceneManager>,
   void Update() override;
 
  private:
+  template <class Target>
+  void ChangeWithHistory(const Target& target, const std::string* path, SceneParamPtr param);
+  template <class Target>
+  void AddPage(const Target& target, const SceneParamPtr& record, const UI::SceneChangeParam* given);
   void SetSceneChangeAnimation(const UI::SceneChangeParam* param);
   bool InvokePopUp();
   void HandleBackKey();
