@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "app/navigation/navigation_seams.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "assets/download/download_manager.h"
 #include "assets/download_asset_manager.h"
@@ -173,14 +174,18 @@ TEST_F(BackKeyTest, ThePopupOnTopAnswersFirstNegativeThenPositive) {
 }
 
 TEST_F(BackKeyTest, ThePagesOwnHandlerLastsUntilTheNextOutAnimation) {
+  int footerClears = 0;
+  Game::NavigationSeams::SetFooterBackActionClear([&] { ++footerClears; });
   Open("a");
   Open("b");
   CountBackKeys();
+  footerClears = 0;
   PressBack();
   EXPECT_EQ(pageKeys, 1);
   EXPECT_EQ(Pages(), std::vector<std::string>{"b"});
   Open("c");
   ASSERT_EQ(nav().onNativeBackButton().size(), 1u);
+  EXPECT_EQ(footerClears, 1) << "the footer's own back action goes with it";
   PressBack();
   EXPECT_EQ(pageKeys, 1) << "the default handler is back";
   ASSERT_TRUE(Settle());
@@ -191,10 +196,13 @@ TEST_F(BackKeyTest, ThePagesOwnHandlerLastsUntilTheNextOutAnimation) {
 TEST_F(BackKeyTest, AfterAnOutingThePreviousPagesHandlerStays) {
   Open("a");
   CountBackKeys();
+  int footerClears = 0;
+  Game::NavigationSeams::SetFooterBackActionClear([&] { ++footerClears; });
   nav().ChangePageScene("story", nullptr, true);
   ASSERT_TRUE(Settle());
   PressBack();
   EXPECT_EQ(pageKeys, 1);
+  EXPECT_EQ(footerClears, 0);
 }
 
 TEST_F(BackKeyTest, TheDefaultHandlerRemovesAnAddedPage) {
