@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/navigation/appli_scene_manager.h"
 #include "framework/debug/logger.h"
 #include "framework/game/velmo_save_data.h"
 #include "masterdata/message_master_accessor.h"
@@ -10,11 +11,6 @@
 namespace Velmo::App {
 
 namespace {
-
-std::function<void()>& BackToTitle() {
-  static std::function<void()> backToTitle;
-  return backToTitle;
-}
 
 // The operation is abandoned rather than thrown out of: the save layer gives
 // up what it would still have done and hands the failure to its caller, and
@@ -54,12 +50,8 @@ void VelmoSaveLoadEventHander::OpenErrorDialog(std::int32_t messageId) {
   param.negativeButtonTitle = MessageMasterAccessor::GetMessage(kButtonMessageId);
   UI::PopupManager::instance().OpenMessagePopup(param, [] {
     Game::VelmoSaveData::instance().ClearEventHandler();
-    if (BackToTitle()) BackToTitle()();
+    Game::AppliSceneManager::instance().BackTopPage();
   });
-}
-
-void VelmoSaveLoadEventHander::SetBackToTitle(std::function<void()> backToTitle) {
-  BackToTitle() = std::move(backToTitle);
 }
 
 }  // namespace Velmo::App

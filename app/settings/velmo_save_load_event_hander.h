@@ -13,7 +13,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -44,10 +43,6 @@ class VelmoSaveLoadEventHander : public Game::IVelmoSaveDataEventHandler {
   // The error popup with the body of `messageId`; its button clears the
   // listeners and returns to the title page.
   static void OpenErrorDialog(std::int32_t messageId);
-
-  // How the button reaches the title page; the app boot installs the
-  // navigator's return. Unset, the button only clears the listeners.
-  static void SetBackToTitle(std::function<void()> backToTitle);
 };
 
 }  // namespace Velmo::App

@@ -45,7 +45,6 @@ void ResetSeams() {
   Game::GameDateTime::ResetForTests();
   Tutorial::TutorialManager::ResetForTests();
   App::TopPageEventConfigParam::current() = {};
-  App::VelmoSaveLoadEventHander::SetBackToTitle(nullptr);
   ResetSaves();
 }
 

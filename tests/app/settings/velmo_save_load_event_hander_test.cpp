@@ -31,7 +31,6 @@ class SaveErrorHandlerTest : public SettingsTest {
   void SetUp() override {
     SettingsTest::SetUp();
     Popups();
-    VelmoSaveLoadEventHander::SetBackToTitle([this] { ++backToTitle; });
   }
   void TearDown() override {
     VelmoSaveData::instance().ClearEventHandler();
@@ -59,7 +58,9 @@ class SaveErrorHandlerTest : public SettingsTest {
 
   VelmoSaveLoadEventHander first;
   VelmoSaveLoadEventHander second;
-  int backToTitle = 0;
+  static bool OnTitlePage() {
+    return Engine::UIDump::Dump().find("MainContent/Title  text \"Velmo\"") != std::string::npos;
+  }
 };
 
 TEST_F(SaveErrorHandlerTest, AWriteRefusedForLackOfStorageShowsThePopupAndItsButtonGoesToTheTitle) {
@@ -74,10 +75,11 @@ TEST_F(SaveErrorHandlerTest, AWriteRefusedForLackOfStorageShowsThePopupAndItsBut
   EXPECT_EQ(popup->_messageText->text, "空き容量が足りません");
   EXPECT_EQ(popup->GetNegativeButton()->textObject->textComponent()->text, "タイトルへ");
   EXPECT_FALSE(popup->GetPositiveButton()->gameObject()->activeSelf()) << "one button only";
-  EXPECT_EQ(backToTitle, 0) << "only the button leaves";
+  harness.Step(5);
+  EXPECT_FALSE(OnTitlePage()) << "only the button leaves";
 
   ASSERT_TRUE(UIDriver::Tap(TopPath("ButtonRoot/Negative")));
-  EXPECT_TRUE(harness.RunUntil([&] { return backToTitle == 1; }, 20));
+  EXPECT_TRUE(harness.RunUntil(OnTitlePage, 100)) << Engine::UIDump::Dump();
 
   // With no handler left, a further failure opens nothing.
   harness.Step(5);
