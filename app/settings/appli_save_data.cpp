@@ -58,6 +58,10 @@ void AppliSaveData::set_data(DataObject record) {
 
 // Properties ---------------------------------------------------------------
 
+// The macro arguments are types and member names, which cannot be put in
+// parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
+
 #define VELMO_APPLI_DEFINE_VALUE(name, Type) \
   Type AppliSaveData::name() { return Store()._data.name; } \
   void AppliSaveData::set_##name(Type value) { \
@@ -105,6 +109,7 @@ VELMO_APPLI_SAVE_DATA_FIELDS(VELMO_APPLI_DEFINE)
 #undef VELMO_APPLI_DEFINE_TEXT
 #undef VELMO_APPLI_DEFINE_HELD
 #undef VELMO_APPLI_DEFINE_REF
+// NOLINTEND(bugprone-macro-parentheses)
 
 // Writing ------------------------------------------------------------------
 
