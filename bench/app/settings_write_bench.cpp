@@ -18,6 +18,7 @@
 #include <boost/describe.hpp>
 
 #include "app/settings/appli_save_data.h"
+#include "bench/support/direct_save_write.h"
 #include "bench/support/ratio_reporter.h"
 #include "engine/core/testing/frame_harness.h"
 #include "engine/crypto/aes_cbc.h"
@@ -58,23 +59,6 @@ const App::AppliSaveData::DataObject& Record() {
   return record;
 }
 
-struct Cipher {
-  Engine::Sha256Digest key;
-  Engine::Sha256Digest ivDigest;
-  std::span<const uint8_t> iv() const { return std::span<const uint8_t>(ivDigest).first(16); }
-};
-
-bool WriteFile(const std::string& path, const Engine::Bytes& bytes, bool durable) {
-  const std::string target = durable ? path + ".tmp" : path;
-  const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-  if (durable) ok = ok && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (durable) ok = ok && ::rename(target.c_str(), path.c_str()) == 0;
-  return ok;
-}
-
 void DirectWriteAs(benchmark::State& state, bool durable) {
   // A 64-digit name, as the typed save's, so the key comes from the same
   // kind of five characters.
@@ -82,10 +66,9 @@ void DirectWriteAs(benchmark::State& state, bool durable) {
   const std::string& password = Game::GameConfig::Get().AppSettingsSavePassword;
   for (auto _ : state) {
     const std::string json = Engine::Json::Write(Record());
-    const std::string_view seed = Storage::SaveCipherSeed(path);
-    const Cipher cipher{Engine::Sha256(password + std::string(seed)), Engine::Sha256(seed)};
+    const DirectCipher cipher = DirectCipherFor(password, path);
     auto encrypted = Engine::AesCbcEncrypt(cipher.key, cipher.iv(), Engine::AsBytes(json));
-    if (!encrypted || !WriteFile(path, *encrypted, durable)) state.SkipWithError("direct write failed");
+    if (!encrypted || !WriteDirectFile(path, *encrypted, durable)) state.SkipWithError("direct write failed");
   }
 }
 
