@@ -52,6 +52,19 @@ void AppliSceneManager::OnSingletonCreated() {
   sm.SetPageSceneLoader(std::make_shared<AppliPageSceneLoader>());
   sm.SetPageLoadFailedHandler(&AppliSceneManager::OnPageLoadFailed);
   PopupManager::SetOnClosedAllPopups(&AppliSceneManager::OnClosedAllPopups);
+  // A running download keeps the screen awake without the dirty mark, and
+  // its end brings the app's own default back.
+  DownloadManager::SetKeepAwakeHandler([](bool awake) {
+    if (!exists()) {
+      Engine::Device::SetSleepTimeout(awake ? Engine::kSleepNever : Engine::kSleepSystemSetting);
+      return;
+    }
+    if (awake) {
+      instance().SetSleepTimeout(Engine::kSleepNever, false);
+    } else {
+      instance().ResetSleepTimeout();
+    }
+  });
 }
 
 // A back key in the first half second after start-up is not looked at.
@@ -88,52 +101,53 @@ void AppliSceneManager::ChangePageScene(const Engine::Prototype& tmpl, const std
   if (TutorialManager::HasAnyStep()) TutorialManager::instance().HideTalk();
 }
 
-void AppliSceneManager::ChangePageSceneHistory(const std::string& path, SceneParamPtr param) {
+// The path and template forms share their steps; only a path change
+// renames the current page.
+template <class Target>
+void AppliSceneManager::ChangeWithHistory(const Target& target, const std::string* path, SceneParamPtr param) {
   SceneManager& sm = SceneManager::instance();
   if (sm.isProgressing()) return;
   _sceneParamList.push_back(param);
   SetSceneChangeAnimation(param.get());
-  _prevPageName = std::exchange(_pageName, path);
-  sm.ChangePageSceneAndPushStack(path, gameObject(), false, std::move(param));
+  if (path) _prevPageName = std::exchange(_pageName, *path);
+  sm.ChangePageSceneAndPushStack(target, gameObject(), false, std::move(param));
   ClearPopups();
+}
+
+void AppliSceneManager::ChangePageSceneHistory(const std::string& path, SceneParamPtr param) {
+  ChangeWithHistory(path, &path, std::move(param));
 }
 
 void AppliSceneManager::ChangePageSceneHistory(const Engine::Prototype& tmpl, const std::string& /*name*/,
                                                SceneParamPtr param) {
-  SceneManager& sm = SceneManager::instance();
-  if (sm.isProgressing()) return;
-  _sceneParamList.push_back(param);
-  SetSceneChangeAnimation(param.get());
-  sm.ChangePageSceneAndPushStack(tmpl, gameObject(), false, std::move(param));
+  ChangeWithHistory(tmpl, nullptr, std::move(param));
+}
+
+// The mask comes from the parameter as the caller gave it; the list keeps
+// the record, a default one when there was none.
+template <class Target>
+void AppliSceneManager::AddPage(const Target& target, const SceneParamPtr& record, const SceneChangeParam* given) {
+  _sceneParamList.push_back(record);
+  SetSceneChangeAnimation(given);
+  auto request = SceneManager::MakePageRequest(target, gameObject(), false, record);
+  request->isPushStack = false;
+  request->hideSceneType = record->hideSceneType;
+  SceneManager::instance().AddPageScene(request);
   ClearPopups();
 }
 
-void AppliSceneManager::AddPageScene(const std::string& path, SceneParamPtr param) {
-  SceneManager& sm = SceneManager::instance();
-  if (sm.isProgressing()) return;
+void AppliSceneManager::AddPageScene(const std::string& path, const SceneParamPtr& param) {
+  if (SceneManager::instance().isProgressing()) return;
   SceneParamPtr record = param ? param : std::make_shared<SceneChangeParam>();
   record->pageName = path;
-  _sceneParamList.push_back(record);
-  SetSceneChangeAnimation(param.get());
-  auto request = SceneManager::MakePageRequest(path, gameObject(), false, record);
-  request->isPushStack = false;
-  request->hideSceneType = record->hideSceneType;
-  sm.AddPageScene(request);
-  ClearPopups();
+  AddPage(path, record, param.get());
 }
 
 // No in-transition check: a page added from a template may cover a page
 // that is still coming in.
-void AppliSceneManager::AddPageScene(const Engine::Prototype& tmpl, const std::string& /*name*/, SceneParamPtr param) {
-  SceneManager& sm = SceneManager::instance();
-  SceneParamPtr record = param ? param : std::make_shared<SceneChangeParam>();
-  _sceneParamList.push_back(record);
-  SetSceneChangeAnimation(param.get());
-  auto request = SceneManager::MakePageRequest(tmpl, gameObject(), false, record);
-  request->isPushStack = false;
-  request->hideSceneType = record->hideSceneType;
-  sm.AddPageScene(request);
-  ClearPopups();
+void AppliSceneManager::AddPageScene(const Engine::Prototype& tmpl, const std::string& /*name*/,
+                                     const SceneParamPtr& param) {
+  AddPage(tmpl, param ? param : std::make_shared<SceneChangeParam>(), param.get());
 }
 
 void AppliSceneManager::HistoryPopBackScene() {

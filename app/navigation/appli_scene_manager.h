@@ -71,8 +71,8 @@ class AppliSceneManager : public Util::SingletonComponent<AppliSceneManager>,
   void ChangePageScene(const Engine::Prototype& tmpl, const std::string& name, SceneParamPtr param);
   void ChangePageSceneHistory(const std::string& path, SceneParamPtr param = nullptr);
   void ChangePageSceneHistory(const Engine::Prototype& tmpl, const std::string& name, SceneParamPtr param);
-  void AddPageScene(const std::string& path, SceneParamPtr param = nullptr);
-  void AddPageScene(const Engine::Prototype& tmpl, const std::string& name, SceneParamPtr param);
+  void AddPageScene(const std::string& path, const SceneParamPtr& param = nullptr);
+  void AddPageScene(const Engine::Prototype& tmpl, const std::string& name, const SceneParamPtr& param);
   void HistoryPopBackScene();
   // Aborts everything and returns to the built-in title page.
   void BackTopPage();
@@ -127,6 +127,10 @@ class AppliSceneManager : public Util::SingletonComponent<AppliSceneManager>,
   void Update() override;
 
  private:
+  template <class Target>
+  void ChangeWithHistory(const Target& target, const std::string* path, SceneParamPtr param);
+  template <class Target>
+  void AddPage(const Target& target, const SceneParamPtr& record, const UI::SceneChangeParam* given);
   void SetSceneChangeAnimation(const UI::SceneChangeParam* param);
   bool InvokePopUp();
   void HandleBackKey();

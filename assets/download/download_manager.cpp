@@ -181,14 +181,22 @@ void DownloadManager::RemoveFromRunning(const IDownloader& downloader) {
 
 void DownloadManager::KeepAwake(const IDownloader& downloader) {
   _awake.push_back(&downloader);
-  Engine::Device::SetSleepTimeout(Engine::kSleepNever);
+  SetAwake(true);
+}
+
+void DownloadManager::SetAwake(bool awake) {
+  if (const KeepAwakeHandler& hook = KeepAwakeHook()) {
+    hook(awake);
+    return;
+  }
+  Engine::Device::SetSleepTimeout(awake ? Engine::kSleepNever : Engine::kSleepSystemSetting);
 }
 
 void DownloadManager::ReleaseAwake(const IDownloader& downloader) {
   auto it = std::find(_awake.begin(), _awake.end(), &downloader);
   if (it == _awake.end()) return;
   _awake.erase(it);
-  if (_awake.empty()) Engine::Device::SetSleepTimeout(Engine::kSleepSystemSetting);
+  if (_awake.empty()) SetAwake(false);
 }
 
 }  // namespace Velmo::Game

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -39,6 +40,13 @@ class DownloadManager : public Util::Singleton<DownloadManager> {
   // Transfers running now, whether or not they still count for isDownloading.
   std::size_t runningTransferCount() const { return _awake.size(); }
 
+  // Keeps the screen awake while transfers run: called with true at the
+  // start of the first transfer and with false when the last has ended. By
+  // default it sets the device (never sleep, then the system setting); the
+  // app's navigator takes it over so that its own timeout comes back.
+  using KeepAwakeHandler = std::function<void(bool awake)>;
+  static void SetKeepAwakeHandler(KeepAwakeHandler handler) { KeepAwakeHook() = std::move(handler); }
+
   RequestPtr CreateRequest(const std::string& url, DownloadRequest::Finish callback,
                            DownloadRequest::Finish errorCallback);
   void SettingRequestParam(DownloadRequest& request) { request.timeout = _timeout; }
@@ -71,6 +79,11 @@ class DownloadManager : public Util::Singleton<DownloadManager> {
  private:
   friend class Util::Singleton<DownloadManager>;
   DownloadManager();
+  static KeepAwakeHandler& KeepAwakeHook() {
+    static KeepAwakeHandler hook;
+    return hook;
+  }
+  static void SetAwake(bool awake);
 
   void StartDownload(const RequestPtr& request);
   void OnDownloadFinish(Networking::Download::IDownloader& downloader,

@@ -1,0 +1,115 @@
+// Pages from their bundles: the path to bundle rule, a page fetched from the
+// local asset store and then read from the cache, and the pages that cannot
+// be had, which end in the error popup whose button returns to the title.
+#include <gtest/gtest.h>
+
+#include "app/navigation/appli_page_scene_loader.h"
+#include "app/navigation/navigation_seams.h"
+#include "assets/download/download_manager.h"
+#include "assets/download_asset_manager.h"
+#include "engine/ui/ui_driver.h"
+#include "engine/ui/ui_dump.h"
+#include "server/fault_switches.h"
+#include "tests/app/navigation/navigator_fixture.h"
+
+namespace Velmo::AppTests {
+namespace {
+
+using Networking::DownloadAsset::DownloadAssetManager;
+
+TEST(PageAssetPathTest, APathWithoutASlashGetsItsIndex) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"mypage", "initial/page/mypage/index"},
+      {"lesson_result", "initial/page/lesson_result/index"},
+      {"work/detail/index", "initial/page/work/detail/index"},
+      {"event/top/index", "initial/page/event/top/index"},
+      {"event/lottery_result/index", "initial/page/event/lottery_result/index"},
+      {"gacha/top", "initial/page/gacha/top"},
+  };
+  for (const auto& [path, bundle] : cases) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(Game::AppliPageSceneLoader::GetPageAssetPath(path), bundle);
+    EXPECT_EQ(Game::AppliSceneManager::GetPageAssetPath(path), bundle);
+  }
+}
+
+class PageLoaderTest : public NavigatorTest {
+ protected:
+  std::string TopPath(const std::string& below) {
+    auto* top = dynamic_cast<UI::PopupBaseCore*>(popups().currentPopup());
+    return top ? Engine::UIDriver::PathOf(top->gameObject()) + "/PopupBody/" + below : std::string();
+  }
+};
+
+TEST_F(PageLoaderTest, APageComesFromItsBundleOnceAndThenFromTheCache) {
+  nav().ChangePageSceneHistory("work/detail/index", Param());
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(Pages(), std::vector<std::string>{"work/detail/index"});
+  Engine::GameObject* page = sm().pageSceneController().sceneRootInfos().back().sceneRoot()->gameObj();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->name(), "work/detail/index") << "the bundle's own template";
+  EXPECT_EQ(page->parent(), nav().gameObject()) << "pages live under the navigator";
+
+  nav().ChangePageScene("a");
+  ASSERT_TRUE(Settle());
+  nav().ChangePageScene("work/detail/index");
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Pages(), std::vector<std::string>{"work/detail/index"});
+  const std::string bundle = "initial/page/work/detail/index";
+  EXPECT_EQ(store->Log().EntriesFor(BundlePath("initial", bundle)).size(), 1u);
+}
+
+// No bundle, a bundle without a template, a template that does not read.
+class MissingPageTest : public PageLoaderTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MissingPageTest, EndsInTheErrorPopupWhoseButtonReturnsToTheTitle) {
+  nav().ChangePageSceneHistory("a", Param());
+  ASSERT_TRUE(Settle());
+  nav().ChangePageSceneHistory(GetParam(), Param());
+  ASSERT_TRUE(Settle()) << "the change ends instead of waiting";
+  EXPECT_EQ(Pages(), std::vector<std::string>{"a"}) << "the page that was current stays";
+  ASSERT_TRUE(RunUntil([&] { return popups().OpenedPopupCount() == 1; }));
+  const std::string dump = Engine::UIDump::Dump();
+  EXPECT_NE(dump.find("Error"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("Could not connect"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("To title"), std::string::npos) << dump;
+  harness->StepSeconds(0.5);  // the open animation and the click guard
+
+  ASSERT_TRUE(Engine::UIDriver::Tap(TopPath("ButtonRoot/Negative")));
+  harness->Step();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Pages(), std::vector<std::string>{"MainContent"});
+  EXPECT_EQ(popups().OpenedPopupCount(), 0);
+  EXPECT_FALSE(nav().EnableToHistoryBack());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, MissingPageTest, ::testing::Values("nopage", "empty", "broken"));
+
+TEST_F(PageLoaderTest, AFailedDownloadWaitsForTheBundleErrorHandlersRetry) {
+  int resets = 0;
+  Game::NavigationSeams::SetBundleErrorHandlerReset([&] { ++resets; });
+  const std::string bundle = "initial/page/b/index";
+  store->Faults().Add(Server::Fault::Status(500, false, 0).ForPath(BundlePath("initial", bundle)));
+  nav().ChangePageScene("b");
+  ASSERT_TRUE(RunUntil([] {
+    return DownloadAssetManager::instance().IsDownloading() && !Game::DownloadManager::instance().isDownloading();
+  }));
+  StepFrames(5);
+  EXPECT_TRUE(sm().isProgressing()) << "the page still comes after a retry";
+  EXPECT_EQ(popups().OpenedPopupCount(), 0) << "the error popup is the download flow's";
+  DownloadAssetManager::instance().Retry();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Pages(), std::vector<std::string>{"b"});
+}
+
+TEST_F(PageLoaderTest, AFailedDownloadWithoutAnErrorHandlerEndsInTheErrorPopup) {
+  const std::string bundle = "initial/page/b/index";
+  store->Faults().Add(Server::Fault::Status(500, false, 0).ForPath(BundlePath("initial", bundle)));
+  nav().ChangePageScene("b");
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Pages(), std::vector<std::string>{"MainContent"});
+  EXPECT_TRUE(RunUntil([&] { return popups().OpenedPopupCount() == 1; }));
+}
+
+}  // namespace
+}  // namespace Velmo::AppTests
