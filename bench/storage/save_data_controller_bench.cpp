@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 #include <boost/describe.hpp>
 
+#include "bench/support/direct_save_write.h"
 #include "bench/support/ratio_reporter.h"
 #include "engine/crypto/aes_cbc.h"
 #include "engine/crypto/digest.h"
@@ -74,35 +75,15 @@ std::string& Folder() {
 // same five characters.
 std::string DirectPath() { return Folder() + "/direct/" + Util::CryptoUtil::Sha256(kName); }
 
-struct Cipher {
-  Engine::Sha256Digest key;
-  Engine::Sha256Digest ivDigest;
-  std::span<const uint8_t> iv() const { return std::span<const uint8_t>(ivDigest).first(16); }
-};
-
-Cipher CipherFor(const std::string& path) {
-  const std::string_view seed = Storage::SaveCipherSeed(path);
-  return {Engine::Sha256(std::string(kPassword) + std::string(seed)), Engine::Sha256(seed)};
-}
-
-bool WriteFile(const std::string& path, const Engine::Bytes& bytes, bool durable) {
-  const std::string target = durable ? path + ".tmp" : path;
-  const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-  if (durable) ok = ok && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (durable) ok = ok && ::rename(target.c_str(), path.c_str()) == 0;
-  return ok;
-}
+DirectCipher CipherFor(const std::string& path) { return DirectCipherFor(kPassword, path); }
 
 void DirectSaveAs(benchmark::State& state, bool durable) {
   const std::string path = DirectPath();
   for (auto _ : state) {
     const std::string json = Engine::Json::Write(Record());
-    const Cipher cipher = CipherFor(path);
+    const DirectCipher cipher = CipherFor(path);
     auto encrypted = Engine::AesCbcEncrypt(cipher.key, cipher.iv(), Engine::AsBytes(json));
-    if (!encrypted || !WriteFile(path, *encrypted, durable)) state.SkipWithError("direct write failed");
+    if (!encrypted || !WriteDirectFile(path, *encrypted, durable)) state.SkipWithError("direct write failed");
   }
 }
 
@@ -128,7 +109,7 @@ void DirectLoad(benchmark::State& state) {
     Engine::Bytes bytes(std::filesystem::file_size(path));
     const size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
-    const Cipher cipher = CipherFor(path);
+    const DirectCipher cipher = CipherFor(path);
     auto plain = Engine::AesCbcDecrypt(cipher.key, cipher.iv(), std::span<const uint8_t>(bytes).first(got));
     BenchSave record;
     if (!plain || !Engine::Json::Read(Engine::AsText(*plain), record).IsOk()) state.SkipWithError("direct read failed");
@@ -158,10 +139,10 @@ int main(int argc, char** argv) {
   {
     Velmo::Storage::PersistentSaveDataController<BenchSave> controller(kName, true, std::string(kPassword));
     controller.SetData(Record());
-    const Cipher cipher = CipherFor(DirectPath());
+    const DirectCipher cipher = CipherFor(DirectPath());
     auto encrypted = Velmo::Engine::AesCbcEncrypt(cipher.key, cipher.iv(),
                                                   Velmo::Engine::AsBytes(Velmo::Engine::Json::Write(Record())));
-    if (!controller.Save() || !encrypted || !WriteFile(DirectPath(), *encrypted, false)) return 1;
+    if (!controller.Save() || !encrypted || !WriteDirectFile(DirectPath(), *encrypted, false)) return 1;
   }
 
   // Loads first: the disk flushes of the saves would otherwise still be
