@@ -73,7 +73,7 @@ class PopupManager : public Util::SingletonComponent<PopupManager> {
   // The title's built-in notices (ui/top_notice_popups.cpp): the size of
   // the initial download with cancel and OK, and the end-of-service notice,
   // whose button runs the action when one is given and otherwise closes it.
-  void OpenDownloadConfirmationPopup(int downloadByteSize, Action onClickedNegativeButton,
+  void OpenDownloadConfirmationPopup(std::int64_t downloadByteSize, Action onClickedNegativeButton,
                                      Action onClickedPositiveButton);
   void OpenServiceEndNotificationPopup(Action onButtonClick = nullptr);
   // The text of the download-size confirmation.

@@ -19,7 +19,7 @@ std::string PopupManager::DownloadConfirmationText(std::int64_t downloadByteSize
          MessageMasterAccessor::GetMessage(MessageDefine::data_download_confirm);
 }
 
-void PopupManager::OpenDownloadConfirmationPopup(int downloadByteSize, Action onClickedNegativeButton,
+void PopupManager::OpenDownloadConfirmationPopup(std::int64_t downloadByteSize, Action onClickedNegativeButton,
                                                  Action onClickedPositiveButton) {
   if (!IsLocalReady()) return;
   MessagePopup* popup =
