@@ -10,6 +10,7 @@
 #include "assets/download_asset_manager.h"
 #include "engine/core/date_time.h"
 #include "engine/core/device.h"
+#include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/io/app_folders.h"
 #include "engine/net/http_client.h"
@@ -43,6 +44,14 @@ using UI::MessagePopup;
 using UI::PopupManager;
 
 namespace {
+
+// Local time moves one second with every frame, so two sends of one request
+// in different frames carry different request ids (the id hashes the
+// local time to the second).
+class WallClockTicker : public Engine::ComponentBase<WallClockTicker> {
+ protected:
+  void Update() override { Engine::WallClock::Advance(Engine::TimeSpan::FromSeconds(1)); }
+};
 
 // The texts the flows show, one per line: id, name, Japanese, Korean. Both
 // languages carry the same text so the tests read one.
@@ -116,6 +125,8 @@ void AppApiTest::SetUp() {
 
   // Frames of 0.1 s: a stalled exchange times out after 100 frames.
   harness = std::make_unique<Engine::Testing::FrameHarness>(0.1);
+  Engine::WallClock::Pin(Engine::WallClock::LocalNow());
+  Engine::GameObject::Create("WallClockTicker")->AddComponent<WallClockTicker>();
 
   const std::filesystem::path root = dir.path();
   const std::filesystem::path builtin = root / "builtin";
@@ -181,6 +192,8 @@ void AppApiTest::LoginToMyPage() {
   Register();
   StartLogin();
   ASSERT_TRUE(RunUntil([&] { return AtMyPage(); })) << Engine::UIDump::Dump();
+  // The behaviour log goes out behind the page change.
+  ASSERT_TRUE(RunUntil([] { return Game::APIManager::instance().QueuedCount() == 0; }));
 }
 
 bool AppApiTest::AtMyPage() const {

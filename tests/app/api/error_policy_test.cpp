@@ -111,6 +111,9 @@ TEST_P(ErrorPolicyTest, TheServerAnswerMeetsItsPopupAndWayOn) {
     switch (c.then) {
       case Then::Resent: {
         ASSERT_TRUE(RunUntil([&] { return AtMyPage(); })) << Engine::UIDump::Dump();
+        // A stalled first send is logged once the server lets it go.
+        server->Faults().ReleaseStalls();
+        ASSERT_TRUE(RunUntil([&] { return LogFor("user/info").size() == 2 && LogFor("log/behavior").size() == 1; }));
         const auto sent = LogFor("user/info");
         ASSERT_EQ(sent.size(), 2u);
         EXPECT_NE(sent[0].headers.Value("X-REQUEST-ID"), sent[1].headers.Value("X-REQUEST-ID"));
@@ -166,6 +169,7 @@ TEST_F(AppApiTest, AnExpiredSessionIsRecreatedAndTheRequestResentOnce) {
   server->Faults().Add(Fault::Result(Server::ResultCode::kSessionExpired, "").ForPath("user/info"));
   StartLogin();
   ASSERT_TRUE(RunUntil([&] { return AtMyPage(); })) << Engine::UIDump::Dump();
+  ASSERT_TRUE(RunUntil([&] { return LogFor("log/behavior").size() == 1; }));
   EXPECT_EQ(Paths(), (std::vector<std::string>{"user/register", "session/create", "user/info", "session/create",
                                                "user/info", "log/behavior"}));
   const auto sent = LogFor("user/info");
@@ -213,11 +217,12 @@ TEST_F(AppApiTest, TheSuccessHookReadsNoticesAndGifts) {
       {"an empty gift list keeps the stored one", {{"Gift", boost::json::array()}}, true, false, 0},
   };
   LoginToMyPage();
+  const std::int32_t serverLevel = Player::UserData::level();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     App::AppliSaveData::set_showReviewPopup(false);
     App::AppliSaveData::set_Gift({});
-    Player::UserData::set_level(99);
+    Player::UserData::set_level(serverLevel + 1);
     ASSERT_TRUE(Server::AddAnswerFields(server->Handlers(), "user/info", c.fields, 1));
     auto request = AppliAPIManager::CreateRequest<API::UserInfoRequest>();
     ASSERT_TRUE(request);
@@ -227,7 +232,7 @@ TEST_F(AppApiTest, TheSuccessHookReadsNoticesAndGifts) {
     request->Send([&](const auto&) { called = true; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return complete; }));
     EXPECT_EQ(called, c.pageCallbackRuns);
-    EXPECT_EQ(Player::UserData::level(), 1) << "merged either way";
+    EXPECT_EQ(Player::UserData::level(), serverLevel) << "merged either way";
     EXPECT_EQ(App::AppliSaveData::showReviewPopup(), c.review);
     ASSERT_EQ(App::AppliSaveData::Gift().size(), c.gifts);
     if (c.gifts) {
