@@ -96,6 +96,8 @@ class Loopback {
       failure = "registration or the first login failed";
       return;
     }
+    // The baseline replays this login's session request, masked with its GUID.
+    capturedGuid = sessionGuid;
     Capture();
     server->Log().Clear();
   }
@@ -162,7 +164,7 @@ class Loopback {
       }
       if (i == 0) {
         const std::string masked = HeaderValue("x-session-key");
-        auto key = APIManager::UnmaskKey(masked, {APIManager::instance().commonKey(), sessionGuid});
+        auto key = APIManager::UnmaskKey(masked, {APIManager::instance().commonKey(), capturedGuid});
         if (!key) return false;
         sessionKey = *key;
       }
@@ -175,6 +177,7 @@ class Loopback {
   std::unique_ptr<Engine::Testing::FrameHarness> harness;
   std::vector<Captured> captured;
   std::string sessionGuid;
+  std::string capturedGuid;
   std::string received;
   std::string receivedHeaders;
   std::string failure;
