@@ -34,6 +34,7 @@
 #include "player/store/user_data.h"
 #include "server/game_server.h"
 #include "tests/engine/io/temp_folder.h"
+#include "tests/net/local_server_client.h"
 #include "ui/ui_kit.h"
 
 namespace Velmo::Bench {
@@ -78,12 +79,7 @@ class Loopback {
       failure = "server: " + error;
       return;
     }
-    Game::GameConfigValues config;
-    config.ServerPublicKeyXml = server->PublicKeyXml();
-    Game::GameConfig::Set(config);
-    Networking::NetworkingSettings settings;
-    settings.caFile = server->CaFile();
-    Networking::NetworkingConfig::SetSettings(settings);
+    NetTests::TrustLocalServer(*server);
     harness = std::make_unique<Engine::Testing::FrameHarness>(1.0 / 60.0);
     UI::InstallUIKit();
     Engine::LayoutFiles::RegisterFolder(Engine::LayoutFiles::SourceFolder() / "resources");
