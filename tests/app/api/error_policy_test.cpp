@@ -7,6 +7,7 @@
 #include <boost/json.hpp>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ struct PolicyCase {
   const char* tap;
   Then then;
 };
+
+// gtest names the row by its name, not its bytes.
+void PrintTo(const PolicyCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<PolicyCase> Cases() {
   using namespace Server::ResultCode;
