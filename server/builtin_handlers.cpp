@@ -149,6 +149,8 @@ void RegisterBuiltinHandlers(HandlerRegistry& registry, const BuiltinSettings& s
   registry.Register("user/authorize", Authorize, EndpointAccess::SessionWithMask());
   registry.Register("user/info", UserInfo);
   registry.Register("time/get", Empty);
+  // Behaviour reports: taken and answered, nothing kept.
+  registry.Register("log/behavior", Empty);
   registry.Register(
       "resource/get",
       [version = settings.resourceVersion](const json::value&, PlayerContext&) {

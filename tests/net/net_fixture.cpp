@@ -1,5 +1,7 @@
 #include "tests/net/net_fixture.h"
 
+#include "tests/net/local_server_client.h"
+
 #include "engine/core/date_time.h"
 #include "engine/io/app_folders.h"
 #include "engine/net/http_client.h"
@@ -40,15 +42,6 @@ void RecordingHandler::OnPostConnect(NetAPI::IAPIRequest& request) {
   events.push_back("post " + request.delegator().apiName());
 }
 
-void ResetClientState() {
-  Game::APIManager::ResetForTests();
-  Game::VelmoSaveData::ResetForTests();
-  Game::GameDateTime::ResetForTests();
-  Storage::LocalSaveDirect::ForgetUnreadableMarksForTests();
-  Networking::NetworkingConfig::ResetSettings();
-  Game::GameConfig::Reset();
-}
-
 void NetTest::SetUp() {
   Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path()));
   ResetClientState();
@@ -57,12 +50,7 @@ void NetTest::SetUp() {
   std::string error;
   ASSERT_TRUE(server->Start(&error)) << error;
 
-  Game::GameConfigValues config;
-  config.ServerPublicKeyXml = server->PublicKeyXml();
-  Game::GameConfig::Set(config);
-  Networking::NetworkingSettings settings;
-  settings.caFile = server->CaFile();
-  Networking::NetworkingConfig::SetSettings(settings);
+  TrustLocalServer(*server);
 
   harness = std::make_unique<Engine::Testing::FrameHarness>(1.0 / 30.0);
   Game::APIManager& api = Game::APIManager::instance();

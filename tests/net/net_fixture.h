@@ -15,6 +15,7 @@
 #include "net/api/api_event_handler.h"
 #include "server/game_server.h"
 #include "tests/engine/io/temp_folder.h"
+#include "tests/net/local_server_client.h"
 
 namespace Velmo::NetTests {
 
@@ -61,8 +62,5 @@ class NetTest : public ::testing::Test {
   std::unique_ptr<Engine::Testing::FrameHarness> harness;
   RecordingHandler handler;
 };
-
-// Restores the process-wide singletons the API client uses.
-void ResetClientState();
 
 }  // namespace Velmo::NetTests
