@@ -1,0 +1,48 @@
+#include "app/download/download_app_services.h"
+
+#include <memory>
+#include <utility>
+
+namespace Velmo::AppDownload {
+
+namespace {
+
+// Stands in for the app settings record until it installs its getters.
+struct InMemoryRecord {
+  std::vector<std::string> downloadBGMHashList;
+  bool needToPlayMovieOnDownloading = false;
+};
+
+DownloadAppServices Defaults() {
+  auto record = std::make_shared<InMemoryRecord>();
+  DownloadAppServices s;
+  s.downloadBGMHashList = [record] { return record->downloadBGMHashList; };
+  s.set_downloadBGMHashList = [record](std::vector<std::string> v) { record->downloadBGMHashList = std::move(v); };
+  s.needToPlayMovieOnDownloading = [record] { return record->needToPlayMovieOnDownloading; };
+  s.set_needToPlayMovieOnDownloading = [record](bool v) { record->needToPlayMovieOnDownloading = v; };
+  s.save = [] {};
+  s.uiLanguage = [] { return 0; };
+  s.voiceLanguage = [] { return 0; };
+  s.backTopPage = [] {};
+  s.historyPopBackScene = [] {};
+  s.addPageScene = [](const std::string&, Game::ParamPtr) {};
+  s.isTransitionProgressing = [] { return false; };
+  s.userLogin = [] {};
+  s.setHeaderVisible = [](bool, bool) {};
+  s.showCharaProfile = [](int) {};
+  s.playCharaVoice = [](int) {};
+  s.isInTermServiceEnd = [] { return false; };
+  s.offlineUserAssetList = [] { return std::vector<std::string>{}; };
+  return s;
+}
+
+}  // namespace
+
+DownloadAppServices& DownloadAppServices::Current() {
+  static DownloadAppServices services = Defaults();
+  return services;
+}
+
+void DownloadAppServices::Reset() { Current() = Defaults(); }
+
+}  // namespace Velmo::AppDownload
