@@ -30,6 +30,8 @@ class DownloadAssetManager : public Util::Singleton<DownloadAssetManager> {
     _manager->SettingConnectParam(baseURL, version, variant);
   }
   bool IsReady() const { return _manager->IsReady(); }
+  // True while the downloader of either group is downloading.
+  bool IsDownloading() const { return _manager->IsDownloading(); }
   void Retry() { _manager->Retry(); }
   void DownloadCatalog(FinishCallback onFinish, std::function<void(ErrorType)> onError) {
     _manager->DownloadCatalog(std::move(onFinish), std::move(onError));

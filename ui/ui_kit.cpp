@@ -2,6 +2,7 @@
 
 #include "engine/ui/component_registry.h"
 #include "engine/web/velmo_web_view.h"
+#include "framework/scene/scene_root.h"
 #include "masterdata/message_services.h"
 #include "ui/button_base.h"
 #include "ui/indicator_manager.h"
@@ -56,6 +57,7 @@ void RegisterUIComponentTypes() {
       .Field("_forceUseDefinedLanguage", &TextBase::_forceUseDefinedLanguage)
       .Field("_customLanguage", &TextBase::_customLanguage)
       .Field("_messageId", &TextBase::_messageId);
+  ComponentRegistry::Register<Game::PlainPageSceneRoot>("PageSceneRoot");
   RegisterButton<ButtonBase>("ButtonBase");
   RegisterButton<PopupHeadTabButton>("PopupHeadTabButton")
       .Field("_disabledText", &PopupHeadTabButton::_disabledText)

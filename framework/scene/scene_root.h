@@ -137,6 +137,10 @@ class PageSceneRoot<TransferDummyParam> : public SceneRootBase<TransferDummyPara
   virtual void Create() {}
 };
 
+// A page without code of its own: placeholder pages and layouts that carry
+// only widgets.
+class PlainPageSceneRoot : public Engine::ComponentBase<PlainPageSceneRoot, PageSceneRoot<>> {};
+
 // The root of a host scene, with a parameter of type T or (SceneRoot<>)
 // without one.
 template <class T = TransferDummyParam>
