@@ -5,6 +5,7 @@
 
 #include "app/download/download_app_services.h"
 #include "app/download/offline_download_list.h"
+#include "app/navigation/navigation_seams.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "assets/cache/download_asset_file_util.h"
 #include "assets/download_asset_manager.h"
@@ -63,6 +64,9 @@ void AppliDownloadAssetManager::SettingAssetBundle(const std::string& resourceVe
   Bundles().SetOverrideVariant("initial/audio/voice", VariantFor(services.voiceLanguage()));
   _errorHandler = std::make_shared<AssetBundleEventHandler>([] { instance().AbandonDownloadTask(); });
   for (DA::AssetBundleController* group : Bundles().controllers()) group->AddEventHandler(_errorHandler.get());
+  // The navigator re-arms the retry question when the last popup closes
+  // and when a page's out animation ends.
+  Game::NavigationSeams::SetBundleErrorHandlerReset([] { instance().ResetErrorHandler(); });
 }
 
 void AppliDownloadAssetManager::IsExistInitialDownloadAsset(const std::function<void(bool)>& callback) const {

@@ -3,6 +3,9 @@
 #include <memory>
 #include <utility>
 
+#include "app/navigation/appli_scene_manager.h"
+#include "framework/scene/scene_manager.h"
+
 namespace Velmo::AppDownload {
 
 namespace {
@@ -23,10 +26,12 @@ DownloadAppServices Defaults() {
   s.save = [] {};
   s.uiLanguage = [] { return 0; };
   s.voiceLanguage = [] { return 0; };
-  s.backTopPage = [] {};
-  s.historyPopBackScene = [] {};
-  s.addPageScene = [](const std::string&, Game::ParamPtr) {};
-  s.isTransitionProgressing = [] { return false; };
+  s.backTopPage = [] { Game::AppliSceneManager::instance().BackTopPage(); };
+  s.historyPopBackScene = [] { Game::AppliSceneManager::instance().HistoryPopBackScene(); };
+  s.addPageScene = [](const std::string& page, std::shared_ptr<UI::SceneChangeParam> param) {
+    Game::AppliSceneManager::instance().AddPageScene(page, std::move(param));
+  };
+  s.isTransitionProgressing = [] { return Game::SceneManager::instance().isProgressing(); };
   s.userLogin = [] {};
   s.setHeaderVisible = [](bool, bool) {};
   s.showCharaProfile = [](int) {};

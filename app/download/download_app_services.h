@@ -2,16 +2,18 @@
 // fields of the app settings record they read and write, the navigator's
 // moves, the login after a download, the header, the member profiles with
 // their voices, and the service-end term. Each is a plain callback with a
-// working default (an in-memory record, moves that do nothing) so the flow
-// runs headless until the owners install theirs at start-up.
+// working default: the navigator's moves go to the app navigator; the
+// settings fields live in memory and the login, header and profiles do
+// nothing until their owners install theirs at start-up.
 // Main thread only; Reset puts every default back (tests).
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "framework/scene/param_object.h"
+#include "ui/scene_change_param.h"
 
 namespace Velmo::AppDownload {
 
@@ -30,7 +32,7 @@ struct DownloadAppServices {
   // The navigator.
   std::function<void()> backTopPage;
   std::function<void()> historyPopBackScene;
-  std::function<void(const std::string& page, Game::ParamPtr param)> addPageScene;
+  std::function<void(const std::string& page, std::shared_ptr<UI::SceneChangeParam> param)> addPageScene;
   std::function<bool()> isTransitionProgressing;
 
   // The login that follows an initial download.

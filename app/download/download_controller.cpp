@@ -20,10 +20,27 @@ void DownloadController::RegisterLayoutType() {
       .Field("_gauge", &DownloadController::_gauge)
       .Field("_progressText", &DownloadController::_progressText)
       .Field("_countText", &DownloadController::_countText)
+      .Field("_nextButton", &DownloadController::_nextButton)
+      .Field("_backButton", &DownloadController::_backButton)
+      .Field("_voiceButton", &DownloadController::_voiceButton)
       .Field("autoScrollingIntervalSeconds", &DownloadController::autoScrollingIntervalSeconds);
 }
 
+void DownloadController::ConnectButtons() {
+  Engine::Handle<DownloadController> self(this);
+  const auto connect = [&self](UI::ButtonBase* button, void (DownloadController::*action)()) {
+    if (!button) return;
+    button->onClick.AddListener([self, action] {
+      if (auto* page = self.get()) (page->*action)();
+    });
+  };
+  connect(_nextButton.get(), &DownloadController::OnClickedNext);
+  connect(_backButton.get(), &DownloadController::OnClickedBack);
+  connect(_voiceButton.get(), &DownloadController::OnClickedVoice);
+}
+
 void DownloadController::Create(std::shared_ptr<DownloadParam> param) {
+  ConnectButtons();
   // No parameter means the initial download.
   _param = param ? std::move(param) : std::make_shared<DownloadParam>();
   if (_progressText) _progressText->text = MessageMasterAccessor::GetFormatMessage(kProgressText, {0});

@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "framework/scene/scene_root.h"
 #include "framework/scene/transition_events.h"
+#include "ui/button_base.h"
 
 namespace Velmo::AppDownload {
 
@@ -37,6 +38,9 @@ class DownloadController
   Engine::Handle<Engine::Slider> _gauge;
   Engine::Handle<Engine::Text> _progressText;
   Engine::Handle<Engine::Text> _countText;
+  Engine::Handle<UI::ButtonBase> _nextButton;
+  Engine::Handle<UI::ButtonBase> _backButton;
+  Engine::Handle<UI::ButtonBase> _voiceButton;
   float autoScrollingIntervalSeconds = 0;
 
   using Game::PageSceneRoot<DownloadParam>::Create;
@@ -58,6 +62,9 @@ class DownloadController
     _gauge.Remap(map);
     _progressText.Remap(map);
     _countText.Remap(map);
+    _nextButton.Remap(map);
+    _backButton.Remap(map);
+    _voiceButton.Remap(map);
   }
 
   // Registers the page's component type for layouts.
@@ -68,6 +75,7 @@ class DownloadController
   void OnDestroy() override;
 
  private:
+  void ConnectButtons();
   void OnProgress();
   void ShowChara(int id);
   void OnInitialDownloadEnd();
