@@ -51,6 +51,10 @@ class DownloadAssetManager : public Util::Singleton<DownloadAssetManager> {
     return _manager->FindDownloadAssetInfo(name);
   }
   bool IsExistInStorage(std::string_view name) const { return _manager->IsExistInStorage(name); }
+  // The local file of a bundle: every group of this app is delivered
+  // remotely, so it is the download-cache file of the bundle's hash; empty
+  // when no catalog lists the bundle.
+  std::string PrependStreamingAssetsPath(std::string_view name) const { return _manager->GetStoragePath(name); }
   void AutoRelease(bool force) { _manager->AutoRelease(force); }
   void DestroyLoadedBundleAll(bool force) {
     if (_manager) _manager->DestroyLoadedBundleAll(force);

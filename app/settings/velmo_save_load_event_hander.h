@@ -18,17 +18,18 @@
 #include <string_view>
 
 #include "framework/game/velmo_save_data_event_handler.h"
+#include "masterdata/message_define.h"
 
 namespace Velmo::App {
 
 class VelmoSaveLoadEventHander : public Game::IVelmoSaveDataEventHandler {
  public:
   // The message ids of the popup.
-  static constexpr std::int32_t kTitleMessageId = 629;              // game_error
-  static constexpr std::int32_t kFailedToSaveMessageId = 1616;      // error_failed_to_save
-  static constexpr std::int32_t kFailedToLoadMessageId = 1617;      // error_failed_to_load
-  static constexpr std::int32_t kNotEnoughStorageMessageId = 1618;  // error_failed_to_save_storage
-  static constexpr std::int32_t kButtonMessageId = 1462;            // dialog_critical_error_button
+  static constexpr std::int32_t kTitleMessageId = MessageDefine::game_error;
+  static constexpr std::int32_t kFailedToSaveMessageId = MessageDefine::error_failed_to_save;
+  static constexpr std::int32_t kFailedToLoadMessageId = MessageDefine::error_failed_to_load;
+  static constexpr std::int32_t kNotEnoughStorageMessageId = MessageDefine::error_failed_to_save_storage;
+  static constexpr std::int32_t kButtonMessageId = MessageDefine::dialog_critical_error_button;
 
   VelmoSaveLoadEventHander();
 

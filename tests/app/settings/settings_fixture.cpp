@@ -1,0 +1,110 @@
+#include "tests/app/settings/settings_fixture.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/settings/velmo_save_load_event_hander.h"
+#include "app/tutorial/tutorial_manager.h"
+#include "engine/io/app_folders.h"
+#include "engine/io/file_system.h"
+#include "engine/io/free_space.h"
+#include "framework/config/game_config.h"
+#include "framework/game/game_date_time.h"
+#include "framework/game/game_save_data.h"
+#include "framework/game/velmo_save_data.h"
+#include "framework/game/velmo_temporary_save_data.h"
+#include "framework/storage/local_file.h"
+#include "framework/storage/local_save.h"
+
+namespace Velmo::AppTests {
+
+namespace {
+
+constexpr const char* kMessages =
+    "id,messageId,message,messageKo\n"
+    "468,message_cancel,キャンセル,취소\n"
+    "471,message_ok,OK,확인\n"
+    "629,game_error,エラー,오류\n"
+    "1462,dialog_critical_error_button,タイトルへ,타이틀로\n"
+    "1616,error_failed_to_save,保存に失敗しました,저장에 실패했습니다\n"
+    "1617,error_failed_to_load,読み込みに失敗しました,불러오기에 실패했습니다\n"
+    "1618,error_failed_to_save_storage,空き容量が足りません,저장 공간이 부족합니다\n";
+
+void ResetSaves() {
+  Game::VelmoSaveData::ResetForTests();
+  Game::VelmoTemporarySaveData::ResetForTests();
+  Game::GameSaveData::ResetForTests();
+  Game::GameTemporarySaveData::ResetForTests();
+  Storage::LocalSaveDirect::ForgetUnreadableMarksForTests();
+}
+
+void ResetSeams() {
+  Engine::FreeSpace::ClearOverride();
+  Engine::FileSystem::SetWriteFaultForTests(Engine::WriteFault::None);
+  Game::GameConfig::Reset();
+  Game::GameDateTime::ResetForTests();
+  Tutorial::TutorialManager::ResetForTests();
+  App::TopPageEventConfigParam::current() = {};
+  App::VelmoSaveLoadEventHander::SetBackToTitle(nullptr);
+  ResetSaves();
+}
+
+}  // namespace
+
+void SettingsTest::SetUp() {
+  UITest::SetUp();
+  std::ofstream(root / "builtin" / "master" / "message.csv", std::ios::trunc) << kMessages;
+  Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder((root / "app").string()));
+  ResetSeams();
+}
+
+void SettingsTest::TearDown() {
+  ResetSeams();
+  Engine::AppFolders::Reset();
+  UITest::TearDown();
+}
+
+void SettingsTest::Restart() {
+  App::AppliSaveData::DestroyInstance();
+  harness.Step();
+  ResetSaves();
+}
+
+std::string SettingsTest::StoredPath() {
+  const auto fileName = Storage::SaveDataDynamicController::FindFileName(App::AppliSaveData::DataObject::kSaveTypeName);
+  return fileName ? Storage::PersistentFile::AppendPersistentPath(*fileName) : std::string();
+}
+
+std::string SettingsTest::StoredText() {
+  const std::string path = StoredPath();
+  if (path.empty()) return {};
+  const auto read = Storage::LocalSaveDirect::LoadText(path, Game::GameConfig::Get().AppSettingsSavePassword);
+  return read ? read.value : std::string();
+}
+
+boost::json::object SettingsTest::StoredJson() {
+  const std::string text = StoredText();
+  if (text.empty()) return {};
+  boost::system::error_code ec;
+  boost::json::value value = boost::json::parse(text, ec);
+  return !ec && value.is_object() ? value.as_object() : boost::json::object();
+}
+
+void SettingsTest::WriteTable(std::string_view fileKey, std::string_view csv) {
+  const std::filesystem::path file = root / "package" / (std::string(fileKey) + ".csv");
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::trunc) << csv;
+  Game::MasterDataAccessor::Clear();
+}
+
+void SettingsTest::SetTutorialStep(bool running) {
+  auto& tutorial = Tutorial::TutorialManager::instance();
+  if (running) {
+    tutorial.Initialize(3);
+    tutorial.SetCurrentStep(3);
+  } else {
+    tutorial.DestroyComponents();
+  }
+}
+
+}  // namespace Velmo::AppTests
