@@ -150,6 +150,8 @@ void RegisterBuiltinHandlers(HandlerRegistry& registry, const BuiltinSettings& s
   registry.Register("user/info", UserInfo);
   registry.Register("time/get", Empty);
   registry.Register("log/bgm", Empty);
+  // Behaviour reports: taken and answered, nothing kept.
+  registry.Register("log/behavior", Empty);
   registry.Register(
       "resource/get",
       [version = settings.resourceVersion](const json::value&, PlayerContext&) {

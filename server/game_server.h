@@ -49,6 +49,7 @@ class GameServer {
   std::string PublicKeyXml() const { return maskKey_.PublicKeyXml(); }
 
   void RegisterHandler(std::string path, Handler handler, EndpointAccess access = EndpointAccess::Session());
+  HandlerRegistry& Handlers() { return handlers_; }
   void SetResponseEncryption(ResponseEncryption mode) { exchange_.SetResponseEncryption(mode); }
 
   FaultSwitches& Faults() { return faults_; }

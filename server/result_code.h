@@ -19,4 +19,12 @@ inline constexpr std::int32_t kInternalError = 200001;
 // answers by creating a new session and sending the request again.
 inline constexpr std::int32_t kSessionExpired = 500001;
 
+// Codes of the other types, one per type, for the client's error handling.
+inline constexpr std::int32_t kShowMessage = 100001;
+inline constexpr std::int32_t kUpdateApplication = 400001;
+inline constexpr std::int32_t kNoneProcess = 600001;
+// Comes with the maintenance notice in "ed".
+inline constexpr std::int32_t kMaintenance = 700001;
+inline constexpr std::int32_t kUpdateResource = 800001;
+
 }  // namespace Velmo::Server::ResultCode

@@ -12,6 +12,7 @@
 // closed instead of touching it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,6 +70,14 @@ class PopupManager : public Util::SingletonComponent<PopupManager> {
                       StringAction onClickedPositive);
   // The web-view popup (built-in, large).
   void OpenWebViewPopup(const std::string& title, const std::string& url);
+  // The title's built-in notices (ui/top_notice_popups.cpp): the size of
+  // the initial download with cancel and OK, and the end-of-service notice,
+  // whose button runs the action when one is given and otherwise closes it.
+  void OpenDownloadConfirmationPopup(std::int64_t downloadByteSize, Action onClickedNegativeButton,
+                                     Action onClickedPositiveButton);
+  void OpenServiceEndNotificationPopup(Action onButtonClick = nullptr);
+  // The text of the download-size confirmation.
+  static std::string DownloadConfirmationText(std::int64_t downloadByteSize);
 
   // Creators: they create and return; they do not push.
   MessagePopup* CreateMessagePopup(MessagePopup::Size size, MessagePopup::Param param);

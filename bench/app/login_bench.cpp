@@ -1,0 +1,305 @@
+// The cost of a full login through the app layer: a new session, the
+// player's whole record (the realistic fixture of the local server: every
+// table, 600 cards) decoded and merged into the player state, and the
+// behaviour log, each created through AppliAPIManager with its pre-setting,
+// connecting indicator and success hook, driven by the frame loop as in the
+// app. The baseline sends the same three exchanges with plain libcurl on
+// one reused handle: the bytes the client sent, with only the session's
+// signature made anew (the session key changes with every session), and
+// only reads the answers. Both talk to the same in-process server over
+// HTTPS on loopback. Target: at most 1.5x.
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/api/appli_api_manager.h"
+#include "app/settings/appli_save_data.h"
+#include "bench/support/ratio_reporter.h"
+#include "engine/core/testing/frame_harness.h"
+#include "engine/crypto/base64.h"
+#include "engine/crypto/hmac.h"
+#include "engine/io/app_folders.h"
+#include "engine/net/http_client.h"
+#include "engine/ui/layout_files.h"
+#include "framework/config/game_config.h"
+#include "net/endpoints/session_create_request.h"
+#include "net/endpoints/user_info_request.h"
+#include "net/endpoints/user_register_request.h"
+#include "net/game/api_manager.h"
+#include "net/networking_config.h"
+#include "player/store/user_data.h"
+#include "server/game_server.h"
+#include "tests/engine/io/temp_folder.h"
+#include "ui/ui_kit.h"
+
+namespace Velmo::Bench {
+namespace {
+
+using App::AppliAPIManager;
+using Game::APIManager;
+
+constexpr const char* kPaths[] = {"session/create", "user/info", "log/behavior"};
+
+size_t WriteToString(char* data, size_t size, size_t count, void* out) {
+  static_cast<std::string*>(out)->append(data, size * count);
+  return size * count;
+}
+
+size_t HeaderToString(char* data, size_t size, size_t count, void* out) {
+  static_cast<std::string*>(out)->append(data, size * count);
+  return size * count;
+}
+
+// One exchange as the client sent it.
+struct Captured {
+  std::string path;
+  std::string body;
+  std::vector<std::string> headers;  // "Name: value", without the signature
+  std::string requestId;
+};
+
+class Loopback {
+ public:
+  static Loopback& Get() {
+    if (!instance) instance = std::make_unique<Loopback>();
+    return *instance;
+  }
+  static void TearDown() { instance.reset(); }
+
+  Loopback() {
+    Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path()));
+    server = std::make_unique<Server::GameServer>(Server::GameServerOptions::Defaults());
+    std::string error;
+    if (!server->Start(&error)) {
+      failure = "server: " + error;
+      return;
+    }
+    Game::GameConfigValues config;
+    config.ServerPublicKeyXml = server->PublicKeyXml();
+    Game::GameConfig::Set(config);
+    Networking::NetworkingSettings settings;
+    settings.caFile = server->CaFile();
+    Networking::NetworkingConfig::SetSettings(settings);
+    harness = std::make_unique<Engine::Testing::FrameHarness>(1.0 / 60.0);
+    UI::InstallUIKit();
+    Engine::LayoutFiles::RegisterFolder(Engine::LayoutFiles::SourceFolder() / "resources");
+
+    Networking::DownloadAsset::Url url;
+    url.apiServerUrl = server->BaseUrl();
+    App::AppliSaveData::set_Url(url);
+    AppliAPIManager::Initialize();
+    if (!Register() || !ClientLogin()) {
+      failure = "registration or the first login failed";
+      return;
+    }
+    Capture();
+    server->Log().Clear();
+  }
+
+  ~Loopback() {
+    if (server) server->Stop();
+    AppliAPIManager::ResetForTests();
+    APIManager::ResetForTests();
+    harness.reset();
+    Engine::AppFolders::Reset();
+  }
+
+  // Session, user info and the behaviour log through the app layer.
+  bool ClientLogin() {
+    bool ok = false;
+    auto session = AppliAPIManager::CreateSessionCreateRequest();
+    if (!session) return false;
+    session->Send([&ok](const auto&) { ok = true; }, nullptr);
+    if (!RunUntil(ok)) return false;
+    sessionGuid = session->guid();
+
+    ok = false;
+    auto info = AppliAPIManager::CreateRequest<API::UserInfoRequest>();
+    if (!info) return false;
+    info->Send([&ok](const auto&) { ok = true; }, nullptr);
+    if (!RunUntil(ok) || Player::UserData::Card().empty()) return false;
+
+    bool done = false;
+    auto log = AppliAPIManager::CreateRequest<API::LogBehaviorRequest>();
+    if (!log) return false;
+    API::LogBehaviorPost post;
+    post.type = API::LogBehaviorName(API::LogBehavior::Login);
+    log->SetData(post);
+    log->set_onRequestComplete([&done] { done = true; });
+    log->Send();
+    return RunUntil(done) && !log->isError();
+  }
+
+  // The three exchanges with plain libcurl: session/create as it was sent,
+  // then the other two signed with the session key its answer brings.
+  bool PlainLogin(CURL* easy, std::vector<curl_slist*>& lists) {
+    std::string sessionKey;
+    for (size_t i = 0; i < captured.size(); ++i) {
+      const Captured& c = captured[i];
+      const std::string url = server->BaseUrl() + "/" + c.path;
+      curl_slist* headers = nullptr;
+      for (const std::string& h : c.headers) headers = curl_slist_append(headers, h.c_str());
+      headers = curl_slist_append(headers, "Expect:");
+      if (i > 0) {
+        auto mac = Engine::HmacSha1(Engine::AsBytes(sessionKey), Engine::AsBytes(c.path + "-" + c.requestId));
+        headers = curl_slist_append(headers, ("X-SIGNATURE: " + Engine::Base64Encode(mac)).c_str());
+      }
+      lists.push_back(headers);
+      received.clear();
+      receivedHeaders.clear();
+      curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+      curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(c.body.size()));
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDS, c.body.data());
+      long status = 0;
+      if (curl_easy_perform(easy) != CURLE_OK || curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK ||
+          status != 200 || received.find("\"r\":0") == std::string::npos) {
+        return false;
+      }
+      if (i == 0) {
+        const std::string masked = HeaderValue("x-session-key");
+        auto key = APIManager::UnmaskKey(masked, {APIManager::instance().commonKey(), sessionGuid});
+        if (!key) return false;
+        sessionKey = *key;
+      }
+    }
+    return true;
+  }
+
+  Testing::TempFolder dir;
+  std::unique_ptr<Server::GameServer> server;
+  std::unique_ptr<Engine::Testing::FrameHarness> harness;
+  std::vector<Captured> captured;
+  std::string sessionGuid;
+  std::string received;
+  std::string receivedHeaders;
+  std::string failure;
+
+ private:
+  bool Register() {
+    bool ok = false;
+    auto registration = AppliAPIManager::CreateRegisterRequest();
+    if (!registration) return false;
+    API::UserRegisterPost nick;
+    nick.nickName = "Bench";
+    registration->SetData(nick);
+    registration->Send([&ok](const auto&) { ok = true; }, nullptr);
+    return RunUntil(ok);
+  }
+
+  bool RunUntil(const bool& done) {
+    for (int frame = 0; !done && frame < 100000; ++frame) {
+      Engine::HttpClient::Default().WaitForActivity(50);
+      harness->Step();
+    }
+    return done;
+  }
+
+  void Capture() {
+    for (const char* path : kPaths) {
+      for (const Server::RequestRecord& sent : server->Log().Entries()) {
+        if (sent.path != path) continue;
+        Captured c;
+        c.path = path;
+        c.body = sent.rawBody;
+        for (const auto& [name, value] : sent.headers.Entries()) {
+          const bool game = name.size() > 2 && (name[0] == 'X' || name[0] == 'x') && name[1] == '-';
+          if (name == "X-SIGNATURE" || name == "x-signature") continue;
+          if (name == "X-REQUEST-ID" || name == "x-request-id") c.requestId = value;
+          if (game || name == "Content-Type" || name == "content-type") c.headers.push_back(name + ": " + value);
+        }
+        captured.push_back(std::move(c));
+      }
+    }
+  }
+
+  std::string HeaderValue(const std::string& lowerName) const {
+    // Header lines "Name: value\r\n"; names compare without case.
+    size_t start = 0;
+    while (start < receivedHeaders.size()) {
+      size_t end = receivedHeaders.find("\r\n", start);
+      if (end == std::string::npos) end = receivedHeaders.size();
+      const std::string line = receivedHeaders.substr(start, end - start);
+      const size_t colon = line.find(':');
+      if (colon != std::string::npos) {
+        std::string name = line.substr(0, colon);
+        for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (name == lowerName) {
+          size_t v = colon + 1;
+          while (v < line.size() && line[v] == ' ') ++v;
+          return line.substr(v);
+        }
+      }
+      start = end + 2;
+    }
+    return {};
+  }
+
+  static inline std::unique_ptr<Loopback> instance;
+};
+
+void BM_Login_AppLayer(benchmark::State& state) {
+  Loopback& loop = Loopback::Get();
+  if (!loop.failure.empty()) {
+    state.SkipWithError(loop.failure.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    if (!loop.ClientLogin()) {
+      state.SkipWithError("a login failed");
+      return;
+    }
+    loop.server->Log().Clear();
+  }
+}
+
+void BM_Login_PlainCurl(benchmark::State& state) {
+  Loopback& loop = Loopback::Get();
+  if (!loop.failure.empty() || loop.captured.size() != 3) {
+    state.SkipWithError(loop.failure.empty() ? "the exchanges were not captured" : loop.failure.c_str());
+    return;
+  }
+  CURL* easy = curl_easy_init();
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_CAINFO, loop.server->CaFile().c_str());
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteToString);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, static_cast<void*>(&loop.received));
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &HeaderToString);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, static_cast<void*>(&loop.receivedHeaders));
+  std::vector<curl_slist*> lists;
+  for (auto _ : state) {
+    const bool ok = loop.PlainLogin(easy, lists);
+    for (curl_slist* l : lists) curl_slist_free_all(l);
+    lists.clear();
+    if (!ok) {
+      state.SkipWithError("a plain login failed");
+      break;
+    }
+    benchmark::DoNotOptimize(loop.received.data());
+    loop.server->Log().Clear();
+  }
+  curl_easy_cleanup(easy);
+}
+
+BENCHMARK(BM_Login_AppLayer)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_Login_PlainCurl)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+
+}  // namespace
+}  // namespace Velmo::Bench
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  Velmo::Bench::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\n");
+  reporter.PrintRatio("Login (session, user info of 600 cards, behaviour log) / plain libcurl", "BM_Login_AppLayer",
+                      "BM_Login_PlainCurl", "target: at most 1.5x");
+  Velmo::Bench::Loopback::TearDown();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,267 @@
+#include "tests/app/api/app_api_fixture.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/navigation/appli_scene_manager.h"
+#include "app/navigation/navigation_seams.h"
+#include "app/settings/appli_save_data.h"
+#include "app/tutorial/tutorial_manager.h"
+#include "assets/download_asset_manager.h"
+#include "engine/core/date_time.h"
+#include "engine/core/device.h"
+#include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/io/app_folders.h"
+#include "engine/net/http_client.h"
+#include "engine/ui/layout_files.h"
+#include "engine/ui/ui_driver.h"
+#include "engine/ui/ui_dump.h"
+#include "engine/web/system_opener.h"
+#include "framework/config/game_config.h"
+#include "framework/game/game_date_time.h"
+#include "framework/game/velmo_save_data.h"
+#include "framework/storage/local_save.h"
+#include "masterdata/dto_cache.h"
+#include "masterdata/folder_csv_loader.h"
+#include "masterdata/master_data_accessor.h"
+#include "masterdata/master_data_manager.h"
+#include "masterdata/message_services.h"
+#include "net/endpoints/user_register_request.h"
+#include "net/game/api_manager.h"
+#include "net/networking_config.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/indicator_manager.h"
+#include "ui/popup_factory.h"
+#include "ui/popup_manager.h"
+#include "ui/ui_kit.h"
+#include "ui/ui_settings.h"
+
+namespace Velmo::AppApiTests {
+
+using App::AppliAPIManager;
+using UI::MessagePopup;
+using UI::PopupManager;
+
+namespace {
+
+// Local time moves one second with every frame, so two sends of one request
+// in different frames carry different request ids (the id hashes the
+// local time to the second).
+class WallClockTicker : public Engine::ComponentBase<WallClockTicker> {
+ protected:
+  void Update() override { Engine::WallClock::Advance(Engine::TimeSpan::FromSeconds(1)); }
+};
+
+// The texts the flows show, one per line: id, name, Japanese, Korean. Both
+// languages carry the same text so the tests read one.
+constexpr const char* kMessages =
+    "id,messageId,message,messageKo\n"
+    "468,message_cancel,Cancel,Cancel\n"
+    "471,message_ok,OK,OK\n"
+    "622,data_download_notice,Download.,Download.\n"
+    "623,data_download_amount_notice,\" {0}MB \",\" {0}MB \"\n"
+    "624,data_download_confirm,Start?,Start?\n"
+    "629,game_error,Error,Error\n"
+    "631,network_error,No network,No network\n"
+    "632,network_error_retry,Try again where the signal is good.,Try again where the signal is good.\n"
+    "635,application_update,Update,Update\n"
+    "636,application_update_message,Please update the app.,Please update the app.\n"
+    "637,network_timeout,Time-out,Time-out\n"
+    "638,network_timeout_message,The server did not answer.,The server did not answer.\n"
+    "976,resource_update,New data,New data\n"
+    "977,resource_update_text,Go back and download.,Go back and download.\n"
+    "1441,info_type_maintenance_text,Maintenance,Maintenance\n"
+    "1462,dialog_critical_error_button,To title,To title\n"
+    "1654,common_network_error,Unexpected error.,Unexpected error.\n"
+    "5001,server_error_code_number_1,Not enough points.,Not enough points.\n"
+    "5002,server_error_code_number_123,The shop is busy.,The shop is busy.\n"
+    "5003,server_error_code_number_5,,\n"
+    "5004,server_error_code_form,Error code {0},Error code {0}\n";
+
+}  // namespace
+
+void ResetAppState() {
+  AppliAPIManager::ResetForTests();
+  AppliAPIManager::SetInitialDownloadHooks({});
+  AppliAPIManager::SetServiceEndProbe(nullptr);
+  AppliAPIManager::SetSoundAssetBundleModeSwitch(nullptr);
+  Tutorial::TutorialManager::ResetForTests();
+  Game::NavigationSeams::ResetForTests();
+  Networking::DownloadAsset::DownloadAssetManager::ResetForTests();
+  Game::APIManager::ResetForTests();
+  Game::VelmoSaveData::ResetForTests();
+  Game::GameDateTime::ResetForTests();
+  Storage::LocalSaveDirect::ForgetUnreadableMarksForTests();
+  Networking::NetworkingConfig::ResetSettings();
+  Game::GameConfig::Reset();
+  Game::MasterDataAccessor::Clear();
+  Game::MasterDataManager::ResetForTests();
+  Game::DTOCache::ResetForTests();
+  MasterData::MessageServices::Reset();
+  UI::UISettings::Reset();
+  Engine::SystemOpener::Reset();
+  Engine::UIDriver::Reset();
+  UI::PopupFactory::SetLoader(nullptr);
+  UI::PopupManager::SetOnClosedAllPopups(nullptr);
+  UI::LoadingIndicator::SetPendingDownloadCounter(nullptr);
+  Engine::Resources::Clear();
+  Engine::Device::Reset();
+}
+
+void AppApiTest::SetUp() {
+  Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path()));
+  ResetAppState();
+
+  server = std::make_unique<Server::GameServer>(Server::GameServerOptions::Defaults());
+  std::string error;
+  ASSERT_TRUE(server->Start(&error)) << error;
+  Game::GameConfigValues config;
+  config.ServerPublicKeyXml = server->PublicKeyXml();
+  Game::GameConfig::Set(config);
+  Networking::NetworkingSettings settings;
+  settings.caFile = server->CaFile();
+  Networking::NetworkingConfig::SetSettings(settings);
+
+  // Frames of 0.1 s: a stalled exchange times out after 100 frames.
+  harness = std::make_unique<Engine::Testing::FrameHarness>(0.1);
+  Engine::WallClock::Pin(Engine::WallClock::LocalNow());
+  Engine::GameObject::Create("WallClockTicker")->AddComponent<WallClockTicker>();
+
+  const std::filesystem::path root = dir.path();
+  const std::filesystem::path builtin = root / "builtin";
+  std::filesystem::create_directories(builtin / "master");
+  std::ofstream(builtin / "master" / "message.csv") << kMessages;
+  auto& masters = Game::MasterDataManager::instance();
+  masters.UseFolder(root / "package");
+  masters.SetBuiltInAssets(std::make_shared<MasterData::FolderTextAssets>(builtin));
+  UI::InstallUIKit();
+  Engine::LayoutFiles::RegisterFolder(Engine::LayoutFiles::SourceFolder() / "resources");
+  UI::PopupFactory::SetLoader(
+      std::make_shared<UI::Testing::StandInBundles>(root / "bundles", Engine::LayoutFiles::SourceFolder() / "bundles"));
+
+  Networking::DownloadAsset::Url url;
+  url.apiServerUrl = server->BaseUrl();
+  App::AppliSaveData::set_Url(url);
+  AppliAPIManager::Initialize();
+  Game::AppliSceneManager::instance();
+  PopupManager::instance().InitializeLocal();
+}
+
+void AppApiTest::TearDown() {
+  // Stalled handlers are let go first, so the server stops at once.
+  if (server) server->Stop();
+  ResetAppState();
+  harness.reset();
+  Engine::WallClock::Reset();
+  Engine::AppFolders::Reset();
+}
+
+bool AppApiTest::RunUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (done()) return true;
+    Engine::HttpClient::Default().WaitForActivity(20);
+    harness->Step();
+  }
+  return done();
+}
+
+void AppApiTest::StepFrames(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    Engine::HttpClient::Default().WaitForActivity(5);
+    harness->Step();
+  }
+}
+
+void AppApiTest::Register() {
+  auto registration = AppliAPIManager::CreateRegisterRequest();
+  ASSERT_TRUE(registration);
+  API::UserRegisterPost post;
+  post.nickName = "Mio";
+  registration->SetData(post);
+  bool registered = false;
+  registration->Send([&](const auto&) { registered = true; }, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return registered; })) << "registration did not succeed";
+}
+
+void AppApiTest::StartLogin() {
+  AppliAPIManager::instance().UserLogin([this] { ++completed; });
+}
+
+void AppApiTest::LoginToMyPage() {
+  Register();
+  StartLogin();
+  ASSERT_TRUE(RunUntil([&] { return AtMyPage(); })) << Engine::UIDump::Dump();
+  // The behaviour log goes out behind the page change.
+  ASSERT_TRUE(RunUntil([] { return Game::APIManager::instance().QueuedCount() == 0; }));
+}
+
+bool AppApiTest::AtMyPage() const {
+  return Game::AppliSceneManager::exists() && Game::AppliSceneManager::instance().pageName() == "mypage";
+}
+
+bool AppApiTest::AtTitle() const {
+  return Engine::UIDump::Dump().find("MainContent/Title  text \"Velmo\"") != std::string::npos;
+}
+
+MessagePopup* AppApiTest::WaitTopPopup(int maxFrames) {
+  MessagePopup* popup = nullptr;
+  RunUntil(
+      [&] {
+        popup = PopupManager::exists() ? dynamic_cast<MessagePopup*>(PopupManager::instance().currentPopup()) : nullptr;
+        return popup && popup->gameObject()->activeSelf() && !popup->isDoingAnimation();
+      },
+      maxFrames);
+  return popup && popup->gameObject()->activeSelf() && !popup->isDoingAnimation() ? popup : nullptr;
+}
+
+namespace {
+
+MessagePopup* Top() {
+  return PopupManager::exists() ? dynamic_cast<MessagePopup*>(PopupManager::instance().currentPopup()) : nullptr;
+}
+
+std::string BodyPath(const std::string& below) {
+  MessagePopup* top = Top();
+  return top ? Engine::UIDriver::PathOf(top->gameObject()) + "/PopupBody/" + below : std::string();
+}
+
+}  // namespace
+
+std::string AppApiTest::TopTitle() const {
+  MessagePopup* top = Top();
+  return top && top->_titleText ? top->_titleText->text : std::string();
+}
+
+std::string AppApiTest::TopText() const {
+  MessagePopup* top = Top();
+  return top && top->_messageText ? top->_messageText->text : std::string();
+}
+
+std::string AppApiTest::TopButton(const std::string& which) const {
+  // The dump lists visible buttons only: "<path>  button "<title>" ...".
+  const std::string dump = Engine::UIDump::Dump();
+  const std::string key = BodyPath("ButtonRoot/" + which) + "  button \"";
+  const size_t at = dump.find(key);
+  if (at == std::string::npos) return {};
+  const size_t start = at + key.size();
+  return dump.substr(start, dump.find('"', start) - start);
+}
+
+bool AppApiTest::Tap(const std::string& which) { return Engine::UIDriver::Tap(BodyPath("ButtonRoot/" + which)); }
+
+std::vector<Server::RequestRecord> AppApiTest::LogFor(const std::string& path) const {
+  std::vector<Server::RequestRecord> out;
+  for (auto& record : server->Log().Entries()) {
+    if (record.path == path) out.push_back(record);
+  }
+  return out;
+}
+
+std::vector<std::string> AppApiTest::Paths() const {
+  std::vector<std::string> out;
+  for (auto& record : server->Log().Entries()) out.push_back(record.path);
+  return out;
+}
+
+}  // namespace Velmo::AppApiTests

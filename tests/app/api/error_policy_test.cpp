@@ -1,0 +1,258 @@
+// The error policy, from what the server answers to the popup shown and the
+// way on: the request resent (same object, new request id), a new session,
+// the title, the store page, or nothing. The user info of the login is the
+// request that fails, once.
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "app/settings/appli_save_data.h"
+#include "engine/core/device.h"
+#include "engine/ui/ui_dump.h"
+#include "engine/web/system_opener.h"
+#include "framework/config/game_config.h"
+#include "net/endpoints/user_info_request.h"
+#include "player/store/user_data.h"
+#include "server/answer_additions.h"
+#include "server/fault_switches.h"
+#include "server/result_code.h"
+#include "tests/app/api/app_api_fixture.h"
+#include "ui/popup_manager.h"
+
+namespace Velmo::AppApiTests {
+namespace {
+
+using App::AppliAPIManager;
+using Server::Fault;
+using UI::PopupManager;
+
+// What happens after the button is tapped.
+enum class Then {
+  Resent,       // the user info goes again with a new id and the login ends on the home page
+  Title,        // back to the title, nothing resent
+  Closed,       // the popup closes, nothing else
+  StoreOpened,  // the store page opens, the popup stays
+};
+
+struct PolicyCase {
+  const char* name;
+  Fault fault;
+  const char* title;
+  const char* text;
+  const char* positive;  // the visible buttons' titles; "" when hidden
+  const char* negative;
+  const char* tap;
+  Then then;
+};
+
+std::vector<PolicyCase> Cases() {
+  using namespace Server::ResultCode;
+  return {
+      {"show message", Fault::Result(kShowMessage, ""), "Error", "Not enough points.", "", "", "Positive",
+       Then::Closed},
+      {"retry, OK resends", Fault::Result(200123, ""), "Error", "The shop is busy.", "OK", "To title", "Positive",
+       Then::Resent},
+      {"retry, to title", Fault::Result(200123, ""), "Error", "The shop is busy.", "OK", "To title", "Negative",
+       Then::Title},
+      {"retry, no text for the id", Fault::Result(200124, ""), "Error", "Error code 200124", "OK", "To title",
+       "Positive", Then::Resent},
+      {"retry, empty text for the id", Fault::Result(200005, ""), "Error", "Error code 200005", "OK", "To title",
+       "Positive", Then::Resent},
+      {"to title", Fault::Result(kMalformedRequest, ""), "Error", "Not enough points.", "To title", "", "Positive",
+       Then::Title},
+      {"update application", Fault::Result(kUpdateApplication, ""), "Update", "Please update the app.", "OK", "",
+       "Positive", Then::StoreOpened},
+      {"maintenance shows the server's text", Fault::Result(kMaintenance, "Back at 15:00"), "Maintenance",
+       "Back at 15:00", "To title", "", "Positive", Then::Title},
+      {"update resource", Fault::Result(kUpdateResource, ""), "New data", "Go back and download.", "OK", "Cancel",
+       "Positive", Then::Title},
+      {"update resource, cancel", Fault::Result(kUpdateResource, ""), "New data", "Go back and download.", "OK",
+       "Cancel", "Negative", Then::Closed},
+      {"unknown type", Fault::Result(1000001, ""), "Error", "Error code 1000001", "To title", "", "Positive",
+       Then::Title},
+      {"negative code", Fault::Result(-5, ""), "Error", "Error code -5", "To title", "", "Positive", Then::Title},
+      {"wrong signature (900000)", Fault::WrongSignature(), "Error", "Unexpected error.(900000)", "To title", "",
+       "Positive", Then::Title},
+      {"unreadable answer (900001)", Fault::NonJsonBody(), "Error", "Unexpected error.(900001)", "To title", "",
+       "Positive", Then::Title},
+      {"error status claiming success", Fault::Status(500, true, 0), "Error", "Unexpected error.", "To title", "",
+       "Positive", Then::Title},
+      {"error status without body", Fault::Status(503, false, 0), "Error", "Unexpected error.", "To title", "",
+       "Positive", Then::Title},
+      {"time-out, OK resends", Fault::StallUntilReleased(), "Time-out", "The server did not answer.", "OK", "To title",
+       "Positive", Then::Resent},
+  };
+}
+
+class ErrorPolicyTest : public AppApiTest, public ::testing::WithParamInterface<PolicyCase> {};
+
+TEST_P(ErrorPolicyTest, TheServerAnswerMeetsItsPopupAndWayOn) {
+  const PolicyCase& c = GetParam();
+  {
+    Register();
+    Fault fault = c.fault;
+    server->Faults().Add(fault.ForPath("user/info").Times(1));
+    StartLogin();
+    ASSERT_NE(WaitTopPopup(), nullptr) << Engine::UIDump::Dump();
+    EXPECT_EQ(PopupManager::instance().OpenedPopupCount(), 1) << "one handler, one popup";
+    EXPECT_EQ(TopTitle(), c.title);
+    EXPECT_EQ(TopText(), c.text);
+    if (*c.positive) {
+      EXPECT_EQ(TopButton("Positive"), c.positive);
+    }
+    EXPECT_EQ(TopButton("Negative"), c.negative);
+    EXPECT_FALSE(AppliAPIManager::IsConnecting()) << "the indicator does not cover the popup";
+
+    ASSERT_TRUE(Tap(c.tap));
+    switch (c.then) {
+      case Then::Resent: {
+        ASSERT_TRUE(RunUntil([&] { return AtMyPage(); })) << Engine::UIDump::Dump();
+        // A stalled first send is logged once the server lets it go.
+        server->Faults().ReleaseStalls();
+        ASSERT_TRUE(RunUntil([&] { return LogFor("user/info").size() == 2 && LogFor("log/behavior").size() == 1; }));
+        const auto sent = LogFor("user/info");
+        ASSERT_EQ(sent.size(), 2u);
+        EXPECT_NE(sent[0].headers.Value("X-REQUEST-ID"), sent[1].headers.Value("X-REQUEST-ID"));
+        EXPECT_EQ(sent[1].signature, Server::CheckOutcome::Passed);
+        EXPECT_EQ(LogFor("session/create").size(), 1u) << "the same session";
+        EXPECT_EQ(completed, 1);
+        break;
+      }
+      case Then::Title: EXPECT_TRUE(RunUntil([&] { return AtTitle(); })) << Engine::UIDump::Dump(); break;
+      case Then::Closed:
+        EXPECT_TRUE(RunUntil([] { return PopupManager::instance().OpenedPopupCount() == 0; }));
+        StepFrames(5);
+        EXPECT_FALSE(AtTitle());
+        break;
+      case Then::StoreOpened:
+        StepFrames(5);
+        EXPECT_EQ(Engine::SystemOpener::openedUrls(), std::vector<std::string>{Game::GameConfig::Get().StoreUrl});
+        EXPECT_EQ(PopupManager::instance().OpenedPopupCount(), 1);
+        break;
+    }
+    if (c.then != Then::Resent) {
+      EXPECT_EQ(LogFor("user/info").size(), 1u) << "nothing resent";
+      EXPECT_FALSE(AtMyPage());
+      EXPECT_EQ(completed, 0);
+    }
+    EXPECT_TRUE(LogFor("log/behavior").size() == (c.then == Then::Resent ? 1u : 0u));
+  }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<PolicyCase>& info) {
+  std::string name;
+  for (const char* p = info.param.name; *p; ++p) {
+    if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ErrorPolicyTest, ::testing::ValuesIn(Cases()), CaseName);
+
+TEST_F(AppApiTest, NoneProcessShowsNothingAndSendsNothingMore) {
+  Register();
+  server->Faults().Add(Fault::Result(Server::ResultCode::kNoneProcess, "").ForPath("user/info"));
+  StartLogin();
+  ASSERT_TRUE(RunUntil([&] { return LogFor("user/info").size() == 1; }));
+  StepFrames(20);
+  EXPECT_EQ(PopupManager::instance().OpenedPopupCount(), 0);
+  EXPECT_EQ(Paths(), (std::vector<std::string>{"user/register", "session/create", "user/info"}));
+  EXPECT_EQ(completed, 0);
+}
+
+TEST_F(AppApiTest, AnExpiredSessionIsRecreatedAndTheRequestResentOnce) {
+  Register();
+  server->Faults().Add(Fault::Result(Server::ResultCode::kSessionExpired, "").ForPath("user/info"));
+  StartLogin();
+  ASSERT_TRUE(RunUntil([&] { return AtMyPage(); })) << Engine::UIDump::Dump();
+  ASSERT_TRUE(RunUntil([&] { return LogFor("log/behavior").size() == 1; }));
+  EXPECT_EQ(Paths(), (std::vector<std::string>{"user/register", "session/create", "user/info", "session/create",
+                                               "user/info", "log/behavior"}));
+  const auto sent = LogFor("user/info");
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_NE(sent[0].headers.Value("X-REQUEST-ID"), sent[1].headers.Value("X-REQUEST-ID"));
+  EXPECT_NE(sent[0].headers.Value("X-SIGNATURE"), sent[1].headers.Value("X-SIGNATURE"));
+  EXPECT_EQ(sent[1].signature, Server::CheckOutcome::Passed) << "signed with the new session's key";
+  EXPECT_EQ(PopupManager::instance().OpenedPopupCount(), 0);
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(AppApiTest, WithoutANetworkTheRetryPopupResendsOnceTheNetworkIsBack) {
+  Register();
+  Engine::Device::state().reachability = Engine::NetworkReachability::NotReachable;
+  StartLogin();
+  ASSERT_NE(WaitTopPopup(), nullptr);
+  EXPECT_EQ(TopTitle(), "No network");
+  EXPECT_EQ(TopText(), "Try again where the signal is good.");
+  EXPECT_TRUE(LogFor("session/create").empty()) << "nothing left the device";
+  Engine::Device::state().reachability = Engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+  ASSERT_TRUE(Tap("Positive"));
+  ASSERT_TRUE(RunUntil([&] { return AtMyPage(); })) << Engine::UIDump::Dump();
+  EXPECT_EQ(LogFor("session/create").size(), 1u);
+  EXPECT_EQ(completed, 1);
+}
+
+// The success hook: the first notice and the gift list of any answer.
+TEST_F(AppApiTest, TheSuccessHookReadsNoticesAndGifts) {
+  struct Case {
+    const char* name;
+    boost::json::object fields;
+    bool pageCallbackRuns;
+    bool review;
+    std::size_t gifts;
+  };
+  const std::vector<Case> cases = {
+      {"quest time over", {{"Notice", boost::json::array{{{"type", "QURST_TIME_OVER"}}}}}, false, false, 0},
+      {"review", {{"Notice", boost::json::array{{{"type", "REVIEW"}}}}}, true, true, 0},
+      {"only the first notice counts",
+       {{"Notice", boost::json::array{{{"type", "INFO"}}, {{"type", "QURST_TIME_OVER"}}}}},
+       true,
+       false,
+       0},
+      {"gifts", {{"Gift", boost::json::array{{{"count", 2}, {"point", 30}}}}}, true, false, 1},
+      {"an empty gift list keeps the stored one", {{"Gift", boost::json::array()}}, true, false, 0},
+  };
+  LoginToMyPage();
+  const std::int32_t serverLevel = Player::UserData::level();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    App::AppliSaveData::set_showReviewPopup(false);
+    App::AppliSaveData::set_Gift({});
+    Player::UserData::set_level(serverLevel + 1);
+    ASSERT_TRUE(Server::AddAnswerFields(server->Handlers(), "user/info", c.fields, 1));
+    auto request = AppliAPIManager::CreateRequest<API::UserInfoRequest>();
+    ASSERT_TRUE(request);
+    bool called = false;
+    bool complete = false;
+    request->set_onRequestComplete([&] { complete = true; });
+    request->Send([&](const auto&) { called = true; }, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return complete; }));
+    EXPECT_EQ(called, c.pageCallbackRuns);
+    EXPECT_EQ(Player::UserData::level(), serverLevel) << "merged either way";
+    EXPECT_EQ(App::AppliSaveData::showReviewPopup(), c.review);
+    ASSERT_EQ(App::AppliSaveData::Gift().size(), c.gifts);
+    if (c.gifts) {
+      EXPECT_EQ(App::AppliSaveData::Gift()[0].count, 2);
+    }
+  }
+}
+
+// Requests that ignore errors never show a popup: the behaviour log.
+TEST_F(AppApiTest, AFailedBehaviourLogShowsNothing) {
+  LoginToMyPage();
+  PopupManager::instance().Clear();
+  StepFrames(5);
+  server->Faults().Add(Fault::Result(Server::ResultCode::kInternalError, "").ForPath("log/behavior"));
+  AppliAPIManager::instance().SendLogBehaviorRequest(API::LogBehavior::Background);
+  ASSERT_TRUE(RunUntil([&] { return LogFor("log/behavior").size() == 2; }));
+  StepFrames(10);
+  EXPECT_EQ(LogFor("log/behavior").back().post.at("type").as_string(), "background");
+  EXPECT_EQ(PopupManager::instance().OpenedPopupCount(), 0);
+}
+
+}  // namespace
+}  // namespace Velmo::AppApiTests
