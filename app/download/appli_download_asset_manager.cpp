@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "app/api/appli_api_manager.h"
 #include "app/download/download_app_services.h"
 #include "app/download/offline_download_list.h"
 #include "app/navigation/navigation_seams.h"
@@ -67,6 +68,17 @@ void AppliDownloadAssetManager::SettingAssetBundle(const std::string& resourceVe
   // The navigator re-arms the retry question when the last popup closes
   // and when a page's out animation ends.
   Game::NavigationSeams::SetBundleErrorHandlerReset([] { instance().ResetErrorHandler(); });
+  // The login asks about the initial download only after this point of the
+  // title flow, so the groups it asks about exist.
+  App::InitialDownloadHooks hooks;
+  hooks.isExistInitialDownloadAsset = [](const std::function<void(bool)>& answer) {
+    instance().IsExistInitialDownloadAsset(answer);
+  };
+  hooks.initialDownloadByteSize = [] { return instance().CreateInitialDownloadInfo().totalSize(); };
+  hooks.resettingAssetBundleInitialOnly = [](const std::function<void()>& done) {
+    instance().ResettingAssetBundleInitialOnly(done);
+  };
+  App::AppliAPIManager::SetInitialDownloadHooks(std::move(hooks));
 }
 
 void AppliDownloadAssetManager::IsExistInitialDownloadAsset(const std::function<void(bool)>& callback) const {
@@ -86,9 +98,9 @@ AppliDownloadAssetManager::InitialDownloadInfo AppliDownloadAssetManager::Create
   InitialDownloadInfo info;
   const auto& partialCatalog = Bundles().partial().bundleCatalog();
   info.initialInfo = OfflineDownloadList::InitialInfo(Bundles().initial());
-  std::vector<std::string> names = OfflineDownloadList::ExtraNames(
-      partialCatalog ? partialCatalog->keys() : std::vector<std::string>{},
-      DownloadAppServices::Current().offlineUserAssetList());
+  std::vector<std::string> names =
+      OfflineDownloadList::ExtraNames(partialCatalog ? partialCatalog->keys() : std::vector<std::string>{},
+                                      DownloadAppServices::Current().offlineUserAssetList());
   std::unordered_set<std::string> listed;
   for (const std::string& name : names) {
     if (Bundles().IsExistInStorage(name)) continue;
@@ -289,7 +301,8 @@ AppliDownloadAssetManager::ClearCacheResult AppliDownloadAssetManager::ClearCach
   for (const std::string& hash : setAside) {
     auto bytes = TemporaryFile::LoadByte(hash);
     Storage::LocalFileStatus status = bytes.status;
-    if (status.ok()) status = Storage::LocalFile::Save(DownloadAssetFileUtil::PrependDownloadAssetCachePath(hash), bytes.value);
+    if (status.ok())
+      status = Storage::LocalFile::Save(DownloadAssetFileUtil::PrependDownloadAssetCachePath(hash), bytes.value);
     if (!status.ok()) {
       // The set-aside copy stays where it is rather than being lost.
       result = {false, "music file " + hash + " could not be restored: " + status.message()};

@@ -57,9 +57,12 @@ class AppliDownloadAssetManager : public Util::Singleton<AppliDownloadAssetManag
   // Re-creates both groups for a resource version, with variants and the
   // error listener.
   void SettingAssetBundle(const std::string& resourceVersion);
-  // Kept for the login sequence: the initial group alone is never reset
-  // here, so it does nothing.
-  void ResettingAssetBundleInitialOnly() {}
+  // The login's reset of the initial group for the first-run tutorial:
+  // both groups are re-created by SettingAssetBundle alone, so this only
+  // calls back.
+  void ResettingAssetBundleInitialOnly(const std::function<void()>& done) {
+    if (done) done();
+  }
 
   void IsExistInitialDownloadAsset(const std::function<void(bool)>& callback) const;
   InitialDownloadInfo CreateInitialDownloadInfo() const;

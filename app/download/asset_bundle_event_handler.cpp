@@ -38,8 +38,8 @@ void AssetBundleEventHandler::OpenRetryPopup(int messageId) {
   if (showError) return;
   showError = true;
   PopupManager::instance().OpenMessagePopup(
-      MessagePopup::Size::Small, MessageMasterAccessor::GetMessage(kTitle), MessageMasterAccessor::GetMessage(messageId),
-      [back = _onBackToTitle] { BackToTitle(back); },
+      MessagePopup::Size::Small, MessageMasterAccessor::GetMessage(kTitle),
+      MessageMasterAccessor::GetMessage(messageId), [back = _onBackToTitle] { BackToTitle(back); },
       [] {
         PopupManager::instance().Pop();
         DownloadAssetManager::instance().Retry();

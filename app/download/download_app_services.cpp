@@ -3,36 +3,31 @@
 #include <memory>
 #include <utility>
 
+#include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
+#include "app/settings/appli_save_data.h"
 #include "framework/scene/scene_manager.h"
 
 namespace Velmo::AppDownload {
 
 namespace {
 
-// Stands in for the app settings record until it installs its getters.
-struct InMemoryRecord {
-  std::vector<std::string> downloadBGMHashList;
-  bool needToPlayMovieOnDownloading = false;
-};
-
 DownloadAppServices Defaults() {
-  auto record = std::make_shared<InMemoryRecord>();
   DownloadAppServices s;
-  s.downloadBGMHashList = [record] { return record->downloadBGMHashList; };
-  s.set_downloadBGMHashList = [record](std::vector<std::string> v) { record->downloadBGMHashList = std::move(v); };
-  s.needToPlayMovieOnDownloading = [record] { return record->needToPlayMovieOnDownloading; };
-  s.set_needToPlayMovieOnDownloading = [record](bool v) { record->needToPlayMovieOnDownloading = v; };
-  s.save = [] {};
-  s.uiLanguage = [] { return 0; };
-  s.voiceLanguage = [] { return 0; };
+  s.downloadBGMHashList = [] { return App::AppliSaveData::downloadBGMHashList(); };
+  s.set_downloadBGMHashList = [](const std::vector<std::string>& v) { App::AppliSaveData::set_downloadBGMHashList(v); };
+  s.needToPlayMovieOnDownloading = [] { return App::AppliSaveData::needToPlayMovieOnDownloading(); };
+  s.set_needToPlayMovieOnDownloading = [](bool v) { App::AppliSaveData::set_needToPlayMovieOnDownloading(v); };
+  s.save = [] { App::AppliSaveData::Save(); };
+  s.uiLanguage = [] { return App::AppliSaveData::uiLanguage(); };
+  s.voiceLanguage = [] { return App::AppliSaveData::voiceLanguage(); };
   s.backTopPage = [] { Game::AppliSceneManager::instance().BackTopPage(); };
   s.historyPopBackScene = [] { Game::AppliSceneManager::instance().HistoryPopBackScene(); };
   s.addPageScene = [](const std::string& page, std::shared_ptr<UI::SceneChangeParam> param) {
     Game::AppliSceneManager::instance().AddPageScene(page, std::move(param));
   };
   s.isTransitionProgressing = [] { return Game::SceneManager::instance().isProgressing(); };
-  s.userLogin = [] {};
+  s.userLogin = [] { App::AppliAPIManager::instance().UserLogin(); };
   s.setHeaderVisible = [](bool, bool) {};
   s.showCharaProfile = [](int) {};
   s.playCharaVoice = [](int) {};

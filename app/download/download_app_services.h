@@ -1,10 +1,10 @@
 // What the download flow and its page ask of the rest of the app: the
 // fields of the app settings record they read and write, the navigator's
 // moves, the login after a download, the header, the member profiles with
-// their voices, and the service-end term. Each is a plain callback with a
-// working default: the navigator's moves go to the app navigator; the
-// settings fields live in memory and the login, header and profiles do
-// nothing until their owners install theirs at start-up.
+// their voices, and the service-end term. Each is a plain callback whose
+// default goes to its owner (the settings record, the navigator, the app
+// API manager); the header, the member profiles, the service-end term and
+// the offline asset list have no owner yet and default to nothing.
 // Main thread only; Reset puts every default back (tests).
 #pragma once
 

@@ -5,8 +5,8 @@
 // download ends (login, the title, or back to the settings page).
 #pragma once
 
-#include <optional>
 #include <memory>
+#include <optional>
 
 #include "app/download/download_param.h"
 #include "engine/ui/canvas_group.h"
@@ -18,9 +18,8 @@
 
 namespace Velmo::AppDownload {
 
-class DownloadController
-    : public Engine::ComponentBase<DownloadController, Game::PageSceneRoot<DownloadParam>>,
-      public Game::IPageSceneInAnimationFinishEventHandler {
+class DownloadController : public Engine::ComponentBase<DownloadController, Game::PageSceneRoot<DownloadParam>>,
+                           public Game::IPageSceneInAnimationFinishEventHandler {
  public:
   static constexpr int MAX_CHARA = 12;
   static constexpr const char* OPENING_MOVIE_PATH = "opening";

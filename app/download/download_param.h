@@ -12,7 +12,7 @@ namespace Velmo::AppDownload {
 // Which of the three title-time downloads the page runs.
 class DownloadParam : public UI::SceneChangeParam {
  public:
-  bool isInitial = true;  // false selects the partial download
+  bool isInitial = true;                // false selects the partial download
   bool isOfflineAssetDownload = false;  // wins over isInitial
 };
 

@@ -66,9 +66,9 @@ std::vector<std::string> OfflineDownloadList::ExtraNames(const std::vector<std::
                                                          const std::vector<std::string>& userAssets) {
   std::vector<std::string> names;
   for (const std::string& line : ResourceLines(kAssetResource)) names.push_back(Trim(line));
-  static constexpr std::string_view kPartialParts[] = {
-      "partial/page/event/top/animations/", "partial/page/event/top/components/", "partial/page/event/top/base/",
-      "partial/materials"};
+  static constexpr std::string_view kPartialParts[] = {"partial/page/event/top/animations/",
+                                                       "partial/page/event/top/components/",
+                                                       "partial/page/event/top/base/", "partial/materials"};
   for (const std::string& name : partialCatalogNames) {
     if (std::any_of(std::begin(kPartialParts), std::end(kPartialParts),
                     [&](std::string_view part) { return name.find(part) != std::string::npos; })) {

@@ -144,7 +144,7 @@ void DownloadFlowTest::SetUp() {
   AppDownload::DownloadAppServices& services = AppDownload::DownloadAppServices::Current();
   services.backTopPage = [this] { ++backTopPages; };
   services.historyPopBackScene = [this] { ++historyBacks; };
-  services.addPageScene = [this](const std::string& page, std::shared_ptr<UI::SceneChangeParam>) {
+  services.addPageScene = [this](const std::string& page, const std::shared_ptr<UI::SceneChangeParam>&) {
     addedPages.push_back(page);
   };
   services.userLogin = [this] { ++logins; };

@@ -7,8 +7,8 @@
 
 #include "app/tutorial/tutorial_manager.h"
 #include "assets/download_asset_manager.h"
-#include "engine/io/free_space.h"
 #include "engine/io/file_system.h"
+#include "engine/io/free_space.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_master_accessor.h"
 #include "server/fault_switches.h"
@@ -31,7 +31,9 @@ class DownloadFlow : public DownloadFlowTest {
     downloads().DownloadInitBundle([this] { ++finished; });
     return RunUntil([&] { return finished > 0 || UI::PopupManager::instance().currentPopup() != nullptr; });
   }
-  std::string PagePath(int i) const { return written.Find("initial", "initial/page/p" + std::to_string(i))->relativePath; }
+  std::string PagePath(int i) const {
+    return written.Find("initial", "initial/page/p" + std::to_string(i))->relativePath;
+  }
   int finished = 0;
 };
 
@@ -46,8 +48,7 @@ TEST_F(DownloadFlow, TheInitialListAppendsTheMissingMusicOnceTheTutorialIsOver) 
 
   tutorial.SetCurrentStep(std::nullopt);
   auto after = downloads().CreateInitialDownloadInfo();
-  EXPECT_EQ(after.appendInfo.files,
-            (std::vector<std::string>{"partial/audio/bgm/title", "partial/audio/bgm/work01"}));
+  EXPECT_EQ(after.appendInfo.files, (std::vector<std::string>{"partial/audio/bgm/title", "partial/audio/bgm/work01"}));
   EXPECT_EQ(after.totalFileCount(), 5);
   EXPECT_EQ(after.totalSize(), after.initialInfo.totalByteSize + after.appendInfo.totalByteSize);
   bool exists = false;
@@ -92,16 +93,19 @@ TEST_F(DownloadFlow, FailedAndStalledTransfersAskOnceAndRetryResumes) {
     float timeout;
   };
   const Case cases[] = {
-      {"a failed file", [](Server::AssetStore& s, const std::string& p) { s.Faults().Add(Fault::Status(500, false, 0).ForPath(p)); },
+      {"a failed file",
+       [](Server::AssetStore& s, const std::string& p) { s.Faults().Add(Fault::Status(500, false, 0).ForPath(p)); },
        10.0f},
       {"a stalled transfer",
-       [](Server::AssetStore& s, const std::string& p) { s.Faults().Add(Fault::StallUntilReleased().ForPath(p)); }, 1.0f},
+       [](Server::AssetStore& s, const std::string& p) { s.Faults().Add(Fault::StallUntilReleased().ForPath(p)); },
+       1.0f},
   };
   ServeAndPrepare(FlowStore(4, {}));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // Each case starts from an empty cache.
-    for (int i = 0; i < 4; ++i) Engine::FileSystem::DeleteFile(CacheFileOf("initial", "initial/page/p" + std::to_string(i)));
+    for (int i = 0; i < 4; ++i)
+      Engine::FileSystem::DeleteFile(CacheFileOf("initial", "initial/page/p" + std::to_string(i)));
     Engine::FileSystem::DeleteFile(CacheFileOf("initial", "initial/master"));
     finished = 0;
     DownloadAssetManager::assetBundleManager().set_timeout(c.timeout);
@@ -119,7 +123,8 @@ TEST_F(DownloadFlow, FailedAndStalledTransfersAskOnceAndRetryResumes) {
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(downloads().downloadAsset, 5) << "every bundle counted once";
     EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 0);
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(Engine::FileSystem::FileExists(CacheFileOf("initial", "initial/page/p" + std::to_string(i))));
+    for (int i = 0; i < 4; ++i)
+      EXPECT_TRUE(Engine::FileSystem::FileExists(CacheFileOf("initial", "initial/page/p" + std::to_string(i))));
   }
 }
 

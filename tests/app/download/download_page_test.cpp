@@ -73,7 +73,7 @@ TEST_F(DownloadPage, UnderTheMovieTheLoginWaitsForItsEnd) {
   AppDownload::DownloadAppServices::Current().set_needToPlayMovieOnDownloading(true);
   std::shared_ptr<UI::SceneChangeParam> movie;
   AppDownload::DownloadAppServices::Current().addPageScene = [&](const std::string& name,
-                                                                  std::shared_ptr<UI::SceneChangeParam> param) {
+                                                                 std::shared_ptr<UI::SceneChangeParam> param) {
     addedPages.push_back(name);
     movie = std::move(param);
   };

@@ -9,9 +9,9 @@
 #include "app/tutorial/tutorial_manager.h"
 #include "engine/core/date_time.h"
 #include "engine/io/file_system.h"
+#include "engine/io/free_space.h"
 #include "framework/storage/local_file.h"
 #include "net/game/api_manager.h"
-#include "engine/io/free_space.h"
 #include "tests/app/download/download_fixture.h"
 
 namespace Velmo::AppDownloadTests {

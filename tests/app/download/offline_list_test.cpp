@@ -11,8 +11,8 @@ namespace {
 using AppDownload::OfflineDownloadList;
 
 TEST(OfflineDownloadList, ExclusionLinesMatchExactlyOrByTheirStarredPattern) {
-  const std::vector<std::string> lines = OfflineDownloadList::SplitLines(
-      "initial/page/gacha/index\n*initial/image/banner/event01*\n\n");
+  const std::vector<std::string> lines =
+      OfflineDownloadList::SplitLines("initial/page/gacha/index\n*initial/image/banner/event01*\n\n");
   struct Case {
     const char* name;
     bool excluded;
