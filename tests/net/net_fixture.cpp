@@ -53,16 +53,8 @@ void NetTest::SetUp() {
   Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path()));
   ResetClientState();
 
-  server = std::make_unique<Server::GameServer>(Server::GameServerOptions::Defaults());
-  std::string error;
-  ASSERT_TRUE(server->Start(&error)) << error;
-
-  Game::GameConfigValues config;
-  config.ServerPublicKeyXml = server->PublicKeyXml();
-  Game::GameConfig::Set(config);
-  Networking::NetworkingSettings settings;
-  settings.caFile = server->CaFile();
-  Networking::NetworkingConfig::SetSettings(settings);
+  StartGameServer(server);
+  if (HasFatalFailure()) return;
 
   harness = std::make_unique<Engine::Testing::FrameHarness>(1.0 / 30.0);
   Game::APIManager& api = Game::APIManager::instance();
@@ -113,6 +105,22 @@ std::vector<Server::RequestRecord> NetTest::LogFor(const std::string& path) cons
 }
 
 void NetTest::RegisterAndLogin() {
+  NetTests::RegisterAndLogin([this](const std::function<bool()>& done) { return RunUntil(done); });
+}
+
+void StartGameServer(std::unique_ptr<Server::GameServer>& server) {
+  server = std::make_unique<Server::GameServer>(Server::GameServerOptions::Defaults());
+  std::string error;
+  ASSERT_TRUE(server->Start(&error)) << error;
+  Game::GameConfigValues config;
+  config.ServerPublicKeyXml = server->PublicKeyXml();
+  Game::GameConfig::Set(config);
+  Networking::NetworkingSettings settings;
+  settings.caFile = server->CaFile();
+  Networking::NetworkingConfig::SetSettings(settings);
+}
+
+void RegisterAndLogin(const std::function<bool(const std::function<bool()>&)>& runUntil) {
   Game::APIManager& api = Game::APIManager::instance();
   auto registration = api.CreateRegisterRequest();
   ASSERT_TRUE(registration);
@@ -121,13 +129,13 @@ void NetTest::RegisterAndLogin() {
   registration->SetData(post);
   bool registered = false;
   registration->Send([&](const auto&) { registered = true; }, nullptr);
-  ASSERT_TRUE(RunUntil([&] { return registered; })) << "registration did not succeed";
+  ASSERT_TRUE(runUntil([&] { return registered; })) << "registration did not succeed";
 
   auto session = api.CreateSessionCreateRequest();
   ASSERT_TRUE(session);
   bool opened = false;
   session->Send([&](const auto&) { opened = true; }, nullptr);
-  ASSERT_TRUE(RunUntil([&] { return opened; })) << "session creation did not succeed";
+  ASSERT_TRUE(runUntil([&] { return opened; })) << "session creation did not succeed";
   ASSERT_FALSE(api.sessionKey().empty());
 }
 

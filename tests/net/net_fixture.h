@@ -65,4 +65,12 @@ class NetTest : public ::testing::Test {
 // Restores the process-wide singletons the API client uses.
 void ResetClientState();
 
+// Starts a game server with the fixture's keys and makes the client trust
+// its CA and check its signatures.
+void StartGameServer(std::unique_ptr<Server::GameServer>& server);
+
+// Registers a new player and opens a session through the client, stepping
+// frames with `runUntil`; both must succeed.
+void RegisterAndLogin(const std::function<bool(const std::function<bool()>&)>& runUntil);
+
 }  // namespace Velmo::NetTests

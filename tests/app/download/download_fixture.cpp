@@ -26,10 +26,9 @@
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/master_data_manager.h"
 #include "masterdata/message_services.h"
-#include "net/endpoints/session_create_request.h"
-#include "net/endpoints/user_register_request.h"
 #include "net/game/api_manager.h"
 #include "net/networking_config.h"
+#include "tests/net/net_fixture.h"
 #include "ui/popup_factory.h"
 #include "ui/popup_manager.h"
 #include "ui/ui_kit.h"
@@ -112,15 +111,8 @@ void DownloadFlowTest::SetUp() {
   Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/app"));
   ResetState();
 
-  server = std::make_unique<Server::GameServer>(Server::GameServerOptions::Defaults());
-  std::string error;
-  ASSERT_TRUE(server->Start(&error)) << error;
-  Game::GameConfigValues config;
-  config.ServerPublicKeyXml = server->PublicKeyXml();
-  Game::GameConfig::Set(config);
-  Networking::NetworkingSettings settings;
-  settings.caFile = server->CaFile();
-  Networking::NetworkingConfig::SetSettings(settings);
+  NetTests::StartGameServer(server);
+  if (HasFatalFailure()) return;
 
   harness = std::make_unique<Engine::Testing::FrameHarness>(1.0 / 30.0);
   Game::APIManager::instance().set_maxConnection(1);
@@ -195,20 +187,7 @@ void DownloadFlowTest::ServeAndPrepare(const Tools::AssetStoreFixture& fixture) 
 }
 
 void DownloadFlowTest::RegisterAndLogin() {
-  Game::APIManager& api = Game::APIManager::instance();
-  auto registration = api.CreateRegisterRequest();
-  ASSERT_TRUE(registration);
-  API::UserRegisterPost post;
-  post.nickName = "Mio";
-  registration->SetData(post);
-  bool registered = false;
-  registration->Send([&](const auto&) { registered = true; }, nullptr);
-  ASSERT_TRUE(RunUntil([&] { return registered; }));
-  auto session = api.CreateSessionCreateRequest();
-  ASSERT_TRUE(session);
-  bool opened = false;
-  session->Send([&](const auto&) { opened = true; }, nullptr);
-  ASSERT_TRUE(RunUntil([&] { return opened; }));
+  NetTests::RegisterAndLogin([this](const std::function<bool()>& done) { return RunUntil(done); });
 }
 
 bool DownloadFlowTest::RunUntil(const std::function<bool()>& done, int maxFrames) {
