@@ -1,29 +1,39 @@
 #include "cli/client_demo.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
+#include <string>
 
+#include "app/api/appli_api_manager.h"
+#include "app/boot/app_boot.h"
+#include "app/navigation/appli_scene_manager.h"
+#include "app/settings/appli_save_data.h"
 #include "engine/core/runtime.h"
 #include "engine/net/http_client.h"
+#include "engine/ui/component_registry.h"
+#include "engine/ui/layout_files.h"
+#include "engine/ui/layout_reader.h"
 #include "framework/config/game_config.h"
-#include "framework/game/game_date_time.h"
 #include "framework/game/velmo_save_data.h"
-#include "net/endpoints/session_create_request.h"
-#include "net/endpoints/time_get_request.h"
-#include "net/endpoints/user_info_request.h"
 #include "net/endpoints/user_register_request.h"
 #include "net/game/api_manager.h"
 #include "net/networking_config.h"
 #include "player/event/master_event_rules.h"
 #include "player/store/user_data.h"
+#include "ui/bundle_layout_loader.h"
+#include "ui/message_popup.h"
+#include "ui/popup_factory.h"
+#include "ui/popup_manager.h"
 
 namespace Velmo::Cli {
 
 namespace {
 
 namespace NetAPI = Networking::API;
+using App::AppliAPIManager;
 using Game::APIManager;
 
 constexpr double kFrameSeconds = 1.0 / 30.0;
@@ -49,67 +59,126 @@ class FrameDriver {
   Engine::Runtime runtime_;
 };
 
-// What one exchange ended with.
-struct Exchange {
-  bool finished = false;
-  bool ok = false;
-  std::optional<NetAPI::APIErrorResponseData> error;
+// Prints every exchange as the app layer sees it: path, result, whether
+// the call was signed and the answer's signature checked. Never a key or a
+// body.
+class ExchangePrinter : public NetAPI::IAPIEventHandler {
+ public:
+  explicit ExchangePrinter(std::ostream& out) : out_(out) {}
+
+  bool OnAPISuccess(NetAPI::IAPIRequest& request) override {
+    const std::string path = request.delegator().apiName();
+    Line(request, "r=0", request.delegator().doValidation() ? "answer signature verified" : "answer not signed");
+    if (path == "user/info") out_ << "                  " << PlayerSummary() << "\n";
+    return false;
+  }
+  bool OnAPIError(NetAPI::IAPIRequest& request, const NetAPI::APIErrorResponseData& error) override {
+    std::string what = error.httpError ? "transport error (" + error.httpError->message + ", HTTP " +
+                                             std::to_string(error.httpError->statusCode) + ")"
+                                       : "r=" + std::to_string(error.result);
+    Line(request, "failed", what);
+    return false;
+  }
+  void OnNotReachable(NetAPI::IAPIRequest& request) override { Line(request, "failed", "network not reachable"); }
+  void OnPreConnect(NetAPI::IAPIRequest&) override {}
+  void OnPostConnect(NetAPI::IAPIRequest&) override {}
+
+ private:
+  void Line(NetAPI::IAPIRequest& request, const char* result, const std::string& detail) {
+    char line[200];
+    const char* signedCall = request.postHeaders().Find("X-SIGNATURE") ? "signed request" : "unsigned request";
+    std::snprintf(line, sizeof line, "  %-16s %-7s %-16s  %s", request.delegator().apiName().c_str(), result,
+                  signedCall, detail.c_str());
+    out_ << line << "\n";
+  }
+
+  // The logged-in player in one line, as the store now holds it.
+  static std::string PlayerSummary() {
+    using Player::UserData;
+    int eventsHeld = 0;
+    for (const Logic::EventModule* module : UserData::Event().All()) {
+      if (module->eventId != 0) ++eventsHeld;
+    }
+    return "player " + Game::VelmoSaveData::playerID() + ": level " + std::to_string(UserData::level()) + ", " +
+           std::to_string(UserData::Card().size()) + " cards, " + std::to_string(eventsHeld) + " events held";
+  }
+
+  std::ostream& out_;
 };
 
-template <class R>
-bool Send(FrameDriver& frames, R& request, Exchange& exchange) {
-  request.set_onRequestComplete([&exchange] { exchange.finished = true; });
-  request.Send([&exchange](const auto&) { exchange.ok = true; },
-               [&exchange](NetAPI::IAPIRequest&, const NetAPI::APIErrorResponseData& e) { exchange.error = e; });
-  const bool finished = frames.RunUntil([&exchange] { return exchange.finished; });
-  request.set_onRequestComplete(nullptr);
-  return finished && exchange.ok;
-}
+// The popups delivered in bundles are not built yet: the layouts the
+// repository has are read from layouts/bundles, every other one is a
+// plain popup under its class name, so the popup kit can get ready as it
+// does after a real download.
+class StandInPopup : public Engine::ComponentBase<StandInPopup, UI::PlainPopupBase> {
+ public:
+  using PlainPopupBase::Initialize;
+  void Initialize() override {}
+};
 
-// The answer's "x-signature" against the request's own id and the session
-// key now held.
-template <class R>
-const char* AnswerSignature(R& request) {
-  const auto& headers = request.responceHeaders();
-  auto signature = headers.find("x-signature");
-  if (signature == headers.end()) return "answer unsigned";
-  const bool good = APIManager::instance().Validation(request.postHeaders().Value("X-REQUEST-ID"), signature->second);
-  return good ? "answer signature verified" : "answer signature WRONG";
-}
-
-template <class R>
-void Report(std::ostream& out, R& request, const Exchange& exchange, const std::string& detail) {
-  char line[160];
-  const std::string path = request.delegator().apiName();
-  const char* signedCall = request.postHeaders().Find("X-SIGNATURE") ? "signed request" : "unsigned request";
-  if (exchange.ok) {
-    std::snprintf(line, sizeof line, "%-16s r=0  %-16s  %-26s", path.c_str(), signedCall, AnswerSignature(request));
-    out << line << "  " << detail << "\n";
-    return;
+class DemoPopupBundles : public UI::BundleLayoutLoader {
+ public:
+  explicit DemoPopupBundles(std::filesystem::path folder) : folder_(std::move(folder)) {
+    Engine::ComponentRegistry::Register<StandInPopup>("DemoStandInPopup");
   }
-  std::snprintf(line, sizeof line, "%-16s %-16s", path.c_str(), signedCall);
-  out << line << "  failed: ";
-  if (!exchange.finished) {
-    out << "no answer\n";
-  } else if (exchange.error && exchange.error->httpError) {
-    out << "transport error (" << exchange.error->httpError->message << ", HTTP "
-        << exchange.error->httpError->statusCode << ")\n";
-  } else if (exchange.error) {
-    out << "r=" << exchange.error->result << " " << exchange.error->apiError << "\n";
+
+  void LoadLayouts(const std::vector<std::string>& bundleNames, std::function<void(const Layouts&)> onLoaded,
+                   std::function<void(const std::string&)> onError) override {
+    Layouts layouts;
+    for (const UI::PopupFactory::Entry& e : UI::PopupFactory::Entries()) {
+      const std::string name = e.bundleName();
+      if (std::find(bundleNames.begin(), bundleNames.end(), name) == bundleNames.end()) continue;
+      Engine::LayoutReadResult r = Engine::LayoutFiles::ReadFile(folder_ / (name + Engine::LayoutFiles::kExtension));
+      if (!r) {
+        if (!Engine::ComponentRegistry::Has(e.className))
+          Engine::ComponentRegistry::RegisterAlias(e.className, "DemoStandInPopup");
+        r = Engine::LayoutReader::Read(std::string("{\"name\": \"") + e.name + "\", \"components\": [{\"type\": \"" +
+                                       e.className + "\"}], \"children\": [{\"name\": \"PopupBody\"}]}");
+      }
+      if (!r) {
+        if (onError) onError("bundle " + name + ": " + r.error);
+        return;
+      }
+      layouts[name] = std::shared_ptr<const Engine::GameObject>(std::move(r.root));
+    }
+    Engine::Runtime::Current().CallAtEndOfFrame([layouts, onLoaded] {
+      if (onLoaded) onLoaded(layouts);
+    });
+  }
+  void KeepLoaded(const std::string&) override {}
+
+ private:
+  std::filesystem::path folder_;
+};
+
+// Where the flow stands: the home page asked for, the download prompt, or
+// an error popup (its title and text).
+struct Outcome {
+  bool home = false;
+  bool downloadPrompt = false;
+  bool serviceEnd = false;
+  std::string errorTitle;
+  std::string errorText;
+  bool Settled() const { return home || downloadPrompt || serviceEnd || !errorTitle.empty(); }
+};
+
+Outcome Look() {
+  Outcome o;
+  o.home = Game::AppliSceneManager::exists() && Game::AppliSceneManager::instance().pageName() == "mypage";
+  if (!UI::PopupManager::exists()) return o;
+  auto* popup = dynamic_cast<UI::MessagePopup*>(UI::PopupManager::instance().currentPopup());
+  if (!popup || !popup->gameObject()) return o;
+  const std::string& name = popup->gameObject()->name();
+  if (name == "DownloadConfirmationPopup") {
+    o.downloadPrompt = true;
+  } else if (name == "ServiceEndInformationPopup") {
+    o.serviceEnd = true;
   } else {
-    out << "no callback\n";
+    o.errorTitle = popup->_titleText ? popup->_titleText->text : "";
+    o.errorText = popup->_messageText ? popup->_messageText->text : "";
+    if (o.errorTitle.empty()) o.errorTitle = "(popup)";
   }
-}
-
-// The logged-in player in one line, as the store now holds it.
-std::string PlayerSummary() {
-  using Player::UserData;
-  int eventsHeld = 0;
-  for (const Logic::EventModule* module : UserData::Event().All()) {
-    if (module->eventId != 0) ++eventsHeld;
-  }
-  return "player " + Game::VelmoSaveData::playerID() + ": level " + std::to_string(UserData::level()) + ", " +
-         std::to_string(UserData::Card().size()) + " cards, " + std::to_string(eventsHeld) + " events held";
+  return o;
 }
 
 }  // namespace
@@ -123,7 +192,6 @@ int RunClientDemo(const DemoOptions& options, std::ostream& out) {
   Networking::NetworkingSettings settings;
   settings.caFile = options.caFile;
   Networking::NetworkingConfig::SetSettings(settings);
-
   // Event modules of the player state are read by the kind the event master
   // data gives each event.
   Logic::EventMasterRules::Set(std::make_shared<Logic::MasterEventRules>());
@@ -131,50 +199,68 @@ int RunClientDemo(const DemoOptions& options, std::ostream& out) {
   FrameDriver frames;
   int status = 0;
   {
-    APIManager& api = APIManager::instance();
-    api.Initialize(NetAPI::APISystem::Web);
-    api.set_maxConnection(1);
-    api.set_baseURL(options.baseUrl);
+    App::AppBootOptions boot;
+    boot.apiServerUrl = options.baseUrl;
+    boot.layoutFolder = Engine::LayoutFiles::SourceFolder() / "resources";
+    const bool hadAccount = App::AppBoot::Start(boot) && !Game::VelmoSaveData::playerID().empty();
+    UI::PopupFactory::SetLoader(std::make_shared<DemoPopupBundles>(Engine::LayoutFiles::SourceFolder() / "bundles"));
+    out << "boot: framework records and settings loaded, API server " << App::AppliSaveData::Url().apiServerUrl
+        << ", popup kit and navigator ready\n";
 
-    auto registration = api.CreateRegisterRequest();
-    if (!registration) {
-      out << "user/register    cannot be made (is the server's public key configured?)\n";
-      status = 1;
+    ExchangePrinter printer(out);
+    APIManager::instance().AddEventHandler(&printer);
+
+    if (!hadAccount) {
+      out << "register: no stored account, registering \"" << options.nickName << "\"\n";
+      auto registration = AppliAPIManager::CreateRegisterRequest();
+      bool registered = false;
+      bool finished = false;
+      if (registration) {
+        API::UserRegisterPost post;
+        post.nickName = options.nickName;
+        registration->SetData(post);
+        registration->set_onRequestComplete([&finished] { finished = true; });
+        registration->Send([&registered](const auto&) { registered = true; }, nullptr);
+        frames.RunUntil([&] { return finished; });
+      } else {
+        out << "  user/register cannot be made (is the server's public key configured?)\n";
+      }
+      if (!registered) status = 1;
     } else {
-      API::UserRegisterPost post;
-      post.nickName = options.nickName;
-      registration->SetData(post);
-      Exchange exchange;
-      const bool ok = Send(frames, *registration, exchange);
-      Report(out, *registration, exchange, ok ? "player " + Game::VelmoSaveData::playerID() + ", key stored" : "");
-      if (!ok) status = 1;
+      out << "register: account of player " << Game::VelmoSaveData::playerID() << " found\n";
     }
 
-    std::shared_ptr<API::SessionCreateRequest> session = status == 0 ? api.CreateSessionCreateRequest() : nullptr;
-    if (status == 0 && session) {
-      Exchange exchange;
-      const bool ok = Send(frames, *session, exchange);
-      Report(out, *session, exchange, ok ? "session open" : "");
-      if (!ok) status = 1;
+    if (status == 0) {
+      out << "login: session, user info, behaviour log, after-login steps\n";
+      bool loggedIn = false;
+      AppliAPIManager::instance().UserLogin([&loggedIn] { loggedIn = true; });
+      frames.RunUntil([] { return Look().Settled(); });
+      const Outcome o = Look();
+      if (loggedIn) {
+        out << "login: complete; master data read afresh, tutorial "
+            << (App::AppliSaveData::isClearTutorial() == 1 ? "cleared" : "running") << "\n";
+      }
+      if (o.home) {
+        out << "page: \"mypage\" (the home page) requested with history\n";
+      } else if (o.downloadPrompt) {
+        out << "popup: the initial download prompt\n";
+      } else if (o.serviceEnd) {
+        out << "popup: the end-of-service notice\n";
+      } else if (!o.errorTitle.empty()) {
+        out << "popup: " << o.errorTitle << ": " << o.errorText << "\n";
+        status = 1;
+      } else {
+        out << "login: no outcome within the frames\n";
+        status = 1;
+      }
+      // Let the behaviour log go out before the runtime ends.
+      frames.RunUntil([] { return APIManager::instance().QueuedCount() == 0; });
     }
-
-    std::shared_ptr<API::TimeGetRequest> time = status == 0 ? api.CreateRequest<API::TimeGetRequest>() : nullptr;
-    if (status == 0 && time) {
-      Exchange exchange;
-      const bool ok = Send(frames, *time, exchange);
-      Report(out, *time, exchange, ok ? "server time " + Game::GameDateTime::Now().ToString() : "");
-      if (!ok) status = 1;
-    }
-
-    std::shared_ptr<API::UserInfoRequest> info = status == 0 ? api.CreateRequest<API::UserInfoRequest>() : nullptr;
-    if (status == 0 && info) {
-      Exchange exchange;
-      const bool ok = Send(frames, *info, exchange);
-      Report(out, *info, exchange, ok ? PlayerSummary() : "");
-      if (!ok) status = 1;
-    }
+    APIManager::instance().RemoveEventHandler(&printer);
   }
-  // The manager's queue lives on the frame host of this runtime.
+  UI::PopupFactory::SetLoader(nullptr);
+  // The managers' queues live on the frame host of this runtime.
+  AppliAPIManager::ResetForTests();
   APIManager::ResetForTests();
   return status;
 }

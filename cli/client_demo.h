@@ -1,9 +1,10 @@
-// The first run of the client against a game server: register a new
-// player, open a session, send one signed call and read the player's record
-// into the player-state store (a one-line summary of it), printing each exchange
-// (path, result code, whether the call was signed and the answer's
-// signature checked). Drives its own runtime frame by frame; no secret is
-// printed.
+// The client's start against a game server: the start-up sequence, a new
+// player registered when none is stored, then the app's login (session,
+// the player's record merged into the player-state store, the behaviour
+// log, the after-login steps) until it reaches the home page "mypage" or
+// the initial download prompt, printing each step and each exchange (path,
+// result code, whether the call was signed and the answer's signature
+// checked). Drives its own runtime frame by frame; no secret is printed.
 #pragma once
 
 #include <ostream>
@@ -18,7 +19,8 @@ struct DemoOptions {
   std::string nickName = "Velmo";
 };
 
-// 0 when every exchange succeeded, 1 otherwise.
+// 0 when the login reached the home page or the download prompt, 1
+// otherwise.
 int RunClientDemo(const DemoOptions& options, std::ostream& out);
 
 }  // namespace Velmo::Cli

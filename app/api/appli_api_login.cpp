@@ -30,7 +30,7 @@ constexpr const char* kDownloadPage = "download/index";
 
 }  // namespace
 
-void AppliAPIManager::UserLogin(Action action) {
+void AppliAPIManager::UserLogin(const Action& action) {
   std::shared_ptr<API::SessionCreateRequest> session = CreateSessionCreateRequest();
   if (!session) {
     // The title and registration pages start the login only with a stored

@@ -94,7 +94,7 @@ class AppliAPIManager : public Util::Singleton<AppliAPIManager>, public Networki
   // Session, user info, the service-end check, the first login's behaviour
   // log, the after-login steps, then `action`. Errors on the way go to the
   // error policy; a resend that succeeds carries the sequence on.
-  void UserLogin(Action action);
+  void UserLogin(const Action& action);
   // The after-login steps: master data read afresh, the tutorial at the
   // server's step, then the scene change after login.
   void UserLogin();

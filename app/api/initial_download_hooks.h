@@ -12,11 +12,10 @@
 namespace Velmo::App {
 
 struct InitialDownloadHooks {
-  std::function<void(std::function<void(bool)>)> isExistInitialDownloadAsset = [](std::function<void(bool)> answer) {
-    answer(false);
-  };
+  std::function<void(std::function<void(bool)>)> isExistInitialDownloadAsset =
+      [](const std::function<void(bool)>& answer) { answer(false); };
   std::function<std::int64_t()> initialDownloadByteSize = [] { return std::int64_t{0}; };
-  std::function<void(std::function<void()>)> resettingAssetBundleInitialOnly = [](std::function<void()> done) {
+  std::function<void(std::function<void()>)> resettingAssetBundleInitialOnly = [](const std::function<void()>& done) {
     done();
   };
 };

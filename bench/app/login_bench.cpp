@@ -34,6 +34,7 @@
 #include "player/store/user_data.h"
 #include "server/game_server.h"
 #include "tests/engine/io/temp_folder.h"
+#include "tests/net/local_server_client.h"
 #include "ui/ui_kit.h"
 
 namespace Velmo::Bench {
@@ -78,12 +79,7 @@ class Loopback {
       failure = "server: " + error;
       return;
     }
-    Game::GameConfigValues config;
-    config.ServerPublicKeyXml = server->PublicKeyXml();
-    Game::GameConfig::Set(config);
-    Networking::NetworkingSettings settings;
-    settings.caFile = server->CaFile();
-    Networking::NetworkingConfig::SetSettings(settings);
+    NetTests::TrustLocalServer(*server);
     harness = std::make_unique<Engine::Testing::FrameHarness>(1.0 / 60.0);
     UI::InstallUIKit();
     Engine::LayoutFiles::RegisterFolder(Engine::LayoutFiles::SourceFolder() / "resources");
@@ -96,6 +92,8 @@ class Loopback {
       failure = "registration or the first login failed";
       return;
     }
+    // The baseline replays this login's session request, masked with its GUID.
+    capturedGuid = sessionGuid;
     Capture();
     server->Log().Clear();
   }
@@ -162,7 +160,7 @@ class Loopback {
       }
       if (i == 0) {
         const std::string masked = HeaderValue("x-session-key");
-        auto key = APIManager::UnmaskKey(masked, {APIManager::instance().commonKey(), sessionGuid});
+        auto key = APIManager::UnmaskKey(masked, {APIManager::instance().commonKey(), capturedGuid});
         if (!key) return false;
         sessionKey = *key;
       }
@@ -175,6 +173,7 @@ class Loopback {
   std::unique_ptr<Engine::Testing::FrameHarness> harness;
   std::vector<Captured> captured;
   std::string sessionGuid;
+  std::string capturedGuid;
   std::string received;
   std::string receivedHeaders;
   std::string failure;

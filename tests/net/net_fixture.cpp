@@ -1,5 +1,7 @@
 #include "tests/net/net_fixture.h"
 
+#include "tests/net/local_server_client.h"
+
 #include "engine/core/date_time.h"
 #include "engine/io/app_folders.h"
 #include "engine/net/http_client.h"
@@ -40,21 +42,15 @@ void RecordingHandler::OnPostConnect(NetAPI::IAPIRequest& request) {
   events.push_back("post " + request.delegator().apiName());
 }
 
-void ResetClientState() {
-  Game::APIManager::ResetForTests();
-  Game::VelmoSaveData::ResetForTests();
-  Game::GameDateTime::ResetForTests();
-  Storage::LocalSaveDirect::ForgetUnreadableMarksForTests();
-  Networking::NetworkingConfig::ResetSettings();
-  Game::GameConfig::Reset();
-}
-
 void NetTest::SetUp() {
   Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path()));
   ResetClientState();
 
-  StartGameServer(server);
-  if (HasFatalFailure()) return;
+  server = std::make_unique<Server::GameServer>(Server::GameServerOptions::Defaults());
+  std::string error;
+  ASSERT_TRUE(server->Start(&error)) << error;
+
+  TrustLocalServer(*server);
 
   harness = std::make_unique<Engine::Testing::FrameHarness>(1.0 / 30.0);
   Game::APIManager& api = Game::APIManager::instance();
@@ -105,22 +101,6 @@ std::vector<Server::RequestRecord> NetTest::LogFor(const std::string& path) cons
 }
 
 void NetTest::RegisterAndLogin() {
-  NetTests::RegisterAndLogin([this](const std::function<bool()>& done) { return RunUntil(done); });
-}
-
-void StartGameServer(std::unique_ptr<Server::GameServer>& server) {
-  server = std::make_unique<Server::GameServer>(Server::GameServerOptions::Defaults());
-  std::string error;
-  ASSERT_TRUE(server->Start(&error)) << error;
-  Game::GameConfigValues config;
-  config.ServerPublicKeyXml = server->PublicKeyXml();
-  Game::GameConfig::Set(config);
-  Networking::NetworkingSettings settings;
-  settings.caFile = server->CaFile();
-  Networking::NetworkingConfig::SetSettings(settings);
-}
-
-void RegisterAndLogin(const std::function<bool(const std::function<bool()>&)>& runUntil) {
   Game::APIManager& api = Game::APIManager::instance();
   auto registration = api.CreateRegisterRequest();
   ASSERT_TRUE(registration);
@@ -129,13 +109,13 @@ void RegisterAndLogin(const std::function<bool(const std::function<bool()>&)>& r
   registration->SetData(post);
   bool registered = false;
   registration->Send([&](const auto&) { registered = true; }, nullptr);
-  ASSERT_TRUE(runUntil([&] { return registered; })) << "registration did not succeed";
+  ASSERT_TRUE(RunUntil([&] { return registered; })) << "registration did not succeed";
 
   auto session = api.CreateSessionCreateRequest();
   ASSERT_TRUE(session);
   bool opened = false;
   session->Send([&](const auto&) { opened = true; }, nullptr);
-  ASSERT_TRUE(runUntil([&] { return opened; })) << "session creation did not succeed";
+  ASSERT_TRUE(RunUntil([&] { return opened; })) << "session creation did not succeed";
   ASSERT_FALSE(api.sessionKey().empty());
 }
 

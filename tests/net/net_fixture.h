@@ -15,6 +15,7 @@
 #include "net/api/api_event_handler.h"
 #include "server/game_server.h"
 #include "tests/engine/io/temp_folder.h"
+#include "tests/net/local_server_client.h"
 
 namespace Velmo::NetTests {
 
@@ -61,16 +62,5 @@ class NetTest : public ::testing::Test {
   std::unique_ptr<Engine::Testing::FrameHarness> harness;
   RecordingHandler handler;
 };
-
-// Restores the process-wide singletons the API client uses.
-void ResetClientState();
-
-// Starts a game server with the fixture's keys and makes the client trust
-// its CA and check its signatures.
-void StartGameServer(std::unique_ptr<Server::GameServer>& server);
-
-// Registers a new player and opens a session through the client, stepping
-// frames with `runUntil`; both must succeed.
-void RegisterAndLogin(const std::function<bool(const std::function<bool()>&)>& runUntil);
 
 }  // namespace Velmo::NetTests

@@ -30,6 +30,7 @@
 #include "net/endpoints/user_register_request.h"
 #include "net/game/api_manager.h"
 #include "net/networking_config.h"
+#include "tests/net/local_server_client.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/indicator_manager.h"
 #include "ui/popup_factory.h"
@@ -89,12 +90,7 @@ void ResetAppState() {
   Tutorial::TutorialManager::ResetForTests();
   Game::NavigationSeams::ResetForTests();
   Networking::DownloadAsset::DownloadAssetManager::ResetForTests();
-  Game::APIManager::ResetForTests();
-  Game::VelmoSaveData::ResetForTests();
-  Game::GameDateTime::ResetForTests();
-  Storage::LocalSaveDirect::ForgetUnreadableMarksForTests();
-  Networking::NetworkingConfig::ResetSettings();
-  Game::GameConfig::Reset();
+  NetTests::ResetClientState();
   Game::MasterDataAccessor::Clear();
   Game::MasterDataManager::ResetForTests();
   Game::DTOCache::ResetForTests();
@@ -116,12 +112,7 @@ void AppApiTest::SetUp() {
   server = std::make_unique<Server::GameServer>(Server::GameServerOptions::Defaults());
   std::string error;
   ASSERT_TRUE(server->Start(&error)) << error;
-  Game::GameConfigValues config;
-  config.ServerPublicKeyXml = server->PublicKeyXml();
-  Game::GameConfig::Set(config);
-  Networking::NetworkingSettings settings;
-  settings.caFile = server->CaFile();
-  Networking::NetworkingConfig::SetSettings(settings);
+  NetTests::TrustLocalServer(*server);
 
   // Frames of 0.1 s: a stalled exchange times out after 100 frames.
   harness = std::make_unique<Engine::Testing::FrameHarness>(0.1);

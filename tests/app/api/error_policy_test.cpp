@@ -15,6 +15,7 @@
 #include "engine/ui/ui_dump.h"
 #include "engine/web/system_opener.h"
 #include "framework/config/game_config.h"
+#include "net/endpoints/session_create_request.h"
 #include "net/endpoints/user_info_request.h"
 #include "player/store/user_data.h"
 #include "server/answer_additions.h"
@@ -243,14 +244,16 @@ TEST_F(AppApiTest, TheSuccessHookReadsNoticesAndGifts) {
 
 // Requests that ignore errors never show a popup: the behaviour log.
 TEST_F(AppApiTest, AFailedBehaviourLogShowsNothing) {
-  LoginToMyPage();
-  PopupManager::instance().Clear();
-  StepFrames(5);
+  Register();
+  bool opened = false;
+  AppliAPIManager::CreateSessionCreateRequest()->Send([&](const auto&) { opened = true; }, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return opened; }));
   server->Faults().Add(Fault::Result(Server::ResultCode::kInternalError, "").ForPath("log/behavior"));
   AppliAPIManager::instance().SendLogBehaviorRequest(API::LogBehavior::Background);
-  ASSERT_TRUE(RunUntil([&] { return LogFor("log/behavior").size() == 2; }));
+  ASSERT_TRUE(RunUntil([&] { return LogFor("log/behavior").size() == 1; }));
   StepFrames(10);
   EXPECT_EQ(LogFor("log/behavior").back().post.at("type").as_string(), "background");
+  EXPECT_EQ(LogFor("log/behavior").back().resultCode, Server::ResultCode::kInternalError) << "it did fail";
   EXPECT_EQ(PopupManager::instance().OpenedPopupCount(), 0);
 }
 

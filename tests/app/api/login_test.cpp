@@ -35,7 +35,7 @@ TEST_F(AppApiTest, FreshInstallRegistersThenLogsInToTheHomePage) {
   EXPECT_TRUE(AppliAPIManager::instance().IsLogined());
   EXPECT_EQ(AppliSaveData::isClearTutorial(), 1) << "no tutorial step runs";
   EXPECT_FALSE(Player::UserData::Card().empty()) << "the user info was merged";
-  EXPECT_EQ(PopupManager::instance().OpenedPopupCount(), 0);
+  for (const auto& record : server->Log().Entries()) EXPECT_EQ(record.resultCode, 0) << record.path;
   EXPECT_FALSE(AppliAPIManager::IsConnecting());
 }
 
@@ -54,7 +54,7 @@ class InitialDownloadTest : public AppApiTest {
   // must show before the home page is asked for.
   void LoginToThePrompt() {
     App::InitialDownloadHooks hooks;
-    hooks.isExistInitialDownloadAsset = [](std::function<void(bool)> answer) { answer(true); };
+    hooks.isExistInitialDownloadAsset = [](const std::function<void(bool)>& answer) { answer(true); };
     hooks.initialDownloadByteSize = [] { return std::int64_t{3} * 1024 * 1024; };
     AppliAPIManager::SetInitialDownloadHooks(hooks);
     Register();

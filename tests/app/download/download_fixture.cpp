@@ -26,9 +26,11 @@
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/master_data_manager.h"
 #include "masterdata/message_services.h"
+#include "net/endpoints/session_create_request.h"
+#include "net/endpoints/user_register_request.h"
 #include "net/game/api_manager.h"
 #include "net/networking_config.h"
-#include "tests/net/net_fixture.h"
+#include "tests/net/local_server_client.h"
 #include "ui/popup_factory.h"
 #include "ui/popup_manager.h"
 #include "ui/ui_kit.h"
@@ -63,9 +65,7 @@ void ResetState() {
   Game::DownloadManager::ResetForTests();
   Game::NavigationSeams::ResetForTests();
   Tutorial::TutorialManager::ResetForTests();
-  Game::APIManager::ResetForTests();
-  Game::VelmoSaveData::ResetForTests();
-  Game::GameDateTime::ResetForTests();
+  NetTests::ResetClientState();
   Game::MasterDataAccessor::Clear();
   Game::MasterDataManager::ResetForTests();
   Game::DTOCache::ResetForTests();
@@ -111,8 +111,10 @@ void DownloadFlowTest::SetUp() {
   Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/app"));
   ResetState();
 
-  NetTests::StartGameServer(server);
-  if (HasFatalFailure()) return;
+  server = std::make_unique<Server::GameServer>(Server::GameServerOptions::Defaults());
+  std::string error;
+  ASSERT_TRUE(server->Start(&error)) << error;
+  NetTests::TrustLocalServer(*server);
 
   harness = std::make_unique<Engine::Testing::FrameHarness>(1.0 / 30.0);
   Game::APIManager::instance().set_maxConnection(1);
@@ -187,7 +189,20 @@ void DownloadFlowTest::ServeAndPrepare(const Tools::AssetStoreFixture& fixture) 
 }
 
 void DownloadFlowTest::RegisterAndLogin() {
-  NetTests::RegisterAndLogin([this](const std::function<bool()>& done) { return RunUntil(done); });
+  Game::APIManager& api = Game::APIManager::instance();
+  auto registration = api.CreateRegisterRequest();
+  ASSERT_TRUE(registration);
+  API::UserRegisterPost post;
+  post.nickName = "Mio";
+  registration->SetData(post);
+  bool registered = false;
+  registration->Send([&](const auto&) { registered = true; }, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return registered; }));
+  auto session = api.CreateSessionCreateRequest();
+  ASSERT_TRUE(session);
+  bool opened = false;
+  session->Send([&](const auto&) { opened = true; }, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return opened; }));
 }
 
 bool DownloadFlowTest::RunUntil(const std::function<bool()>& done, int maxFrames) {
