@@ -76,8 +76,6 @@ void ResetState() {
   Engine::UIDriver::Reset();
   Engine::FreeSpace::ClearOverride();
   Engine::Resources::Clear();
-  Networking::NetworkingConfig::ResetSettings();
-  Game::GameConfig::Reset();
 }
 
 }  // namespace
