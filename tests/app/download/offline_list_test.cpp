@@ -33,13 +33,16 @@ TEST(OfflineDownloadList, ExclusionLinesMatchExactlyOrByTheirStarredPattern) {
 
 TEST(OfflineDownloadList, ExtraNamesDropRepeatsAndInitialNamesInOrder) {
   Engine::Resources::Clear();
+  Engine::Resources::RegisterText(OfflineDownloadList::kAssetResource,
+                                  " partial/story/1 \ninitial/page/x\npartial/materials/x\n");
   const std::vector<std::string> catalog = {"partial/story/1", "partial/page/event/top/base/a", "partial/materials/x",
                                             "partial/audio/bgm/title"};
   const std::vector<std::string> user = {"partial/story/7", "partial/materials/x", "initial/image/card/1",
                                          " partial/voice/3 "};
   EXPECT_EQ(OfflineDownloadList::ExtraNames(catalog, user),
-            (std::vector<std::string>{"partial/page/event/top/base/a", "partial/materials/x", "partial/story/7",
-                                      "partial/voice/3"}));
+            (std::vector<std::string>{"partial/story/1", "partial/materials/x", "partial/page/event/top/base/a",
+                                      "partial/story/7", "partial/voice/3"}));
+  Engine::Resources::Clear();
 }
 
 }  // namespace
