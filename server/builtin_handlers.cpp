@@ -149,6 +149,7 @@ void RegisterBuiltinHandlers(HandlerRegistry& registry, const BuiltinSettings& s
   registry.Register("user/authorize", Authorize, EndpointAccess::SessionWithMask());
   registry.Register("user/info", UserInfo);
   registry.Register("time/get", Empty);
+  registry.Register("log/bgm", Empty);
   // Behaviour reports: taken and answered, nothing kept.
   registry.Register("log/behavior", Empty);
   registry.Register(

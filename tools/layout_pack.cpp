@@ -1,13 +1,19 @@
 #include "tools/layout_pack.h"
 
+#include "app/download/download_controller.h"
 #include "engine/ui/layout_files.h"
 #include "ui/ui_kit.h"
 
 namespace Velmo::Tools {
 
+void LayoutPack::RegisterLayoutTypes() {
+  UI::RegisterUIComponentTypes();
+  AppDownload::DownloadController::RegisterLayoutType();
+}
+
 size_t LayoutPack::Pack(const std::filesystem::path& source, const std::filesystem::path& out,
                         std::vector<std::string>* errors) {
-  UI::RegisterUIComponentTypes();
+  RegisterLayoutTypes();
   size_t packed = 0;
   for (const char* kind : {"resources", "bundles"}) {
     const std::filesystem::path from = source / kind;

@@ -14,6 +14,9 @@ namespace Velmo::Tools {
 
 class LayoutPack {
  public:
+  // The component types every layout file may name: the UI kit's and
+  // those of the app's pages.
+  static void RegisterLayoutTypes();
   // The number of layouts packed; every file that does not read is named
   // in `errors` and left out.
   static size_t Pack(const std::filesystem::path& source, const std::filesystem::path& out,

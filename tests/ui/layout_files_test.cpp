@@ -16,6 +16,7 @@ using Velmo::Engine::LayoutReader;
 class LayoutFilesTest : public Velmo::UI::Testing::UITest {};
 
 TEST_F(LayoutFilesTest, EveryLayoutFileReadsAndInstantiates) {
+  Velmo::Tools::LayoutPack::RegisterLayoutTypes();
   size_t count = 0;
   for (const char* folder : {"resources", "bundles"}) {
     const auto base = LayoutFiles::SourceFolder() / folder;

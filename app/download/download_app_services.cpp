@@ -1,0 +1,48 @@
+#include "app/download/download_app_services.h"
+
+#include <memory>
+#include <utility>
+
+#include "app/api/appli_api_manager.h"
+#include "app/navigation/appli_scene_manager.h"
+#include "app/settings/appli_save_data.h"
+#include "framework/scene/scene_manager.h"
+
+namespace Velmo::AppDownload {
+
+namespace {
+
+DownloadAppServices Defaults() {
+  DownloadAppServices s;
+  s.downloadBGMHashList = [] { return App::AppliSaveData::downloadBGMHashList(); };
+  s.set_downloadBGMHashList = [](const std::vector<std::string>& v) { App::AppliSaveData::set_downloadBGMHashList(v); };
+  s.needToPlayMovieOnDownloading = [] { return App::AppliSaveData::needToPlayMovieOnDownloading(); };
+  s.set_needToPlayMovieOnDownloading = [](bool v) { App::AppliSaveData::set_needToPlayMovieOnDownloading(v); };
+  s.save = [] { App::AppliSaveData::Save(); };
+  s.uiLanguage = [] { return App::AppliSaveData::uiLanguage(); };
+  s.voiceLanguage = [] { return App::AppliSaveData::voiceLanguage(); };
+  s.backTopPage = [] { Game::AppliSceneManager::instance().BackTopPage(); };
+  s.historyPopBackScene = [] { Game::AppliSceneManager::instance().HistoryPopBackScene(); };
+  s.addPageScene = [](const std::string& page, std::shared_ptr<UI::SceneChangeParam> param) {
+    Game::AppliSceneManager::instance().AddPageScene(page, std::move(param));
+  };
+  s.isTransitionProgressing = [] { return Game::SceneManager::instance().isProgressing(); };
+  s.userLogin = [] { App::AppliAPIManager::instance().UserLogin(); };
+  s.setHeaderVisible = [](bool, bool) {};
+  s.showCharaProfile = [](int) {};
+  s.playCharaVoice = [](int) {};
+  s.isInTermServiceEnd = [] { return false; };
+  s.offlineUserAssetList = [] { return std::vector<std::string>{}; };
+  return s;
+}
+
+}  // namespace
+
+DownloadAppServices& DownloadAppServices::Current() {
+  static DownloadAppServices services = Defaults();
+  return services;
+}
+
+void DownloadAppServices::Reset() { Current() = Defaults(); }
+
+}  // namespace Velmo::AppDownload

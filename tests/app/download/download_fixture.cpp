@@ -1,0 +1,256 @@
+#include "tests/app/download/download_fixture.h"
+
+#include <fstream>
+
+#include "app/download/download_app_services.h"
+#include "app/download/download_controller.h"
+#include "app/navigation/navigation_seams.h"
+#include "app/tutorial/tutorial_manager.h"
+#include "assets/cache/download_asset_file_util.h"
+#include "assets/download/download_manager.h"
+#include "assets/download_asset_manager.h"
+#include "assets/settings/settings_file.h"
+#include "engine/core/device.h"
+#include "engine/core/resources.h"
+#include "engine/io/app_folders.h"
+#include "engine/io/file_system.h"
+#include "engine/io/free_space.h"
+#include "engine/net/http_client.h"
+#include "engine/ui/layout_files.h"
+#include "engine/ui/ui_driver.h"
+#include "framework/config/game_config.h"
+#include "framework/game/game_date_time.h"
+#include "framework/game/velmo_save_data.h"
+#include "masterdata/dto_cache.h"
+#include "masterdata/folder_csv_loader.h"
+#include "masterdata/master_data_accessor.h"
+#include "masterdata/master_data_manager.h"
+#include "masterdata/message_services.h"
+#include "net/endpoints/session_create_request.h"
+#include "net/endpoints/user_register_request.h"
+#include "net/game/api_manager.h"
+#include "net/networking_config.h"
+#include "tests/net/local_server_client.h"
+#include "ui/popup_factory.h"
+#include "ui/popup_manager.h"
+#include "ui/ui_kit.h"
+#include "ui/ui_settings.h"
+
+namespace Velmo::AppDownloadTests {
+
+namespace {
+
+namespace DA = Networking::DownloadAsset;
+
+constexpr const char* kMessages =
+    "id,messageId,message,messageKo\n"
+    "134,movie_opening,オープニング,오프닝\n"
+    "151,download_title,ダウンロード,다운로드\n"
+    "468,message_cancel,タイトルへ,타이틀로\n"
+    "470,download_count,{0}/{1},{0}/{1}\n"
+    "471,message_ok,OK,확인\n"
+    "629,download_error_title,エラー,오류\n"
+    "632,download_not_reachable,通信できません,통신할 수 없습니다\n"
+    "639,download_broken,ファイルが壊れています,파일이 손상되었습니다\n"
+    "640,download_retry,再試行しますか,다시 시도하시겠습니까\n"
+    "746,download_progress,{0}%,{0}%\n"
+    "821,download_partial_done,完了しました,완료되었습니다\n"
+    "1466,download_disk_full,空き容量が足りません,저장 공간이 부족합니다\n";
+
+void ResetState() {
+  AppDownload::AppliDownloadAssetManager::ResetForTests();
+  AppDownload::DownloadAppServices::Reset();
+  DA::DownloadAssetManager::ResetForTests();
+  DA::SettingsFile::ResetForTests();
+  Game::DownloadManager::ResetForTests();
+  Game::NavigationSeams::ResetForTests();
+  Tutorial::TutorialManager::ResetForTests();
+  NetTests::ResetClientState();
+  Game::MasterDataAccessor::Clear();
+  Game::MasterDataManager::ResetForTests();
+  Game::DTOCache::ResetForTests();
+  MasterData::MessageServices::Reset();
+  UI::UISettings::Reset();
+  UI::PopupFactory::SetLoader(nullptr);
+  UI::PopupManager::SetOnClosedAllPopups(nullptr);
+  Engine::UIDriver::Reset();
+  Engine::FreeSpace::ClearOverride();
+  Engine::Resources::Clear();
+}
+
+}  // namespace
+
+Tools::FixtureBundle PlainBundle(const std::string& name) {
+  Tools::FixtureBundle bundle;
+  bundle.name = name;
+  std::vector<uint8_t> blob(3000);
+  for (size_t i = 0; i < blob.size(); ++i) blob[i] = static_cast<uint8_t>(name.size() + i * 31);
+  bundle.assets.push_back({"Assets/AssetBundle/" + name + "/blob.bytes", Engine::AssetType::Bytes, blob, {}});
+  return bundle;
+}
+
+Tools::AssetStoreFixture FlowStore(int initialPages, const std::vector<std::string>& music) {
+  Tools::AssetStoreFixture fixture;
+  fixture.xorKey = Game::GameConfig::XorKey();
+  fixture.xorLengthMax = Game::GameConfig::XorLengthMax();
+  Tools::FixtureGroup initial{"initial", {}};
+  initial.bundles.push_back(Tools::MasterBundle({{"chara", "id\n7\n"}}));
+  for (int i = 0; i < initialPages; ++i) initial.bundles.push_back(PlainBundle("initial/page/p" + std::to_string(i)));
+  Tools::FixtureGroup partial{"partial", {}};
+  partial.bundles.push_back(PlainBundle("partial/story/1"));
+  for (const std::string& name : music) {
+    partial.bundles.push_back(PlainBundle(AppDownload::AppliDownloadAssetManager::kBgmBundlePrefix + name));
+  }
+  fixture.groups = {initial, partial};
+  return fixture;
+}
+
+void DownloadFlowTest::SetUp() {
+  Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/app"));
+  ResetState();
+
+  server = std::make_unique<Server::GameServer>(Server::GameServerOptions::Defaults());
+  std::string error;
+  ASSERT_TRUE(server->Start(&error)) << error;
+  NetTests::TrustLocalServer(*server);
+
+  harness = std::make_unique<Engine::Testing::FrameHarness>(1.0 / 30.0);
+  Game::APIManager::instance().set_maxConnection(1);
+
+  // Master tables from a folder; the messages also as the built-in copy.
+  masterFolder = std::filesystem::path(dir.path()) / "master";
+  std::filesystem::create_directories(masterFolder / "package");
+  std::filesystem::create_directories(masterFolder / "builtin" / "master");
+  std::ofstream(masterFolder / "package" / "message.csv") << kMessages;
+  std::ofstream(masterFolder / "builtin" / "master" / "message.csv") << kMessages;
+  WriteMusicTable("");
+  auto& manager = Game::MasterDataManager::instance();
+  manager.UseFolder(masterFolder / "package");
+  manager.SetBuiltInAssets(std::make_shared<MasterData::FolderTextAssets>(masterFolder / "builtin"));
+
+  UI::InstallUIKit();
+  AppDownload::DownloadController::RegisterLayoutType();
+  Engine::LayoutFiles::RegisterFolder(Engine::LayoutFiles::SourceFolder() / "resources");
+  UI::PopupManager::instance().InitializeLocal();
+
+  AppDownload::DownloadAppServices& services = AppDownload::DownloadAppServices::Current();
+  services.backTopPage = [this] { ++backTopPages; };
+  services.historyPopBackScene = [this] { ++historyBacks; };
+  services.addPageScene = [this](const std::string& page, const std::shared_ptr<UI::SceneChangeParam>&) {
+    addedPages.push_back(page);
+  };
+  services.userLogin = [this] { ++logins; };
+  services.showCharaProfile = [this](int id) { shownCharas.push_back(id); };
+  services.playCharaVoice = [this](int id) { voices.push_back(id); };
+}
+
+void DownloadFlowTest::TearDown() {
+  if (store) store->Stop();
+  if (server) server->Stop();
+  ResetState();
+  harness.reset();
+  Engine::AppFolders::Reset();
+}
+
+void DownloadFlowTest::WriteMusicTable(const std::string& csvRows) {
+  std::ofstream(masterFolder / "package" / "music.csv") << "id,name\n" << csvRows;
+}
+
+void DownloadFlowTest::ServeAndPrepare(const Tools::AssetStoreFixture& fixture) {
+  std::string error;
+  ASSERT_TRUE(Tools::WriteAssetStore(fixture, dir.path() + "/store", written, error)) << error;
+  store = std::make_unique<Server::AssetStore>(Server::AssetStoreOptions::Defaults(dir.path() + "/store"));
+  ASSERT_TRUE(store->Start(&error)) << error;
+  std::filesystem::create_directories(dir.path() + "/store/settings");
+  ASSERT_TRUE(Engine::FileSystem::WriteAtomic(
+      dir.path() + "/store/settings/" + Engine::Device::appVersion() + ".json",
+      Testing::Bytes(R"({"apiServerUrl":")" + server->BaseUrl() + R"(","resourceUrl":")" + store->UrlOf("resources") +
+                     R"(","isCrypto":1})")));
+  DA::SettingsFile::SetSettingsStorePath(store->UrlOf("settings"));
+
+  bool fetched = false;
+  std::string failure;
+  downloads().DownloadSettingFile([&] { fetched = true; },
+                                  [&](const std::string& text) {
+                                    failure = text.empty() ? "error" : text;
+                                    fetched = true;
+                                  });
+  ASSERT_TRUE(RunUntil([&] { return fetched; }));
+  ASSERT_EQ(failure, "");
+  ASSERT_EQ(Game::APIManager::instance().baseURL(), server->BaseUrl());
+
+  downloads().SettingAssetBundle(written.resourceVersion);
+  bool prepared = false;
+  DA::DownloadAssetManager::instance().Prepare([&] { prepared = true; },
+                                               [&](DA::ErrorType type) { FAIL() << static_cast<int>(type); });
+  ASSERT_TRUE(RunUntil([&] { return prepared; }));
+}
+
+void DownloadFlowTest::RegisterAndLogin() {
+  Game::APIManager& api = Game::APIManager::instance();
+  auto registration = api.CreateRegisterRequest();
+  ASSERT_TRUE(registration);
+  API::UserRegisterPost post;
+  post.nickName = "Mio";
+  registration->SetData(post);
+  bool registered = false;
+  registration->Send([&](const auto&) { registered = true; }, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return registered; }));
+  auto session = api.CreateSessionCreateRequest();
+  ASSERT_TRUE(session);
+  bool opened = false;
+  session->Send([&](const auto&) { opened = true; }, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return opened; }));
+}
+
+bool DownloadFlowTest::RunUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (done()) return true;
+    Engine::HttpClient::Default().WaitForActivity(50);
+    harness->Step();
+  }
+  return done();
+}
+
+void DownloadFlowTest::StepFrames(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    Engine::HttpClient::Default().WaitForActivity(20);
+    harness->Step();
+  }
+}
+
+UI::MessagePopup* DownloadFlowTest::WaitForPopup() {
+  UI::MessagePopup* popup = nullptr;
+  RunUntil([&] {
+    popup = dynamic_cast<UI::MessagePopup*>(UI::PopupManager::instance().currentPopup());
+    return popup != nullptr;
+  });
+  // The open animation ends before buttons answer.
+  StepFrames(10);
+  return dynamic_cast<UI::MessagePopup*>(UI::PopupManager::instance().currentPopup());
+}
+
+std::string DownloadFlowTest::PopupText(UI::MessagePopup* popup) const {
+  return popup && popup->_messageText ? popup->_messageText->text : std::string();
+}
+
+bool DownloadFlowTest::TapPopupButton(const std::string& button) {
+  auto* top = dynamic_cast<UI::PopupBaseCore*>(UI::PopupManager::instance().currentPopup());
+  if (!top) return false;
+  return Engine::UIDriver::Tap(Engine::UIDriver::PathOf(top->gameObject()) + "/PopupBody/ButtonRoot/" + button);
+}
+
+std::string DownloadFlowTest::CacheFileOf(const std::string& group, const std::string& fullName) const {
+  const Tools::WrittenBundle* bundle = written.Find(group, fullName);
+  return bundle ? DA::DownloadAssetFileUtil::PrependDownloadAssetCachePath(bundle->hash) : std::string();
+}
+
+std::vector<Server::RequestRecord> DownloadFlowTest::LogFor(const std::string& path) const {
+  std::vector<Server::RequestRecord> out;
+  for (auto& record : server->Log().Entries()) {
+    if (record.path == path) out.push_back(record);
+  }
+  return out;
+}
+
+}  // namespace Velmo::AppDownloadTests
