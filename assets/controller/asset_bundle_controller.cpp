@@ -299,23 +299,25 @@ void AssetBundleController::StartDownloadBundle(std::vector<const DTODownloadAss
     OnErrorProcess(handler, ErrorType::DiskFull, name);
     return;
   }
-  // The group handler lives in the downloader, which this controller owns.
+  // The group handler lives in the downloader, which this controller owns;
+  // its three halves share the caller's handler.
+  auto caller = std::make_shared<const DownloadEventHandler>(std::move(handler));
   DownloadEventHandler group(
-      [this, handler](const DownloadBundleInfo& info) {
+      [this, caller](const DownloadBundleInfo& info) {
         for (auto* listener : std::vector(_listeners)) listener->OnDownloadSuccess(info.bundleName);
         DownloadFinissProcess(info);
-        handler.InvokeFinishEvent(info);
+        caller->InvokeFinishEvent(info);
       },
-      [this, handler](ErrorType type, const std::string& name) {
+      [this, caller](ErrorType type, const std::string& name) {
         FlushVersionSave();
         RaiseDownloadErrorEvent(type, name);
-        OnErrorProcess(handler, type, name);
+        OnErrorProcess(*caller, type, name);
       },
-      [this, handler](const DownloadBundleInfo& info) {
+      [this, caller](const DownloadBundleInfo& info) {
         DownloadFinissProcess(info);
-        handler.InvokeDependencyEvent(info);
+        caller->InvokeDependencyEvent(info);
       });
-  group.set_progressEvent(handler.progressEvent());
+  group.set_progressEvent(caller->progressEvent());
   if (rows.size() > 1) {
     ++_batches;
     completion = [this, completion = std::move(completion)] {
@@ -413,18 +415,16 @@ void AssetBundleController::LoadFromCacheOrDownload(std::string_view name, LoadF
     return;
   }
   const std::string rowName = row->name;
-  DownloadEventHandler handler(
-      [this, rowName, onFinish, onError](const DownloadBundleInfo&) {
-        ErrorType error = ErrorType::None;
-        auto data = FindOrLoadBundle(rowName, error);
-        if (data) {
-          if (onFinish) onFinish(*data);
-        } else if (onError) {
-          onError(error, rowName);
-        }
-      },
-      onError);
-  DownloadBundle(*row, std::move(handler));
+  auto loaded = [this, rowName, onFinish = std::move(onFinish), onError](const DownloadBundleInfo&) {
+    ErrorType error = ErrorType::None;
+    auto data = FindOrLoadBundle(rowName, error);
+    if (data) {
+      if (onFinish) onFinish(*data);
+    } else if (onError) {
+      onError(error, rowName);
+    }
+  };
+  DownloadBundle(*row, DownloadEventHandler(std::move(loaded), std::move(onError)));
 }
 
 std::shared_ptr<LoadBundleData> AssetBundleController::FindOrLoadBundle(std::string_view name, ErrorType& error) {

@@ -32,7 +32,7 @@ std::string BundleValidationHash(std::string_view identify, const std::string& p
   if (!in) return {};
   Engine::DigestStream digest(Engine::DigestAlgorithm::Sha256);
   digest.Update(identify);
-  std::array<char, 64 * 1024> chunk{};
+  std::array<char, std::size_t{64} * 1024> chunk{};
   while (in) {
     in.read(chunk.data(), chunk.size());
     const std::streamsize got = in.gcount();
@@ -50,23 +50,29 @@ DownloadAssetDownloader::DownloadAssetDownloader() : _self(std::make_shared<Down
 DownloadAssetDownloader::~DownloadAssetDownloader() { *_self = nullptr; }
 
 void DownloadAssetDownloader::DownloadAssets(const std::vector<const DTODownloadAsset*>& rows,
-                                             const DownloadEventHandler& handler, DownloadCompletion completion,
+                                             DownloadEventHandler handler, DownloadCompletion completion,
                                              const PerRow& perRow) {
   if (rows.empty()) {
     if (completion) completion();
     return;
   }
-  auto counter = std::make_shared<std::size_t>(0);
-  const std::size_t total = rows.size();
+  // One record for the whole batch, shared by the handlers of its rows.
+  struct Batch {
+    DownloadEventHandler handler;
+    DownloadCompletion completion;
+    std::size_t finished = 0;
+    std::size_t total = 0;
+  };
+  auto batch = std::make_shared<Batch>(Batch{std::move(handler), std::move(completion), 0, rows.size()});
   for (const DTODownloadAsset* row : rows) {
     DownloadEventHandler rowHandler(
-        [handler, counter, total, completion](const DownloadBundleInfo& info) {
-          handler.InvokeFinishEvent(info);
-          if (++*counter == total && completion) completion();
+        [batch](const DownloadBundleInfo& info) {
+          batch->handler.InvokeFinishEvent(info);
+          if (++batch->finished == batch->total && batch->completion) batch->completion();
         },
-        [handler](ErrorType type, const std::string& name) { handler.InvokeErrorFinishEvent(type, name); },
-        [handler](const DownloadBundleInfo& info) { handler.InvokeDependencyEvent(info); });
-    rowHandler.set_progressEvent([handler](const ProgressInfo& info) { handler.InvokeProgress(info); });
+        [batch](ErrorType type, const std::string& name) { batch->handler.InvokeErrorFinishEvent(type, name); },
+        [batch](const DownloadBundleInfo& info) { batch->handler.InvokeDependencyEvent(info); });
+    rowHandler.set_progressEvent([batch](const ProgressInfo& info) { batch->handler.InvokeProgress(info); });
     perRow(*row, std::move(rowHandler));
   }
 }
@@ -74,7 +80,7 @@ void DownloadAssetDownloader::DownloadAssets(const std::vector<const DTODownload
 void DownloadAssetDownloader::Download(const std::vector<const DTODownloadAsset*>& rows, DownloadEventHandler handler,
                                        DownloadCompletion completion) {
   DownloadAssets(
-      rows, handler, std::move(completion),
+      rows, std::move(handler), std::move(completion),
       [this](const DTODownloadAsset& row, DownloadEventHandler rowHandler) { Download(row, std::move(rowHandler)); });
 }
 
@@ -83,7 +89,7 @@ void DownloadAssetDownloader::DownloadNoneUseExistInNeedDownloadCheck(const std:
                                                                       DownloadCompletion completion) {
   const CacheListing listing = DownloadAssetFileUtil::CreateInCacheAssetList();
   DownloadAssets(
-      rows, handler, std::move(completion),
+      rows, std::move(handler), std::move(completion),
       [this, &listing](const DTODownloadAsset& row, DownloadEventHandler h) { Download(row, std::move(h), listing); });
 }
 

@@ -78,7 +78,7 @@ class DownloadAssetDownloader : public IDownloadAssetDownloader {
   void DownloadIfNeed(const DTODownloadAsset& row, DownloadEventHandler handler, const CacheListing& listing) override;
   void Retry() override;
   void UpdateContainer(std::shared_ptr<const IBundleCatalogReader> catalog) override {
-    _CatalogContainer = std::move(catalog);
+    _catalogContainer = std::move(catalog);
   }
   void SetVersionManager(IDownloadAssetVersionManager* version) override { _version = version; }
   // Forgets every request and handler; running transfers are not aborted.
@@ -91,7 +91,7 @@ class DownloadAssetDownloader : public IDownloadAssetDownloader {
 
  private:
   using PerRow = std::function<void(const DTODownloadAsset&, DownloadEventHandler)>;
-  void DownloadAssets(const std::vector<const DTODownloadAsset*>& rows, const DownloadEventHandler& handler,
+  void DownloadAssets(const std::vector<const DTODownloadAsset*>& rows, DownloadEventHandler handler,
                       DownloadCompletion completion, const PerRow& perRow);
   void FinishCurrent(const DTODownloadAsset& row, const DownloadEventHandler& handler);
   void OnDownloadError(const std::string& key, Download::DownloadRequest& request, ErrorType type);
@@ -103,7 +103,7 @@ class DownloadAssetDownloader : public IDownloadAssetDownloader {
   std::map<std::string, DownloadEventHandler, std::less<>> _downloadingBundleHandlers;
   std::vector<std::shared_ptr<Download::DownloadRequest>> _request;
   std::vector<std::shared_ptr<Download::DownloadRequest>> _errorRequests;
-  std::shared_ptr<const IBundleCatalogReader> _CatalogContainer;
+  std::shared_ptr<const IBundleCatalogReader> _catalogContainer;
   // Request callbacks may come after the downloader is gone.
   std::shared_ptr<DownloadAssetDownloader*> _self;
 };

@@ -11,6 +11,14 @@ namespace {
 
 constexpr const char* kFailedPrepare = "Failed Prepare";
 
+// The error half of a request that waits for the groups to prepare: a failed
+// prepare reaches the caller as its code with kFailedPrepare.
+std::function<void(ErrorType)> PrepareFailed(const ErrorCallback& onError) {
+  return [onError](ErrorType type) {
+    if (onError) onError(type, kFailedPrepare);
+  };
+}
+
 std::vector<std::string> Distinct(const std::vector<std::string>& names) {
   std::vector<std::string> out;
   std::set<std::string> seen;
@@ -92,7 +100,7 @@ void AssetBundleManager::RunGroups(bool download, FinishCallback onFinish, std::
   // The step holds its run weakly; the callbacks waiting on a group hold it
   // strongly, so the run lives exactly as long as someone can continue it.
   std::weak_ptr<Run> weak = run;
-  run->next = [this, download, weak, onFinish, onError] {
+  run->next = [this, download, weak, onFinish = std::move(onFinish), onError = std::move(onError)] {
     auto held = weak.lock();
     if (!held) return;
     if (held->index == _controllers.size()) {
@@ -131,7 +139,8 @@ void AssetBundleManager::Prepare(FinishCallback onFinish, std::function<void(Err
 }
 
 ResolveError AssetBundleManager::ResolveErrorFor(ErrorCallback onError, bool loadEvent, const std::string& name) {
-  return [this, onError, loadEvent, name](bool isResolveError, ErrorType type, const std::string& message) {
+  return [this, onError = std::move(onError), loadEvent, name](bool isResolveError, ErrorType type,
+                                                               const std::string& message) {
     if (isResolveError) {
       for (auto* group : _controllers) {
         if (loadEvent) {
@@ -146,19 +155,25 @@ ResolveError AssetBundleManager::ResolveErrorFor(ErrorCallback onError, bool loa
 }
 
 void AssetBundleManager::LoadFromCacheOrDownload(const std::string& name, LoadFinish onFinish, ErrorCallback onError) {
-  Prepare([this, name, onFinish,
-           onError] { _resolver->LoadFromCacheOrDownload(name, onFinish, ResolveErrorFor(onError, false, name)); },
-          [onError](ErrorType type) {
-            if (onError) onError(type, kFailedPrepare);
-          });
+  // The error half takes its copy first: the two halves are arguments of one
+  // call, and only the second may take the callback over.
+  auto failed = PrepareFailed(onError);
+  Prepare(
+      [this, name, onFinish = std::move(onFinish), onError = std::move(onError)] {
+        _resolver->LoadFromCacheOrDownload(name, onFinish, ResolveErrorFor(onError, false, name));
+      },
+      std::move(failed));
 }
 
 void AssetBundleManager::DownloadBundle(const std::string& name, DownloadFinishEvent onFinish, ErrorCallback onError) {
-  Prepare([this, name, onFinish,
-           onError] { _resolver->DownloadBundle(name, onFinish, ResolveErrorFor(onError, false, name)); },
-          [onError](ErrorType type) {
-            if (onError) onError(type, kFailedPrepare);
-          });
+  // The error half takes its copy first: the two halves are arguments of one
+  // call, and only the second may take the callback over.
+  auto failed = PrepareFailed(onError);
+  Prepare(
+      [this, name, onFinish = std::move(onFinish), onError = std::move(onError)] {
+        _resolver->DownloadBundle(name, onFinish, ResolveErrorFor(onError, false, name));
+      },
+      std::move(failed));
 }
 
 void AssetBundleManager::LoadFromCacheOrDownload(const std::vector<std::string>& names, LoadFinishMap onFinish,
@@ -177,8 +192,8 @@ void AssetBundleManager::DownloadBundle(const std::vector<std::string>& names, D
   });
 }
 
-void AssetBundleManager::FindOrLoadBundle(const std::string& name, LoadFinish onFinish, ErrorCallback onError) {
-  _resolver->LoadBundle(name, std::move(onFinish), ResolveErrorFor(std::move(onError), true, name));
+void AssetBundleManager::FindOrLoadBundle(const std::string& name, const LoadFinish& onFinish, ErrorCallback onError) {
+  _resolver->LoadBundle(name, onFinish, ResolveErrorFor(std::move(onError), true, name));
 }
 
 std::shared_ptr<LoadBundleData> AssetBundleManager::FindOrLoadBundle(const std::string& name) {

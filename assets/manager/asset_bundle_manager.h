@@ -48,7 +48,7 @@ class AssetBundleManager {
   void LoadFromCacheOrDownload(const std::vector<std::string>& names, LoadFinishMap onFinish, ErrorCallback onError);
   void DownloadBundle(const std::string& name, DownloadFinishEvent onFinish, ErrorCallback onError);
   void DownloadBundle(const std::vector<std::string>& names, DownloadFinishMap onFinish, ErrorCallback onError);
-  void FindOrLoadBundle(const std::string& name, LoadFinish onFinish, ErrorCallback onError);
+  void FindOrLoadBundle(const std::string& name, const LoadFinish& onFinish, ErrorCallback onError);
   std::shared_ptr<LoadBundleData> FindOrLoadBundle(const std::string& name);
   std::shared_ptr<LoadBundleData> FindOrLoadBundle(const std::string& name, ErrorType& error);
 
