@@ -1,13 +1,10 @@
 #include "assets/download/download_asset_downloader.h"
 
 #include <algorithm>
-#include <array>
-#include <fstream>
 
 #include "assets/cache/download_asset_file_util.h"
+#include "assets/download/bundle_validation.h"
 #include "assets/download/download_manager.h"
-#include "engine/crypto/bytes.h"
-#include "engine/crypto/digest.h"
 
 namespace Velmo::Networking::DownloadAsset {
 
@@ -25,24 +22,6 @@ ErrorType ErrorTypeFromTransfer(const HTTP::ErrorResponseData* record) {
   if (record->statusCode == 403) return ErrorType::Error403;
   if (record->statusCode == 404) return ErrorType::Error404;
   return ErrorType::Unknown;
-}
-
-std::string BundleValidationHash(std::string_view identify, const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  Engine::DigestStream digest(Engine::DigestAlgorithm::Sha256);
-  digest.Update(identify);
-  std::array<char, std::size_t{64} * 1024> chunk{};
-  while (in) {
-    in.read(chunk.data(), chunk.size());
-    const std::streamsize got = in.gcount();
-    if (got > 0)
-      digest.Update(std::span(reinterpret_cast<const std::uint8_t*>(chunk.data()), static_cast<size_t>(got)));
-  }
-  if (in.bad()) return {};
-  Engine::Sha256Digest out{};
-  digest.Final(out);
-  return Engine::ToHex(out);
 }
 
 DownloadAssetDownloader::DownloadAssetDownloader() : _self(std::make_shared<DownloadAssetDownloader*>(this)) {}
@@ -145,9 +124,9 @@ void DownloadAssetDownloader::DownloadBundle(const DTODownloadAsset& row, Downlo
 
 std::shared_ptr<BundleDownloadRequest> DownloadAssetDownloader::CreateDownloadReqest(const DTODownloadAsset& row) {
   const std::string key = row.identify();
-  // The file is checked while it still lies in the incoming folder, so a
-  // file that fails validation never enters the cache.
-  auto rejected = std::make_shared<bool>(false);
+  // The body is digested as it streams into the incoming folder and checked
+  // there, so a file that fails validation never enters the cache.
+  auto validation = std::make_shared<BundleValidation>(key, row.validationHash);
   std::weak_ptr<DownloadAssetDownloader*> self = _self;
   auto request = std::make_shared<BundleDownloadRequest>(
       _baseURL, DownloadAssetFileUtil::PrependDownloadAssetCachePath(row.hash), row,
@@ -155,19 +134,14 @@ std::shared_ptr<BundleDownloadRequest> DownloadAssetDownloader::CreateDownloadRe
         auto alive = self.lock();
         if (alive && *alive != nullptr) (*alive)->DownloadBundlePostProcess(key, finished);
       },
-      [self, key, rejected](DownloadRequest& failed) {
+      [self, key, validation](DownloadRequest& failed) {
         auto alive = self.lock();
         if (!alive || *alive == nullptr) return;
-        const ErrorType type = *rejected ? ErrorType::ValidateFailed : ErrorTypeFromTransfer(failed.error.get());
-        *rejected = false;
+        const ErrorType type =
+            validation->TakeRejected() ? ErrorType::ValidateFailed : ErrorTypeFromTransfer(failed.error.get());
         (*alive)->OnDownloadError(key, failed, type);
       });
-  const std::string expected = row.validationHash;
-  request->acceptFile = [rejected, key, expected](const std::string& temporaryPath) {
-    const bool ok = BundleValidationHash(key, temporaryPath) == expected;
-    *rejected = !ok;
-    return ok;
-  };
+  request->check = validation;
   return request;
 }
 

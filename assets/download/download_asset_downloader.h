@@ -23,11 +23,6 @@ namespace Velmo::Networking::DownloadAsset {
 // the HTTP status (403, 404, anything else Unknown).
 ErrorType ErrorTypeFromTransfer(const HTTP::ErrorResponseData* record);
 
-// SHA-256 hex of the row name's UTF-8 bytes followed by the file's bytes,
-// read in fixed chunks so that a large raw file never sits in memory whole.
-// Empty when the file cannot be read.
-std::string BundleValidationHash(std::string_view identify, const std::string& path);
-
 using DownloadCompletion = std::function<void()>;
 
 class IDownloadAssetDownloader {
