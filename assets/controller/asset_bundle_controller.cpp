@@ -5,6 +5,7 @@
 
 #include "assets/cache/catalog_list_reader.h"
 #include "assets/download/download_manager.h"
+#include "engine/core/console.h"
 #include "engine/core/device.h"
 #include "engine/io/free_space.h"
 #include "framework/storage/local_file.h"
@@ -389,12 +390,27 @@ void AssetBundleController::DownloadInitialBundle(DownloadEventHandler handler, 
 }
 
 std::optional<DownloadAssetInfo> AssetBundleController::CreateNeededDownloadAssetInfo() const {
+  return CreateNeededDownloadAssetInfo(nullptr);
+}
+
+std::optional<DownloadAssetInfo> AssetBundleController::CreateNeededDownloadOfflineAssetInfo() const {
+  if (!_isPrepareFinish) return std::nullopt;
+  const OfflineExcludeList exclude = OfflineExcludeList::FromResources();
+  return CreateNeededDownloadAssetInfo(&exclude);
+}
+
+std::optional<DownloadAssetInfo> AssetBundleController::CreateNeededDownloadAssetInfo(
+    const OfflineExcludeList* exclude) const {
   if (!_isPrepareFinish) return std::nullopt;
   DownloadAssetInfo info;
   const CacheListing listing = DownloadAssetFileUtil::CreateInCacheAssetList();
   for (const std::string& key : _catalog->keys()) {
     const DTODownloadAsset* row = _catalog->FindBundleInfo(key);
     if (row == nullptr) continue;
+    if (exclude != nullptr && exclude->Excludes(key)) {
+      Engine::Console::Log("passed: " + key);
+      continue;
+    }
     // Only the variant in use of a variant bundle is fetched.
     if (_variantBundleResolver.IsVariantBundleWithFullName(key) && FindAssetInfo(key) != row) continue;
     if (!_version->IsNeedDownloadBundle(*row, listing)) continue;

@@ -52,14 +52,28 @@ void ForEachDistinct(const std::vector<std::string>& names,
 
 AssetBundleManager::~AssetBundleManager() = default;
 
-void AssetBundleManager::Initialize() {
+void AssetBundleManager::Initialize(DownloadLocation initialLocation, DownloadLocation partialLocation) {
   DestroyLoadedBundleAll(false);
   _resolver.reset();
+  _initialLocation = initialLocation;
+  _partialLocation = partialLocation;
   _initial = std::make_unique<InitialAssetBundleController>();
   _partial = std::make_unique<PartialAssetBundleController>();
   _controllers = {_initial.get(), _partial.get()};
   _resolver = std::make_unique<DependenciesResolver>(*_initial, *_partial);
   for (auto* group : _controllers) group->Initialize();
+}
+
+void AssetBundleManager::InitializeInitialOnly(DownloadLocation initialLocation) {
+  if (!_partial) return Initialize(initialLocation, _partialLocation);
+  DestroyLoadedBundleAll(false);
+  // The resolver points at the old initial group: it goes before that group.
+  _resolver.reset();
+  _initialLocation = initialLocation;
+  _initial = std::make_unique<InitialAssetBundleController>();
+  _controllers = {_initial.get(), _partial.get()};
+  _resolver = std::make_unique<DependenciesResolver>(*_initial, *_partial);
+  _initial->Initialize();
 }
 
 void AssetBundleManager::set_timeout(float seconds) {
@@ -196,6 +210,14 @@ void AssetBundleManager::FindOrLoadBundle(const std::string& name, const LoadFin
   _resolver->LoadBundle(name, onFinish, ResolveErrorFor(std::move(onError), true, name));
 }
 
+void AssetBundleManager::FindOrLoadBundle(const std::vector<std::string>& names, LoadFinishMap onFinish,
+                                          ErrorCallback onError) {
+  ForEachDistinct<LoadBundleData>(names, std::move(onFinish), [&](const std::string& name, auto add) {
+    FindOrLoadBundle(
+        name, [add, name](const LoadBundleData& data) { add(name, data); }, onError);
+  });
+}
+
 std::shared_ptr<LoadBundleData> AssetBundleManager::FindOrLoadBundle(const std::string& name) {
   ErrorType error = ErrorType::None;
   return FindOrLoadBundle(name, error);
@@ -232,6 +254,29 @@ bool AssetBundleManager::IsExistInStorage(std::string_view name) const {
     if (group->IsExistInStorage(name)) return true;
   }
   return false;
+}
+
+bool AssetBundleManager::IsExistInStorageFindFromSaveData(std::string_view name) const {
+  for (auto* group : _controllers) {
+    if (group->version().IsExistCacheFindFromSaveData(name)) return true;
+  }
+  return false;
+}
+
+std::string AssetBundleManager::FetchHashFromSaveData(std::string_view name) const {
+  for (auto* group : _controllers) {
+    if (auto saved = group->version().FindFileSaveData(name)) return saved->hash;
+  }
+  return {};
+}
+
+bool AssetBundleManager::IsExistInitialDownloadAsset() const {
+  const auto info = _initial->CreateNeededDownloadAssetInfo();
+  return info && !info->files.empty();
+}
+
+bool AssetBundleManager::IsExistInitialDownloadAssetFromLocal() const {
+  return !_initial->CreateNeededDownloadBundleListFromLocalSave().empty();
 }
 
 std::string AssetBundleManager::GetStoragePath(std::string_view name) const {
@@ -305,10 +350,8 @@ void AssetBundleManager::DestoryCache(const std::string& name) {
     if (const DTODownloadAsset* row = FindDownloadAssetInfo(name)) DownloadAssetFileUtil::DeleteCache(row->hash);
     return;
   }
-  for (auto* group : _controllers) {
-    const std::string hash = group->version().FetchHashFromSaveData(name);
-    if (!hash.empty()) return DownloadAssetFileUtil::DeleteCache(hash);
-  }
+  const std::string hash = FetchHashFromSaveData(name);
+  if (!hash.empty()) DownloadAssetFileUtil::DeleteCache(hash);
 }
 
 void AssetBundleManager::DestoryCacheAll() {
