@@ -118,6 +118,22 @@ TEST_F(DownloadQueueTest, AtMostFiveTransfersRunAtOnce) {
   EXPECT_EQ(mostRunning, 5u);
 }
 
+TEST_F(DownloadQueueTest, AFinishedTransferHandsItsSlotOnInTheSameFrame) {
+  manager().set_maxConnection(1);
+  Outcome first;
+  Outcome second;
+  Register(store->UrlOf(Card(0)), first);
+  Register(store->UrlOf(Card(1)), second);
+  ASSERT_TRUE(RunUntil([&] { return first.done(); }));
+  // No frame has passed since the first one ended: the second is already
+  // the one active entry, its transfer under way.
+  EXPECT_TRUE(manager().executer().waitingRequests().empty());
+  EXPECT_EQ(manager().executer().updatingRequests().size(), 1u);
+  ASSERT_TRUE(RunUntil([&] { return second.done(); }));
+  EXPECT_EQ(second.finished, 1);
+  EXPECT_EQ(store->Log().PeakOpen(), 1u);
+}
+
 TEST_F(DownloadQueueTest, ARetryStartsBeforeTheWaitingRequests) {
   manager().set_maxConnection(1);
   store->Faults().Add(Fault::Status(500, false, 0).ForPath(Card(0)));
