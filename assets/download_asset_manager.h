@@ -33,11 +33,6 @@ class DownloadAssetManager : public Util::Singleton<DownloadAssetManager> {
   void SettingConnectParam(const std::string& baseURL, const std::string& version, const std::string& variant = {}) {
     _manager->SettingConnectParam(baseURL, version, variant);
   }
-  void SetVariant(const std::string& variant) { _manager->SetVariant(variant); }
-  void SetOverrideVariant(const std::string& bundleName, const std::string& variant) {
-    _manager->SetOverrideVariant(bundleName, variant);
-  }
-  void set_timeout(float seconds) { _manager->set_timeout(seconds); }
   bool IsReady() const { return _manager->IsReady(); }
   void Retry() { _manager->Retry(); }
   void DownloadCatalog(FinishCallback onFinish, std::function<void(ErrorType)> onError) {
@@ -46,33 +41,53 @@ class DownloadAssetManager : public Util::Singleton<DownloadAssetManager> {
   void Prepare(FinishCallback onFinish, std::function<void(ErrorType)> onError) {
     _manager->Prepare(std::move(onFinish), std::move(onError));
   }
+  void LoadFromCacheOrDownload(const std::string& name, LoadFinish onFinish, ErrorCallback onError) {
+    _manager->LoadFromCacheOrDownload(name, std::move(onFinish), std::move(onError));
+  }
+  // The pages' form: the error callback hears the text alone.
+  void LoadFromCacheOrDownload(const std::string& name, LoadFinish onFinish, TextErrorCallback onError);
+  void LoadFromCacheOrDownload(const std::vector<std::string>& names, LoadFinishMap onFinish,
+                               TextErrorCallback onError);
+  std::shared_ptr<LoadBundleData> FindOrLoadBundle(const std::string& name) { return _manager->FindOrLoadBundle(name); }
+  const DTODownloadAsset* FindDownloadAssetInfo(std::string_view name) const {
+    return _manager->FindDownloadAssetInfo(name);
+  }
+  bool IsExistInStorage(std::string_view name) const { return _manager->IsExistInStorage(name); }
+  void AutoRelease(bool force) { _manager->AutoRelease(force); }
+  void DestroyLoadedBundleAll(bool force) {
+    if (_manager) _manager->DestroyLoadedBundleAll(force);
+  }
+  void ClearDownloadRequest() { _manager->ClearDownloadRequest(); }
+  void SetDontAutoReleaseFlagWithDependency(const std::string& name, bool isAutoRelease) {
+    _manager->SetDontAutoReleaseFlagWithDependency(name, isAutoRelease);
+  }
+
+  // The rest of the bundle manager's operations, forwarded unchanged.
+  void SetVariant(const std::string& variant) { _manager->SetVariant(variant); }
+  void SetOverrideVariant(const std::string& bundleName, const std::string& variant) {
+    _manager->SetOverrideVariant(bundleName, variant);
+  }
+  void set_timeout(float seconds) { _manager->set_timeout(seconds); }
   void DownloadBundle(const std::string& name, DownloadFinishEvent onFinish, ErrorCallback onError) {
     _manager->DownloadBundle(name, std::move(onFinish), std::move(onError));
   }
   void DownloadBundle(const std::vector<std::string>& names, DownloadFinishMap onFinish, ErrorCallback onError) {
     _manager->DownloadBundle(names, std::move(onFinish), std::move(onError));
   }
-  void LoadFromCacheOrDownload(const std::string& name, LoadFinish onFinish, ErrorCallback onError) {
-    _manager->LoadFromCacheOrDownload(name, std::move(onFinish), std::move(onError));
-  }
   void LoadFromCacheOrDownload(const std::vector<std::string>& names, LoadFinishMap onFinish, ErrorCallback onError) {
     _manager->LoadFromCacheOrDownload(names, std::move(onFinish), std::move(onError));
   }
-  // The pages' form: the error callback hears the text alone.
-  void LoadFromCacheOrDownload(const std::string& name, LoadFinish onFinish, TextErrorCallback onError);
-  void LoadFromCacheOrDownload(const std::vector<std::string>& names, LoadFinishMap onFinish,
-                               TextErrorCallback onError);
   void FindOrLoadBundle(const std::string& name, const LoadFinish& onFinish, ErrorCallback onError) {
     _manager->FindOrLoadBundle(name, onFinish, std::move(onError));
   }
-  std::shared_ptr<LoadBundleData> FindOrLoadBundle(const std::string& name) { return _manager->FindOrLoadBundle(name); }
+  std::size_t DownloadRequestQuantity() const { return _manager->DownloadRequestQuantity(); }
+  void DestroyLoadedBundle(std::string_view name, bool force) { _manager->DestroyLoadedBundle(name, force); }
+  void DestorySaveData() { _manager->DestorySaveData(); }
+  void DestoryCache(const std::string& name) { _manager->DestoryCache(name); }
+  void DestoryCacheAll() { _manager->DestoryCacheAll(); }
 
   // Catalog rows and the version saves, for callers that ask before or
   // without a download.
-  const DTODownloadAsset* FindDownloadAssetInfo(std::string_view name) const {
-    return _manager->FindDownloadAssetInfo(name);
-  }
-  bool IsExistInStorage(std::string_view name) const { return _manager->IsExistInStorage(name); }
   bool IsExistInStorageFindFromSaveData(std::string_view name) const {
     return _manager->IsExistInStorageFindFromSaveData(name);
   }
@@ -84,21 +99,6 @@ class DownloadAssetManager : public Util::Singleton<DownloadAssetManager> {
   bool IsExistInitialDownloadAssetFromLocal() const { return _manager->IsExistInitialDownloadAssetFromLocal(); }
   int CalcNeedDownloadCatalogQuantity(const std::string& version) const {
     return _manager->CalcNeedDownloadCatalogQuantity(version);
-  }
-  bool IsDownloading() const { return _manager->IsDownloading(); }
-  std::size_t DownloadRequestQuantity() const { return _manager->DownloadRequestQuantity(); }
-
-  void AutoRelease(bool force) { _manager->AutoRelease(force); }
-  void DestroyLoadedBundle(std::string_view name, bool force) { _manager->DestroyLoadedBundle(name, force); }
-  void DestroyLoadedBundleAll(bool force) {
-    if (_manager) _manager->DestroyLoadedBundleAll(force);
-  }
-  void DestorySaveData() { _manager->DestorySaveData(); }
-  void DestoryCache(const std::string& name) { _manager->DestoryCache(name); }
-  void DestoryCacheAll() { _manager->DestoryCacheAll(); }
-  void ClearDownloadRequest() { _manager->ClearDownloadRequest(); }
-  void SetDontAutoReleaseFlagWithDependency(const std::string& name, bool isAutoRelease) {
-    _manager->SetDontAutoReleaseFlagWithDependency(name, isAutoRelease);
   }
 
  private:
