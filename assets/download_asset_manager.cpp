@@ -15,11 +15,16 @@ ErrorCallback TextOnly(TextErrorCallback onError) {
 
 }  // namespace
 
-void DownloadAssetManager::Initialize() {
+void DownloadAssetManager::Initialize(DownloadLocation initialLocation, DownloadLocation partialLocation) {
   if (_manager) _manager->DestroyLoadedBundleAll(false);
   auto manager = std::make_unique<AssetBundleManager>();
-  manager->Initialize();
+  manager->Initialize(initialLocation, partialLocation);
   _manager = std::move(manager);
+  Storage::LocalFile::CreateDirectory(DownloadAssetFileUtil::GetDownloadAssetCachePath());
+}
+
+void DownloadAssetManager::InitializeInitialOnly(DownloadLocation initialLocation) {
+  _manager->InitializeInitialOnly(initialLocation);
   Storage::LocalFile::CreateDirectory(DownloadAssetFileUtil::GetDownloadAssetCachePath());
 }
 

@@ -24,7 +24,11 @@ class DownloadAssetManager : public Util::Singleton<DownloadAssetManager> {
 
   // A new bundle manager replaces the old one, whose loaded bundles are
   // released without force; the cache folder is made when missing.
-  void Initialize();
+  void Initialize() { Initialize(DownloadLocation::Remote, DownloadLocation::Remote); }
+  void Initialize(DownloadLocation location) { Initialize(location, location); }
+  void Initialize(DownloadLocation initialLocation, DownloadLocation partialLocation);
+  // Only the initial group is rebuilt; the partial group stays as it is.
+  void InitializeInitialOnly(DownloadLocation initialLocation = DownloadLocation::Remote);
 
   void SettingConnectParam(const std::string& baseURL, const std::string& version, const std::string& variant = {}) {
     _manager->SettingConnectParam(baseURL, version, variant);
@@ -62,6 +66,45 @@ class DownloadAssetManager : public Util::Singleton<DownloadAssetManager> {
   void ClearDownloadRequest() { _manager->ClearDownloadRequest(); }
   void SetDontAutoReleaseFlagWithDependency(const std::string& name, bool isAutoRelease) {
     _manager->SetDontAutoReleaseFlagWithDependency(name, isAutoRelease);
+  }
+
+  // The rest of the bundle manager's operations, forwarded unchanged.
+  void SetVariant(const std::string& variant) { _manager->SetVariant(variant); }
+  void SetOverrideVariant(const std::string& bundleName, const std::string& variant) {
+    _manager->SetOverrideVariant(bundleName, variant);
+  }
+  void set_timeout(float seconds) { _manager->set_timeout(seconds); }
+  void DownloadBundle(const std::string& name, DownloadFinishEvent onFinish, ErrorCallback onError) {
+    _manager->DownloadBundle(name, std::move(onFinish), std::move(onError));
+  }
+  void DownloadBundle(const std::vector<std::string>& names, DownloadFinishMap onFinish, ErrorCallback onError) {
+    _manager->DownloadBundle(names, std::move(onFinish), std::move(onError));
+  }
+  void LoadFromCacheOrDownload(const std::vector<std::string>& names, LoadFinishMap onFinish, ErrorCallback onError) {
+    _manager->LoadFromCacheOrDownload(names, std::move(onFinish), std::move(onError));
+  }
+  void FindOrLoadBundle(const std::string& name, const LoadFinish& onFinish, ErrorCallback onError) {
+    _manager->FindOrLoadBundle(name, onFinish, std::move(onError));
+  }
+  std::size_t DownloadRequestQuantity() const { return _manager->DownloadRequestQuantity(); }
+  void DestroyLoadedBundle(std::string_view name, bool force) { _manager->DestroyLoadedBundle(name, force); }
+  void DestorySaveData() { _manager->DestorySaveData(); }
+  void DestoryCache(const std::string& name) { _manager->DestoryCache(name); }
+  void DestoryCacheAll() { _manager->DestoryCacheAll(); }
+
+  // Catalog rows and the version saves, for callers that ask before or
+  // without a download.
+  bool IsExistInStorageFindFromSaveData(std::string_view name) const {
+    return _manager->IsExistInStorageFindFromSaveData(name);
+  }
+  std::string FetchHashFromSaveData(std::string_view name) const { return _manager->FetchHashFromSaveData(name); }
+  std::string GetStoragePath(std::string_view name) const { return _manager->GetStoragePath(name); }
+  std::string GetRemotePath(std::string_view name) const { return _manager->GetRemotePath(name); }
+  bool IsNeedDownloadCatalog() const { return _manager->IsNeedDownloadCatalog(); }
+  bool IsExistInitialDownloadAsset() const { return _manager->IsExistInitialDownloadAsset(); }
+  bool IsExistInitialDownloadAssetFromLocal() const { return _manager->IsExistInitialDownloadAssetFromLocal(); }
+  int CalcNeedDownloadCatalogQuantity(const std::string& version) const {
+    return _manager->CalcNeedDownloadCatalogQuantity(version);
   }
 
  private:

@@ -5,6 +5,7 @@
 
 #include "assets/cache/catalog_list_reader.h"
 #include "assets/download/download_manager.h"
+#include "engine/core/console.h"
 #include "engine/core/device.h"
 #include "engine/io/free_space.h"
 #include "framework/storage/local_file.h"
@@ -299,23 +300,25 @@ void AssetBundleController::StartDownloadBundle(std::vector<const DTODownloadAss
     OnErrorProcess(handler, ErrorType::DiskFull, name);
     return;
   }
-  // The group handler lives in the downloader, which this controller owns.
+  // The group handler lives in the downloader, which this controller owns;
+  // its three halves share the caller's handler.
+  auto caller = std::make_shared<const DownloadEventHandler>(std::move(handler));
   DownloadEventHandler group(
-      [this, handler](const DownloadBundleInfo& info) {
+      [this, caller](const DownloadBundleInfo& info) {
         for (auto* listener : std::vector(_listeners)) listener->OnDownloadSuccess(info.bundleName);
         DownloadFinissProcess(info);
-        handler.InvokeFinishEvent(info);
+        caller->InvokeFinishEvent(info);
       },
-      [this, handler](ErrorType type, const std::string& name) {
+      [this, caller](ErrorType type, const std::string& name) {
         FlushVersionSave();
         RaiseDownloadErrorEvent(type, name);
-        OnErrorProcess(handler, type, name);
+        OnErrorProcess(*caller, type, name);
       },
-      [this, handler](const DownloadBundleInfo& info) {
+      [this, caller](const DownloadBundleInfo& info) {
         DownloadFinissProcess(info);
-        handler.InvokeDependencyEvent(info);
+        caller->InvokeDependencyEvent(info);
       });
-  group.set_progressEvent(handler.progressEvent());
+  group.set_progressEvent(caller->progressEvent());
   if (rows.size() > 1) {
     ++_batches;
     completion = [this, completion = std::move(completion)] {
@@ -387,12 +390,27 @@ void AssetBundleController::DownloadInitialBundle(DownloadEventHandler handler, 
 }
 
 std::optional<DownloadAssetInfo> AssetBundleController::CreateNeededDownloadAssetInfo() const {
+  return CreateNeededDownloadAssetInfo(nullptr);
+}
+
+std::optional<DownloadAssetInfo> AssetBundleController::CreateNeededDownloadOfflineAssetInfo() const {
+  if (!_isPrepareFinish) return std::nullopt;
+  const OfflineExcludeList exclude = OfflineExcludeList::FromResources();
+  return CreateNeededDownloadAssetInfo(&exclude);
+}
+
+std::optional<DownloadAssetInfo> AssetBundleController::CreateNeededDownloadAssetInfo(
+    const OfflineExcludeList* exclude) const {
   if (!_isPrepareFinish) return std::nullopt;
   DownloadAssetInfo info;
   const CacheListing listing = DownloadAssetFileUtil::CreateInCacheAssetList();
   for (const std::string& key : _catalog->keys()) {
     const DTODownloadAsset* row = _catalog->FindBundleInfo(key);
     if (row == nullptr) continue;
+    if (exclude != nullptr && exclude->Excludes(key)) {
+      Engine::Console::Log("passed: " + key);
+      continue;
+    }
     // Only the variant in use of a variant bundle is fetched.
     if (_variantBundleResolver.IsVariantBundleWithFullName(key) && FindAssetInfo(key) != row) continue;
     if (!_version->IsNeedDownloadBundle(*row, listing)) continue;
@@ -413,18 +431,16 @@ void AssetBundleController::LoadFromCacheOrDownload(std::string_view name, LoadF
     return;
   }
   const std::string rowName = row->name;
-  DownloadEventHandler handler(
-      [this, rowName, onFinish, onError](const DownloadBundleInfo&) {
-        ErrorType error = ErrorType::None;
-        auto data = FindOrLoadBundle(rowName, error);
-        if (data) {
-          if (onFinish) onFinish(*data);
-        } else if (onError) {
-          onError(error, rowName);
-        }
-      },
-      onError);
-  DownloadBundle(*row, std::move(handler));
+  auto loaded = [this, rowName, onFinish = std::move(onFinish), onError](const DownloadBundleInfo&) {
+    ErrorType error = ErrorType::None;
+    auto data = FindOrLoadBundle(rowName, error);
+    if (data) {
+      if (onFinish) onFinish(*data);
+    } else if (onError) {
+      onError(error, rowName);
+    }
+  };
+  DownloadBundle(*row, DownloadEventHandler(std::move(loaded), std::move(onError)));
 }
 
 std::shared_ptr<LoadBundleData> AssetBundleController::FindOrLoadBundle(std::string_view name, ErrorType& error) {

@@ -14,6 +14,7 @@
 
 #include "assets/cache/bundle_catalog_reader.h"
 #include "assets/cache/download_asset_version_manager.h"
+#include "assets/controller/offline_exclude_list.h"
 #include "assets/download/download_asset_downloader.h"
 #include "assets/loader/asset_bundle_loader.h"
 #include "assets/loader/asset_loader.h"
@@ -124,6 +125,9 @@ class AssetBundleController {
     InitialDownloadFinishedHook() = std::move(hook);
   }
   std::optional<DownloadAssetInfo> CreateNeededDownloadAssetInfo() const;
+  // The offline download of the album: the same list less the bundles that
+  // the built-in "offline/exclude" leaves out, each logged as "passed: ".
+  std::optional<DownloadAssetInfo> CreateNeededDownloadOfflineAssetInfo() const;
   std::vector<std::string> CreateNeededDownloadBundleListFromLocalSave() const;
   void Retry() { _downloader->Retry(); }
 
@@ -152,6 +156,7 @@ class AssetBundleController {
   void ApplyRoot();
   static std::function<void()>& InitialDownloadFinishedHook();
   bool CheckFreeSpace(const std::vector<const DTODownloadAsset*>& rows) const;
+  std::optional<DownloadAssetInfo> CreateNeededDownloadAssetInfo(const OfflineExcludeList* exclude) const;
   void StartDownloadBundle(std::vector<const DTODownloadAsset*> rows, DownloadEventHandler handler,
                            DownloadCompletion completion, bool listCacheOnce);
   void OnErrorProcess(const DownloadEventHandler& handler, ErrorType type, const std::string& name);

@@ -1,13 +1,10 @@
 #include "assets/download/download_asset_downloader.h"
 
 #include <algorithm>
-#include <array>
-#include <fstream>
 
 #include "assets/cache/download_asset_file_util.h"
+#include "assets/download/bundle_validation.h"
 #include "assets/download/download_manager.h"
-#include "engine/crypto/bytes.h"
-#include "engine/crypto/digest.h"
 
 namespace Velmo::Networking::DownloadAsset {
 
@@ -27,46 +24,34 @@ ErrorType ErrorTypeFromTransfer(const HTTP::ErrorResponseData* record) {
   return ErrorType::Unknown;
 }
 
-std::string BundleValidationHash(std::string_view identify, const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  Engine::DigestStream digest(Engine::DigestAlgorithm::Sha256);
-  digest.Update(identify);
-  std::array<char, 64 * 1024> chunk{};
-  while (in) {
-    in.read(chunk.data(), chunk.size());
-    const std::streamsize got = in.gcount();
-    if (got > 0)
-      digest.Update(std::span(reinterpret_cast<const std::uint8_t*>(chunk.data()), static_cast<size_t>(got)));
-  }
-  if (in.bad()) return {};
-  Engine::Sha256Digest out{};
-  digest.Final(out);
-  return Engine::ToHex(out);
-}
-
 DownloadAssetDownloader::DownloadAssetDownloader() : _self(std::make_shared<DownloadAssetDownloader*>(this)) {}
 
 DownloadAssetDownloader::~DownloadAssetDownloader() { *_self = nullptr; }
 
 void DownloadAssetDownloader::DownloadAssets(const std::vector<const DTODownloadAsset*>& rows,
-                                             const DownloadEventHandler& handler, DownloadCompletion completion,
+                                             DownloadEventHandler handler, DownloadCompletion completion,
                                              const PerRow& perRow) {
   if (rows.empty()) {
     if (completion) completion();
     return;
   }
-  auto counter = std::make_shared<std::size_t>(0);
-  const std::size_t total = rows.size();
+  // One record for the whole batch, shared by the handlers of its rows.
+  struct Batch {
+    DownloadEventHandler handler;
+    DownloadCompletion completion;
+    std::size_t finished = 0;
+    std::size_t total = 0;
+  };
+  auto batch = std::make_shared<Batch>(Batch{std::move(handler), std::move(completion), 0, rows.size()});
   for (const DTODownloadAsset* row : rows) {
     DownloadEventHandler rowHandler(
-        [handler, counter, total, completion](const DownloadBundleInfo& info) {
-          handler.InvokeFinishEvent(info);
-          if (++*counter == total && completion) completion();
+        [batch](const DownloadBundleInfo& info) {
+          batch->handler.InvokeFinishEvent(info);
+          if (++batch->finished == batch->total && batch->completion) batch->completion();
         },
-        [handler](ErrorType type, const std::string& name) { handler.InvokeErrorFinishEvent(type, name); },
-        [handler](const DownloadBundleInfo& info) { handler.InvokeDependencyEvent(info); });
-    rowHandler.set_progressEvent([handler](const ProgressInfo& info) { handler.InvokeProgress(info); });
+        [batch](ErrorType type, const std::string& name) { batch->handler.InvokeErrorFinishEvent(type, name); },
+        [batch](const DownloadBundleInfo& info) { batch->handler.InvokeDependencyEvent(info); });
+    rowHandler.set_progressEvent([batch](const ProgressInfo& info) { batch->handler.InvokeProgress(info); });
     perRow(*row, std::move(rowHandler));
   }
 }
@@ -74,7 +59,7 @@ void DownloadAssetDownloader::DownloadAssets(const std::vector<const DTODownload
 void DownloadAssetDownloader::Download(const std::vector<const DTODownloadAsset*>& rows, DownloadEventHandler handler,
                                        DownloadCompletion completion) {
   DownloadAssets(
-      rows, handler, std::move(completion),
+      rows, std::move(handler), std::move(completion),
       [this](const DTODownloadAsset& row, DownloadEventHandler rowHandler) { Download(row, std::move(rowHandler)); });
 }
 
@@ -83,7 +68,7 @@ void DownloadAssetDownloader::DownloadNoneUseExistInNeedDownloadCheck(const std:
                                                                       DownloadCompletion completion) {
   const CacheListing listing = DownloadAssetFileUtil::CreateInCacheAssetList();
   DownloadAssets(
-      rows, handler, std::move(completion),
+      rows, std::move(handler), std::move(completion),
       [this, &listing](const DTODownloadAsset& row, DownloadEventHandler h) { Download(row, std::move(h), listing); });
 }
 
@@ -139,9 +124,9 @@ void DownloadAssetDownloader::DownloadBundle(const DTODownloadAsset& row, Downlo
 
 std::shared_ptr<BundleDownloadRequest> DownloadAssetDownloader::CreateDownloadReqest(const DTODownloadAsset& row) {
   const std::string key = row.identify();
-  // The file is checked while it still lies in the incoming folder, so a
-  // file that fails validation never enters the cache.
-  auto rejected = std::make_shared<bool>(false);
+  // The body is digested as it streams into the incoming folder and checked
+  // there, so a file that fails validation never enters the cache.
+  auto validation = std::make_shared<BundleValidation>(key, row.validationHash);
   std::weak_ptr<DownloadAssetDownloader*> self = _self;
   auto request = std::make_shared<BundleDownloadRequest>(
       _baseURL, DownloadAssetFileUtil::PrependDownloadAssetCachePath(row.hash), row,
@@ -149,19 +134,14 @@ std::shared_ptr<BundleDownloadRequest> DownloadAssetDownloader::CreateDownloadRe
         auto alive = self.lock();
         if (alive && *alive != nullptr) (*alive)->DownloadBundlePostProcess(key, finished);
       },
-      [self, key, rejected](DownloadRequest& failed) {
+      [self, key, validation](DownloadRequest& failed) {
         auto alive = self.lock();
         if (!alive || *alive == nullptr) return;
-        const ErrorType type = *rejected ? ErrorType::ValidateFailed : ErrorTypeFromTransfer(failed.error.get());
-        *rejected = false;
+        const ErrorType type =
+            validation->TakeRejected() ? ErrorType::ValidateFailed : ErrorTypeFromTransfer(failed.error.get());
         (*alive)->OnDownloadError(key, failed, type);
       });
-  const std::string expected = row.validationHash;
-  request->acceptFile = [rejected, key, expected](const std::string& temporaryPath) {
-    const bool ok = BundleValidationHash(key, temporaryPath) == expected;
-    *rejected = !ok;
-    return ok;
-  };
+  request->check = validation;
   return request;
 }
 

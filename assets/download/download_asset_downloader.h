@@ -23,11 +23,6 @@ namespace Velmo::Networking::DownloadAsset {
 // the HTTP status (403, 404, anything else Unknown).
 ErrorType ErrorTypeFromTransfer(const HTTP::ErrorResponseData* record);
 
-// SHA-256 hex of the row name's UTF-8 bytes followed by the file's bytes,
-// read in fixed chunks so that a large raw file never sits in memory whole.
-// Empty when the file cannot be read.
-std::string BundleValidationHash(std::string_view identify, const std::string& path);
-
 using DownloadCompletion = std::function<void()>;
 
 class IDownloadAssetDownloader {
@@ -78,7 +73,7 @@ class DownloadAssetDownloader : public IDownloadAssetDownloader {
   void DownloadIfNeed(const DTODownloadAsset& row, DownloadEventHandler handler, const CacheListing& listing) override;
   void Retry() override;
   void UpdateContainer(std::shared_ptr<const IBundleCatalogReader> catalog) override {
-    _CatalogContainer = std::move(catalog);
+    _catalogContainer = std::move(catalog);
   }
   void SetVersionManager(IDownloadAssetVersionManager* version) override { _version = version; }
   // Forgets every request and handler; running transfers are not aborted.
@@ -91,7 +86,7 @@ class DownloadAssetDownloader : public IDownloadAssetDownloader {
 
  private:
   using PerRow = std::function<void(const DTODownloadAsset&, DownloadEventHandler)>;
-  void DownloadAssets(const std::vector<const DTODownloadAsset*>& rows, const DownloadEventHandler& handler,
+  void DownloadAssets(const std::vector<const DTODownloadAsset*>& rows, DownloadEventHandler handler,
                       DownloadCompletion completion, const PerRow& perRow);
   void FinishCurrent(const DTODownloadAsset& row, const DownloadEventHandler& handler);
   void OnDownloadError(const std::string& key, Download::DownloadRequest& request, ErrorType type);
@@ -103,7 +98,7 @@ class DownloadAssetDownloader : public IDownloadAssetDownloader {
   std::map<std::string, DownloadEventHandler, std::less<>> _downloadingBundleHandlers;
   std::vector<std::shared_ptr<Download::DownloadRequest>> _request;
   std::vector<std::shared_ptr<Download::DownloadRequest>> _errorRequests;
-  std::shared_ptr<const IBundleCatalogReader> _CatalogContainer;
+  std::shared_ptr<const IBundleCatalogReader> _catalogContainer;
   // Request callbacks may come after the downloader is gone.
   std::shared_ptr<DownloadAssetDownloader*> _self;
 };

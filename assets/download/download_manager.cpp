@@ -107,9 +107,11 @@ void DownloadManager::ClearReqest() {
 
 void DownloadManager::RemoveRequest(const DownloadRequest& request) {
   auto it = _requestTable.find(request.url);
-  // The request's queue entry sees its address gone at the executer's
-  // next poll, which comes before any waiting entry takes the slot.
-  if (it != _requestTable.end() && it->second.get() == &request) _requestTable.erase(it);
+  if (it == _requestTable.end() || it->second.get() != &request) return;
+  _requestTable.erase(it);
+  // The request's queue entry sees its address gone and leaves the active
+  // list at once, so its slot is free before anything else is started.
+  _executer->PollNow();
 }
 
 void DownloadManager::StartDownload(const RequestPtr& request) {
@@ -151,6 +153,10 @@ void DownloadManager::OnDownloadFinish(IDownloader& downloader,
     handler->OnDownloadSuccess(request->url, request->data ? *request->data : kEmpty);
   }
   ReleaseAwake(downloader);
+  // The next waiting transfers start in this frame rather than at the
+  // queue's next step: on a fast line a frame's wait per finished file
+  // would otherwise cost more than the transfer itself.
+  _executer->StartWaitingNow();
 }
 
 void DownloadManager::OnDownloadError(IDownloader& downloader,

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,19 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
   void Download();
 };
 
+// A check of a streamed body, made while it arrives. Each transfer of the
+// request starts it afresh (a retry sends the whole body again), every
+// piece reaches Append as it is written to the temporary file, and Accept
+// decides, once the body arrived whole, whether the file may replace the
+// cache file.
+class IBodyCheck {
+ public:
+  virtual ~IBodyCheck() = default;
+  virtual void Begin() = 0;
+  virtual void Append(std::span<const std::uint8_t> bytes) = 0;
+  virtual bool Accept() = 0;
+};
+
 // A bundle file: the body streams into the cache file `savePath` through
 // `temporaryPath`, and reaches `savePath` only once it arrived whole.
 class BundleDownloadRequest : public DownloadRequest {
@@ -58,10 +72,9 @@ class BundleDownloadRequest : public DownloadRequest {
   // In the incoming folder, under the save path's file name; empty when
   // that name is not a plain file name (the download then fails).
   std::string temporaryPath;
-  // Asked with the complete temporary file before it replaces the cache
-  // file (the bundle downloader's validation); false fails the transfer,
-  // its file is removed and the cache file stays as it was.
-  std::function<bool(const std::string& temporaryPath)> acceptFile;
+  // The bundle downloader's validation; when it refuses the body, the
+  // transfer fails, its file is removed and the cache file stays as it was.
+  std::shared_ptr<IBodyCheck> check;
 };
 
 // A file shipped inside the app package; only packaged groups build it.

@@ -71,12 +71,18 @@ std::shared_ptr<HTTP::IConnector> WebRequestDownloader::CreateConnector() {
 std::shared_ptr<HTTP::IConnector> WebRequestBundleDownloader::CreateConnector() {
   auto* bundle = static_cast<BundleDownloadRequest*>(request().get());
   if (bundle->temporaryPath.empty() || bundle->savePath.empty()) return nullptr;
-  return std::make_shared<HTTP::WebRequestFileConnector>(bundle->url, bundle->temporaryPath, HTTP::HTTPMethod::Get);
+  auto connector =
+      std::make_shared<HTTP::WebRequestFileConnector>(bundle->url, bundle->temporaryPath, HTTP::HTTPMethod::Get);
+  if (std::shared_ptr<IBodyCheck> check = bundle->check) {
+    check->Begin();
+    connector->set_onBody([check](std::span<const std::uint8_t> bytes) { check->Append(bytes); });
+  }
+  return connector;
 }
 
 void WebRequestBundleDownloader::OnConnectorFinished(std::shared_ptr<HTTP::ResponseData> response) {
   auto* bundle = static_cast<BundleDownloadRequest*>(request().get());
-  if (bundle->acceptFile && !bundle->acceptFile(bundle->temporaryPath)) {
+  if (bundle->check && !bundle->check->Accept()) {
     Storage::LocalFile::Delete(bundle->temporaryPath);
     auto record = std::make_shared<HTTP::ErrorResponseData>();
     record->statusCode = response ? response->statusCode : 0;

@@ -11,6 +11,14 @@ namespace {
 
 constexpr const char* kFailedPrepare = "Failed Prepare";
 
+// The error half of a request that waits for the groups to prepare: a failed
+// prepare reaches the caller as its code with kFailedPrepare.
+std::function<void(ErrorType)> PrepareFailed(const ErrorCallback& onError) {
+  return [onError](ErrorType type) {
+    if (onError) onError(type, kFailedPrepare);
+  };
+}
+
 std::vector<std::string> Distinct(const std::vector<std::string>& names) {
   std::vector<std::string> out;
   std::set<std::string> seen;
@@ -44,14 +52,28 @@ void ForEachDistinct(const std::vector<std::string>& names,
 
 AssetBundleManager::~AssetBundleManager() = default;
 
-void AssetBundleManager::Initialize() {
+void AssetBundleManager::Initialize(DownloadLocation initialLocation, DownloadLocation partialLocation) {
   DestroyLoadedBundleAll(false);
   _resolver.reset();
+  _initialLocation = initialLocation;
+  _partialLocation = partialLocation;
   _initial = std::make_unique<InitialAssetBundleController>();
   _partial = std::make_unique<PartialAssetBundleController>();
   _controllers = {_initial.get(), _partial.get()};
   _resolver = std::make_unique<DependenciesResolver>(*_initial, *_partial);
   for (auto* group : _controllers) group->Initialize();
+}
+
+void AssetBundleManager::InitializeInitialOnly(DownloadLocation initialLocation) {
+  if (!_partial) return Initialize(initialLocation, _partialLocation);
+  DestroyLoadedBundleAll(false);
+  // The resolver points at the old initial group: it goes before that group.
+  _resolver.reset();
+  _initialLocation = initialLocation;
+  _initial = std::make_unique<InitialAssetBundleController>();
+  _controllers = {_initial.get(), _partial.get()};
+  _resolver = std::make_unique<DependenciesResolver>(*_initial, *_partial);
+  _initial->Initialize();
 }
 
 void AssetBundleManager::set_timeout(float seconds) {
@@ -92,7 +114,7 @@ void AssetBundleManager::RunGroups(bool download, FinishCallback onFinish, std::
   // The step holds its run weakly; the callbacks waiting on a group hold it
   // strongly, so the run lives exactly as long as someone can continue it.
   std::weak_ptr<Run> weak = run;
-  run->next = [this, download, weak, onFinish, onError] {
+  run->next = [this, download, weak, onFinish = std::move(onFinish), onError = std::move(onError)] {
     auto held = weak.lock();
     if (!held) return;
     if (held->index == _controllers.size()) {
@@ -131,7 +153,8 @@ void AssetBundleManager::Prepare(FinishCallback onFinish, std::function<void(Err
 }
 
 ResolveError AssetBundleManager::ResolveErrorFor(ErrorCallback onError, bool loadEvent, const std::string& name) {
-  return [this, onError, loadEvent, name](bool isResolveError, ErrorType type, const std::string& message) {
+  return [this, onError = std::move(onError), loadEvent, name](bool isResolveError, ErrorType type,
+                                                               const std::string& message) {
     if (isResolveError) {
       for (auto* group : _controllers) {
         if (loadEvent) {
@@ -146,19 +169,25 @@ ResolveError AssetBundleManager::ResolveErrorFor(ErrorCallback onError, bool loa
 }
 
 void AssetBundleManager::LoadFromCacheOrDownload(const std::string& name, LoadFinish onFinish, ErrorCallback onError) {
-  Prepare([this, name, onFinish,
-           onError] { _resolver->LoadFromCacheOrDownload(name, onFinish, ResolveErrorFor(onError, false, name)); },
-          [onError](ErrorType type) {
-            if (onError) onError(type, kFailedPrepare);
-          });
+  // The error half takes its copy first: the two halves are arguments of one
+  // call, and only the second may take the callback over.
+  auto failed = PrepareFailed(onError);
+  Prepare(
+      [this, name, onFinish = std::move(onFinish), onError = std::move(onError)] {
+        _resolver->LoadFromCacheOrDownload(name, onFinish, ResolveErrorFor(onError, false, name));
+      },
+      std::move(failed));
 }
 
 void AssetBundleManager::DownloadBundle(const std::string& name, DownloadFinishEvent onFinish, ErrorCallback onError) {
-  Prepare([this, name, onFinish,
-           onError] { _resolver->DownloadBundle(name, onFinish, ResolveErrorFor(onError, false, name)); },
-          [onError](ErrorType type) {
-            if (onError) onError(type, kFailedPrepare);
-          });
+  // The error half takes its copy first: the two halves are arguments of one
+  // call, and only the second may take the callback over.
+  auto failed = PrepareFailed(onError);
+  Prepare(
+      [this, name, onFinish = std::move(onFinish), onError = std::move(onError)] {
+        _resolver->DownloadBundle(name, onFinish, ResolveErrorFor(onError, false, name));
+      },
+      std::move(failed));
 }
 
 void AssetBundleManager::LoadFromCacheOrDownload(const std::vector<std::string>& names, LoadFinishMap onFinish,
@@ -177,8 +206,16 @@ void AssetBundleManager::DownloadBundle(const std::vector<std::string>& names, D
   });
 }
 
-void AssetBundleManager::FindOrLoadBundle(const std::string& name, LoadFinish onFinish, ErrorCallback onError) {
-  _resolver->LoadBundle(name, std::move(onFinish), ResolveErrorFor(std::move(onError), true, name));
+void AssetBundleManager::FindOrLoadBundle(const std::string& name, const LoadFinish& onFinish, ErrorCallback onError) {
+  _resolver->LoadBundle(name, onFinish, ResolveErrorFor(std::move(onError), true, name));
+}
+
+void AssetBundleManager::FindOrLoadBundle(const std::vector<std::string>& names, LoadFinishMap onFinish,
+                                          ErrorCallback onError) {
+  ForEachDistinct<LoadBundleData>(names, std::move(onFinish), [&](const std::string& name, auto add) {
+    FindOrLoadBundle(
+        name, [add, name](const LoadBundleData& data) { add(name, data); }, onError);
+  });
 }
 
 std::shared_ptr<LoadBundleData> AssetBundleManager::FindOrLoadBundle(const std::string& name) {
@@ -217,6 +254,29 @@ bool AssetBundleManager::IsExistInStorage(std::string_view name) const {
     if (group->IsExistInStorage(name)) return true;
   }
   return false;
+}
+
+bool AssetBundleManager::IsExistInStorageFindFromSaveData(std::string_view name) const {
+  for (auto* group : _controllers) {
+    if (group->version().IsExistCacheFindFromSaveData(name)) return true;
+  }
+  return false;
+}
+
+std::string AssetBundleManager::FetchHashFromSaveData(std::string_view name) const {
+  for (auto* group : _controllers) {
+    if (auto saved = group->version().FindFileSaveData(name)) return saved->hash;
+  }
+  return {};
+}
+
+bool AssetBundleManager::IsExistInitialDownloadAsset() const {
+  const auto info = _initial->CreateNeededDownloadAssetInfo();
+  return info && !info->files.empty();
+}
+
+bool AssetBundleManager::IsExistInitialDownloadAssetFromLocal() const {
+  return !_initial->CreateNeededDownloadBundleListFromLocalSave().empty();
 }
 
 std::string AssetBundleManager::GetStoragePath(std::string_view name) const {
@@ -290,10 +350,8 @@ void AssetBundleManager::DestoryCache(const std::string& name) {
     if (const DTODownloadAsset* row = FindDownloadAssetInfo(name)) DownloadAssetFileUtil::DeleteCache(row->hash);
     return;
   }
-  for (auto* group : _controllers) {
-    const std::string hash = group->version().FetchHashFromSaveData(name);
-    if (!hash.empty()) return DownloadAssetFileUtil::DeleteCache(hash);
-  }
+  const std::string hash = FetchHashFromSaveData(name);
+  if (!hash.empty()) DownloadAssetFileUtil::DeleteCache(hash);
 }
 
 void AssetBundleManager::DestoryCacheAll() {

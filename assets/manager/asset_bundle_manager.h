@@ -14,6 +14,7 @@
 
 namespace Velmo::Networking::DownloadAsset {
 
+using AssetBundle::DownloadLocation;
 using LoadFinishMap = std::function<void(const std::map<std::string, LoadBundleData>&)>;
 using DownloadFinishMap = std::function<void(const std::map<std::string, DownloadBundleInfo>&)>;
 
@@ -22,8 +23,19 @@ class AssetBundleManager {
   AssetBundleManager() = default;
   ~AssetBundleManager();
 
-  // (Re)builds both groups; the bundles loaded before are released, not forced.
-  void Initialize();
+  // (Re)builds both groups; the bundles loaded before are released, not
+  // forced. Every group of this build is fetched from the asset store, so
+  // the locations are recorded for the callers that read them back.
+  void Initialize() { Initialize(DownloadLocation::Remote, DownloadLocation::Remote); }
+  void Initialize(DownloadLocation location) { Initialize(location, location); }
+  void Initialize(DownloadLocation initialLocation, DownloadLocation partialLocation);
+  // Rebuilds the initial group alone: the partial group keeps its catalog,
+  // version save, requests and listeners (the bundles loaded from either
+  // group are released as by Initialize). Builds both when there is no
+  // partial group yet.
+  void InitializeInitialOnly(DownloadLocation initialLocation);
+  DownloadLocation initialLocation() const { return _initialLocation; }
+  DownloadLocation partialLocation() const { return _partialLocation; }
 
   AssetBundleController& initial() { return *_initial; }
   AssetBundleController& partial() { return *_partial; }
@@ -48,13 +60,26 @@ class AssetBundleManager {
   void LoadFromCacheOrDownload(const std::vector<std::string>& names, LoadFinishMap onFinish, ErrorCallback onError);
   void DownloadBundle(const std::string& name, DownloadFinishEvent onFinish, ErrorCallback onError);
   void DownloadBundle(const std::vector<std::string>& names, DownloadFinishMap onFinish, ErrorCallback onError);
-  void FindOrLoadBundle(const std::string& name, LoadFinish onFinish, ErrorCallback onError);
+  void FindOrLoadBundle(const std::string& name, const LoadFinish& onFinish, ErrorCallback onError);
+  // Duplicates dropped; keyed by the requested name.
+  void FindOrLoadBundle(const std::vector<std::string>& names, LoadFinishMap onFinish, ErrorCallback onError);
   std::shared_ptr<LoadBundleData> FindOrLoadBundle(const std::string& name);
   std::shared_ptr<LoadBundleData> FindOrLoadBundle(const std::string& name, ErrorType& error);
 
   AssetBundleController* FindControllerAndInfo(std::string_view name, const DTODownloadAsset** row) const;
   const DTODownloadAsset* FindDownloadAssetInfo(std::string_view name) const;
   bool IsExistInStorage(std::string_view name) const;
+  // As the version saves record it, without the catalogs: some group's save
+  // lists the name and the cache holds the file of the saved hash.
+  bool IsExistInStorageFindFromSaveData(std::string_view name) const;
+  // The hash saved for the name by the first group whose save lists it;
+  // empty when none does.
+  std::string FetchHashFromSaveData(std::string_view name) const;
+  // Whether initial bundles still need fetching: by the catalog and the
+  // cache (false while the initial group is not prepared), or by the
+  // version save alone (saved bundles whose file is missing).
+  bool IsExistInitialDownloadAsset() const;
+  bool IsExistInitialDownloadAssetFromLocal() const;
   std::string GetStoragePath(std::string_view name) const;
   std::string GetRemotePath(std::string_view name) const;
   bool IsNeedDownloadCatalog() const;
@@ -81,6 +106,8 @@ class AssetBundleManager {
   std::unique_ptr<AssetBundleController> _partial;
   std::vector<AssetBundleController*> _controllers;
   std::unique_ptr<DependenciesResolver> _resolver;
+  DownloadLocation _initialLocation = DownloadLocation::Remote;
+  DownloadLocation _partialLocation = DownloadLocation::Remote;
 };
 
 }  // namespace Velmo::Networking::DownloadAsset

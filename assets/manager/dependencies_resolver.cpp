@@ -45,7 +45,7 @@ void DependenciesResolver::DownloadBundle(const std::string& name, DownloadFinis
   const DownloadErrorEvent passOn = [onError](ErrorType type, const std::string& text) {
     if (onError) onError(false, type, text);
   };
-  auto downloadSelf = [owner, name, onFinish, passOn] {
+  auto downloadSelf = [owner, name, onFinish = std::move(onFinish), passOn] {
     const DTODownloadAsset* row = owner->FindAssetInfo(name);
     if (row != nullptr) owner->DownloadBundle(*row, DownloadEventHandler(onFinish, passOn));
   };
@@ -71,7 +71,7 @@ std::shared_ptr<LoadBundleData> DependenciesResolver::LoadFrom(AssetBundleContro
   return data;
 }
 
-void DependenciesResolver::LoadBundle(const std::string& name, LoadFinish onFinish, ResolveError onError) {
+void DependenciesResolver::LoadBundle(const std::string& name, const LoadFinish& onFinish, ResolveError onError) {
   AssetBundleController* owner = Owner(name);
   if (owner == nullptr) {
     if (onError) onError(true, ErrorType::NotFindBundle, NotFindBundleMessage(name));
@@ -120,9 +120,10 @@ std::shared_ptr<LoadBundleData> DependenciesResolver::LoadBundleSync(const std::
 }
 
 void DependenciesResolver::LoadFromCacheOrDownload(const std::string& name, LoadFinish onFinish, ResolveError onError) {
-  DownloadBundle(
-      name, [this, name, onFinish, onError](const DownloadBundleInfo&) { LoadBundle(name, onFinish, onError); },
-      onError);
+  auto load = [this, name, onFinish = std::move(onFinish), onError](const DownloadBundleInfo&) {
+    LoadBundle(name, onFinish, onError);
+  };
+  DownloadBundle(name, std::move(load), std::move(onError));
 }
 
 }  // namespace Velmo::Networking::DownloadAsset

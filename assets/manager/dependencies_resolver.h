@@ -28,7 +28,7 @@ class DependenciesResolver {
   // Dependencies first, all at once; the bundle once every one finished.
   void DownloadBundle(const std::string& name, DownloadFinishEvent onFinish, ResolveError onError);
   // From the cache only; completes inside the call.
-  void LoadBundle(const std::string& name, LoadFinish onFinish, ResolveError onError);
+  void LoadBundle(const std::string& name, const LoadFinish& onFinish, ResolveError onError);
   // A dependency that does not load fails the whole load with its code:
   // a bundle without its dependencies is not usable.
   std::shared_ptr<LoadBundleData> LoadBundleSync(const std::string& name, ErrorType& error);

@@ -77,9 +77,14 @@ std::string SettingsFile::SettingsFileAddress() {
 void SettingsFile::DownloadSettingFile(AssetBundleManager& bundles, std::function<void()> onFinish,
                                        std::function<void(const std::string&)> onError) {
   auto& queue = Game::DownloadManager::instance();
+  // The failure half takes its copy first: both halves are arguments of one
+  // call, and only the arrival half may take the callback over.
+  auto failed = [onError](Download::DownloadRequest& dropped) {
+    if (onError) onError(dropped.error ? dropped.error->message : std::string("The settings file did not arrive"));
+  };
   auto request = queue.CreateRequest(
       SettingsFileAddress(),
-      [&bundles, onFinish, onError](Download::DownloadRequest& done) {
+      [&bundles, onFinish = std::move(onFinish), onError = std::move(onError)](Download::DownloadRequest& done) {
         const std::string text = done.data ? std::string(done.data->begin(), done.data->end()) : std::string();
         Url read;
         std::string error;
@@ -91,9 +96,7 @@ void SettingsFile::DownloadSettingFile(AssetBundleManager& bundles, std::functio
         Stored().UpdateURL(bundles);
         if (onFinish) onFinish();
       },
-      [onError](Download::DownloadRequest& failed) {
-        if (onError) onError(failed.error ? failed.error->message : std::string("The settings file did not arrive"));
-      });
+      std::move(failed));
   request->timeout = kTimeout;
   queue.RegisterRequest(request);
 }

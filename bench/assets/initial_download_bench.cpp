@@ -34,7 +34,7 @@ namespace {
 using namespace Networking::DownloadAsset;
 
 constexpr int kFiles = 200;
-constexpr size_t kFileBytes = 250 * 1000;
+constexpr size_t kFileBytes = size_t{250} * 1000;
 constexpr size_t kLargestBytes = 8u << 20;
 
 // Sets the resident peak back to the present size (Linux 4.0 on).

@@ -31,6 +31,7 @@ class TimeSpan {
   constexpr TimeSpan operator-() const { return TimeSpan(-ticks_); }
   constexpr TimeSpan operator+(TimeSpan o) const { return TimeSpan(ticks_ + o.ticks_); }
   constexpr TimeSpan operator-(TimeSpan o) const { return TimeSpan(ticks_ - o.ticks_); }
+  // NOLINTNEXTLINE(modernize-use-nullptr): a false report on the defaulted comparison, which has no pointer
   constexpr auto operator<=>(const TimeSpan&) const = default;
 
  private:

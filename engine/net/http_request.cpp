@@ -112,6 +112,12 @@ bool HttpRequest::SetResponseFile(std::string path) {
   return true;
 }
 
+bool HttpRequest::SetBodyObserver(BodyObserver observer) {
+  if (started_ || done_) return false;
+  bodyObserver_ = std::move(observer);
+  return true;
+}
+
 const std::string& HttpRequest::ResponseHeader(std::string_view name) const {
   static const std::string kEmpty;
   auto it = responseHeaders_.find(name);
@@ -300,6 +306,7 @@ bool HttpRequest::OnBodyData(const char* data, std::size_t size) {
     }
   }
   bodyBytes_ += static_cast<std::int64_t>(size);
+  if (bodyObserver_) bodyObserver_(std::span(reinterpret_cast<const std::uint8_t*>(data), size));
   return true;
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -60,6 +62,13 @@ class HttpRequest {
   // starts; its folder must exist. Returns false once the request has started.
   bool SetResponseFile(std::string path);
   const std::string& ResponseFile() const { return responseFile_; }
+
+  // Hears every piece of the response body right after it went to its sink
+  // (memory or file), so that a caller can digest a streamed body in the
+  // same pass that stores it. Runs inside the client's Poll and must not
+  // touch the request. Returns false once the request has started.
+  using BodyObserver = std::function<void(std::span<const std::uint8_t>)>;
+  bool SetBodyObserver(BodyObserver observer);
 
   // Hands the exchange to the client. Returns false when it could not start
   // (already started, aborted, invalid method, file not writable, client
@@ -124,6 +133,7 @@ class HttpRequest {
   std::vector<std::uint8_t> requestBody_;
   bool hasBody_ = false;
   std::string responseFile_;
+  BodyObserver bodyObserver_;
 
   CURL* easy_ = nullptr;
   curl_slist* headerList_ = nullptr;

@@ -38,8 +38,27 @@ void OrderUpdateExecuter::ClearAll() {
 }
 
 void OrderUpdateExecuter::OnUpdate() {
-  if (!ExecuteUpdate()) return;
-  if (!_isStopUpdateRequest) UpdateRequest();
+  if (_walking) return;
+  const Liveness::Watch alive = _liveness.watch();
+  _walking = true;
+  if (ExecuteUpdate() && !_isStopUpdateRequest) UpdateRequest();
+  if (alive) _walking = false;
+}
+
+void OrderUpdateExecuter::PollNow() {
+  if (_walking) return;
+  const Liveness::Watch alive = _liveness.watch();
+  _walking = true;
+  ExecuteUpdate();
+  if (alive) _walking = false;
+}
+
+void OrderUpdateExecuter::StartWaitingNow() {
+  if (_walking || _isStopUpdateRequest) return;
+  const Liveness::Watch alive = _liveness.watch();
+  _walking = true;
+  UpdateRequest();
+  if (alive) _walking = false;
 }
 
 // A poll or an enter action may drop the executer (its owner's work ends):

@@ -51,6 +51,15 @@ class OrderUpdateExecuter {
   // One step; the host calls it once per frame.
   void OnUpdate();
 
+  // The step's two halves on demand, for an owner that learns between
+  // frames that an active request has ended: PollNow drops the active
+  // requests whose poll says they are done, StartWaitingNow fills the free
+  // slots (unless stopped). Both do nothing while a step or one of them is
+  // under way (a call from a poll or an enter action): that walk is left to
+  // finish its own work.
+  void PollNow();
+  void StartWaitingNow();
+
  private:
   // False when a poll dropped the executer itself.
   bool ExecuteUpdate();
@@ -63,6 +72,8 @@ class OrderUpdateExecuter {
   std::string _identifier;
   // Bumped by every clear, so a step notices a clear made by its own polls.
   uint64_t _clears = 0;
+  // A step or one of its halves is walking the lists.
+  bool _walking = false;
   Liveness _liveness;
 };
 

@@ -199,7 +199,10 @@ WebRequestFileConnector::WebRequestFileConnector(const std::string& url, std::st
   Storage::LocalFile::CreateParentDirectory(path_);
 }
 
-void WebRequestFileConnector::CreateDownloadHandler() { request_->SetResponseFile(path_); }
+void WebRequestFileConnector::CreateDownloadHandler() {
+  request_->SetResponseFile(path_);
+  if (onBody_) request_->SetBodyObserver(std::move(onBody_));
+}
 
 std::shared_ptr<ResponseData> WebRequestFileConnector::CreateResponseData() {
   auto response = std::make_shared<ResponseData>();

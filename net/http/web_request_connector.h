@@ -89,6 +89,9 @@ class WebRequestFileConnector : public WebRequestConnector {
   WebRequestFileConnector(const std::string& url, std::string path, HTTPMethod method);
 
   const std::string& path() const { return path_; }
+  // Hears the body piece by piece as it is written to the file; set before
+  // Send.
+  void set_onBody(Engine::HttpRequest::BodyObserver onBody) { onBody_ = std::move(onBody); }
 
  protected:
   void CreateDownloadHandler() override;
@@ -98,6 +101,7 @@ class WebRequestFileConnector : public WebRequestConnector {
 
  private:
   std::string path_;
+  Engine::HttpRequest::BodyObserver onBody_;
 };
 
 // The API client's connectors: always the memory kind.

@@ -282,5 +282,84 @@ TEST(SettingsFileTest, ReadsOnlySettingsRecordsWithSafeAddresses) {
   EXPECT_EQ(partialOnly.isCrypto, 0);
 }
 
+TEST_F(BundleManagerTest, RebuildingTheInitialGroupAloneKeepsThePartialGroup) {
+  Connect();
+  Loaded story = Load("partial/story/1");
+  ASSERT_TRUE(story.data);
+  Listener listener;
+  bundles().partial().AddEventHandler(&listener);
+
+  DownloadAssetManager::instance().InitializeInitialOnly();
+  EXPECT_FALSE(bundles().initial().isReady());
+  EXPECT_TRUE(bundles().partial().isReady()) << "the partial group keeps its catalog";
+  EXPECT_FALSE(bundles().IsReady());
+  EXPECT_EQ(bundles().partial().FindLoadedBundle("partial/story/1"), nullptr) << "loaded bundles are released";
+  EXPECT_EQ(bundles().FindDownloadAssetInfo("initial/page/common"), nullptr);
+  EXPECT_NE(bundles().FindDownloadAssetInfo("partial/story/1"), nullptr);
+
+  // The new initial group takes its address again; a load prepares it and
+  // resolves across both groups, fetching nothing that is cached.
+  bundles().initial().SettingConnectParam(store->UrlOf("resources"), written.resourceVersion, "jp");
+  Loaded again = Load("partial/story/1");
+  ASSERT_TRUE(again.errors.empty()) << again.errors[0].second;
+  ASSERT_TRUE(again.data);
+  EXPECT_NE(bundles().initial().FindLoadedBundle("initial/page/common"), nullptr);
+  EXPECT_EQ(Fetches("partial", "partial/story/1"), 1u);
+  EXPECT_EQ(Fetches("initial", "initial/page/common"), 1u);
+
+  // The partial group's listener is still registered.
+  Load("partial/none");
+  EXPECT_FALSE(listener.downloadErrors.empty());
+}
+
+TEST_F(BundleManagerTest, SaveDataLookupsAnswerFromTheVersionSavesWithoutCatalogs) {
+  Connect();
+  bool prepared = false;
+  bundles().Prepare([&] { prepared = true; }, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return prepared; }));
+  bool done = false;
+  bundles().initial().DownloadInitialBundle(DownloadEventHandler(), [&] { done = true; });
+  ASSERT_TRUE(RunUntil([&] { return done; }));
+  Loaded story = Load("partial/story/1");
+  ASSERT_TRUE(story.data);
+  auto& facade = DownloadAssetManager::instance();
+  EXPECT_FALSE(facade.IsExistInitialDownloadAsset());
+  const std::string common = Bundle("initial", "initial/page/common").hash;
+  auto missing = [this] { return bundles().initial().CreateNeededDownloadBundleListFromLocalSave(); };
+  // Only the voice variant not in use is saved without its file.
+  EXPECT_EQ(missing(), std::vector<std::string>{Bundle("initial", "initial/audio/voice/title.kr").hash});
+
+  // New groups that have read no catalog answer from the saves alone.
+  facade.Initialize();
+  EXPECT_EQ(facade.FindDownloadAssetInfo("partial/story/1"), nullptr);
+  EXPECT_FALSE(facade.IsExistInStorage("partial/story/1"));
+  EXPECT_TRUE(facade.IsExistInStorageFindFromSaveData("partial/story/1"));
+  EXPECT_EQ(facade.FetchHashFromSaveData("partial/story/1"), Bundle("partial", "partial/story/1").hash);
+  EXPECT_EQ(facade.FetchHashFromSaveData("initial/page/common"), common);
+  EXPECT_EQ(facade.FetchHashFromSaveData("partial/none"), "");
+  EXPECT_FALSE(facade.IsExistInStorageFindFromSaveData("partial/none"));
+  EXPECT_FALSE(facade.IsExistInitialDownloadAsset()) << "the initial group is not prepared";
+  EXPECT_EQ(facade.GetStoragePath("initial/page/common"), "") << "the path needs a catalog row";
+
+  // A file gone from the cache: the save still names its hash, but the
+  // bundle no longer counts as stored and the initial group misses a file.
+  facade.DestoryCache("initial/page/common");
+  EXPECT_FALSE(DownloadAssetFileUtil::ExistsInCache(common));
+  EXPECT_FALSE(facade.IsExistInStorageFindFromSaveData("initial/page/common"));
+  EXPECT_EQ(facade.FetchHashFromSaveData("initial/page/common"), common);
+  EXPECT_TRUE(facade.IsExistInitialDownloadAssetFromLocal());
+  EXPECT_EQ(missing().size(), 2u);
+
+  for (auto* group : bundles().controllers()) {
+    group->SettingConnectParam(store->UrlOf("resources"), written.resourceVersion, "jp");
+  }
+  prepared = false;
+  facade.Prepare([&] { prepared = true; }, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return prepared; }));
+  EXPECT_TRUE(facade.IsExistInitialDownloadAsset());
+  EXPECT_EQ(facade.GetStoragePath("initial/page/common"),
+            DownloadAssetFileUtil::PrependDownloadAssetStoragePath("initial/page/common", common));
+}
+
 }  // namespace
 }  // namespace Velmo::AssetsTests

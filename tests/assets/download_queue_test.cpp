@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <span>
 
 #include "assets/cache/download_asset_file_util.h"
 #include "assets/download/download_manager.h"
@@ -114,6 +116,22 @@ TEST_F(DownloadQueueTest, AtMostFiveTransfersRunAtOnce) {
   for (const Outcome& outcome : outcomes) EXPECT_EQ(outcome.finished, 1);
   EXPECT_EQ(store->Log().PeakOpen(), 5u) << "the server saw the limit, and the limit filled";
   EXPECT_EQ(mostRunning, 5u);
+}
+
+TEST_F(DownloadQueueTest, AFinishedTransferHandsItsSlotOnInTheSameFrame) {
+  manager().set_maxConnection(1);
+  Outcome first;
+  Outcome second;
+  Register(store->UrlOf(Card(0)), first);
+  Register(store->UrlOf(Card(1)), second);
+  ASSERT_TRUE(RunUntil([&] { return first.done(); }));
+  // No frame has passed since the first one ended: the second is already
+  // the one active entry, its transfer under way.
+  EXPECT_TRUE(manager().executer().waitingRequests().empty());
+  EXPECT_EQ(manager().executer().updatingRequests().size(), 1u);
+  ASSERT_TRUE(RunUntil([&] { return second.done(); }));
+  EXPECT_EQ(second.finished, 1);
+  EXPECT_EQ(store->Log().PeakOpen(), 1u);
 }
 
 TEST_F(DownloadQueueTest, ARetryStartsBeforeTheWaitingRequests) {
@@ -286,18 +304,31 @@ TEST_F(DownloadQueueTest, ABundleFileReachesTheCacheOnlyWhenWhole) {
   EXPECT_EQ(Testing::ReadText(savePath), "old file");
   EXPECT_FALSE(Engine::FileSystem::FileExists(request->temporaryPath));
 
-  // A whole file that its check refuses never reaches the cache either.
+  // A whole file that its check refuses never reaches the cache either;
+  // the check has heard the whole body by the time it is asked.
+  struct Refusing : Networking::Download::IBodyCheck {
+    int begun = 0;
+    std::size_t heard = 0;
+    std::int64_t onDiskWhenAsked = -1;
+    std::string path;
+    void Begin() override { ++begun; }
+    void Append(std::span<const std::uint8_t> bytes) override { heard += bytes.size(); }
+    bool Accept() override {
+      onDiskWhenAsked = static_cast<std::int64_t>(std::filesystem::file_size(path));
+      return false;
+    }
+  };
   Outcome refused;
   auto checked = std::make_shared<BundleDownloadRequest>(groupUrl, savePath, info, OnFinish(refused), OnError(refused));
-  std::string checkedPath;
-  checked->acceptFile = [&](const std::string& part) {
-    checkedPath = part;
-    return false;
-  };
+  auto check = std::make_shared<Refusing>();
+  check->path = checked->temporaryPath;
+  checked->check = check;
   manager().RegisterRequest(checked);
   ASSERT_TRUE(RunUntil([&] { return refused.done(); }));
   EXPECT_EQ(refused.failed, 1);
-  EXPECT_EQ(checkedPath, checked->temporaryPath);
+  EXPECT_EQ(check->begun, 1);
+  EXPECT_EQ(static_cast<std::int64_t>(check->heard), row.size);
+  EXPECT_EQ(check->onDiskWhenAsked, row.size);
   EXPECT_EQ(Testing::ReadText(savePath), "old file");
   EXPECT_FALSE(Engine::FileSystem::FileExists(checked->temporaryPath));
 

@@ -10,6 +10,7 @@
 #include "assets/controller/asset_bundle_controller.h"
 #include "assets/download/download_manager.h"
 #include "engine/core/device.h"
+#include "engine/core/resources.h"
 #include "engine/io/app_folders.h"
 #include "engine/io/file_system.h"
 #include "engine/io/free_space.h"
@@ -335,6 +336,67 @@ TEST_F(GroupControllerTest, APrepareWhileOneRunsJoinsIt) {
   EXPECT_EQ(store->Log().EntriesFor(written.CatalogPath("Android", "partial")).size(), 1u);
   StepFrames(3);
   EXPECT_EQ(finished, 2);
+}
+
+TEST_F(GroupControllerTest, ABodyDigestedWhileItStreamsInStillCatchesOneFlippedByte) {
+  // The movie comes in many small pieces, each digested as it is written;
+  // one flipped byte anywhere fails the file, and a retry digests afresh.
+  const auto& row = Bundle("initial", "raw/movie/opening");
+  ASSERT_GT(row.size, 2000);
+  const std::string incoming = DownloadAssetFileUtil::PrependDownloadAssetIncomingPath(row.hash);
+  store->Faults().Add(Fault::Trickle(700, std::chrono::milliseconds(1)).ForPath(row.relativePath).UntilCleared());
+  struct Case {
+    const char* where;
+    std::uint64_t offset;
+  };
+  const auto size = static_cast<std::uint64_t>(row.size);
+  const Case cases[] = {{"first byte", 0}, {"inside a middle piece", size / 2 + 3}, {"last byte", size - 1}};
+  auto group = MakeGroup();
+  ASSERT_EQ(Prepare(*group), ErrorType::None);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    DownloadAssetFileUtil::DeleteCache(row.hash);
+    store->CorruptByte(row.relativePath, c.offset);
+    Outcome outcome = Download(*group, {"raw/movie/opening"});
+    ASSERT_EQ(outcome.errors.size(), 1u);
+    EXPECT_EQ(outcome.errors[0].first, ErrorType::ValidateFailed);
+    EXPECT_FALSE(DownloadAssetFileUtil::ExistsInCache(row.hash));
+    EXPECT_FALSE(Engine::FileSystem::FileExists(incoming));
+
+    group->Retry();
+    ASSERT_TRUE(RunUntil([&] { return outcome.finished > 0; }));
+    EXPECT_EQ(outcome.errors.size(), 1u);
+    EXPECT_TRUE(DownloadAssetFileUtil::ExistsInCache(row.hash));
+    auto cached = Engine::FileSystem::ReadAll(DownloadAssetFileUtil::PrependDownloadAssetCachePath(row.hash));
+    auto served = Engine::FileSystem::ReadAll(dir.path() + "/store/" + row.relativePath);
+    ASSERT_TRUE(cached && served);
+    EXPECT_EQ(*cached, *served);
+  }
+}
+
+TEST_F(GroupControllerTest, TheOfflineListLeavesOutWhatTheBuiltInListExcludes) {
+  auto group = MakeGroup();
+  EXPECT_FALSE(group->CreateNeededDownloadOfflineAssetInfo()) << "nothing before the group is prepared";
+  ASSERT_EQ(Prepare(*group), ErrorType::None);
+  const auto all = group->CreateNeededDownloadAssetInfo();
+  ASSERT_TRUE(all);
+  // Without a built-in list the offline list is the whole download list.
+  EXPECT_EQ(group->CreateNeededDownloadOfflineAssetInfo()->files, all->files);
+
+  Engine::Resources::RegisterText("offline/exclude", "initial/page/common\n*image/card*\n");
+  const auto offline = group->CreateNeededDownloadOfflineAssetInfo();
+  Engine::Resources::RegisterText("offline/exclude", "");
+  ASSERT_TRUE(offline);
+  std::vector<std::string> expected;
+  std::int64_t bytes = 0;
+  for (const std::string& name : all->files) {
+    if (name == "initial/page/common" || name.find("image/card") != std::string::npos) continue;
+    expected.push_back(name);
+    bytes += group->FindAssetInfo(name)->size;
+  }
+  ASSERT_LT(expected.size(), all->files.size());
+  EXPECT_EQ(offline->files, expected);
+  EXPECT_EQ(offline->totalByteSize, bytes);
 }
 
 }  // namespace

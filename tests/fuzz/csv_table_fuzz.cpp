@@ -3,8 +3,8 @@
 // container, keyed by id in file order, or fails as a whole and leaves it
 // empty; the two entry points of the parser agree; the rows it gives write
 // as a table that reads back to the same rows.
+#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +22,7 @@ bool SameRow(const Row& a, const Row& b) {
   return a.id == b.id && a.name == b.name && a.message == b.message && a.itemId1 == b.itemId1 &&
          a.quantity1 == b.quantity1 && a.rate1 == b.rate1 && a.itemId2 == b.itemId2 && a.quantity2 == b.quantity2 &&
          a.rate2 == b.rate2 && a.itemId3 == b.itemId3 && a.quantity3 == b.quantity3 &&
-         std::memcmp(&a.rate3, &b.rate3, sizeof a.rate3) == 0;
+         std::bit_cast<std::uint32_t>(a.rate3) == std::bit_cast<std::uint32_t>(b.rate3);
 }
 
 bool SameRows(const std::vector<Row>& a, const std::vector<Row>& b) {

@@ -1,5 +1,6 @@
 // What the mapper writes must read back to the same record: the number and
 // text forms at the edges, where the writer and the reader once disagreed.
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -28,8 +29,10 @@ T ReadBack(const T& record) {
   return back;
 }
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+// Bit for bit, so that -0.0 differs from 0.0 and a NaN matches only its own
+// payload.
+bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
 TEST(RecordMapperRoundTrip, EveryFloatAtTheEdgesReadsBackAsWritten) {
   constexpr float kMax = std::numeric_limits<float>::max();
@@ -128,7 +131,7 @@ TEST(RecordMapperRoundTrip, EveryFiniteDoubleReadsBackBitForBit) {
                                 -std::numeric_limits<double>::max(),
                                 std::numeric_limits<double>::min(),
                                 std::numeric_limits<double>::denorm_min()};
-  std::mt19937_64 random(11);
+  std::mt19937_64 random(11);  // NOLINT(cert-msc51-cpp): a fixed seed keeps a failure reproducible
   while (values.size() < 20000) {
     const std::uint64_t bits = random();
     double value;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,34 @@ TEST_F(HttpTransferTest, FileSinkWritesAsDataArrivesAndHoldsTheWholeBody) {
   std::vector<std::uint8_t> onDisk(kBigFile);
   in.read(reinterpret_cast<char*>(onDisk.data()), static_cast<std::streamsize>(onDisk.size()));
   EXPECT_TRUE(MatchesPattern(onDisk));
+}
+
+TEST_F(HttpTransferTest, ABodyObserverHearsEachPieceInTheSamePassThatWritesIt) {
+  const auto path = Testing::ScratchFolder() / "observed.bin";
+  auto request = client_->CreateRequest(server_.Url("/big"), "GET");
+  ASSERT_TRUE(request->SetResponseFile(path.string()));
+  std::vector<std::uint8_t> observed;
+  int pieces = 0;
+  ASSERT_TRUE(request->SetBodyObserver([&](std::span<const std::uint8_t> bytes) {
+    observed.insert(observed.end(), bytes.begin(), bytes.end());
+    ++pieces;
+  }));
+  ASSERT_TRUE(request->Start());
+  EXPECT_FALSE(request->SetBodyObserver(nullptr)) << "set before the start only";
+
+  gate_.Open();
+  ASSERT_TRUE(RunUntil(*client_, [&] { return request->BytesReceived() == static_cast<std::int64_t>(kBigFile / 2); }));
+  // What is on disk is exactly what the observer has heard so far.
+  EXPECT_EQ(observed.size(), kBigFile / 2);
+  EXPECT_EQ(std::filesystem::file_size(path), observed.size());
+
+  gate_.Open();
+  ASSERT_TRUE(RunUntilDone(*client_, *request));
+  EXPECT_FALSE(request->HasNetworkError()) << request->Error();
+  ASSERT_EQ(observed.size(), kBigFile);
+  EXPECT_TRUE(MatchesPattern(observed));
+  EXPECT_GT(pieces, 1);
+  EXPECT_TRUE(request->Body().empty());
 }
 
 TEST_F(HttpTransferTest, FileSinkThatCannotBeOpenedEndsTheRequestAtOnce) {

@@ -3,7 +3,8 @@
 // holds them, bytes that are not UTF-8 included.
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -43,7 +44,7 @@ class SaveRoundTripTest : public StorageTest {
   }
 };
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 TEST_F(SaveRoundTripTest, DoublesAndFloatsComeBackBitForBit) {
   MeasureRecord record;
