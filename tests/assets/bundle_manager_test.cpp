@@ -325,7 +325,7 @@ TEST_F(BundleManagerTest, SaveDataLookupsAnswerFromTheVersionSavesWithoutCatalog
   auto& facade = DownloadAssetManager::instance();
   EXPECT_FALSE(facade.IsExistInitialDownloadAsset());
   const std::string common = Bundle("initial", "initial/page/common").hash;
-  auto missing = [this] { return bundles().initial().CreateNeededDownloadBundleListFromLocalSave(); };
+  auto missing = [] { return bundles().initial().CreateNeededDownloadBundleListFromLocalSave(); };
   // Only the voice variant not in use is saved without its file.
   EXPECT_EQ(missing(), std::vector<std::string>{Bundle("initial", "initial/audio/voice/title.kr").hash});
 
