@@ -23,8 +23,8 @@ DownloadAppServices Defaults() {
   s.voiceLanguage = [] { return App::AppliSaveData::voiceLanguage(); };
   s.backTopPage = [] { Game::AppliSceneManager::instance().BackTopPage(); };
   s.historyPopBackScene = [] { Game::AppliSceneManager::instance().HistoryPopBackScene(); };
-  s.addPageScene = [](const std::string& page, std::shared_ptr<UI::SceneChangeParam> param) {
-    Game::AppliSceneManager::instance().AddPageScene(page, std::move(param));
+  s.addPageScene = [](const std::string& page, const std::shared_ptr<UI::SceneChangeParam>& param) {
+    Game::AppliSceneManager::instance().AddPageScene(page, param);
   };
   s.isTransitionProgressing = [] { return Game::SceneManager::instance().isProgressing(); };
   s.userLogin = [] { App::AppliAPIManager::instance().UserLogin(); };
