@@ -249,15 +249,10 @@ BENCHMARK(BM_FirstRun_PlainCurl)->Unit(benchmark::kMillisecond)->UseRealTime()->
 }  // namespace Velmo::Bench
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  Velmo::Bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\n");
-  reporter.PrintRatio("First-run downloads (settings, catalogs, 61 bundles, master table read) / plain libcurl",
-                      "BM_FirstRun_AppLayer", "BM_FirstRun_PlainCurl");
-  std::printf("Peak resident memory: %.1f MiB\n", reporter.Counter("BM_FirstRun_AppLayer", "peak_MiB"));
-  Velmo::Bench::Loopback::TearDown();
-  benchmark::Shutdown();
-  return 0;
+  return Velmo::Bench::RunWithRatios(argc, argv, [](const Velmo::Bench::RatioReporter& reporter) {
+    reporter.PrintRatio("First-run downloads (settings, catalogs, 61 bundles, master table read) / plain libcurl",
+                        "BM_FirstRun_AppLayer", "BM_FirstRun_PlainCurl");
+    std::printf("Peak resident memory: %.1f MiB\n", reporter.Counter("BM_FirstRun_AppLayer", "peak_MiB"));
+    Velmo::Bench::Loopback::TearDown();
+  });
 }

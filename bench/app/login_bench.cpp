@@ -291,14 +291,9 @@ BENCHMARK(BM_Login_PlainCurl)->Unit(benchmark::kMillisecond)->UseRealTime()->Rep
 }  // namespace Velmo::Bench
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  Velmo::Bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\n");
-  reporter.PrintRatio("Login (session, user info of 600 cards, behaviour log) / plain libcurl", "BM_Login_AppLayer",
-                      "BM_Login_PlainCurl", "target: at most 1.5x");
-  Velmo::Bench::Loopback::TearDown();
-  benchmark::Shutdown();
-  return 0;
+  return Velmo::Bench::RunWithRatios(argc, argv, [](const Velmo::Bench::RatioReporter& reporter) {
+    reporter.PrintRatio("Login (session, user info of 600 cards, behaviour log) / plain libcurl", "BM_Login_AppLayer",
+                        "BM_Login_PlainCurl", "target: at most 1.5x");
+    Velmo::Bench::Loopback::TearDown();
+  });
 }

@@ -244,14 +244,9 @@ BENCHMARK(BM_Exchange_PlainCurl)->Unit(benchmark::kMicrosecond)->UseRealTime()->
 }  // namespace Velmo::Bench
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  Velmo::Bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\n");
-  reporter.PrintRatio("API exchange (10 KB post, 100 KB answer) / plain libcurl", "BM_Exchange_Client",
-                      "BM_Exchange_PlainCurl", "target: at most 1.3x");
-  Velmo::Bench::Loopback::TearDown();
-  benchmark::Shutdown();
-  return 0;
+  return Velmo::Bench::RunWithRatios(argc, argv, [](const Velmo::Bench::RatioReporter& reporter) {
+    reporter.PrintRatio("API exchange (10 KB post, 100 KB answer) / plain libcurl", "BM_Exchange_Client",
+                        "BM_Exchange_PlainCurl", "target: at most 1.3x");
+    Velmo::Bench::Loopback::TearDown();
+  });
 }

@@ -69,4 +69,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, Times> times_;
 };
 
+// The main of a ratio benchmark: runs what the command line selects through
+// a RatioReporter, then hands the reporter to `report` for the ratio lines.
+template <class Report>
+int RunWithRatios(int& argc, char** argv, Report report) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\n");
+  report(reporter);
+  benchmark::Shutdown();
+  return 0;
+}
+
 }  // namespace Velmo::Bench
