@@ -33,9 +33,10 @@ constexpr std::size_t kMaxBodyBytes = std::size_t{8} * 1024 * 1024;
 }  // namespace
 
 GameServer::GameServer(GameServerOptions options)
-    : options_(std::move(options)), exchange_(handlers_, players_, faults_, maskKey_) {
+    : options_(std::move(options)), outcomes_(options_.outcomeSeed), exchange_(handlers_, players_, faults_, maskKey_) {
   RegisterBuiltinHandlers(handlers_, BuiltinSettings{options_.resourceVersion});
   RegisterUserInfoHandlers(handlers_, options_.userInfoFixture);
+  // The game's own endpoints, one registration per area.
   exchange_.SetResponseEncryption(options_.responseEncryption);
   exchange_.SetClock(options_.clock);
   exchange_.SetOnPlayersChanged([this] { SaveState(); });

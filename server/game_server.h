@@ -6,6 +6,7 @@
 #include "server/api_exchange.h"
 #include "server/fault_switches.h"
 #include "server/handler_registry.h"
+#include "server/outcome_random.h"
 #include "server/player_store.h"
 #include "server/request_log.h"
 #include "server/rsa_private_key.h"
@@ -55,6 +56,7 @@ class GameServer {
   FaultSwitches& Faults() { return faults_; }
   RequestLog& Log() { return log_; }
   PlayerStore& Players() { return players_; }
+  OutcomeRandom& Outcomes() { return outcomes_; }
 
  private:
   void Console(const RequestRecord& record, const ExchangeResponse& response) const;
@@ -66,6 +68,7 @@ class GameServer {
   HandlerRegistry handlers_;
   FaultSwitches faults_;
   RequestLog log_;
+  OutcomeRandom outcomes_;
   ApiExchange exchange_;
   std::unique_ptr<httplib::Server> http_;
   std::thread thread_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,8 @@ struct GameServerOptions {
   bool verbose = false;
   ConsoleSink console;  // null: silent
   ServerClock clock;    // null: the system clock
+  // Seeds the generator behind the outcomes the server decides by chance.
+  std::uint64_t outcomeSeed = 1;
 
   // Everything pointed at the fixtures folder.
   static GameServerOptions Defaults();
