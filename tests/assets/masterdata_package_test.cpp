@@ -74,6 +74,40 @@ TEST_F(MasterDataPackageTest, TablesSwitchFromTheBuiltInCopyToThePackageAndBack)
   EXPECT_EQ(Ok(), "OK");
 }
 
+TEST_F(MasterDataPackageTest, OnlyAnInitialGroupDownloadThatFetchedSomethingClearsTheTables) {
+  Connect();
+  bool prepared = false;
+  DownloadAssetManager::instance().Prepare([&] { prepared = true; }, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return prepared; }));
+  int completed = 0;
+  DownloadAssetManager::initial().DownloadInitialBundle(std::vector<std::string>{"initial/master"},
+                                                        DownloadEventHandler(), [&] { ++completed; });
+  ASSERT_TRUE(RunUntil([&] { return completed == 1; }));
+  ASSERT_EQ(Ok(), "Package OK");
+  ASSERT_TRUE(Game::DTOCache::instance().Exists("message")) << "read from the package and cached";
+
+  struct Case {
+    const char* what;
+    bool partialGroup;
+    std::vector<std::string> names;
+    bool clears;
+  };
+  const Case cases[] = {
+      {"a partial-group download", true, {"partial/story/1"}, false},
+      {"an initial download of nothing", false, {}, false},
+      {"an initial download of a bundle", false, {"initial/page/common"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(Ok(), "Package OK");
+    auto& group = c.partialGroup ? DownloadAssetManager::partial() : DownloadAssetManager::initial();
+    const int before = completed;
+    group.DownloadInitialBundle(c.names, DownloadEventHandler(), [&] { ++completed; });
+    ASSERT_TRUE(RunUntil([&] { return completed == before + 1; }));
+    EXPECT_EQ(Game::DTOCache::instance().Exists("message"), !c.clears);
+  }
+}
+
 TEST_F(MasterDataPackageTest, TheLoaderGivesNothingUntilThePackageIsThereAndTheTableExists) {
   MasterData::AssetBundleCSVLoader loader;
   EXPECT_FALSE(loader.Load("card").has_value());
