@@ -163,8 +163,12 @@ class AppSession::StartUp {
   StartUp(std::string nickName, std::string resourceVersion, DownloadCounter& counter)
       : nickName_(std::move(nickName)), resourceVersion_(std::move(resourceVersion)), counter_(counter) {}
 
-  void Begin() {
-    busy_ = true;
+  // The title page's own steps start once it is shown: a page change the
+  // login asks for while the title's transition still runs would be
+  // dropped.
+  void BeginWhenTitleShown(bool titleShown) {
+    if (begun_ || !titleShown) return;
+    begun_ = true;
     Downloads().DownloadSettingFile(Guarded(alive_, [this] { ApplyResourceVersion(); }),
                                     Guarded(alive_, [this](const std::string& error) {
                                       Fail("the settings file could not be read (" + error + ")");
@@ -212,7 +216,8 @@ class AppSession::StartUp {
   std::string nickName_;
   std::string resourceVersion_;
   DownloadCounter& counter_;
-  bool busy_ = false;
+  bool begun_ = false;
+  bool busy_ = true;
   std::string failure_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
@@ -253,7 +258,6 @@ bool AppSession::Start(std::string& error) {
 
   counter_ = std::make_unique<DownloadCounter>();
   startUp_ = std::make_unique<StartUp>(options_.nickName, services_->resourceVersion(), *counter_);
-  startUp_->Begin();
   return true;
 }
 
@@ -263,6 +267,8 @@ void AppSession::Step() {
   // while an answer is on its way, and costs nothing when none is.
   Engine::HttpClient::Default().WaitForActivity(static_cast<int>(kFrameSeconds * 1000));
   runtime_->Step();
+  if (startUp_)
+    startUp_->BeginWhenTitleShown(CurrentPage() == kTitlePage && !Game::SceneManager::instance().isProgressing());
 }
 
 double AppSession::FrameSeconds() const { return kFrameSeconds; }

@@ -86,7 +86,13 @@ LocalServices::LocalServices() = default;
 LocalServices::~LocalServices() { Stop(); }
 
 bool LocalServices::Start(const std::string& dataDir, std::string& error) {
-  server_ = std::make_unique<Server::GameServer>(Server::GameServerOptions::Defaults());
+  // The players live in the data folder too, so a run that keeps its
+  // folder (--data) logs in again with the account it stored.
+  Server::GameServerOptions options = Server::GameServerOptions::Defaults();
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir + "/game-server", ec);
+  options.stateFile = dataDir + "/game-server/players.json";
+  server_ = std::make_unique<Server::GameServer>(options);
   if (!server_->Start(&error)) {
     error = "the local game server did not start: " + error;
     return false;
@@ -95,7 +101,6 @@ bool LocalServices::Start(const std::string& dataDir, std::string& error) {
   store_ = std::make_unique<Server::AssetStore>(Server::AssetStoreOptions::Defaults(storeRoot));
   // The store's address is known once it listens; the settings file that
   // names it is written into its tree right after, before any client asks.
-  std::error_code ec;
   std::filesystem::create_directories(storeRoot, ec);
   if (!store_->Start(&error)) {
     error = "the local asset store did not start: " + error;

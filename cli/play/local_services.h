@@ -3,8 +3,9 @@
 // into the data folder at start-up from fixed contents (the master package
 // with the shipped texts and a music table, the page bundles of the
 // repository's layouts/bundles folder, a common bundle, the opening movie,
-// one music track and the settings file), so every run begins from a fresh
-// install and fetches the same files and bytes.
+// one music track and the settings file), so a run in a new data folder
+// begins from a fresh install and fetches the same files and bytes. The
+// game server keeps its players in the data folder as well.
 #pragma once
 
 #include <memory>

@@ -53,13 +53,14 @@ class AppSessionTest : public ::testing::Test {
     Engine::AppFolders::Reset();
   }
 
-  // One fresh install running the script.
-  std::string Run(const std::string& script, int* status) {
+  // One run of the script: a fresh install, or one that keeps `folder`.
+  std::string Run(const std::string& script, int* status, const std::string& folder = "") {
     Testing::TempFolder dir;
+    const std::string data = folder.empty() ? dir.path() : folder;
     ResetClientState();
-    Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/app"));
+    Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(data + "/app"));
     Cli::Play::AppSessionOptions options;
-    options.dataDir = dir.path();
+    options.dataDir = data;
     std::istringstream in(script);
     std::ostringstream out;
     {
@@ -108,6 +109,19 @@ TEST_F(AppSessionTest, DecliningTheDownloadReturnsToTheTitleWithNothingFetched) 
   EXPECT_EQ(last.rfind("== page title ==\npopups: none\n", 0), 0u) << transcript;
   EXPECT_NE(last.find("AppliSceneManager/MainContent/Title  text \"Velmo\""), std::string::npos) << last;
   EXPECT_EQ(transcript.find("download: "), std::string::npos) << "nothing was fetched";
+}
+
+TEST_F(AppSessionTest, AKeptDataFolderLogsInWithItsAccountStraightToTheHomePage) {
+  Testing::TempFolder dir;
+  int status = -1;
+  const std::string first = Run(ReadWhole(VELMO_FIRST_RUN_SCRIPT), &status, dir.path());
+  ASSERT_EQ(status, 0) << first;
+  const std::string again = Run("", &status, dir.path());
+  EXPECT_EQ(status, 0) << again;
+  // No question and no download: the stored account and bundles serve.
+  EXPECT_EQ(again.find("DownloadConfirmationPopup"), std::string::npos) << again;
+  EXPECT_EQ(again.find("download: "), std::string::npos) << again;
+  EXPECT_NE(again.find("passed page title\n== page mypage ==\n"), std::string::npos) << again;
 }
 
 }  // namespace
