@@ -48,6 +48,17 @@ class MasterDataPackageTest : public AssetsTest {
   void Connect() {
     DownloadAssetManager::instance().SettingConnectParam(store->UrlOf("resources"), written.resourceVersion, "jp");
   }
+  // Connects, prepares both groups and downloads the master package.
+  void FetchPackage() {
+    Connect();
+    bool prepared = false;
+    DownloadAssetManager::instance().Prepare([&] { prepared = true; }, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return prepared; }));
+    bool fetched = false;
+    DownloadAssetManager::initial().DownloadInitialBundle(std::vector<std::string>{"initial/master"},
+                                                          DownloadEventHandler(), [&] { fetched = true; });
+    ASSERT_TRUE(RunUntil([&] { return fetched; }));
+  }
   static std::string Ok() { return MessageMasterAccessor::GetMessage(MessageDefine::message_ok); }
 };
 
@@ -75,16 +86,10 @@ TEST_F(MasterDataPackageTest, TablesSwitchFromTheBuiltInCopyToThePackageAndBack)
 }
 
 TEST_F(MasterDataPackageTest, OnlyAnInitialGroupDownloadThatFetchedSomethingClearsTheTables) {
-  Connect();
-  bool prepared = false;
-  DownloadAssetManager::instance().Prepare([&] { prepared = true; }, nullptr);
-  ASSERT_TRUE(RunUntil([&] { return prepared; }));
-  int completed = 0;
-  DownloadAssetManager::initial().DownloadInitialBundle(std::vector<std::string>{"initial/master"},
-                                                        DownloadEventHandler(), [&] { ++completed; });
-  ASSERT_TRUE(RunUntil([&] { return completed == 1; }));
+  ASSERT_NO_FATAL_FAILURE(FetchPackage());
   ASSERT_EQ(Ok(), "Package OK");
   ASSERT_TRUE(Game::DTOCache::instance().Exists("message")) << "read from the package and cached";
+  int completed = 0;
 
   struct Case {
     const char* what;
@@ -111,14 +116,7 @@ TEST_F(MasterDataPackageTest, OnlyAnInitialGroupDownloadThatFetchedSomethingClea
 TEST_F(MasterDataPackageTest, TheLoaderGivesNothingUntilThePackageIsThereAndTheTableExists) {
   MasterData::AssetBundleCSVLoader loader;
   EXPECT_FALSE(loader.Load("card").has_value());
-  Connect();
-  bool prepared = false;
-  DownloadAssetManager::instance().Prepare([&] { prepared = true; }, nullptr);
-  ASSERT_TRUE(RunUntil([&] { return prepared; }));
-  int completed = 0;
-  DownloadAssetManager::initial().DownloadInitialBundle(std::vector<std::string>{"initial/master"},
-                                                        DownloadEventHandler(), [&] { ++completed; });
-  ASSERT_TRUE(RunUntil([&] { return completed == 1; }));
+  ASSERT_NO_FATAL_FAILURE(FetchPackage());
   EXPECT_EQ(loader.Load("card"), std::optional<std::string>("id,name\n1,Mio\n"));
   EXPECT_FALSE(loader.Load("chara").has_value());
 }
