@@ -302,7 +302,8 @@ std::string AppSession::Notice() const {
   const std::string& title = popup->_titleText->text;
   if (title.empty() || title != ::DTO::Accessor::MessageMasterAccessor::GetMessage(MessageDefine::game_error))
     return {};
-  return "the client shows an error: " + title + ": " + (popup->_messageText ? popup->_messageText->text : "");
+  const std::string message = popup->_messageText ? popup->_messageText->text : std::string();
+  return "the client shows an error: " + title + (message.empty() ? "" : ": " + message);
 }
 
 void AppSession::Shutdown() {

@@ -5,6 +5,7 @@
 // ends on the home page "mypage", with the same transcript on every run.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -122,6 +123,19 @@ TEST_F(AppSessionTest, AKeptDataFolderLogsInWithItsAccountStraightToTheHomePage)
   EXPECT_EQ(again.find("DownloadConfirmationPopup"), std::string::npos) << again;
   EXPECT_EQ(again.find("download: "), std::string::npos) << again;
   EXPECT_NE(again.find("passed page title\n== page mypage ==\n"), std::string::npos) << again;
+}
+
+TEST_F(AppSessionTest, AnAccountTheServerDoesNotKnowEndsAtTheErrorPopupWithANote) {
+  Testing::TempFolder dir;
+  int status = -1;
+  ASSERT_NE(Run(ReadWhole(VELMO_FIRST_RUN_SCRIPT), &status, dir.path()).find("== page mypage =="), std::string::npos);
+  // The game server forgets its players; the app keeps its account.
+  std::filesystem::remove_all(dir.path() + "/game-server");
+  const std::string transcript = Run("", &status, dir.path());
+  EXPECT_EQ(status, 0) << transcript;
+  EXPECT_NE(transcript.find("\nnote: the client shows an error: "), std::string::npos) << transcript;
+  EXPECT_NE(transcript.find("[1] PopupManager/MessageSmallPopup/PopupBody/ButtonRoot/Positive"), std::string::npos)
+      << "the error popup's way back is the one thing to tap";
 }
 
 }  // namespace
