@@ -136,7 +136,8 @@ void RegisterCardHandlers(HandlerRegistry& registry) {
   registry.Register("card/favorite/profile", Favorite("profile"));
   registry.Register("card/charm/unlock/item", CharmUnlock(true));
   registry.Register("card/charm/unlock/currency", CharmUnlock(false));
-  registry.Register("card/potential", [](const json::value&, PlayerContext&) { return HandlerResult::Ok(json::object{}); });
+  registry.Register("card/potential",
+                    [](const json::value&, PlayerContext&) { return HandlerResult::Ok(json::object{}); });
   registry.Register("card/register", [](const json::value& post, PlayerContext&) {
     return HandlerResult::Ok(json::object{
         {"User", json::object{{"cardId", PostInt(post, "cardId")}, {"sceneId", PostInt(post, "sceneId")}}}});

@@ -37,10 +37,10 @@ HandlerResult DeckSave(const json::value& post, PlayerContext& context) {
   json::object& decks = Object(User(context), "Deck");
   KeepDecks(Array(decks, "Work"), post, "Work");
   KeepDecks(Array(decks, "Lesson"), post, "Lesson");
-  return HandlerResult::Ok(json::object{
-      {"User", json::object{{"Deck", json::object{{"Work", Array(decks, "Work")},
-                                                  {"Lesson", Array(decks, "Lesson")},
-                                                  {"SpecialWork", json::array{}}}}}}});
+  return HandlerResult::Ok(
+      json::object{{"User", json::object{{"Deck", json::object{{"Work", Array(decks, "Work")},
+                                                               {"Lesson", Array(decks, "Lesson")},
+                                                               {"SpecialWork", json::array{}}}}}}});
 }
 
 // Another player's work decks with the cards in them.

@@ -76,8 +76,10 @@ HandlerResult Nominate(const json::value& post, PlayerContext& context) {
   json::array& charas = Array(*user, "Chara");
   json::object* chara = Find(charas, charaId, "masterId");
   if (chara == nullptr) {
-    chara = &Upsert(charas, json::object{{"id", NextId(charas)}, {"masterId", charaId}, {"experience", 0},
-                                         {"gender", Int(*user, "gender")}});
+    chara = &Upsert(
+        charas,
+        json::object{
+            {"id", NextId(charas)}, {"masterId", charaId}, {"experience", 0}, {"gender", Int(*user, "gender")}});
   }
   (*chara)["experience"] = Int(*chara, "experience") + kStepExperience;
   json::object answer = FavoriteFields(*user);

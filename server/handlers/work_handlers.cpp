@@ -65,9 +65,9 @@ HandlerResult Start(const json::value& post, PlayerContext& context) {
                                 {"usedAp", usedAp},
                                 {"useEventItemId", 0},
                                 {"status", 1}});
-  return HandlerResult::Ok(json::object{
-      {"User", WorkUser(user, workId, json::array{})},
-      {"Extra", json::object{{"BeforeWorkScore", StoredScore(user, workId)}, {"CurrentWorkScore", 0}}}});
+  return HandlerResult::Ok(
+      json::object{{"User", WorkUser(user, workId, json::array{})},
+                   {"Extra", json::object{{"BeforeWorkScore", StoredScore(user, workId)}, {"CurrentWorkScore", 0}}}});
 }
 
 // A skip scores as one turn of three sets; an end scores its posted sets.

@@ -59,7 +59,8 @@ void MergePlayResult(std::int32_t workId, const WorkUserResponse& response, bool
   // it comes, since the result page still shows it.
   Merge::Update(UserData::Item(), user.Item);
   Merge::Update(UserData::Memory().Story.Chara, user.Memory.Story.Chara);
-  if (IWorkPlayKeeper* keeper = WorkPlayKeeper::Get()) keeper->KeepReward(response.Reward.value_or(std::vector<Logic::Reward>{}));
+  if (IWorkPlayKeeper* keeper = WorkPlayKeeper::Get())
+    keeper->KeepReward(response.Reward.value_or(std::vector<Logic::Reward>{}));
   if (mergeWorkLists) {
     Merge::Update(UserData::Work().Stage, user.Work.Stage);
     Merge::Update(UserData::Work().Status, user.Work.Status);
