@@ -287,6 +287,7 @@ void AppliSaveData::OnSingletonCreated() {
 void AppliSaveData::OnDestroy() {
   if (Game::MainThreadDelegator::exists()) Game::MainThreadDelegator::instance().RemoveUpdateEvent(_updateId);
   if (Player::UserData::exists()) Player::UserData::SetGenderListener(nullptr);
+  UninstallWorkPlayKeeper();
 }
 
 }  // namespace Velmo::App

@@ -54,4 +54,9 @@ void InstallWorkPlayKeeper() {
   Player::UserData::SetReleaseNoticeBook(std::move(book));
 }
 
+void UninstallWorkPlayKeeper() {
+  API::WorkPlayKeeper::Set(nullptr);
+  Player::UserData::SetReleaseNoticeBook({});
+}
+
 }  // namespace Velmo::App

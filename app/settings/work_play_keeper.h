@@ -7,5 +7,7 @@ namespace Velmo::App {
 
 // Installs both for the run; called when the settings record comes up.
 void InstallWorkPlayKeeper();
+// Takes both away again when the record goes, so no answer brings it back.
+void UninstallWorkPlayKeeper();
 
 }  // namespace Velmo::App
