@@ -12,6 +12,8 @@
 
 #include "net/api/json_api_request.h"
 
+// The arguments name types and a class, which cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define VELMO_MERGING_ENDPOINT(Name, Post, Response) \
   class Name : public ::Velmo::Networking::API::JsonAPIRequest<Post, Response> { \
    public: \
@@ -22,3 +24,4 @@
     void OnReceived(const ::Velmo::Engine::HttpHeaderMap& headers, \
                     const std::shared_ptr<Response>& response) override; \
   };
+// NOLINTEND(bugprone-macro-parentheses)

@@ -79,7 +79,7 @@ HandlerResult Sell(const json::value& post, PlayerContext& context) {
 }
 
 // The favourite of the home page ("mypage") or the profile.
-Handler Favorite(std::string prefix) {
+Handler Favorite(const std::string& prefix) {
   return [prefix](const json::value& post, PlayerContext& context) {
     json::object& user = User(context);
     const json::object* card = Find(Array(user, "Card"), PostInt(post, "userCardId"));

@@ -28,7 +28,8 @@ void KeepAnswerAndStamina(const WorkUserResponse& response) {
   if (IWorkPlayKeeper* keeper = WorkPlayKeeper::Get()) {
     Util::CloneResult<WorkResponse::User> copy = Util::MemoryUtil::Clone(user);
     if (!copy.IsOk()) Engine::Console::Error("work answer: " + copy.error);
-    keeper->KeepAnswer(copy.IsOk() ? std::move(*copy.value) : user, response.Extra.value_or(Extra{}));
+    WorkResponse::User kept = copy.IsOk() ? std::move(*copy.value) : WorkResponse::User(user);
+    keeper->KeepAnswer(std::move(kept), response.Extra.value_or(Extra{}));
   }
   UserData::set_lpStock(user.lpStock);
   UserData::set_lpRecoveryAt(user.lpRecoveryAt);
