@@ -1,6 +1,11 @@
 #include "server/game_server.h"
 
 #include "server/builtin_handlers.h"
+#include "server/handlers/card_handlers.h"
+#include "server/handlers/setting_handlers.h"
+#include "server/handlers/shop_handlers.h"
+#include "server/handlers/tutorial_handlers.h"
+#include "server/handlers/work_handlers.h"
 #include "server/static_pages.h"
 #include "server/user_info_handlers.h"
 #include "server/wire_protocol.h"
@@ -37,6 +42,11 @@ GameServer::GameServer(GameServerOptions options)
   RegisterBuiltinHandlers(handlers_, BuiltinSettings{options_.resourceVersion});
   RegisterUserInfoHandlers(handlers_, options_.userInfoFixture);
   // The game's own endpoints, one registration per area.
+  RegisterWorkHandlers(handlers_, outcomes_);
+  RegisterCardHandlers(handlers_);
+  RegisterShopHandlers(handlers_);
+  RegisterTutorialHandlers(handlers_, outcomes_);
+  RegisterSettingHandlers(handlers_);
   exchange_.SetResponseEncryption(options_.responseEncryption);
   exchange_.SetClock(options_.clock);
   exchange_.SetOnPlayersChanged([this] { SaveState(); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/settings/work_play_keeper.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "assets/download_asset_manager.h"
 #include "engine/core/device.h"
@@ -279,12 +280,14 @@ void AppliSaveData::OnSingletonCreated() {
   });
   UI::UISettings::SetTutorialProbe([] { return TutorialRuns(); });
   Player::UserData::SetGenderListener([](std::int32_t gender) { set_gender(gender); });
+  InstallWorkPlayKeeper();
   PublishLanguage();
 }
 
 void AppliSaveData::OnDestroy() {
   if (Game::MainThreadDelegator::exists()) Game::MainThreadDelegator::instance().RemoveUpdateEvent(_updateId);
   if (Player::UserData::exists()) Player::UserData::SetGenderListener(nullptr);
+  UninstallWorkPlayKeeper();
 }
 
 }  // namespace Velmo::App

@@ -15,6 +15,7 @@
 #include <boost/describe.hpp>
 
 #include "net/endpoints/response_base.h"
+#include "net/endpoints/work/work_response.h"
 #include "player/records/card.h"
 #include "player/records/lesson_turns.h"
 #include "player/records/progress.h"
@@ -123,24 +124,9 @@ struct TurnHistory {
 };
 BOOST_DESCRIBE_STRUCT(TurnHistory, (), (turn, selectedCards))
 
-// The player part of a work end or skip answer, kept so that the result
-// page can apply it after a resume.
-struct WorkResponseUser {
-  Player::UserMemory Memory;
-  std::vector<Player::UserCurrency> Currency;
-  std::vector<Player::UserItem> Item;
-  std::vector<Player::Card> Card;
-  std::vector<Logic::Chara> Chara;
-  Logic::Work Work;
-  std::int32_t experience = 0;
-  std::int32_t lpStock = 0;
-  std::optional<std::string> lpRecoveryAt;
-  std::int32_t apStock = 0;
-  std::optional<std::string> apRecoveryAt;
-};
-BOOST_DESCRIBE_STRUCT(WorkResponseUser, (),
-                      (Memory, Currency, Item, Card, Chara, Work, experience, lpStock, lpRecoveryAt, apStock,
-                       apRecoveryAt))
+// The player part of a work answer, kept so that the result page can apply
+// it after a resume.
+using WorkResponseUser = API::WorkResponse::User;
 
 // The state of a running work game, saved at its save points so that the
 // game resumes or its result is applied after a crash.

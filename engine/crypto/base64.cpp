@@ -3,7 +3,9 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <cstdint>
 
 namespace Velmo::Engine {
 
@@ -15,11 +17,19 @@ constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn
 // this many bytes (a multiple of 3, so no piece but the last is padded).
 constexpr size_t kEncodeChunk = size_t{3} * 1024 * 1024;
 
+// The value of every byte as an alphabet character, -1 outside it: one
+// look-up per character, since answers of hundreds of kilobytes are checked
+// character by character.
+constexpr std::array<int8_t, 256> kValues = [] {
+  std::array<int8_t, 256> values{};
+  values.fill(-1);
+  for (size_t i = 0; i < kAlphabet.size(); ++i)
+    values[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int8_t>(i);
+  return values;
+}();
+
 // The value of an alphabet character, or -1.
-int ValueOf(char c) {
-  const size_t at = kAlphabet.find(c);
-  return at == std::string_view::npos ? -1 : static_cast<int>(at);
-}
+int ValueOf(char c) { return kValues[static_cast<unsigned char>(c)]; }
 
 CryptoResult<Bytes> Invalid(const std::string& reason, size_t position) {
   return CryptoResult<Bytes>::Fail(CryptoError::InvalidBase64,

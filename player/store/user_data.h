@@ -21,6 +21,7 @@
 #include "player/event/event_state.h"
 #include "player/records/user.h"
 #include "player/store/change_notification.h"
+#include "player/store/release_notices.h"
 #include "player/store/user_data_fields.h"
 
 namespace Velmo::Player {
@@ -88,6 +89,22 @@ class UserData : public Util::SingletonComponent<UserData> {
   // empty one.
   static std::shared_ptr<WorkDeck> GetWorkDeck(std::int32_t deckNo, std::int32_t eventId = 0);
   static LessonDeck GetLessonDeck(std::int32_t deckNo);
+  // Works and their release notices -------------------------------------------
+  // The next level of a work: of the plain works for event id 0, else of
+  // the event's works (its encores when `isEncore`); 1 for a work never
+  // played, 50 once complete.
+  static std::int32_t GetNextWorkLevel(std::int32_t workId, std::int32_t eventId, bool isEncore);
+  // Announces once that the work after `workId` is released: true when the
+  // work notice waits on `workId`, the work has a stage record, the next
+  // work (id + 1) has a master row whose start has come (an unreadable
+  // start counts as come), and the work's unlock level lies between
+  // `beforeLevel` and the stage's next level, both included. The notice
+  // then moves to the next work, due, and is saved.
+  static bool CheckNewReleaseWork(std::int32_t workId, std::int32_t beforeLevel);
+  // The lesson chapter check of the installed book; false without one.
+  static bool CheckNewReleaseLesson();
+  static void SetReleaseNoticeBook(ReleaseNoticeBook book);
+
   // The app settings record keeps the player's gender; the full update hands
   // the incoming one here.
   static void SetGenderListener(std::function<void(std::int32_t gender)> listener);

@@ -1,0 +1,27 @@
+// The release notices: the work (and the main lesson chapter) the player is
+// to be told about next, and whether that telling is due. They are kept in
+// the app settings record, which sits above the player state, so the app
+// hands the store a book of accessors when its record comes up. Without a
+// book no notice is kept and no release check announces anything.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace Velmo::Player {
+
+struct ReleaseNotice {
+  std::int32_t id = 0;  // the work or lesson chapter the notice waits on
+  bool notify = false;  // a release is waiting to be shown
+};
+
+struct ReleaseNoticeBook {
+  std::function<ReleaseNotice()> work;
+  // Stores the work notice and writes the settings record at once.
+  std::function<void(ReleaseNotice)> setWork;
+  // The lesson chapter check: the lessons own the rule that unlocks a
+  // chapter, so they supply the whole check; none announces nothing.
+  std::function<bool()> checkLesson;
+};
+
+}  // namespace Velmo::Player

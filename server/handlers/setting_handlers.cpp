@@ -1,0 +1,114 @@
+#include "server/handlers/setting_handlers.h"
+
+#include "server/handlers/player_tables.h"
+#include "server/result_code.h"
+
+#include <algorithm>
+#include <set>
+
+namespace Velmo::Server {
+
+namespace json = boost::json;
+using namespace Tables;
+
+namespace {
+
+// The longest nickname the registration accepts.
+constexpr std::size_t kNickNameBytes = 30;
+constexpr int kWorkDeckSlots = 12;
+
+// The posted decks of one kind replace the stored ones of the same number.
+void KeepDecks(json::array& stored, const json::value& post, std::string_view key) {
+  const json::value* posted = post.is_object() ? post.get_object().if_contains(key) : nullptr;
+  if (posted == nullptr || !posted->is_array()) return;
+  for (const json::value& entry : posted->get_array()) {
+    if (!entry.is_object()) continue;
+    const std::int64_t deckNo = Int(entry.get_object(), "deckNo");
+    json::object* same = Find(stored, deckNo, "deckNo");
+    if (same != nullptr) {
+      *same = entry.get_object();
+    } else {
+      stored.push_back(entry);
+    }
+  }
+}
+
+HandlerResult DeckSave(const json::value& post, PlayerContext& context) {
+  json::object& decks = Object(User(context), "Deck");
+  KeepDecks(Array(decks, "Work"), post, "Work");
+  KeepDecks(Array(decks, "Lesson"), post, "Lesson");
+  return HandlerResult::Ok(
+      json::object{{"User", json::object{{"Deck", json::object{{"Work", Array(decks, "Work")},
+                                                               {"Lesson", Array(decks, "Lesson")},
+                                                               {"SpecialWork", json::array{}}}}}}});
+}
+
+// Another player's work decks with the cards in them.
+HandlerResult DeckProfile(const json::value& post, PlayerContext& context) {
+  std::optional<Player> other = context.players.Find(PostText(post, "playerId"));
+  if (!other) return HandlerResult::Error(ResultCode::kShowMessage, "no such player");
+  json::value& stored = other->state["User"];
+  if (!stored.is_object()) stored = json::object();
+  json::object& user = stored.get_object();
+  json::array& works = Array(Object(user, "Deck"), "Work");
+  std::set<std::int64_t> inDecks;
+  for (const json::value& deck : works) {
+    if (!deck.is_object()) continue;
+    for (int slot = 1; slot <= kWorkDeckSlots; ++slot) {
+      const std::int64_t id = Int(deck.get_object(), "userCardId" + std::to_string(slot));
+      if (id > 0) inDecks.insert(id);
+    }
+  }
+  json::array cards;
+  for (const json::value& card : Array(user, "Card")) {
+    if (card.is_object() && inDecks.count(Int(card.get_object(), "id")) > 0) cards.push_back(card);
+  }
+  return HandlerResult::Ok(
+      json::object{{"User", json::object{{"Deck", json::object{{"Work", works}}}, {"Card", std::move(cards)}}}});
+}
+
+// Only an owned costume, or 0 for none, can be worn.
+HandlerResult CostumeChange(const json::value& post, PlayerContext& context) {
+  json::object& user = User(context);
+  const std::int64_t costumeId = PostInt(post, "costumeId");
+  if (costumeId != 0 && Find(Array(user, "Costume"), costumeId, "masterId") == nullptr) {
+    return HandlerResult::Error(ResultCode::kShowMessage, "the costume is not owned");
+  }
+  user["costumeId"] = costumeId;
+  return HandlerResult::Ok(json::object{{"User", json::object{{"costumeId", costumeId}}}});
+}
+
+// The posted owned emblems are shown, every other one is not.
+HandlerResult EmblemSave(const json::value& post, PlayerContext& context) {
+  json::array& emblems = Array(User(context), "Emblem");
+  const std::vector<std::int64_t> shown = PostInts(post, "userEmblemIds");
+  for (std::int64_t id : shown) {
+    if (Find(emblems, id) == nullptr) return HandlerResult::Error(ResultCode::kShowMessage, "the emblem is not owned");
+  }
+  for (json::value& entry : emblems) {
+    if (!entry.is_object()) continue;
+    json::object& emblem = entry.get_object();
+    emblem["isSet"] = std::find(shown.begin(), shown.end(), Int(emblem, "id")) != shown.end();
+  }
+  return HandlerResult::Ok(json::object{{"User", json::object{{"Emblem", emblems}}}});
+}
+
+HandlerResult CheckName(const json::value& post, PlayerContext&) {
+  const std::string nickName = PostText(post, "nickName");
+  if (nickName.empty() || nickName.size() > kNickNameBytes) {
+    return HandlerResult::Error(ResultCode::kShowMessage, "the name cannot be used");
+  }
+  return HandlerResult::Ok(json::object{{"ValidationCheck", true}});
+}
+
+}  // namespace
+
+void RegisterSettingHandlers(HandlerRegistry& registry) {
+  registry.Register("deck/save", DeckSave);
+  registry.Register("deck/profile", DeckProfile);
+  registry.Register("costume/change", CostumeChange);
+  registry.Register("emblem/save", EmblemSave);
+  registry.Register("check/name", CheckName, EndpointAccess::Open());
+}
+
+}  // namespace Velmo::Server

@@ -1,0 +1,13 @@
+// "deck/save", "deck/profile", "costume/change", "emblem/save" and
+// "check/name" answered from the player store: saved decks are kept by
+// deck number, another player's decks are read from that player's record,
+// and a name check needs no player.
+#pragma once
+
+#include "server/handler_registry.h"
+
+namespace Velmo::Server {
+
+void RegisterSettingHandlers(HandlerRegistry& registry);
+
+}  // namespace Velmo::Server

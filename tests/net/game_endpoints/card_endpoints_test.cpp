@@ -1,0 +1,191 @@
+// The card endpoints: what each answer leaves in the store, and a sale and
+// a favourite against the local server.
+#include <gtest/gtest.h>
+
+#include "net/endpoints/card/card_requests.h"
+#include "net/endpoints/user_info_request.h"
+#include "tests/net/game_endpoints/endpoint_test_support.h"
+
+namespace Velmo::EndpointTests {
+namespace {
+
+using namespace API;
+using Player::UserData;
+
+class CardMergeTest : public MergeTest {
+ protected:
+  void SetUp() override {
+    MergeTest::SetUp();
+    Player::Card locked{12, 2};
+    locked.flagProtection = 1;
+    locked.exceed = 3;
+    UserData::set_Card({Player::Card{11, 1}, locked, Player::Card{13, 3}});
+    UserData::set_Item({Player::UserItem{1, 100, 5}, Player::UserItem{2, 200, 1}});
+    Settle();
+    notifications = 0;
+  }
+
+  static std::vector<std::int32_t> CardIds() {
+    std::vector<std::int32_t> ids;
+    for (const Player::Card& card : UserData::Card()) ids.push_back(card.id);
+    return ids;
+  }
+};
+
+TEST_F(CardMergeTest, RewardAnswersReplaceTheCardOfTheSameIdWhereItStands) {
+  MergeAnswer<CardEnhanceRequest>(R"({"User": {"Card": [{"id": 12, "masterId": 2, "experience": 500}]}})");
+  Settle();
+  EXPECT_EQ(CardIds(), (std::vector<std::int32_t>{11, 12, 13}));
+  EXPECT_EQ(UserData::Card()[1].experience, 500);
+  EXPECT_EQ(UserData::Card()[1].flagProtection, 0);  // the whole record is the answer's
+  EXPECT_EQ(notifications, 1);                       // through the currency merge
+}
+
+// A limit break merges first and removes after; a sale removes first, so a
+// card that the answer both returns and deletes survives only a sale.
+TEST_F(CardMergeTest, DeletedCardsLeaveOnceAndTheOrderDependsOnTheEndpoint) {
+  constexpr std::string_view answer =
+      R"({"User": {"Card": [{"id": 13, "masterId": 3, "exceed": 1}]}, "DeletedUserCardIds": [13, 11, 11, 99]})";
+  MergeAnswer<CardExceedCardRequest>(answer);
+  EXPECT_EQ(CardIds(), (std::vector<std::int32_t>{12}));
+
+  UserData::set_Card({Player::Card{11, 1}, Player::Card{12, 2}, Player::Card{13, 3}});
+  MergeAnswer<CardSellRequest>(answer);
+  EXPECT_EQ(CardIds(), (std::vector<std::int32_t>{12, 13}));
+  EXPECT_EQ(UserData::Card()[1].exceed, 1);
+}
+
+TEST_F(CardMergeTest, AnAnswerWithoutDeletedIdsRemovesNothing) {
+  MergeAnswer<CardSellRequest>(R"({"User": {}})");
+  EXPECT_EQ(CardIds().size(), 3u);
+}
+
+TEST_F(CardMergeTest, FavouritesTakeTheThreeValuesAndZeroWithoutAUser) {
+  UserData::set_mypageFavoriteCardId(5);
+  UserData::set_profileFavoriteUserCardId(6);
+  MergeAnswer<CardFavoriteMypageRequest>(
+      R"({"User": {"mypageFavoriteCardId": 2, "mypageFavoriteUserCardId": 12, "mypageFavoriteCardExceed": 3}})");
+  EXPECT_EQ(UserData::mypageFavoriteCardId(), 2);
+  EXPECT_EQ(UserData::mypageFavoriteUserCardId(), 12);
+  EXPECT_EQ(UserData::mypageFavoriteCardExceed(), 3);
+  EXPECT_EQ(UserData::profileFavoriteUserCardId(), 6);
+  MergeAnswer<CardFavoriteMypageRequest>("{}");
+  MergeAnswer<CardFavoriteProfileRequest>("{}");
+  EXPECT_EQ(UserData::mypageFavoriteCardId(), 0);
+  EXPECT_EQ(UserData::mypageFavoriteUserCardId(), 0);
+  EXPECT_EQ(UserData::mypageFavoriteCardExceed(), 0);
+  EXPECT_EQ(UserData::profileFavoriteUserCardId(), 0);
+}
+
+TEST_F(CardMergeTest, ARegistrationSetsTheHomeFavouriteForSceneZeroAndTheProfileOtherwise) {
+  struct Case {
+    int sceneId;
+    int mypage;
+    int profile;
+  };
+  for (const Case& c : {Case{0, 13, 0}, Case{1, 0, 13}, Case{-4, 0, 13}}) {
+    SCOPED_TRACE(c.sceneId);
+    UserData::set_mypageFavoriteUserCardId(0);
+    UserData::set_profileFavoriteUserCardId(0);
+    MergeAnswer<CardRegisterRequest>(R"({"User": {"cardId": 13, "sceneId": )" + std::to_string(c.sceneId) + "}}");
+    EXPECT_EQ(UserData::mypageFavoriteUserCardId(), c.mypage);
+    EXPECT_EQ(UserData::profileFavoriteUserCardId(), c.profile);
+  }
+}
+
+TEST_F(CardMergeTest, ACharmUnlockTakesOnlyTheBoardOfOwnedCardsAndSpendsOwnedItems) {
+  UserData::Memory().Voice = {Player::UserMemoryVoice{1, 0, 0, 0, 3}};
+  MergeAnswer<CardCharmUnlockItemRequest>(R"({"User": {
+      "Card": [{"id": 12, "masterId": 9, "exceed": 0, "flagCharmBoard": 4294967296,
+                "extendParam1": 1.5, "extendParam2": 2, "extendParam3": 3},
+               {"id": 77, "masterId": 7}],
+      "Item": [{"id": 1, "itemId": 100, "number": 0}, {"id": 2, "itemId": 999, "number": 7},
+               {"id": 3, "itemId": 300, "number": 4}],
+      "Memory": {"Voice": [{"id": 1, "unlockedMasterIds": 8}], "Story": {"Card": [{"id": 4}]}}}})");
+  const Player::Card& card = UserData::Card()[1];
+  EXPECT_EQ(card.flagCharmBoard, 4294967296LL);
+  EXPECT_FLOAT_EQ(card.extendParam1, 1.5f);
+  EXPECT_FLOAT_EQ(card.extendParam3, 3.0f);
+  EXPECT_EQ(card.masterId, 2);  // everything else stays
+  EXPECT_EQ(card.exceed, 3);
+  EXPECT_EQ(card.flagProtection, 1);
+  EXPECT_EQ(CardIds(), (std::vector<std::int32_t>{11, 12, 13}));
+  // Item 1 is used up; item 2 takes its number by row id; item 3 is not owned.
+  ASSERT_EQ(UserData::Item().size(), 1u);
+  EXPECT_EQ(UserData::Item()[0].id, 2);
+  EXPECT_EQ(UserData::Item()[0].number, 7);
+  EXPECT_EQ(UserData::Item()[0].itemId, 200);
+  EXPECT_EQ(UserData::Memory().Voice[0].unlockedMasterIds, 8);
+  EXPECT_EQ(UserData::Memory().Story.Card.size(), 1u);
+  Settle();
+  EXPECT_EQ(notifications, 0);  // in-place edits mark nothing
+}
+
+TEST_F(CardMergeTest, ACurrencyCharmUnlockMergesTheCurrencies) {
+  MergeAnswer<CardCharmUnlockCurrencyRequest>(
+      R"({"User": {"Card": [{"id": 11, "flagCharmBoard": 1}], "Currency": [{"id": 1, "masterId": 1, "free": 9}]}})");
+  Settle();
+  EXPECT_EQ(UserData::Card()[0].flagCharmBoard, 1);
+  ASSERT_EQ(UserData::Currency().size(), 1u);
+  EXPECT_EQ(UserData::Currency()[0].free, 9);
+  EXPECT_EQ(notifications, 1);
+}
+
+using CardExchangeTest = ExchangeTest;
+
+// The fixture player owns 600 cards; two unlocked ones are sold.
+TEST_F(CardExchangeTest, ASoldCardLeavesTheStoreOnBothSides) {
+  RegisterAndLogin();
+  auto info = Game::APIManager::instance().CreateRequest<UserInfoRequest>();
+  ASSERT_TRUE(info);
+  ASSERT_TRUE(SendAndWait(*info));
+  std::vector<std::int32_t> unlocked;
+  for (const Player::Card& card : UserData::Card()) {
+    if (card.flagProtection == 0) unlocked.push_back(card.id);
+  }
+  ASSERT_GE(unlocked.size(), 2u);
+  const std::int32_t first = unlocked[0];
+  const std::int32_t second = unlocked[1];
+  const std::size_t before = UserData::Card().size();
+
+  auto sell = Game::APIManager::instance().CreateRequest<CardSellRequest>();
+  ASSERT_TRUE(sell);
+  CardSellPost post;
+  post.userCardIds = {first, second};
+  sell->SetData(post);
+  ASSERT_TRUE(SendAndWait(*sell));
+  EXPECT_EQ(LastPost("card/sell"), (boost::json::object{{"userCardIds", boost::json::array{first, second}}}));
+  EXPECT_EQ(UserData::Card().size(), before - 2);
+  EXPECT_EQ(ServerUser().at("Card").as_array().size(), before - 2);
+  ASSERT_TRUE(sell->Response()->DeletedUserCardIds);
+  EXPECT_EQ(*sell->Response()->DeletedUserCardIds, (std::vector<std::int32_t>{first, second}));
+
+  // Sold once, the card cannot be sold again; the store keeps what it has.
+  auto again = Game::APIManager::instance().CreateRequest<CardSellRequest>();
+  ASSERT_TRUE(again);
+  again->SetData(post);
+  EXPECT_FALSE(SendAndWait(*again));
+  EXPECT_EQ(UserData::Card().size(), before - 2);
+}
+
+TEST_F(CardExchangeTest, TheFavouriteCardIsKeptByTheServerAndTheStore) {
+  RegisterAndLogin();
+  auto info = Game::APIManager::instance().CreateRequest<UserInfoRequest>();
+  ASSERT_TRUE(info);
+  ASSERT_TRUE(SendAndWait(*info));
+  const Player::Card card = UserData::Card()[5];
+  auto favorite = Game::APIManager::instance().CreateRequest<CardFavoriteProfileRequest>();
+  ASSERT_TRUE(favorite);
+  CardFavoritePost post;
+  post.userCardId = card.id;
+  post.exceed = 2;
+  favorite->SetData(post);
+  ASSERT_TRUE(SendAndWait(*favorite));
+  EXPECT_EQ(UserData::profileFavoriteUserCardId(), card.id);
+  EXPECT_EQ(UserData::profileFavoriteCardId(), card.masterId);
+  EXPECT_EQ(UserData::profileFavoriteCardExceed(), 2);
+  EXPECT_EQ(ServerUser().at("profileFavoriteUserCardId"), card.id);
+}
+
+}  // namespace
+}  // namespace Velmo::EndpointTests

@@ -1,0 +1,83 @@
+// The shop endpoints: the fields each answer adds to the reward merge, and
+// purchases against the local server.
+#include <gtest/gtest.h>
+
+#include "net/endpoints/shop/shop_requests.h"
+#include "tests/net/game_endpoints/endpoint_test_support.h"
+
+namespace Velmo::EndpointTests {
+namespace {
+
+using namespace API;
+using Player::UserData;
+
+using ShopMergeTest = MergeTest;
+
+TEST_F(ShopMergeTest, AnExchangeUpdatesItsCountersAndWithoutThemStillMergesTheRewards) {
+  UserData::Shop().Exchange = {Player::Exchange{1, 10, 100, 2}};
+  MergeAnswer<ShopExchangeTradeRequest>(R"({"User": {
+      "Shop": {"Exchange": [{"id": 1, "shopExchangeId": 10, "shopExchangeDetailId": 100, "times": 3},
+                            {"id": 2, "shopExchangeId": 10, "shopExchangeDetailId": 101, "times": 1}]},
+      "Item": [{"id": 4, "itemId": 40, "number": 1}]}})");
+  ASSERT_EQ(UserData::Shop().Exchange.size(), 2u);
+  EXPECT_EQ(UserData::Shop().Exchange[0].times, 3);
+  MergeAnswer<ShopExchangeTradeRequest>(R"({"User": {"Item": [{"id": 4, "itemId": 40, "number": 2}]}})");
+  EXPECT_EQ(UserData::Shop().Exchange.size(), 2u);
+  ASSERT_EQ(UserData::Item().size(), 1u);
+  EXPECT_EQ(UserData::Item()[0].number, 2);
+}
+
+TEST_F(ShopMergeTest, AnInventoryPurchaseStoresTheCapacityEvenWhenSmaller) {
+  UserData::set_card(300);
+  MergeAnswer<ShopInventoryBuyRequest>(R"({"User": {"card": 120}})");
+  EXPECT_EQ(UserData::card(), 120);
+}
+
+TEST_F(ShopMergeTest, APointPurchaseSetsTheStocksAndTimesThenTheRewards) {
+  UserData::set_lpStock(1);
+  MergeAnswer<ShopPointBuyRequest>(R"({"User": {"lpRecoveryAt": "2024-04-01 12:00:00", "apRecoveryAt": "",
+      "lpStock": 30, "apStock": 7, "Currency": [{"id": 1, "masterId": 1, "paid": 5, "free": 0}]}})");
+  EXPECT_EQ(UserData::lpStock(), 30);
+  EXPECT_EQ(UserData::apStock(), 7);
+  EXPECT_EQ(UserData::lpRecoveryAt(), "2024-04-01 12:00:00");
+  EXPECT_EQ(UserData::apRecoveryAt(), "");
+  ASSERT_EQ(UserData::Currency().size(), 1u);
+  EXPECT_EQ(UserData::Currency()[0].paid, 5);
+}
+
+using ShopExchangeTest = ExchangeTest;
+
+TEST_F(ShopExchangeTest, PurchasesReachTheStoreAndTheServer) {
+  RegisterAndLogin();
+  auto& api = Game::APIManager::instance();
+  auto item = api.CreateRequest<ShopItemBuyRequest>();
+  ASSERT_TRUE(item);
+  item->SetData(ShopItemBuyPost{42, 3});
+  ASSERT_TRUE(SendAndWait(*item));
+  EXPECT_EQ(LastPost("shop/item/buy"), (boost::json::object{{"shopItemId", 42}, {"number", 3}}));
+  ASSERT_EQ(UserData::Item().size(), 1u);
+  EXPECT_EQ(UserData::Item()[0].itemId, 42);
+  EXPECT_EQ(UserData::Item()[0].number, 3);
+
+  auto trade = api.CreateRequest<ShopExchangeTradeRequest>();
+  ASSERT_TRUE(trade);
+  trade->SetData(ShopExchangeTradePost{5, 51});
+  ASSERT_TRUE(SendAndWait(*trade));
+  ASSERT_TRUE(SendAndWait(*trade));  // the same request again
+  ASSERT_EQ(UserData::Shop().Exchange.size(), 1u);
+  EXPECT_EQ(UserData::Shop().Exchange[0].times, 2);
+  EXPECT_EQ(ServerUser().at("Shop").at("Exchange").at(0).at("times"), 2);
+
+  auto costume = api.CreateRequest<ShopCostumeBuyRequest>();
+  ASSERT_TRUE(costume);
+  costume->SetData(ShopCostumeBuyPost{8});
+  ASSERT_TRUE(SendAndWait(*costume));
+  ASSERT_EQ(UserData::Costume().size(), 1u);
+  EXPECT_EQ(UserData::Costume()[0].masterId, 8);
+  // A costume is bought once; the second purchase fails and adds nothing.
+  EXPECT_FALSE(SendAndWait(*costume));
+  EXPECT_EQ(UserData::Costume().size(), 1u);
+}
+
+}  // namespace
+}  // namespace Velmo::EndpointTests

@@ -1,0 +1,191 @@
+// The tutorial endpoints: the step rules of the progress merge, the
+// character and draw-counter merges, and the steps 3 and 5 against the
+// local server.
+#include <gtest/gtest.h>
+
+#include "net/endpoints/tutorial/tutorial_requests.h"
+#include "tests/net/game_endpoints/endpoint_test_support.h"
+
+namespace Velmo::EndpointTests {
+namespace {
+
+using namespace API;
+using Player::UserData;
+
+class TutorialMergeTest : public MergeTest {
+ protected:
+  void SetUp() override {
+    MergeTest::SetUp();
+    UserData::set_Card({Player::Card{11, 1}});
+    Logic::Chara held;
+    held.id = 3;
+    held.masterId = 30;
+    held.experience = 5;
+    held.gender = 2;
+    UserData::set_Chara({held});
+    UserData::set_Item({Player::UserItem{1, 100, 5}});
+  }
+
+  static std::string ProgressAnswer(int step) {
+    return R"({"User": {"experience": 77, "training": 4, "mypageFavoriteCardId": 1, "mypageFavoriteUserCardId": 11,
+        "mypageFavoriteCardExceed": 0, "lpStock": 10, "lpRecoveryAt": "a", "apStock": 20, "apRecoveryAt": "b",
+        "tutorialProgressedStep": )" +
+           std::to_string(step) + R"(,
+        "Card": [{"id": 11, "masterId": 1, "experience": 300}, {"id": 12, "masterId": 2}],
+        "Chara": [{"id": 3, "masterId": 99, "experience": 40, "gender": 1}, {"id": 4, "masterId": 40}],
+        "Item": [{"id": 1, "itemId": 100, "number": 6}, {"id": 2, "itemId": 200, "number": 0}],
+        "Currency": [{"id": 1, "masterId": 1, "free": 3}],
+        "Memory": {"Story": {"Card": [{"id": 5}], "Chara": [{"id": 6}], "Main": [{"id": 7}]}},
+        "Lesson": {"Main": [{"id": 1}]}, "Work": {"Stage": [{"id": 1, "workId": 1}]}}})";
+  }
+};
+
+// Step 5 ends the tutorial work: its cards and characters wait for the
+// result page; everything else merges as at any step.
+TEST_F(TutorialMergeTest, ProgressMergesCardsAndCharactersExceptAtTheWorksEnd) {
+  struct Case {
+    int step;
+    std::size_t cards;
+    int heldExperience;
+    std::size_t charas;
+  };
+  for (const Case& c : {Case{4, 2, 40, 2}, Case{5, 1, 5, 1}}) {
+    SCOPED_TRACE(c.step);
+    SetUp();
+    notifications = 0;
+    MergeAnswer<TutorialProgressRequest>(ProgressAnswer(c.step));
+    Settle();
+    EXPECT_EQ(UserData::Card().size(), c.cards);
+    ASSERT_EQ(UserData::Chara().size(), c.charas);
+    EXPECT_EQ(UserData::Chara()[0].experience, c.heldExperience);
+    EXPECT_EQ(UserData::Chara()[0].masterId, 30);  // only the experience moves
+    EXPECT_EQ(UserData::Chara()[0].gender, 2);
+    ASSERT_EQ(UserData::Item().size(), 2u);
+    EXPECT_EQ(UserData::Item()[0].number, 6);
+    EXPECT_EQ(UserData::Memory().Story.Card.size(), 1u);
+    EXPECT_EQ(UserData::Memory().Story.Chara.size(), 1u);
+    EXPECT_TRUE(UserData::Memory().Story.Main.empty());
+    EXPECT_EQ(UserData::experience(), 77);
+    EXPECT_EQ(UserData::apRecoveryAt(), "b");
+    EXPECT_EQ(UserData::tutorialProgressedStep(), c.step);
+    EXPECT_EQ(UserData::Currency()[0].free, 3);
+    EXPECT_TRUE(UserData::Lesson().Main.empty());  // the lesson and work tables are not merged
+    EXPECT_TRUE(UserData::Work().Stage.empty());
+    EXPECT_TRUE(UserData::Lesson().Tutorial.empty());
+    EXPECT_EQ(notifications, 1);
+  }
+}
+
+TEST_F(TutorialMergeTest, EveryStepThreeAnswerAppendsAClearedTutorialLesson) {
+  MergeAnswer<TutorialProgressRequest>(R"({"User": {"tutorialProgressedStep": 3}})");
+  MergeAnswer<TutorialProgressRequest>(R"({"User": {"tutorialProgressedStep": 3}})");
+  const auto& lessons = UserData::Lesson().Tutorial;
+  ASSERT_EQ(lessons.size(), 2u);
+  for (const Logic::TutorialLesson& lesson : lessons) {
+    EXPECT_EQ(lesson.masterId, 2);
+    EXPECT_EQ(lesson.isClear, 1);
+    EXPECT_EQ(lesson.id, 0);
+  }
+}
+
+TEST_F(TutorialMergeTest, ANominationMergesRewardsThenTheCharacterThenTheFavourite) {
+  MergeAnswer<TutorialNominateRequest>(R"({"User": {"Item": [{"id": 2, "itemId": 200, "number": 1}],
+      "Chara": [{"id": 3, "masterId": 1, "experience": 9}, {"id": 8, "masterId": 80, "gender": 1}],
+      "mypageFavoriteUserCardId": 11, "tutorialProgressedStep": 7}})");
+  EXPECT_EQ(UserData::Item().size(), 2u);
+  ASSERT_EQ(UserData::Chara().size(), 2u);
+  EXPECT_EQ(UserData::Chara()[0].experience, 9);
+  EXPECT_EQ(UserData::Chara()[0].masterId, 30);
+  EXPECT_EQ(UserData::Chara()[1].masterId, 80);
+  EXPECT_EQ(UserData::mypageFavoriteUserCardId(), 11);
+  EXPECT_EQ(UserData::tutorialProgressedStep(), 7);
+}
+
+TEST_F(TutorialMergeTest, TheGachaStepMergesCountersAndTicketsButNotTheFavourite) {
+  UserData::set_Ticket({Player::UserTicket{1, 10, ""}, Player::UserTicket{2, 20, ""}});
+  MergeAnswer<TutorialGachaRequest>(R"({"User": {"mypageFavoriteUserCardId": 99, "tutorialProgressedStep": 9,
+      "Gacha": {"Count": [{"id": 4, "masterId": 1, "drawCount": 1}, {"id": 4, "masterId": 1, "drawCount": 2},
+                          {"id": 5, "masterId": 2, "drawCount": 1}]},
+      "Card": [{"id": 20, "masterId": 7}]}, "DeletedUserTicketIds": [2, 77]})");
+  // An empty counter list takes every counter; one id is stored once.
+  const auto& counters = UserData::Gacha().Count;
+  ASSERT_EQ(counters.size(), 2u);
+  EXPECT_EQ(counters[0].drawCount, 2);
+  ASSERT_EQ(UserData::Ticket().size(), 1u);
+  EXPECT_EQ(UserData::Ticket()[0].id, 1);
+  EXPECT_EQ(UserData::Card().size(), 2u);
+  EXPECT_EQ(UserData::mypageFavoriteUserCardId(), 0);
+  EXPECT_EQ(UserData::tutorialProgressedStep(), 9);
+
+  MergeAnswer<TutorialGachaRequest>(R"({"User": {"tutorialProgressedStep": 9}, "DeletedUserTicketIds": [55]})");
+  EXPECT_EQ(UserData::Ticket().size(), 1u);
+}
+
+TEST_F(TutorialMergeTest, TheCardStepSetsTheFavouriteAndTheStep) {
+  MergeAnswer<TutorialCardRequest>(R"({"User": {"mypageFavoriteCardId": 1, "mypageFavoriteUserCardId": 11,
+      "mypageFavoriteCardExceed": 2, "tutorialProgressedStep": 8}})");
+  EXPECT_EQ(UserData::mypageFavoriteCardId(), 1);
+  EXPECT_EQ(UserData::mypageFavoriteCardExceed(), 2);
+  EXPECT_EQ(UserData::tutorialProgressedStep(), 8);
+}
+
+using TutorialExchangeTest = ExchangeTest;
+
+TEST_F(TutorialExchangeTest, StepsThreeAndFiveAgainstTheServer) {
+  RegisterAndLogin();
+  auto& api = Game::APIManager::instance();
+  auto lesson = api.CreateRequest<TutorialProgressRequest>();
+  ASSERT_TRUE(lesson);
+  lesson->SetData(TutorialStepPost{3});
+  ASSERT_TRUE(SendAndWait(*lesson));
+  EXPECT_EQ(LastPost("tutorial/progress"), (boost::json::object{{"step", 3}}));
+  EXPECT_EQ(UserData::tutorialProgressedStep(), 3);
+  ASSERT_EQ(UserData::Lesson().Tutorial.size(), 1u);
+  EXPECT_EQ(UserData::Lesson().Tutorial[0].masterId, 2);
+
+  // The tutorial work's end grants a card, which the server keeps and the
+  // store leaves to the result page.
+  auto work = api.CreateRequest<TutorialProgressRequest>();
+  ASSERT_TRUE(work);
+  work->SetData(TutorialStepPost{5});
+  ASSERT_TRUE(SendAndWait(*work));
+  EXPECT_EQ(UserData::tutorialProgressedStep(), 5);
+  ASSERT_EQ(work->Response()->User.Card.size(), 1u);
+  EXPECT_TRUE(UserData::Card().empty());
+  EXPECT_EQ(ServerUser().at("Card").as_array().size(), 1u);
+  EXPECT_EQ(ServerUser().at("tutorialProgressedStep"), 5);
+  EXPECT_EQ(UserData::Lesson().Tutorial.size(), 1u);
+}
+
+TEST_F(TutorialExchangeTest, TheStoryEndAndTheMemoryStepPostTheStoryRecord) {
+  RegisterAndLogin();
+  auto& api = Game::APIManager::instance();
+  auto end = api.CreateRequest<TutorialStoryEndRequest>();
+  ASSERT_TRUE(end);
+  TutorialStoryEndPost story;
+  story.id = 4;
+  story.storyClosedBy = "skip";
+  story.storySkippedAt = 12;
+  end->SetData(story);
+  ASSERT_TRUE(SendAndWait(*end));
+  EXPECT_EQ(LastPost("tutorial/story/end"), (boost::json::object{{"eventId", 0},
+                                                                 {"id", 4},
+                                                                 {"storyClosedBy", "skip"},
+                                                                 {"storySkippedAt", 12},
+                                                                 {"playTime", 0},
+                                                                 {"isCollection", 0}}));
+  auto memory = api.CreateRequest<TutorialMemoryRequest>();
+  ASSERT_TRUE(memory);
+  TutorialMemoryPost post;
+  post.id = 5;
+  post.charaId = 3;
+  post.step = 6;
+  memory->SetData(post);
+  ASSERT_TRUE(SendAndWait(*memory));
+  EXPECT_EQ(LastPost("tutorial/memory").at("charaId"), 3);
+  EXPECT_EQ(LastPost("tutorial/memory").at("step"), 6);
+  EXPECT_EQ(ServerUser().at("tutorialProgressedStep"), 6);
+}
+
+}  // namespace
+}  // namespace Velmo::EndpointTests
