@@ -6,6 +6,7 @@
 #include "framework/game/game_date_time.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/store/user_data.h"
+#include "masterdata/catalogue/work_accessors.h"
 
 namespace Velmo::Player {
 
