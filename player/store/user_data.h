@@ -91,6 +91,11 @@ class UserData : public Util::SingletonComponent<UserData> {
   // The app settings record keeps the player's gender; the full update hands
   // the incoming one here.
   static void SetGenderListener(std::function<void(std::int32_t gender)> listener);
+  // The announcement of a newly released main lesson chapter, asked after a
+  // main story has been read. Its rule reads the lesson tables and writes
+  // the app settings record, so its owner installs it; false while none is.
+  static bool CheckNewReleaseLesson();
+  static void SetNewReleaseLessonCheck(std::function<bool()> check);
 
   // The per-frame step: the notification when marked, then the mark cleared.
   void Step();
@@ -112,6 +117,7 @@ class UserData : public Util::SingletonComponent<UserData> {
   bool dirty_ = false;
   ChangeNotification updateDelegate_;
   std::function<void(std::int32_t)> genderListener_;
+  std::function<bool()> newReleaseLessonCheck_;
   Engine::Runtime::HookId hook_ = 0;
 };
 
