@@ -1,6 +1,15 @@
 #include "server/game_server.h"
 
 #include "server/builtin_handlers.h"
+#include "server/handlers/account_link_handlers.h"
+#include "server/handlers/friend_handlers.h"
+#include "server/handlers/gacha_handlers.h"
+#include "server/handlers/home_handlers.h"
+#include "server/handlers/item_handlers.h"
+#include "server/handlers/lesson_handlers.h"
+#include "server/handlers/memory_handlers.h"
+#include "server/handlers/present_handlers.h"
+#include "server/handlers/profile_handlers.h"
 #include "server/static_pages.h"
 #include "server/user_info_handlers.h"
 #include "server/wire_protocol.h"
@@ -37,6 +46,15 @@ GameServer::GameServer(GameServerOptions options)
   RegisterBuiltinHandlers(handlers_, BuiltinSettings{options_.resourceVersion});
   RegisterUserInfoHandlers(handlers_, options_.userInfoFixture);
   // The game's own endpoints, one registration per area.
+  RegisterLessonHandlers(handlers_, outcomes_);
+  RegisterAccountLinkHandlers(handlers_);
+  RegisterFriendHandlers(handlers_);
+  RegisterGachaHandlers(handlers_, outcomes_);
+  RegisterItemHandlers(handlers_);
+  RegisterHomeHandlers(handlers_);
+  RegisterMemoryHandlers(handlers_);
+  RegisterPresentHandlers(handlers_);
+  RegisterProfileHandlers(handlers_);
   exchange_.SetResponseEncryption(options_.responseEncryption);
   exchange_.SetClock(options_.clock);
   exchange_.SetOnPlayersChanged([this] { SaveState(); });
