@@ -167,7 +167,8 @@ TEST_F(GachaExchangeTest, RecoveryItemsRefillThePointsAndUseUpTheirRows) {
 
   Send<ItemConsumeRequest>(Item::ConsumePost{103, 5});
   std::int64_t left = -1;
-  for (const auto& row : ServerUser().at("Item").as_array()) {
+  const boost::json::object user = ServerUser();
+  for (const auto& row : user.at("Item").as_array()) {
     if (row.at("itemId") == 103) left = row.at("number").to_number<std::int64_t>();
   }
   EXPECT_EQ(left, 30) << "used in the server's own record";
