@@ -151,8 +151,9 @@ HandlerResult ConnectSocial(const json::value& post, PlayerContext& context) {
 HandlerResult DisconnectSocial(const json::value& post, PlayerContext& context) {
   json::array& social = ArrayAt(LinkOf(User(context)), "Social");
   const std::int64_t type = Int(post, "type");
-  social.erase(std::remove_if(social.begin(), social.end(),
-                              [&](const json::value& row) { return row.is_object() && IntOf(row.get_object(), "type") == type; }),
+  social.erase(std::remove_if(
+                   social.begin(), social.end(),
+                   [&](const json::value& row) { return row.is_object() && IntOf(row.get_object(), "type") == type; }),
                social.end());
   return HandlerResult::Ok(json::object());
 }

@@ -82,8 +82,8 @@ std::vector<std::string> Targets(Player& player) {
 
 HandlerResult Content(const json::value&, PlayerContext& context) {
   Player& me = *context.player;
-  return HandlerResult::Ok(json::object{{"Profile", ProfilesOf(context, Targets(me))},
-                                        {"User", json::object{{"Friend", Rows(me)}}}});
+  return HandlerResult::Ok(
+      json::object{{"Profile", ProfilesOf(context, Targets(me))}, {"User", json::object{{"Friend", Rows(me)}}}});
 }
 
 HandlerResult Search(const json::value& post, PlayerContext& context, bool byName) {
@@ -137,8 +137,8 @@ HandlerResult Register(const json::value& post, PlayerContext& context) {
                                    {"count", 1},
                                    {"totalCount", 1},
                                    {"countedAt", context.serverTime}}};
-  return HandlerResult::Ok(json::object{
-      {"User", json::object{{"Friend", json::array{*RowFor(*context.player, target)}}, {"Counter", std::move(counter)}}}});
+  return HandlerResult::Ok(json::object{{"User", json::object{{"Friend", json::array{*RowFor(*context.player, target)}},
+                                                              {"Counter", std::move(counter)}}}});
 }
 
 std::vector<std::string> Ids(const json::value& post) {
@@ -274,9 +274,8 @@ void RegisterFriendHandlers(HandlerRegistry& registry) {
   registry.Register("friend/search/recommend", Recommend);
   registry.Register("friend/register", Register);
   registry.Register("friend/accept", Accept);
-  registry.Register("friend/cancel", [](const json::value& post, PlayerContext& context) {
-    return Remove(Ids(post), kSent, context);
-  });
+  registry.Register("friend/cancel",
+                    [](const json::value& post, PlayerContext& context) { return Remove(Ids(post), kSent, context); });
   registry.Register("friend/reject", [](const json::value& post, PlayerContext& context) {
     return Remove(Ids(post), kReceived, context);
   });

@@ -75,9 +75,8 @@ HandlerResult Draw(OutcomeRandom& outcomes, const json::value& post, PlayerConte
   const std::int64_t payment = Int(post, "consumeRewardTypeId");
   const json::object* detail = Detail(gachaId, detailId);
   const json::value* pools = GameMaster().if_contains("GachaCards");
-  const json::value* pool = pools != nullptr && pools->is_object()
-                                ? pools->get_object().if_contains(std::to_string(gachaId))
-                                : nullptr;
+  const json::value* pool =
+      pools != nullptr && pools->is_object() ? pools->get_object().if_contains(std::to_string(gachaId)) : nullptr;
   if (detail == nullptr || pool == nullptr || !pool->is_array() || pool->get_array().empty()) {
     return HandlerResult::Error(ResultCode::kShowMessage, "no such gacha");
   }
@@ -92,9 +91,10 @@ HandlerResult Draw(OutcomeRandom& outcomes, const json::value& post, PlayerConte
     }
     const std::int64_t id = IntOf(*ticket, "id");
     deletedTickets.push_back(id);
-    tickets.erase(std::remove_if(tickets.begin(), tickets.end(),
-                                 [&](const json::value& t) { return t.is_object() && IntOf(t.get_object(), "id") == id; }),
-                  tickets.end());
+    tickets.erase(
+        std::remove_if(tickets.begin(), tickets.end(),
+                       [&](const json::value& t) { return t.is_object() && IntOf(t.get_object(), "id") == id; }),
+        tickets.end());
   } else if (payment == kPayFriendPoint) {
     json::object* points = FindBy(ArrayAt(user, "Item"), "itemId", IntOf(*detail, "itemId"));
     if (points == nullptr || IntOf(*points, "number") < IntOf(*detail, "price")) {
@@ -102,7 +102,8 @@ HandlerResult Draw(OutcomeRandom& outcomes, const json::value& post, PlayerConte
     }
     answerUser["Item"] = json::array{AddItem(user, IntOf(*detail, "itemId"), -IntOf(*detail, "price"))};
   } else if (payment == kPayCurrency) {
-    std::optional<json::object> paid = PayCurrency(context, IntOf(*detail, "currencyMasterId"), IntOf(*detail, "price"));
+    std::optional<json::object> paid =
+        PayCurrency(context, IntOf(*detail, "currencyMasterId"), IntOf(*detail, "price"));
     if (!paid) return HandlerResult::Error(ResultCode::kShowMessage, "not enough diamonds");
     answerUser["Currency"] = json::array{std::move(*paid)};
   } else {
@@ -115,15 +116,19 @@ HandlerResult Draw(OutcomeRandom& outcomes, const json::value& post, PlayerConte
   json::array rewards;
   const json::array& candidates = pool->get_array();
   for (std::int64_t i = 0; i < std::max<std::int64_t>(IntOf(*detail, "times"), 1); ++i) {
-    const json::value& masterId = candidates[static_cast<std::size_t>(
-        outcomes.Between(0, static_cast<std::int64_t>(candidates.size()) - 1))];
-    json::object card{{"id", NextId(cards, 1)}, {"masterId", masterId}, {"experience", 0}, {"exceed", 0},
-                      {"flagProtection", 0}, {"flagCharmBoard", 0}, {"extendParam1", 0}, {"extendParam2", 0},
+    const json::value& masterId =
+        candidates[static_cast<std::size_t>(outcomes.Between(0, static_cast<std::int64_t>(candidates.size()) - 1))];
+    json::object card{{"id", NextId(cards, 1)}, {"masterId", masterId}, {"experience", 0},   {"exceed", 0},
+                      {"flagProtection", 0},    {"flagCharmBoard", 0},  {"extendParam1", 0}, {"extendParam2", 0},
                       {"extendParam3", 0}};
     cards.push_back(card);
     drawn.push_back(std::move(card));
-    rewards.push_back(json::object{{"type", kCardRewardType}, {"masterId", masterId}, {"number", 1},
-                                   {"reasonId", kGachaReason}, {"relationId", 0}, {"isPaid", payment == kPayCurrency}});
+    rewards.push_back(json::object{{"type", kCardRewardType},
+                                   {"masterId", masterId},
+                                   {"number", 1},
+                                   {"reasonId", kGachaReason},
+                                   {"relationId", 0},
+                                   {"isPaid", payment == kPayCurrency}});
   }
   answerUser["Card"] = std::move(drawn);
 
@@ -134,8 +139,8 @@ HandlerResult Draw(OutcomeRandom& outcomes, const json::value& post, PlayerConte
     if (c != nullptr && IntOf(*c, "masterId") == gachaId && IntOf(*c, "gachaDetailId") == detailId) count = c;
   }
   if (count == nullptr) {
-    counts.push_back(json::object{{"id", NextId(counts, 1)}, {"masterId", gachaId}, {"gachaDetailId", detailId},
-                                  {"drawCount", 0}});
+    counts.push_back(
+        json::object{{"id", NextId(counts, 1)}, {"masterId", gachaId}, {"gachaDetailId", detailId}, {"drawCount", 0}});
     count = &counts.back().get_object();
   }
   (*count)["drawCount"] = IntOf(*count, "drawCount") + 1;

@@ -19,9 +19,9 @@ constexpr std::int64_t kLessonRewardReason = 20;
 constexpr std::int64_t kItemRewardType = 4;
 
 struct Kind {
-  std::string_view name;      // "main" or "daily"
-  std::string_view table;     // "Main" or "Daily"
-  std::int64_t lessonType;    // 1 main, 2 daily
+  std::string_view name;    // "main" or "daily"
+  std::string_view table;   // "Main" or "Daily"
+  std::int64_t lessonType;  // 1 main, 2 daily
 };
 constexpr Kind kMain{"main", "Main", 1};
 constexpr Kind kDaily{"daily", "Daily", 2};
@@ -155,7 +155,8 @@ HandlerResult End(const Kind& kind, OutcomeRandom& outcomes, const json::value& 
     return HandlerResult::Error(ResultCode::kShowMessage, "no lesson of this kind is running");
   }
   const json::value* turn = post.is_object() ? post.get_object().if_contains("turn") : nullptr;
-  const std::int64_t played = turn != nullptr && turn->is_array() ? static_cast<std::int64_t>(turn->get_array().size()) : 0;
+  const std::int64_t played =
+      turn != nullptr && turn->is_array() ? static_cast<std::int64_t>(turn->get_array().size()) : 0;
   return Finish(kind, IntOf(*running, "masterId"), IntOf(*running, "deckNo"), played, outcomes, context);
 }
 
@@ -182,7 +183,8 @@ HandlerResult Retire(const json::value&, PlayerContext& context) {
     changed.push_back(*record);
   }
   context.player->state.erase(kRunningKey);
-  return HandlerResult::Ok(json::object{{"User", json::object{{"Lesson", json::object{{"Status", std::move(changed)}}}}}});
+  return HandlerResult::Ok(
+      json::object{{"User", json::object{{"Lesson", json::object{{"Status", std::move(changed)}}}}}});
 }
 
 }  // namespace

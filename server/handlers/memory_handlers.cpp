@@ -72,7 +72,8 @@ HandlerResult ReadMain(const json::value& post, PlayerContext& context) {
   json::array& rows = ArrayAt(StoryOf(context), "Main");
   if (rows.empty() || !rows.front().is_object()) {
     rows.clear();
-    rows.push_back(json::object{{"id", 1}, {"unlockedMasterId", 0}, {"maleReadMasterId", 0}, {"femaleReadMasterId", 0}});
+    rows.push_back(
+        json::object{{"id", 1}, {"unlockedMasterId", 0}, {"maleReadMasterId", 0}, {"femaleReadMasterId", 0}});
   }
   json::object& row = rows.front().get_object();
   row[readKey] = std::max(IntOf(row, readKey), id);
@@ -81,18 +82,18 @@ HandlerResult ReadMain(const json::value& post, PlayerContext& context) {
 }
 
 HandlerResult ReadChara(const json::value& post, PlayerContext& context) {
-  json::object& row = RowOfChara(ArrayAt(StoryOf(context), "Chara"), Int(post, "charaId"),
-                                 json::object{{"unlockedMasterId", 0}, {"readMasterId", 0},
-                                              {"gender", IntOf(User(context), "gender")}});
+  json::object& row = RowOfChara(
+      ArrayAt(StoryOf(context), "Chara"), Int(post, "charaId"),
+      json::object{{"unlockedMasterId", 0}, {"readMasterId", 0}, {"gender", IntOf(User(context), "gender")}});
   row["readMasterId"] = std::max(IntOf(row, "readMasterId"), Int(post, "id"));
   return Answer(json::object{{"Story", json::object{{"Chara", json::array{row}}}}});
 }
 
 HandlerResult ReadCard(const json::value& post, PlayerContext& context) {
   const std::string readKey = IntOf(User(context), "gender") == kMale ? "maleReadMasterIds" : "femaleReadMasterIds";
-  json::object& row = RowOfChara(ArrayAt(StoryOf(context), "Card"), Int(post, "charaId"),
-                                 json::object{{"groupNo", 0}, {"unlockedMasterIds", 0}, {"maleReadMasterIds", 0},
-                                              {"femaleReadMasterIds", 0}});
+  json::object& row = RowOfChara(
+      ArrayAt(StoryOf(context), "Card"), Int(post, "charaId"),
+      json::object{{"groupNo", 0}, {"unlockedMasterIds", 0}, {"maleReadMasterIds", 0}, {"femaleReadMasterIds", 0}});
   row[readKey] = WithBit(IntOf(row, readKey), Int(post, "id"));
   return Answer(json::object{{"Story", json::object{{"Card", json::array{row}}}}});
 }
@@ -104,12 +105,10 @@ HandlerResult Started(const json::value&, PlayerContext&) { return HandlerResult
 void RegisterMemoryHandlers(HandlerRegistry& registry) {
   registry.Register("memory/get", Get);
   registry.Register("memory/card/view", ViewCards);
-  registry.Register("memory/movie/view", [](const json::value& post, PlayerContext& context) {
-    return ViewMedia("Movie", post, context);
-  });
-  registry.Register("memory/voice/view", [](const json::value& post, PlayerContext& context) {
-    return ViewMedia("Voice", post, context);
-  });
+  registry.Register("memory/movie/view",
+                    [](const json::value& post, PlayerContext& context) { return ViewMedia("Movie", post, context); });
+  registry.Register("memory/voice/view",
+                    [](const json::value& post, PlayerContext& context) { return ViewMedia("Voice", post, context); });
   for (const char* kind : {"main", "chara", "card"}) {
     registry.Register(std::string("memory/story/") + kind + "/start", Started);
   }

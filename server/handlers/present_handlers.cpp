@@ -36,7 +36,8 @@ void Grant(json::object& user, const json::object& present, json::object& answer
       json::array& currencies = ArrayAt(user, "Currency");
       json::object* held = FindBy(currencies, "masterId", masterId);
       if (held == nullptr) {
-        currencies.push_back(json::object{{"id", NextId(currencies, 1)}, {"masterId", masterId}, {"paid", 0}, {"free", 0}});
+        currencies.push_back(
+            json::object{{"id", NextId(currencies, 1)}, {"masterId", masterId}, {"paid", 0}, {"free", 0}});
         held = &currencies.back().get_object();
       }
       (*held)["free"] = IntOf(*held, "free") + number;
@@ -49,7 +50,10 @@ void Grant(json::object& user, const json::object& present, json::object& answer
     case kCostume:
     case kEmblem: {
       const std::int64_t type = IntOf(present, "rewardTypeId");
-      const std::string_view table = type == kCard ? "Card" : type == kTicket ? "Ticket" : type == kCostume ? "Costume" : "Emblem";
+      const std::string_view table = type == kCard      ? "Card"
+                                     : type == kTicket  ? "Ticket"
+                                     : type == kCostume ? "Costume"
+                                                        : "Emblem";
       json::array& rows = ArrayAt(user, table);
       for (std::int64_t i = 0; i < std::max<std::int64_t>(number, 1); ++i) {
         json::object row{{"id", NextId(rows, 1)}};

@@ -18,6 +18,7 @@
 #include <boost/describe.hpp>
 
 #include "net/api/json_api_request.h"
+#include "net/endpoints/merging_request.h"
 #include "net/endpoints/response_base.h"
 #include "player/records/user.h"
 
@@ -148,6 +149,14 @@ BOOST_DESCRIBE_STRUCT(TransferResponse, (ResponseBase), (User))
 // The merges, callable on a record without an exchange.
 void ReplaceCodes(const Player::UserLink& link);
 void UpsertSocial(const Player::UserLink& link);
+template <class Response>
+void ReplaceCodesOf(const Response& response) {
+  ReplaceCodes(response.User.Link);
+}
+template <class Response>
+void UpsertSocialOf(const Response& response) {
+  UpsertSocial(response.User.Link);
+}
 
 // The take-over of both transfer endpoints: the answer must name the player
 // and carry a key that unmasks with the request's GUID.
@@ -176,25 +185,18 @@ class GetRequestBase : public Networking::API::JsonAPIRequestWithGUID<Post, GetR
 
 }  // namespace Link
 
-// Endpoints whose merge takes one link table of the answer.
-#define VELMO_LINK_ENDPOINT(Name, Post, Response, merge, link)                                 \
-  class Name : public Networking::API::JsonAPIRequest<Post, Response> {                        \
-   protected:                                                                                  \
-    void OnReceived(const Engine::HttpHeaderMap&, const std::shared_ptr<Response>& response) override { \
-      if (response) merge(response->link);                                                     \
-    }                                                                                          \
-  }
+using Networking::API::NullPost;
 
-VELMO_LINK_ENDPOINT(LinkCodeCreateRequest, Networking::API::NullPost, Link::UserResponse, Link::ReplaceCodes, User.Link);
-VELMO_LINK_ENDPOINT(LinkCodeConnectRequest, Link::PasswordPost, Link::PlainUserResponse, Link::ReplaceCodes,
-                    User.Link);
-VELMO_LINK_ENDPOINT(LinkCodeReconnectRequest, Link::PasswordPost, Link::ReconnectResponse, Link::ReplaceCodes,
-                    User.Link);
-VELMO_LINK_ENDPOINT(LinkCodeDisconnectRequest, Networking::API::NullPost, Link::UserResponse, Link::ReplaceCodes,
-                    User.Link);
-VELMO_LINK_ENDPOINT(LinkSocialConnectRequest, Link::SocialLoginPost, Link::PlainUserResponse, Link::UpsertSocial,
-                    User.Link);
-#undef VELMO_LINK_ENDPOINT
+class LinkCodeCreateRequest
+    : public MergingRequest<NullPost, Link::UserResponse, &Link::ReplaceCodesOf<Link::UserResponse>> {};
+class LinkCodeConnectRequest : public MergingRequest<Link::PasswordPost, Link::PlainUserResponse,
+                                                     &Link::ReplaceCodesOf<Link::PlainUserResponse>> {};
+class LinkCodeReconnectRequest : public MergingRequest<Link::PasswordPost, Link::ReconnectResponse,
+                                                       &Link::ReplaceCodesOf<Link::ReconnectResponse>> {};
+class LinkCodeDisconnectRequest
+    : public MergingRequest<NullPost, Link::UserResponse, &Link::ReplaceCodesOf<Link::UserResponse>> {};
+class LinkSocialConnectRequest : public MergingRequest<Link::SocialLoginPost, Link::PlainUserResponse,
+                                                       &Link::UpsertSocialOf<Link::PlainUserResponse>> {};
 
 // The unlink answer carries no table: the stored entry stays until the
 // next full user info.

@@ -4,7 +4,8 @@
 
 namespace Velmo::API::Friends {
 
-void MergeGiftReceive(const Player::User& user) {
+void MergeGiftReceive(const GiftReceiveResponse& response) {
+  const Player::User& user = response.User;
   Player::UserData::UpdatePrimitiveUserData(user);
   for (const Player::UserItem& item : user.Item) Player::UserData::SetOrAddItem(item.id, item.itemId, item.number);
 }

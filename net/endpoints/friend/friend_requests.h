@@ -13,6 +13,7 @@
 #include <boost/describe.hpp>
 
 #include "net/api/json_api_request.h"
+#include "net/endpoints/merging_request.h"
 #include "net/endpoints/response_base.h"
 #include "net/endpoints/reward_response.h"
 #include "player/records/user.h"
@@ -156,16 +157,13 @@ BOOST_DESCRIBE_STRUCT(ActivityGiftResponse, (ResponseBase), (Friend))
 
 // The receive merge: every scalar of the returned record, then its items
 // by item id (below 1 removes); no other table.
-void MergeGiftReceive(const Player::User& user);
+void MergeGiftReceive(const GiftReceiveResponse& response);
 
-template <class Post, class CounterType>
-class GiftSendRequestBase : public Networking::API::JsonAPIRequest<Post, GiftSendResponse<CounterType>> {
- protected:
-  void OnReceived(const Engine::HttpHeaderMap&, const std::shared_ptr<GiftSendResponse<CounterType>>& response)
-      override {
-    if (response) response->User.UpdateToUserData();
-  }
-};
+// Sending merges the rewards of sending.
+template <class CounterType>
+void MergeGiftSend(const GiftSendResponse<CounterType>& response) {
+  response.User.UpdateToUserData();
+}
 
 }  // namespace Friends
 
@@ -183,14 +181,12 @@ class FriendCancelRequest : public FriendListRequest<Friends::IdsPost, Friends::
 class FriendRejectRequest : public FriendListRequest<Friends::IdsPost, Friends::DeletedResponse> {};
 class FriendReleaseRequest : public FriendListRequest<Friends::IdPost, Friends::DeletedResponse> {};
 class FriendActivityGiftRequest : public FriendListRequest<NullPost, Friends::ActivityGiftResponse> {};
-class FriendGiftSendAllRequest : public Friends::GiftSendRequestBase<NullPost, Friends::Counter> {};
-class FriendGiftSendIdRequest : public Friends::GiftSendRequestBase<Friends::IdPost, Friends::DetailCounter> {};
-
-class FriendGiftReceiveRequest : public FriendListRequest<NullPost, Friends::GiftReceiveResponse> {
- protected:
-  void OnReceived(const Engine::HttpHeaderMap&, const std::shared_ptr<Friends::GiftReceiveResponse>& response) override {
-    if (response) Friends::MergeGiftReceive(response->User);
-  }
-};
+class FriendGiftSendAllRequest : public MergingRequest<NullPost, Friends::GiftSendResponse<Friends::Counter>,
+                                                       &Friends::MergeGiftSend<Friends::Counter>> {};
+class FriendGiftSendIdRequest
+    : public MergingRequest<Friends::IdPost, Friends::GiftSendResponse<Friends::DetailCounter>,
+                            &Friends::MergeGiftSend<Friends::DetailCounter>> {};
+class FriendGiftReceiveRequest
+    : public MergingRequest<NullPost, Friends::GiftReceiveResponse, &Friends::MergeGiftReceive> {};
 
 }  // namespace Velmo::API

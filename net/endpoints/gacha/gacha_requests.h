@@ -13,6 +13,7 @@
 
 #include "masterdata/records/gacha.h"
 #include "net/api/json_api_request.h"
+#include "net/endpoints/merging_request.h"
 #include "net/endpoints/response_base.h"
 #include "net/endpoints/reward_response.h"
 #include "player/records/user.h"
@@ -57,18 +58,7 @@ void MergeDraw(const DrawResponse& response);
 
 }  // namespace Gacha
 
-class GachaInfoRequest : public Networking::API::JsonAPIRequest<Networking::API::NullPost, Gacha::InfoResponse> {
- protected:
-  void OnReceived(const Engine::HttpHeaderMap&, const std::shared_ptr<Gacha::InfoResponse>& response) override {
-    if (response) Gacha::MergeInfo(*response);
-  }
-};
-
-class GachaDrawRequest : public Networking::API::JsonAPIRequest<Gacha::DrawPost, Gacha::DrawResponse> {
- protected:
-  void OnReceived(const Engine::HttpHeaderMap&, const std::shared_ptr<Gacha::DrawResponse>& response) override {
-    if (response) Gacha::MergeDraw(*response);
-  }
-};
+class GachaInfoRequest : public MergingRequest<Networking::API::NullPost, Gacha::InfoResponse, &Gacha::MergeInfo> {};
+class GachaDrawRequest : public MergingRequest<Gacha::DrawPost, Gacha::DrawResponse, &Gacha::MergeDraw> {};
 
 }  // namespace Velmo::API

@@ -114,9 +114,7 @@ struct ChallengeBoardCampaign {
 
   bool HasBoard() const { return !Board.Manager.empty(); }
   // The first board manager, or a new empty one.
-  ChallengeBoardManager GetBoardManager() const {
-    return HasBoard() ? Board.Manager.front() : ChallengeBoardManager();
-  }
+  ChallengeBoardManager GetBoardManager() const { return HasBoard() ? Board.Manager.front() : ChallengeBoardManager(); }
 };
 BOOST_DESCRIBE_STRUCT(ChallengeBoardCampaign, (), (Board))
 

@@ -11,7 +11,8 @@ using Player::UserData;
 void MergeRecovery(const RecoveryResponse& response) {
   std::vector<Player::UserItem>& items = UserData::Item();
   for (const Player::UserItem& incoming : response.User.Item) {
-    auto held = std::find_if(items.begin(), items.end(), [&](const Player::UserItem& i) { return i.id == incoming.id; });
+    auto held =
+        std::find_if(items.begin(), items.end(), [&](const Player::UserItem& i) { return i.id == incoming.id; });
     if (held == items.end()) continue;
     if (incoming.number < 1) {
       items.erase(held);

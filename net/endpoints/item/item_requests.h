@@ -12,6 +12,7 @@
 #include <boost/describe.hpp>
 
 #include "net/api/json_api_request.h"
+#include "net/endpoints/merging_request.h"
 #include "net/endpoints/response_base.h"
 #include "player/records/user.h"
 
@@ -89,11 +90,7 @@ class HistoryCurrencyRequest
 // Sent by no page.
 class ItemConsumeRequest : public Networking::API::JsonAPIRequest<Item::ConsumePost, Item::ConsumeResponse> {};
 
-class RecoveryPointItemRequest : public Networking::API::JsonAPIRequest<Item::RecoveryPost, Item::RecoveryResponse> {
- protected:
-  void OnReceived(const Engine::HttpHeaderMap&, const std::shared_ptr<Item::RecoveryResponse>& response) override {
-    if (response) Item::MergeRecovery(*response);
-  }
-};
+class RecoveryPointItemRequest
+    : public MergingRequest<Item::RecoveryPost, Item::RecoveryResponse, &Item::MergeRecovery> {};
 
 }  // namespace Velmo::API

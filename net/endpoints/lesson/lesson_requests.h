@@ -20,6 +20,7 @@
 #include <boost/describe.hpp>
 
 #include "net/api/json_api_request.h"
+#include "net/endpoints/merging_request.h"
 #include "net/endpoints/response_base.h"
 #include "net/endpoints/reward_response.h"
 #include "player/records/chara.h"
@@ -170,28 +171,23 @@ void MergeRetire(const RetireResponse& response);
 
 }  // namespace Lesson
 
-// One endpoint class per path; its merge is one of the functions above.
-#define VELMO_LESSON_ENDPOINT(Name, Post, Response, merge)                                  \
-  class Name : public Networking::API::JsonAPIRequest<Post, Response> {                     \
-   protected:                                                                               \
-    void OnReceived(const Engine::HttpHeaderMap&, const std::shared_ptr<Response>& response) \
-        override {                                                                          \
-      if (response) merge(*response);                                                       \
-    }                                                                                       \
-  }
+using Networking::API::NullPost;
 
-VELMO_LESSON_ENDPOINT(LessonMainStartRequest, Lesson::StagePost, Lesson::MainStartResponse, Lesson::MergeMainStart);
-VELMO_LESSON_ENDPOINT(LessonDailyStartRequest, Lesson::StagePost, Lesson::DailyStartResponse, Lesson::MergeDailyStart);
-VELMO_LESSON_ENDPOINT(LessonMainEndRequest, Lesson::EndPost, Lesson::MainResultResponse, Lesson::MergeMainResult);
-VELMO_LESSON_ENDPOINT(LessonDailyEndRequest, Lesson::EndPost, Lesson::DailyResultResponse, Lesson::MergeDailyResult);
-VELMO_LESSON_ENDPOINT(LessonMainSkipRequest, Lesson::StagePost, Lesson::MainResultResponse, Lesson::MergeMainResult);
-VELMO_LESSON_ENDPOINT(LessonDailySkipRequest, Lesson::StagePost, Lesson::DailyResultResponse,
-                      Lesson::MergeDailyResult);
-VELMO_LESSON_ENDPOINT(LessonRetireRequest, Networking::API::NullPost, Lesson::RetireResponse, Lesson::MergeRetire);
-#undef VELMO_LESSON_ENDPOINT
+class LessonMainStartRequest
+    : public MergingRequest<Lesson::StagePost, Lesson::MainStartResponse, &Lesson::MergeMainStart> {};
+class LessonDailyStartRequest
+    : public MergingRequest<Lesson::StagePost, Lesson::DailyStartResponse, &Lesson::MergeDailyStart> {};
+class LessonMainEndRequest
+    : public MergingRequest<Lesson::EndPost, Lesson::MainResultResponse, &Lesson::MergeMainResult> {};
+class LessonDailyEndRequest
+    : public MergingRequest<Lesson::EndPost, Lesson::DailyResultResponse, &Lesson::MergeDailyResult> {};
+class LessonMainSkipRequest
+    : public MergingRequest<Lesson::StagePost, Lesson::MainResultResponse, &Lesson::MergeMainResult> {};
+class LessonDailySkipRequest
+    : public MergingRequest<Lesson::StagePost, Lesson::DailyResultResponse, &Lesson::MergeDailyResult> {};
+class LessonRetireRequest : public MergingRequest<NullPost, Lesson::RetireResponse, &Lesson::MergeRetire> {};
 
 // No merge: the lesson page resumes from the returned turn data.
-class LessonRestartRequest
-    : public Networking::API::JsonAPIRequest<Networking::API::NullPost, Lesson::RestartResponse> {};
+class LessonRestartRequest : public Networking::API::JsonAPIRequest<NullPost, Lesson::RestartResponse> {};
 
 }  // namespace Velmo::API

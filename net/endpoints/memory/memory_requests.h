@@ -12,6 +12,7 @@
 
 #include "net/api/json_api_request.h"
 #include "net/endpoints/memory/memory_story_post.h"
+#include "net/endpoints/merging_request.h"
 #include "net/endpoints/response_base.h"
 #include "net/endpoints/reward_response.h"
 
@@ -46,26 +47,21 @@ void MergeRewardAndCheckLesson(const UserResponse& response);
 
 }  // namespace Memory
 
-#define VELMO_MEMORY_ENDPOINT(Name, Post, merge)                                                         \
-  class Name : public Networking::API::JsonAPIRequest<Post, Memory::UserResponse> {                      \
-   protected:                                                                                            \
-    void OnReceived(const Engine::HttpHeaderMap&, const std::shared_ptr<Memory::UserResponse>& response) \
-        override {                                                                                       \
-      if (response) merge(*response);                                                                    \
-    }                                                                                                    \
-  }
+using Networking::API::NullPost;
+template <class Post, void (*Merge)(const Memory::UserResponse&) = &Memory::MergeReward>
+using MemoryRequest = MergingRequest<Post, Memory::UserResponse, Merge>;
 
-VELMO_MEMORY_ENDPOINT(MemoryGetRequest, Networking::API::NullPost, Memory::MergeReward);
-VELMO_MEMORY_ENDPOINT(MemoryCardViewRequest, Memory::CharaPost, Memory::MergeReward);
-VELMO_MEMORY_ENDPOINT(MemoryMovieViewRequest, Memory::IdCharaPost, Memory::MergeReward);
-VELMO_MEMORY_ENDPOINT(MemoryVoiceViewRequest, Memory::IdCharaPost, Memory::MergeReward);
-VELMO_MEMORY_ENDPOINT(MemoryStoryMainEndRequest, MemoryStoryPost::EndPostObject, Memory::MergeRewardAndCheckLesson);
-VELMO_MEMORY_ENDPOINT(MemoryStoryCharaEndRequest, MemoryStoryPost::EndPostObjectWithCharaId, Memory::MergeReward);
-VELMO_MEMORY_ENDPOINT(MemoryStoryCardEndRequest, MemoryStoryPost::EndPostObjectWithCharaId, Memory::MergeReward);
-VELMO_MEMORY_ENDPOINT(MemoryStoryMainViewRequest, Memory::IdPost, Memory::MergeRewardAndCheckLesson);
-VELMO_MEMORY_ENDPOINT(MemoryStoryCharaViewRequest, Memory::IdCharaPost, Memory::MergeReward);
-VELMO_MEMORY_ENDPOINT(MemoryStoryCardViewRequest, Memory::IdCharaPost, Memory::MergeReward);
-#undef VELMO_MEMORY_ENDPOINT
+class MemoryGetRequest : public MemoryRequest<NullPost> {};
+class MemoryCardViewRequest : public MemoryRequest<Memory::CharaPost> {};
+class MemoryMovieViewRequest : public MemoryRequest<Memory::IdCharaPost> {};
+class MemoryVoiceViewRequest : public MemoryRequest<Memory::IdCharaPost> {};
+class MemoryStoryMainEndRequest
+    : public MemoryRequest<MemoryStoryPost::EndPostObject, &Memory::MergeRewardAndCheckLesson> {};
+class MemoryStoryCharaEndRequest : public MemoryRequest<MemoryStoryPost::EndPostObjectWithCharaId> {};
+class MemoryStoryCardEndRequest : public MemoryRequest<MemoryStoryPost::EndPostObjectWithCharaId> {};
+class MemoryStoryMainViewRequest : public MemoryRequest<Memory::IdPost, &Memory::MergeRewardAndCheckLesson> {};
+class MemoryStoryCharaViewRequest : public MemoryRequest<Memory::IdCharaPost> {};
+class MemoryStoryCardViewRequest : public MemoryRequest<Memory::IdCharaPost> {};
 
 // Story starts merge nothing. The album sends the character and card
 // starts with the record that adds the character id.

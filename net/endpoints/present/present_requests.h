@@ -10,6 +10,7 @@
 #include <boost/describe.hpp>
 
 #include "net/api/json_api_request.h"
+#include "net/endpoints/merging_request.h"
 #include "net/endpoints/response_base.h"
 #include "net/endpoints/reward_response.h"
 #include "player/records/progress.h"
@@ -39,20 +40,16 @@ struct ReceiveResponse : ResponseBase {
 };
 BOOST_DESCRIBE_STRUCT(ReceiveResponse, (ResponseBase), (User, NotReceivedIds))
 
-template <class Post>
-class ReceiveRequestBase : public Networking::API::JsonAPIRequest<Post, ReceiveResponse> {
- protected:
-  void OnReceived(const Engine::HttpHeaderMap&, const std::shared_ptr<ReceiveResponse>& response) override {
-    if (response) response->User.UpdateToUserData();
-  }
-};
+inline void MergeReceive(const ReceiveResponse& response) { response.User.UpdateToUserData(); }
 
 }  // namespace Presents
 
 class PresentListRequest : public Networking::API::JsonAPIRequest<Networking::API::NullPost, Presents::ListResponse> {};
 class PresentHistoryRequest
     : public Networking::API::JsonAPIRequest<Networking::API::NullPost, Presents::ListResponse> {};
-class PresentReceiveOneRequest : public Presents::ReceiveRequestBase<Presents::ReceiveOnePost> {};
-class PresentReceiveAllRequest : public Presents::ReceiveRequestBase<Networking::API::NullPost> {};
+class PresentReceiveOneRequest
+    : public MergingRequest<Presents::ReceiveOnePost, Presents::ReceiveResponse, &Presents::MergeReceive> {};
+class PresentReceiveAllRequest
+    : public MergingRequest<Networking::API::NullPost, Presents::ReceiveResponse, &Presents::MergeReceive> {};
 
 }  // namespace Velmo::API

@@ -12,6 +12,7 @@
 #include <boost/describe.hpp>
 
 #include "net/api/json_api_request.h"
+#include "net/endpoints/merging_request.h"
 #include "net/endpoints/response_base.h"
 #include "player/records/progress.h"
 #include "player/store/user_data.h"
@@ -94,21 +95,20 @@ inline void Store(const Introduction& value) { Player::UserData::set_introductio
 inline void Store(const Gender& value) { Player::UserData::set_gender(value.gender); }
 inline void Store(const Deck& value) { Player::UserData::set_profileDeckNo(value.profileDeckNo); }
 
+template <class Value>
+void StoreEdit(const EditResponse<Value>& response) {
+  Store(response.User);
+}
+
 template <class Post, class Value>
-class EditRequestBase : public Networking::API::JsonAPIRequest<Post, EditResponse<Value>> {
- protected:
-  void OnReceived(const Engine::HttpHeaderMap&, const std::shared_ptr<EditResponse<Value>>& response) override {
-    if (response) Store(response->User);
-  }
-};
+using EditRequestBase = MergingRequest<Post, EditResponse<Value>, &StoreEdit<Value>>;
 
 }  // namespace Profile
 
 class ProfileViewRequest : public Networking::API::JsonAPIRequest<Profile::ViewPost, Profile::ViewResponse> {};
 class ProfileEditNameRequest : public Profile::EditRequestBase<Profile::Name, Profile::Name> {};
 class ProfileEditNicknameRequest : public Profile::EditRequestBase<Profile::Nickname, Profile::Nickname> {};
-class ProfileEditIntroductionRequest : public Profile::EditRequestBase<Profile::Introduction, Profile::Introduction> {
-};
+class ProfileEditIntroductionRequest : public Profile::EditRequestBase<Profile::Introduction, Profile::Introduction> {};
 class ProfileEditGenderRequest : public Profile::EditRequestBase<Profile::Gender, Profile::Gender> {};
 class ProfileEditDeckRequest : public Profile::EditRequestBase<Profile::DeckPost, Profile::Deck> {};
 // Sent by no page.

@@ -32,9 +32,21 @@ TEST_F(LinkMergeTest, CodeAnswersReplaceTheWholeCodeList) {
     std::size_t codes;
   };
   const Case cases[] = {
-      {"create", [] { Link::ReplaceCodes(Decode<Link::UserResponse>(R"({"User": {"Link": {"Code": [{"id": 9, "code": "NEW"}]}}})")->User.Link); }, 1},
-      {"reconnect", [] { Link::ReplaceCodes(Decode<Link::ReconnectResponse>(R"({"User": {"Link": {"Code": [{"id": 9, "code": "NEW", "cryptedPassword": "pw"}]}}})")->User.Link); }, 1},
-      {"disconnect", [] { Link::ReplaceCodes(Decode<Link::UserResponse>(R"({"User": {"Link": {"Code": []}}})")->User.Link); }, 0},
+      {"create",
+       [] {
+         Link::ReplaceCodes(
+             Decode<Link::UserResponse>(R"({"User": {"Link": {"Code": [{"id": 9, "code": "NEW"}]}}})")->User.Link);
+       },
+       1},
+      {"reconnect",
+       [] {
+         Link::ReplaceCodes(Decode<Link::ReconnectResponse>(
+                                R"({"User": {"Link": {"Code": [{"id": 9, "code": "NEW", "cryptedPassword": "pw"}]}}})")
+                                ->User.Link);
+       },
+       1},
+      {"disconnect",
+       [] { Link::ReplaceCodes(Decode<Link::UserResponse>(R"({"User": {"Link": {"Code": []}}})")->User.Link); }, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -62,7 +62,7 @@ TEST_F(FriendMergeTest, AGiftReceiptSetsTheScalarsAndOnlyTheItems) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    Friends::MergeGiftReceive(Decode<Friends::GiftReceiveResponse>(c.json)->User);
+    Friends::MergeGiftReceive(*Decode<Friends::GiftReceiveResponse>(c.json));
     EXPECT_EQ(UserData::nickName(), "after");
     EXPECT_EQ(UserData::experience(), 20);
     EXPECT_EQ(Number(2), c.points);

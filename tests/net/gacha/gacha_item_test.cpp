@@ -29,7 +29,8 @@ TEST_F(GachaMergeTest, InfoReplacesTheDrawCountsWholeWheneverItCarriesThem) {
   EXPECT_EQ(UserData::Gacha().Count.size(), 2u);
   EXPECT_EQ(NotificationsAfter(), 0) << "no draw counts, no change";
 
-  const char* same = R"({"User": {"Gacha": {"Count": [{"id": 1, "masterId": 1, "gachaDetailId": 1, "drawCount": 4}]}}})";
+  const char* same =
+      R"({"User": {"Gacha": {"Count": [{"id": 1, "masterId": 1, "gachaDetailId": 1, "drawCount": 4}]}}})";
   Gacha::MergeInfo(*Decode<Gacha::InfoResponse>(same));
   ASSERT_EQ(UserData::Gacha().Count.size(), 1u);
   EXPECT_EQ(NotificationsAfter(), 1);
@@ -51,8 +52,7 @@ TEST_F(GachaMergeTest, ADrawMergesRewardsCountsAndConsumedTicketsEachOnlyWhenPre
                               {"id": 3, "masterId": 2, "gachaDetailId": 7, "drawCount": 1}]}},
           "DeletedUserTicketIds": [31, 33, 99]})",
        3, 5, 1},
-      {"no gacha record", R"({"User": {"Card": [{"id": 12, "masterId": 5}]}, "DeletedUserTicketIds": [32]})", 2, 4,
-       2},
+      {"no gacha record", R"({"User": {"Card": [{"id": 12, "masterId": 5}]}, "DeletedUserTicketIds": [32]})", 2, 4, 2},
       {"no ticket list", R"({"User": {"Card": [{"id": 12, "masterId": 5}],
           "Gacha": {"Count": [{"id": 2, "masterId": 1, "gachaDetailId": 2, "drawCount": 1}]}}})",
        2, 4, 3},
@@ -121,7 +121,8 @@ TEST_F(GachaExchangeTest, ATicketDrawRemovesTheTicketAndCountsTheDraw) {
   const std::int32_t drawn = CountOf(1, 3)->drawCount;
 
   auto draw = Send<GachaDrawRequest>(Gacha::DrawPost{1, 3, 5});
-  EXPECT_EQ(LastPost("gacha/draw"), (boost::json::value{{"gachaId", 1}, {"gachaDetailId", 3}, {"consumeRewardTypeId", 5}}));
+  EXPECT_EQ(LastPost("gacha/draw"),
+            (boost::json::value{{"gachaId", 1}, {"gachaDetailId", 3}, {"consumeRewardTypeId", 5}}));
   EXPECT_EQ(UserData::Card().size(), cards + 1);
   EXPECT_EQ(UserData::Ticket().size(), tickets - 1);
   EXPECT_EQ(UserData::Ticket()[0].id, 93001) << "the first ticket of the kind was used";

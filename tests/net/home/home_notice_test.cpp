@@ -28,8 +28,8 @@ TEST_F(HomeNoticeRecordTest, AppealPicturesFollowTheLanguageAndUnknownPositionsG
     const char* position;
     const char* picture;
   };
-  const Case cases[] = {{1, "left", "l_ja"}, {1, "center", "c_ja"}, {1, "right", "r_ja"}, {2, "left", "l_ko"},
-                        {2, "right", "r_ko"}, {0, "center", "c_ko"}, {1, "top", ""},     {2, "", ""}};
+  const Case cases[] = {{1, "left", "l_ja"},  {1, "center", "c_ja"}, {1, "right", "r_ja"}, {2, "left", "l_ko"},
+                        {2, "right", "r_ko"}, {0, "center", "c_ko"}, {1, "top", ""},       {2, "", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.language) + " " + c.position);
     MasterData::MessageServices::SetUILanguageProvider([&] { return c.language; });

@@ -77,7 +77,8 @@ TEST_F(LessonExchangeTest, AMainLessonStartsResumesAndEnds) {
   ASSERT_TRUE(SendAndWait(*end));
   const boost::json::value post = LastPost("lesson/main/end");
   ASSERT_EQ(post.at("turn").as_array().size(), 3u);
-  EXPECT_EQ(post.at("turn").at(1), (boost::json::value{{"number", 2}, {"userCardId", 12}, {"isSkill", 0}, {"isColorful", 1}}));
+  EXPECT_EQ(post.at("turn").at(1),
+            (boost::json::value{{"number", 2}, {"userCardId", 12}, {"isSkill", 0}, {"isColorful", 1}}));
 
   EXPECT_EQ(UserData::experience(), experienceBefore + 30);
   EXPECT_GT(ItemNumber(101), dropBefore);

@@ -85,9 +85,12 @@ TEST_F(MemoryExchangeTest, StoryReportsGoOutWithTheFieldsOfTheRecordGiven) {
   mainEnd.playTime = 5400;
   mainEnd.SetClosed(false, 17);
   Send<MemoryStoryMainEndRequest>(mainEnd);
-  EXPECT_EQ(LastPost("memory/story/main/end"),
-            (json::value{{"eventId", 0}, {"id", 200}, {"storyClosedBy", "done"}, {"storySkippedAt", 0},
-                         {"playTime", 5400}, {"isCollection", 0}}));
+  EXPECT_EQ(LastPost("memory/story/main/end"), (json::value{{"eventId", 0},
+                                                            {"id", 200},
+                                                            {"storyClosedBy", "done"},
+                                                            {"storySkippedAt", 0},
+                                                            {"playTime", 5400},
+                                                            {"isCollection", 0}}));
 
   MemoryStoryPost::EndPostObjectWithCharaId cardEnd;
   cardEnd.id = 3;
