@@ -65,6 +65,16 @@ class EndpointTest : public NetTest {
     return ok;
   }
 
+  // Creates, fills and sends one request; the exchange must end as expected.
+  template <class R, class Post>
+  std::shared_ptr<R> Send(const Post& post, bool expectOk = true) {
+    auto request = Create<R>();
+    if (!request) return request;
+    request->SetData(post);
+    EXPECT_EQ(SendAndWait(*request), expectOk);
+    return request;
+  }
+
   template <class R>
   std::shared_ptr<R> Create() {
     auto request = Game::APIManager::instance().CreateRequest<R>();

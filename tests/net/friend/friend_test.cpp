@@ -87,14 +87,6 @@ class FriendExchangeTest : public NetTests::EndpointTest {
     return rows != nullptr ? rows->as_array() : json::array();
   }
 
-  template <class R, class Post>
-  std::shared_ptr<R> Send(const Post& post) {
-    auto request = Create<R>();
-    request->SetData(post);
-    EXPECT_TRUE(SendAndWait(*request));
-    return request;
-  }
-
   std::string other, me;
 };
 

@@ -88,14 +88,6 @@ TEST_F(GachaMergeTest, ARecoveryMatchesItemRowsByRowIdAndSetsTheStocks) {
 
 class GachaExchangeTest : public NetTests::EndpointTest {
  protected:
-  template <class R, class Post>
-  std::shared_ptr<R> Send(const Post& post, bool expectOk = true) {
-    auto request = Create<R>();
-    request->SetData(post);
-    EXPECT_EQ(SendAndWait(*request), expectOk);
-    return request;
-  }
-
   static const Player::UserGachaCount* CountOf(std::int32_t gachaId, std::int32_t detailId) {
     for (const auto& count : UserData::Gacha().Count) {
       if (count.masterId == gachaId && count.gachaDetailId == detailId) return &count;

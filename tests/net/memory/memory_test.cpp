@@ -61,16 +61,7 @@ TEST_F(MemoryMergeTest, AMainStoryThatUnlocksNothingStillAsksAndAnEmptyAnswerSti
   EXPECT_EQ(NotificationsAfter(), 1);
 }
 
-class MemoryExchangeTest : public NetTests::EndpointTest {
- protected:
-  template <class R, class Post>
-  std::shared_ptr<R> Send(const Post& post) {
-    auto request = Create<R>();
-    request->SetData(post);
-    EXPECT_TRUE(SendAndWait(*request));
-    return request;
-  }
-};
+class MemoryExchangeTest : public NetTests::EndpointTest {};
 
 TEST_F(MemoryExchangeTest, StoryReportsGoOutWithTheFieldsOfTheRecordGiven) {
   LoginWithFixture();

@@ -37,13 +37,6 @@ TEST_F(PresentMergeTest, AReceiptMergesItsRewardsAndLeavesThePresentList) {
 
 class PresentExchangeTest : public NetTests::EndpointTest {
  protected:
-  template <class R, class Post>
-  std::shared_ptr<R> Send(const Post& post, bool expectOk = true) {
-    auto request = Create<R>();
-    request->SetData(post);
-    EXPECT_EQ(SendAndWait(*request), expectOk);
-    return request;
-  }
   static std::int32_t FreeDiamonds() { return UserData::Currency().at(0).free; }
 };
 
