@@ -1,7 +1,16 @@
 #include "server/game_server.h"
 
 #include "server/builtin_handlers.h"
+#include "server/handlers/account_link_handlers.h"
 #include "server/handlers/card_handlers.h"
+#include "server/handlers/friend_handlers.h"
+#include "server/handlers/gacha_handlers.h"
+#include "server/handlers/home_handlers.h"
+#include "server/handlers/item_handlers.h"
+#include "server/handlers/lesson_handlers.h"
+#include "server/handlers/memory_handlers.h"
+#include "server/handlers/present_handlers.h"
+#include "server/handlers/profile_handlers.h"
 #include "server/handlers/setting_handlers.h"
 #include "server/handlers/shop_handlers.h"
 #include "server/handlers/tutorial_handlers.h"
@@ -47,6 +56,16 @@ GameServer::GameServer(GameServerOptions options)
   RegisterShopHandlers(handlers_);
   RegisterTutorialHandlers(handlers_, outcomes_);
   RegisterSettingHandlers(handlers_);
+
+  RegisterLessonHandlers(handlers_, outcomes_);
+  RegisterAccountLinkHandlers(handlers_);
+  RegisterFriendHandlers(handlers_);
+  RegisterGachaHandlers(handlers_, outcomes_);
+  RegisterItemHandlers(handlers_);
+  RegisterHomeHandlers(handlers_);
+  RegisterMemoryHandlers(handlers_);
+  RegisterPresentHandlers(handlers_);
+  RegisterProfileHandlers(handlers_);
   exchange_.SetResponseEncryption(options_.responseEncryption);
   exchange_.SetClock(options_.clock);
   exchange_.SetOnPlayersChanged([this] { SaveState(); });

@@ -14,6 +14,7 @@
 #include "masterdata/catalogue/home_accessors.h"
 #include "masterdata/event/event_term.h"
 #include "masterdata/master_data_accessor.h"
+#include "net/endpoints/lesson/lesson_requests.h"
 #include "ui/ui_settings.h"
 
 namespace Velmo::App {
@@ -281,6 +282,11 @@ void AppliSaveData::OnSingletonCreated() {
   UI::UISettings::SetTutorialProbe([] { return TutorialRuns(); });
   Player::UserData::SetGenderListener([](std::int32_t gender) { set_gender(gender); });
   InstallWorkPlayKeeper();
+
+  API::SavedLessonProgress::SetClearAndSave([] {
+    if (const auto& progress = progressingLessonStatus()) progress->Clear();
+    Save();
+  });
   PublishLanguage();
 }
 
@@ -288,6 +294,8 @@ void AppliSaveData::OnDestroy() {
   if (Game::MainThreadDelegator::exists()) Game::MainThreadDelegator::instance().RemoveUpdateEvent(_updateId);
   if (Player::UserData::exists()) Player::UserData::SetGenderListener(nullptr);
   UninstallWorkPlayKeeper();
+
+  API::SavedLessonProgress::SetClearAndSave(nullptr);
 }
 
 }  // namespace Velmo::App

@@ -1,8 +1,9 @@
-// The release notices: the work (and the main lesson chapter) the player is
-// to be told about next, and whether that telling is due. They are kept in
-// the app settings record, which sits above the player state, so the app
-// hands the store a book of accessors when its record comes up. Without a
-// book no notice is kept and no release check announces anything.
+// The release notice of works: the work the player is to be told about
+// next, and whether that telling is due. It is kept in the app settings
+// record, which sits above the player state, so the app hands the store a
+// book of accessors when its record comes up. Without a book no notice is
+// kept and no work release is announced. (The main lesson chapter's
+// announcement is a rule of its own: UserData::SetNewReleaseLessonCheck.)
 #pragma once
 
 #include <cstdint>
@@ -19,9 +20,6 @@ struct ReleaseNoticeBook {
   std::function<ReleaseNotice()> work;
   // Stores the work notice and writes the settings record at once.
   std::function<void(ReleaseNotice)> setWork;
-  // The lesson chapter check: the lessons own the rule that unlocks a
-  // chapter, so they supply the whole check; none announces nothing.
-  std::function<bool()> checkLesson;
 };
 
 }  // namespace Velmo::Player

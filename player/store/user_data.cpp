@@ -107,6 +107,15 @@ void UserData::SetGenderListener(std::function<void(std::int32_t)> listener) {
   Store().genderListener_ = std::move(listener);
 }
 
+bool UserData::CheckNewReleaseLesson() {
+  const std::function<bool()>& check = Store().newReleaseLessonCheck_;
+  return check ? check() : false;
+}
+
+void UserData::SetNewReleaseLessonCheck(std::function<bool()> check) {
+  Store().newReleaseLessonCheck_ = std::move(check);
+}
+
 // Merges ---------------------------------------------------------------------
 
 void UserData::UpdateUserData(const Player::User& user) {

@@ -101,13 +101,16 @@ class UserData : public Util::SingletonComponent<UserData> {
   // `beforeLevel` and the stage's next level, both included. The notice
   // then moves to the next work, due, and is saved.
   static bool CheckNewReleaseWork(std::int32_t workId, std::int32_t beforeLevel);
-  // The lesson chapter check of the installed book; false without one.
-  static bool CheckNewReleaseLesson();
   static void SetReleaseNoticeBook(ReleaseNoticeBook book);
 
   // The app settings record keeps the player's gender; the full update hands
   // the incoming one here.
   static void SetGenderListener(std::function<void(std::int32_t gender)> listener);
+  // The announcement of a newly released main lesson chapter, asked after a
+  // main story has been read. Its rule reads the lesson tables and writes
+  // the app settings record, so its owner installs it; false while none is.
+  static bool CheckNewReleaseLesson();
+  static void SetNewReleaseLessonCheck(std::function<bool()> check);
 
   // The per-frame step: the notification when marked, then the mark cleared.
   void Step();
@@ -129,6 +132,7 @@ class UserData : public Util::SingletonComponent<UserData> {
   bool dirty_ = false;
   ChangeNotification updateDelegate_;
   std::function<void(std::int32_t)> genderListener_;
+  std::function<bool()> newReleaseLessonCheck_;
   Engine::Runtime::HookId hook_ = 0;
 };
 

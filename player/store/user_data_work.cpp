@@ -4,9 +4,9 @@
 
 #include "engine/core/date_time.h"
 #include "framework/game/game_date_time.h"
+#include "masterdata/catalogue/work_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/store/user_data.h"
-#include "masterdata/catalogue/work_accessors.h"
 
 namespace Velmo::Player {
 
@@ -46,11 +46,6 @@ bool UserData::CheckNewReleaseWork(std::int32_t workId, std::int32_t beforeLevel
   if (unlockLevel < beforeLevel || unlockLevel > stage->nextLevel) return false;
   book.setWork(ReleaseNotice{workId + 1, true});
   return true;
-}
-
-bool UserData::CheckNewReleaseLesson() {
-  const ReleaseNoticeBook& book = Book();
-  return book.checkLesson ? book.checkLesson() : false;
 }
 
 void UserData::SetReleaseNoticeBook(ReleaseNoticeBook book) { Book() = std::move(book); }

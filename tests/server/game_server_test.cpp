@@ -170,7 +170,7 @@ TEST_F(GameServerTest, BrokenRequestsAreRejectedWithTheirResultCode) {
          };
        },
        ResultCode::kAuthorizationFailed},
-      {"unknown endpoint", "friend/cancel", [](TestClient&, SendOptions&) {}, ResultCode::kUnknownEndpoint},
+      {"unknown endpoint", "nothing/here", [](TestClient&, SendOptions&) {}, ResultCode::kUnknownEndpoint},
   };
   for (const Rejection& c : cases) {
     SCOPED_TRACE(c.name);

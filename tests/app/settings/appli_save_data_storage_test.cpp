@@ -9,6 +9,7 @@
 #include "app/settings/appli_save_data.h"
 #include "engine/io/free_space.h"
 #include "framework/game/game_save_data.h"
+#include "net/endpoints/lesson/lesson_requests.h"
 #include "tests/app/settings/settings_fixture.h"
 
 namespace Velmo::AppTests {
@@ -255,6 +256,21 @@ TEST_F(AppliSaveDataStorageTest, PathsFromTheCatalogAreEmptyWithoutOne) {
 
   AppliSaveData::instance().ClearMypageBGM();
   EXPECT_EQ(StoredJson().at("myPageEventBGMHash").as_string(), "");
+}
+
+TEST_F(AppliSaveDataStorageTest, ALessonRetireClearsTheSavedProgressAndWritesIt) {
+  auto lesson = std::make_shared<App::LessonStatus>();
+  lesson->lessonId = 31;
+  lesson->eventId = 5;
+  lesson->turnHistory.push_back({7, 1, true, false});
+  AppliSaveData::set_progressingLessonStatus(lesson);
+  harness.Step();
+
+  API::Lesson::MergeRetire(API::Lesson::RetireResponse{});
+  const boost::json::object saved = StoredJson().at("progressingLessonStatus").as_object();
+  EXPECT_EQ(saved.at("lessonId").as_int64(), 0) << "written at once, not on the next frame";
+  EXPECT_EQ(saved.at("eventId").as_int64(), 5);
+  EXPECT_TRUE(saved.at("turnHistory").as_array().empty());
 }
 
 }  // namespace

@@ -53,11 +53,11 @@ struct NoticeBook {
       work = notice;
       ++saves;
     };
-    book.checkLesson = [this] {
+    UserData::SetReleaseNoticeBook(std::move(book));
+    UserData::SetNewReleaseLessonCheck([this] {
       ++lessonChecks;
       return false;
-    };
-    UserData::SetReleaseNoticeBook(std::move(book));
+    });
   }
   int lessonChecks = 0;
 };
@@ -75,6 +75,7 @@ class WorkMergeTest : public MergeTest {
   void TearDown() override {
     API::WorkPlayKeeper::Set(nullptr);
     UserData::SetReleaseNoticeBook({});
+    UserData::SetNewReleaseLessonCheck(nullptr);
     Game::MasterDataAccessor::Clear();
     Game::GameDateTime::ResetForTests();
   }

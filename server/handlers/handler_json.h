@@ -1,0 +1,50 @@
+// What the game handlers share for reading posts and editing the player's
+// stored state, which is the user-info form of the player record under
+// "User" plus the handlers' own keys beside it.
+#pragma once
+
+#include "server/player_context.h"
+
+#include <boost/json.hpp>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Velmo::Server::HandlerJson {
+
+namespace json = boost::json;
+
+// A post field; 0 or empty when missing or of another kind.
+std::int64_t Int(const json::value& post, std::string_view key);
+std::string Text(const json::value& post, std::string_view key);
+// A number of a stored record (any numeric kind), 0 when missing.
+std::int64_t IntOf(const json::object& record, std::string_view key);
+std::string TextOf(const json::object& record, std::string_view key);
+
+// The caller's player record, made when the state has none.
+json::object& User(PlayerContext& context);
+json::object& User(Player& player, const std::string& now);
+// The member as an array or object, made (or made anew) when it is not one.
+json::array& ArrayAt(json::object& parent, std::string_view key);
+json::object& ObjectAt(json::object& parent, std::string_view key);
+
+// The first entry whose "id" (or another key) equals the value; null when none.
+json::object* FindBy(json::array& rows, std::string_view key, std::int64_t value);
+inline json::object* FindById(json::array& rows, std::int64_t id) { return FindBy(rows, "id", id); }
+// One more than the largest "id" of the rows, at least `floor`.
+std::int64_t NextId(const json::array& rows, std::int64_t floor = 1);
+// Replaces the entry of the same "id" or appends the row.
+void UpsertById(json::array& rows, const json::object& row);
+
+// Changes the player's number of an item (by item id), adding a row when
+// there is none; the changed row as the answers return it. A number that
+// drops below 1 is kept as 0 in the answer and the row leaves the store.
+json::object AddItem(json::object& user, std::int64_t itemId, std::int64_t delta);
+
+// The small master tables the game handlers answer from
+// (fixtures/game_master.json), read once; an empty object when the file
+// does not read.
+const json::object& GameMaster();
+
+}  // namespace Velmo::Server::HandlerJson

@@ -1,0 +1,114 @@
+#include "server/handlers/present_handlers.h"
+
+#include "server/handlers/handler_json.h"
+
+#include <functional>
+
+namespace Velmo::Server {
+
+namespace {
+
+namespace json = boost::json;
+using namespace HandlerJson;
+
+enum RewardType : std::int64_t { kCurrency = 1, kCard = 2, kItem = 4, kTicket = 5, kCostume = 6, kEmblem = 14 };
+constexpr std::int64_t kPresentReason = 1;
+
+bool Waiting(const json::object& present) { return TextOf(present, "receivedAt").empty(); }
+
+HandlerResult List(bool received, PlayerContext& context) {
+  json::array out;
+  for (const json::value& row : ArrayAt(User(context), "Present")) {
+    const json::object* present = row.if_object();
+    if (present != nullptr && Waiting(*present) != received) out.push_back(*present);
+  }
+  return HandlerResult::Ok(json::object{{"User", json::object{{"Present", std::move(out)}}}});
+}
+
+// Puts the present's reward into the record and the changed row into the
+// answer's table of that kind.
+void Grant(json::object& user, const json::object& present, json::object& answer) {
+  const std::int64_t masterId = IntOf(present, "masterId");
+  const std::int64_t number = IntOf(present, "rewardNumber");
+  auto changed = [&](std::string_view table, const json::object& row) { ArrayAt(answer, table).push_back(row); };
+  switch (IntOf(present, "rewardTypeId")) {
+    case kCurrency: {
+      json::array& currencies = ArrayAt(user, "Currency");
+      json::object* held = FindBy(currencies, "masterId", masterId);
+      if (held == nullptr) {
+        currencies.push_back(
+            json::object{{"id", NextId(currencies, 1)}, {"masterId", masterId}, {"paid", 0}, {"free", 0}});
+        held = &currencies.back().get_object();
+      }
+      (*held)["free"] = IntOf(*held, "free") + number;
+      changed("Currency", *held);
+      break;
+    }
+    case kItem: changed("Item", AddItem(user, masterId, number)); break;
+    case kCard:
+    case kTicket:
+    case kCostume:
+    case kEmblem: {
+      const std::int64_t type = IntOf(present, "rewardTypeId");
+      const std::string_view table = type == kCard      ? "Card"
+                                     : type == kTicket  ? "Ticket"
+                                     : type == kCostume ? "Costume"
+                                                        : "Emblem";
+      json::array& rows = ArrayAt(user, table);
+      for (std::int64_t i = 0; i < std::max<std::int64_t>(number, 1); ++i) {
+        json::object row{{"id", NextId(rows, 1)}};
+        row[type == kTicket ? "ticketId" : "masterId"] = masterId;
+        if (type == kTicket) row["expireAt"] = "";
+        if (type == kEmblem) row["isSet"] = false;
+        rows.push_back(row);
+        changed(table, row);
+        if (type == kCostume || type == kEmblem) break;  // one of each is owned
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+HandlerResult Receive(const std::function<bool(const json::object&)>& chosen, std::vector<std::int64_t> asked,
+                      PlayerContext& context) {
+  json::object& user = User(context);
+  json::object answerUser;
+  json::array rewards;
+  // Copies first: granting edits other tables of the same record.
+  json::array presents = ArrayAt(user, "Present");
+  for (json::value& row : presents) {
+    json::object* present = row.if_object();
+    if (present == nullptr || !Waiting(*present) || !chosen(*present)) continue;
+    Grant(user, *present, answerUser);
+    (*present)["receivedAt"] = context.serverTime;
+    std::erase(asked, IntOf(*present, "id"));
+    rewards.push_back(json::object{{"type", IntOf(*present, "rewardTypeId")},
+                                   {"masterId", IntOf(*present, "masterId")},
+                                   {"number", IntOf(*present, "rewardNumber")},
+                                   {"reasonId", kPresentReason},
+                                   {"relationId", IntOf(*present, "eventId")},
+                                   {"isPaid", false}});
+  }
+  User(context)["Present"] = std::move(presents);
+  json::array notReceived;
+  for (std::int64_t id : asked) notReceived.push_back(id);
+  return HandlerResult::Ok(json::object{
+      {"User", std::move(answerUser)}, {"NotReceivedIds", std::move(notReceived)}, {"Reward", std::move(rewards)}});
+}
+
+}  // namespace
+
+void RegisterPresentHandlers(HandlerRegistry& registry) {
+  registry.Register("present/list", [](const json::value&, PlayerContext& context) { return List(false, context); });
+  registry.Register("present/history", [](const json::value&, PlayerContext& context) { return List(true, context); });
+  registry.Register("present/receive/one", [](const json::value& post, PlayerContext& context) {
+    const std::int64_t id = Int(post, "id");
+    return Receive([id](const json::object& present) { return IntOf(present, "id") == id; }, {id}, context);
+  });
+  registry.Register("present/receive/all", [](const json::value&, PlayerContext& context) {
+    return Receive([](const json::object&) { return true; }, {}, context);
+  });
+}
+
+}  // namespace Velmo::Server

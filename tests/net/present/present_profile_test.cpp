@@ -1,0 +1,116 @@
+// Presents, profiles and logs: a receipt merges its rewards but never the
+// present list; an edit stores the server's answer, not the value posted;
+// the behaviour log goes out in lower case and unsigned.
+#include "net/endpoints/log_behavior_request.h"
+#include "net/endpoints/present/present_requests.h"
+#include "net/endpoints/profile/profile_requests.h"
+
+#include "server/answer_additions.h"
+#include "tests/net/endpoint_test_support.h"
+
+namespace Velmo::API {
+namespace {
+
+using NetTests::Decode;
+using Player::UserData;
+namespace json = boost::json;
+
+class PresentMergeTest : public NetTests::MergeTest {};
+
+TEST_F(PresentMergeTest, AReceiptMergesItsRewardsAndLeavesThePresentList) {
+  Logic::Present held;
+  held.id = 5;
+  UserData::set_Present({held});
+  harness.Step(1);
+  notifications = 0;
+  auto response = Decode<Presents::ReceiveResponse>(R"({"User": {
+      "Present": [{"id": 9}], "Currency": [{"id": 1, "masterId": 1, "free": 30}],
+      "Item": [{"id": 4, "itemId": 101, "number": 2}]},
+      "NotReceivedIds": [8], "Reward": [{"type": 1, "masterId": 1, "number": 30}]})");
+  response->User.UpdateToUserData();
+  EXPECT_EQ(UserData::Currency().at(0).free, 30);
+  EXPECT_EQ(UserData::Item().at(0).number, 2);
+  ASSERT_EQ(UserData::Present().size(), 1u);
+  EXPECT_EQ(UserData::Present()[0].id, 5);
+  EXPECT_EQ(NotificationsAfter(), 1);
+}
+
+class PresentExchangeTest : public NetTests::EndpointTest {
+ protected:
+  static std::int32_t FreeDiamonds() { return UserData::Currency().at(0).free; }
+};
+
+TEST_F(PresentExchangeTest, ReceivedPresentsMoveIntoTheirTablesAndIntoTheHistory) {
+  LoginWithFixture();
+  using NetAPI = Networking::API::NullPost;
+  auto list = Send<PresentListRequest>(NetAPI{});
+  const std::size_t waiting = list->Response()->User.Present.size();
+  ASSERT_GT(waiting, 2u);
+  const std::size_t stored = UserData::Present().size();
+  const std::int32_t free = FreeDiamonds();
+
+  auto one = Send<PresentReceiveOneRequest>(Presents::ReceiveOnePost{70000});  // one diamond
+  EXPECT_EQ(LastPost("present/receive/one"), (json::value{{"id", 70000}}));
+  EXPECT_EQ(FreeDiamonds(), free + 1);
+  EXPECT_TRUE(one->Response()->NotReceivedIds.empty());
+  EXPECT_EQ(UserData::Present().size(), stored) << "the present list is read, never merged";
+
+  auto unknown = Send<PresentReceiveOneRequest>(Presents::ReceiveOnePost{1});
+  EXPECT_EQ(unknown->Response()->NotReceivedIds, std::vector<std::int32_t>{1});
+  EXPECT_EQ(Send<PresentListRequest>(NetAPI{})->Response()->User.Present.size(), waiting - 1);
+  EXPECT_EQ(Send<PresentHistoryRequest>(NetAPI{})->Response()->User.Present.size(), 1u);
+
+  const std::size_t cards = UserData::Card().size();
+  auto all = Send<PresentReceiveAllRequest>(NetAPI{});
+  ASSERT_TRUE(all->Response()->Reward);
+  EXPECT_EQ(all->Response()->Reward->size(), waiting - 1);
+  EXPECT_GT(UserData::Currency().size(), 3u) << "diamond kinds not held before are added";
+  EXPECT_GT(UserData::Card().size(), cards);
+  EXPECT_TRUE(Send<PresentListRequest>(NetAPI{})->Response()->User.Present.empty());
+}
+
+TEST_F(PresentExchangeTest, EditsStoreTheServersAnswerAndMarkOnlyRealChanges) {
+  RegisterAndLogin();
+  int notified = 0;
+  UserData::set_nickName(std::string("Mio"));
+  StepFrames(1);
+  UserData::UpdateDelegate().Add(this, [&] { ++notified; });
+
+  // The server keeps the old nickname.
+  ASSERT_TRUE(Server::AddAnswerFields(server->Handlers(), "profile/edit/nickname",
+                                      {{"User", json::object{{"nickName", "Mio"}}}}, 1));
+  Send<ProfileEditNicknameRequest>(Profile::Nickname{"Rin"});
+  EXPECT_EQ(LastPost("profile/edit/nickname"), (json::value{{"nickName", "Rin"}}));
+  StepFrames(1);
+  EXPECT_EQ(UserData::nickName(), "Mio");
+  EXPECT_EQ(notified, 0);
+
+  Send<ProfileEditNameRequest>(Profile::Name{"Aoi", "Sato"});
+  Send<ProfileEditGenderRequest>(Profile::Gender{2});
+  Send<ProfileEditDeckRequest>(Profile::DeckPost{3});
+  Send<ProfileEditIntroductionRequest>(Profile::Introduction{"hello"});
+  StepFrames(1);
+  EXPECT_EQ(UserData::firstName(), "Aoi");
+  EXPECT_EQ(UserData::lastName(), "Sato");
+  EXPECT_EQ(UserData::gender(), 2);
+  EXPECT_EQ(UserData::profileDeckNo(), 3);
+  EXPECT_EQ(UserData::introduction(), "hello");
+  EXPECT_GE(notified, 1);
+  Send<ProfileEditGenderRequest>(Profile::Gender{5}, false);
+  EXPECT_EQ(UserData::gender(), 2);
+
+  auto view = Send<ProfileViewRequest>(Profile::ViewPost{Game::VelmoSaveData::playerID()});
+  ASSERT_EQ(view->Response()->Profile.size(), 1u);
+  EXPECT_EQ(view->Response()->Profile[0].introduction, "hello");
+  UserData::UpdateDelegate().Remove(this);
+}
+
+TEST_F(PresentExchangeTest, TheBehaviourLogGoesOutInLowerCaseAndIsTakenUnsigned) {
+  RegisterAndLogin();
+  server->Faults().Add(Server::Fault::WrongSignature().ForPath("log/behavior"));
+  Send<LogBehaviorRequest>(LogBehaviorPost{LogBehaviorName(LogBehavior::Background)});
+  EXPECT_EQ(LastPost("log/behavior"), (json::value{{"type", "background"}}));
+}
+
+}  // namespace
+}  // namespace Velmo::API
