@@ -1,6 +1,7 @@
 #include "server/game_server.h"
 
 #include "server/builtin_handlers.h"
+#include "server/handlers/event_handlers.h"
 #include "server/static_pages.h"
 #include "server/user_info_handlers.h"
 #include "server/wire_protocol.h"
@@ -37,6 +38,7 @@ GameServer::GameServer(GameServerOptions options)
   RegisterBuiltinHandlers(handlers_, BuiltinSettings{options_.resourceVersion});
   RegisterUserInfoHandlers(handlers_, options_.userInfoFixture);
   // The game's own endpoints, one registration per area.
+  RegisterEventHandlers(handlers_, outcomes_, options_.eventFixture);
   exchange_.SetResponseEncryption(options_.responseEncryption);
   exchange_.SetClock(options_.clock);
   exchange_.SetOnPlayersChanged([this] { SaveState(); });

@@ -1,0 +1,31 @@
+// What the event endpoint tests share: a request whose merge a test can
+// call without a server, and answers decoded from JSON text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string_view>
+
+#include "engine/json/record_mapper.h"
+
+namespace Velmo::EventTests {
+
+// The endpoint with its merge callable from the test.
+template <class R>
+class Merging : public R {
+ public:
+  using R::OnReceived;
+
+  template <class Post>
+  void Post(const Post& post) {
+    ASSERT_TRUE(this->SetData(post));
+  }
+  void Receive(std::string_view answer) {
+    auto record = std::make_shared<typename R::ResponseObject>();
+    ASSERT_TRUE(Engine::Json::Read(answer, *record).IsOk()) << answer;
+    OnReceived({}, record);
+  }
+};
+
+}  // namespace Velmo::EventTests
