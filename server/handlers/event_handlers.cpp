@@ -236,6 +236,9 @@ HandlerResult Answer(const Schedule& schedule, OutcomeRandom& outcomes, const st
                      const json::value& post, PlayerContext& context) {
   EventCall call{post, context, outcomes};
   call.eventId = IntOf(post, "eventId");
+  // Both keys exist before any reference into the state is taken: adding a
+  // key may move the others.
+  ObjectAt(call.state(), "User");
   json::object& events = ObjectAt(call.state(), "Event");
   if (auto kind = schedule.find(call.eventId); kind != schedule.end()) {
     call.module = &ObjectAt(events, kModuleKeys[kind->second]);
@@ -249,7 +252,7 @@ HandlerResult Answer(const Schedule& schedule, OutcomeRandom& outcomes, const st
     if (name == "recovery/point/item" || name.starts_with("lesson/")) Stocks(call, user);
     call.answer["User"] = std::move(user);
   }
-  if (!call.answer.contains("Event")) call.answer["Event"] = events;
+  if (!call.answer.contains("Event")) call.answer["Event"] = call.state().at("Event");
   return HandlerResult::Ok(std::move(call.answer));
 }
 

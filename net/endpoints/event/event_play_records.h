@@ -11,6 +11,7 @@
 
 #include <boost/describe.hpp>
 
+#include "engine/json/record_mapper.h"
 #include "net/endpoints/event/event_shared_records.h"
 #include "net/endpoints/reward_response.h"
 #include "player/records/chara.h"
@@ -34,6 +35,7 @@ using I32 = std::int32_t;
 VELMO_EVENT_POST(EventDeckSavePost, (Player::SpecialWorkDeck Work;), (Work))
 // What the shop hands to the buy endpoint in place of its bare post.
 VELMO_EVENT_POST(EventShopItemBuyPost, (I32 shopItemId = 0; I32 number = 0;), (shopItemId, number))
+VELMO_JSON_DERIVED(EventShopItemBuyPost);
 VELMO_EVENT_POST(EventRecoveryPointItemPost, (I32 itemId = 0; I32 quantity = 0;), (itemId, quantity))
 // `challengeType` is the challenge kind's name: "Common", "Daily", "Beginner", "Board".
 VELMO_EVENT_POST(EventChallengeReceivePost, (I32 challengeDetailId = 0; std::string challengeType;),

@@ -35,7 +35,7 @@ class EventFactoryTest : public NetTests::NetTest {
  protected:
   void SetUp() override {
     NetTest::SetUp();
-    const std::filesystem::path package = dir.path() / "package";
+    const std::filesystem::path package = std::filesystem::path(dir.path()) / "package";
     std::filesystem::create_directories(package / "event");
     std::ofstream schedule(package / "event" / "manager.csv");
     schedule << "id,type,terms,moduleName,title,bgm,startAt,endAt,centerChoiceAt,rankingAggregatedAt,"
@@ -73,8 +73,8 @@ class EventFactoryTest : public NetTests::NetTest {
   boost::json::object LastPost(const std::string& path) const {
     auto log = LogFor(path);
     if (log.empty()) return {};
-    boost::json::value body = boost::json::parse(log.back().body);
-    return body.at("d").as_object();
+    const boost::json::object* post = log.back().post.if_object();
+    return post ? *post : boost::json::object();
   }
 };
 
@@ -182,7 +182,10 @@ TEST_F(EventFactoryTest, AGuildBoardRoundTripKeepsTheNewestMessageFirst) {
   bare.eventId = 102;
   latest->SetData(bare);
   ASSERT_TRUE(SendAndWait(*latest));
-  ASSERT_EQ(UserData::Event().Tvr.Guild.Info.size(), 0u) << "the latest board answer has no summaries to merge";
+  const auto& board = UserData::Event().Tvr.Guild.Board;
+  ASSERT_EQ(board.size(), 2u) << "the latest messages replace the board";
+  EXPECT_EQ(board[0].messageId, 2);
+  EXPECT_EQ(board[1].messageId, 1);
 }
 
 TEST_F(EventFactoryTest, AnEventWorkEndIsSavedAsTheEventWorkPlay) {

@@ -17,8 +17,8 @@ class Merging : public R {
  public:
   using R::OnReceived;
 
-  template <class Post>
-  void Post(const Post& post) {
+  template <class P>
+  void Post(const P& post) {
     ASSERT_TRUE(this->SetData(post));
   }
   void Receive(std::string_view answer) {
