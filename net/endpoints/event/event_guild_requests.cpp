@@ -85,20 +85,6 @@ template void InfoList(Guild&, Guild&&, const EventGuildPlayerPost&);
 
 }  // namespace GuildMerge
 
-void EventGuildPointRewardLumpRequest::OnReceived(const Engine::HttpHeaderMap&,
-                                                  const std::shared_ptr<EventRewardResponse>& response) {
-  if (!response) return;
-  EventMerge::BaseMerge(*response);
-  response->User.UpdateToUserData();
-}
-
-void EventGuildPointRewardReceiveRequest::OnReceived(const Engine::HttpHeaderMap&,
-                                                     const std::shared_ptr<EventRewardResponse>& response) {
-  if (!response) return;
-  EventMerge::BaseMerge(*response);
-  response->User.UpdateToUserData();
-}
-
 }  // namespace Velmo::API
 
 VELMO_EVENT_GUILD_RECORDS(VELMO_EVENT_RECORDS_INSTANTIATE)

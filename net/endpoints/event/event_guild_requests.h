@@ -128,8 +128,8 @@ VELMO_EVENT_GUILD_NO_MERGE(EventGuildUserRejectRequest, EventGuildIdPost)
 VELMO_EVENT_REQUEST(EventGuildRegisterRequest, EventGuildRegisterPost, EventBareResponse)
 VELMO_EVENT_REQUEST(EventGuildLeaderChangeRequest, EventBarePost, EventBareResponse)
 VELMO_EVENT_REQUEST(EventGuildPointRewardContentRequest, EventBarePost, EventBareResponse)
-VELMO_EVENT_REQUEST_MERGE(EventGuildPointRewardLumpRequest, EventBarePost, EventRewardResponse)
-VELMO_EVENT_REQUEST_MERGE(EventGuildPointRewardReceiveRequest, EventGuildPointRewardReceivePost, EventRewardResponse)
+class EventGuildPointRewardLumpRequest : public EventRewardRequestBase<EventBarePost> {};
+class EventGuildPointRewardReceiveRequest : public EventRewardRequestBase<EventGuildPointRewardReceivePost> {};
 
 #undef VELMO_EVENT_GUILD
 #undef VELMO_EVENT_GUILD_NO_MERGE

@@ -19,7 +19,7 @@ void ClearEventWorkPlay() {
   App::AppliSaveData::Save();
 }
 
-void WorkResult(const EventAPIRequestResponseObject& response, const WorkResponseUser& user) {
+void KeepWorkResult(const EventAPIRequestResponseObject& response, const WorkResponseUser& user) {
   std::shared_ptr<App::WorkPlayData> play = App::AppliSaveData::workPlayEventData();
   if (!play) {
     play = std::make_shared<App::WorkPlayData>();
@@ -35,6 +35,32 @@ void WorkResult(const EventAPIRequestResponseObject& response, const WorkRespons
   // Event items are merged by id and kept at number 0.
   Merge::Update(UserData::Item(), user.Item);
   Merge::Update(UserData::Memory().Story.Chara, user.Memory.Story.Chara);
+}
+
+void BaseThenClearWorkPlay(const EventAPIRequestResponseObject& response) {
+  BaseMerge(response);
+  ClearEventWorkPlay();
+}
+
+void BaseThenReward(const EventRewardResponse& response) {
+  BaseMerge(response);
+  response.User.UpdateToUserData();
+}
+
+void LessonResult(const EventLessonResultResponse& response) {
+  BaseMerge(response);
+  const EventLessonUser& user = response.User;
+  Merge::Update(UserData::Chara(), user.Chara);
+  Merge::Update(UserData::Lesson().Status, user.Lesson.Status);
+  Merge::Update(UserData::Memory().Story.Chara, user.Memory.Story.Chara);
+  UserData::set_experience(user.experience);
+  SetPointStocks(user);
+  user.UpdateToUserData();
+}
+
+void WorkResult(const EventWorkResultResponse& response) {
+  BaseMerge(response);
+  KeepWorkResult(response, response.User);
 }
 
 template <class U>

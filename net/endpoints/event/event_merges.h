@@ -8,6 +8,12 @@
 #include "net/endpoints/event_api_request.h"
 #include "player/event/event_records.h"
 
+namespace Velmo::API {
+struct EventRewardResponse;
+struct EventLessonResultResponse;
+struct EventWorkResultResponse;
+}  // namespace Velmo::API
+
 namespace Velmo::API::EventMerge {
 
 // The base merge: the answer's event state, module by module.
@@ -20,7 +26,17 @@ void ClearEventWorkPlay();
 // A work or encore result: the saved event work play keeps a copy of the
 // answer's tables, its extra points and its rewards for the result page,
 // then the points, currencies, items and character stories are merged.
-void WorkResult(const EventAPIRequestResponseObject& response, const WorkResponseUser& user);
+void KeepWorkResult(const EventAPIRequestResponseObject& response, const WorkResponseUser& user);
+
+// The base merge, then the saved event work play cleared.
+void BaseThenClearWorkPlay(const EventAPIRequestResponseObject& response);
+// The base merge, then the reward tables.
+void BaseThenReward(const EventRewardResponse& response);
+// The base merge, then the characters, lesson statuses, character stories,
+// experience, stocks and reward tables of a lesson result.
+void LessonResult(const EventLessonResultResponse& response);
+// The base merge, then the work result.
+void WorkResult(const EventWorkResultResponse& response);
 
 // The point stocks and their recovery times.
 template <class U>

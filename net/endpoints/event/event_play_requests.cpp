@@ -18,50 +18,6 @@ void EventInfoRequest::OnReceived(const HttpHeaderMap&, const std::shared_ptr<Ev
   if (response->User) response->User->UpdateToUserData();
 }
 
-void EventStartRequest::OnReceived(const HttpHeaderMap&, const std::shared_ptr<EventBareResponse>& response) {
-  if (!response) return;
-  BaseMerge(*response);
-  ClearEventWorkPlay();
-}
-
-void EventWorkRetireRequest::OnReceived(const HttpHeaderMap&, const std::shared_ptr<EventBareResponse>& response) {
-  if (!response) return;
-  BaseMerge(*response);
-  ClearEventWorkPlay();
-}
-
-void EventEncoreRetireRequest::OnReceived(const HttpHeaderMap&, const std::shared_ptr<EventBareResponse>& response) {
-  if (!response) return;
-  BaseMerge(*response);
-  ClearEventWorkPlay();
-}
-
-namespace {
-
-void BaseThenReward(const EventRewardResponse* response) {
-  if (!response) return;
-  BaseMerge(*response);
-  response->User.UpdateToUserData();
-}
-
-}  // namespace
-
-void EventShopItemBuyRequest::OnReceived(const HttpHeaderMap&, const std::shared_ptr<EventRewardResponse>& response) {
-  BaseThenReward(response.get());
-}
-void EventChallengeReceiveRequest::OnReceived(const HttpHeaderMap&,
-                                              const std::shared_ptr<EventRewardResponse>& response) {
-  BaseThenReward(response.get());
-}
-void EventChallengeBoardReceiveRequest::OnReceived(const HttpHeaderMap&,
-                                                   const std::shared_ptr<EventRewardResponse>& response) {
-  BaseThenReward(response.get());
-}
-void EventRouletteExecuteRequest::OnReceived(const HttpHeaderMap&,
-                                             const std::shared_ptr<EventRewardResponse>& response) {
-  BaseThenReward(response.get());
-}
-
 void EventRecoveryPointItemRequest::OnReceived(const HttpHeaderMap&,
                                                const std::shared_ptr<EventRecoveryPointItemResponse>& response) {
   if (!response) return;
@@ -98,31 +54,6 @@ void EventLessonStartRequest::OnReceived(const HttpHeaderMap&,
   SetPointStocks(response->User);
 }
 
-namespace {
-
-void LessonResult(const EventLessonResultResponse* response) {
-  if (!response) return;
-  BaseMerge(*response);
-  const EventLessonUser& user = response->User;
-  Merge::Update(UserData::Chara(), user.Chara);
-  Merge::Update(UserData::Lesson().Status, user.Lesson.Status);
-  Merge::Update(UserData::Memory().Story.Chara, user.Memory.Story.Chara);
-  UserData::set_experience(user.experience);
-  SetPointStocks(user);
-  user.UpdateToUserData();
-}
-
-}  // namespace
-
-void EventLessonEndRequest::OnReceived(const HttpHeaderMap&,
-                                       const std::shared_ptr<EventLessonResultResponse>& response) {
-  LessonResult(response.get());
-}
-void EventLessonSkipRequest::OnReceived(const HttpHeaderMap&,
-                                        const std::shared_ptr<EventLessonResultResponse>& response) {
-  LessonResult(response.get());
-}
-
 void EventWorkStartRequest::OnReceived(const HttpHeaderMap&,
                                        const std::shared_ptr<EventActivityPointResponse>& response) {
   if (!response) return;
@@ -134,27 +65,6 @@ void EventEncoreStartRequest::OnReceived(const HttpHeaderMap&,
   if (!response) return;
   BaseMerge(*response);
   SetActivityPoints(response->User);
-}
-
-namespace {
-
-void WorkResultMerge(const EventWorkResultResponse* response) {
-  if (!response) return;
-  BaseMerge(*response);
-  WorkResult(*response, response->User);
-}
-
-}  // namespace
-
-void EventWorkEndRequest::OnReceived(const HttpHeaderMap&, const std::shared_ptr<EventWorkResultResponse>& response) {
-  WorkResultMerge(response.get());
-}
-void EventWorkSkipRequest::OnReceived(const HttpHeaderMap&, const std::shared_ptr<EventWorkResultResponse>& response) {
-  WorkResultMerge(response.get());
-}
-void EventEncoreSkipRequest::OnReceived(const HttpHeaderMap&,
-                                        const std::shared_ptr<EventWorkResultResponse>& response) {
-  WorkResultMerge(response.get());
 }
 
 }  // namespace Velmo::API

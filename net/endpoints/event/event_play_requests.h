@@ -3,6 +3,7 @@
 // event_play_requests.cpp.
 #pragma once
 
+#include "net/endpoints/event/event_merges.h"
 #include "net/endpoints/event/event_play_records.h"
 #include "net/endpoints/event/event_request_macros.h"
 
@@ -40,9 +41,58 @@ VELMO_EVENT_PLAY_RECORDS_2(VELMO_EVENT_RECORDS_EXTERN)
 
 namespace Velmo::API {
 
+// Endpoints that share a merge, over posts of their own.
+
+// The base merge, then the reward tables.
+template <class Post>
+class EventRewardRequestBase : public EventAPIRequestBase<Post, EventRewardResponse> {
+ public:
+  using PostObject = Post;
+  using ResponseObject = EventRewardResponse;
+
+ protected:
+  void OnReceived(const Engine::HttpHeaderMap&, const std::shared_ptr<EventRewardResponse>& response) override {
+    if (response) EventMerge::BaseThenReward(*response);
+  }
+};
+
+// The base merge, then the lesson result.
+template <class Post>
+class EventLessonResultRequestBase : public EventAPIRequestBase<Post, EventLessonResultResponse> {
+ public:
+  using PostObject = Post;
+  using ResponseObject = EventLessonResultResponse;
+
+ protected:
+  void OnReceived(const Engine::HttpHeaderMap&, const std::shared_ptr<EventLessonResultResponse>& response) override {
+    if (response) EventMerge::LessonResult(*response);
+  }
+};
+
+// The base merge, then the work result kept as the saved event work play.
+template <class Post>
+class EventWorkResultRequestBase : public EventAPIRequestBase<Post, EventWorkResultResponse> {
+ public:
+  using PostObject = Post;
+  using ResponseObject = EventWorkResultResponse;
+
+ protected:
+  void OnReceived(const Engine::HttpHeaderMap&, const std::shared_ptr<EventWorkResultResponse>& response) override {
+    if (response) EventMerge::WorkResult(*response);
+  }
+};
+
+// The base merge, then the saved event work play cleared.
+class EventWorkPlayClearingRequest : public EventAPIRequest {
+ protected:
+  void OnReceived(const Engine::HttpHeaderMap&, const std::shared_ptr<EventBareResponse>& response) override {
+    if (response) EventMerge::BaseThenClearWorkPlay(*response);
+  }
+};
+
 // Entry, state and rewards.
 VELMO_EVENT_REQUEST_MERGE(EventInfoRequest, EventBarePost, EventInfoResponse)
-VELMO_EVENT_REQUEST_MERGE(EventStartRequest, EventBarePost, EventBareResponse)
+class EventStartRequest : public EventWorkPlayClearingRequest {};
 VELMO_EVENT_REQUEST(EventEndRequest, EventBarePost, EventBareResponse)
 VELMO_EVENT_REQUEST(EventStatusRequest, EventBarePost, EventBareResponse)
 VELMO_EVENT_REQUEST(EventItemGetRequest, EventBarePost, EventBareResponse)
@@ -51,23 +101,19 @@ VELMO_EVENT_REQUEST(EventDeckSaveRequest, EventDeckSavePost, EventBareResponse)
 VELMO_EVENT_REQUEST(EventShopItemInfoRequest, EventBarePost, EventBareResponse)
 VELMO_EVENT_REQUEST_MERGE(EventRecoveryPointItemRequest, EventRecoveryPointItemPost, EventRecoveryPointItemResponse)
 VELMO_EVENT_REQUEST(EventChallengeInfoRequest, EventBarePost, EventBareResponse)
-VELMO_EVENT_REQUEST_MERGE(EventChallengeReceiveRequest, EventChallengeReceivePost, EventRewardResponse)
-VELMO_EVENT_REQUEST_MERGE(EventChallengeBoardReceiveRequest, EventChallengeBoardReceivePost, EventRewardResponse)
+class EventChallengeReceiveRequest : public EventRewardRequestBase<EventChallengeReceivePost> {};
+class EventChallengeBoardReceiveRequest : public EventRewardRequestBase<EventChallengeBoardReceivePost> {};
 VELMO_EVENT_REQUEST(EventCenterChoiceRequest, EventCenterChoicePost, EventBareResponse)
 VELMO_EVENT_REQUEST_MERGE(EventGiftAppendRequest, EventGiftAppendPost, EventGiftAppendResponse)
 VELMO_EVENT_REQUEST_MERGE(EventRehearsalExecuteRequest, EventRehearsalExecutePost, EventRehearsalExecuteResponse)
-VELMO_EVENT_REQUEST_MERGE(EventRouletteExecuteRequest, EventRouletteExecutePost, EventRewardResponse)
+class EventRouletteExecuteRequest : public EventRewardRequestBase<EventRouletteExecutePost> {};
 
 // The shop buy is declared over the bare post; the shop hands it an
 // `EventShopItemBuyPost`, which `SetData` keeps and writes whole, so the
 // body carries the item and the number as well.
-class EventShopItemBuyRequest : public EventAPIRequestBase<EventBarePost, EventRewardResponse> {
+class EventShopItemBuyRequest : public EventRewardRequestBase<EventBarePost> {
  public:
   using PostObject = EventShopItemBuyPost;
-  using ResponseObject = EventRewardResponse;
-
- protected:
-  void OnReceived(const Engine::HttpHeaderMap& headers, const std::shared_ptr<EventRewardResponse>& response) override;
 };
 
 // The Mcp class of the board reward receipt; it is also the common class of
@@ -76,16 +122,16 @@ class EventMcpChallengeBoardReceiveRequest : public EventChallengeBoardReceiveRe
 
 // Lessons, works and encores.
 VELMO_EVENT_REQUEST_MERGE(EventLessonStartRequest, EventLessonStartPost, EventLessonStartResponse)
-VELMO_EVENT_REQUEST_MERGE(EventLessonEndRequest, EventLessonEndPost, EventLessonResultResponse)
-VELMO_EVENT_REQUEST_MERGE(EventLessonSkipRequest, EventLessonSkipPost, EventLessonResultResponse)
+class EventLessonEndRequest : public EventLessonResultRequestBase<EventLessonEndPost> {};
+class EventLessonSkipRequest : public EventLessonResultRequestBase<EventLessonSkipPost> {};
 VELMO_EVENT_REQUEST_MERGE(EventWorkStartRequest, EventWorkStartPost, EventActivityPointResponse)
-VELMO_EVENT_REQUEST_MERGE(EventWorkEndRequest, WorkEndPostObject, EventWorkResultResponse)
-VELMO_EVENT_REQUEST_MERGE(EventWorkSkipRequest, EventWorkSkipPost, EventWorkResultResponse)
-VELMO_EVENT_REQUEST_MERGE(EventWorkRetireRequest, EventBarePost, EventBareResponse)
+class EventWorkEndRequest : public EventWorkResultRequestBase<WorkEndPostObject> {};
+class EventWorkSkipRequest : public EventWorkResultRequestBase<EventWorkSkipPost> {};
+class EventWorkRetireRequest : public EventWorkPlayClearingRequest {};
 VELMO_EVENT_REQUEST_MERGE(EventEncoreStartRequest, EventEncoreStartPost, EventActivityPointResponse)
 // Merges as the work end; only its path differs.
 class EventEncoreEndRequest : public EventWorkEndRequest {};
-VELMO_EVENT_REQUEST_MERGE(EventEncoreSkipRequest, EventEncoreSkipPost, EventWorkResultResponse)
-VELMO_EVENT_REQUEST_MERGE(EventEncoreRetireRequest, EventBarePost, EventBareResponse)
+class EventEncoreSkipRequest : public EventWorkResultRequestBase<EventEncoreSkipPost> {};
+class EventEncoreRetireRequest : public EventWorkPlayClearingRequest {};
 
 }  // namespace Velmo::API

@@ -23,13 +23,6 @@ void EventMemoryStoryInfoRequest::OnReceived(const Engine::HttpHeaderMap&,
   if (response && response->Event) Player::UserData::set_Event(*response->Event);
 }
 
-void EventMemoryStoryUnlockRequest::OnReceived(const Engine::HttpHeaderMap&,
-                                               const std::shared_ptr<EventRewardResponse>& response) {
-  if (!response) return;
-  EventMerge::BaseMerge(*response);
-  response->User.UpdateToUserData();
-}
-
 }  // namespace Velmo::API
 
 VELMO_EVENT_RANKING_STORY_RECORDS(VELMO_EVENT_RECORDS_INSTANTIATE)

@@ -46,7 +46,7 @@ class EventRankingGuildContentRangeRequest
 VELMO_EVENT_REQUEST_MERGE(EventMemoryStoryInfoRequest, EventBarePost, EventBareResponse)
 VELMO_EVENT_REQUEST(EventMemoryStoryStartRequest, MemoryStoryStartPostObject, EventBareResponse)
 VELMO_EVENT_REQUEST(EventMemoryStoryEndRequest, MemoryStoryEndPostObject, EventBareResponse)
-VELMO_EVENT_REQUEST_MERGE(EventMemoryStoryUnlockRequest, EventMemoryStoryUnlockPost, EventRewardResponse)
+class EventMemoryStoryUnlockRequest : public EventRewardRequestBase<EventMemoryStoryUnlockPost> {};
 VELMO_EVENT_REQUEST(EventMemoryStoryUnlockEndingRequest, EventBarePost, EventBareResponse)
 
 }  // namespace Velmo::API

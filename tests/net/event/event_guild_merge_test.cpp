@@ -76,41 +76,12 @@ TEST_F(EventMergeTest, GuildAnswersChangeTheStoredGuildOnlyForATvrEvent) {
     bool (*changed)();
   };
   const Case cases[] = {
-      {"badge",
-       [](int id, const std::string& a) {
-         Merging<API::EventGuildBadgeRequest> r;
-         API::EventBarePost p;
-         p.eventId = id;
-         r.Post(p);
-         r.Receive(a);
-       },
-       [] { return !Stored().Badge.empty(); }},
-      {"board latest",
-       [](int id, const std::string& a) {
-         Merging<API::EventGuildBoardLatestRequest> r;
-         API::EventBarePost p;
-         p.eventId = id;
-         r.Post(p);
-         r.Receive(a);
-       },
+      {"badge", &ReceiveFor<API::EventGuildBadgeRequest, API::EventBarePost>, [] { return !Stored().Badge.empty(); }},
+      {"board latest", &ReceiveFor<API::EventGuildBoardLatestRequest, API::EventBarePost>,
        [] { return !Stored().Board.empty(); }},
-      {"content",
-       [](int id, const std::string& a) {
-         Merging<API::EventGuildContentRequest> r;
-         API::EventGuildPlayerPost p;
-         p.eventId = id;
-         r.Post(p);
-         r.Receive(a);
-       },
+      {"content", &ReceiveFor<API::EventGuildContentRequest, API::EventGuildPlayerPost>,
        [] { return !Stored().Info.empty() && !Stored().User.empty(); }},
-      {"guild ranking",
-       [](int id, const std::string& a) {
-         Merging<API::EventRankingGuildContentRangeRequest> r;
-         API::EventRankingGuildContentRangePost p;
-         p.eventId = id;
-         r.Post(p);
-         r.Receive(a);
-       },
+      {"guild ranking", &ReceiveFor<API::EventRankingGuildContentRangeRequest, API::EventRankingGuildContentRangePost>,
        [] { return !Stored().Ranking.empty(); }},
   };
   for (const Case& c : cases) {

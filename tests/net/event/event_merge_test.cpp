@@ -26,15 +26,6 @@ void StoreTwoModules() {
 // An answer whose event state holds only the Tvr module of event 2.
 constexpr const char* kOnlyTvr = R"({"Event":{"Tvr":{"eventId":2,"User":{"Status":[{"id":2,"status":1}]}}}})";
 
-template <class R>
-void ReceiveFor(int eventId, const std::string& answer) {
-  Merging<R> request;
-  EventBarePost post;
-  post.eventId = eventId;
-  request.Post(post);
-  request.Receive(answer);
-}
-
 TEST_F(EventMergeTest, InfoAndStoryInfoReplaceTheStateWhileOtherEndpointsMergeIt) {
   struct Case {
     const char* name;
@@ -85,25 +76,16 @@ constexpr const char* kWorkAnswer = R"({
           "Card":[{"id":77}],
           "Memory":{"Story":{"Chara":[{"id":40}]}}}})";
 
-template <class R, class Post>
-void ReceiveWork(const std::string& answer) {
-  Merging<R> request;
-  Post post;
-  post.eventId = 1;
-  request.Post(post);
-  request.Receive(answer);
-}
-
 TEST_F(EventMergeTest, EveryWorkResultIsKeptAsTheSavedEventWorkPlay) {
   struct Case {
     const char* name;
-    void (*receive)(const std::string&);
+    void (*receive)(int, const std::string&);
   };
   const Case cases[] = {
-      {"work end", &ReceiveWork<API::EventWorkEndRequest, API::WorkEndPostObject>},
-      {"work skip", &ReceiveWork<API::EventWorkSkipRequest, API::EventWorkSkipPost>},
-      {"encore end", &ReceiveWork<API::EventEncoreEndRequest, API::WorkEndPostObject>},
-      {"encore skip", &ReceiveWork<API::EventEncoreSkipRequest, API::EventEncoreSkipPost>},
+      {"work end", &ReceiveFor<API::EventWorkEndRequest, API::WorkEndPostObject>},
+      {"work skip", &ReceiveFor<API::EventWorkSkipRequest, API::EventWorkSkipPost>},
+      {"encore end", &ReceiveFor<API::EventEncoreEndRequest, API::WorkEndPostObject>},
+      {"encore skip", &ReceiveFor<API::EventEncoreSkipRequest, API::EventEncoreSkipPost>},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -112,7 +94,7 @@ TEST_F(EventMergeTest, EveryWorkResultIsKeptAsTheSavedEventWorkPlay) {
     UserData::Memory().Story.Chara.clear();
     App::AppliSaveData::set_workPlayEventData(nullptr);
     App::AppliSaveData::set_workPlayData(nullptr);
-    c.receive(kWorkAnswer);
+    c.receive(kPvr, kWorkAnswer);
 
     const auto& play = App::AppliSaveData::workPlayEventData();
     ASSERT_TRUE(play);

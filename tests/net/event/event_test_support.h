@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/json/record_mapper.h"
+#include "net/endpoints/event_api_request.h"
 
 namespace Velmo::EventTests {
 
@@ -27,5 +29,15 @@ class Merging : public R {
     OnReceived({}, record);
   }
 };
+
+// One answer to a request whose post names the event.
+template <class R, class Post = API::EventAPIRequestPostObject>
+void ReceiveFor(int eventId, const std::string& answer) {
+  Merging<R> request;
+  Post post;
+  post.eventId = eventId;
+  request.Post(post);
+  request.Receive(answer);
+}
 
 }  // namespace Velmo::EventTests
