@@ -89,10 +89,13 @@ class EventGuildNoMergeRequestBase : public EventAPIRequestBase<Post, EventBareR
   void OnReceived(const Engine::HttpHeaderMap&, const std::shared_ptr<EventBareResponse>&) override {}
 };
 
+// The macro arguments are type names, which parentheses would break.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define VELMO_EVENT_GUILD(Name, Post, Merge) \
   class Name : public EventGuildRequestBase<Post, &GuildMerge::Merge> {};
 #define VELMO_EVENT_GUILD_NO_MERGE(Name, Post) \
   class Name : public EventGuildNoMergeRequestBase<Post> {};
+// NOLINTEND(bugprone-macro-parentheses)
 
 VELMO_EVENT_GUILD(EventGuildContentRequest, EventGuildPlayerPost, Content)
 VELMO_EVENT_GUILD(EventGuildDestroyRequest, EventGuildIdPost, Destroy)

@@ -7,6 +7,9 @@
 
 #include "net/endpoints/event_api_request.h"
 
+// The macro arguments are type names, which parentheses would break.
+// NOLINTBEGIN(bugprone-macro-parentheses)
+
 // Only the base merge.
 #define VELMO_EVENT_REQUEST(Name, Post, Response) \
   class Name : public ::Velmo::API::EventAPIRequestBase<Post, Response> { \
@@ -45,3 +48,5 @@
 // Both stand at global scope and name records of Velmo::API.
 #define VELMO_EVENT_RECORDS_EXTERN(P, R) VELMO_EVENT_RECORDS_TEMPLATES(extern, ::Velmo::API::P, ::Velmo::API::R)
 #define VELMO_EVENT_RECORDS_INSTANTIATE(P, R) VELMO_EVENT_RECORDS_TEMPLATES(, ::Velmo::API::P, ::Velmo::API::R)
+
+// NOLINTEND(bugprone-macro-parentheses)
