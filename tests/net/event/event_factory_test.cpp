@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <typeinfo>
 
 #include "app/settings/appli_save_data.h"
 #include "masterdata/dto_cache.h"
@@ -78,6 +79,13 @@ class EventFactoryTest : public NetTests::NetTest {
   }
 };
 
+// The class of the object a request pointer holds.
+template <class P>
+const std::type_info& DynamicType(const P& request) {
+  const auto& object = *request;
+  return typeid(object);
+}
+
 // The path rule for a request name: split before capitals, lower case.
 std::string NamePath(const std::string& name) {
   std::string path;
@@ -99,7 +107,7 @@ TEST_F(EventFactoryTest, EveryCommonClassGivesItsKindsClassForEveryKind) {
     }
     std::shared_ptr<T> plain = EventAPIFactory::CreateRequest<T>(kNoRow);
     ASSERT_TRUE(plain);
-    EXPECT_EQ(typeid(*plain), typeid(T)) << name << ": an event of no kind gets the common class";
+    EXPECT_EQ(DynamicType(plain), typeid(T)) << name << ": an event of no kind gets the common class";
     EXPECT_EQ(plain->apiName(), "event/" + NamePath(name));
   };
 #define VELMO_TEST_NAME(N, KINDS) check.template operator()<Event##N##Request>(#N);
@@ -110,7 +118,7 @@ TEST_F(EventFactoryTest, EveryCommonClassGivesItsKindsClassForEveryKind) {
 
 TEST_F(EventFactoryTest, TheMcpBoardReceiptAndTheEncoreEndKeepTheirOwnClassTrees) {
   auto board = EventAPIFactory::CreateRequest<EventChallengeBoardReceiveRequest>(103);
-  EXPECT_EQ(typeid(*board), typeid(EventMcpChallengeBoardReceiveRequest));
+  EXPECT_EQ(DynamicType(board), typeid(EventMcpChallengeBoardReceiveRequest));
   EXPECT_EQ(board->apiName(), "event/mcp/challenge/board/receive");
   EXPECT_EQ(EventAPIFactory::CreateRequest<EventMcpChallengeBoardReceiveRequest>(103)->apiName(),
             "event/mcp/mcp/challenge/board/receive");
@@ -120,13 +128,13 @@ TEST_F(EventFactoryTest, TheMcpBoardReceiptAndTheEncoreEndKeepTheirOwnClassTrees
   auto workEnd = EventAPIFactory::CreateRequest<EventWorkEndRequest>(106);
   EXPECT_EQ(dynamic_cast<EventEncoreEndRequest*>(workEnd.get()), nullptr);
   auto encoreEnd = EventAPIFactory::CreateRequest<EventEncoreEndRequest>(106);
-  EXPECT_EQ(typeid(*encoreEnd), typeid(EventCcpEncoreEndRequest));
+  EXPECT_EQ(DynamicType(encoreEnd), typeid(EventCcpEncoreEndRequest));
   EXPECT_NE(dynamic_cast<EventWorkEndRequest*>(encoreEnd.get()), nullptr);
   EXPECT_EQ(dynamic_cast<EventCcpWorkEndRequest*>(encoreEnd.get()), nullptr);
 }
 
 TEST_F(EventFactoryTest, KindClassesAndOtherTypesAreMadeAsThemselves) {
-  EXPECT_EQ(typeid(*EventAPIFactory::CreateRequest<EventPvrInfoRequest>(102)), typeid(EventPvrInfoRequest));
+  EXPECT_EQ(DynamicType(EventAPIFactory::CreateRequest<EventPvrInfoRequest>(102)), typeid(EventPvrInfoRequest));
   EXPECT_EQ(EventAPIFactory::CreateRequest<UserInfoRequest>(102)->apiName(), "user/info");
 
   // Without a session the app layer makes nothing, in both branches.
