@@ -3,6 +3,7 @@
 #include "server/builtin_handlers.h"
 #include "server/handlers/account_link_handlers.h"
 #include "server/handlers/card_handlers.h"
+#include "server/handlers/event_handlers.h"
 #include "server/handlers/friend_handlers.h"
 #include "server/handlers/gacha_handlers.h"
 #include "server/handlers/home_handlers.h"
@@ -66,6 +67,8 @@ GameServer::GameServer(GameServerOptions options)
   RegisterMemoryHandlers(handlers_);
   RegisterPresentHandlers(handlers_);
   RegisterProfileHandlers(handlers_);
+
+  RegisterEventHandlers(handlers_, outcomes_, options_.eventFixture);
   exchange_.SetResponseEncryption(options_.responseEncryption);
   exchange_.SetClock(options_.clock);
   exchange_.SetOnPlayersChanged([this] { SaveState(); });

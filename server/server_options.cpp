@@ -15,6 +15,7 @@ GameServerOptions GameServerOptions::Defaults() {
   options.rsaKeyFile = dir + "/rsa_private.pem";
   options.publicKeyXmlFile = dir + "/rsa_public.xml";
   options.userInfoFixture = dir + "/user_info.json";
+  options.eventFixture = dir + "/events.json";
   return options;
 }
 

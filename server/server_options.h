@@ -34,6 +34,8 @@ struct GameServerOptions {
   std::string stateFile;         // empty: players live in memory only
   // The tables a player's first user info is filled with; empty: none.
   std::string userInfoFixture;
+  // The scheduled events and their kinds; empty: no event has a kind.
+  std::string eventFixture;
   std::string apiRoot = "/api";
   std::string resourceVersion = "1";
   ResponseEncryption responseEncryption = ResponseEncryption::LikeRequest;

@@ -1,0 +1,226 @@
+// The factory over an event schedule with one event of each kind: every
+// common class gives its kind's class and path, an event of no kind the
+// common class, and exchanges with the local game server reach the kind's
+// path with the post the page set.
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <typeinfo>
+
+#include "app/settings/appli_save_data.h"
+#include "masterdata/dto_cache.h"
+#include "masterdata/master_data_accessor.h"
+#include "masterdata/master_data_manager.h"
+#include "net/endpoints/event/event_api_factory.h"
+#include "net/endpoints/event/event_item_fetch.h"
+#include "net/endpoints/user_info_request.h"
+#include "player/event/master_event_rules.h"
+#include "player/store/user_data.h"
+#include "tests/net/net_fixture.h"
+
+namespace Velmo::API {
+namespace {
+
+using Player::UserData;
+
+// The ids of the server's event fixture, one per kind in kind order.
+constexpr int kKindEvent[] = {101, 102, 103, 104, 105, 106, 107, 108};
+constexpr const char* kKindWords[] = {"pvr", "tvr", "mcp", "prd", "dvr", "ccp", "bds", "ssp"};
+constexpr int kNoRow = 999;
+
+class EventFactoryTest : public NetTests::NetTest {
+ protected:
+  void SetUp() override {
+    NetTest::SetUp();
+    const std::filesystem::path package = std::filesystem::path(dir.path()) / "package";
+    std::filesystem::create_directories(package / "event");
+    std::ofstream schedule(package / "event" / "manager.csv");
+    schedule << "id,type,terms,moduleName,title,bgm,startAt,endAt,centerChoiceAt,rankingAggregatedAt,"
+                "rankingBenefitAt,lotteryConfirmAt,completedAt,guildOpenAt,guildCloseAt\n";
+    for (int k = 0; k < 8; ++k) {
+      schedule << kKindEvent[k] << "," << kKindWords[k] << ",0,m_" << kKindWords[k]
+               << ",,,2000-01-01 00:00:00,2099-01-01 00:00:00,,,,,,,\n";
+    }
+    schedule.close();
+    Game::MasterDataManager::instance().UseFolder(package);
+    Networking::DownloadAsset::Url url;
+    url.apiServerUrl = server->BaseUrl();
+    App::AppliSaveData::set_Url(url);
+    Logic::EventMasterRules::Set(std::make_shared<Logic::MasterEventRules>());
+    RegisterAndLogin();
+  }
+  void TearDown() override {
+    Logic::EventMasterRules::Set(nullptr);
+    Game::MasterDataAccessor::Clear();
+    Game::MasterDataManager::ResetForTests();
+    Game::DTOCache::ResetForTests();
+    NetTest::TearDown();
+  }
+
+  template <class R>
+  bool SendAndWait(R& request) {
+    bool done = false;
+    bool ok = false;
+    request.Send([&](const auto&) { ok = done = true; },
+                 [&](Networking::API::IAPIRequest&, const Networking::API::APIErrorResponseData&) { done = true; });
+    EXPECT_TRUE(RunUntil([&] { return done; }));
+    return ok;
+  }
+
+  boost::json::object LastPost(const std::string& path) const {
+    auto log = LogFor(path);
+    if (log.empty()) return {};
+    const boost::json::object* post = log.back().post.if_object();
+    return post ? *post : boost::json::object();
+  }
+};
+
+// The class of the object a request pointer holds.
+template <class P>
+const std::type_info& DynamicType(const P& request) {
+  const auto& object = *request;
+  return typeid(object);
+}
+
+// The path rule for a request name: split before capitals, lower case.
+std::string NamePath(const std::string& name) {
+  std::string path;
+  for (char c : name) {
+    if (std::isupper(static_cast<unsigned char>(c)) && !path.empty()) path += '/';
+    path += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return path;
+}
+
+TEST_F(EventFactoryTest, EveryCommonClassGivesItsKindsClassForEveryKind) {
+  int checked = 0;
+  auto check = [&]<class T>(const std::string& name) {
+    for (int k = 0; k < 8; ++k) {
+      std::shared_ptr<T> request = EventAPIFactory::CreateRequest<T>(kKindEvent[k]);
+      ASSERT_TRUE(request) << name;
+      EXPECT_EQ(request->apiName(), "event/" + std::string(kKindWords[k]) + "/" + NamePath(name));
+      ++checked;
+    }
+    std::shared_ptr<T> plain = EventAPIFactory::CreateRequest<T>(kNoRow);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(DynamicType(plain), typeid(T)) << name << ": an event of no kind gets the common class";
+    EXPECT_EQ(plain->apiName(), "event/" + NamePath(name));
+  };
+#define VELMO_TEST_NAME(N, KINDS) check.template operator()<Event##N##Request>(#N);
+  VELMO_EVENT_REQUEST_NAMES(VELMO_TEST_NAME)
+#undef VELMO_TEST_NAME
+  EXPECT_EQ(checked, 576);
+}
+
+TEST_F(EventFactoryTest, TheMcpBoardReceiptAndTheEncoreEndKeepTheirOwnClassTrees) {
+  auto board = EventAPIFactory::CreateRequest<EventChallengeBoardReceiveRequest>(103);
+  EXPECT_EQ(DynamicType(board), typeid(EventMcpChallengeBoardReceiveRequest));
+  EXPECT_EQ(board->apiName(), "event/mcp/challenge/board/receive");
+  EXPECT_EQ(EventAPIFactory::CreateRequest<EventMcpChallengeBoardReceiveRequest>(103)->apiName(),
+            "event/mcp/mcp/challenge/board/receive");
+  EXPECT_EQ(EventAPIFactory::CreateRequest<EventMcpChallengeBoardReceiveRequest>(101)->apiName(),
+            "event/pvr/mcp/challenge/board/receive");
+
+  auto workEnd = EventAPIFactory::CreateRequest<EventWorkEndRequest>(106);
+  EXPECT_EQ(dynamic_cast<EventEncoreEndRequest*>(workEnd.get()), nullptr);
+  auto encoreEnd = EventAPIFactory::CreateRequest<EventEncoreEndRequest>(106);
+  EXPECT_EQ(DynamicType(encoreEnd), typeid(EventCcpEncoreEndRequest));
+  EXPECT_NE(dynamic_cast<EventWorkEndRequest*>(encoreEnd.get()), nullptr);
+  EXPECT_EQ(dynamic_cast<EventCcpWorkEndRequest*>(encoreEnd.get()), nullptr);
+}
+
+TEST_F(EventFactoryTest, KindClassesAndOtherTypesAreMadeAsThemselves) {
+  EXPECT_EQ(DynamicType(EventAPIFactory::CreateRequest<EventPvrInfoRequest>(102)), typeid(EventPvrInfoRequest));
+  EXPECT_EQ(EventAPIFactory::CreateRequest<UserInfoRequest>(102)->apiName(), "user/info");
+
+  // Without a session the app layer makes nothing, in both branches.
+  Game::APIManager::ResetForTests();
+  EXPECT_FALSE(EventAPIFactory::CreateRequest<EventWorkEndRequest>(101));
+  EXPECT_FALSE(EventAPIFactory::CreateRequest<EventWorkEndRequest>(kNoRow));
+}
+
+TEST_F(EventFactoryTest, AKindClassSendsTheCommonBodyToItsOwnPath) {
+  auto request = EventAPIFactory::CreateRequest<EventShopItemBuyRequest>(102);
+  EventShopItemBuyPost post;
+  post.eventId = 102;
+  post.shopItemId = 4;
+  post.number = 3;
+  request->SetData(post);
+  ASSERT_TRUE(SendAndWait(*request));
+  const boost::json::object sent = LastPost("event/tvr/shop/item/buy");
+  EXPECT_EQ(sent.at("eventId").as_int64(), 102);
+  EXPECT_EQ(sent.at("shopItemId").as_int64(), 4) << "the derived post is written whole";
+  EXPECT_EQ(sent.at("number").as_int64(), 3);
+  bool bought = false;
+  for (const auto& item : UserData::Item()) bought = bought || (item.itemId == 1004 && item.number == 3);
+  EXPECT_TRUE(bought) << "the server's purchase is merged into the store";
+
+  auto plain = EventAPIFactory::CreateRequest<EventShopItemBuyRequest>(kNoRow);
+  post.eventId = kNoRow;
+  plain->SetData(post);
+  ASSERT_TRUE(SendAndWait(*plain));
+  EXPECT_EQ(LogFor("event/shop/item/buy").size(), 1u);
+}
+
+TEST_F(EventFactoryTest, AGuildBoardRoundTripKeepsTheNewestMessageFirst) {
+  auto found = EventAPIFactory::CreateRequest<EventGuildRegisterRequest>(102);
+  EventGuildRegisterPost guild;
+  guild.eventId = 102;
+  guild.guildName = "Stars";
+  found->SetData(guild);
+  ASSERT_TRUE(SendAndWait(*found));
+  for (int message : {1, 2}) {
+    auto post = EventAPIFactory::CreateRequest<EventGuildBoardPostRequest>(102);
+    EventGuildBoardPostPost board;
+    board.eventId = 102;
+    board.messageId = message;
+    post->SetData(board);
+    ASSERT_TRUE(SendAndWait(*post));
+  }
+  ASSERT_EQ(UserData::Event().Tvr.Guild.Board.size(), 2u);
+  EXPECT_EQ(UserData::Event().Tvr.Guild.Board[0].messageId, 2);
+  EXPECT_EQ(LastPost("event/tvr/guild/board/post").at("messageId").as_int64(), 2);
+
+  auto latest = EventAPIFactory::CreateRequest<EventGuildBoardLatestRequest>(102);
+  EventBarePost bare;
+  bare.eventId = 102;
+  latest->SetData(bare);
+  ASSERT_TRUE(SendAndWait(*latest));
+  const auto& board = UserData::Event().Tvr.Guild.Board;
+  ASSERT_EQ(board.size(), 2u) << "the latest messages replace the board";
+  EXPECT_EQ(board[0].messageId, 2);
+  EXPECT_EQ(board[1].messageId, 1);
+}
+
+TEST_F(EventFactoryTest, AnEventWorkEndIsSavedAsTheEventWorkPlay) {
+  auto end = EventAPIFactory::CreateRequest<EventWorkEndRequest>(101);
+  WorkEndPostObject post;
+  post.eventId = 101;
+  post.workId = 3;
+  post.turns.resize(3);
+  end->SetData(post);
+  ASSERT_TRUE(SendAndWait(*end));
+  const boost::json::object sent = LastPost("event/pvr/work/end");
+  EXPECT_EQ(sent.at("workId").as_int64(), 3);
+  EXPECT_EQ(sent.at("turns").as_array().size(), 3u);
+  const auto& play = App::AppliSaveData::workPlayEventData();
+  ASSERT_TRUE(play);
+  EXPECT_GT(play->extra.CurrentWorkScore, 0);
+}
+
+TEST_F(EventFactoryTest, TheItemFetchAsksEveryPlayableEventButTheCampaignOne) {
+  bool finished = false;
+  SendEventItemGetRequest([&] { finished = true; });
+  ASSERT_TRUE(RunUntil([&] { return finished; }));
+  for (int k = 0; k < 8; ++k) {
+    SCOPED_TRACE(kKindWords[k]);
+    EXPECT_EQ(LogFor("event/" + std::string(kKindWords[k]) + "/item/get").size(), k == 2 ? 0u : 1u);
+  }
+}
+
+}  // namespace
+}  // namespace Velmo::API
