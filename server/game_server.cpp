@@ -1,6 +1,9 @@
 #include "server/game_server.h"
 
 #include "server/builtin_handlers.h"
+#include "server/handlers/campaign_handlers.h"
+#include "server/handlers/challenge_handlers.h"
+#include "server/handlers/prize_handlers.h"
 #include "server/static_pages.h"
 #include "server/user_info_handlers.h"
 #include "server/wire_protocol.h"
@@ -37,6 +40,9 @@ GameServer::GameServer(GameServerOptions options)
   RegisterBuiltinHandlers(handlers_, BuiltinSettings{options_.resourceVersion});
   RegisterUserInfoHandlers(handlers_, options_.userInfoFixture);
   // The game's own endpoints, one registration per area.
+  RegisterCampaignHandlers(handlers_, FixturesDir() + "/campaigns.json");
+  RegisterChallengeHandlers(handlers_);
+  RegisterPrizeHandlers(handlers_, outcomes_, FixturesDir() + "/prizes.json");
   exchange_.SetResponseEncryption(options_.responseEncryption);
   exchange_.SetClock(options_.clock);
   exchange_.SetOnPlayersChanged([this] { SaveState(); });
