@@ -30,7 +30,8 @@ std::shared_ptr<const CampaignData> LoadCampaignData(const std::string& file, st
   const json::object root = LoadObjectFile(file, error);
   auto data = std::make_shared<CampaignData>();
   const json::value rootValue = root;
-  if (const json::value* v = root.if_contains("Retweet"); v != nullptr && v->is_array()) data->retweets = v->get_array();
+  if (const json::value* v = root.if_contains("Retweet"); v != nullptr && v->is_array())
+    data->retweets = v->get_array();
   if (const json::value* v = root.if_contains("Sns"); v != nullptr && v->is_array()) data->sns = v->get_array();
   if (const json::value* v = root.if_contains("Voting"); v != nullptr && v->is_array()) {
     for (const json::value& campaign : v->get_array()) {
@@ -60,9 +61,8 @@ json::object GrantUser(json::array currency, json::object campaign) {
 
 json::object BoardCampaign(json::array boards, json::array panels) {
   return json::object{
-      {"Challenge",
-       json::object{{"Board", json::object{{"Achieve", json::object{{"Board", std::move(boards)},
-                                                                     {"Panel", std::move(panels)}}}}}}}};
+      {"Challenge", json::object{{"Board", json::object{{"Achieve", json::object{{"Board", std::move(boards)},
+                                                                                 {"Panel", std::move(panels)}}}}}}}};
 }
 
 json::array OfManager(const json::array& list, std::int64_t managerId) {
@@ -111,7 +111,8 @@ HandlerResult BoardReceive(const CampaignData& data, const json::value& post, Pl
     }
   }
   if (board == nullptr) return HandlerResult::Error(ResultCode::kShowMessage, "no such board");
-  if (!Text(*board, "receivedAt").empty()) return HandlerResult::Error(ResultCode::kShowMessage, "the board is received already");
+  if (!Text(*board, "receivedAt").empty())
+    return HandlerResult::Error(ResultCode::kShowMessage, "the board is received already");
   (*board)["receivedAt"] = context.serverTime;
   json::array currency = GrantFreeCurrency(UserOf(context), kFreeCurrency, data.boardRewardFree);
   return HandlerResult::Ok(
@@ -143,14 +144,20 @@ HandlerResult MissionReceive(const CampaignData& data, const json::value& post, 
 
 json::object FreebieAnswer(const json::array& counts, std::int64_t managerId) {
   return json::object{
-      {"User", GrantUser(json::array(), json::object{{"Freebie", json::object{{"Count", OfManager(counts, managerId)}}}})}};
+      {"User",
+       GrantUser(json::array(), json::object{{"Freebie", json::object{{"Count", OfManager(counts, managerId)}}}})}};
 }
 
 json::object& FreebieCounter(PlayerContext& context, std::int64_t managerId) {
   json::array& counts = ArrayAt(ObjectAt(CampaignOf(context), "Freebie"), "Count");
   if (json::object* found = FindBy(counts, "managerId", managerId)) return *found;
-  counts.push_back(json::object{{"id", NextId(counts)}, {"type", "freebie"}, {"managerId", managerId}, {"times", 0},
-                                {"resetAt", ""}, {"count", 0}, {"charaId", 0}});
+  counts.push_back(json::object{{"id", NextId(counts)},
+                                {"type", "freebie"},
+                                {"managerId", managerId},
+                                {"times", 0},
+                                {"resetAt", ""},
+                                {"count", 0},
+                                {"charaId", 0}});
   return counts.back().get_object();
 }
 
@@ -238,9 +245,10 @@ HandlerResult VotingInfo(const CampaignData& data, const json::value& post, Play
   json::object campaign = VotingCampaign(data, context, managerId);
   const bool hasReward = !campaign.at("Reward").get_array().empty();
   const bool hasCount = !campaign.at("Count").get_array().empty();
-  return HandlerResult::Ok(json::object{{"User", GrantUser(json::array(), json::object{{"Voting", std::move(campaign)}})},
-                                        {"userCampaignVotingReward", hasReward},
-                                        {"userCampaignVotingCount", hasCount}});
+  return HandlerResult::Ok(
+      json::object{{"User", GrantUser(json::array(), json::object{{"Voting", std::move(campaign)}})},
+                   {"userCampaignVotingReward", hasReward},
+                   {"userCampaignVotingCount", hasCount}});
 }
 
 // Stores the five answers and one vote, and a reward to collect.
@@ -282,7 +290,8 @@ HandlerResult VotingRegister(const CampaignData& data, const json::value& post, 
 HandlerResult VotingReward(const CampaignData& data, const json::value& post, PlayerContext& context) {
   json::object* reward = FindBy(ArrayAt(VotingOf(context), "Reward"), "managerId", Int(post, "campaignManagerId"));
   if (reward == nullptr) return HandlerResult::Error(ResultCode::kShowMessage, "no voting reward");
-  if (!Text(*reward, "confirmedAt").empty()) return HandlerResult::Error(ResultCode::kShowMessage, "the reward is received already");
+  if (!Text(*reward, "confirmedAt").empty())
+    return HandlerResult::Error(ResultCode::kShowMessage, "the reward is received already");
   (*reward)["confirmedAt"] = context.serverTime;
   json::array currency = GrantFreeCurrency(UserOf(context), kFreeCurrency, data.votingRewardFree);
   return HandlerResult::Ok(json::object{{"User", json::object{{"Currency", std::move(currency)}}}});

@@ -18,8 +18,8 @@ constexpr std::int64_t kFreeCurrency = 1;
 
 HandlerResult Info(PlayerContext& context) {
   json::object& user = UserOf(context);
-  json::object answer{{"User", json::object{{"Challenge", ObjectAt(user, "Challenge")},
-                                            {"Campaign", ObjectAt(user, "Campaign")}}}};
+  json::object answer{
+      {"User", json::object{{"Challenge", ObjectAt(user, "Challenge")}, {"Campaign", ObjectAt(user, "Campaign")}}}};
   if (const json::value* event = context.player->state.if_contains("Event"); event != nullptr && event->is_object()) {
     answer["Event"] = *event;
   }
@@ -40,9 +40,8 @@ json::array ReceiveFrom(json::array& missions, const std::vector<std::int64_t>& 
 }
 
 bool AllReceived(const json::array& missions) {
-  return std::all_of(missions.begin(), missions.end(), [](const json::value& m) {
-    return Int(m, "receivedStep") >= Int(m, "currentStep");
-  });
+  return std::all_of(missions.begin(), missions.end(),
+                     [](const json::value& m) { return Int(m, "receivedStep") >= Int(m, "currentStep"); });
 }
 
 HandlerResult Receive(const json::value& post, PlayerContext& context) {
@@ -52,6 +51,9 @@ HandlerResult Receive(const json::value& post, PlayerContext& context) {
   }
   const std::vector<std::int64_t> ids = Ints(post, "challengeDetailIds");
   const std::int64_t eventId = Int(post, "eventId");
+  // The event state is made before the user record is held: adding a key
+  // to the state moves its members.
+  json::object& event = ObjectAt(context.player->state, "Event");
   json::object& user = UserOf(context);
   json::object answerUser;
   json::object answer;
@@ -60,22 +62,23 @@ HandlerResult Receive(const json::value& post, PlayerContext& context) {
     json::array& missions = ArrayAt(ObjectPath(user, {"Challenge", "Achieve"}), type);
     json::array changed = ReceiveFrom(missions, ids);
     received = changed.size();
-    if (type == "Beginner" && received > 0 && AllReceived(missions) && Text(user, "challengeBeginnerCompletedAt").empty()) {
+    if (type == "Beginner" && received > 0 && AllReceived(missions) &&
+        Text(user, "challengeBeginnerCompletedAt").empty()) {
       user["challengeBeginnerCompletedAt"] = context.serverTime;
     }
     answerUser["Challenge"] = json::object{{"Achieve", json::object{{type, std::move(changed)}}}};
   } else {
     // Event missions live in the event module of that event, if the state has one.
-    json::object& event = ObjectAt(context.player->state, "Event");
     for (auto& [kind, module] : event) {
       if (!module.is_object() || Int(module, "eventId") != eventId) continue;
       json::array& missions = ArrayAt(ObjectPath(module.get_object(), {"User", "Challenge", "Achieve"}), type);
       json::array changed = ReceiveFrom(missions, ids);
       received = changed.size();
       answer["Event"] = json::object{
-          {kind, json::object{{"eventId", eventId},
-                              {"User", json::object{{"Challenge", json::object{{"Achieve", json::object{
-                                                                                   {type, std::move(changed)}}}}}}}}}};
+          {kind, json::object{
+                     {"eventId", eventId},
+                     {"User", json::object{{"Challenge",
+                                            json::object{{"Achieve", json::object{{type, std::move(changed)}}}}}}}}}};
     }
   }
   if (received == 0) return HandlerResult::Error(ResultCode::kShowMessage, "no such mission");

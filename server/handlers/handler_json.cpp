@@ -11,10 +11,12 @@ namespace json = boost::json;
 
 namespace {
 
-const json::value* Member(const json::value& record, std::string_view key) {
-  const json::object* object = record.if_object();
+const json::value* Member(const json::object* object, std::string_view key) {
   return object != nullptr ? object->if_contains(key) : nullptr;
 }
+
+const json::value* Member(const json::value& record, std::string_view key) { return Member(record.if_object(), key); }
+const json::value* Member(const json::object& record, std::string_view key) { return Member(&record, key); }
 
 std::int64_t AsInt(const json::value& v) {
   if (v.is_int64()) return v.get_int64();
@@ -22,18 +24,25 @@ std::int64_t AsInt(const json::value& v) {
   return 0;
 }
 
-}  // namespace
-
-std::int64_t Int(const json::value& record, std::string_view key) {
+template <class Record>
+std::int64_t IntOf(const Record& record, std::string_view key) {
   const json::value* v = Member(record, key);
   return v != nullptr ? AsInt(*v) : 0;
 }
 
-std::string Text(const json::value& record, std::string_view key) {
+template <class Record>
+std::string TextOf(const Record& record, std::string_view key) {
   const json::value* v = Member(record, key);
   const json::string* s = v != nullptr ? v->if_string() : nullptr;
   return s != nullptr ? std::string(*s) : std::string();
 }
+
+}  // namespace
+
+std::int64_t Int(const json::value& record, std::string_view key) { return IntOf(record, key); }
+std::int64_t Int(const json::object& record, std::string_view key) { return IntOf(record, key); }
+std::string Text(const json::value& record, std::string_view key) { return TextOf(record, key); }
+std::string Text(const json::object& record, std::string_view key) { return TextOf(record, key); }
 
 std::vector<std::int64_t> Ints(const json::value& record, std::string_view key) {
   std::vector<std::int64_t> out;
@@ -72,7 +81,8 @@ const json::object* FindBy(const json::array& list, std::string_view key, std::i
 json::object* FindBy(json::array& list, std::string_view key, std::int64_t value) {
   // The stored lists are the caller's own, so handing back a mutable row is
   // sound once the const search found it.
-  return const_cast<json::object*>(FindBy(static_cast<const json::array&>(list), key, value));  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+  return const_cast<json::object*>(
+      FindBy(static_cast<const json::array&>(list), key, value));  // NOLINT(cppcoreguidelines-pro-type-const-cast)
 }
 
 std::int64_t NextId(const json::array& list) {

@@ -15,7 +15,9 @@
 namespace Velmo::Server::HandlerJson {
 
 std::int64_t Int(const boost::json::value& record, std::string_view key);
+std::int64_t Int(const boost::json::object& record, std::string_view key);
 std::string Text(const boost::json::value& record, std::string_view key);
+std::string Text(const boost::json::object& record, std::string_view key);
 std::vector<std::int64_t> Ints(const boost::json::value& record, std::string_view key);
 
 // The object under `key`, made (empty) when it is missing or not an object.

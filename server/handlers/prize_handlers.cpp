@@ -112,7 +112,8 @@ json::array CheckEntries(const json::value& post) {
     if (value.empty()) {
       report(key, kEntryMissing);
     } else if ((key == "zipcode" && DigitsOf(value).size() != 7) ||
-               (key == "tel" && (DigitsOf(value).size() < 10 || value.find_first_not_of("0123456789-") != std::string::npos)) ||
+               (key == "tel" &&
+                (DigitsOf(value).size() < 10 || value.find_first_not_of("0123456789-") != std::string::npos)) ||
                (key == "email" && value.find('@') == std::string::npos)) {
       report(key, kEntryMalformed);
     }
@@ -138,8 +139,8 @@ HandlerResult Register(const json::value& post, PlayerContext& context) {
   json::object application = post.get_object();
   json::object& applications = Applications(context);
   const std::string key = std::to_string(Int(post, "lotteryId"));
-  application["id"] = applications.contains(key) ? Int(applications.at(key), "id")
-                                                 : static_cast<std::int64_t>(applications.size()) + 1;
+  application["id"] =
+      applications.contains(key) ? Int(applications.at(key), "id") : static_cast<std::int64_t>(applications.size()) + 1;
   applications[key] = application;
   personal["Info"] = json::array{std::move(application)};
   return HandlerResult::Ok(PersonalAnswer(std::move(personal)));
@@ -150,7 +151,13 @@ HandlerResult Register(const json::value& post, PlayerContext& context) {
 // event kind or campaign, a lost one answers no row.
 HandlerResult LotteryResult(const PrizeData& data, OutcomeRandom& outcomes, const json::value& post,
                             PlayerContext& context) {
-  json::object& drawn = ObjectAt(context.player->state, "Lottery");
+  // Both keys are made before a reference into the state is held, since
+  // adding a key to an object moves its members.
+  json::object& state = context.player->state;
+  ObjectAt(state, "Personal");
+  ObjectAt(state, "Lottery");
+  const json::object& applications = state.at("Personal").get_object();
+  json::object& drawn = state.at("Lottery").get_object();
   json::object event;
   json::object campaign;
   auto resultList = [](json::object& parent, std::string_view module, std::initializer_list<std::string_view> path) {
@@ -178,7 +185,7 @@ HandlerResult LotteryResult(const PrizeData& data, OutcomeRandom& outcomes, cons
                                     {"lotteryId", lotteryId},
                                     {"rank", Int(*lottery, "rank")},
                                     {"charaId", Int(*lottery, "charaId")},
-                                    {"isApplied", Applications(context).contains(key) ? 1 : 0},
+                                    {"isApplied", applications.contains(key) ? 1 : 0},
                                     {"rewardGroupId", Int(*lottery, "rewardGroupId")},
                                     {"effectType", Text(*lottery, "effectType")},
                                     {"detailId", Int(*lottery, "detailId")}});
@@ -211,8 +218,9 @@ void RegisterPrizeHandlers(HandlerRegistry& registry, OutcomeRandom& outcomes, c
                            std::string* error) {
   std::shared_ptr<const PrizeData> data = LoadPrizeData(fixtureFile, error);
   registry.Register("personal/info", Info);
-  registry.Register("personal/search/zip",
-                    [data](const json::value& post, PlayerContext& context) { return SearchZip(*data, post, context); });
+  registry.Register("personal/search/zip", [data](const json::value& post, PlayerContext& context) {
+    return SearchZip(*data, post, context);
+  });
   registry.Register("personal/search/street", [data](const json::value& post, PlayerContext& context) {
     return SearchStreet(*data, post, context);
   });
@@ -221,15 +229,14 @@ void RegisterPrizeHandlers(HandlerRegistry& registry, OutcomeRandom& outcomes, c
   registry.Register("lottery/result/info", [data, &outcomes](const json::value& post, PlayerContext& context) {
     return LotteryResult(*data, outcomes, post, context);
   });
-  registry.Register("repayment/info", [](const json::value&, PlayerContext& context) {
-    return HandlerResult::Ok(UserAnswer(context));
-  });
+  registry.Register("repayment/info",
+                    [](const json::value&, PlayerContext& context) { return HandlerResult::Ok(UserAnswer(context)); });
   registry.Register("repayment/countrycode/list", [data](const json::value&, PlayerContext&) {
-    return HandlerResult::Ok(json::object{
-        {"Repayment", json::array{json::object{{"Cashpost", json::array()},
-                                               {"Accounttransfer", json::array()},
-                                               {"Contactus", json::array()},
-                                               {"countryCodes", data->countryCodes}}}}});
+    return HandlerResult::Ok(
+        json::object{{"Repayment", json::array{json::object{{"Cashpost", json::array()},
+                                                            {"Accounttransfer", json::array()},
+                                                            {"Contactus", json::array()},
+                                                            {"countryCodes", data->countryCodes}}}}});
   });
   registry.Register("repayment/cashpost/apply", [](const json::value& post, PlayerContext& context) {
     return Apply("Cashpost", {"email"}, post, context);
