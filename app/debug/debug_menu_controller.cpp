@@ -44,6 +44,16 @@ std::string CutToCharacters(const std::string& text, int limit) {
   return text;
 }
 
+// The first object of that name in the tree below `root`, itself included.
+Engine::GameObject* FindInTree(Engine::GameObject* root, std::string_view name) {
+  if (!root) return nullptr;
+  if (root->name() == name) return root;
+  for (std::size_t i = 0; i < root->childCount(); ++i) {
+    if (Engine::GameObject* found = FindInTree(root->GetChild(i), name)) return found;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 float SlideCurve::Evaluate(float time) const {
@@ -57,10 +67,20 @@ float SlideCurve::Evaluate(float time) const {
   return keys.back().y;
 }
 
-void DebugMenuController::Awake() {
+void DebugMenuController::FindLogObjects() {
+  // The menu's own objects first: while its copy is being made the scene
+  // may not list them yet.
   Engine::Runtime& runtime = Engine::Runtime::Current();
-  if (Engine::GameObject* wrapper = runtime.Find("DebugLogTextWrapper")) logTextWrapper = wrapper;
-  if (Engine::GameObject* stack = runtime.Find("StackTraceText")) stackTraceLogText = stack->GetComponent<LogText>();
+  auto find = [&](std::string_view name) {
+    Engine::GameObject* found = FindInTree(gameObject(), name);
+    return found ? found : runtime.Find(name);
+  };
+  if (Engine::GameObject* wrapper = find("DebugLogTextWrapper")) logTextWrapper = wrapper;
+  if (Engine::GameObject* stack = find("StackTraceText")) stackTraceLogText = stack->GetComponent<LogText>();
+}
+
+void DebugMenuController::Awake() {
+  FindLogObjects();
   auto bind = [](const Engine::Handle<Engine::Button>& button, std::function<void()> action) {
     if (Engine::Button* b = button.get()) b->onClick.AddListener(std::move(action));
   };
@@ -75,11 +95,11 @@ void DebugMenuController::Awake() {
 }
 
 void DebugMenuController::Start() {
+  if (!logTextWrapper || !stackTraceLogText) FindLogObjects();
   StartRoutine(StartSlidePanel(false, false));
   if (copyBtnGo) {
-    if (auto* button = copyBtnGo->GetComponent<Engine::Button>()) button->onClick.AddListener([this] {
-        OnClickCopyUserId();
-      });
+    if (auto* button = copyBtnGo->GetComponent<Engine::Button>())
+      button->onClick.AddListener([this] { OnClickCopyUserId(); });
   }
 }
 
@@ -119,19 +139,18 @@ void DebugMenuController::AddAppliDebugMenu(const Engine::GameObject& go) {
 
 void DebugMenuController::LogCallBack(const std::string& condition, const std::string& stackTrace, LogType type) {
   _logStack.push_back(LogInfo{condition, stackTrace, type});
-  if (static_cast<int>(_logInfoList.size()) >= maxList && !_logInfoList.empty()) _logInfoList.erase(_logInfoList.begin());
+  if (static_cast<int>(_logInfoList.size()) >= maxList && !_logInfoList.empty())
+    _logInfoList.erase(_logInfoList.begin());
   _logInfoList.push_back(LogInfo{condition, stackTrace, type});
 }
 
-void DebugMenuController::ErrorLogCallBack(const std::string& condition, const std::string& stackTrace,
-                                           LogType type) {
+void DebugMenuController::ErrorLogCallBack(const std::string& condition, const std::string& stackTrace, LogType type) {
   if (type == LogType::Error || type == LogType::Assert || type == LogType::Exception) {
     LogCallBack(condition, stackTrace, type);
   }
 }
 
-void DebugMenuController::LogCallbackExec(const std::string& condition, const std::string& stackTrace,
-                                          LogType type) {
+void DebugMenuController::LogCallbackExec(const std::string& condition, const std::string& stackTrace, LogType type) {
   if (static_cast<int>(logList.size()) >= maxList && !logList.empty()) {
     if (LogText* oldest = logList.front().get()) oldest->Delete();
     logList.erase(logList.begin());
@@ -178,8 +197,8 @@ Engine::Routine DebugMenuController::StartSlidePanel(bool isSlideIn, bool isAnim
     if (isAnimation) {
       double elapsed = 0;
       while (elapsed < kSlideSeconds) {
-        panel->anchoredPosition = {start.x,
-                                   start.y + distance * animCurve.Evaluate(static_cast<float>(elapsed / kSlideSeconds))};
+        panel->anchoredPosition = {
+            start.x, start.y + distance * animCurve.Evaluate(static_cast<float>(elapsed / kSlideSeconds))};
         co_await Engine::NextFrame();
         elapsed += Engine::Time::deltaTime();
       }

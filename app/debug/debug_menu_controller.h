@@ -109,6 +109,7 @@ class DebugMenuController : public Engine::ComponentBase<DebugMenuController>, p
   Engine::Routine StartSlidePanel(bool isSlideIn, bool isAnimation);
   void RenewApiServerDisplay(const std::string& url);
   void UpdatePlayerId();
+  void FindLogObjects();
 
   std::vector<LogInfo> _logStack;  // taken from the back: newest first
   std::vector<LogInfo> _logInfoList;

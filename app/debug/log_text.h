@@ -26,6 +26,7 @@ class LogText : public Engine::ComponentBase<LogText> {
   static void RegisterLayoutType();
 
  protected:
+  void Awake() override { TextWidget(); }
   void RemapReferences(const Engine::ReferenceMap& map) override { logText.Remap(map); }
 
  private:

@@ -13,19 +13,19 @@
 #include "net/api/json_api_request.h"
 
 #define VELMO_ENDPOINT_OF(Base, Name, Post, Res) \
-  class Name : public Base<Post, Res> {          \
-   public:                                       \
-    using PostObject = Post;                     \
-    using ResponseObject = Res;                  \
+  class Name : public Base<Post, Res> { \
+   public: \
+    using PostObject = Post; \
+    using ResponseObject = Res; \
   };
 
-#define VELMO_ENDPOINT_WITH_MERGE_OF(Base, Name, Post, Res)                                                      \
-  class Name : public Base<Post, Res> {                                                                            \
-   public:                                                                                                         \
-    using PostObject = Post;                                                                                       \
-    using ResponseObject = Res;                                                                                    \
-                                                                                                                   \
-   protected:                                                                                                      \
+#define VELMO_ENDPOINT_WITH_MERGE_OF(Base, Name, Post, Res) \
+  class Name : public Base<Post, Res> { \
+   public: \
+    using PostObject = Post; \
+    using ResponseObject = Res; \
+\
+   protected: \
     void OnReceived(const ::Velmo::Engine::HttpHeaderMap& headers, const std::shared_ptr<Res>& response) override; \
   };
 

@@ -14,7 +14,8 @@ using Merge::SortBy;
 namespace {
 
 void DropDailiesNotToday(std::vector<Player::UserChallengeDaily>& daily) {
-  std::erase_if(daily, [](const Player::UserChallengeDaily& mission) { return !IsToday(mission.updatedCurrentStepAt); });
+  std::erase_if(daily,
+                [](const Player::UserChallengeDaily& mission) { return !IsToday(mission.updatedCurrentStepAt); });
 }
 
 // The stored module of the event's kind; none for an event of no kind,

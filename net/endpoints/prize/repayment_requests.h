@@ -50,8 +50,7 @@ BOOST_DESCRIBE_STRUCT(RepaymentContactusApplyPost, (),
 
 VELMO_ENDPOINT(RepaymentInfoRequest, Networking::API::NullPost, RepaymentUserResponse)
 VELMO_ENDPOINT(RepaymentCountrycodeListRequest, Networking::API::NullPost, RepaymentCountrycodeListResponse)
-VELMO_ENDPOINT_OF(PersonalDataRequest, RepaymentCashpostApplyRequest, RepaymentCashpostApplyPost,
-                  RepaymentUserResponse)
+VELMO_ENDPOINT_OF(PersonalDataRequest, RepaymentCashpostApplyRequest, RepaymentCashpostApplyPost, RepaymentUserResponse)
 VELMO_ENDPOINT_OF(PersonalDataRequest, RepaymentAccounttransferApplyRequest, RepaymentAccounttransferApplyPost,
                   RepaymentUserResponse)
 VELMO_ENDPOINT_OF(PersonalDataRequest, RepaymentContactusApplyRequest, RepaymentContactusApplyPost,

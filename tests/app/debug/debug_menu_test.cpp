@@ -147,7 +147,7 @@ TEST_F(DebugMenuTest, TapsDuringTheSlideAreIgnored) {
   harness.StepSeconds(0.3);
   EXPECT_FALSE(menu->isLock);
   EXPECT_FLOAT_EQ(menu->menuPanelGo->anchoredPosition.y, 0);  // down by exactly its height
-  menu->OnClickOpen();  // already down
+  menu->OnClickOpen();                                        // already down
   EXPECT_FALSE(menu->isLock);
   menu->OnClickClose();
   harness.StepSeconds(0.3);
@@ -197,15 +197,20 @@ TEST_F(DebugMenuTest, TheServerAddressSwitchTakesHttpsAndLoopbackOnly) {
 }
 
 TEST(FpsMeasureTest, WritesTheFramesPerSecondEveryInterval) {
-  Engine::Testing::FrameHarness harness(0.1);
+  Engine::Testing::FrameHarness harness(0.125);  // exact in binary, so the half seconds fall on frames
   InstallDebugMenu();
   auto* text = GameObject::Create("Fps")->AddComponent<Engine::Text>();
   auto* fps = text->gameObject()->AddComponent<FpsMeasure>();
-  harness.Step(3);
-  EXPECT_TRUE(text->text.empty());
+  // The frame it starts in counts as well: five frames in the first half
+  // second, four in each after it.
   harness.Step(4);
+  EXPECT_TRUE(text->text.empty());
+  harness.Step(1);
   EXPECT_FLOAT_EQ(fps->mFrameRate, 10);
   EXPECT_EQ(text->text, "10");
+  harness.Step(4);
+  EXPECT_FLOAT_EQ(fps->mFrameRate, 8);
+  EXPECT_EQ(text->text, "8");
 }
 
 }  // namespace

@@ -73,8 +73,7 @@ TEST_F(CampaignExchangeTest, BoardPanelRewardMergesTheBoardButNotTheGrant) {
   SendPost<CampaignChallengeBoardPanelReceiveRequest>(CampaignBoardPanelPost{3, first.missionId});
   EXPECT_EQ(PostOf("campaign/challenge/board/panel/receive"),
             (json::object{{"campaignManagerId", 3}, {"missionDetailId", first.missionId}}));
-  EXPECT_EQ(UserData::Campaign().Challenge.Board.Achieve.Panel.front().receivedStep,
-            std::max(1, first.currentStep));
+  EXPECT_EQ(UserData::Campaign().Challenge.Board.Achieve.Panel.front().receivedStep, std::max(1, first.currentStep));
   EXPECT_EQ(FreeCurrency(), before);  // granted on the server, not merged here
 }
 
@@ -90,9 +89,8 @@ TEST_F(CampaignExchangeTest, MissionClaimLeavesTheListsSortedWhateverTheServersO
   const json::value sent = PostOf("campaign/challenge/receive");
   EXPECT_EQ(sent.at("challengeDetailIds").as_array().size(), 3u);
   EXPECT_EQ(sent.at("campaignId"), 7);
-  EXPECT_TRUE(std::is_sorted(common.begin(), common.end(), [](const auto& a, const auto& b) {
-    return a.challengeCommonId < b.challengeCommonId;
-  }));
+  EXPECT_TRUE(std::is_sorted(common.begin(), common.end(),
+                             [](const auto& a, const auto& b) { return a.challengeCommonId < b.challengeCommonId; }));
   EXPECT_EQ(common[0].receivedStep, common[0].currentStep);
   EXPECT_EQ(FreeCurrency(), before + 30);
 }

@@ -52,8 +52,12 @@ TEST_F(ChallengeMergeTest, InfoKeepsOnlyTheDailyMissionsAdvancedToday) {
     bool kept;
   };
   const Case cases[] = {
-      {"2024-04-02 00:00:00", true},  {"2024-04-02 23:59:59", true}, {"2024-04-01 23:59:59", false},
-      {"2023-04-02 03:00:00", false}, {"", false},                   {"2024-04-02", false},
+      {"2024-04-02 00:00:00", true},
+      {"2024-04-02 23:59:59", true},
+      {"2024-04-01 23:59:59", false},
+      {"2023-04-02 03:00:00", false},
+      {"", false},
+      {"2024-04-02", false},
       {"not a time", false},
   };
   std::string dailies;
@@ -66,8 +70,9 @@ TEST_F(ChallengeMergeTest, InfoKeepsOnlyTheDailyMissionsAdvancedToday) {
     if (cases[i].kept) expected.push_back(masterId);
   }
   std::sort(expected.begin(), expected.end());
-  auto response = Decode<ChallengeInfoResponse>(R"({"User":{"Challenge":{"Achieve":{"Daily":[)" + dailies +
-                                                R"(],"Common":[{"id":2,"challengeCommonId":9},{"id":1,"challengeCommonId":3}]}}}})");
+  auto response = Decode<ChallengeInfoResponse>(
+      R"({"User":{"Challenge":{"Achieve":{"Daily":[)" + dailies +
+      R"(],"Common":[{"id":2,"challengeCommonId":9},{"id":1,"challengeCommonId":3}]}}}})");
   RunMerge<ChallengeInfoRequest>(response);
   EXPECT_EQ(Ids(UserData::Challenge().Achieve.Daily, &Player::UserChallengeDaily::challengeDailyId), expected);
   EXPECT_EQ(Ids(UserData::Challenge().Achieve.Common, &Player::UserChallengeCommon::challengeCommonId),
@@ -174,9 +179,8 @@ TEST_F(ChallengeExchangeTest, ClaimPostsTheTypeAndIdsAndTheStoreStaysSorted) {
   EXPECT_EQ(sent.at("challengeType"), "Common");
   EXPECT_EQ(sent.at("challengeDetailIds").as_array().size(), 3u);
   EXPECT_EQ(sent.at("eventId"), 0);
-  EXPECT_TRUE(std::is_sorted(common.begin(), common.end(), [](const auto& a, const auto& b) {
-    return a.challengeCommonId < b.challengeCommonId;
-  }));
+  EXPECT_TRUE(std::is_sorted(common.begin(), common.end(),
+                             [](const auto& a, const auto& b) { return a.challengeCommonId < b.challengeCommonId; }));
   for (const auto& m : common) {
     if (std::find(claimed.begin(), claimed.end(), m.id) != claimed.end()) {
       EXPECT_EQ(m.receivedStep, m.currentStep);

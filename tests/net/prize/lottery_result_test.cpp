@@ -47,8 +47,8 @@ TEST(LotteryResultTest, FirstWinQueries) {
        R"({"Event":{"Ccp":{"Misc":{"Lottery":{"Result":[{"id":13}]}}}},
            "User":{"Campaign":{"Voting":{"Lottery":{"Result":[{"id":21}]}}}}})",
        13, 13},
-      {"a freebie win alone is not asked",
-       R"({"User":{"Campaign":{"Freebie":{"Lottery":{"Result":[{"id":22}]}}}}})", 0, 0},
+      {"a freebie win alone is not asked", R"({"User":{"Campaign":{"Freebie":{"Lottery":{"Result":[{"id":22}]}}}}})", 0,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -73,8 +73,7 @@ TEST_F(PrizeExchangeTest, TheAddressSearchesPostTheirDerivedFieldsWhole) {
   zip.zipcode = "150-0001";
   zip.language = 1;
   auto byZip = SendPost<PersonalSearchZipRequest>(zip);
-  EXPECT_EQ(PostOf("personal/search/zip"),
-            (json::object{{"lotteryId", 11}, {"zipcode", "150-0001"}, {"language", 1}}));
+  EXPECT_EQ(PostOf("personal/search/zip"), (json::object{{"lotteryId", 11}, {"zipcode", "150-0001"}, {"language", 1}}));
   ASSERT_TRUE(byZip && byZip->Response());
   ASSERT_EQ(byZip->Response()->Personal.Search.Zip.size(), 1u);
   EXPECT_EQ(byZip->Response()->Personal.Search.Zip[0].address, "神宮前");
