@@ -1,5 +1,6 @@
 #include "net/endpoints/challenge/challenge_requests.h"
 
+#include "engine/core/console.h"
 #include "framework/game/game_date_time.h"
 #include "player/event/event_master_rules.h"
 #include "player/store/list_extensions.h"
@@ -22,6 +23,24 @@ void DropDailiesNotToday(std::vector<Player::UserChallengeDaily>& daily) {
 // whose missions are then dropped.
 Logic::EventModule* StoredModuleOf(std::int32_t eventId) {
   return UserData::Event().ModuleOfKind(Logic::EventMasterRules::Get().GetType(eventId));
+}
+
+// The answer's modules that sit in the slot of their event's kind; one in
+// another kind's slot is left out with a warning, never stored over a
+// module of the wrong kind.
+std::vector<Logic::EventModule*> ModulesInTheirSlots(Logic::Event& event) {
+  std::vector<Logic::EventModule*> modules;
+  for (std::int32_t kind = 1; kind <= 8; ++kind) {
+    Logic::EventModule* module = event.ModuleOfKind(Logic::EventTypeOf(kind));
+    const Logic::EventType of = Logic::EventMasterRules::Get().GetType(module->eventId);
+    if (of != Logic::EventType::None && of != Logic::EventTypeOf(kind)) {
+      Engine::Console::Warning("event " + std::to_string(module->eventId) +
+                               " arrived in the slot of another event kind; its missions are not stored");
+      continue;
+    }
+    modules.push_back(module);
+  }
+  return modules;
 }
 
 }  // namespace
@@ -61,7 +80,7 @@ void ChallengeInfoRequest::OnReceived(const Engine::HttpHeaderMap&,
   if (!response) return;
   DropDailiesNotToday(response->User.Challenge.Achieve.Daily);
   std::vector<Logic::EventModule*> modules;
-  if (response->Event) modules = response->Event->All();
+  if (response->Event) modules = ModulesInTheirSlots(*response->Event);
   for (Logic::EventModule* module : modules) DropDailiesNotToday(module->User.Challenge.Achieve.Daily);
 
   Player::UserChallengeAchieve& achieve = UserData::Challenge().Achieve;

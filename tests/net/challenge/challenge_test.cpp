@@ -99,6 +99,14 @@ TEST_F(ChallengeMergeTest, InfoDropsTheMissionsOfAModuleOfNoEvent) {
   EXPECT_TRUE(UserData::Event().Tvr.User.Challenge.Achieve.Common.empty());
 }
 
+TEST_F(ChallengeMergeTest, InfoLeavesOutAModuleInTheSlotOfAnotherKind) {
+  // Event 12 is a Pvr event; its missions sent in the Tvr slot must not
+  // land in the stored Pvr module.
+  RunMerge<ChallengeInfoRequest>(Decode<ChallengeInfoResponse>(
+      R"({"Event":{"Tvr":{"eventId":12,"User":{"Challenge":{"Achieve":{"Common":[]}}}}}})"));
+  EXPECT_EQ(UserData::Event().Pvr.User.Challenge.Achieve.Common.size(), 1u);
+}
+
 TEST_F(ChallengeMergeTest, InfoReplacesTheCampaignMissionsAndBoardAndSortsThem) {
   UserData::Campaign().Challenge.Common = {Player::UserCampaignChallengeCommon{{1, 1, 0, 0, 0}, 7}};
   RunMerge<ChallengeInfoRequest>(Decode<ChallengeInfoResponse>(R"({"User":{"Campaign":{"Challenge":{
