@@ -12,6 +12,8 @@
 
 #include "net/api/json_api_request.h"
 
+// A class name and a base template cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define VELMO_ENDPOINT_OF(Base, Name, Post, Res) \
   class Name : public Base<Post, Res> { \
    public: \
@@ -28,6 +30,8 @@
    protected: \
     void OnReceived(const ::Velmo::Engine::HttpHeaderMap& headers, const std::shared_ptr<Res>& response) override; \
   };
+
+// NOLINTEND(bugprone-macro-parentheses)
 
 #define VELMO_ENDPOINT(Name, Post, Res) VELMO_ENDPOINT_OF(::Velmo::Networking::API::JsonAPIRequest, Name, Post, Res)
 #define VELMO_ENDPOINT_WITH_MERGE(Name, Post, Res) \

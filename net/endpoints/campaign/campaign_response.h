@@ -16,6 +16,7 @@
 #include "net/endpoints/response_base.h"
 #include "net/endpoints/reward_response.h"
 #include "player/records/campaign.h"
+#include "player/records/user_tables.h"
 
 namespace Velmo::API::CampaignResponse {
 
@@ -95,13 +96,8 @@ struct Voting {
 };
 BOOST_DESCRIBE_STRUCT(Voting, (), (Answer, Result, Count, Reward))
 
-struct Currency {
-  std::int32_t id = 0;
-  std::int32_t masterId = 0;
-  std::int32_t paid = 0;
-  std::int32_t free = 0;
-};
-BOOST_DESCRIBE_STRUCT(Currency, (), (id, masterId, paid, free))
+// One currency row, of the same shape as the player's.
+using Currency = Player::UserCurrency;
 
 struct Challenge {
   ChallengeBoard Board;
