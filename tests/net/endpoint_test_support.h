@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/date_time.h"
 #include "engine/json/record_mapper.h"
 #include "net/endpoints/user_info_request.h"
 #include "net/game/api_manager.h"
@@ -41,12 +42,16 @@ std::shared_ptr<T> Decode(std::string_view json) {
 
 // A moment of the local clock given as "yyyy-MM-dd HH:mm:ss".
 inline std::chrono::system_clock::time_point LocalTime(const std::string& text) {
+  const std::optional<Engine::DateTime> at = Engine::DateTime::Parse(text);
+  EXPECT_TRUE(at) << text;
+  if (!at) return {};
   std::tm parts{};
-  EXPECT_EQ(std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &parts.tm_year, &parts.tm_mon, &parts.tm_mday,
-                        &parts.tm_hour, &parts.tm_min, &parts.tm_sec),
-            6);
-  parts.tm_year -= 1900;
-  parts.tm_mon -= 1;
+  parts.tm_year = at->Year() - 1900;
+  parts.tm_mon = at->Month() - 1;
+  parts.tm_mday = at->Day();
+  parts.tm_hour = at->Hour();
+  parts.tm_min = at->Minute();
+  parts.tm_sec = at->Second();
   parts.tm_isdst = -1;
   return std::chrono::system_clock::from_time_t(std::mktime(&parts));
 }

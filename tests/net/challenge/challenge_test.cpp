@@ -21,6 +21,7 @@ using Player::UserData;
 template <class List, class Key>
 std::vector<std::int32_t> Ids(const List& list, Key key) {
   std::vector<std::int32_t> out;
+  out.reserve(list.size());
   for (const auto& e : list) out.push_back(e.*key);
   return out;
 }
