@@ -1,5 +1,6 @@
-# The overlay's sources compiled as a release build compiles them define no
-# symbol at all, and the app library holds the overlay's classes exactly when
+# The overlay's sources compiled as a release build compiles them define
+# nothing of ours (a sanitizer build still adds its own constructor to an
+# empty file), and the app library holds the overlay's classes exactly when
 # this build carries the overlay (so the probe would see them if the gate
 # leaked).
 set(pattern "Velmo::Debug::(DebugMenu|LogText|FpsMeasure)|VelmoDebugGameSample")
@@ -8,8 +9,7 @@ foreach(object IN LISTS OBJECTS)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "nm failed on ${object}")
   endif()
-  string(STRIP "${symbols}" symbols)
-  if(NOT symbols STREQUAL "")
+  if(symbols MATCHES "Velmo|VELMO")
     message(FATAL_ERROR "${object} compiled for release defines symbols:\n${symbols}")
   endif()
 endforeach()
