@@ -2,7 +2,9 @@
 
 #include "server/builtin_handlers.h"
 #include "server/handlers/account_link_handlers.h"
+#include "server/handlers/campaign_handlers.h"
 #include "server/handlers/card_handlers.h"
+#include "server/handlers/challenge_handlers.h"
 #include "server/handlers/event_handlers.h"
 #include "server/handlers/friend_handlers.h"
 #include "server/handlers/gacha_handlers.h"
@@ -11,6 +13,7 @@
 #include "server/handlers/lesson_handlers.h"
 #include "server/handlers/memory_handlers.h"
 #include "server/handlers/present_handlers.h"
+#include "server/handlers/prize_handlers.h"
 #include "server/handlers/profile_handlers.h"
 #include "server/handlers/setting_handlers.h"
 #include "server/handlers/shop_handlers.h"
@@ -69,6 +72,10 @@ GameServer::GameServer(GameServerOptions options)
   RegisterProfileHandlers(handlers_);
 
   RegisterEventHandlers(handlers_, outcomes_, options_.eventFixture);
+
+  RegisterCampaignHandlers(handlers_, FixturesDir() + "/campaigns.json");
+  RegisterChallengeHandlers(handlers_);
+  RegisterPrizeHandlers(handlers_, outcomes_, FixturesDir() + "/prizes.json");
   exchange_.SetResponseEncryption(options_.responseEncryption);
   exchange_.SetClock(options_.clock);
   exchange_.SetOnPlayersChanged([this] { SaveState(); });

@@ -11,7 +11,8 @@
 
 namespace Velmo::Debug {
 
-enum class LogType { Log, Warning, Error };
+// The platform's log types, with its numbers.
+enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
 
 // Implemented by the debug menu's controller.
 class ILogCallBackReceiver {

@@ -5,6 +5,8 @@
 // m entries into n costs O(n + m), not O(n * m).
 #pragma once
 
+#include <algorithm>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -80,6 +82,14 @@ void UpdateBy(std::vector<T>& stored, Incoming&& incoming, KeyOf keyOf) {
 template <class T, class Incoming>
 void Update(std::vector<T>& stored, Incoming&& incoming) {
   UpdateBy(stored, std::forward<Incoming>(incoming), [](const T& entry) { return entry.id; });
+}
+
+// Sorts a list ascending by one member (a master id), keeping the order of
+// equal keys.
+template <class T, class Key, class Owner>
+requires std::derived_from<T, Owner>
+void SortBy(std::vector<T>& list, Key Owner::*key) {
+  std::stable_sort(list.begin(), list.end(), [key](const T& a, const T& b) { return a.*key < b.*key; });
 }
 
 }  // namespace Velmo::Player::ListExtensions

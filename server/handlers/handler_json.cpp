@@ -33,6 +33,18 @@ std::string Text(const json::value& post, std::string_view key) {
 }
 
 std::int64_t IntOf(const json::object& record, std::string_view key) { return NumberOf(record.if_contains(key)); }
+std::int64_t Int(const json::object& record, std::string_view key) { return IntOf(record, key); }
+std::string Text(const json::object& record, std::string_view key) { return TextOf(record, key); }
+
+std::vector<std::int64_t> Ints(const json::value& post, std::string_view key) {
+  std::vector<std::int64_t> out;
+  const json::object* object = post.if_object();
+  const json::value* v = object != nullptr ? object->if_contains(key) : nullptr;
+  if (const json::array* list = v != nullptr ? v->if_array() : nullptr) {
+    for (const json::value& e : *list) out.push_back(NumberOf(&e));
+  }
+  return out;
+}
 
 std::string TextOf(const json::object& record, std::string_view key) {
   const json::value* v = record.if_contains(key);
@@ -58,6 +70,20 @@ json::object& ObjectAt(json::object& parent, std::string_view key) {
   json::value& member = parent[key];
   if (!member.is_object()) member = json::object();
   return member.get_object();
+}
+
+json::object& ObjectPath(json::object& root, std::initializer_list<std::string_view> keys) {
+  json::object* at = &root;
+  for (std::string_view key : keys) at = &ObjectAt(*at, key);
+  return *at;
+}
+
+const json::object* FindBy(const json::array& rows, std::string_view key, std::int64_t value) {
+  for (const json::value& row : rows) {
+    const json::object* object = row.if_object();
+    if (object != nullptr && object->contains(key) && IntOf(*object, key) == value) return object;
+  }
+  return nullptr;
 }
 
 json::object* FindBy(json::array& rows, std::string_view key, std::int64_t value) {
@@ -104,15 +130,36 @@ json::object AddItem(json::object& user, std::int64_t itemId, std::int64_t delta
   return changed;
 }
 
+json::array GrantFreeCurrency(json::object& user, std::int64_t masterId, std::int64_t amount) {
+  json::array& currencies = ArrayAt(user, "Currency");
+  json::object* row = FindBy(currencies, "masterId", masterId);
+  if (row == nullptr) {
+    currencies.push_back(json::object{{"id", NextId(currencies)}, {"masterId", masterId}, {"paid", 0}, {"free", 0}});
+    row = &currencies.back().get_object();
+  }
+  (*row)["free"] = IntOf(*row, "free") + amount;
+  return json::array{*row};
+}
+
+json::object LoadObjectFile(const std::string& file, std::string* error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    if (error != nullptr) *error = "cannot read " + file;
+    return {};
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  boost::system::error_code ec;
+  json::value value = json::parse(text.str(), ec);
+  if (ec || !value.is_object()) {
+    if (error != nullptr) *error = file + " holds no JSON object";
+    return {};
+  }
+  return std::move(value.get_object());
+}
+
 const json::object& GameMaster() {
-  static const json::object master = [] {
-    std::ifstream in(FixturesDir() + "/game_master.json", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    boost::system::error_code ec;
-    json::value value = json::parse(text.str(), ec);
-    return !ec && value.is_object() ? value.get_object() : json::object();
-  }();
+  static const json::object master = LoadObjectFile(FixturesDir() + "/game_master.json");
   return master;
 }
 

@@ -8,8 +8,10 @@
 #include <boost/json.hpp>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Velmo::Server::HandlerJson {
 
@@ -18,6 +20,10 @@ namespace json = boost::json;
 // A post field; 0 or empty when missing or of another kind.
 std::int64_t Int(const json::value& post, std::string_view key);
 std::string Text(const json::value& post, std::string_view key);
+std::int64_t Int(const json::object& record, std::string_view key);
+std::string Text(const json::object& record, std::string_view key);
+// A post's list of numbers; entries of another kind read as 0.
+std::vector<std::int64_t> Ints(const json::value& post, std::string_view key);
 // A number of a stored record (any numeric kind), 0 when missing.
 std::int64_t IntOf(const json::object& record, std::string_view key);
 std::string TextOf(const json::object& record, std::string_view key);
@@ -25,12 +31,16 @@ std::string TextOf(const json::object& record, std::string_view key);
 // The caller's player record, made when the state has none.
 json::object& User(PlayerContext& context);
 json::object& User(Player& player, const std::string& now);
+inline json::object& UserOf(PlayerContext& context) { return User(context); }
 // The member as an array or object, made (or made anew) when it is not one.
 json::array& ArrayAt(json::object& parent, std::string_view key);
 json::object& ObjectAt(json::object& parent, std::string_view key);
+// Follows a path of object keys from `root`, making what is missing.
+json::object& ObjectPath(json::object& root, std::initializer_list<std::string_view> keys);
 
 // The first entry whose "id" (or another key) equals the value; null when none.
 json::object* FindBy(json::array& rows, std::string_view key, std::int64_t value);
+const json::object* FindBy(const json::array& rows, std::string_view key, std::int64_t value);
 inline json::object* FindById(json::array& rows, std::int64_t id) { return FindBy(rows, "id", id); }
 // One more than the largest "id" of the rows, at least `floor`.
 std::int64_t NextId(const json::array& rows, std::int64_t floor = 1);
@@ -41,6 +51,13 @@ void UpsertById(json::array& rows, const json::object& row);
 // there is none; the changed row as the answers return it. A number that
 // drops below 1 is kept as 0 in the answer and the row leaves the store.
 json::object AddItem(json::object& user, std::int64_t itemId, std::int64_t delta);
+// Adds free units of one currency to the stored record and answers the
+// changed rows, as a grant answer's "Currency" carries them.
+json::array GrantFreeCurrency(json::object& user, std::int64_t masterId, std::int64_t amount);
+
+// A JSON file's root object; an empty object when the file is missing or
+// unreadable (`error` then says why).
+json::object LoadObjectFile(const std::string& file, std::string* error = nullptr);
 
 // The small master tables the game handlers answer from
 // (fixtures/game_master.json), read once; an empty object when the file

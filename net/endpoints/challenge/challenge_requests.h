@@ -1,0 +1,73 @@
+// The missions: their info (the player's progress in the common, beginner
+// and daily missions, in each event's missions and in the campaign
+// missions) and the claim of mission rewards. The info replaces the stored
+// progress, dropping daily missions not advanced today by the calendar day
+// of the server clock; the claim merges the claimed missions by id, the
+// rewards and the event state. Both leave every mission list sorted by its
+// master id.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <boost/describe.hpp>
+
+#include "net/endpoints/endpoint_macros.h"
+#include "net/endpoints/response_base.h"
+#include "net/endpoints/reward_response.h"
+#include "player/event/event_state.h"
+#include "player/records/user_tables.h"
+
+namespace Velmo::API {
+
+enum class ChallengeType : std::int32_t { None = 0, Common = 1, Daily = 2, Beginner = 3, Board = 4 };
+
+// The member name of a type ("Daily"), as the claim posts it.
+const char* ChallengeTypeName(ChallengeType type);
+
+struct ChallengeInfoUser {
+  Player::UserChallenge Challenge;
+  Player::UserCampaign Campaign;
+};
+BOOST_DESCRIBE_STRUCT(ChallengeInfoUser, (), (Challenge, Campaign))
+
+struct ChallengeInfoResponse : ResponseBase {
+  ChallengeInfoUser User;
+  std::shared_ptr<Logic::Event> Event;  // none when the answer has no "Event"
+};
+BOOST_DESCRIBE_STRUCT(ChallengeInfoResponse, (ResponseBase), (User, Event))
+
+struct ChallengeReceivePost {
+  std::string challengeType;  // ChallengeTypeName of the claimed missions
+  std::vector<std::int32_t> challengeDetailIds;
+  std::int32_t eventId = 0;  // the event of event missions, else 0
+};
+BOOST_DESCRIBE_STRUCT(ChallengeReceivePost, (), (challengeType, challengeDetailIds, eventId))
+
+struct ChallengeReceiveUser : RewardResponse::User {
+  Player::UserChallenge Challenge;
+  std::optional<std::string> challengeBeginnerCompletedAt;
+};
+BOOST_DESCRIBE_STRUCT(ChallengeReceiveUser, (RewardResponse::User), (Challenge, challengeBeginnerCompletedAt))
+
+struct ChallengeReceiveResponse : ResponseBase {
+  ChallengeReceiveUser User;
+  std::shared_ptr<Logic::Event> Event;
+};
+BOOST_DESCRIBE_STRUCT(ChallengeReceiveResponse, (ResponseBase), (User, Event))
+
+VELMO_ENDPOINT_WITH_MERGE(ChallengeInfoRequest, Networking::API::NullPost, ChallengeInfoResponse)
+VELMO_ENDPOINT_WITH_MERGE(ChallengeReceiveRequest, ChallengeReceivePost, ChallengeReceiveResponse)
+
+// Sorts each mission list ascending by its master id.
+void SortMissions(Player::UserChallengeAchieve& achieve);
+void SortMissions(Player::UserCampaignChallenge& campaign);
+
+// Whether a time text falls on today's calendar day by the server clock; a
+// text that does not read as "yyyy-MM-dd HH:mm:ss" is not today.
+bool IsToday(const std::string& text);
+
+}  // namespace Velmo::API

@@ -1,0 +1,205 @@
+// The mission endpoints: the info's daily filter by the calendar day of the
+// server clock, its replacement of the player's, the events' and the
+// campaign's missions, the claim's upsert, and the sorts both leave; then
+// both against the local game server.
+#include <gtest/gtest.h>
+
+#include "engine/core/testing/frame_harness.h"
+#include "framework/game/game_date_time.h"
+#include "net/endpoints/challenge/challenge_requests.h"
+#include "player/store/user_data.h"
+#include "tests/net/endpoint_test_support.h"
+#include "tests/player/fake_event_rules.h"
+
+namespace Velmo::API {
+namespace {
+
+using NetTests::Decode;
+using NetTests::RunMerge;
+using Player::UserData;
+
+template <class List, class Key>
+std::vector<std::int32_t> Ids(const List& list, Key key) {
+  std::vector<std::int32_t> out;
+  out.reserve(list.size());
+  for (const auto& e : list) out.push_back(e.*key);
+  return out;
+}
+
+class ChallengeMergeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Before four in the morning, when the game's own day would not have
+    // turned yet: the filter goes by the calendar day all the same.
+    Engine::WallClock::Pin(*Engine::DateTime::Parse("2024-04-02 03:00:00"));
+    Game::GameDateTime::ResetForTests();
+    rules.rules->kinds[12] = Logic::EventType::Pvr;
+    UserData::Event().Pvr.eventId = 12;
+    UserData::Event().Pvr.User.Challenge.Achieve.Common = {Player::UserChallengeCommon{1, 1, 1, 0, 0}};
+    harness.Step(1);
+  }
+  void TearDown() override {
+    Game::GameDateTime::ResetForTests();
+    Engine::WallClock::Reset();
+  }
+
+  PlayerTests::ScopedEventRules rules;
+  Engine::Testing::FrameHarness harness{0.1};
+};
+
+TEST_F(ChallengeMergeTest, InfoKeepsOnlyTheDailyMissionsAdvancedToday) {
+  struct Case {
+    const char* at;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"2024-04-02 00:00:00", true},
+      {"2024-04-02 23:59:59", true},
+      {"2024-04-01 23:59:59", false},
+      {"2023-04-02 03:00:00", false},
+      {"", false},
+      {"2024-04-02", false},
+      {"not a time", false},
+  };
+  std::string dailies;
+  std::vector<std::int32_t> expected;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto masterId = static_cast<std::int32_t>(std::size(cases) - i);  // unordered on purpose
+    if (!dailies.empty()) dailies += ",";
+    dailies += R"({"id":)" + std::to_string(100 + i) + R"(,"challengeDailyId":)" + std::to_string(masterId) +
+               R"(,"updatedCurrentStepAt":")" + cases[i].at + R"("})";
+    if (cases[i].kept) expected.push_back(masterId);
+  }
+  std::sort(expected.begin(), expected.end());
+  auto response = Decode<ChallengeInfoResponse>(
+      R"({"User":{"Challenge":{"Achieve":{"Daily":[)" + dailies +
+      R"(],"Common":[{"id":2,"challengeCommonId":9},{"id":1,"challengeCommonId":3}]}}}})");
+  RunMerge<ChallengeInfoRequest>(response);
+  EXPECT_EQ(Ids(UserData::Challenge().Achieve.Daily, &Player::UserChallengeDaily::challengeDailyId), expected);
+  EXPECT_EQ(Ids(UserData::Challenge().Achieve.Common, &Player::UserChallengeCommon::challengeCommonId),
+            (std::vector<std::int32_t>{3, 9}));
+  EXPECT_EQ(response->User.Challenge.Achieve.Daily.size(), expected.size());  // the page sees the filtered list
+}
+
+TEST_F(ChallengeMergeTest, InfoReplacesTheMissionsOfTheEventsItNamesAndSortsThem) {
+  auto response = Decode<ChallengeInfoResponse>(R"({"User":{},"Event":{"Pvr":{"eventId":12,"User":{"Challenge":{
+      "Achieve":{"Common":[{"id":7,"challengeCommonId":5},{"id":6,"challengeCommonId":2}],
+                 "Daily":[{"id":8,"challengeDailyId":4,"updatedCurrentStepAt":"2024-04-01 22:00:00"},
+                          {"id":9,"challengeDailyId":3,"updatedCurrentStepAt":"2024-04-02 01:00:00"}]}}}}}})");
+  RunMerge<ChallengeInfoRequest>(response);
+  const auto& achieve = UserData::Event().Pvr.User.Challenge.Achieve;
+  EXPECT_EQ(Ids(achieve.Common, &Player::UserChallengeCommon::challengeCommonId), (std::vector<std::int32_t>{2, 5}));
+  EXPECT_EQ(Ids(achieve.Daily, &Player::UserChallengeDaily::challengeDailyId), (std::vector<std::int32_t>{3}));
+}
+
+TEST_F(ChallengeMergeTest, InfoDropsTheMissionsOfAModuleOfNoEvent) {
+  RunMerge<ChallengeInfoRequest>(Decode<ChallengeInfoResponse>(
+      R"({"Event":{"Pvr":{"eventId":0,"User":{"Challenge":{"Achieve":{"Common":[]}}}},
+                   "Tvr":{"eventId":0,"User":{"Challenge":{"Achieve":{"Common":[{"id":3,"challengeCommonId":1}]}}}}}})"));
+  EXPECT_EQ(UserData::Event().Pvr.User.Challenge.Achieve.Common.size(), 1u);
+  EXPECT_TRUE(UserData::Event().Tvr.User.Challenge.Achieve.Common.empty());
+}
+
+TEST_F(ChallengeMergeTest, InfoLeavesOutAModuleInTheSlotOfAnotherKind) {
+  // Event 12 is a Pvr event; its missions sent in the Tvr slot must not
+  // land in the stored Pvr module.
+  RunMerge<ChallengeInfoRequest>(Decode<ChallengeInfoResponse>(
+      R"({"Event":{"Tvr":{"eventId":12,"User":{"Challenge":{"Achieve":{"Common":[]}}}}}})"));
+  EXPECT_EQ(UserData::Event().Pvr.User.Challenge.Achieve.Common.size(), 1u);
+}
+
+TEST_F(ChallengeMergeTest, InfoReplacesTheCampaignMissionsAndBoardAndSortsThem) {
+  UserData::Campaign().Challenge.Common = {Player::UserCampaignChallengeCommon{{1, 1, 0, 0, 0}, 7}};
+  RunMerge<ChallengeInfoRequest>(Decode<ChallengeInfoResponse>(R"({"User":{"Campaign":{"Challenge":{
+      "Common":[{"id":12,"challengeCommonId":8,"campaignId":7},{"id":11,"challengeCommonId":4,"campaignId":7}],
+      "Beginner":[{"id":14,"challengeBeginnerId":2},{"id":13,"challengeBeginnerId":1}],
+      "Board":{"Achieve":{"Board":[{"id":5,"managerId":3,"boardId":1}]}}}}}})"));
+  const Player::UserCampaignChallenge& stored = UserData::Campaign().Challenge;
+  EXPECT_EQ(Ids(stored.Common, &Player::UserCampaignChallengeCommon::challengeCommonId),
+            (std::vector<std::int32_t>{4, 8}));
+  EXPECT_EQ(Ids(stored.Beginner, &Player::UserChallengeBeginner::challengeBeginnerId),
+            (std::vector<std::int32_t>{1, 2}));
+  ASSERT_EQ(stored.Board.Achieve.Board.size(), 1u);
+}
+
+TEST_F(ChallengeMergeTest, ClaimUpsertsSortsStoresTheCompletionAndMergesRewardAndEvent) {
+  UserData::Challenge().Achieve.Common = {Player::UserChallengeCommon{10, 4, 1, 0, 0},
+                                          Player::UserChallengeCommon{11, 6, 1, 0, 0}};
+  UserData::set_challengeBeginnerCompletedAt(std::string("2023-06-20 18:00:00"));
+  UserData::set_Currency({Player::UserCurrency{1, 1, 0, 100}});
+  harness.Step(1);
+  int notifications = 0;
+  UserData::UpdateDelegate().Add(this, [&] { ++notifications; });
+  RunMerge<ChallengeReceiveRequest>(Decode<ChallengeReceiveResponse>(R"({"User":{
+      "Currency":[{"id":1,"masterId":1,"paid":0,"free":120}],
+      "challengeBeginnerCompletedAt":"",
+      "Challenge":{"Achieve":{"Common":[{"id":12,"challengeCommonId":5},{"id":10,"challengeCommonId":4,"receivedStep":1},
+                                        {"id":13,"challengeCommonId":1}]}}},
+      "Event":{"Pvr":{"eventId":12,"User":{"Item":[{"id":1,"itemId":3,"number":4}]}}}})"));
+  harness.Step(1);
+  const auto& common = UserData::Challenge().Achieve.Common;
+  EXPECT_EQ(Ids(common, &Player::UserChallengeCommon::challengeCommonId), (std::vector<std::int32_t>{1, 4, 5, 6}));
+  EXPECT_EQ(common[1].receivedStep, 1);
+  EXPECT_EQ(UserData::challengeBeginnerCompletedAt(), std::optional<std::string>(""));
+  EXPECT_EQ(UserData::Currency()[0].free, 120);
+  ASSERT_EQ(UserData::Event().Pvr.User.Item.size(), 1u);
+  EXPECT_EQ(notifications, 1);
+}
+
+TEST(ChallengeTypeTest, ThePostNamesTheTypeByItsMemberName) {
+  EXPECT_STREQ(ChallengeTypeName(ChallengeType::Common), "Common");
+  EXPECT_STREQ(ChallengeTypeName(ChallengeType::Beginner), "Beginner");
+  EXPECT_STREQ(ChallengeTypeName(static_cast<ChallengeType>(9)), "None");
+}
+
+class ChallengeExchangeTest : public NetTests::EndpointTest {};
+
+TEST_F(ChallengeExchangeTest, InfoKeepsTheDailyMissionsOfTheServersDay) {
+  // The fixture's daily missions were advanced on 2024-04-01.
+  for (auto [clock, kept] : {std::pair{"2024-04-01 23:00:00", true}, {"2024-04-02 01:00:00", false}}) {
+    SCOPED_TRACE(clock);
+    PinServerClock(clock);
+    LoginWithUserInfo();
+    SendBare<ChallengeInfoRequest>();
+    EXPECT_TRUE(LogFor("challenge/info").back().post.is_null());
+    EXPECT_EQ(UserData::Challenge().Achieve.Daily.size(), kept ? 12u : 0u);
+    EXPECT_EQ(UserData::Challenge().Achieve.Common.size(), 120u);
+    EXPECT_FALSE(UserData::Campaign().Challenge.Common.empty());
+  }
+}
+
+TEST_F(ChallengeExchangeTest, ClaimPostsTheTypeAndIdsAndTheStoreStaysSorted) {
+  LoginWithUserInfo();
+  SendBare<ChallengeInfoRequest>();
+  const auto& common = UserData::Challenge().Achieve.Common;
+  std::vector<std::int32_t> claimed;
+  for (const auto& m : common) {
+    if (m.receivedStep < m.currentStep && claimed.size() < 3) claimed.push_back(m.id);
+  }
+  ASSERT_EQ(claimed.size(), 3u);
+  std::int32_t before = 0;
+  for (const auto& c : UserData::Currency()) before += c.masterId == 1 ? c.free : 0;
+
+  ChallengeReceivePost post;
+  post.challengeType = ChallengeTypeName(ChallengeType::Common);
+  post.challengeDetailIds = claimed;
+  SendPost<ChallengeReceiveRequest>(post);
+  const boost::json::value sent = PostOf("challenge/receive");
+  EXPECT_EQ(sent.at("challengeType"), "Common");
+  EXPECT_EQ(sent.at("challengeDetailIds").as_array().size(), 3u);
+  EXPECT_EQ(sent.at("eventId"), 0);
+  EXPECT_TRUE(std::is_sorted(common.begin(), common.end(),
+                             [](const auto& a, const auto& b) { return a.challengeCommonId < b.challengeCommonId; }));
+  for (const auto& m : common) {
+    if (std::find(claimed.begin(), claimed.end(), m.id) != claimed.end()) {
+      EXPECT_EQ(m.receivedStep, m.currentStep);
+    }
+  }
+  std::int32_t after = 0;
+  for (const auto& c : UserData::Currency()) after += c.masterId == 1 ? c.free : 0;
+  EXPECT_EQ(after, before + 30);
+  EXPECT_EQ(UserData::challengeBeginnerCompletedAt(), std::optional<std::string>("2023-06-20 18:00:00"));
+}
+
+}  // namespace
+}  // namespace Velmo::API
