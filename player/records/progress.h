@@ -48,8 +48,15 @@ BOOST_DESCRIBE_STRUCT(LessonStage, (),
                       (id, masterId, isClear, colorPoint, colorfulCount, missionCount1, missionCount2, missionCount3,
                        isAchievedMission1, isAchievedMission2, isAchievedMission3, missionAchievedAt))
 
-// Main and event lesson stages.
-struct MainLesson : LessonStage {};
+// Main and event lesson stages; the master row is looked up on first use.
+struct MainLesson : LessonStage {
+  // The row of `masterId` in the main lesson table, looked up while the
+  // kept row's id is below 1.
+  const ::DTO::DTOLessonMain& Master() const;
+
+ private:
+  mutable ::DTO::DTOLessonMain master_;
+};
 BOOST_DESCRIBE_STRUCT(MainLesson, (LessonStage), ())
 
 // A daily lesson stage; its master row is looked up on first use.
