@@ -5,7 +5,6 @@
 
 #include <string_view>
 
-#include "masterdata/lookups/feature_text_lookups.h"
 #include "masterdata/master_accessor.h"
 #include "masterdata/records/campaign.h"
 
@@ -176,6 +175,14 @@ class CampaignVotingManagerMasterAccessor
  public:
   static constexpr std::string_view FILE_PATH = "campaign/voting";
   static constexpr std::string_view FILE_NAME = "manager";
+};
+
+class CampaignVotingMessageMasterAccessor
+    : public MasterAccessor<CampaignVotingMessageMasterAccessor, DTOCampaignVotingMessageContainer,
+                            DTOCampaignVotingMessage> {
+ public:
+  static constexpr std::string_view FILE_PATH = "campaign/voting";
+  static constexpr std::string_view FILE_NAME = "message";
 };
 
 class CampaignVotingRewardMasterAccessor

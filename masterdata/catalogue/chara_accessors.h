@@ -5,7 +5,6 @@
 
 #include <string_view>
 
-#include "masterdata/lookups/feature_text_lookups.h"
 #include "masterdata/master_accessor.h"
 #include "masterdata/records/chara.h"
 
@@ -42,6 +41,14 @@ class CharaConciergeMemoryMasterAccessor
                                     DTOCharaConciergeMemory> {
  public:
   static constexpr std::string_view FILE_PATH = "chara/concierge/memory";
+};
+
+class CharaConciergeMessageMasterAccessor
+    : public MasterAccessor<CharaConciergeMessageMasterAccessor, DTOCharaConciergeMessageContainer,
+                            DTOCharaConciergeMessage> {
+ public:
+  static constexpr std::string_view FILE_PATH = "chara/concierge";
+  static constexpr std::string_view FILE_NAME = "message";
 };
 
 class CharaConciergeWorkResultMasterAccessor

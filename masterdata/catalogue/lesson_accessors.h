@@ -5,9 +5,6 @@
 
 #include <string_view>
 
-#include "masterdata/lookups/feature_text_lookups.h"
-#include "masterdata/lookups/lesson_lookups.h"
-#include "masterdata/lookups/work_lookups.h"
 #include "masterdata/master_accessor.h"
 #include "masterdata/records/lesson.h"
 
@@ -16,11 +13,47 @@ namespace DTO::Accessor {
 using Velmo::MasterData::MasterAccessor;
 using Velmo::MasterData::SequenceMasterAccessor;
 
+class LessonDailyChapterMasterAccessor
+    : public MasterAccessor<LessonDailyChapterMasterAccessor, DTOLessonDailyChapterContainer, DTOLessonDailyChapter> {
+ public:
+  static constexpr std::string_view FILE_PATH = "lesson/daily";
+  static constexpr std::string_view FILE_NAME = "chapter";
+};
+
+class LessonDailyMasterAccessor
+    : public MasterAccessor<LessonDailyMasterAccessor, DTOLessonDailyContainer, DTOLessonDaily> {
+ public:
+  static constexpr std::string_view FILE_PATH = "lesson";
+  static constexpr std::string_view FILE_NAME = "daily";
+};
+
+class LessonDailyMissionMasterAccessor
+    : public MasterAccessor<LessonDailyMissionMasterAccessor, DTOLessonDailyMissionContainer, DTOLessonDailyMission> {
+ public:
+  static constexpr std::string_view FILE_PATH = "lesson/daily";
+  static constexpr std::string_view FILE_NAME = "mission";
+};
+
+class LessonDailyTalkMessageMasterAccessor
+    : public MasterAccessor<LessonDailyTalkMessageMasterAccessor, DTOLessonDailyTalkMessageContainer,
+                            DTOLessonDailyTalkMessage> {
+ public:
+  static constexpr std::string_view FILE_PATH = "lesson/daily/talk";
+  static constexpr std::string_view FILE_NAME = "message";
+};
+
 class LessonDailyTalkPartner1MasterAccessor
     : public SequenceMasterAccessor<LessonDailyTalkPartner1MasterAccessor, DTOLessonDailyTalkPartner1Container,
                                     DTOLessonDailyTalkPartner1> {
  public:
   static constexpr std::string_view FILE_PATH = "lesson/daily/talk/partner1";
+};
+
+class LessonDailyTalkTitleMasterAccessor
+    : public SequenceMasterAccessor<LessonDailyTalkTitleMasterAccessor, DTOLessonDailyTalkTitleContainer,
+                                    DTOLessonDailyTalkTitle> {
+ public:
+  static constexpr std::string_view FILE_PATH = "lesson/daily/talk/title";
 };
 
 class LessonDropOddsMasterAccessor
@@ -36,11 +69,33 @@ class LessonEntrymessageMasterAccessor
   static constexpr std::string_view FILE_NAME = "entrymessage";
 };
 
+class LessonMainChapterMasterAccessor
+    : public MasterAccessor<LessonMainChapterMasterAccessor, DTOLessonMainChapterContainer, DTOLessonMainChapter> {
+ public:
+  static constexpr std::string_view FILE_PATH = "lesson/main";
+  static constexpr std::string_view FILE_NAME = "chapter";
+};
+
+class LessonMainMasterAccessor
+    : public MasterAccessor<LessonMainMasterAccessor, DTOLessonMainContainer, DTOLessonMain> {
+ public:
+  static constexpr std::string_view FILE_PATH = "lesson";
+  static constexpr std::string_view FILE_NAME = "main";
+};
+
 class LessonMainMissionMasterAccessor
     : public MasterAccessor<LessonMainMissionMasterAccessor, DTOLessonMainMissionContainer, DTOLessonMainMission> {
  public:
   static constexpr std::string_view FILE_PATH = "lesson/main";
   static constexpr std::string_view FILE_NAME = "mission";
+};
+
+class LessonMainTalkMessageMasterAccessor
+    : public MasterAccessor<LessonMainTalkMessageMasterAccessor, DTOLessonMainTalkMessageContainer,
+                            DTOLessonMainTalkMessage> {
+ public:
+  static constexpr std::string_view FILE_PATH = "lesson/main/talk";
+  static constexpr std::string_view FILE_NAME = "message";
 };
 
 class LessonMainTalkPartner1MasterAccessor
@@ -109,6 +164,12 @@ class LessonTalkTitleMasterAccessor
     : public SequenceMasterAccessor<LessonTalkTitleMasterAccessor, DTOLessonTalkTitleContainer, DTOLessonTalkTitle> {
  public:
   static constexpr std::string_view FILE_PATH = "lesson/talk/title";
+};
+
+class LevelMasterAccessor : public MasterAccessor<LevelMasterAccessor, DTOLevelContainer, DTOLevel> {
+ public:
+  static constexpr std::string_view FILE_PATH = "";
+  static constexpr std::string_view FILE_NAME = "level";
 };
 
 }  // namespace DTO::Accessor

@@ -5,8 +5,6 @@
 
 #include <string_view>
 
-#include "masterdata/lookups/feature_text_lookups.h"
-#include "masterdata/lookups/story_order_lookups.h"
 #include "masterdata/master_accessor.h"
 #include "masterdata/records/memory.h"
 
@@ -14,6 +12,13 @@ namespace DTO::Accessor {
 
 using Velmo::MasterData::MasterAccessor;
 using Velmo::MasterData::SequenceMasterAccessor;
+
+class MemoryMessageMasterAccessor
+    : public MasterAccessor<MemoryMessageMasterAccessor, DTOMemoryMessageContainer, DTOMemoryMessage> {
+ public:
+  static constexpr std::string_view FILE_PATH = "memory";
+  static constexpr std::string_view FILE_NAME = "message";
+};
 
 class MemoryMovieMasterAccessor
     : public SequenceMasterAccessor<MemoryMovieMasterAccessor, DTOMemoryMovieContainer, DTOMemoryMovie> {
@@ -70,6 +75,12 @@ class MemoryStoryCardMasterAccessor
     : public SequenceMasterAccessor<MemoryStoryCardMasterAccessor, DTOMemoryStoryCardContainer, DTOMemoryStoryCard> {
  public:
   static constexpr std::string_view FILE_PATH = "memory/story/card";
+};
+
+class MemoryStoryCharaMasterAccessor
+    : public SequenceMasterAccessor<MemoryStoryCharaMasterAccessor, DTOMemoryStoryCharaContainer, DTOMemoryStoryChara> {
+ public:
+  static constexpr std::string_view FILE_PATH = "memory/story/chara";
 };
 
 class MemoryStoryMainMasterAccessor

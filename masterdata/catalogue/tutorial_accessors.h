@@ -5,8 +5,6 @@
 
 #include <string_view>
 
-#include "masterdata/lookups/feature_text_lookups.h"
-#include "masterdata/lookups/lesson_lookups.h"
 #include "masterdata/master_accessor.h"
 #include "masterdata/records/tutorial.h"
 
@@ -59,6 +57,21 @@ class TutorialLessonDetailMasterAccessor
   static constexpr std::string_view FILE_NAME = "detail";
 };
 
+class TutorialLessonMasterAccessor
+    : public MasterAccessor<TutorialLessonMasterAccessor, DTOTutorialLessonContainer, DTOTutorialLesson> {
+ public:
+  static constexpr std::string_view FILE_PATH = "tutorial";
+  static constexpr std::string_view FILE_NAME = "lesson";
+};
+
+class TutorialLessonMissionMasterAccessor
+    : public MasterAccessor<TutorialLessonMissionMasterAccessor, DTOTutorialLessonMissionContainer,
+                            DTOTutorialLessonMission> {
+ public:
+  static constexpr std::string_view FILE_PATH = "tutorial/lesson";
+  static constexpr std::string_view FILE_NAME = "mission";
+};
+
 class TutorialLessonTalkPartner2MasterAccessor
     : public SequenceMasterAccessor<TutorialLessonTalkPartner2MasterAccessor, DTOTutorialLessonTalkPartner2Container,
                                     DTOTutorialLessonTalkPartner2> {
@@ -71,6 +84,20 @@ class TutorialLessonTalkPartner3MasterAccessor
                                     DTOTutorialLessonTalkPartner3> {
  public:
   static constexpr std::string_view FILE_PATH = "tutorial/lesson/talk/partner3";
+};
+
+class TutorialLessonTalkTitleMasterAccessor
+    : public SequenceMasterAccessor<TutorialLessonTalkTitleMasterAccessor, DTOTutorialLessonTalkTitleContainer,
+                                    DTOTutorialLessonTalkTitle> {
+ public:
+  static constexpr std::string_view FILE_PATH = "tutorial/lesson/talk/title";
+};
+
+class TutorialMessageMasterAccessor
+    : public MasterAccessor<TutorialMessageMasterAccessor, DTOTutorialMessageContainer, DTOTutorialMessage> {
+ public:
+  static constexpr std::string_view FILE_PATH = "tutorial";
+  static constexpr std::string_view FILE_NAME = "message";
 };
 
 class TutorialNominateMasterAccessor

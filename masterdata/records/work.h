@@ -33,13 +33,6 @@ struct DTOWork {
   Velmo::DTO::Text encoreType;
   int encoreRate = 0;
   int encoreCharaId = 0;
-
-  // Now (server clock) lies within [encoreStartAt, encoreEndAt], both ends
-  // inclusive; an empty or unreadable bound leaves its side open.
-  bool IsInEncoreRewardTerm() const;
-  // The server clock is at or after encoreEndAt; also true while
-  // encoreEndAt is empty or unreadable, as the encore pages expect.
-  bool IsExpiredEncoreRewardTerm() const;
 };
 BOOST_DESCRIBE_STRUCT(DTOWork, (),
                       (id, type, hasMovie, movieName, name, image, successExpression, failureExpression, attribute,
