@@ -1,26 +1,30 @@
 #include "masterdata/lookups/lesson_lookups.h"
 
-#include "masterdata/lookups/table_rows.h"
-#include "masterdata/message_master_accessor.h"
+#include <memory>
+#include <string_view>
+#include <unordered_map>
 
-namespace DTO::Accessor {
+#include "masterdata/lookups/table_rows.h"
+#include "masterdata/master_data_accessor.h"
+
+namespace Velmo::MasterData::Lookups {
 
 namespace {
 
-using Velmo::MasterData::Rows;
+using Game::MasterDataAccessor;
 
 // Daily and tutorial stages share the main stage's columns, so a stage
 // converts by copying the shared shape.
 template <class Stage>
-DTOLessonMain AsMain(const Stage& row) {
-  DTOLessonMain main;
-  static_cast<LessonStageColumns&>(main) = row;
+::DTO::DTOLessonMain AsMain(const Stage& row) {
+  ::DTO::DTOLessonMain main;
+  static_cast<::DTO::LessonStageColumns&>(main) = row;
   return main;
 }
 
 template <class Mission>
-DTOLessonMainMission MissionAsMain(const Mission& row) {
-  DTOLessonMainMission main;
+::DTO::DTOLessonMainMission MissionAsMain(const Mission& row) {
+  ::DTO::DTOLessonMainMission main;
   main.id = row.id;
   main.name = row.name;
   main.text = row.text;
@@ -28,8 +32,8 @@ DTOLessonMainMission MissionAsMain(const Mission& row) {
 }
 
 template <class Title>
-DTOLessonMainTalkTitle TitleAsMain(const Title& row) {
-  DTOLessonMainTalkTitle main;
+::DTO::DTOLessonMainTalkTitle TitleAsMain(const Title& row) {
+  ::DTO::DTOLessonMainTalkTitle main;
   main.id = row.id;
   main.talkId = row.talkId;
   main.partnerIndex = row.partnerIndex;
@@ -38,102 +42,114 @@ DTOLessonMainTalkTitle TitleAsMain(const Title& row) {
   return main;
 }
 
-template <class Row, class Convert>
-auto ConvertAll(const std::vector<Row>& rows, Convert convert) {
-  std::vector<decltype(convert(rows.front()))> out;
-  out.reserve(rows.size());
-  for (const Row& row : rows) out.push_back(convert(row));
-  return out;
-}
-
-DTOLessonMainChapter ChapterAsMain(const DTOLessonDailyChapter& row) {
-  DTOLessonMainChapter main;
+::DTO::DTOLessonMainChapter ChapterAsMain(const ::DTO::DTOLessonDailyChapter& row) {
+  ::DTO::DTOLessonMainChapter main;
   main.id = row.id;
-  main.title = MessageMasterAccessor::GetMessage(std::string_view(row.title), "");
+  main.title = ::DTO::Accessor::MessageMasterAccessor::GetMessage(std::string_view(row.title), "");
   main.startAt = row.startAt;
   return main;
 }
 
+template <class Rows, class Convert>
+auto ConvertAll(const Rows& rows, Convert convert) {
+  std::vector<decltype(convert(*rows.begin()))> out;
+  out.reserve(rows.size());
+  for (const auto& row : rows) out.push_back(convert(row));
+  return out;
+}
+
 }  // namespace
 
-std::vector<DTOLessonMain> LessonDailyMasterAccessor::AllAsMain() {
-  return ConvertAll(Rows(*this), AsMain<DTOLessonDaily>);
+std::vector<::DTO::DTOLessonMain> LessonDaily::AllAsMain() {
+  return ConvertAll(TableRows(MasterDataAccessor::lessonDaily()), AsMain<::DTO::DTOLessonDaily>);
 }
 
 // Ids are unique within a table, so the keyed row is the first converted row
-// with that id; an absent id converts the default record.
-DTOLessonMain LessonDailyMasterAccessor::FindAsMain(int id) { return AsMain(Find(id)); }
+// with that id; an absent id converts the empty record.
+::DTO::DTOLessonMain LessonDaily::FindAsMain(int id) { return AsMain(MasterDataAccessor::lessonDaily().Find(id)); }
 
-std::vector<DTOLessonMainMission> LessonDailyMissionMasterAccessor::AllAsMain() {
-  return ConvertAll(Rows(*this), MissionAsMain<DTOLessonDailyMission>);
+std::vector<::DTO::DTOLessonMainMission> LessonDailyMission::AllAsMain() {
+  return ConvertAll(TableRows(MasterDataAccessor::lessonDailyMission()), MissionAsMain<::DTO::DTOLessonDailyMission>);
 }
 
-std::vector<DTOLessonMainTalkTitle> LessonDailyTalkTitleMasterAccessor::AllAsMain(int index) {
-  return ConvertAll(Rows(*this, index), TitleAsMain<DTOLessonDailyTalkTitle>);
+std::vector<::DTO::DTOLessonMainTalkTitle> LessonDailyTalkTitle::AllAsMain(int index) {
+  return ConvertAll(TableRows(MasterDataAccessor::lessonDailyTalkTitle(), index),
+                    TitleAsMain<::DTO::DTOLessonDailyTalkTitle>);
 }
 
-std::vector<DTOLessonMainChapter> LessonDailyChapterMasterAccessor::AllAsMain() {
-  return ConvertAll(Rows(*this), ChapterAsMain);
+std::vector<::DTO::DTOLessonMainChapter> LessonDailyChapter::AllAsMain() {
+  return ConvertAll(TableRows(MasterDataAccessor::lessonDailyChapter()), ChapterAsMain);
 }
 
-DTOLessonMainChapter LessonDailyChapterMasterAccessor::FindAsMain(int id) {
-  DTOLessonDailyChapter row;
-  return TryGetValue(id, row) ? ChapterAsMain(row) : DTOLessonMainChapter{};
+::DTO::DTOLessonMainChapter LessonDailyChapter::FindAsMain(int id) {
+  ::DTO::DTOLessonDailyChapter row;
+  return MasterDataAccessor::lessonDailyChapter().TryGetValue(id, row) ? ChapterAsMain(row)
+                                                                       : ::DTO::DTOLessonMainChapter{};
 }
 
-bool LessonDailyChapterMasterAccessor::IsShowEveryday(int id) {
-  const DTOLessonDailyChapter row = Find(id);
+bool LessonDailyChapter::IsShowEveryday(int id) {
+  const ::DTO::DTOLessonDailyChapter row = MasterDataAccessor::lessonDailyChapter().Find(id);
   return row.sunday == 1 && row.monday == 1 && row.tuesday == 1 && row.wednesday == 1 && row.thursday == 1 &&
          row.friday == 1 && row.saturday == 1;
 }
 
-DTOLessonMainChapter LessonMainChapterMasterAccessor::GetLastChapterByWorkId(int workId) {
-  DTOLessonMainChapter last;
-  for (const DTOLessonMainChapter& row : Rows(*this)) {
+::DTO::DTOLessonMainChapter LessonMainChapter::GetLastChapterByWorkId(int workId) {
+  ::DTO::DTOLessonMainChapter last;
+  for (const ::DTO::DTOLessonMainChapter& row : TableRows(MasterDataAccessor::lessonMainChapter())) {
     if (row.unlockWorkId == workId) last = row;
   }
   return last;
 }
 
-DTOLessonMain LessonMainMasterAccessor::GetLessonIdByStoryId(int storyId) {
-  for (const DTOLessonMain& row : Rows(*this)) {
+::DTO::DTOLessonMain LessonMain::GetLessonIdByStoryId(int storyId) {
+  for (const ::DTO::DTOLessonMain& row : TableRows(MasterDataAccessor::lessonMain())) {
     if (row.storyId == storyId) return row;
   }
-  return DTOLessonMain{};
+  return ::DTO::DTOLessonMain{};
 }
 
-bool LessonMainMasterAccessor::IsLastChapter(int lessonId) {
-  const std::vector<DTOLessonMain>& rows = Rows(*this);
-  for (size_t p = 0; p < rows.size(); ++p) {
-    if (rows[p].id != lessonId) continue;
-    return p + 1 == rows.size() || rows[p + 1].chapterId > rows[p].chapterId;
+bool LessonMain::IsLastChapter(int lessonId) {
+  const auto rows = TableRows(MasterDataAccessor::lessonMain());
+  for (const ::DTO::DTOLessonMain* row = rows.begin(); row != rows.end(); ++row) {
+    if (row->id != lessonId) continue;
+    return row + 1 == rows.end() || (row + 1)->chapterId > row->chapterId;
   }
   return false;
 }
 
-DTOLessonMain LessonMainMasterAccessor::GetLastChapterInfo(int chapterId) {
-  // Built from the table once it has been read: a map built while the
-  // package was not ready would stay empty for the accessor's whole life.
-  if (!_lastChapterDictionaryBuilt && Container()) {
-    for (const DTOLessonMain& row : Rows(*this)) _lastChapterDictionary[row.chapterId] = row;
-    _lastChapterDictionaryBuilt = true;
+::DTO::DTOLessonMain LessonMain::GetLastChapterInfo(int chapterId) {
+  // Each chapter under its last row in file order, for the table it was
+  // built from: a new table (after a registry clear, or once the package
+  // arrives) builds it again.
+  static std::weak_ptr<::DTO::DTOLessonMainContainer> source;
+  static std::unordered_map<int, ::DTO::DTOLessonMain> lastChapterDictionary;
+  std::shared_ptr<::DTO::DTOLessonMainContainer> container = MasterDataAccessor::lessonMain().Container();
+  if (!container) return ::DTO::DTOLessonMain{};
+  if (source.expired() || source.lock() != container) {
+    lastChapterDictionary.clear();
+    for (const ::DTO::DTOLessonMain& row : container->datas().Values()) lastChapterDictionary[row.chapterId] = row;
+    source = container;
   }
-  auto it = _lastChapterDictionary.find(chapterId);
-  return it == _lastChapterDictionary.end() ? DTOLessonMain{} : it->second;
+  auto it = lastChapterDictionary.find(chapterId);
+  return it == lastChapterDictionary.end() ? ::DTO::DTOLessonMain{} : it->second;
 }
 
-std::vector<DTOLessonMain> TutorialLessonMasterAccessor::AllAsMain() {
-  return ConvertAll(Rows(*this), AsMain<DTOTutorialLesson>);
+std::vector<::DTO::DTOLessonMain> TutorialLesson::AllAsMain() {
+  return ConvertAll(TableRows(MasterDataAccessor::tutorialLesson()), AsMain<::DTO::DTOTutorialLesson>);
 }
 
-DTOLessonMain TutorialLessonMasterAccessor::FindAsMain(int id) { return AsMain(Find(id)); }
-
-std::vector<DTOLessonMainMission> TutorialLessonMissionMasterAccessor::AllAsMain() {
-  return ConvertAll(Rows(*this), MissionAsMain<DTOTutorialLessonMission>);
+::DTO::DTOLessonMain TutorialLesson::FindAsMain(int id) {
+  return AsMain(MasterDataAccessor::tutorialLesson().Find(id));
 }
 
-std::vector<DTOLessonMainTalkTitle> TutorialLessonTalkTitleMasterAccessor::AllAsMain(int index) {
-  return ConvertAll(Rows(*this, index), TitleAsMain<DTOTutorialLessonTalkTitle>);
+std::vector<::DTO::DTOLessonMainMission> TutorialLessonMission::AllAsMain() {
+  return ConvertAll(TableRows(MasterDataAccessor::tutorialLessonMission()),
+                    MissionAsMain<::DTO::DTOTutorialLessonMission>);
 }
 
-}  // namespace DTO::Accessor
+std::vector<::DTO::DTOLessonMainTalkTitle> TutorialLessonTalkTitle::AllAsMain(int index) {
+  return ConvertAll(TableRows(MasterDataAccessor::tutorialLessonTalkTitle(), index),
+                    TitleAsMain<::DTO::DTOTutorialLessonTalkTitle>);
+}
+
+}  // namespace Velmo::MasterData::Lookups

@@ -1,20 +1,21 @@
 #include "masterdata/lookups/story_order_lookups.h"
 
 #include "masterdata/lookups/table_rows.h"
+#include "masterdata/master_data_accessor.h"
 
-namespace DTO::Accessor {
+namespace Velmo::MasterData::Lookups {
 
-DTOMemoryStoryChara MemoryStoryCharaMasterAccessor::FindByStoryId(int charaId, int storyId) {
-  for (const DTOMemoryStoryChara& row : Velmo::MasterData::Rows(*this, charaId)) {
+::DTO::DTOMemoryStoryChara MemoryStoryChara::FindByStoryId(int charaId, int storyId) {
+  for (const ::DTO::DTOMemoryStoryChara& row : TableRows(Game::MasterDataAccessor::memoryStoryChara(), charaId)) {
     if (row.storyId == storyId) return row;
   }
-  return DTOMemoryStoryChara{};
+  return ::DTO::DTOMemoryStoryChara{};
 }
 
-DTOMemoryStoryChara MemoryStoryCharaMasterAccessor::NextStory(int charaId, int storyId) {
-  const DTOMemoryStoryChara current = FindByStoryId(charaId, storyId);
-  if (current.id < 1) return DTOMemoryStoryChara{};
-  return Find(charaId, current.id + 1);
+::DTO::DTOMemoryStoryChara MemoryStoryChara::NextStory(int charaId, int storyId) {
+  const ::DTO::DTOMemoryStoryChara current = FindByStoryId(charaId, storyId);
+  if (current.id < 1) return ::DTO::DTOMemoryStoryChara{};
+  return Game::MasterDataAccessor::memoryStoryChara().Find(charaId, current.id + 1);
 }
 
-}  // namespace DTO::Accessor
+}  // namespace Velmo::MasterData::Lookups

@@ -1,28 +1,24 @@
 #include "masterdata/lookups/work_lookups.h"
 
-#include "masterdata/event/event_term.h"
+#include "masterdata/lookups/date_time_util.h"
 #include "masterdata/lookups/table_rows.h"
-#include "masterdata/records/work.h"
+#include "masterdata/master_data_accessor.h"
 
-namespace DTO {
+namespace Velmo::MasterData::Lookups {
 
-bool DTOWork::IsInEncoreRewardTerm() const {
-  return Velmo::MasterData::EventTerm::IsInTerm(std::string_view(encoreStartAt), std::string_view(encoreEndAt));
-}
-
-bool DTOWork::IsExpiredEncoreRewardTerm() const {
-  return Velmo::MasterData::EventTerm::IsInTerm(std::string_view(encoreEndAt), std::string_view());
-}
-
-namespace Accessor {
-
-int LevelMasterAccessor::GetNeedUserLevelToUnlockWorkDeckSlot(int slot) {
-  for (const DTOLevel& row : Velmo::MasterData::Rows(*this)) {
+int Level::GetNeedUserLevelToUnlockWorkDeckSlot(int slot) {
+  for (const ::DTO::DTOLevel& row : TableRows(Game::MasterDataAccessor::level())) {
     if (row.maxWorkDeckMember >= slot + 1) return row.id;
   }
   return 0;
 }
 
-}  // namespace Accessor
+}  // namespace Velmo::MasterData::Lookups
+
+namespace DTO {
+
+bool IsInEncoreRewardTerm(const DTOWork& work) {
+  return Velmo::MasterData::DateTimeUtil::IsInTerm(work.encoreStartAt, work.encoreEndAt);
+}
 
 }  // namespace DTO

@@ -1,24 +1,25 @@
-// Lookups of the work side: the player level that opens a work-team slot.
-// The encore terms of a work are members of `DTOWork` itself
-// (masterdata/records/work.h), defined beside these.
+// Lookups of the work side: the player level that opens a work-team slot,
+// and whether a work's encore rewards can be had now (the end of that term
+// is `DTO::IsExpiredEncoreRewardTerm`, date_time_util.h).
 #pragma once
 
-#include <string_view>
+#include "masterdata/records/work.h"
 
-#include "masterdata/master_accessor.h"
-#include "masterdata/records/lesson.h"
+namespace Velmo::MasterData::Lookups {
 
-namespace DTO::Accessor {
+namespace Level {
+// The player level (`id`) of the first row in file order that allows at
+// least slot + 1 work-team members; `slot` counts from 0. 0 when no row does
+// (the slot widget never asks for such a slot).
+int GetNeedUserLevelToUnlockWorkDeckSlot(int slot);
+}  // namespace Level
 
-class LevelMasterAccessor : public Velmo::MasterData::MasterAccessor<LevelMasterAccessor, DTOLevelContainer, DTOLevel> {
- public:
-  static constexpr std::string_view FILE_PATH = "";
-  static constexpr std::string_view FILE_NAME = "level";
+}  // namespace Velmo::MasterData::Lookups
 
-  // The player level (`id`) of the first row in file order that allows at
-  // least slot + 1 work-team members; `slot` counts from 0. 0 when no row
-  // does (the slot widget never asks for such a slot).
-  int GetNeedUserLevelToUnlockWorkDeckSlot(int slot);
-};
+namespace DTO {
 
-}  // namespace DTO::Accessor
+// The server clock lies within [encoreStartAt, encoreEndAt], both ends
+// inclusive; an empty or unreadable bound leaves its side open.
+bool IsInEncoreRewardTerm(const DTOWork& work);
+
+}  // namespace DTO

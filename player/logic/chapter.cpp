@@ -12,17 +12,18 @@ std::vector<Stage>& Chapter::Stages() {
   const auto add = [this](const ::DTO::LessonStageColumns& row) { stages_.emplace_back(row.id, eventId, type); };
   switch (type) {
     case LessonType::MAIN:
-      for (const ::DTO::DTOLessonMain& row : MasterData::Rows(Game::MasterDataAccessor::lessonMain())) {
+      for (const ::DTO::DTOLessonMain& row : MasterData::TableRows(Game::MasterDataAccessor::lessonMain())) {
         if (row.chapterId == masterId) add(row);
       }
       break;
     case LessonType::DAILY:
-      for (const ::DTO::DTOLessonDaily& row : MasterData::Rows(Game::MasterDataAccessor::lessonDaily())) {
+      for (const ::DTO::DTOLessonDaily& row : MasterData::TableRows(Game::MasterDataAccessor::lessonDaily())) {
         if (row.chapterId == masterId) add(row);
       }
       break;
     case LessonType::TUTORIAL:
-      for (const ::DTO::DTOTutorialLesson& row : MasterData::Rows(Game::MasterDataAccessor::tutorialLesson())) add(row);
+      for (const ::DTO::DTOTutorialLesson& row : MasterData::TableRows(Game::MasterDataAccessor::tutorialLesson()))
+        add(row);
       break;
     case LessonType::EVENT:
       for (const ::DTO::DTOLessonMain& row : EventMasterRules::Get().LessonAll(eventId)) add(row);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "masterdata/event/event_term.h"
+#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/lesson_lookups.h"
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/logic/player_state_view.h"
@@ -38,7 +39,7 @@ bool IsClearedLessonPreviewChapterAllStage(std::int32_t chapterId) {
   // The previous chapter is the nearest earlier one that has stages: past
   // the table's last chapter that is the last chapter, and a chapter number
   // the table skips leads to the one before it.
-  const std::vector<::DTO::DTOLessonMain>& rows = MasterData::Rows(MasterDataAccessor::lessonMain());
+  const auto rows = MasterData::TableRows(MasterDataAccessor::lessonMain());
   std::int32_t previous = 0;
   for (const ::DTO::DTOLessonMain& row : rows) {
     if (row.chapterId < chapterId) previous = std::max(previous, row.chapterId);
@@ -125,10 +126,10 @@ bool CheckNewReleaseLesson() {
   // Without a story read there is no chapter to announce after.
   if (MainStories().empty()) return false;
   const std::int32_t chapter =
-      MasterDataAccessor::lessonMain().GetLessonIdByStoryId(GetLatestReadMainStoryId()).chapterId;
+      MasterData::Lookups::LessonMain::GetLessonIdByStoryId(GetLatestReadMainStoryId()).chapterId;
   const ::DTO::DTOLessonMainChapter next = MasterDataAccessor::lessonMainChapter().Find(chapter + 1);
   if (next.id == 0) return false;
-  if (!MasterData::EventTerm::IsInTerm(next.startAt, std::string_view())) return false;
+  if (!MasterData::DateTimeUtil::IsInTerm(next.startAt, std::string_view())) return false;
   if (chapter != RuleHooks::Notice(NoticeKind::Lesson).id) return false;
   if (!IsUnlockLessonMainChapterByClearWorkLevel(chapter + 1)) return false;
   RuleHooks::StoreNotice(NoticeKind::Lesson, ReleaseNotice{chapter + 1, true});

@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "masterdata/lookups/feature_text_lookups.h"
+#include "masterdata/lookups/lesson_lookups.h"
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
@@ -63,10 +65,10 @@ const ::DTO::DTOLessonMainMission& Mission::Master() {
   switch (lessonType) {
     case LessonType::MAIN: master_ = MasterDataAccessor::lessonMainMission().Find(missionId); break;
     case LessonType::DAILY:
-      master_ = FirstWithId(MasterDataAccessor::lessonDailyMission().AllAsMain(), missionId);
+      master_ = FirstWithId(MasterData::Lookups::LessonDailyMission::AllAsMain(), missionId);
       break;
     case LessonType::TUTORIAL:
-      master_ = FirstWithId(MasterDataAccessor::tutorialLessonMission().AllAsMain(), missionId);
+      master_ = FirstWithId(MasterData::Lookups::TutorialLessonMission::AllAsMain(), missionId);
       break;
     case LessonType::EVENT: master_ = FirstWithId(EventMasterRules::Get().LessonMissionAll(eventId), missionId); break;
     case LessonType::NONE: break;
@@ -84,7 +86,7 @@ std::string Mission::Description() {
   std::string text;
   bool fixParticles = false;
   if (RuleHooks::HasAnyTutorialStep()) {
-    text = MasterDataAccessor::tutorialMessage().GetMessage(textName);
+    text = MasterData::Lookups::TutorialMessage::GetMessage(textName);
   } else if (eventId > 0) {
     text = EventMasterRules::Get().GetMessage(eventId, textName);
     fixParticles = IsKorean();
@@ -104,8 +106,8 @@ const ::DTO::DTOLessonMain& Stage::Master() {
   if (master_.id != 0) return master_;
   switch (lessonType) {
     case LessonType::MAIN: master_ = MasterDataAccessor::lessonMain().Find(lessonId); break;
-    case LessonType::DAILY: master_ = MasterDataAccessor::lessonDaily().FindAsMain(lessonId); break;
-    case LessonType::TUTORIAL: master_ = MasterDataAccessor::tutorialLesson().FindAsMain(lessonId); break;
+    case LessonType::DAILY: master_ = MasterData::Lookups::LessonDaily::FindAsMain(lessonId); break;
+    case LessonType::TUTORIAL: master_ = MasterData::Lookups::TutorialLesson::FindAsMain(lessonId); break;
     case LessonType::EVENT: master_ = FirstWithId(EventMasterRules::Get().LessonAll(eventId), lessonId); break;
     case LessonType::NONE: break;
   }
@@ -116,7 +118,7 @@ std::string Stage::StoryTitle() {
   const std::int32_t storyId = Master().storyId;
   if (storyId == 0) return std::string();
   if (lessonType == LessonType::TUTORIAL) {
-    return MasterDataAccessor::tutorialMessage().GetMessage(MasterDataAccessor::tutorialStory().Find(storyId).title);
+    return MasterData::Lookups::TutorialMessage::GetMessage(MasterDataAccessor::tutorialStory().Find(storyId).title);
   }
   return MessageMasterAccessor::GetMessage(std::string_view(MasterDataAccessor::memoryStoryMain().Find(storyId).title),
                                            "");
@@ -126,7 +128,7 @@ namespace {
 
 std::string StageText(LessonType type, std::int32_t eventId, const std::string& name) {
   switch (type) {
-    case LessonType::TUTORIAL: return MasterDataAccessor::tutorialMessage().GetMessage(name);
+    case LessonType::TUTORIAL: return MasterData::Lookups::TutorialMessage::GetMessage(name);
     case LessonType::EVENT: return EventMasterRules::Get().GetMessage(eventId, name);
     default: return MessageMasterAccessor::GetMessage(std::string_view(name), "");
   }
@@ -157,7 +159,7 @@ std::vector<Mission>& Stage::Missions() {
 Reward Stage::MissionReward() {
   const std::int32_t groupId = Master().rewardGroupId;
   Reward reward;
-  for (const ::DTO::DTORewardGroup& row : MasterData::Rows(MasterDataAccessor::rewardGroup())) {
+  for (const ::DTO::DTORewardGroup& row : MasterData::TableRows(MasterDataAccessor::rewardGroup())) {
     if (row.groupId != groupId) continue;
     const ::DTO::DTOReward master = MasterDataAccessor::reward().Find(row.rewardId);
     reward = Reward();
@@ -200,8 +202,8 @@ const std::vector<::DTO::DTOLessonMainTalkTitle>& Stage::TalkTitleMasterList() {
   const std::int32_t stageId = Master().stageId;
   switch (lessonType) {
     case LessonType::MAIN: talkTitles_ = MasterDataAccessor::lessonMainTalkTitle().All(stageId); break;
-    case LessonType::DAILY: talkTitles_ = MasterDataAccessor::lessonDailyTalkTitle().AllAsMain(stageId); break;
-    case LessonType::TUTORIAL: talkTitles_ = MasterDataAccessor::tutorialLessonTalkTitle().AllAsMain(stageId); break;
+    case LessonType::DAILY: talkTitles_ = MasterData::Lookups::LessonDailyTalkTitle::AllAsMain(stageId); break;
+    case LessonType::TUTORIAL: talkTitles_ = MasterData::Lookups::TutorialLessonTalkTitle::AllAsMain(stageId); break;
     case LessonType::EVENT: talkTitles_ = EventMasterRules::Get().LessonTalkTitleAll(eventId, stageId); break;
     case LessonType::NONE: break;
   }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "masterdata/event/event_term.h"
+#include "masterdata/lookups/date_time_util.h"
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/logic/chapter.h"
@@ -34,10 +34,10 @@ const Record* FirstOfChara(const std::vector<Record>& records, std::int32_t char
 }
 
 // An opening time that is empty or unreadable (a missing row) has come.
-bool HasCome(const std::string& startAt) { return MasterData::EventTerm::IsInTerm(startAt, std::string_view()); }
+bool HasCome(const std::string& startAt) { return MasterData::DateTimeUtil::IsInTerm(startAt, std::string_view()); }
 
 bool AnyChara(bool (*test)(std::int32_t)) {
-  const auto& charas = MasterData::Rows(MasterDataAccessor::chara());
+  const auto charas = MasterData::TableRows(MasterDataAccessor::chara());
   return std::any_of(charas.begin(), charas.end(), [test](const ::DTO::DTOChara& row) { return test(row.id); });
 }
 
@@ -165,7 +165,7 @@ namespace {
 template <class Unread>
 bool AnyOpenMainStory(std::int32_t chapterId, Unread unread) {
   std::vector<std::int32_t> chapters;
-  for (const ::DTO::DTOLessonMainChapter& row : MasterData::Rows(MasterDataAccessor::lessonMainChapter())) {
+  for (const ::DTO::DTOLessonMainChapter& row : MasterData::TableRows(MasterDataAccessor::lessonMainChapter())) {
     if (chapterId <= 0 || row.id == chapterId) chapters.push_back(row.id);
   }
   std::sort(chapters.begin(), chapters.end(), std::greater<>());

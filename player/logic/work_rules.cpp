@@ -1,6 +1,6 @@
 #include "player/logic/work_rules.h"
 
-#include "masterdata/event/event_term.h"
+#include "masterdata/lookups/date_time_util.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/event/event_master_rules.h"
 #include "player/logic/player_state_view.h"
@@ -53,7 +53,7 @@ bool CheckNewReleaseWork(std::int32_t workId, std::int32_t beforeLevel) {
   if (!stage) return false;
   const ::DTO::DTOWork next = Game::MasterDataAccessor::work().Find(workId + 1);
   if (next.id == 0) return false;
-  if (!MasterData::EventTerm::IsInTerm(next.startAt, std::string_view())) return false;
+  if (!MasterData::DateTimeUtil::IsInTerm(next.startAt, std::string_view())) return false;
   // The level reached, not the next level, is what opens the next work (as
   // the work list judges it), so the notice never comes a level before the
   // list shows the work open.
