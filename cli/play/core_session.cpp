@@ -1,5 +1,6 @@
 #include "cli/play/core_session.h"
 
+#include "app/settings/player_rule_hooks.h"
 #include "assets/download/download_manager.h"
 #include "cli/play/first_run_flow.h"
 #include "cli/play/stand_in_pages.h"
@@ -100,6 +101,7 @@ bool CoreSession::Start(std::string& error) {
   settings.caFile = server_->CaFile();
   Networking::NetworkingConfig::SetSettings(settings);
   Logic::EventMasterRules::Set(std::make_shared<Logic::MasterEventRules>());
+  App::InstallPlayerRuleHooks();
 
   runtime_ = std::make_unique<Engine::Runtime>();
   runtime_->SetFrameTime(kFrameSeconds);
