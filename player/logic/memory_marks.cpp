@@ -33,6 +33,13 @@ const Record* FirstOfChara(const std::vector<Record>& records, std::int32_t char
   return nullptr;
 }
 
+// Some record of the character has the entry's bit in the set `set`.
+template <class Record>
+bool AnyHasEntry(const std::vector<Record>& records, std::int32_t charaId, std::int32_t Record::*set,
+                 std::int32_t masterId) {
+  return AnyOfChara(records, charaId, [&](const Record& record) { return BitSet::Has(record.*set, masterId); });
+}
+
 // An opening time that is empty or unreadable (a missing row) has come.
 bool HasCome(const std::string& startAt) { return MasterData::DateTimeUtil::IsInTerm(startAt, std::string_view()); }
 
@@ -56,37 +63,30 @@ bool IsUnlockMemoryCharaStory(std::int32_t masterId, std::int32_t charaId, std::
 }
 
 bool IsAlreadyReadCardStory(std::int32_t charaId, std::int32_t masterId, std::int32_t gender) {
-  return AnyOfChara(Memory().Story.Card, charaId, [&](const Player::UserMemoryCardStory& record) {
-    return BitSet::Has(gender == 1 ? record.maleReadMasterIds : record.femaleReadMasterIds, masterId);
-  });
+  return AnyHasEntry(
+      Memory().Story.Card, charaId,
+      gender == 1 ? &Player::UserMemoryCardStory::maleReadMasterIds : &Player::UserMemoryCardStory::femaleReadMasterIds,
+      masterId);
 }
 
 bool IsUnlockMemoryCardStory(std::int32_t charaId, std::int32_t masterId) {
-  return AnyOfChara(Memory().Story.Card, charaId, [&](const Player::UserMemoryCardStory& record) {
-    return BitSet::Has(record.unlockedMasterIds, masterId);
-  });
+  return AnyHasEntry(Memory().Story.Card, charaId, &Player::UserMemoryCardStory::unlockedMasterIds, masterId);
 }
 
 bool IsAlreadyReadVoice(std::int32_t charaId, std::int32_t masterId) {
-  return AnyOfChara(Memory().Voice, charaId,
-                    [&](const Player::UserMemoryVoice& record) { return BitSet::Has(record.readMasterIds, masterId); });
+  return AnyHasEntry(Memory().Voice, charaId, &Player::UserMemoryVoice::readMasterIds, masterId);
 }
 
 bool IsUnlockMemoryVoice(std::int32_t charaId, std::int32_t masterId) {
-  return AnyOfChara(Memory().Voice, charaId, [&](const Player::UserMemoryVoice& record) {
-    return BitSet::Has(record.unlockedMasterIds, masterId);
-  });
+  return AnyHasEntry(Memory().Voice, charaId, &Player::UserMemoryVoice::unlockedMasterIds, masterId);
 }
 
 bool IsAlreadyReadMovie(std::int32_t charaId, std::int32_t masterId) {
-  return AnyOfChara(Memory().Movie, charaId,
-                    [&](const Player::UserMemoryMovie& record) { return BitSet::Has(record.readMasterIds, masterId); });
+  return AnyHasEntry(Memory().Movie, charaId, &Player::UserMemoryMovie::readMasterIds, masterId);
 }
 
 bool IsUnlockMemoryMovie(std::int32_t charaId, std::int32_t masterId) {
-  return AnyOfChara(Memory().Movie, charaId, [&](const Player::UserMemoryMovie& record) {
-    return BitSet::Has(record.unlockedMasterIds, masterId);
-  });
+  return AnyHasEntry(Memory().Movie, charaId, &Player::UserMemoryMovie::unlockedMasterIds, masterId);
 }
 
 bool CharaHasUnreadMemberStory(std::int32_t charaId) {
