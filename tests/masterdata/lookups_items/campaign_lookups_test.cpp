@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/masterdata/lookups_items/clock.h"
 #include "tools/master_fixture.h"
+#include "tools/pinned_clock.h"
 
 namespace {
 
-using Velmo::Testing::PinnedClock;
 using Velmo::Tools::MasterFixture;
+using Velmo::Tools::PinnedClock;
 namespace Lookups = Velmo::MasterData::Lookups;
 
 template <class Row>

@@ -7,14 +7,14 @@
 
 #include "masterdata/lookups/challenge_lookups.h"
 #include "masterdata/lookups/date_time_util.h"
-#include "tests/masterdata/lookups_items/clock.h"
 #include "tools/master_fixture.h"
+#include "tools/pinned_clock.h"
 
 namespace {
 
 using Velmo::Engine::DateTime;
-using Velmo::Testing::PinnedClock;
 using Velmo::Tools::MasterFixture;
+using Velmo::Tools::PinnedClock;
 namespace Lookups = Velmo::MasterData::Lookups;
 namespace DateTimeUtil = Velmo::MasterData::DateTimeUtil;
 

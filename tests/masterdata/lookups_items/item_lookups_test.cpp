@@ -16,12 +16,10 @@
 #include "masterdata/lookups/gacha_lookups.h"
 #include "masterdata/lookups/point_lookups.h"
 #include "masterdata/master_data_accessor.h"
-#include "tests/masterdata/lookups_items/clock.h"
 #include "tools/master_fixture.h"
 
 namespace {
 
-using Velmo::Testing::PinnedClock;
 using Velmo::Tools::MasterFixture;
 namespace Lookups = Velmo::MasterData::Lookups;
 

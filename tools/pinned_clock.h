@@ -6,7 +6,7 @@
 #include "engine/core/date_time.h"
 #include "framework/game/game_date_time.h"
 
-namespace Velmo::Testing {
+namespace Velmo::Tools {
 
 class PinnedClock {
  public:
@@ -27,4 +27,4 @@ class PinnedClock {
   static void Advance(Engine::TimeSpan by) { Engine::WallClock::Advance(by); }
 };
 
-}  // namespace Velmo::Testing
+}  // namespace Velmo::Tools
