@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 #include "masterdata/lookups/date_time_util.h"
 #include "masterdata/lookups/table_rows.h"
@@ -20,15 +21,28 @@ struct LevelView {
   bool available = false;
 };
 
+// The walk over the level table for one experience, kept while neither the
+// table's container nor the experience changes: the header asks for the
+// level and both maxima on every refresh.
 LevelView Current() {
-  LevelView view;
+  static struct {
+    std::weak_ptr<::DTO::DTOLevelContainer> source;
+    std::int32_t experience = 0;
+    LevelView view;
+  } memo;
   const std::int32_t experience = Player::UserData::data().experience;
-  auto rows = MasterData::TableRows(MasterDataAccessor::level());
-  view.available = !rows.empty();
-  for (const ::DTO::DTOLevel& level : rows) {
+  std::shared_ptr<::DTO::DTOLevelContainer> container = MasterDataAccessor::level().Container();
+  if (!container) return {};
+  if (!memo.source.expired() && memo.source.lock() == container && memo.experience == experience) return memo.view;
+  LevelView view;
+  view.available = true;
+  for (const ::DTO::DTOLevel& level : container->datas().Values()) {
     if (level.totalExperience <= experience) view.row = level;
     view.top = std::max(view.top, level.id);
   }
+  memo.source = container;
+  memo.experience = experience;
+  memo.view = view;
   return view;
 }
 

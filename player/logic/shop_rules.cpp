@@ -24,12 +24,44 @@ ShopItem::SeenCheck& Seen() {
 }
 
 Reward RewardOf(std::int32_t rewardId) {
-  const ::DTO::DTOReward row = MasterDataAccessor::reward().Find(rewardId);
   Reward reward;
-  reward.type = row.rewardTypeId;
-  reward.masterId = row.masterId;
-  reward.number = row.quantity;
+  if (const ::DTO::DTOReward* row = MasterData::FindRow(MasterDataAccessor::reward(), rewardId)) {
+    reward.type = row->rewardTypeId;
+    reward.masterId = row->masterId;
+    reward.number = row->quantity;
+  }
   return reward;
+}
+
+// The numbers the player owns, by item id: the first owned record of each
+// id, as a lookup by item id finds it. Built once for a batch of entries, so
+// a list of entries walks the owned items once, not once per entry.
+class OwnedItems {
+ public:
+  OwnedItems() {
+    const std::vector<Player::UserItem>& items = Player::UserData::data().Item;
+    _byId.reserve(items.size());
+    for (size_t i = 0; i < items.size(); ++i) _byId.emplace_back(items[i].itemId, i);
+    // Equal ids keep their list order, so the first record of an id leads.
+    std::stable_sort(_byId.begin(), _byId.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  }
+  std::int64_t Number(std::int32_t itemId) const {
+    auto it = std::lower_bound(_byId.begin(), _byId.end(), itemId,
+                               [](const auto& entry, std::int32_t id) { return entry.first < id; });
+    if (it == _byId.end() || it->first != itemId) return 0;
+    return Player::UserData::data().Item[it->second].number;
+  }
+
+ private:
+  std::vector<std::pair<std::int32_t, size_t>> _byId;
+};
+
+// The number the player owns of one item; 0 when none.
+std::int64_t OwnedNumber(std::int32_t itemId, const OwnedItems* owned) {
+  if (owned) return owned->Number(itemId);
+  for (const Player::UserItem& item : Player::UserData::data().Item)
+    if (item.itemId == itemId) return item.number;
+  return 0;
 }
 
 // The common fields of a shop row.
@@ -43,14 +75,17 @@ void Describe(ShopItem& item, const Row& row) {
   item.sort = row.sort;
 }
 
-void FillNormal(ShopItem& item) {
-  const ::DTO::DTOShopItem row = MasterDataAccessor::shopItem().Find(item.masterId);
+void FillNormal(ShopItem& item, const OwnedItems* owned) {
+  static const ::DTO::DTOShopItem kNoRow;
+  const ::DTO::DTOShopItem* found = MasterData::FindRow(MasterDataAccessor::shopItem(), item.masterId);
+  const ::DTO::DTOShopItem& row = found ? *found : kNoRow;
   Describe(item, row);
   Reward reward = RewardOf(row.rewardId);
   item.imageName = IconImageName(reward.type, reward.masterId);
-  const std::int64_t upperLimit = MasterDataAccessor::item().Find(reward.masterId).upperLimit;
+  const ::DTO::DTOItem* itemRow = MasterData::FindRow(MasterDataAccessor::item(), reward.masterId);
+  const std::int64_t upperLimit = itemRow ? itemRow->upperLimit : 0;
   item.remaining =
-      static_cast<std::int32_t>(std::max<std::int64_t>(0, upperLimit - GetItemById(reward.masterId).number));
+      static_cast<std::int32_t>(std::max<std::int64_t>(0, upperLimit - OwnedNumber(reward.masterId, owned)));
   item.showRemaining = false;
   item.rewardList.push_back(reward);
 }
@@ -114,13 +149,15 @@ std::string IconImageName(std::int32_t rewardTypeId, std::int32_t masterId) {
   return std::to_string(masterId);
 }
 
-ShopItem ShopItem::Create(EnumList::ShopItemType type, std::int32_t masterId, std::int32_t eventId) {
+namespace {
+
+ShopItem Build(EnumList::ShopItemType type, std::int32_t masterId, std::int32_t eventId, const OwnedItems* owned) {
   ShopItem item;
   item.type = type;
   item.masterId = masterId;
   item.eventId = eventId;
   switch (type) {
-    case EnumList::ShopItemType::Normal: FillNormal(item); break;
+    case EnumList::ShopItemType::Normal: FillNormal(item, owned); break;
     case EnumList::ShopItemType::Inventory: FillInventory(item); break;
     case EnumList::ShopItemType::Costume: FillCostume(item); break;
     case EnumList::ShopItemType::Event: FillEvent(item); break;
@@ -128,6 +165,22 @@ ShopItem ShopItem::Create(EnumList::ShopItemType type, std::int32_t masterId, st
   }
   item.hasRead = Seen() && Seen()(masterId);
   return item;
+}
+
+}  // namespace
+
+ShopItem ShopItem::Create(EnumList::ShopItemType type, std::int32_t masterId, std::int32_t eventId) {
+  return Build(type, masterId, eventId, nullptr);
+}
+
+std::vector<ShopItem> ShopItem::CreateList(EnumList::ShopItemType type, const std::vector<std::int32_t>& masterIds,
+                                           std::int32_t eventId) {
+  std::optional<OwnedItems> owned;
+  if (type == EnumList::ShopItemType::Normal) owned.emplace();
+  std::vector<ShopItem> items;
+  items.reserve(masterIds.size());
+  for (std::int32_t masterId : masterIds) items.push_back(Build(type, masterId, eventId, owned ? &*owned : nullptr));
+  return items;
 }
 
 bool ShopItem::CanPurchase() const {

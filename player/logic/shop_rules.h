@@ -42,6 +42,11 @@ struct ShopItem {
   bool hasRead = false;
 
   static ShopItem Create(EnumList::ShopItemType type, std::int32_t masterId, std::int32_t eventId);
+  // The entries of many rows of one type, as Create builds each: the shop
+  // list and the shop badge build every entry on each change of the store,
+  // so the player's items are looked up through one index for the batch.
+  static std::vector<ShopItem> CreateList(EnumList::ShopItemType type, const std::vector<std::int32_t>& masterIds,
+                                          std::int32_t eventId);
 
   // Not while nothing remains (of any kind); not before a readable
   // `startAt`; not after a readable `endAt`. Both ends are inclusive.

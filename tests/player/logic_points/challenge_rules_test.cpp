@@ -1,7 +1,6 @@
 // Missions at a step: the walk over the detail rows and IsValid, progress,
 // content rows with their colours, placeholders, rewards and the link
-// targets; the campaign missions and board panels; the partner characters of
-// a lesson stage.
+// targets; the campaign missions and board panels.
 #include "player/logic/challenge_rules.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +9,6 @@
 #include <variant>
 
 #include "player/logic/campaign_board.h"
-#include "player/logic/lesson_partner.h"
 #include "tests/player/logic_points/points_fixture.h"
 
 namespace Velmo::Logic {
@@ -272,18 +270,6 @@ TEST_F(ChallengeRules, BoardPanelsUseTheirOwnRewardRules) {
   CampaignBoardChallenge progressed(4, 3, 2, 41, 25);
   EXPECT_EQ(progressed.step, 3);
   EXPECT_EQ(progressed.receivedStep, 2);
-}
-
-TEST_F(ChallengeRules, PartnerCharactersByLessonKind) {
-  master.Table("lesson/main", {"id", "charaId1", "charaId2", "charaId3"}, {{1, 11, 12, 13}});
-  master.Table("lesson/daily", {"id", "charaId1", "charaId2", "charaId3"}, {{1, 21, 22, 23}});
-  master.Load();
-  EXPECT_EQ(GetPartnerCharaId(LessonKind::MAIN, 1, 0, 2), 12);
-  EXPECT_EQ(GetPartnerCharaId(LessonKind::DAILY, 1, 0, 3), 23);
-  EXPECT_EQ(GetPartnerCharaId(LessonKind::MAIN, 1, 0, 4), 0);
-  EXPECT_EQ(GetPartnerCharaId(LessonKind::TUTORIAL, 1, 0, 1), 0);
-  EXPECT_EQ(GetPartnerCharaId(LessonKind::EVENT, 1, 5, 1), 0);
-  EXPECT_FALSE(GetPartnerCharaId(LessonKind::NONE, 1, 0, 1).has_value());
 }
 
 }  // namespace

@@ -63,6 +63,25 @@ TEST_F(ShopRules, NormalEntriesRemainUpToTheItemsLimit) {
   EXPECT_EQ(item.Description(), "") << "a message that is not there is empty";
 }
 
+TEST_F(ShopRules, AListOfEntriesIsEntryByEntryWhatCreateBuilds) {
+  // Two records of one item: the first in list order counts, as for one entry.
+  user().Item = {{1, 302, 1}, {2, 301, 9}, {3, 301, 2}};
+  std::vector<ShopItem> list = ShopItem::CreateList(ShopItemType::Normal, {2, 1, 7, 1}, 0);
+  ASSERT_EQ(list.size(), 4u);
+  const int ids[] = {2, 1, 7, 1};
+  for (size_t i = 0; i < list.size(); ++i) {
+    SCOPED_TRACE(ids[i]);
+    ShopItem single = ShopItem::Create(ShopItemType::Normal, ids[i], 0);
+    EXPECT_EQ(list[i].masterId, single.masterId);
+    EXPECT_EQ(list[i].remaining, single.remaining);
+    EXPECT_EQ(list[i].price, single.price);
+    EXPECT_EQ(list[i].imageName, single.imageName);
+  }
+  EXPECT_EQ(list[1].remaining, 1);
+  user().card = 480;
+  EXPECT_EQ(ShopItem::CreateList(ShopItemType::Inventory, {1}, 0)[0].remaining, 2);
+}
+
 TEST_F(ShopRules, SaleWindowsAreInclusiveAtBothEnds) {
   master.Table("item", {"id", "upperLimit"}, {{301, 10}, {1020304, 1}}).Load();
   ShopItem voice = ShopItem::Create(ShopItemType::Normal, 2, 0);
