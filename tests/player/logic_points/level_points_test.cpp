@@ -53,6 +53,9 @@ TEST_F(LevelRules, LevelThresholdsAndMaximaByExperience) {
 }
 
 TEST_F(LevelRules, BelowTheFirstThresholdIsLevelZero) {
+  user().experience = 5;
+  ASSERT_EQ(Level(), 1);
+  // A new package: the level is read again from its table.
   master.Table("level", {"id", "totalExperience", "maxLp", "maxAp"}, {{1, 10, 30, 20}, {2, 100, 32, 21}}).Load();
   user().experience = 5;
   EXPECT_EQ(Level(), 0);
