@@ -14,6 +14,7 @@
 #include <boost/describe.hpp>
 
 #include "bench/support/ratio_reporter.h"
+#include "bench/support/user_info_fixture.h"
 #include "engine/core/testing/frame_harness.h"
 #include "engine/json/record_mapper.h"
 #include "masterdata/lookups/table_rows.h"
@@ -27,11 +28,6 @@
 #include "tools/pinned_clock.h"
 
 namespace Velmo::Bench {
-
-struct UserInfo {
-  Player::User User;
-};
-BOOST_DESCRIBE_STRUCT(UserInfo, (), (User))
 
 using Game::MasterDataAccessor;
 using Tools::MasterFixture;
@@ -62,15 +58,7 @@ void WriteMasterTables(MasterFixture& master) {
   master.Load();
 }
 
-const std::string& UserFixture() {
-  static const std::string text = [] {
-    std::ifstream in(VELMO_USER_INFO_FIXTURE, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-  }();
-  return text;
-}
+const std::string& UserFixture() { return UserInfoFixture(); }
 
 // The shop button's badge: an entry the player has not seen that can be
 // bought now. The shop list builds its entries the same way, per icon.

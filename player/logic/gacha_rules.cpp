@@ -91,9 +91,9 @@ std::int32_t Gacha::DrawableCount() const {
 
 namespace {
 
-// The fields every paid draw option shares.
+// The fields every draw option shares, friend ones included.
 template <class Row>
-Gacha FromOption(const Row& row, const ::DTO::DTOGacha& gacha, EnumList::GachaType type) {
+Gacha FromRow(const Row& row, const ::DTO::DTOGacha& gacha, EnumList::GachaType type) {
   Gacha entry;
   entry.masterId = row.id;
   entry.gachaMasterId = gacha.id;
@@ -104,6 +104,13 @@ Gacha FromOption(const Row& row, const ::DTO::DTOGacha& gacha, EnumList::GachaTy
   entry.times = row.times;
   entry.bundleId = row.bundleId;
   entry.specialBundleId = row.specialBundleId;
+  return entry;
+}
+
+// A draw option paid in diamonds or tickets.
+template <class Row>
+Gacha FromOption(const Row& row, const ::DTO::DTOGacha& gacha, EnumList::GachaType type) {
+  Gacha entry = FromRow(row, gacha, type);
   entry.price = row.price;
   entry.ticketId = row.ticketId;
   entry.addGachaPoint = row.addGachaPoint;
@@ -145,16 +152,7 @@ std::vector<Gacha> Gacha::CreateList(std::int32_t gachaMasterId) {
     }
     case EnumList::GachaType::Friend:
       for (const auto& row : MasterData::TableRows(MasterDataAccessor::gachaFriend(), gachaMasterId)) {
-        Gacha entry;
-        entry.masterId = row.id;
-        entry.gachaMasterId = gachaMasterId;
-        entry.groupId = gacha.groupId;
-        entry.animationType = gacha.animationType;
-        entry.type = type;
-        entry.description = row.description;
-        entry.times = row.times;
-        entry.bundleId = row.bundleId;
-        entry.specialBundleId = row.specialBundleId;
+        Gacha entry = FromRow(row, keyed, type);
         entry.price = row.friendPoint;
         list.push_back(entry);
       }

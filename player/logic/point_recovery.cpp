@@ -35,9 +35,10 @@ std::int32_t RegeneratedPoints(std::int32_t maximum, std::int32_t stock, std::in
     if (minutes > 0) {
       // Whole intervals still to run, plus the one that has started.
       const double whole = std::trunc(minutes);
-      const std::int64_t wholeMinutes = whole >= static_cast<double>(std::numeric_limits<std::int64_t>::max() / 2)
-                                            ? std::numeric_limits<std::int64_t>::max() / 2
-                                            : static_cast<std::int64_t>(whole);
+      // Dates end in the year 9999, some 5.3e9 minutes away: far inside the
+      // 64-bit range, but the bound keeps the conversion defined for any text.
+      constexpr double kMaxMinutes = 1e15;
+      const std::int64_t wholeMinutes = static_cast<std::int64_t>(std::min(whole, kMaxMinutes));
       std::int64_t missing = wholeMinutes / recoveryMinutes;
       if (std::fmod(minutes, static_cast<double>(recoveryMinutes)) > 0) ++missing;
       part = static_cast<std::int64_t>(maximum) - missing;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/masterdata/lookups_items/row_ids.h"
 #include "tools/master_fixture.h"
 #include "tools/pinned_clock.h"
 
@@ -16,12 +17,7 @@ using Velmo::Tools::MasterFixture;
 using Velmo::Tools::PinnedClock;
 namespace Lookups = Velmo::MasterData::Lookups;
 
-template <class Row>
-std::vector<int> Ids(const std::vector<Row>& rows) {
-  std::vector<int> ids;
-  for (const Row& row : rows) ids.push_back(row.id);
-  return ids;
-}
+using Velmo::Tools::Ids;
 
 class CampaignLookups : public ::testing::Test {
  protected:

@@ -16,6 +16,7 @@
 #include "masterdata/lookups/gacha_lookups.h"
 #include "masterdata/lookups/point_lookups.h"
 #include "masterdata/master_data_accessor.h"
+#include "tests/masterdata/lookups_items/row_ids.h"
 #include "tools/master_fixture.h"
 
 namespace {
@@ -23,12 +24,7 @@ namespace {
 using Velmo::Tools::MasterFixture;
 namespace Lookups = Velmo::MasterData::Lookups;
 
-template <class Row>
-std::vector<int> Ids(const std::vector<Row>& rows) {
-  std::vector<int> ids;
-  for (const Row& row : rows) ids.push_back(row.id);
-  return ids;
-}
+using Velmo::Tools::Ids;
 
 class ItemLookups : public ::testing::Test {
  protected:
