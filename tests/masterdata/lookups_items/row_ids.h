@@ -8,6 +8,7 @@ namespace Velmo::Tools {
 template <class Row>
 std::vector<int> Ids(const std::vector<Row>& rows) {
   std::vector<int> ids;
+  ids.reserve(rows.size());
   for (const Row& row : rows) ids.push_back(row.id);
   return ids;
 }

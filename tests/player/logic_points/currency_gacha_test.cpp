@@ -168,6 +168,7 @@ TEST_F(GachaRules, HowADrawIsPaid) {
 
 std::vector<int> Options(const std::vector<Gacha>& list) {
   std::vector<int> ids;
+  ids.reserve(list.size());
   for (const Gacha& entry : list) ids.push_back(entry.masterId);
   return ids;
 }

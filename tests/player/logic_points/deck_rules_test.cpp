@@ -1,4 +1,5 @@
-// The tutorial's dummy decks and the owned card and character lookups.
+// The tutorial's dummy decks, the owned card and character lookups, and a
+// tutorial stage's master row.
 #include "player/logic/deck_rules.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,16 @@ TEST_F(DeckRules, CardsAndCharactersById) {
   EXPECT_EQ(fresh.masterId, 7);
   EXPECT_EQ(fresh.experience, 0);
   EXPECT_EQ(user().Chara.size(), 1u);
+}
+
+TEST_F(DeckRules, ATutorialStageLooksItsRowUpUntilItIsThere) {
+  TutorialLesson stage;
+  stage.masterId = 3;
+  EXPECT_EQ(stage.Master().id, 0);
+  master.Table("tutorial/lesson", {"id", "title"}, {{3, "first_lesson"}}).Load();
+  EXPECT_EQ(stage.Master().title, "first_lesson");
+  master.Table("tutorial/lesson", {"id", "title"}, {{3, "changed"}}).Load();
+  EXPECT_EQ(stage.Master().title, "first_lesson") << "a found row is kept";
 }
 
 }  // namespace
