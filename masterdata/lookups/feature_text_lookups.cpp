@@ -2,6 +2,11 @@
 
 #include <optional>
 
+#include "masterdata/catalogue/campaign_accessors.h"
+#include "masterdata/catalogue/chara_accessors.h"
+#include "masterdata/catalogue/lesson_accessors.h"
+#include "masterdata/catalogue/memory_accessors.h"
+#include "masterdata/catalogue/tutorial_accessors.h"
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_services.h"

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "masterdata/catalogue/lesson_accessors.h"
+#include "masterdata/catalogue/tutorial_accessors.h"
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"
 

@@ -1,5 +1,6 @@
 #include "masterdata/lookups/story_order_lookups.h"
 
+#include "masterdata/catalogue/memory_accessors.h"
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"
 

@@ -53,6 +53,15 @@ auto TableRows(TAccessor& accessor, int index) {
   return TableRowsView<typename TAccessor::ContainerType, typename TAccessor::ValueType>(accessor.Container(index));
 }
 
+// The row of a key without the copy that `Find` makes; nullptr when the
+// table lacks it or cannot be had. Valid while the accessor keeps its
+// container (until the next registry clear).
+template <class TAccessor>
+const typename TAccessor::ValueType* FindRow(TAccessor& accessor, const typename TAccessor::KeyType& key) {
+  auto container = accessor.Container();
+  return container ? container->Item(key) : nullptr;
+}
+
 template <class TAccessor, class TKey>
 class FirstMatchIndex {
  public:

@@ -1,5 +1,7 @@
 #include "player/logic/chapter.h"
 
+#include "masterdata/catalogue/lesson_accessors.h"
+#include "masterdata/catalogue/tutorial_accessors.h"
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/event/event_master_rules.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "masterdata/catalogue/lesson_accessors.h"
+#include "masterdata/catalogue/tutorial_accessors.h"
 #include "masterdata/lookups/date_time_util.h"
 #include "masterdata/lookups/lesson_lookups.h"
 #include "masterdata/lookups/table_rows.h"

@@ -2,6 +2,11 @@
 
 #include <bit>
 
+#include "masterdata/catalogue/chara_accessors.h"
+#include "masterdata/catalogue/lesson_accessors.h"
+#include "masterdata/catalogue/memory_accessors.h"
+#include "masterdata/catalogue/reward_accessors.h"
+#include "masterdata/catalogue/tutorial_accessors.h"
 #include "masterdata/lookups/feature_text_lookups.h"
 #include "masterdata/lookups/lesson_lookups.h"
 #include "masterdata/lookups/table_rows.h"

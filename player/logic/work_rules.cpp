@@ -1,5 +1,6 @@
 #include "player/logic/work_rules.h"
 
+#include "masterdata/catalogue/work_accessors.h"
 #include "masterdata/lookups/date_time_util.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/event/event_master_rules.h"

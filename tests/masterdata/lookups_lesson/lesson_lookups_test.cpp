@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/date_time.h"
-#include "framework/game/game_date_time.h"
 #include "masterdata/lookups/date_time_util.h"
 #include "masterdata/lookups/story_order_lookups.h"
 #include "masterdata/lookups/work_lookups.h"
@@ -12,6 +11,7 @@
 #include "masterdata/message_services.h"
 #include "tools/master_fixture.h"
 #include "tools/masterdata_fixture.h"
+#include "tools/pinned_clock.h"
 
 namespace {
 
@@ -164,14 +164,7 @@ TEST(StoryOrderLookups, TheNextStoryFollowsAKnownStoryOnly) {
 
 class EncoreTerms : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Velmo::Engine::WallClock::Pin(Velmo::Engine::DateTime::FromCivil(2026, 3, 10, 12, 0, 0));
-    Velmo::Game::GameDateTime::ResetForTests();
-  }
-  void TearDown() override {
-    Velmo::Engine::WallClock::Reset();
-    Velmo::Game::GameDateTime::ResetForTests();
-  }
+  Velmo::Tools::PinnedClock clock{Velmo::Engine::DateTime::FromCivil(2026, 3, 10, 12, 0, 0)};
   static DTO::DTOWork Work(const char* start, const char* end) {
     DTO::DTOWork work;
     work.encoreStartAt.assign(start);

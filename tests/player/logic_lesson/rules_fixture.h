@@ -12,12 +12,12 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/testing/frame_harness.h"
-#include "framework/game/game_date_time.h"
 #include "masterdata/message_services.h"
 #include "player/logic/rule_hooks.h"
 #include "player/store/user_data.h"
 #include "tests/player/fake_event_rules.h"
 #include "tools/master_fixture.h"
+#include "tools/pinned_clock.h"
 
 namespace Velmo::PlayerTests {
 
@@ -52,8 +52,6 @@ class LessonEventRules : public FakeEventRules {
 class RulesTest : public ::testing::Test {
  protected:
   RulesTest() : events(std::make_shared<LessonEventRules>()) {
-    Engine::WallClock::Pin(Engine::DateTime::FromCivil(2026, 3, 10, 12, 0, 0));
-    Game::GameDateTime::ResetForTests();
     Logic::EventMasterRules::Set(events);
     Player::UserData::set_data(Player::User());
     Player::UserData::set_Event(Logic::Event());
@@ -62,8 +60,6 @@ class RulesTest : public ::testing::Test {
     Logic::RuleHooks::Reset();
     MasterData::MessageServices::Reset();
     Logic::EventMasterRules::Set(nullptr);
-    Engine::WallClock::Reset();
-    Game::GameDateTime::ResetForTests();
   }
 
   static Player::User& user() { return Player::UserData::data(); }
@@ -78,7 +74,9 @@ class RulesTest : public ::testing::Test {
     Logic::RuleHooks::SetTutorialProbe([running] { return running; });
   }
 
+  // The harness starts from a clean device clock, so the pin comes after it.
   Engine::Testing::FrameHarness harness{0.1};
+  Tools::PinnedClock clock{Engine::DateTime::FromCivil(2026, 3, 10, 12, 0, 0)};
   std::shared_ptr<LessonEventRules> events;
   Tools::MasterFixture master;
 };
