@@ -10,6 +10,7 @@
 #include "app/boot/app_boot.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
+#include "app/settings/player_rule_hooks.h"
 #include "cli/stand_in_popup_bundles.h"
 #include "engine/core/runtime.h"
 #include "engine/net/http_client.h"
@@ -147,6 +148,7 @@ int RunClientDemo(const DemoOptions& options, std::ostream& out) {
   // Event modules of the player state are read by the kind the event master
   // data gives each event.
   Logic::EventMasterRules::Set(std::make_shared<Logic::MasterEventRules>());
+  App::InstallPlayerRuleHooks();
 
   FrameDriver frames;
   int status = 0;

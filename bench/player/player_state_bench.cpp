@@ -15,26 +15,14 @@
 #include <boost/json.hpp>
 
 #include "bench/support/ratio_reporter.h"
+#include "bench/support/user_info_fixture.h"
 #include "engine/json/record_mapper.h"
 #include "player/records/user.h"
 #include "player/store/list_extensions.h"
 
 namespace Velmo::Bench {
 
-struct UserInfo {
-  Player::User User;
-};
-BOOST_DESCRIBE_STRUCT(UserInfo, (), (User))
-
-const std::string& Fixture() {
-  static const std::string text = [] {
-    std::ifstream in(VELMO_USER_INFO_FIXTURE, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-  }();
-  return text;
-}
+const std::string& Fixture() { return UserInfoFixture(); }
 
 void RawParse(benchmark::State& state) {
   const std::string& text = Fixture();

@@ -11,6 +11,7 @@
 #include "app/download/download_controller.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/navigation_seams.h"
+#include "app/settings/player_rule_hooks.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "assets/download/download_manager.h"
 #include "assets/download_asset_manager.h"
@@ -237,6 +238,7 @@ bool AppSession::Start(std::string& error) {
   settings.caFile = services_->server().CaFile();
   Networking::NetworkingConfig::SetSettings(settings);
   Logic::EventMasterRules::Set(std::make_shared<Logic::MasterEventRules>());
+  App::InstallPlayerRuleHooks();
   DA::SettingsFile::SetSettingsStorePath(services_->store().UrlOf("settings"));
 
   runtime_ = std::make_unique<Engine::Runtime>();

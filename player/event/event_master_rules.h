@@ -10,7 +10,11 @@
 #include <memory>
 #include <vector>
 
+#include <string>
+#include <string_view>
+
 #include "masterdata/records/item.h"
+#include "masterdata/records/lesson.h"
 #include "masterdata/records/work.h"
 
 namespace Velmo::Logic {
@@ -50,6 +54,14 @@ class IEventMasterRules {
   virtual std::vector<::DTO::DTOWorkStage> WorkStageAll(std::int32_t eventId, std::int32_t workId,
                                                         bool isEncore) const = 0;
   virtual std::vector<::DTO::DTOItem> ItemAll(std::int32_t eventId) const = 0;
+  // The playable events in schedule order, and an event's lesson tables in
+  // the main-lesson shapes with its own texts; none and the asked name
+  // without master data.
+  virtual std::vector<std::int32_t> GetPlayableEventIdList() const { return {}; }
+  virtual std::vector<::DTO::DTOLessonMain> LessonAll(std::int32_t) const { return {}; }
+  virtual std::vector<::DTO::DTOLessonMainMission> LessonMissionAll(std::int32_t) const { return {}; }
+  virtual std::vector<::DTO::DTOLessonMainTalkTitle> LessonTalkTitleAll(std::int32_t, std::int32_t) const { return {}; }
+  virtual std::string GetMessage(std::int32_t, std::string_view name) const { return std::string(name); }
 
   // Special works are the works of Prd events.
   bool IsSpecialWork(std::int32_t eventId) const { return GetType(eventId) == EventType::Prd; }

@@ -47,4 +47,23 @@ std::vector<::DTO::DTOWorkStage> MasterEventRules::WorkStageAll(std::int32_t eve
 
 std::vector<::DTO::DTOItem> MasterEventRules::ItemAll(std::int32_t eventId) const { return Events().ItemAll(eventId); }
 
+std::vector<std::int32_t> MasterEventRules::GetPlayableEventIdList() const { return Events().GetPlayableEventIdList(); }
+
+std::vector<::DTO::DTOLessonMain> MasterEventRules::LessonAll(std::int32_t eventId) const {
+  return Events().LessonAll(eventId);
+}
+
+std::vector<::DTO::DTOLessonMainMission> MasterEventRules::LessonMissionAll(std::int32_t eventId) const {
+  return Events().LessonMissionAll(eventId);
+}
+
+std::vector<::DTO::DTOLessonMainTalkTitle> MasterEventRules::LessonTalkTitleAll(std::int32_t eventId,
+                                                                                std::int32_t stageId) const {
+  return Events().LessonTalkTitleAll(eventId, stageId);
+}
+
+std::string MasterEventRules::GetMessage(std::int32_t eventId, std::string_view name) const {
+  return Events().GetMessage(eventId, name);
+}
+
 }  // namespace Velmo::Logic

@@ -20,6 +20,12 @@ class MasterEventRules final : public IEventMasterRules {
   std::vector<::DTO::DTOWorkStage> WorkStageAll(std::int32_t eventId, std::int32_t workId,
                                                 bool isEncore) const override;
   std::vector<::DTO::DTOItem> ItemAll(std::int32_t eventId) const override;
+  std::vector<std::int32_t> GetPlayableEventIdList() const override;
+  std::vector<::DTO::DTOLessonMain> LessonAll(std::int32_t eventId) const override;
+  std::vector<::DTO::DTOLessonMainMission> LessonMissionAll(std::int32_t eventId) const override;
+  std::vector<::DTO::DTOLessonMainTalkTitle> LessonTalkTitleAll(std::int32_t eventId,
+                                                                std::int32_t stageId) const override;
+  std::string GetMessage(std::int32_t eventId, std::string_view name) const override;
 };
 
 }  // namespace Velmo::Logic

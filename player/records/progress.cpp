@@ -10,4 +10,9 @@ const ::DTO::DTOLessonDaily& DailyLesson::Master() const {
   return master_;
 }
 
+const ::DTO::DTOLessonMain& MainLesson::Master() const {
+  if (master_.id < 1) master_ = Game::MasterDataAccessor::lessonMain().Find(masterId);
+  return master_;
+}
+
 }  // namespace Velmo::Logic

@@ -11,6 +11,7 @@
 #include <boost/describe.hpp>
 
 #include "masterdata/records/lesson.h"
+#include "masterdata/records/tutorial.h"
 
 namespace Velmo::Player {
 
@@ -48,8 +49,15 @@ BOOST_DESCRIBE_STRUCT(LessonStage, (),
                       (id, masterId, isClear, colorPoint, colorfulCount, missionCount1, missionCount2, missionCount3,
                        isAchievedMission1, isAchievedMission2, isAchievedMission3, missionAchievedAt))
 
-// Main and event lesson stages.
-struct MainLesson : LessonStage {};
+// Main and event lesson stages; the master row is looked up on first use.
+struct MainLesson : LessonStage {
+  // The row of `masterId` in the main lesson table, looked up while the
+  // kept row's id is below 1.
+  const ::DTO::DTOLessonMain& Master() const;
+
+ private:
+  mutable ::DTO::DTOLessonMain master_;
+};
 BOOST_DESCRIBE_STRUCT(MainLesson, (LessonStage), ())
 
 // A daily lesson stage; its master row is looked up on first use.
@@ -63,7 +71,16 @@ struct DailyLesson : LessonStage {
 };
 BOOST_DESCRIBE_STRUCT(DailyLesson, (LessonStage), ())
 
-struct TutorialLesson : LessonStage {};
+// A tutorial lesson stage; its master row is looked up on first use.
+struct TutorialLesson : LessonStage {
+  // The row of `masterId` in the tutorial lesson table, looked up while the
+  // kept row's id is below 1: an unknown id gives the empty row and looks
+  // again next time.
+  const ::DTO::DTOTutorialLesson& Master() const;
+
+ private:
+  mutable ::DTO::DTOTutorialLesson master_;
+};
 BOOST_DESCRIBE_STRUCT(TutorialLesson, (LessonStage), ())
 
 // One entry of the present box.

@@ -38,7 +38,7 @@ std::string ReadSource(const std::filesystem::path& file) {
 std::map<std::string, int32_t> MessageDefineIds() {
   std::map<std::string, int32_t> ids;
   const std::string header = ReadSource(std::filesystem::path(VELMO_SOURCE_DIR) / "masterdata/message_define.h");
-  const std::regex constant(R"(static constexpr int32_t ([a-z0-9_]+) = ([0-9]+);)");
+  const std::regex constant(R"(static constexpr int32_t ([A-Za-z0-9_]+) = ([0-9]+);)");
   for (std::sregex_iterator it(header.begin(), header.end(), constant), end; it != end; ++it)
     ids[(*it)[1]] = std::stoi((*it)[2]);
   return ids;
@@ -50,7 +50,7 @@ std::map<std::string, std::string> CitedMessageNames() {
   std::map<std::string, std::string> cited;
   const std::filesystem::path root(VELMO_SOURCE_DIR);
   const std::set<std::string> skipped = {"tests", "bench", "tools", "server", "build", "build-asan", ".git"};
-  const std::regex use(R"(MessageDefine::([a-z0-9_]+))");
+  const std::regex use(R"(MessageDefine::([A-Za-z0-9_]+))");
   for (auto it = std::filesystem::recursive_directory_iterator(root); it != std::filesystem::end(it); ++it) {
     if (it.depth() == 0 && it->is_directory() && skipped.count(it->path().filename().string())) {
       it.disable_recursion_pending();

@@ -1,0 +1,88 @@
+// One mission at one step as the mission pages show it: target and player
+// value, step and highest received step, reward group, texts, category
+// colour and the target of its link button. Built from the mission tables
+// (plain ones, or an event's own when an event id is given) and the player's
+// mission progress; pages build the records anew for every list.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "masterdata/text.h"
+#include "player/logic/challenge_transition.h"
+#include "player/records/progress.h"
+
+namespace EnumList {
+
+enum class ChallengeType : int { None = 0, Common = 1, Daily = 2, Beginner = 3, Board = 4 };
+
+}  // namespace EnumList
+
+namespace Velmo::Logic {
+
+// A table text as a record text: absent when the cell was empty or the
+// column missing. A plain text column is always present.
+inline std::optional<std::string> CopyText(const Velmo::DTO::Text& text) {
+  return text.IsSet() ? std::optional<std::string>(text) : std::nullopt;
+}
+inline std::optional<std::string> CopyText(const std::string& text) { return text; }
+
+class Challenge {
+ public:
+  EnumList::ChallengeType type = EnumList::ChallengeType::None;
+  std::int32_t masterId = 0;
+  std::int32_t detailId = 0;
+  std::int32_t maxValue = 0;
+  std::int32_t value = 0;  // capped at maxValue
+  std::int32_t step = 0;
+  std::int32_t receivedStep = 0;
+  std::int32_t rewardGroupId = 0;
+  std::int32_t eventId = 0;
+  std::optional<std::string> condition;
+  std::optional<std::string> contentType;
+  std::optional<std::string> transition;
+  std::optional<std::string> description;  // message name
+  std::optional<std::string> howTo;
+  std::optional<std::string> categoryText;
+  std::string categoryColor;
+
+  Challenge() = default;
+  Challenge(std::int32_t eventIdOfMission, EnumList::ChallengeType kind, std::int32_t missionId, std::int32_t atStep,
+            std::int32_t playerValue) {
+    Initialize(eventIdOfMission, kind, missionId, atStep, playerValue);
+  }
+  Challenge(EnumList::ChallengeType kind, std::int32_t missionId, std::int32_t atStep, std::int32_t playerValue)
+      : Challenge(0, kind, missionId, atStep, playerValue) {}
+
+  // Walks the mission's detail rows in table order, copying each into the
+  // record until one is of the asked step (then IsValid); so an unknown step
+  // leaves the last matching row's values with IsValid false.
+  void Initialize(std::int32_t eventIdOfMission, EnumList::ChallengeType kind, std::int32_t missionId,
+                  std::int32_t atStep, std::int32_t playerValue);
+
+  bool IsValid() const { return valid_; }
+  bool CanReceiveReward() const { return value >= maxValue && receivedStep < step; }
+  bool IsReceivedReward() const { return receivedStep >= step; }
+
+  // The description message with its placeholders filled: the condition,
+  // the target value, and the character, gacha or point named by the
+  // condition. A placeholder whose condition is not a number stays as it is.
+  std::string Description() const;
+  // The rewards of the reward group, in table order; a missing reward row
+  // gives an all-zero reward.
+  std::vector<Reward> Rewards() const;
+  // The link button's target; none when the mission has no transition.
+  std::optional<ChallengeTransition> CreateTransitionAction() const;
+
+ protected:
+  // The content row's texts and colour, from the plain table or the event's.
+  void ApplyContent(bool fromEvent);
+  // Copies one detail row; true when it is of the asked step.
+  bool TakeDetail(std::int32_t id, std::int32_t target, std::int32_t rowStep, std::int32_t group, std::int32_t atStep);
+
+  bool valid_ = false;
+};
+
+}  // namespace Velmo::Logic
