@@ -1,6 +1,5 @@
 #include "cli/client_demo.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -11,11 +10,10 @@
 #include "app/boot/app_boot.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
+#include "cli/stand_in_popup_bundles.h"
 #include "engine/core/runtime.h"
 #include "engine/net/http_client.h"
-#include "engine/ui/component_registry.h"
 #include "engine/ui/layout_files.h"
-#include "engine/ui/layout_reader.h"
 #include "framework/config/game_config.h"
 #include "framework/game/velmo_save_data.h"
 #include "net/endpoints/user_register_request.h"
@@ -23,7 +21,6 @@
 #include "net/networking_config.h"
 #include "player/event/master_event_rules.h"
 #include "player/store/user_data.h"
-#include "ui/bundle_layout_loader.h"
 #include "ui/message_popup.h"
 #include "ui/popup_factory.h"
 #include "ui/popup_manager.h"
@@ -106,51 +103,6 @@ class ExchangePrinter : public NetAPI::IAPIEventHandler {
   std::ostream& out_;
 };
 
-// The popups delivered in bundles are not built yet: the layouts the
-// repository has are read from layouts/bundles, every other one is a
-// plain popup under its class name, so the popup kit can get ready as it
-// does after a real download.
-class StandInPopup : public Engine::ComponentBase<StandInPopup, UI::PlainPopupBase> {
- public:
-  using PlainPopupBase::Initialize;
-  void Initialize() override {}
-};
-
-class DemoPopupBundles : public UI::BundleLayoutLoader {
- public:
-  explicit DemoPopupBundles(std::filesystem::path folder) : folder_(std::move(folder)) {
-    Engine::ComponentRegistry::Register<StandInPopup>("DemoStandInPopup");
-  }
-
-  void LoadLayouts(const std::vector<std::string>& bundleNames, std::function<void(const Layouts&)> onLoaded,
-                   std::function<void(const std::string&)> onError) override {
-    Layouts layouts;
-    for (const UI::PopupFactory::Entry& e : UI::PopupFactory::Entries()) {
-      const std::string name = e.bundleName();
-      if (std::find(bundleNames.begin(), bundleNames.end(), name) == bundleNames.end()) continue;
-      Engine::LayoutReadResult r = Engine::LayoutFiles::ReadFile(folder_ / (name + Engine::LayoutFiles::kExtension));
-      if (!r) {
-        if (!Engine::ComponentRegistry::Has(e.className))
-          Engine::ComponentRegistry::RegisterAlias(e.className, "DemoStandInPopup");
-        r = Engine::LayoutReader::Read(std::string("{\"name\": \"") + e.name + "\", \"components\": [{\"type\": \"" +
-                                       e.className + "\"}], \"children\": [{\"name\": \"PopupBody\"}]}");
-      }
-      if (!r) {
-        if (onError) onError("bundle " + name + ": " + r.error);
-        return;
-      }
-      layouts[name] = std::shared_ptr<const Engine::GameObject>(std::move(r.root));
-    }
-    Engine::Runtime::Current().CallAtEndOfFrame([layouts, onLoaded] {
-      if (onLoaded) onLoaded(layouts);
-    });
-  }
-  void KeepLoaded(const std::string&) override {}
-
- private:
-  std::filesystem::path folder_;
-};
-
 // Where the flow stands: the home page asked for, the download prompt, or
 // an error popup (its title and text).
 struct Outcome {
@@ -203,7 +155,7 @@ int RunClientDemo(const DemoOptions& options, std::ostream& out) {
     boot.apiServerUrl = options.baseUrl;
     boot.layoutFolder = Engine::LayoutFiles::SourceFolder() / "resources";
     const bool hadAccount = App::AppBoot::Start(boot) && !Game::VelmoSaveData::playerID().empty();
-    UI::PopupFactory::SetLoader(std::make_shared<DemoPopupBundles>(Engine::LayoutFiles::SourceFolder() / "bundles"));
+    UI::PopupFactory::SetLoader(std::make_shared<StandInPopupBundles>(Engine::LayoutFiles::SourceFolder() / "bundles"));
     out << "boot: framework records and settings loaded, API server " << App::AppliSaveData::Url().apiServerUrl
         << ", popup kit and navigator ready\n";
 

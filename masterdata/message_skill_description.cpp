@@ -3,6 +3,8 @@
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
+#include "masterdata/catalogue/card_accessors.h"
+#include "masterdata/catalogue/item_accessors.h"
 
 namespace DTO::Accessor {
 

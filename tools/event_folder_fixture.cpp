@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "masterdata/event/event_tables.h"
 #include "masterdata/event/generated/event_table_list.h"
 #include "masterdata/master_data_accessor.h"
 #include "tools/masterdata_fixture.h"

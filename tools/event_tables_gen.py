@@ -443,6 +443,7 @@ def gen_kind_source(kind, pairs):
     out = [HEADER_NOTE, f"// The registry members and conversions of the {kind} event kind's tables.\n",
            f"#include \"masterdata/event/generated/event_tables_{kind.lower()}.h\"\n\n",
            "#include \"masterdata/event/event_message_lookup.h\"\n",
+           "#include \"masterdata/event/event_tables.h\"\n",
            "#include \"masterdata/event/master_data_accessor_event_tables.h\"\n",
            "#include \"masterdata/master_data_registry.h\"\n\n",
            "namespace {\n// The tables find their event's folder through the schedule table.\n"
@@ -478,9 +479,14 @@ def gen_registry(pairs):
            "// The registry members of the event tables: the event schedule and, for\n"
            "// every event kind and table, `event` + kind + table. `MasterDataAccessor`\n"
            "// derives from this struct (`MasterDataAccessor::eventPvrWork().All(id)`).\n"
+           "// The accessor classes are only declared here, so that every reader of\n"
+           "// the registry does not parse all the event tables: a file that uses an\n"
+           "// event table includes its kind's header (or masterdata/event/event_tables.h).\n"
            "#pragma once\n\n#include \"masterdata/event/event_manager_master_accessor.h\"\n"]
-    for kind in KINDS:
-        out.append(f"#include \"masterdata/event/generated/event_tables_{kind.lower()}.h\"\n")
+    out.append("\nnamespace DTO::Accessor {\n")
+    for kind, table, _ in pairs:
+        out.append(f"class {accessor_name(kind, table)};\n")
+    out.append("}  // namespace DTO::Accessor\n")
     out.append("\nnamespace Velmo::Game {\n\nstruct MasterDataAccessorEventTables {\n"
                "  static ::DTO::Accessor::EventManagerMasterAccessor& eventManager();\n")
     for kind, table, _ in pairs:
@@ -530,11 +536,14 @@ def gen_dispatch_header():
            "// finds the event's kind, reads that kind's table through its accessor\n"
            "// (converted where a common shape exists) and hands out a new list in one\n"
            "// shape for every kind; an event without a kind, or a kind without the\n"
-           "// table, gets an empty list.\n#pragma once\n\n#include <optional>\n#include <vector>\n\n"
-           "#include \"masterdata/event/event_type.h\"\n" + "".join(f"#include \"masterdata/event/generated/event_tables_{k.lower()}.h\"\n" for k in KINDS) + "#include \"masterdata/records/challenge.h\"\n"
+           "// table, gets an empty list.\n//\n"
+           "// The kind records are only declared here; a caller of a question that\n"
+           "// answers in a kind's own shape includes that kind's header.\n#pragma once\n\n#include <optional>\n#include <vector>\n\n"
+           "#include \"masterdata/event/event_type.h\"\n#include \"masterdata/records/challenge.h\"\n"
            "#include \"masterdata/records/item.h\"\n#include \"masterdata/records/lesson.h\"\n"
            "#include \"masterdata/records/memory.h\"\n#include \"masterdata/records/misc.h\"\n"
            "#include \"masterdata/records/shop.h\"\n#include \"masterdata/records/work.h\"\n\n"
+           "namespace DTO {\n" + "".join(f"struct {r};\n" for r in sorted({e[1] for e in DISPATCH if e[1].startswith("DTOEvent")})) + "}  // namespace DTO\n\n"
            "namespace DTO::Accessor {\n\nclass EventTableDispatch {\n public:\n"]
     for entry in DISPATCH:
         out.append(dispatch_decl(entry))
@@ -549,7 +558,7 @@ def gen_dispatch_header():
 def gen_dispatch_source():
     out = [HEADER_NOTE, "// The kind dispatch of the event schedule accessor.\n",
            "#include \"masterdata/event/generated/event_dispatch.h\"\n\n"
-           "#include \"masterdata/master_data_accessor.h\"\n\n"
+           "#include \"masterdata/event/event_tables.h\"\n#include \"masterdata/master_data_accessor.h\"\n\n"
            "namespace DTO::Accessor {\n\nusing Velmo::Game::MasterDataAccessor;\n"
            "using EnumList::EventType;\n"]
     for name, result, args, cells in DISPATCH:

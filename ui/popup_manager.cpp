@@ -26,9 +26,17 @@ void PopupManager::OnClosedAllPopups() {
 
 void PopupManager::OnSingletonCreated() {
   Engine::UIDump::SetSection("popups", [] { return exists() ? instance().DescribeStack() : std::string(); });
+  // The popup on top is modal: a tap reaches nothing beneath it.
+  Engine::UIDriver::SetModalRootProvider([]() -> Engine::GameObject* {
+    PopupBaseCore* top = exists() ? instance().Top() : nullptr;
+    return top ? top->gameObject() : nullptr;
+  });
 }
 
-void PopupManager::OnDestroy() { Engine::UIDump::SetSection("popups", nullptr); }
+void PopupManager::OnDestroy() {
+  Engine::UIDump::SetSection("popups", nullptr);
+  Engine::UIDriver::SetModalRootProvider(nullptr);
+}
 
 PopupBaseCore* PopupManager::Top() const { return _popupHistory.empty() ? nullptr : _popupHistory.back().get(); }
 

@@ -19,6 +19,7 @@
 #include "net/endpoints/log_bgm_request.h"
 #include "net/game/api_manager.h"
 #include "ui/indicator_manager.h"
+#include "masterdata/catalogue/misc_accessors.h"
 
 namespace Velmo::AppDownload {
 

@@ -360,8 +360,11 @@ void AssetBundleController::DownloadInitialBundle(const std::vector<std::string>
     if (row == nullptr) return OnErrorProcess(handler, ErrorType::NotFindBundle, NotFindText(name));
     rows.push_back(row);
   }
-  DownloadCompletion finished = [completion = std::move(completion)] {
-    if (const auto& hook = InitialDownloadFinishedHook()) hook();
+  // Only the initial group carries the master package, and only a download
+  // that fetched something can have brought a new one.
+  const bool mayBringPackage = _downloadType == "initial" && !rows.empty();
+  DownloadCompletion finished = [completion = std::move(completion), mayBringPackage] {
+    if (const auto& hook = InitialDownloadFinishedHook(); hook && mayBringPackage) hook();
     if (completion) completion();
   };
   StartDownloadBundle(std::move(rows), std::move(handler), std::move(finished), true);

@@ -119,8 +119,10 @@ class AssetBundleController {
   void DownloadInitialBundle(const std::vector<std::string>& names, DownloadEventHandler handler,
                              DownloadCompletion completion);
   void DownloadInitialBundle(DownloadEventHandler handler, DownloadCompletion completion);
-  // Called after every initial download that completed, before its own
-  // completion (the master tables are cleared there to read the new package).
+  // Called after every initial download of the initial group that fetched
+  // at least one bundle, before its own completion (the master tables are
+  // cleared there to read the new package). Downloads of the partial group
+  // and empty lists leave the tables alone.
   static void SetInitialDownloadFinishedHook(std::function<void()> hook) {
     InitialDownloadFinishedHook() = std::move(hook);
   }

@@ -36,6 +36,7 @@
 #include "server/asset_store.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tools/asset_store_fixture.h"
+#include "masterdata/catalogue/card_accessors.h"
 
 namespace Velmo::Bench {
 namespace {

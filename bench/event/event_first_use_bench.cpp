@@ -12,6 +12,7 @@
 
 #include "masterdata/dto_cache.h"
 #include "masterdata/event/event_manager_master_accessor.h"
+#include "masterdata/event/event_tables.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/master_data_manager.h"
 #include "tools/event_folder_fixture.h"

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "cli/play/app_session.h"
 #include "cli/play/command_reader.h"
-#include "cli/play/core_session.h"
 #include "cli/play/play_loop.h"
 #include "engine/io/app_folders.h"
 #include "engine/io/file_system.h"
@@ -62,7 +62,7 @@ int RunPlayCommand(const std::vector<std::string>& args, std::istream& in, std::
                    bool interactive, std::ostream* live) {
   std::string script;
   std::string dataDir;
-  CoreSessionOptions session;
+  AppSessionOptions session;
   PlayOptions play;
   for (size_t i = 0; i < args.size(); ++i) {
     const Option* option = FindOption(args[i]);
@@ -122,7 +122,7 @@ int RunPlayCommand(const std::vector<std::string>& args, std::istream& in, std::
 
   int status = 0;
   {
-    CoreSession client(session);
+    AppSession client(session);
     status = RunPlay(client, script.empty() ? in : scripted, out, play);
   }
   Engine::AppFolders::Reset();

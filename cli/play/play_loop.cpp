@@ -1,6 +1,7 @@
 #include "cli/play/play_loop.h"
 
 #include <string>
+#include <vector>
 
 #include "cli/play/command_reader.h"
 #include "cli/play/progress_line.h"
@@ -15,12 +16,21 @@ namespace {
 bool SettleAndPrint(PlaySession& session, const PlayOptions& options, std::ostream& out, Screen& screen) {
   ProgressMeter meter(options.liveProgress);
   meter.Begin(session.Progress());
-  const SettleResult settled = StepUntilSettled(session, options.settle, [&] { meter.Update(session.Progress()); });
+  // The pages a step passes on its way are named before the one it ends
+  // on, so a step through the download page to the home page shows both.
+  std::vector<std::string> pages{session.CurrentPage()};
+  const SettleResult settled = StepUntilSettled(session, options.settle, [&] {
+    meter.Update(session.Progress());
+    if (std::string now = session.CurrentPage(); now != pages.back()) pages.push_back(std::move(now));
+  });
+  for (size_t i = 1; i + 1 < pages.size(); ++i)
+    if (!pages[i].empty()) out << "passed page " << pages[i] << "\n";
   const std::string progress = meter.Finish();
   if (!progress.empty()) out << progress << "\n";
   if (!settled.settled) out << "note: the UI was still changing after " << options.settle.timeLimitSeconds << " s\n";
-  screen = ReadScreen(session.DumpUI(), session.CurrentPage());
+  screen = ReadScreen(session.DumpUI(), session.CurrentPage(), session.TapScope());
   PrintScreen(screen, out);
+  if (const std::string notice = session.Notice(); !notice.empty()) out << "note: " << notice << "\n";
   return settled.settled;
 }
 

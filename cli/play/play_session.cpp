@@ -9,4 +9,9 @@ std::string PlaySession::DumpUI() const { return Engine::UIDump::Dump(); }
 
 bool PlaySession::Tap(const std::string& path) { return Engine::UIDriver::Tap(path); }
 
+std::string PlaySession::TapScope() const {
+  const Engine::GameObject* root = Engine::UIDriver::ModalRoot();
+  return root ? Engine::UIDriver::PathOf(root) : std::string();
+}
+
 }  // namespace Velmo::Cli::Play

@@ -1,8 +1,7 @@
 // What the terminal front end needs of a running client: boot it, run one
 // frame, tell whether something is still under way, read the live UI and
 // tap a widget by its path. The front end knows nothing else of the app, so
-// any boot (the stand-in one here, the app's start-up sequence later) plugs
-// in behind this interface.
+// any boot plugs in behind this interface.
 #pragma once
 
 #include <cstdint>
@@ -37,8 +36,16 @@ class PlaySession {
   virtual std::string CurrentPage() const = 0;
   // The live UI as the engine's dump writes it.
   virtual std::string DumpUI() const;
-  // False when no active widget at the path took the tap.
+  // False when no active widget at the path took the tap, or when the
+  // widget lies outside TapScope.
   virtual bool Tap(const std::string& path);
+  // The path under which taps land while a modal layer (an open popup) is
+  // up; empty when every widget can be tapped.
+  virtual std::string TapScope() const;
+  // One plain line on why the UI stands where it does (a start-up step
+  // that failed, the error popup on top); empty when there is nothing to
+  // say.
+  virtual std::string Notice() const { return {}; }
   // The downloads running or last finished; none when nothing was fetched.
   virtual std::optional<DownloadProgress> Progress() const { return std::nullopt; }
 };

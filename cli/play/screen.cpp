@@ -58,7 +58,7 @@ int Screen::TappableCount() const {
   return count;
 }
 
-Screen ReadScreen(std::string_view dump, std::string page) {
+Screen ReadScreen(std::string_view dump, std::string page, std::string_view tapScope) {
   Screen screen;
   screen.page = std::move(page);
   ScreenSection* section = nullptr;
@@ -82,7 +82,10 @@ Screen ReadScreen(std::string_view dump, std::string page) {
     ScreenLine entry;
     entry.path = std::string(line.substr(0, gap));
     if (gap != std::string_view::npos) entry.description = std::string(line.substr(gap + 2));
-    entry.tappable = IsTappable(entry.description);
+    const bool inScope =
+        tapScope.empty() || entry.path == tapScope ||
+        (StartsWith(entry.path, tapScope) && entry.path.size() > tapScope.size() && entry.path[tapScope.size()] == '/');
+    entry.tappable = inScope && IsTappable(entry.description);
     screen.lines.push_back(std::move(entry));
   }
   return screen;

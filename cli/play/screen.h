@@ -37,7 +37,9 @@ struct Screen {
 // A button or toggle that is not disabled can be tapped.
 bool IsTappable(std::string_view description);
 
-Screen ReadScreen(std::string_view dump, std::string page);
+// With a `tapScope` (the open popup's path), only the widgets under it are
+// tappable: the rest are listed without a number.
+Screen ReadScreen(std::string_view dump, std::string page, std::string_view tapScope = {});
 
 // "== page title ==", the sections, then one line per widget; tappable ones
 // carry their number: "  [2] Title/Canvas/Start  button".

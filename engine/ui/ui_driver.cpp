@@ -18,6 +18,11 @@ struct Press {
   bool active = false;
 };
 
+UIDriver::ModalRootProvider& ModalProvider() {
+  static UIDriver::ModalRootProvider provider;
+  return provider;
+}
+
 Press& CurrentPress() {
   static Press press;
   return press;
@@ -94,7 +99,7 @@ bool Up(bool click) {
 
 InputField* FieldAt(std::string_view path) {
   GameObject* o = UIDriver::Find(path);
-  if (!o) return nullptr;
+  if (!o || !UIDriver::IsReachable(o)) return nullptr;
   if (auto* f = o->GetComponent<InputField>()) return f;
   return o->GetComponentInChildren<InputField>();
 }
@@ -130,15 +135,31 @@ std::string UIDriver::PathOf(const GameObject* object) {
 
 bool UIDriver::Tap(std::string_view path) { return Tap(Find(path)); }
 
+void UIDriver::SetModalRootProvider(ModalRootProvider provider) { ModalProvider() = std::move(provider); }
+
+GameObject* UIDriver::ModalRoot() {
+  const ModalRootProvider& provider = ModalProvider();
+  return provider ? provider() : nullptr;
+}
+
+bool UIDriver::IsReachable(const GameObject* object) {
+  if (!object) return false;
+  const GameObject* root = ModalRoot();
+  if (!root) return true;
+  for (const GameObject* o = object; o; o = o->parent())
+    if (o == root) return true;
+  return false;
+}
+
 bool UIDriver::Tap(GameObject* object) {
-  if (!object || !object->activeInHierarchy()) return false;
+  if (!object || !object->activeInHierarchy() || !IsReachable(object)) return false;
   Down(object);
   return Up(true);
 }
 
 bool UIDriver::PointerDown(std::string_view path) {
   GameObject* o = Find(path);
-  return o && Down(o);
+  return o && IsReachable(o) && Down(o);
 }
 
 bool UIDriver::PointerUp(std::string_view path) {
@@ -159,7 +180,7 @@ bool UIDriver::PointerExit(std::string_view path) {
 
 bool UIDriver::Drag(std::string_view path, Vector2 delta, int steps) {
   GameObject* o = Find(path);
-  if (!o || steps < 1) return false;
+  if (!o || steps < 1 || !IsReachable(o)) return false;
   Down(o);
   Press& p = CurrentPress();
   GameObject* dragTarget = EventSystem::GetEventHandler<IDragHandler>(o);

@@ -8,6 +8,7 @@
 // objects active in the hierarchy are found.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,15 @@ class UIDriver {
 
   // Forgets presses in progress (tests).
   static void Reset();
+
+  // While a modal layer is up (an open popup), only the objects under its
+  // root take taps, presses, drags and typing, as the layer's touch
+  // blocker lets nothing else through. The popup kit installs the
+  // provider; without one, or while it gives none, everything is reachable.
+  using ModalRootProvider = std::function<GameObject*()>;
+  static void SetModalRootProvider(ModalRootProvider provider);
+  static GameObject* ModalRoot();
+  static bool IsReachable(const GameObject* object);
 };
 
 }  // namespace Velmo::Engine

@@ -1,4 +1,5 @@
 // The registry members of the card tables.
+#include "masterdata/catalogue/card_accessors.h"
 #include "masterdata/catalogue/master_data_accessor_tables.h"
 #include "masterdata/master_data_registry.h"
 

@@ -1,4 +1,5 @@
 // The registry members of the lesson tables.
+#include "masterdata/catalogue/lesson_accessors.h"
 #include "masterdata/catalogue/master_data_accessor_tables.h"
 #include "masterdata/master_data_registry.h"
 

@@ -1,6 +1,7 @@
 #include "masterdata/event/event_manager_master_accessor.h"
 
 #include "masterdata/event/event_services.h"
+#include "masterdata/event/event_tables.h"
 #include "masterdata/event/event_term.h"
 #include "masterdata/event_table_folder.h"
 #include "masterdata/master_data_accessor.h"
@@ -158,6 +159,10 @@ void EventManagerMasterAccessor::PlayBGM(int eventId) {
   } else {
     Velmo::MasterData::EventServices::PlayBgm(row.bgm);
   }
+}
+
+bool EventManagerMasterAccessor::HasEncoreReward(int eventId, int encoreId) {
+  return !AllEncoreReward(eventId, encoreId).empty();
 }
 
 std::vector<DTOItem> EventManagerMasterAccessor::GetEventTicketList(int eventId) {

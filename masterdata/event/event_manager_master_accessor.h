@@ -109,7 +109,7 @@ class EventManagerMasterAccessor
   void PlayBGM(int eventId);
 
   // Table questions beyond the plain lists.
-  bool HasEncoreReward(int eventId, int encoreId) { return !AllEncoreReward(eventId, encoreId).empty(); }
+  bool HasEncoreReward(int eventId, int encoreId);
   std::vector<DTOItem> GetEventTicketList(int eventId);
   DTOEventDvrSchedule GetSchedule(int eventId);
 

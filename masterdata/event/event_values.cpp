@@ -3,6 +3,7 @@
 // finds the event's kind, reads one row of that kind's table and answers with
 // one column, or with its fixed answer for a kind without the table.
 #include "masterdata/event/event_services.h"
+#include "masterdata/event/event_tables.h"
 #include "masterdata/master_data_accessor.h"
 
 namespace DTO::Accessor {

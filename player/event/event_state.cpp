@@ -1,5 +1,7 @@
 #include "player/event/event_state.h"
 
+#include "engine/json/record_mapper.h"
+
 #include <limits>
 #include <typeinfo>
 
@@ -235,3 +237,5 @@ std::int64_t Event::GetUserPoint(std::int32_t eventId, std::int32_t scheduleId) 
 }
 
 }  // namespace Velmo::Logic
+
+VELMO_JSON_INSTANTIATE_RECORD(::Velmo::Logic::Event);

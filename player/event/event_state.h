@@ -12,6 +12,8 @@
 
 #include <boost/describe.hpp>
 
+#include "engine/json/record_mapper_fwd.h"
+
 #include "player/event/event_master_rules.h"
 #include "player/event/event_records.h"
 
@@ -113,3 +115,5 @@ class Event {
 BOOST_DESCRIBE_STRUCT(Event, (), (Memory, Pvr, Tvr, Mcp, Prd, Dvr, Ccp, Bds, Ssp))
 
 }  // namespace Velmo::Logic
+
+VELMO_JSON_EXTERN_RECORD(::Velmo::Logic::Event);

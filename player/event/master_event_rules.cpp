@@ -1,6 +1,7 @@
 #include "player/event/master_event_rules.h"
 
 #include "masterdata/event/event_manager_master_accessor.h"
+#include "masterdata/event/event_tables.h"
 #include "masterdata/master_data_accessor.h"
 
 namespace Velmo::Logic {

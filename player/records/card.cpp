@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "masterdata/master_data_accessor.h"
+#include "masterdata/catalogue/card_accessors.h"
 
 namespace Velmo::Player {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "masterdata/master_data_accessor.h"
+#include "masterdata/catalogue/chara_accessors.h"
 
 namespace Velmo::Logic {
 

@@ -6,6 +6,8 @@
 #include "masterdata/master_data_accessor.h"
 #include "player/event/event_master_rules.h"
 #include "player/store/user_data.h"
+#include "masterdata/catalogue/lesson_accessors.h"
+#include "masterdata/catalogue/misc_accessors.h"
 
 namespace Velmo::Player {
 

@@ -4,6 +4,7 @@
 
 #include "masterdata/master_data_accessor.h"
 #include "player/event/event_master_rules.h"
+#include "masterdata/catalogue/item_accessors.h"
 
 namespace Velmo::Logic {
 

@@ -1,5 +1,7 @@
 #include "player/records/user.h"
 
+#include "engine/json/record_mapper.h"
+
 namespace Velmo::Player {
 
 User User::WithoutSecrets() const {
@@ -12,3 +14,5 @@ User User::WithoutSecrets() const {
 }
 
 }  // namespace Velmo::Player
+
+VELMO_JSON_INSTANTIATE_RECORD(::Velmo::Player::User);

@@ -13,6 +13,8 @@
 
 #include <boost/describe.hpp>
 
+#include "engine/json/record_mapper_fwd.h"
+
 #include "player/records/card.h"
 #include "player/records/chara.h"
 #include "player/records/user_tables.h"
@@ -130,3 +132,5 @@ BOOST_DESCRIBE_STRUCT(User, (UserScalars),
                        isShowWorkResumePopup, isShowAppealPopup, RetweetInfo, Link))
 
 }  // namespace Velmo::Player
+
+VELMO_JSON_EXTERN_RECORD(::Velmo::Player::User);

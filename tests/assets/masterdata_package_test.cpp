@@ -48,6 +48,17 @@ class MasterDataPackageTest : public AssetsTest {
   void Connect() {
     DownloadAssetManager::instance().SettingConnectParam(store->UrlOf("resources"), written.resourceVersion, "jp");
   }
+  // Connects, prepares both groups and downloads the master package.
+  void FetchPackage() {
+    Connect();
+    bool prepared = false;
+    DownloadAssetManager::instance().Prepare([&] { prepared = true; }, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return prepared; }));
+    bool fetched = false;
+    DownloadAssetManager::initial().DownloadInitialBundle(std::vector<std::string>{"initial/master"},
+                                                          DownloadEventHandler(), [&] { fetched = true; });
+    ASSERT_TRUE(RunUntil([&] { return fetched; }));
+  }
   static std::string Ok() { return MessageMasterAccessor::GetMessage(MessageDefine::message_ok); }
 };
 
@@ -74,17 +85,38 @@ TEST_F(MasterDataPackageTest, TablesSwitchFromTheBuiltInCopyToThePackageAndBack)
   EXPECT_EQ(Ok(), "OK");
 }
 
+TEST_F(MasterDataPackageTest, OnlyAnInitialGroupDownloadThatFetchedSomethingClearsTheTables) {
+  ASSERT_NO_FATAL_FAILURE(FetchPackage());
+  ASSERT_EQ(Ok(), "Package OK");
+  ASSERT_TRUE(Game::DTOCache::instance().Exists("message")) << "read from the package and cached";
+  int completed = 0;
+
+  struct Case {
+    const char* what;
+    bool partialGroup;
+    std::vector<std::string> names;
+    bool clears;
+  };
+  const Case cases[] = {
+      {"a partial-group download", true, {"partial/story/1"}, false},
+      {"an initial download of nothing", false, {}, false},
+      {"an initial download of a bundle", false, {"initial/page/common"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(Ok(), "Package OK");
+    auto& group = c.partialGroup ? DownloadAssetManager::partial() : DownloadAssetManager::initial();
+    const int before = completed;
+    group.DownloadInitialBundle(c.names, DownloadEventHandler(), [&] { ++completed; });
+    ASSERT_TRUE(RunUntil([&] { return completed == before + 1; }));
+    EXPECT_EQ(Game::DTOCache::instance().Exists("message"), !c.clears);
+  }
+}
+
 TEST_F(MasterDataPackageTest, TheLoaderGivesNothingUntilThePackageIsThereAndTheTableExists) {
   MasterData::AssetBundleCSVLoader loader;
   EXPECT_FALSE(loader.Load("card").has_value());
-  Connect();
-  bool prepared = false;
-  DownloadAssetManager::instance().Prepare([&] { prepared = true; }, nullptr);
-  ASSERT_TRUE(RunUntil([&] { return prepared; }));
-  int completed = 0;
-  DownloadAssetManager::initial().DownloadInitialBundle(std::vector<std::string>{"initial/master"},
-                                                        DownloadEventHandler(), [&] { ++completed; });
-  ASSERT_TRUE(RunUntil([&] { return completed == 1; }));
+  ASSERT_NO_FATAL_FAILURE(FetchPackage());
   EXPECT_EQ(loader.Load("card"), std::optional<std::string>("id,name\n1,Mio\n"));
   EXPECT_FALSE(loader.Load("chara").has_value());
 }

@@ -126,12 +126,12 @@ TEST_F(PlayLoopTest, AScriptedRunTapsThroughThePopupToTheNextPage) {
             "popups:\n"
             "  PopupManager/MessageSmallPopup  open\n"
             "  start/Caption  text \"Welcome\"\n"
-            "  [1] start/Open  button\n"
+            "  start/Open  button\n"
             "  start/Open/Label  text \"Open\"\n"
             "  PopupManager/MessageSmallPopup  popup open\n" +
-                popup + "Title  text \"Leave\"\n" + popup + "Message  text \"Go to the next page?\"\n" + "  [2] " +
+                popup + "Title  text \"Leave\"\n" + popup + "Message  text \"Go to the next page?\"\n" + "  [1] " +
                 kPopupPath + "ButtonRoot/Negative  button \"No\" enabled\n" + popup +
-                "ButtonRoot/Negative/Label  text \"No\"\n" + "  [3] " + kPopupPath +
+                "ButtonRoot/Negative/Label  text \"No\"\n" + "  [2] " + kPopupPath +
                 "ButtonRoot/Positive  button \"Yes\" enabled\n" + popup + "ButtonRoot/Positive/Label  text \"Yes\"\n" +
                 "> " + kPopupPath + "ButtonRoot/Positive\n" + "tap " + kPopupPath +
                 "ButtonRoot/Positive\n"
@@ -142,7 +142,7 @@ TEST_F(PlayLoopTest, AScriptedRunTapsThroughThePopupToTheNextPage) {
 }
 
 TEST_F(PlayLoopTest, TheSameScriptGivesTheSameTranscriptTwice) {
-  const std::string script = "1\n3\n";
+  const std::string script = "1\n2\n";
   const std::string first = Run(script);
   // A second run in the same process starts from the first page again.
   Game::SceneManager::instance().ChangePageScene("start");
@@ -161,6 +161,41 @@ TEST_F(PlayLoopTest, ABadTapIsAnErrorLineAndTheRunGoesOn) {
   EXPECT_NE(transcript.find("> start/Caption\nerror: nothing to tap at start/Caption\n"), std::string::npos)
       << "a text takes no tap";
   EXPECT_NE(transcript.find("> 1\ntap start/Open\n"), std::string::npos) << "the run went on after the errors";
+}
+
+TEST_F(PlayLoopTest, AWidgetUnderAnOpenPopupIsNeitherNumberedNorTapped) {
+  int status = 0;
+  // Open the popup, try the page's button beneath it, say "No", then the
+  // page's button takes the tap again.
+  const std::string transcript = Run("1\nstart/Open\n1\n1\n", &status);
+  EXPECT_EQ(status, 1) << transcript;
+  EXPECT_NE(transcript.find("> start/Open\nerror: nothing to tap at start/Open\n"), std::string::npos) << transcript;
+  EXPECT_NE(transcript.find("> 1\ntap " + std::string(kPopupPath) +
+                            "ButtonRoot/Negative\n== page start ==\n"
+                            "popups: none\n"),
+            std::string::npos)
+      << "number 1 was the popup's first button";
+  size_t pageTaps = 0;
+  for (size_t at = transcript.find("\ntap start/Open\n"); at != std::string::npos;
+       at = transcript.find("\ntap start/Open\n", at + 1))
+    ++pageTaps;
+  EXPECT_EQ(pageTaps, 2u) << "the page's button takes the tap again once the popup has closed";
+}
+
+TEST_F(PlayLoopTest, TheSessionsNoticeFollowsTheScreen) {
+  class NoticeSession : public HarnessSession {
+   public:
+    using HarnessSession::HarnessSession;
+    std::string Notice() const override { return "the client shows an error: Error: Could not connect"; }
+  };
+  NoticeSession session(harness);
+  std::istringstream in("");
+  std::ostringstream out;
+  EXPECT_EQ(RunPlay(session, in, out, PlayOptions{}), 0);
+  EXPECT_NE(out.str().find("  start/Open/Label  text \"Open\"\nnote: the client shows an error: Error: Could not "
+                           "connect\nend of input\n"),
+            std::string::npos)
+      << out.str();
 }
 
 TEST_F(PlayLoopTest, TheEndOfTheInputAndQuitEndTheRunCleanly) {

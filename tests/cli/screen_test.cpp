@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "cli/play/command_reader.h"
 #include "cli/play/progress_line.h"
@@ -42,6 +44,27 @@ TEST(ScreenTest, PrintsThePageSectionsAndNumbersOnlyWhatCanBeTapped) {
   EXPECT_EQ(screen.TappableCount(), 3);
   EXPECT_EQ(screen.TappablePath(2), "PopupManager/MessageSmallPopup/PopupBody/ButtonRoot/Positive");
   EXPECT_EQ(screen.TappablePath(4), "");
+}
+
+TEST(ScreenTest, WithAnOpenPopupOnlyItsWidgetsAreNumbered) {
+  struct Case {
+    const char* scope;
+    std::vector<std::string> tappable;
+  };
+  const Case cases[] = {
+      {"", {"title/Start", "PopupManager/MessageSmallPopup/PopupBody/ButtonRoot/Positive", "Options/Sound"}},
+      {"PopupManager/MessageSmallPopup", {"PopupManager/MessageSmallPopup/PopupBody/ButtonRoot/Positive"}},
+      // A sibling whose name merely begins like the popup's is not under it.
+      {"PopupManager/MessageSmall", {}},
+      {"title/Start", {"title/Start"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scope);
+    const Screen screen = ReadScreen(kDump, "title", c.scope);
+    std::vector<std::string> tappable;
+    for (int i = 1; i <= screen.TappableCount(); ++i) tappable.push_back(screen.TappablePath(i));
+    EXPECT_EQ(tappable, c.tappable);
+  }
 }
 
 TEST(ScreenTest, AnEmptySectionAndNoPageReadAsNone) {

@@ -222,6 +222,10 @@ TEST_F(FaultTest, ADroppedConnectionAnnouncesMoreThanItSends) {
 }
 
 TEST_F(FaultTest, ATrickledBodyArrivesWholeInManyPieces) {
+  // A bare player record: the fixture's tables would take minutes at this pace.
+  GameServerOptions options = GameServerOptions::Defaults();
+  options.userInfoFixture.clear();
+  StartServer(options);
   TestClient client = LoggedInClient();
   server->Faults().Add(Fault::Trickle(8, 2ms));
   const WireReply reply = client.Send("user/info", std::nullopt);

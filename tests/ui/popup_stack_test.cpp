@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/input.h"
+#include "engine/ui/selectable.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -50,6 +51,41 @@ TEST_F(PopupStackTest, DumpShowsTheOpenMessagePopupAndATapByPathCloses) {
   EXPECT_EQ(PopupManager::instance().OpenedPopupCount(), 0);
   EXPECT_EQ(UIDriver::Find("PopupManager/MessageSmallPopup"), nullptr) << "destroyed after its close";
   EXPECT_EQ(closedAll, 1);
+}
+
+TEST_F(PopupStackTest, WhileAPopupIsOpenOnlyItsWidgetsTakeTaps) {
+  // A page button beneath the popup, and a second popup pushed over the first.
+  Velmo::Engine::GameObject* page = Velmo::Engine::GameObject::Create("Page");
+  Velmo::Engine::GameObject* under = Velmo::Engine::GameObject::Create("Under", page);
+  int underTaps = 0;
+  under->AddComponent<Velmo::Engine::Button>()->onClick.AddListener([&] { ++underTaps; });
+  ASSERT_TRUE(UIDriver::Tap("Page/Under"));
+  EXPECT_EQ(underTaps, 1);
+
+  MessagePopup* first = Make("First");
+  Popups().Push(first);
+  ASSERT_TRUE(harness.RunUntil([&] { return Settled(first); }, 10));
+  const std::string firstBody = UIDriver::PathOf(first->gameObject()) + "/PopupBody/ButtonRoot/Positive";
+  EXPECT_EQ(UIDriver::ModalRoot(), first->gameObject());
+  EXPECT_FALSE(UIDriver::Tap("Page/Under")) << "the popup covers the page";
+  EXPECT_FALSE(UIDriver::PointerDown("Page/Under"));
+  EXPECT_EQ(underTaps, 1);
+
+  MessagePopup* second = Make("Second");
+  Popups().Push(second);
+  ASSERT_TRUE(harness.RunUntil([&] { return Settled(second); }, 20));
+  EXPECT_EQ(UIDriver::ModalRoot(), second->gameObject());
+  EXPECT_FALSE(UIDriver::IsReachable(first->gameObject())) << "only the top popup takes taps";
+
+  // Closing both gives the page its taps back.
+  ASSERT_TRUE(UIDriver::Tap(UIDriver::PathOf(second->gameObject()) + "/PopupBody/ButtonRoot/Positive"));
+  ASSERT_TRUE(harness.RunUntil([&] { return Settled(first); }, 20));
+  ASSERT_TRUE(UIDriver::Tap(firstBody));
+  ASSERT_TRUE(harness.RunUntil([&] { return closedAll == 1; }, 20));
+  harness.Step(1);
+  EXPECT_EQ(UIDriver::ModalRoot(), nullptr);
+  EXPECT_TRUE(UIDriver::Tap("Page/Under"));
+  EXPECT_EQ(underTaps, 2);
 }
 
 TEST_F(PopupStackTest, PushOpensOnlyAfterThePreviousPopupHasClosed) {

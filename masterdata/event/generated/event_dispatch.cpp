@@ -2,6 +2,7 @@
 // The kind dispatch of the event schedule accessor.
 #include "masterdata/event/generated/event_dispatch.h"
 
+#include "masterdata/event/event_tables.h"
 #include "masterdata/master_data_accessor.h"
 
 namespace DTO::Accessor {

@@ -4,20 +4,15 @@
 // (converted where a common shape exists) and hands out a new list in one
 // shape for every kind; an event without a kind, or a kind without the
 // table, gets an empty list.
+//
+// The kind records are only declared here; a caller of a question that
+// answers in a kind's own shape includes that kind's header.
 #pragma once
 
 #include <optional>
 #include <vector>
 
 #include "masterdata/event/event_type.h"
-#include "masterdata/event/generated/event_tables_pvr.h"
-#include "masterdata/event/generated/event_tables_tvr.h"
-#include "masterdata/event/generated/event_tables_mcp.h"
-#include "masterdata/event/generated/event_tables_prd.h"
-#include "masterdata/event/generated/event_tables_dvr.h"
-#include "masterdata/event/generated/event_tables_ccp.h"
-#include "masterdata/event/generated/event_tables_bds.h"
-#include "masterdata/event/generated/event_tables_ssp.h"
 #include "masterdata/records/challenge.h"
 #include "masterdata/records/item.h"
 #include "masterdata/records/lesson.h"
@@ -25,6 +20,26 @@
 #include "masterdata/records/misc.h"
 #include "masterdata/records/shop.h"
 #include "masterdata/records/work.h"
+
+namespace DTO {
+struct DTOEventCcpEncoreReward;
+struct DTOEventDvrLottery;
+struct DTOEventDvrSchedule;
+struct DTOEventMcpChallengeBoard;
+struct DTOEventMcpChallengeBoardPanel;
+struct DTOEventPrdCharaGift;
+struct DTOEventPrdRehearsal;
+struct DTOEventPrdRouletteOdds;
+struct DTOEventPrdSpecialCard;
+struct DTOEventPvrMemoryStory;
+struct DTOEventPvrPointReward;
+struct DTOEventPvrRankingReward;
+struct DTOEventPvrSpecialCostume;
+struct DTOEventTvrRankingTeamReward;
+struct DTOEventTvrTeamConversation;
+struct DTOEventTvrTeamPlaystyle;
+struct DTOEventTvrTeamPointReward;
+}  // namespace DTO
 
 namespace DTO::Accessor {
 

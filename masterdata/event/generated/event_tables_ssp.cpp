@@ -3,6 +3,7 @@
 #include "masterdata/event/generated/event_tables_ssp.h"
 
 #include "masterdata/event/event_message_lookup.h"
+#include "masterdata/event/event_tables.h"
 #include "masterdata/event/master_data_accessor_event_tables.h"
 #include "masterdata/master_data_registry.h"
 

@@ -14,6 +14,7 @@
 #include "server/fault_switches.h"
 #include "tests/app/download/download_fixture.h"
 #include "ui/popup_manager.h"
+#include "masterdata/catalogue/misc_accessors.h"
 
 namespace Velmo::AppDownloadTests {
 namespace {

@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "masterdata/catalogue/catalogue.h"
+#include "masterdata/catalogue/gacha_accessors.h"
 #include "masterdata/file_key.h"
 #include "masterdata/master_data_accessor.h"
 #include "tests/masterdata/catalogue/catalogue_tables.h"

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "masterdata/catalogue/misc_accessors.h"
 #include "masterdata/dto_cache.h"
 #include "masterdata/folder_csv_loader.h"
 #include "masterdata/master_data_accessor.h"

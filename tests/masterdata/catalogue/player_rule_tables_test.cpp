@@ -15,6 +15,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include "masterdata/catalogue/catalogue.h"
+#include "masterdata/catalogue/lesson_accessors.h"
+#include "masterdata/catalogue/reward_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/master_data_manager.h"
 #include "tools/masterdata_fixture.h"

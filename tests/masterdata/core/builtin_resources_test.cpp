@@ -101,12 +101,20 @@ TEST_F(BuiltInResourcesTest, EveryMessageTheCodeCitesIsShippedUnderItsName) {
   const std::map<std::string, int32_t> ids = MessageDefineIds();
   ASSERT_GT(ids.size(), 400u);
 
-  // Each shipped row is the MessageDefine constant of its name, with both texts.
+  // Each shipped row under a MessageDefine name is that constant, with both
+  // texts. A row cited only by its id (the download flow's texts) has a
+  // name of its own, which must not be one MessageDefine gives another id,
+  // and its id must not be one MessageDefine names otherwise.
+  std::map<int32_t, std::string> names;
+  for (const auto& [name, id] : ids) names.emplace(id, name);
   for (const DTO::DTOMessage& row : messages->dataList()) {
     SCOPED_TRACE(row.messageId);
     auto it = ids.find(row.messageId);
-    ASSERT_NE(it, ids.end()) << "not a MessageDefine name";
-    EXPECT_EQ(it->second, row.id);
+    if (it != ids.end()) {
+      EXPECT_EQ(it->second, row.id);
+    } else {
+      EXPECT_FALSE(names.contains(row.id)) << "id " << row.id << " is MessageDefine's " << names[row.id];
+    }
     EXPECT_FALSE(row.message.empty());
     EXPECT_FALSE(row.messageKo.empty());
   }

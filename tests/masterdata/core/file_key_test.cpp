@@ -4,6 +4,7 @@
 
 #include "master_data_test_support.h"
 #include "masterdata/file_key.h"
+#include "masterdata/catalogue/gacha_accessors.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "masterdata/event/event_services.h"
+#include "masterdata/event/event_tables.h"
 #include "masterdata/event/event_term.h"
 #include "tests/masterdata/catalogue/round_trip.h"
 #include "tests/masterdata/core/master_data_test_support.h"

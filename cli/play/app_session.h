@@ -1,0 +1,58 @@
+// The play session over the app itself: the app's start-up (AppBoot, the
+// settings file, the resource version applied to both bundle groups and
+// their preparation, a new player registered when none is stored) and then
+// the app's login, which leads through the download question to the
+// download page and, after the download, to the home page. It runs against
+// the local game server and asset store of LocalServices, at 30 frames a
+// second; the page, the progress and what is under way are read from the
+// app's own navigator, API queue and download manager.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "cli/play/play_session.h"
+
+namespace Velmo::Engine {
+class Runtime;
+}
+
+namespace Velmo::Cli::Play {
+
+class LocalServices;
+
+struct AppSessionOptions {
+  std::string dataDir;  // the app's folders are set up by the caller; the store goes below
+  std::string nickName = "Velmo";
+};
+
+class AppSession : public PlaySession {
+ public:
+  explicit AppSession(AppSessionOptions options);
+  ~AppSession() override;
+  AppSession(const AppSession&) = delete;
+  AppSession& operator=(const AppSession&) = delete;
+
+  bool Start(std::string& error) override;
+  void Step() override;
+  double FrameSeconds() const override;
+  bool IsBusy() const override;
+  std::string CurrentPage() const override;
+  std::optional<DownloadProgress> Progress() const override;
+  std::string Notice() const override;
+
+ private:
+  class StartUp;
+  class DownloadCounter;
+
+  void Shutdown();
+
+  AppSessionOptions options_;
+  std::unique_ptr<LocalServices> services_;
+  std::unique_ptr<Engine::Runtime> runtime_;
+  std::unique_ptr<DownloadCounter> counter_;
+  std::unique_ptr<StartUp> startUp_;
+  std::shared_ptr<std::string> page_;  // the page on top, as the page watcher heard it
+};
+
+}  // namespace Velmo::Cli::Play

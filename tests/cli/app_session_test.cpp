@@ -1,0 +1,141 @@
+// The checked-in first-run script over the app session: a fresh install
+// reads the settings file from the local asset store, registers with the
+// local game server (both started on 127.0.0.1 by the session), logs in,
+// accepts the download, passes the download page with its progress and
+// ends on the home page "mypage", with the same transcript on every run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "cli/play/app_session.h"
+#include "cli/play/play_loop.h"
+#include "engine/core/resources.h"
+#include "engine/io/app_folders.h"
+#include "engine/ui/ui_driver.h"
+#include "framework/config/game_config.h"
+#include "framework/game/game_date_time.h"
+#include "framework/game/scene_object_manager.h"
+#include "framework/game/velmo_save_data.h"
+#include "masterdata/message_services.h"
+#include "net/networking_config.h"
+#include "tests/engine/io/temp_folder.h"
+#include "ui/ui_settings.h"
+
+namespace {
+
+using namespace Velmo;
+
+void ResetClientState() {
+  Game::VelmoSaveData::ResetForTests();
+  Game::GameDateTime::ResetForTests();
+  Game::SceneObjectManager::ResetForTests();
+  Networking::NetworkingConfig::ResetSettings();
+  Game::GameConfig::Reset();
+  MasterData::MessageServices::Reset();
+  UI::UISettings::Reset();
+  Engine::Resources::Clear();
+  Engine::UIDriver::Reset();
+}
+
+std::string ReadWhole(const std::string& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class AppSessionTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    ResetClientState();
+    Engine::AppFolders::Reset();
+  }
+
+  // One run of the script: a fresh install, or one that keeps `folder`.
+  std::string Run(const std::string& script, int* status, const std::string& folder = "") {
+    Testing::TempFolder dir;
+    const std::string data = folder.empty() ? dir.path() : folder;
+    ResetClientState();
+    Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(data + "/app"));
+    Cli::Play::AppSessionOptions options;
+    options.dataDir = data;
+    std::istringstream in(script);
+    std::ostringstream out;
+    {
+      Cli::Play::AppSession session(options);
+      *status = Cli::Play::RunPlay(session, in, out, Cli::Play::PlayOptions{});
+    }
+    return out.str();
+  }
+};
+
+TEST_F(AppSessionTest, TheFirstRunScriptEndsOnTheHomePageTheSameWayTwice) {
+  const std::string script = ReadWhole(VELMO_FIRST_RUN_SCRIPT);
+  ASSERT_FALSE(script.empty());
+  int status = -1;
+  const std::string first = Run(script, &status);
+  EXPECT_EQ(status, 0) << first;
+  const std::string second = Run(script, &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(first, second);
+
+  // The start-up and the login end on the title under the download
+  // question, whose buttons alone can be tapped.
+  EXPECT_EQ(first.rfind("== page title ==\n", 0), 0u) << first;
+  EXPECT_NE(first.find("[1] PopupManager/DownloadConfirmationPopup/PopupBody/ButtonRoot/Negative"), std::string::npos)
+      << first;
+  EXPECT_NE(first.find("[2] PopupManager/DownloadConfirmationPopup/PopupBody/ButtonRoot/Positive"), std::string::npos);
+  // Accepting passes the download page, whose files and bytes end whole,
+  // and the login after it opens the home page.
+  // (The byte count follows the shipped message table, which the master
+  // package carries.)
+  const std::regex arrival(
+      "tap PopupManager/DownloadConfirmationPopup/PopupBody/ButtonRoot/Positive\n"
+      "passed page download/index\n"
+      "download: 5/5 files, ([0-9]+)/\\1 bytes \\(100%\\)\n== page mypage ==\npopups: none\n");
+  EXPECT_TRUE(std::regex_search(first, arrival)) << first;
+  EXPECT_NE(first.find("AppliSceneManager/MainContent/Title  text \"My page\""), std::string::npos) << first;
+  EXPECT_EQ(first.find("note: "), std::string::npos) << first;
+  EXPECT_NE(first.find("end of input\n"), std::string::npos);
+}
+
+TEST_F(AppSessionTest, DecliningTheDownloadReturnsToTheTitleWithNothingFetched) {
+  int status = -1;
+  const std::string transcript = Run("1\n", &status);
+  EXPECT_EQ(status, 0) << transcript;
+  const std::string last = transcript.substr(transcript.rfind("== page "));
+  EXPECT_EQ(last.rfind("== page title ==\npopups: none\n", 0), 0u) << transcript;
+  EXPECT_NE(last.find("AppliSceneManager/MainContent/Title  text \"Velmo\""), std::string::npos) << last;
+  EXPECT_EQ(transcript.find("download: "), std::string::npos) << "nothing was fetched";
+}
+
+TEST_F(AppSessionTest, AKeptDataFolderLogsInWithItsAccountStraightToTheHomePage) {
+  Testing::TempFolder dir;
+  int status = -1;
+  const std::string first = Run(ReadWhole(VELMO_FIRST_RUN_SCRIPT), &status, dir.path());
+  ASSERT_EQ(status, 0) << first;
+  const std::string again = Run("", &status, dir.path());
+  EXPECT_EQ(status, 0) << again;
+  // No question and no download: the stored account and bundles serve.
+  EXPECT_EQ(again.find("DownloadConfirmationPopup"), std::string::npos) << again;
+  EXPECT_EQ(again.find("download: "), std::string::npos) << again;
+  EXPECT_NE(again.find("passed page title\n== page mypage ==\n"), std::string::npos) << again;
+}
+
+TEST_F(AppSessionTest, AnAccountTheServerDoesNotKnowEndsAtTheErrorPopupWithANote) {
+  Testing::TempFolder dir;
+  int status = -1;
+  ASSERT_NE(Run(ReadWhole(VELMO_FIRST_RUN_SCRIPT), &status, dir.path()).find("== page mypage =="), std::string::npos);
+  // The game server forgets its players; the app keeps its account.
+  std::filesystem::remove_all(dir.path() + "/game-server");
+  const std::string transcript = Run("", &status, dir.path());
+  EXPECT_EQ(status, 0) << transcript;
+  EXPECT_NE(transcript.find("\nnote: the client shows an error: "), std::string::npos) << transcript;
+  EXPECT_NE(transcript.find("[1] PopupManager/MessageSmallPopup/PopupBody/ButtonRoot/Positive"), std::string::npos)
+      << "the error popup's way back is the one thing to tap";
+}
+
+}  // namespace
