@@ -1,5 +1,6 @@
 #include "masterdata/lookups/card_board_lookups.h"
 
+#include "masterdata/catalogue/card_accessors.h"
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "masterdata/catalogue/challenge_accessors.h"
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"
 

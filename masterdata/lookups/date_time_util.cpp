@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/game/game_date_time.h"
+#include "masterdata/catalogue/misc_accessors.h"
 #include "masterdata/event/event_term.h"
 #include "masterdata/master_data_accessor.h"
 

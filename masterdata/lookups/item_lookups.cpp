@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "masterdata/catalogue/item_accessors.h"
+#include "masterdata/catalogue/misc_accessors.h"
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"
 

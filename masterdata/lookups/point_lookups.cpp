@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "masterdata/catalogue/item_accessors.h"
+#include "masterdata/catalogue/shop_accessors.h"
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"
 

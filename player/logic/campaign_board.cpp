@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "masterdata/catalogue/campaign_accessors.h"
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/store/user_data.h"

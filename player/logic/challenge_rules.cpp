@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <string_view>
 
+#include "masterdata/catalogue/challenge_accessors.h"
+#include "masterdata/catalogue/chara_accessors.h"
+#include "masterdata/catalogue/gacha_accessors.h"
+#include "masterdata/catalogue/item_accessors.h"
+#include "masterdata/catalogue/reward_accessors.h"
 #include "masterdata/lookups/challenge_lookups.h"
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"

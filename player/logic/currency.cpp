@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "masterdata/catalogue/item_accessors.h"
 #include "masterdata/lookups/date_time_util.h"
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "masterdata/catalogue/tutorial_accessors.h"
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/store/user_data.h"

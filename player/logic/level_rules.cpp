@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "masterdata/catalogue/lesson_accessors.h"
 #include "masterdata/lookups/date_time_util.h"
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "masterdata/catalogue/item_accessors.h"
+#include "masterdata/catalogue/reward_accessors.h"
+#include "masterdata/catalogue/shop_accessors.h"
 #include "masterdata/lookups/date_time_util.h"
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"

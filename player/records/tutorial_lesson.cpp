@@ -1,3 +1,4 @@
+#include "masterdata/catalogue/tutorial_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/records/progress.h"
 

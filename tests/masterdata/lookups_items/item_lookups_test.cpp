@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "masterdata/catalogue/card_accessors.h"
 #include "masterdata/lookups/card_board_lookups.h"
 #include "masterdata/lookups/challenge_lookups.h"
 #include "masterdata/lookups/gacha_lookups.h"

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+#include "masterdata/catalogue/chara_accessors.h"
+#include "masterdata/catalogue/lesson_accessors.h"
 #include "masterdata/master_data_accessor.h"
 
 namespace {
