@@ -1,10 +1,10 @@
 // The card-skill description reads two ordinary game tables, so it lives
 // apart from the rest of the message lookups.
+#include "masterdata/catalogue/card_accessors.h"
+#include "masterdata/catalogue/item_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
-#include "masterdata/catalogue/card_accessors.h"
-#include "masterdata/catalogue/item_accessors.h"
 
 namespace DTO::Accessor {
 

@@ -14,12 +14,12 @@
 #include "engine/core/date_time.h"
 #include "framework/game/main_thread_delegator.h"
 #include "framework/storage/local_file.h"
+#include "masterdata/catalogue/misc_accessors.h"
 #include "masterdata/dto_cache.h"
 #include "masterdata/master_data_accessor.h"
 #include "net/endpoints/log_bgm_request.h"
 #include "net/game/api_manager.h"
 #include "ui/indicator_manager.h"
-#include "masterdata/catalogue/misc_accessors.h"
 
 namespace Velmo::AppDownload {
 

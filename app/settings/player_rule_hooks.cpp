@@ -1,8 +1,15 @@
 #include "app/settings/player_rule_hooks.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "app/settings/appli_save_data.h"
 #include "app/tutorial/tutorial_manager.h"
+#include "player/logic/lesson_progress_rules.h"
 #include "player/logic/rule_hooks.h"
+#include "player/logic/shop_rules.h"
+#include "player/store/user_data.h"
 
 namespace Velmo::App {
 
@@ -27,6 +34,13 @@ void InstallPlayerRuleHooks() {
         record.notify = notice.notify;
         AppliSaveData::Save();
       });
+  // A main story read asks the store whether a lesson chapter opened; the
+  // rule that answers lives with the lesson rules.
+  Player::UserData::SetNewReleaseLessonCheck([] { return Logic::CheckNewReleaseLesson(); });
+  Logic::ShopItem::SetSeenCheck([](std::int32_t masterId) {
+    const std::vector<std::int32_t>& seen = AppliSaveData::hasSeenShopItemIds();
+    return std::find(seen.begin(), seen.end(), masterId) != seen.end();
+  });
 }
 
 }  // namespace Velmo::App

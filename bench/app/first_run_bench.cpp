@@ -30,13 +30,13 @@
 #include "engine/io/file_system.h"
 #include "engine/net/http_client.h"
 #include "framework/config/game_config.h"
+#include "masterdata/catalogue/card_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/master_data_manager.h"
 #include "net/networking_config.h"
 #include "server/asset_store.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tools/asset_store_fixture.h"
-#include "masterdata/catalogue/card_accessors.h"
 
 namespace Velmo::Bench {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "masterdata/master_data_accessor.h"
 #include "masterdata/catalogue/card_accessors.h"
+#include "masterdata/master_data_accessor.h"
 
 namespace Velmo::Player {
 

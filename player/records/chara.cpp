@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "masterdata/master_data_accessor.h"
 #include "masterdata/catalogue/chara_accessors.h"
+#include "masterdata/master_data_accessor.h"
 
 namespace Velmo::Logic {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "framework/util/string_util.h"
+#include "masterdata/catalogue/lesson_accessors.h"
+#include "masterdata/catalogue/misc_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/event/event_master_rules.h"
 #include "player/store/user_data.h"
-#include "masterdata/catalogue/lesson_accessors.h"
-#include "masterdata/catalogue/misc_accessors.h"
 
 namespace Velmo::Player {
 

@@ -2,9 +2,9 @@
 
 #include <limits>
 
+#include "masterdata/catalogue/item_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/event/event_master_rules.h"
-#include "masterdata/catalogue/item_accessors.h"
 
 namespace Velmo::Logic {
 

@@ -1,7 +1,7 @@
 #include "player/records/lesson_turns.h"
 
-#include "masterdata/master_data_accessor.h"
 #include "masterdata/catalogue/item_accessors.h"
+#include "masterdata/master_data_accessor.h"
 
 namespace Velmo::Logic {
 

@@ -1,7 +1,7 @@
 #include "player/records/progress.h"
 
-#include "masterdata/master_data_accessor.h"
 #include "masterdata/catalogue/lesson_accessors.h"
+#include "masterdata/master_data_accessor.h"
 
 namespace Velmo::Logic {
 

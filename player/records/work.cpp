@@ -2,9 +2,9 @@
 
 #include "engine/core/date_time.h"
 #include "framework/game/game_date_time.h"
+#include "masterdata/catalogue/work_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/event/event_master_rules.h"
-#include "masterdata/catalogue/work_accessors.h"
 
 namespace Velmo::Logic {
 

@@ -1,8 +1,8 @@
 #include "net/endpoints/prize/lottery_result_info_request.h"
 
+#include "masterdata/catalogue/misc_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/event/event_master_rules.h"
-#include "masterdata/catalogue/misc_accessors.h"
 
 namespace Velmo::API {
 

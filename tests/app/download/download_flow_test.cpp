@@ -9,12 +9,12 @@
 #include "assets/download_asset_manager.h"
 #include "engine/io/file_system.h"
 #include "engine/io/free_space.h"
+#include "masterdata/catalogue/misc_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_master_accessor.h"
 #include "server/fault_switches.h"
 #include "tests/app/download/download_fixture.h"
 #include "ui/popup_manager.h"
-#include "masterdata/catalogue/misc_accessors.h"
 
 namespace Velmo::AppDownloadTests {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "master_data_test_support.h"
-#include "masterdata/file_key.h"
 #include "masterdata/catalogue/gacha_accessors.h"
+#include "masterdata/file_key.h"
 
 namespace {
 
