@@ -107,14 +107,23 @@ void UserData::SetGenderListener(std::function<void(std::int32_t)> listener) {
   Store().genderListener_ = std::move(listener);
 }
 
+namespace {
+
+// Installed at start-up, before any scene holds the store, so it lives
+// beside it rather than in it.
+std::function<bool()>& NewReleaseLessonCheck() {
+  static std::function<bool()> check;
+  return check;
+}
+
+}  // namespace
+
 bool UserData::CheckNewReleaseLesson() {
-  const std::function<bool()>& check = Store().newReleaseLessonCheck_;
+  const std::function<bool()>& check = NewReleaseLessonCheck();
   return check ? check() : false;
 }
 
-void UserData::SetNewReleaseLessonCheck(std::function<bool()> check) {
-  Store().newReleaseLessonCheck_ = std::move(check);
-}
+void UserData::SetNewReleaseLessonCheck(std::function<bool()> check) { NewReleaseLessonCheck() = std::move(check); }
 
 // Merges ---------------------------------------------------------------------
 

@@ -132,7 +132,6 @@ class UserData : public Util::SingletonComponent<UserData> {
   bool dirty_ = false;
   ChangeNotification updateDelegate_;
   std::function<void(std::int32_t)> genderListener_;
-  std::function<bool()> newReleaseLessonCheck_;
   Engine::Runtime::HookId hook_ = 0;
 };
 
