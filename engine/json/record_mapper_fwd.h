@@ -28,7 +28,9 @@ boost::json::value RecordValue(const T& record);
 
 }  // namespace Velmo::Engine::Json
 
-// At global scope, after the record's definition; T fully qualified.
+// At global scope, after the record's definition; T fully qualified. T is a
+// type in template arguments and declarations, where parentheses cannot go.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define VELMO_JSON_EXTERN_RECORD(T) \
   namespace Velmo::Engine::Json::detail { \
   extern template bool ReadRecord<T>(T&, const ::boost::json::value&, ReadContext&); \
@@ -45,3 +47,4 @@ boost::json::value RecordValue(const T& record);
   template ::boost::json::value RecordValue<T>(const T&); \
   } \
   static_assert(true, "")
+// NOLINTEND(bugprone-macro-parentheses)
