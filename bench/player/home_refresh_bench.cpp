@@ -25,7 +25,9 @@
 #include "masterdata/master_data_accessor.h"
 #include "player/logic/currency.h"
 #include "player/logic/level_rules.h"
+#include "player/logic/memory_marks.h"
 #include "player/logic/point_recovery.h"
+#include "player/logic/running_status.h"
 #include "player/logic/shop_rules.h"
 #include "player/store/user_data.h"
 #include "tools/master_fixture.h"
@@ -77,14 +79,17 @@ bool ShopBadge() {
 void HomeRefresh(benchmark::State& state) {
   for (auto _ : state) {
     std::int64_t sum = Logic::Level() + Logic::MaxLP() + Logic::MaxAP() + Logic::LessonPoint() + Logic::WorkPoint() +
-                       Logic::TotalDiamond() + Logic::IsLimitationContent() + ShopBadge();
+                       Logic::TotalDiamond() + Logic::IsLimitationContent() + ShopBadge() +
+                       Logic::IsValidLessonStatus(0) + Logic::HasAnyValidWorkStatus(0) + Logic::HasUnreadMemory() +
+                       Logic::HasUnreadAlbum();
     benchmark::DoNotOptimize(sum);
   }
 }
 
 // One read of every record the queries above stand on: the level and point
 // rows, each shop row with the reward and item rows it names (found by key,
-// as any reader must), and the player's items and currencies.
+// as any reader must), the player's items and currencies, running lessons
+// and their memory records (stories, movies, voices, cards).
 void OnePass(benchmark::State& state) {
   const Player::User& user = Player::UserData::data();
   auto& rewards = MasterDataAccessor::reward();
@@ -100,6 +105,12 @@ void OnePass(benchmark::State& state) {
     }
     for (const auto& item : user.Item) sum += item.number;
     for (const auto& currency : user.Currency) sum += currency.free;
+    for (const auto& status : user.Lesson.Status) sum += status.status;
+    for (const auto& story : user.Memory.Story.Chara) sum += story.unlockedMasterId;
+    for (const auto& story : user.Memory.Story.Card) sum += story.groupNo;
+    for (const auto& movie : user.Memory.Movie) sum += movie.id;
+    for (const auto& voice : user.Memory.Voice) sum += voice.id;
+    for (const auto& card : user.Memory.Card) sum += card.id;
     benchmark::DoNotOptimize(sum);
   }
 }
