@@ -13,6 +13,7 @@
 #include "net/endpoints/user_register_request.h"
 #include "net/game/api_manager.h"
 #include "net/networking_config.h"
+#include "tests/net/network_frames.h"
 
 namespace Velmo::NetTests {
 
@@ -77,20 +78,10 @@ void NetTest::RestartServer(Server::GameServerOptions options) {
 }
 
 bool NetTest::RunUntil(const std::function<bool()>& done, int maxFrames) {
-  for (int i = 0; i < maxFrames; ++i) {
-    if (done()) return true;
-    Engine::HttpClient::Default().WaitForActivity(50);
-    harness->Step();
-  }
-  return done();
+  return ::Velmo::Testing::RunNetworkFramesUntil(*harness, done, maxFrames, 50);
 }
 
-void NetTest::StepFrames(int frames) {
-  for (int i = 0; i < frames; ++i) {
-    Engine::HttpClient::Default().WaitForActivity(20);
-    harness->Step();
-  }
-}
+void NetTest::StepFrames(int frames) { ::Velmo::Testing::StepNetworkFrames(*harness, frames, 20); }
 
 std::vector<Server::RequestRecord> NetTest::LogFor(const std::string& path) const {
   std::vector<Server::RequestRecord> out;

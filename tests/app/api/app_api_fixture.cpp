@@ -31,6 +31,7 @@
 #include "net/game/api_manager.h"
 #include "net/networking_config.h"
 #include "tests/net/local_server_client.h"
+#include "tests/net/network_frames.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/indicator_manager.h"
 #include "ui/popup_factory.h"
@@ -149,20 +150,10 @@ void AppApiTest::TearDown() {
 }
 
 bool AppApiTest::RunUntil(const std::function<bool()>& done, int maxFrames) {
-  for (int i = 0; i < maxFrames; ++i) {
-    if (done()) return true;
-    Engine::HttpClient::Default().WaitForActivity(20);
-    harness->Step();
-  }
-  return done();
+  return ::Velmo::Testing::RunNetworkFramesUntil(*harness, done, maxFrames, 20);
 }
 
-void AppApiTest::StepFrames(int frames) {
-  for (int i = 0; i < frames; ++i) {
-    Engine::HttpClient::Default().WaitForActivity(5);
-    harness->Step();
-  }
-}
+void AppApiTest::StepFrames(int frames) { ::Velmo::Testing::StepNetworkFrames(*harness, frames, 5); }
 
 void AppApiTest::Register() {
   auto registration = AppliAPIManager::CreateRegisterRequest();

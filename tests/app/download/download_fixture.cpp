@@ -31,6 +31,7 @@
 #include "net/game/api_manager.h"
 #include "net/networking_config.h"
 #include "tests/net/local_server_client.h"
+#include "tests/net/network_frames.h"
 #include "ui/popup_factory.h"
 #include "ui/popup_manager.h"
 #include "ui/ui_kit.h"
@@ -204,20 +205,10 @@ void DownloadFlowTest::RegisterAndLogin() {
 }
 
 bool DownloadFlowTest::RunUntil(const std::function<bool()>& done, int maxFrames) {
-  for (int i = 0; i < maxFrames; ++i) {
-    if (done()) return true;
-    Engine::HttpClient::Default().WaitForActivity(50);
-    harness->Step();
-  }
-  return done();
+  return ::Velmo::Testing::RunNetworkFramesUntil(*harness, done, maxFrames, 50);
 }
 
-void DownloadFlowTest::StepFrames(int frames) {
-  for (int i = 0; i < frames; ++i) {
-    Engine::HttpClient::Default().WaitForActivity(20);
-    harness->Step();
-  }
-}
+void DownloadFlowTest::StepFrames(int frames) { ::Velmo::Testing::StepNetworkFrames(*harness, frames, 20); }
 
 UI::MessagePopup* DownloadFlowTest::WaitForPopup() {
   UI::MessagePopup* popup = nullptr;
