@@ -100,6 +100,16 @@ bool GameServer::Start(std::string* error) {
       SetError(error, why + ": " + options_.stateFile);
       return false;
     }
+    // A file of an older server may keep transfer passwords as plain hashes.
+    bool upgraded = false;
+    for (const std::string& id : players_.PlayerIds()) {
+      std::optional<Player> player = players_.Find(id);
+      if (player && UpgradeStoredLinkPassword(*player)) {
+        players_.Put(*player);
+        upgraded = true;
+      }
+    }
+    if (upgraded) SaveState();
   }
 
   std::unique_ptr<httplib::Server> http;
