@@ -74,38 +74,22 @@ AssetStoreOptions AssetStoreOptions::Defaults(std::string rootFolder) {
 }
 
 void AssetRequestLog::Add(AssetRequestRecord record) {
-  std::lock_guard lock(mutex_);
-  peak_ = std::max(peak_, record.openAtArrival);
-  records_.push_back(std::move(record));
-}
-
-std::vector<AssetRequestRecord> AssetRequestLog::Entries() const {
-  std::lock_guard lock(mutex_);
-  return records_;
+  std::size_t peak = peak_.load();
+  while (record.openAtArrival > peak && !peak_.compare_exchange_weak(peak, record.openAtArrival)) {
+  }
+  records_.Add(std::move(record));
 }
 
 std::vector<AssetRequestRecord> AssetRequestLog::EntriesFor(std::string_view path) const {
-  std::lock_guard lock(mutex_);
   std::vector<AssetRequestRecord> out;
-  for (const auto& record : records_) {
-    if (record.path == path) out.push_back(record);
+  for (auto& record : records_.Entries()) {
+    if (record.path == path) out.push_back(std::move(record));
   }
   return out;
 }
 
-std::size_t AssetRequestLog::Size() const {
-  std::lock_guard lock(mutex_);
-  return records_.size();
-}
-
-std::size_t AssetRequestLog::PeakOpen() const {
-  std::lock_guard lock(mutex_);
-  return peak_;
-}
-
 void AssetRequestLog::Clear() {
-  std::lock_guard lock(mutex_);
-  records_.clear();
+  records_.Clear();
   peak_ = 0;
 }
 

@@ -6,6 +6,7 @@
 // requests it was serving at once.
 #pragma once
 
+#include "server/bounded_log.h"
 #include "server/fault_switches.h"
 
 #include <atomic>
@@ -48,20 +49,28 @@ struct AssetRequestRecord {
   std::size_t openAtArrival = 0;
 };
 
+// Bounded like the game server's log: the latest 1,000 requests by
+// default. The peak counts every request since the last Clear, also those
+// no longer kept.
 class AssetRequestLog {
  public:
+  static constexpr std::size_t kDefaultCapacity = BoundedLog<AssetRequestRecord>::kDefaultCapacity;
+
+  explicit AssetRequestLog(std::size_t capacity = kDefaultCapacity) : records_(capacity) {}
+
+  void SetCapacity(std::size_t capacity) { records_.SetCapacity(capacity); }
+  std::size_t Capacity() const { return records_.Capacity(); }
   void Add(AssetRequestRecord record);
-  std::vector<AssetRequestRecord> Entries() const;
+  std::vector<AssetRequestRecord> Entries() const { return records_.Entries(); }
   std::vector<AssetRequestRecord> EntriesFor(std::string_view path) const;
-  std::size_t Size() const;
+  std::size_t Size() const { return records_.Size(); }
   // The most requests that were ever served at once.
-  std::size_t PeakOpen() const;
+  std::size_t PeakOpen() const { return peak_.load(); }
   void Clear();
 
  private:
-  mutable std::mutex mutex_;
-  std::vector<AssetRequestRecord> records_;
-  std::size_t peak_ = 0;
+  BoundedLog<AssetRequestRecord> records_;
+  std::atomic<std::size_t> peak_{0};
 };
 
 class AssetStore {

@@ -30,6 +30,7 @@
 #include <chrono>
 #include <memory>
 #include <sstream>
+#include <string_view>
 
 namespace Velmo::Server {
 
@@ -47,6 +48,13 @@ void SetError(std::string* error, std::string text) {
 }
 
 constexpr std::size_t kMaxBodyBytes = std::size_t{8} * 1024 * 1024;
+
+// The prize-winner registry and the refund carry names, addresses, phone
+// numbers, mail addresses and bank accounts both ways: the client never
+// logs their bodies, and the verbose console leaves them out as well.
+bool CarriesPersonalData(std::string_view path) {
+  return path.starts_with("personal/") || path.starts_with("repayment/");
+}
 
 }  // namespace
 
@@ -100,6 +108,16 @@ bool GameServer::Start(std::string* error) {
       SetError(error, why + ": " + options_.stateFile);
       return false;
     }
+    // A file of an older server may keep transfer passwords as plain hashes.
+    bool upgraded = false;
+    for (const std::string& id : players_.PlayerIds()) {
+      std::optional<Player> player = players_.Find(id);
+      if (player && UpgradeStoredLinkPassword(*player)) {
+        players_.Put(*player);
+        upgraded = true;
+      }
+    }
+    if (upgraded) SaveState();
   }
 
   std::unique_ptr<httplib::Server> http;
@@ -225,12 +243,22 @@ void GameServer::Console(const RequestRecord& record, const ExchangeResponse& re
     for (const auto& [name, value] : record.headers.Entries()) {
       line << "\n  > " << name << ": " << value;
     }
-    line << "\n  > body: " << record.rawBody;
-    if (record.bodyEncrypted) line << "\n  > post: " << boost::json::serialize(record.post);
+    const bool personal = CarriesPersonalData(record.path);
+    constexpr std::string_view kLeftOut = "(personal data, left out)";
+    if (personal) {
+      line << "\n  > body: " << kLeftOut;
+    } else {
+      line << "\n  > body: " << record.rawBody;
+      if (record.bodyEncrypted) line << "\n  > post: " << boost::json::serialize(record.post);
+    }
     for (const auto& [name, value] : response.headers.Entries()) {
       line << "\n  < " << name << ": " << value;
     }
-    line << "\n  < body: " << response.body;
+    if (personal) {
+      line << "\n  < body: " << kLeftOut;
+    } else {
+      line << "\n  < body: " << response.body;
+    }
   }
   options_.console(line.str());
 }

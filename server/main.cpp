@@ -22,7 +22,8 @@ void Usage() {
                "                    [--encrypt-responses off|on|like-request] [--verbose]\n"
                "                    [--assets FOLDER]\n"
                "  --port 0 (the default) picks a free port.\n"
-               "  --verbose also prints headers and bodies, keys included.\n";
+               "  --verbose also prints headers and bodies, keys included; the bodies of the\n"
+               "            personal and refund endpoints are left out.\n";
 }
 
 bool ParsePort(const std::string& text, int& port) {

@@ -1,16 +1,14 @@
-// The latest exchanges the server answered, in arrival order, for tests to
-// read. Only the last `Capacity()` are kept, so a long-running server does
-// not grow without bound. Written by the worker threads, read from any thread.
+// The game server's log of the exchanges it answered: the latest 1,000 by
+// default (see BoundedLog), for tests to read.
 #pragma once
 
+#include "server/bounded_log.h"
 #include "server/header_map.h"
 
 #include <boost/json/value.hpp>
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -45,29 +43,6 @@ struct RequestRecord {
   bool responseSigned = false;
 };
 
-class RequestLog {
- public:
-  static constexpr std::size_t kDefaultCapacity = 1000;
-
-  explicit RequestLog(std::size_t capacity = kDefaultCapacity) : capacity_(capacity) {}
-
-  // Drops the oldest records beyond the new capacity.
-  void SetCapacity(std::size_t capacity);
-  std::size_t Capacity() const;
-
-  void Add(RequestRecord record);
-  std::vector<RequestRecord> Entries() const;
-  std::size_t Size() const;
-  // The latest record, or an empty one when nothing was logged yet.
-  RequestRecord Last() const;
-  void Clear();
-
- private:
-  void TrimLocked();
-
-  mutable std::mutex mutex_;
-  std::size_t capacity_;
-  std::deque<RequestRecord> records_;
-};
+using RequestLog = BoundedLog<RequestRecord>;
 
 }  // namespace Velmo::Server

@@ -41,6 +41,8 @@ struct GameServerOptions {
   ResponseEncryption responseEncryption = ResponseEncryption::LikeRequest;
   // Console lines name the endpoint and result only; with verbose they also
   // carry headers and bodies, keys included, so it is for debugging by hand.
+  // The bodies of the prize-winner and refund endpoints are left out even
+  // then: they carry personal data.
   bool verbose = false;
   ConsoleSink console;  // null: silent
   ServerClock clock;    // null: the system clock

@@ -177,6 +177,30 @@ std::optional<std::string> RandomAlphanumeric(std::size_t length) {
   return out;
 }
 
+std::optional<std::string> RandomBytes(std::size_t length) {
+  std::string out(length, '\0');
+  if (length > static_cast<std::size_t>(1) << 20) return std::nullopt;
+  if (length > 0 && RAND_bytes(reinterpret_cast<unsigned char*>(out.data()), static_cast<int>(length)) != 1) {
+    return std::nullopt;
+  }
+  return out;
+}
+
+std::optional<std::string> Pbkdf2Sha256(std::string_view password, std::string_view salt, int iterations,
+                                        std::size_t length) {
+  constexpr std::size_t kLimit = std::size_t{1} << 20;
+  if (iterations < 1 || length == 0 || length > kLimit || password.size() > kLimit || salt.size() > kLimit) {
+    return std::nullopt;
+  }
+  std::string out(length, '\0');
+  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), Bytes(salt), static_cast<int>(salt.size()),
+                        iterations, EVP_sha256(), static_cast<int>(length),
+                        reinterpret_cast<unsigned char*>(out.data())) != 1) {
+    return std::nullopt;
+  }
+  return out;
+}
+
 bool IsLowerHex(std::string_view text, std::size_t length) {
   if (text.size() != length) return false;
   for (const char c : text) {

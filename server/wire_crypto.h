@@ -34,6 +34,14 @@ bool ConstantTimeEquals(std::string_view a, std::string_view b);
 // nullopt when the generator fails, so no weak key is ever handed out.
 std::optional<std::string> RandomAlphanumeric(std::size_t length);
 
+// Bytes from the system's secure generator; nullopt when it fails.
+std::optional<std::string> RandomBytes(std::size_t length);
+
+// PBKDF2 with HMAC-SHA-256: `length` bytes stretched from the password and
+// salt. nullopt when OpenSSL refuses the arguments.
+std::optional<std::string> Pbkdf2Sha256(std::string_view password, std::string_view salt, int iterations,
+                                        std::size_t length);
+
 bool IsLowerHex(std::string_view text, std::size_t length);
 
 }  // namespace Velmo::Server::WireCrypto

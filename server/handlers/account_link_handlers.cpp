@@ -16,11 +16,70 @@ namespace json = boost::json;
 using namespace HandlerJson;
 
 constexpr std::size_t kCodeLength = 10;
-// Beside the record: the hash of the transfer password, never answered.
-constexpr std::string_view kPasswordKey = "linkPasswordHash";
+// Beside the record, never answered: the verifier of the transfer password,
+// "<scheme>$<iterations>$<salt>$<hash>" (salt and hash in Base64), with a
+// salt of its own for every password set.
+constexpr std::string_view kVerifierKey = "linkPasswordVerifier";
+constexpr std::string_view kScheme = "pbkdf2-sha256";
+// An earlier server kept SHA-256 hex of "<player id>:<password>" under this
+// key; a state file's old entry is stretched into a verifier of the scheme
+// below when the file is loaded, so its password still works.
+constexpr std::string_view kLegacyHashKey = "linkPasswordHash";
+constexpr std::string_view kLegacyScheme = "pbkdf2-sha256-over-sha256";
+constexpr int kIterations = 100000;
+constexpr std::size_t kSaltBytes = 16;
+constexpr std::size_t kHashBytes = 32;
+// What the record shows once a password is set: random bytes, so it says
+// that one is set and nothing of it.
+constexpr std::size_t kMarkerBytes = 8;
 
-std::string PasswordHash(const Player& player, const std::string& password) {
-  return WireCrypto::Sha256Hex(player.playerId + ":" + password);
+std::optional<std::string> MakeVerifier(std::string_view scheme, std::string_view secret) {
+  std::optional<std::string> salt = WireCrypto::RandomBytes(kSaltBytes);
+  if (!salt) return std::nullopt;
+  std::optional<std::string> hash = WireCrypto::Pbkdf2Sha256(secret, *salt, kIterations, kHashBytes);
+  if (!hash) return std::nullopt;
+  return std::string(scheme) + "$" + std::to_string(kIterations) + "$" + WireCrypto::Base64Encode(*salt) + "$" +
+         WireCrypto::Base64Encode(*hash);
+}
+
+// Splits "a$b$c$d" into its four parts; false for any other shape.
+bool SplitVerifier(std::string_view verifier, std::string_view (&parts)[4]) {
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::size_t dollar = verifier.find('$');
+    if (dollar == std::string_view::npos) return false;
+    parts[i] = verifier.substr(0, dollar);
+    verifier.remove_prefix(dollar + 1);
+  }
+  parts[3] = verifier;
+  return verifier.find('$') == std::string_view::npos;
+}
+
+bool PasswordMatches(const Player& player, const std::string& password) {
+  const std::string verifier = TextOf(player.state, kVerifierKey);
+  std::string_view parts[4];
+  if (!SplitVerifier(verifier, parts)) return false;
+  std::string secret = password;
+  if (parts[0] == kLegacyScheme) {
+    secret = WireCrypto::Sha256Hex(player.playerId + ":" + password);
+  } else if (parts[0] != kScheme) {
+    return false;
+  }
+  const std::string iterations(parts[1]);
+  if (iterations.empty() || iterations.size() > 7 || iterations.find_first_not_of("0123456789") != std::string::npos) {
+    return false;
+  }
+  const std::optional<std::string> salt = WireCrypto::Base64Decode(parts[2]);
+  const std::optional<std::string> expected = WireCrypto::Base64Decode(parts[3]);
+  if (!salt || !expected || expected->empty()) return false;
+  const std::optional<std::string> hash =
+      WireCrypto::Pbkdf2Sha256(secret, *salt, std::stoi(iterations), expected->size());
+  return hash && WireCrypto::ConstantTimeEquals(*hash, *expected);
+}
+
+std::optional<std::string> NewMarker() {
+  std::optional<std::string> bytes = WireCrypto::RandomBytes(kMarkerBytes);
+  if (!bytes) return std::nullopt;
+  return WireCrypto::Base64Encode(*bytes);
 }
 
 json::object& LinkOf(json::object& user) { return ObjectAt(user, "Link"); }
@@ -46,18 +105,23 @@ HandlerResult SetPassword(const json::value& post, PlayerContext& context, bool 
   if (codes.empty() || !codes.front().is_object()) {
     return HandlerResult::Error(ResultCode::kShowMessage, "no transfer code issued");
   }
-  const std::string hash = PasswordHash(*context.player, password);
-  context.player->state[kPasswordKey] = hash;
-  codes.front().get_object()["cryptedPassword"] = hash.substr(0, 16);
-  if (wholeUser) return HandlerResult::Ok(json::object{{"User", user}});
-  return HandlerResult::Ok(json::object{{"User", json::object{{"Link", LinkOf(user)}}}});
+  std::optional<std::string> verifier = MakeVerifier(kScheme, password);
+  std::optional<std::string> marker = NewMarker();
+  if (!verifier || !marker) return HandlerResult::Error(ResultCode::kInternalError, "the password could not be kept");
+  codes.front().get_object()["cryptedPassword"] = *marker;
+  json::object answer{{"User", wholeUser ? json::value(user) : json::object{{"Link", LinkOf(user)}}}};
+  // Last: a key added to or taken from the state moves the record.
+  context.player->state.erase(kLegacyHashKey);
+  context.player->state[kVerifierKey] = *verifier;
+  return HandlerResult::Ok(std::move(answer));
 }
 
 HandlerResult DisconnectCode(const json::value&, PlayerContext& context) {
   json::object& user = User(context);
   ArrayAt(LinkOf(user), "Code").clear();
-  context.player->state.erase(kPasswordKey);
-  return HandlerResult::Ok(json::object{{"User", user}});
+  json::object answer{{"User", user}};
+  context.player->state.erase(kVerifierKey);
+  return HandlerResult::Ok(std::move(answer));
 }
 
 // The player a code and password name, if both match.
@@ -70,8 +134,7 @@ std::optional<Player> ByCode(PlayerContext& context, const json::value& post) {
     if (!player) continue;
     json::array& codes = ArrayAt(LinkOf(User(*player, context.serverTime)), "Code");
     if (codes.empty() || !codes.front().is_object() || TextOf(codes.front().get_object(), "code") != code) continue;
-    const std::string stored = TextOf(player->state, kPasswordKey);
-    if (stored.empty() || !WireCrypto::ConstantTimeEquals(stored, PasswordHash(*player, password))) return std::nullopt;
+    if (!PasswordMatches(*player, password)) return std::nullopt;
     return player;
   }
   return std::nullopt;
@@ -163,6 +226,25 @@ HandlerResult DisconnectSocial(const json::value& post, PlayerContext& context) 
 constexpr EndpointAccess kTakeOver{false, false, true, false};
 
 }  // namespace
+
+bool UpgradeStoredLinkPassword(Player& player) {
+  const std::string legacy = TextOf(player.state, kLegacyHashKey);
+  if (legacy.empty()) return false;
+  std::optional<std::string> verifier = MakeVerifier(kLegacyScheme, legacy);
+  std::optional<std::string> marker = NewMarker();
+  if (!verifier || !marker) return false;
+  player.state[kVerifierKey] = *verifier;
+  player.state.erase(kLegacyHashKey);
+  json::value* user = player.state.if_contains("User");
+  json::object* record = user != nullptr ? user->if_object() : nullptr;
+  if (record != nullptr) {
+    for (json::value& row : ArrayAt(ObjectAt(*record, "Link"), "Code")) {
+      json::object* code = row.if_object();
+      if (code != nullptr && !TextOf(*code, "cryptedPassword").empty()) (*code)["cryptedPassword"] = *marker;
+    }
+  }
+  return true;
+}
 
 void RegisterAccountLinkHandlers(HandlerRegistry& registry) {
   registry.Register("link/code/create", CreateCode);

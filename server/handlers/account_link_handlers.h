@@ -1,5 +1,6 @@
 // The account link endpoints of the local server. A transfer code and its
-// password (kept as a salted hash beside the record) or a social account
+// password (kept as a salted, stretched verifier beside the record; the
+// record itself shows only a random marker) or a social account
 // is attached to a player; a get shows the account a code or social id
 // names, and a transfer hands its player id and common key, masked with
 // the request's GUID, to the calling device. A wrong code or password and
@@ -7,9 +8,16 @@
 #pragma once
 
 #include "server/handler_registry.h"
+#include "server/player_store.h"
 
 namespace Velmo::Server {
 
 void RegisterAccountLinkHandlers(HandlerRegistry& registry);
+
+// A player of an older state file whose password was kept as a plain hash:
+// the hash is stretched into a salted verifier and the record's marker
+// replaced, so nothing derived from the password is answered any more.
+// True when the player was changed.
+bool UpgradeStoredLinkPassword(Player& player);
 
 }  // namespace Velmo::Server

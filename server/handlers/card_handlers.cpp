@@ -110,7 +110,7 @@ Handler CharmUnlock(bool withItem) {
     if (Int(paid, countKey) < 1) return HandlerResult::Error(ResultCode::kShowMessage, "nothing to pay with");
     paid[countKey] = Int(paid, countKey) - 1;
     (*card)["flagCharmBoard"] = Int(*card, "flagCharmBoard") | (std::int64_t{1} << bit);
-    (*card)["extendParam1"] = Int(*card, "extendParam1") + 1;
+    (*card)["extendParam1"] = Real(*card, "extendParam1") + 1.0;
     json::object answer{{"Card", json::array{*card}}, {"Memory", json::object{}}};
     answer[withItem ? "Item" : "Currency"] = json::array{paid};
     if (withItem && Int(paid, "number") < 1) Remove(payment, Int(paid, "id"));

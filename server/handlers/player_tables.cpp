@@ -63,6 +63,11 @@ json::object& Object(json::object& record, std::string_view key) {
 
 std::int64_t Int(const json::object& record, std::string_view key) { return WholeNumber(record.if_contains(key)); }
 
+double Real(const json::object& record, std::string_view key) {
+  const json::value* value = record.if_contains(key);
+  return value != nullptr && value->is_number() ? value->to_number<double>() : 0.0;
+}
+
 json::object* Find(json::array& table, std::int64_t value, std::string_view key) {
   for (json::value& entry : table) {
     json::object* record = entry.if_object();

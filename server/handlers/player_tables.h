@@ -31,6 +31,9 @@ boost::json::object& Object(boost::json::object& record, std::string_view key);
 
 // A record field as a whole number; 0 when absent.
 std::int64_t Int(const boost::json::object& record, std::string_view key);
+// A record field that may carry a fraction (a card's potential bonuses);
+// 0 when absent or not a number.
+double Real(const boost::json::object& record, std::string_view key);
 
 // The first record of the table whose `key` (by default "id") equals the
 // value; none when there is none.

@@ -3,6 +3,8 @@
 #include "server/handlers/player_tables.h"
 #include "server/result_code.h"
 
+#include <algorithm>
+
 namespace Velmo::Server {
 
 namespace json = boost::json;
@@ -15,7 +17,15 @@ constexpr std::int64_t kWorkRewardItemId = 1;
 constexpr std::int64_t kWorkExperience = 10;
 constexpr std::int64_t kLowestSetScore = 100;
 constexpr std::int64_t kHighestSetScore = 300;
-constexpr std::int64_t kRewardTypeItem = 3;
+constexpr std::int64_t kRewardTypeItem = 4;
+
+// The player's row of a work in a work table. Rows carry ids of their own
+// (a long-running account's are nothing like the work ids), so a row is
+// found by its work id and a new one takes the next free id.
+json::object& WorkRow(json::array& table, std::int64_t workId) {
+  if (json::object* row = Find(table, workId, "workId")) return *row;
+  return table.emplace_back(json::object{{"id", NextId(table)}, {"workId", workId}}).get_object();
+}
 
 // The work tables of one work, as the answer's "Work" carries them.
 json::object WorkTablesOf(json::object& user, std::int64_t workId) {
@@ -49,6 +59,14 @@ std::int64_t StoredScore(json::object& user, std::int64_t workId) {
   return score != nullptr ? Int(*score, "score") : 0;
 }
 
+// The player runs one work at a time: one running-work row, which keeps
+// its id from play to play.
+void EndRunningWork(json::object& user) {
+  for (json::value& entry : Array(Object(user, "Work"), "Status")) {
+    if (json::object* record = entry.if_object()) (*record)["status"] = 0;
+  }
+}
+
 HandlerResult Start(const json::value& post, PlayerContext& context) {
   json::object& user = User(context);
   const std::int64_t workId = PostInt(post, "workId");
@@ -58,13 +76,14 @@ HandlerResult Start(const json::value& post, PlayerContext& context) {
   user["apStock"] = Int(user, "apStock") - usedAp;
   user["apRecoveryAt"] = context.serverTime;
   json::array& status = Array(Object(user, "Work"), "Status");
-  status.clear();
-  status.push_back(json::object{{"id", workId},
-                                {"workId", workId},
-                                {"deckNo", PostInt(post, "deckNo")},
-                                {"usedAp", usedAp},
-                                {"useEventItemId", 0},
-                                {"status", 1}});
+  if (status.empty() || !status.front().is_object()) status = json::array{json::object{{"id", NextId(status)}}};
+  status.erase(status.begin() + 1, status.end());
+  json::object& running = status.front().get_object();
+  running["workId"] = workId;
+  running["deckNo"] = PostInt(post, "deckNo");
+  running["usedAp"] = usedAp;
+  running["useEventItemId"] = 0;
+  running["status"] = 1;
   return HandlerResult::Ok(
       json::object{{"User", WorkUser(user, workId, json::array{})},
                    {"Extra", json::object{{"BeforeWorkScore", StoredScore(user, workId)}, {"CurrentWorkScore", 0}}}});
@@ -89,14 +108,18 @@ HandlerResult Finish(const json::value& post, PlayerContext& context, OutcomeRan
   std::int64_t gained = 0;
   for (std::int64_t i = 0; i < sets; ++i) gained += outcomes.Between(kLowestSetScore, kHighestSetScore);
 
+  // Made before the rows are held: a key added to the work record moves
+  // its members.
   json::object& work = Object(user, "Work");
-  const std::int64_t before = StoredScore(user, workId);
-  Upsert(Array(work, "Score"), json::object{{"id", workId}, {"workId", workId}, {"score", before + gained}});
-  const json::object* stage = Find(Array(work, "Stage"), workId, "workId");
-  const std::int64_t nextLevel = (stage != nullptr ? Int(*stage, "nextLevel") : 1) + 1;
-  Upsert(Array(work, "Stage"),
-         json::object{{"id", workId}, {"workId", workId}, {"nextLevel", nextLevel}, {"isComplete", 0}});
-  Array(work, "Status").clear();
+  Array(work, "Score");
+  Array(work, "Stage");
+  json::object& score = WorkRow(work.at("Score").get_array(), workId);
+  const std::int64_t before = Int(score, "score");
+  score["score"] = before + gained;
+  json::object& stage = WorkRow(work.at("Stage").get_array(), workId);
+  stage["nextLevel"] = std::max<std::int64_t>(Int(stage, "nextLevel"), 1) + 1;
+  if (!stage.contains("isComplete")) stage["isComplete"] = 0;
+  EndRunningWork(user);
   user["experience"] = Int(user, "experience") + kWorkExperience;
 
   json::array& items = Array(user, "Item");
@@ -115,13 +138,8 @@ HandlerResult Finish(const json::value& post, PlayerContext& context, OutcomeRan
 
 HandlerResult Retire(PlayerContext& context) {
   json::object& user = User(context);
-  json::array& status = Array(Object(user, "Work"), "Status");
-  for (json::value& entry : status) {
-    if (json::object* record = entry.if_object()) (*record)["status"] = 0;
-  }
+  EndRunningWork(user);
   json::object answer = WorkUser(user, 0, json::array{});
-  Object(answer, "Work")["Status"] = status;
-  status.clear();
   return HandlerResult::Ok(json::object{{"User", std::move(answer)}});
 }
 

@@ -1,5 +1,7 @@
 #include "server/request_log.h"
 
+#include "server/asset_store.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,6 +45,31 @@ TEST(RequestLog, ACapacityOfZeroKeepsNothing) {
   RequestLog log(0);
   log.Add(Numbered(1));
   EXPECT_EQ(log.Size(), 0u);
+}
+
+// The asset store serves every bundle of a download run; its log must not
+// grow with a long-running store either.
+TEST(AssetRequestLog, IsBoundedLikeTheGameServersLogAndKeepsItsPeak) {
+  AssetRequestLog log;
+  EXPECT_EQ(log.Capacity(), RequestLog().Capacity());
+  for (int n = 1; n <= 1001; ++n) {
+    AssetRequestRecord record;
+    record.path = "p/" + std::to_string(n);
+    record.openAtArrival = n == 3 ? 7 : 1;
+    log.Add(record);
+  }
+  ASSERT_EQ(log.Size(), 1000u);
+  EXPECT_EQ(log.Entries().front().path, "p/2");
+  EXPECT_EQ(log.PeakOpen(), 7u);
+
+  log.SetCapacity(2);
+  EXPECT_EQ(log.Size(), 2u);
+  EXPECT_EQ(log.EntriesFor("p/1001").size(), 1u);
+  EXPECT_TRUE(log.EntriesFor("p/3").empty());
+  EXPECT_EQ(log.PeakOpen(), 7u) << "the peak outlives the records it came from";
+  log.Clear();
+  EXPECT_EQ(log.Size(), 0u);
+  EXPECT_EQ(log.PeakOpen(), 0u);
 }
 
 }  // namespace

@@ -4,8 +4,14 @@
 #include "net/endpoints/account_link/link_requests.h"
 #include "net/endpoints/account_link/social_login.h"
 #include "net/endpoints/session_create_request.h"
+#include "net/endpoints/user_info_request.h"
+#include "server/wire_crypto.h"
 
 #include "tests/net/endpoint_test_support.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 
 namespace Velmo::API {
 namespace {
@@ -201,6 +207,80 @@ TEST_F(AccountLinkTest, ASocialLinkTakesTheAccountOverOnAnotherDevice) {
   ASSERT_TRUE(SendAndWait(*unlink));
   EXPECT_EQ(UserData::Link().Social.size(), 1u);
   SocialLogins::Clear();
+}
+
+// The record, which every user info answers, says only that a password is
+// set: a random marker, new with every password set. The server keeps a
+// salted verifier of the password beside the record and answers it never.
+TEST_F(AccountLinkTest, TheRecordShowsThatAPasswordIsSetAndNothingOfIt) {
+  const std::string password = "Secret99";
+  std::vector<std::string> markers;
+  std::vector<std::string> verifiers;
+  for (int player = 0; player < 2; ++player) {
+    SCOPED_TRACE(player);
+    RegisterAndLogin();
+    const std::string playerId = Game::VelmoSaveData::playerID();
+    ASSERT_TRUE(SendAndWait(*Create<LinkCodeCreateRequest>()));
+    auto connect = Create<LinkCodeConnectRequest>();
+    connect->SetData(Link::PasswordPost{password});
+    ASSERT_TRUE(SendAndWait(*connect));
+    markers.push_back(UserData::Link().Code.at(0).cryptedPassword.value_or(""));
+    auto reconnect = Create<LinkCodeReconnectRequest>();
+    reconnect->SetData(Link::PasswordPost{password});
+    ASSERT_TRUE(SendAndWait(*reconnect));
+    markers.push_back(UserData::Link().Code.at(0).cryptedPassword.value_or(""));
+    ASSERT_TRUE(SendAndWait(*Create<UserInfoRequest>()));
+    ASSERT_EQ(UserData::Link().Code.size(), 1u);
+    EXPECT_EQ(UserData::Link().Code[0].cryptedPassword.value_or(""), markers.back());
+
+    const std::string digest = Server::WireCrypto::Sha256Hex(playerId + ":" + password);
+    const boost::json::object state = server->Players().Find(playerId)->state;
+    const std::string stored = boost::json::serialize(state);
+    EXPECT_EQ(stored.find(password), std::string::npos);
+    EXPECT_EQ(stored.find(digest.substr(0, 16)), std::string::npos);
+    verifiers.push_back(state.at("linkPasswordVerifier").as_string().c_str());
+  }
+  for (const std::string& marker : markers) {
+    SCOPED_TRACE(marker);
+    EXPECT_FALSE(marker.empty()) << "the pages tell a set password by a marker";
+    EXPECT_EQ(std::count(markers.begin(), markers.end(), marker), 1) << "nothing computed from the password";
+  }
+  EXPECT_NE(verifiers[0], verifiers[1]) << "each verifier has a salt of its own";
+}
+
+// An earlier server kept the password in a state file as SHA-256 hex of
+// "<player id>:<password>" and showed 16 of its digits in the record.
+// Loaded, the password still opens the transfer, and neither is kept.
+TEST_F(AccountLinkTest, AnOlderStateFilesPasswordStillWorksAndLeavesNoHash) {
+  const std::string file = dir.path() + "/players.json";
+  const std::string oldId = "100000001";
+  const std::string digest = Server::WireCrypto::Sha256Hex(oldId + ":Secret99");
+  const boost::json::object codeRow{{"id", 1}, {"code", "OLDCODE123"}, {"cryptedPassword", digest.substr(0, 16)}};
+  const boost::json::object user{{"nickName", "Old"}, {"Link", {{"Code", boost::json::array{codeRow}}}}};
+  const boost::json::object root{
+      {"nextPlayerId", 100000002},
+      {"players", boost::json::array{boost::json::object{{"playerId", oldId},
+                                                         {"commonKey", "K0123456789abcdefghijklmnopqrstu"},
+                                                         {"deviceId", "old-device"},
+                                                         {"state", {{"User", user}, {"linkPasswordHash", digest}}}}}}};
+  std::ofstream(file) << boost::json::serialize(root);
+  Server::GameServerOptions options = Server::GameServerOptions::Defaults();
+  options.stateFile = file;
+  RestartServer(options);
+
+  RegisterAndLogin();
+  code = "OLDCODE123";
+  ASSERT_TRUE(Transfer("Secret99"));
+  EXPECT_EQ(Game::VelmoSaveData::playerID(), oldId);
+  const boost::json::object state = server->Players().Find(oldId)->state;
+  EXPECT_FALSE(state.contains("linkPasswordHash"));
+  const std::string marker = state.at("User").at("Link").at("Code").at(0).at("cryptedPassword").as_string().c_str();
+  EXPECT_FALSE(marker.empty());
+  EXPECT_EQ(digest.find(marker), std::string::npos);
+  std::ostringstream onDisk;
+  onDisk << std::ifstream(file).rdbuf();
+  EXPECT_EQ(onDisk.str().find(digest.substr(0, 16)), std::string::npos);
+  EXPECT_FALSE(Transfer("Secret98"));
 }
 
 TEST_F(AccountLinkTest, LinkAnswersOtherThanGetAndTransferMustBeSigned) {

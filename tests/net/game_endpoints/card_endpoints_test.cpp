@@ -187,5 +187,52 @@ TEST_F(CardExchangeTest, TheFavouriteCardIsKeptByTheServerAndTheStore) {
   EXPECT_EQ(ServerUser().at("profileFavoriteUserCardId"), card.id);
 }
 
+// The fixture's cards carry fractional potential bonuses; the card
+// endpoints change the fixture's own card rows and add none.
+TEST_F(CardExchangeTest, CardChangesOnAFixturePlayerKeepTheRestOfTheCard) {
+  LoginWithFixture();
+  auto& api = Game::APIManager::instance();
+  const auto cardRow = [](std::int32_t id) -> const Player::Card* {
+    for (const auto& card : UserData::Card()) {
+      if (card.id == id) return &card;
+    }
+    return nullptr;
+  };
+  const std::size_t cards = UserData::Card().size();
+  const Player::Card before = UserData::Card()[5];
+  ASSERT_GT(before.extendParam1, 1.0F);
+  ASSERT_GT(before.extendParam3, 0.0F);
+  ASSERT_EQ(before.flagCharmBoard & (1 << 2), 0);
+
+  auto charm = api.CreateRequest<CardCharmUnlockCurrencyRequest>();
+  ASSERT_TRUE(charm);
+  charm->SetData(CardCharmPiecePost{before.id, 0, 2});
+  ASSERT_TRUE(SendAndWait(*charm));
+  ASSERT_NE(cardRow(before.id), nullptr);
+  Player::Card after = *cardRow(before.id);
+  EXPECT_EQ(after.flagCharmBoard, before.flagCharmBoard | (1 << 2));
+  EXPECT_FLOAT_EQ(after.extendParam1, before.extendParam1 + 1.0F) << "the bonus grows from the card's own";
+  EXPECT_FLOAT_EQ(after.extendParam2, before.extendParam2);
+  EXPECT_FLOAT_EQ(after.extendParam3, before.extendParam3);
+
+  auto enhance = api.CreateRequest<CardEnhanceRequest>();
+  ASSERT_TRUE(enhance);
+  enhance->SetData(CardEnhancePost{before.id, 100});
+  ASSERT_TRUE(SendAndWait(*enhance));
+  auto exceed = api.CreateRequest<CardExceedItemRequest>();
+  ASSERT_TRUE(exceed);
+  exceed->SetData(CardExceedItemPost{before.id, 1});
+  ASSERT_TRUE(SendAndWait(*exceed));
+  after = *cardRow(before.id);
+  EXPECT_EQ(after.experience, before.experience + 100);
+  EXPECT_EQ(after.exceed, before.exceed + 1);
+  EXPECT_FLOAT_EQ(after.extendParam3, before.extendParam3) << "the reward merge takes the server's whole card";
+  EXPECT_EQ(UserData::Card().size(), cards);
+
+  const boost::json::object server = ServerUser();
+  EXPECT_EQ(server.at("Card").as_array().size(), cards);
+  EXPECT_FLOAT_EQ(server.at("Card").at(5).at("extendParam1").to_number<float>(), after.extendParam1);
+}
+
 }  // namespace
 }  // namespace Velmo::EndpointTests

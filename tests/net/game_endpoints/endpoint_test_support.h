@@ -13,6 +13,8 @@
 #include "engine/core/testing/frame_harness.h"
 #include "engine/json/record_mapper.h"
 #include "net/api/api_error_response_data.h"
+#include "net/endpoints/user_info_request.h"
+#include "net/game/api_manager.h"
 #include "player/store/user_data.h"
 #include "tests/net/net_fixture.h"
 
@@ -75,6 +77,16 @@ class ExchangeTest : public NetTests::NetTest {
                  });
     EXPECT_TRUE(RunUntil([&] { return done; }));
     return ok;
+  }
+
+  // A registered player whose record, on the server and in the store, is
+  // the user-info fixture's: rows with ids of their own, as a long-running
+  // account has them.
+  void LoginWithFixture() {
+    RegisterAndLogin();
+    auto info = Game::APIManager::instance().CreateRequest<API::UserInfoRequest>();
+    ASSERT_TRUE(info);
+    ASSERT_TRUE(SendAndWait(*info));
   }
 
   // The player's record as the server holds it now.

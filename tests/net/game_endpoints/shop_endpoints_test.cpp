@@ -79,5 +79,60 @@ TEST_F(ShopExchangeTest, PurchasesReachTheStoreAndTheServer) {
   EXPECT_EQ(UserData::Costume().size(), 1u);
 }
 
+// The fixture player owns items, exchange counters and costumes with row
+// ids of their own: purchases move those rows and add none.
+TEST_F(ShopExchangeTest, PurchasesOnAFixturePlayerMoveItsOwnRows) {
+  LoginWithFixture();
+  auto& api = Game::APIManager::instance();
+  const auto itemRow = [](std::int32_t itemId) -> const Player::UserItem* {
+    for (const auto& item : UserData::Item()) {
+      if (item.itemId == itemId) return &item;
+    }
+    return nullptr;
+  };
+  ASSERT_NE(itemRow(105), nullptr);
+  const Player::UserItem item = *itemRow(105);
+  const std::size_t items = UserData::Item().size();
+  auto buy = api.CreateRequest<ShopItemBuyRequest>();
+  ASSERT_TRUE(buy);
+  buy->SetData(ShopItemBuyPost{105, 2});
+  ASSERT_TRUE(SendAndWait(*buy));
+  EXPECT_EQ(UserData::Item().size(), items);
+  ASSERT_NE(itemRow(105), nullptr);
+  EXPECT_EQ(itemRow(105)->id, item.id);
+  EXPECT_EQ(itemRow(105)->number, item.number + 2);
+
+  ASSERT_GE(UserData::Shop().Exchange.size(), 2u);
+  const Player::Exchange counter = UserData::Shop().Exchange[1];
+  const std::size_t counters = UserData::Shop().Exchange.size();
+  auto trade = api.CreateRequest<ShopExchangeTradeRequest>();
+  ASSERT_TRUE(trade);
+  trade->SetData(ShopExchangeTradePost{counter.shopExchangeId, counter.shopExchangeDetailId});
+  ASSERT_TRUE(SendAndWait(*trade));
+  ASSERT_EQ(UserData::Shop().Exchange.size(), counters);
+  EXPECT_EQ(UserData::Shop().Exchange[1].id, counter.id);
+  EXPECT_EQ(UserData::Shop().Exchange[1].times, counter.times + 1);
+
+  const std::size_t costumes = UserData::Costume().size();
+  auto owned = api.CreateRequest<ShopCostumeBuyRequest>();
+  ASSERT_TRUE(owned);
+  owned->SetData(ShopCostumeBuyPost{UserData::Costume()[0].masterId});
+  EXPECT_FALSE(SendAndWait(*owned)) << "the fixture owns that costume";
+  EXPECT_EQ(UserData::Costume().size(), costumes);
+
+  const std::int32_t capacity = UserData::card();
+  auto inventory = api.CreateRequest<ShopInventoryBuyRequest>();
+  ASSERT_TRUE(inventory);
+  inventory->SetData(ShopInventoryBuyPost{1, 1});
+  ASSERT_TRUE(SendAndWait(*inventory));
+  EXPECT_GT(UserData::card(), capacity);
+
+  // The server holds the rows the store holds.
+  const boost::json::object server = ServerUser();
+  EXPECT_EQ(server.at("Item").as_array().size(), items);
+  EXPECT_EQ(server.at("Shop").at("Exchange").as_array().size(), counters);
+  EXPECT_EQ(server.at("card"), UserData::card());
+}
+
 }  // namespace
 }  // namespace Velmo::EndpointTests

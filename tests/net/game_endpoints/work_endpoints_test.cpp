@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -313,6 +314,104 @@ TEST_F(WorkExchangeTest, AStartEndAndRetireRunAgainstTheServer) {
   ASSERT_TRUE(SendAndWait(*retire));
   EXPECT_TRUE(LogFor("work/retire").back().post.is_null());  // sent without a body
   EXPECT_EQ(keeper->clears, 1);
+}
+
+const Logic::WorkStage* StoredStage(std::int32_t workId) {
+  for (const Logic::WorkStage& stage : UserData::Work().Stage) {
+    if (stage.workId == workId) return &stage;
+  }
+  return nullptr;
+}
+
+std::int32_t ItemNumber(std::int32_t itemId) {
+  for (const Player::UserItem& item : UserData::Item()) {
+    if (item.itemId == itemId) return item.number;
+  }
+  return 0;
+}
+
+// The fixture's rows of a work carry ids of their own, not the work id:
+// every play must move those rows, on the server and in the store, and
+// never add a second row for the work.
+TEST_F(WorkExchangeTest, PlaysOnAFixturePlayerMoveTheWorksOwnRows) {
+  LoginWithFixture();
+  ASSERT_NE(StoredStage(7), nullptr);
+  const Logic::WorkStage fixtureStage = *StoredStage(7);
+  ASSERT_NE(fixtureStage.id, 7);
+  const std::size_t stages = UserData::Work().Stage.size();
+  const std::size_t statuses = UserData::Work().Status.size();
+  ASSERT_EQ(statuses, 1u);
+  const std::int32_t statusId = UserData::Work().Status[0].id;
+  std::optional<Logic::WorkScore> fixtureScore;
+  for (const Logic::WorkScore& score : UserData::Work().Score) {
+    if (score.workId == 7) fixtureScore = score;
+  }
+  ASSERT_TRUE(fixtureScore);
+  ASSERT_GT(fixtureScore->score, 0);
+
+  auto& api = Game::APIManager::instance();
+  auto start = api.CreateRequest<WorkStartRequest>();
+  ASSERT_TRUE(start);
+  start->SetData(API::WorkPlayPost{2, 7, 0});
+  ASSERT_TRUE(SendAndWait(*start));
+  ASSERT_EQ(keeper->answers.back().Work.Status.size(), 1u);
+  EXPECT_EQ(keeper->answers.back().Work.Status[0].id, statusId) << "the player's running-work row";
+  EXPECT_EQ(keeper->answers.back().Work.Status[0].workId, 7);
+  EXPECT_EQ(keeper->answers.back().Work.Status[0].status, 1);
+
+  struct Play {
+    const char* name;
+    bool skip;
+    int nextLevelInStore;  // above the fixture's
+  };
+  const Play plays[] = {{"end", false, 1}, {"skip", true, 1}, {"second end", false, 3}};
+  std::int32_t score = fixtureScore->score;
+  std::int32_t rewardedItems = 0;
+  for (const Play& play : plays) {
+    SCOPED_TRACE(play.name);
+    if (play.skip) {
+      auto skip = api.CreateRequest<WorkSkipRequest>();
+      ASSERT_TRUE(skip);
+      skip->SetData(API::WorkPlayPost{2, 7, 0});
+      ASSERT_TRUE(SendAndWait(*skip));
+    } else {
+      auto end = api.CreateRequest<WorkEndRequest>();
+      ASSERT_TRUE(end);
+      API::WorkEndPost finished;
+      finished.workId = 7;
+      finished.turns = {API::WorkTurn{{API::WorkSkill{11, 1}, API::WorkSkill{12, 2}}}};
+      end->SetData(finished);
+      ASSERT_TRUE(SendAndWait(*end));
+    }
+    const API::Extra& extra = keeper->extras.back();
+    EXPECT_EQ(extra.BeforeWorkScore, score) << "the score goes on from the fixture's";
+    EXPECT_GT(extra.CurrentWorkScore, 0);
+    score += extra.CurrentWorkScore;
+    const API::WorkResponse::User& answer = keeper->answers.back();
+    ASSERT_EQ(answer.Work.Score.size(), 1u);
+    EXPECT_EQ(answer.Work.Score[0].id, fixtureScore->id);
+    EXPECT_EQ(answer.Work.Score[0].score, score);
+    ASSERT_EQ(answer.Work.Stage.size(), 1u);
+    EXPECT_EQ(answer.Work.Stage[0].id, fixtureStage.id);
+
+    EXPECT_EQ(UserData::Work().Stage.size(), stages);
+    ASSERT_NE(StoredStage(7), nullptr);
+    EXPECT_EQ(StoredStage(7)->id, fixtureStage.id);
+    EXPECT_EQ(StoredStage(7)->nextLevel, fixtureStage.nextLevel + play.nextLevelInStore);
+    ASSERT_EQ(UserData::Work().Status.size(), statuses);
+    EXPECT_EQ(UserData::Work().Status[0].status, 0) << "no work runs after an end";
+
+    ASSERT_EQ(keeper->rewards.back().size(), 1u);
+    const Logic::Reward reward = keeper->rewards.back()[0];
+    EXPECT_EQ(reward.type, 4) << "an item";
+    rewardedItems += reward.number;
+    EXPECT_EQ(ItemNumber(reward.masterId), rewardedItems);
+  }
+
+  // The server holds what the store holds: one row per work.
+  const boost::json::array serverStages = ServerUser().at("Work").at("Stage").as_array();
+  EXPECT_EQ(serverStages.size(), stages);
+  EXPECT_EQ(ServerUser().at("Work").at("Score").as_array().size(), UserData::Work().Score.size());
 }
 
 TEST_F(WorkExchangeTest, AnEndWithABadSignatureChangesNothing) {

@@ -88,6 +88,61 @@ TEST_F(LessonExchangeTest, AMainLessonStartsResumesAndEnds) {
   EXPECT_EQ(ServerUser().at("experience").to_number<std::int32_t>(), UserData::experience());
 }
 
+// A stage the fixture holds has its own row ids (stage, running-lesson row,
+// talk, character, item): a play moves those rows and adds none.
+TEST_F(LessonExchangeTest, AStageTheFixtureHoldsIsPlayedOnItsOwnRows) {
+  LoginWithFixture();
+  const auto stageRow = [](std::int32_t masterId) -> const Logic::MainLesson* {
+    for (const auto& stage : UserData::Lesson().Main) {
+      if (stage.masterId == masterId) return &stage;
+    }
+    return nullptr;
+  };
+  ASSERT_NE(stageRow(5), nullptr);
+  const Logic::MainLesson before = *stageRow(5);
+  ASSERT_NE(Running(1), nullptr);
+  const std::int32_t runningId = Running(1)->id;
+  const auto& lesson = UserData::Lesson();
+  const std::size_t stages = lesson.Main.size();
+  const std::size_t statuses = lesson.Status.size();
+  const std::size_t talks = lesson.Talk.Main.size();
+  const std::size_t items = UserData::Item().size();
+  const std::int32_t drops = ItemNumber(101);
+  ASSERT_GT(drops, 0);
+
+  StartOn<LessonMainStartRequest>(5);
+  EXPECT_EQ(Running(1)->id, runningId);
+  EXPECT_EQ(Running(1)->lessonId, 5);
+  EXPECT_EQ(Running(1)->status, 1);
+  auto end = Create<LessonMainEndRequest>();
+  end->SetData(Lesson::EndPost{});
+  ASSERT_TRUE(SendAndWait(*end));
+
+  EXPECT_EQ(UserData::Lesson().Main.size(), stages);
+  EXPECT_EQ(UserData::Lesson().Status.size(), statuses);
+  EXPECT_EQ(UserData::Lesson().Talk.Main.size(), talks);
+  EXPECT_EQ(UserData::Item().size(), items);
+  ASSERT_NE(stageRow(5), nullptr);
+  EXPECT_EQ(stageRow(5)->id, before.id);
+  EXPECT_GT(stageRow(5)->colorPoint, before.colorPoint);
+  EXPECT_EQ(Running(1)->id, runningId);
+  EXPECT_EQ(Running(1)->status, 0);
+  EXPECT_GT(ItemNumber(101), drops);
+  ASSERT_TRUE(end->Response()->Reward);
+  EXPECT_EQ(end->Response()->Reward->at(0).type, 4) << "an item";
+
+  const std::size_t dailyStages = UserData::Lesson().Daily.size();
+  const std::size_t dailyTalks = UserData::Lesson().Talk.Daily.size();
+  StartOn<LessonDailySkipRequest>(3);
+  EXPECT_EQ(UserData::Lesson().Daily.size(), dailyStages);
+  EXPECT_EQ(UserData::Lesson().Talk.Daily.size(), dailyTalks);
+  // The server holds as many rows as the store.
+  const boost::json::object server = ServerUser();
+  EXPECT_EQ(server.at("Lesson").at("Main").as_array().size(), stages);
+  EXPECT_EQ(server.at("Lesson").at("Daily").as_array().size(), dailyStages);
+  EXPECT_EQ(server.at("Item").as_array().size(), items);
+}
+
 TEST_F(LessonExchangeTest, ADailySkipMergesEverythingInOneAnswer) {
   LoginWithFixture();
   const std::size_t mainStages = UserData::Lesson().Main.size();

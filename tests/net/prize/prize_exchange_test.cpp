@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <string>
+#include <string_view>
 
 #include "engine/core/console.h"
 #include "net/endpoints/prize/lottery_result_info_request.h"
@@ -139,6 +141,48 @@ TEST_F(PrizeExchangeTest, PersonalAndRefundBodiesNeverReachTheLogWhileOthersDo) 
     SendPost<LotteryResultInfoRequest>(post);
   });
   EXPECT_NE(plain.find("987654"), std::string::npos);
+}
+
+// The local server's verbose console, which shows headers and bodies for
+// debugging, leaves out the bodies of the same endpoints both ways.
+TEST_F(PrizeExchangeTest, TheServersVerboseConsoleLeavesOutPersonalAndRefundBodies) {
+  auto lines = std::make_shared<std::string>();
+  auto mutex = std::make_shared<std::mutex>();
+  Server::GameServerOptions options = Server::GameServerOptions::Defaults();
+  options.verbose = true;
+  options.console = [lines, mutex](std::string_view line) {
+    std::lock_guard lock(*mutex);
+    *lines += std::string(line) + "\n";
+  };
+  RestartServer(std::move(options));
+  LoginWithUserInfo();
+
+  SendPost<PersonalRegisterRequest>(Application());
+  PersonalInfoPost info;
+  info.lotteryId = 11;
+  SendPost<PersonalInfoRequest>(info);
+  RepaymentAccounttransferApplyPost transfer;
+  transfer.bankId = 3;
+  transfer.accountNumber = "1234567890";
+  transfer.accountNameKr = "KIM";
+  transfer.birthday = "1999-09-09";
+  transfer.email = "kim@example.com";
+  SendPost<RepaymentAccounttransferApplyRequest>(transfer);
+  SendBare<RepaymentInfoRequest>();
+  LotteryResultInfoPost lottery;
+  lottery.lotteryIds = std::vector<std::int32_t>{11, 987654};
+  SendPost<LotteryResultInfoRequest>(lottery);
+
+  std::lock_guard lock(*mutex);
+  for (const char* path : {"personal/register", "personal/info", "repayment/accounttransfer/apply", "repayment/info"}) {
+    EXPECT_NE(lines->find(std::string("POST ") + path), std::string::npos) << path;
+  }
+  for (const char* field :
+       {"Hanako", "Sakuragi", "090-1234-5678", "hanako@example.com", "1234567890", "kim@example.com", "1999-09-09"}) {
+    SCOPED_TRACE(field);
+    EXPECT_EQ(lines->find(field), std::string::npos);
+  }
+  EXPECT_NE(lines->find("987654"), std::string::npos) << "other bodies are shown";
 }
 
 TEST_F(PrizeExchangeTest, LotteryResultsAreDrawnOnceAndLandInTheirModules) {
