@@ -23,6 +23,8 @@ std::string PlatformName() {
 
 std::string NotFindText(std::string_view name) { return "Not Find Bundle : " + std::string(name); }
 
+constexpr const char* kFailedPrepare = "Failed Prepare";
+
 }  // namespace
 
 std::uint64_t NeededFreeBytes(const std::vector<const DTODownloadAsset*>& rows,
@@ -48,6 +50,10 @@ AssetBundleController::~AssetBundleController() {
 }
 
 void AssetBundleController::Initialize() {
+  // A preparation that is going belongs to the parts replaced here: it ends
+  // as aborted once the new parts stand, so a caller that prepares again
+  // from its error callback finds them.
+  const bool abandonPrepare = _preparing;
   if (_loader) _loader->DestroyBundleAll(false);
   _version = CreateVersionManager();
   _downloader = std::make_unique<DownloadAssetDownloader>();
@@ -60,6 +66,7 @@ void AssetBundleController::Initialize() {
   _listeners.clear();
   set_timeout(10.0f);
   ApplyRoot();
+  if (abandonPrepare) AbandonPrepare();
 }
 
 void AssetBundleController::SetBaseURL(std::string url) {
@@ -121,7 +128,13 @@ void AssetBundleController::Prepare(FinishCallback onFinish, ErrorCallback onErr
   _prepareWaiters.emplace_back(std::move(onFinish), std::move(onError));
   if (_preparing) return;
   _preparing = true;
-  RunPrepare();
+  RunPrepare(++_prepareRun);
+}
+
+bool AssetBundleController::IsCurrentPrepare(std::uint64_t run) const { return _preparing && run == _prepareRun; }
+
+void AssetBundleController::AbandonPrepare() {
+  if (_preparing) FinishPrepare(_prepareRun, ErrorType::Aborted, kFailedPrepare);
 }
 
 void AssetBundleController::DownloadCatalog(FinishCallback onFinish, ErrorCallback onError) {
@@ -146,78 +159,91 @@ void AssetBundleController::HandCatalogToParts() {
   _version->UpdateNeedDownloadFlag(*_catalog);
 }
 
-void AssetBundleController::RunPrepare() {
+void AssetBundleController::RunPrepare(std::uint64_t run) {
   const std::string fileName = AssetBundle::AssetBundleUtil::CreateAssetBundleCatalogFileHash(_downloadType);
   if (IsLoadCatalogFromCache()) {
     auto cached = DownloadAssetFileUtil::LoadByteInCache(fileName);
     std::string error;
-    if (!cached.ok()) return FinishPrepare(ErrorType::LoadFailedBundle, cached.status.message());
-    if (!ReadCatalog(std::move(cached.value), error)) return FinishPrepare(ErrorType::CatalogSerializeFailed, error);
+    if (!cached.ok()) return FinishPrepare(run, ErrorType::LoadFailedBundle, cached.status.message());
+    if (!ReadCatalog(std::move(cached.value), error)) {
+      return FinishPrepare(run, ErrorType::CatalogSerializeFailed, error);
+    }
     HandCatalogToParts();
-    return LoadManifest();
+    return LoadManifest(run);
   }
   DownloadAssetFileUtil::DeleteCache(fileName);
   std::weak_ptr<AssetBundleController*> self = _self;
   auto& queue = Game::DownloadManager::instance();
   auto request = queue.CreateRequest(
       catalogURL(),
-      [self, fileName](Download::DownloadRequest& done) {
+      [self, fileName, run](Download::DownloadRequest& done) {
         auto alive = self.lock();
-        if (!alive || *alive == nullptr) return;
+        // A catalog that arrives for a run that has ended is not read: the
+        // run now going asked for its own.
+        if (!alive || *alive == nullptr || !(*alive)->IsCurrentPrepare(run)) return;
         AssetBundleController& group = **alive;
         std::string error;
         if (!done.data || !group.ReadCatalog(*done.data, error)) {
-          return group.FinishPrepare(ErrorType::CatalogSerializeFailed, error);
+          return group.FinishPrepare(run, ErrorType::CatalogSerializeFailed, error);
         }
         // A catalog that cannot be written (a full disk, a failing folder)
         // ends the preparation as an error rather than escaping the queue.
         try {
           Storage::LocalFileStatus saved =
               Storage::LocalFile::Save(DownloadAssetFileUtil::PrependDownloadAssetCachePath(fileName), *done.data);
-          if (!saved) return group.FinishPrepare(ErrorType::Unknown, saved.message());
+          if (!saved) return group.FinishPrepare(run, ErrorType::Unknown, saved.message());
         } catch (const std::exception& failure) {
-          return group.FinishPrepare(ErrorType::Unknown, failure.what());
+          return group.FinishPrepare(run, ErrorType::Unknown, failure.what());
         }
         group._version->UpdateNeedDownloadFlag(*group._catalog);
         group._version->UpdateCatalogData(group._resourceVersion, fileName);
         group.HandCatalogToParts();
-        group.LoadManifest();
+        group.LoadManifest(run);
       },
-      [self](Download::DownloadRequest& failed) {
+      [self, run](Download::DownloadRequest& failed) {
         auto alive = self.lock();
         if (!alive || *alive == nullptr) return;
-        (*alive)->FinishPrepare(ErrorTypeFromTransfer(failed.error.get()), "Failed Prepare");
+        (*alive)->FinishPrepare(run, ErrorTypeFromTransfer(failed.error.get()), kFailedPrepare);
       });
   request->timeout = timeout();
   queue.RegisterRequest(request);
 }
 
-void AssetBundleController::LoadManifest() {
+void AssetBundleController::LoadManifest(std::uint64_t run) {
   const DTODownloadAsset* row = _catalog->FindBundleInfo(kManifestName);
-  if (row == nullptr) return FinishPrepare(ErrorType::ManifestNotFind, "Not Find Manifest");
+  if (row == nullptr) return FinishPrepare(run, ErrorType::ManifestNotFind, "Not Find Manifest");
   const DTODownloadAsset manifestRow = *row;
   DownloadEventHandler handler(
-      [this, manifestRow](const DownloadBundleInfo&) {
+      [this, manifestRow, run](const DownloadBundleInfo&) {
+        if (!IsCurrentPrepare(run)) return;
         _version->UpdateBundleVersion(manifestRow);
         ErrorType error = ErrorType::None;
         auto bundle = AssetBundle::AssetBundleLoader::LoadAssetBundleFromCache(manifestRow, error);
         if (!bundle) {
           DownloadAssetFileUtil::DeleteCache(manifestRow.hash);
-          return FinishPrepare(ErrorType::ManifestLoadFailed, "Load singleManifest Error");
+          return FinishPrepare(run, ErrorType::ManifestLoadFailed, "Load singleManifest Error");
         }
         auto manifest = std::dynamic_pointer_cast<Engine::AssetBundleManifest>(
             bundle->LoadAsset(kManifestAsset, Engine::AssetType::Manifest));
         bundle->Unload(false);
-        if (!manifest) return FinishPrepare(ErrorType::ManifestLoadFailed, "Load singleManifest Error");
+        if (!manifest) return FinishPrepare(run, ErrorType::ManifestLoadFailed, "Load singleManifest Error");
         _singleManifest = std::move(manifest);
         _variantBundleResolver.Initialize(*_singleManifest);
-        FinishPrepare(ErrorType::None, {});
+        FinishPrepare(run, ErrorType::None, {});
       },
-      [this](ErrorType type, const std::string& name) { FinishPrepare(type, name); });
+      [this, key = manifestRow.identify(), run](ErrorType type, const std::string& name) {
+        // The failed manifest request is dropped before anyone hears: a
+        // Prepare started from the error callback, or any later one, then
+        // fetches the manifest anew instead of joining the dead request.
+        _downloader->CancelRequest(key);
+        FinishPrepare(run, type, name);
+      });
   _downloader->DownloadIfNeed(manifestRow, std::move(handler));
 }
 
-void AssetBundleController::FinishPrepare(ErrorType error, const std::string& message) {
+void AssetBundleController::FinishPrepare(std::uint64_t run, ErrorType error, const std::string& message) {
+  // A run that has ended (cleared, abandoned, or finished) says nothing more.
+  if (!IsCurrentPrepare(run)) return;
   _preparing = false;
   _isPrepareFinish = error == ErrorType::None;
   for (auto& [onFinish, onError] : std::exchange(_prepareWaiters, {})) {
@@ -379,6 +405,9 @@ void AssetBundleController::ClearRequest() {
   _downloader->ClearRequest();
   _batches = 0;
   FlushVersionSave();
+  // A preparation may wait on a request just dropped (the manifest's) or
+  // about to be cleared from the queue (the catalog's): it ends as aborted.
+  AbandonPrepare();
 }
 
 std::function<void()>& AssetBundleController::InitialDownloadFinishedHook() {
