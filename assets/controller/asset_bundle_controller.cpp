@@ -1,5 +1,6 @@
 #include "assets/controller/asset_bundle_controller.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -24,6 +25,13 @@ std::string PlatformName() {
 std::string NotFindText(std::string_view name) { return "Not Find Bundle : " + std::string(name); }
 
 constexpr const char* kFailedPrepare = "Failed Prepare";
+
+// Names may come written with Windows separators; the catalog has "/".
+std::string WithSlashes(std::string_view name) {
+  std::string out(name);
+  std::replace(out.begin(), out.end(), '\\', '/');
+  return out;
+}
 
 }  // namespace
 
@@ -272,13 +280,27 @@ std::string AssetBundleController::FetchVariant(std::string_view name) const {
 
 const DTODownloadAsset* AssetBundleController::FindAssetInfo(std::string_view name) const {
   if (!_catalog || !_catalog->isReady()) return nullptr;
-  std::string resolved(name);
-  if (_variantBundleResolver.IsVariantBundle(name)) {
-    resolved = _variantBundleResolver.RecreateBundleNameWithVariant(name, FetchVariant(name));
-  } else if (_variantBundleResolver.IsVariantBundleWithFullName(name)) {
-    resolved = _variantBundleResolver.RecreateFullNameWithVariant(name, FetchVariant(name));
+  std::string resolved = WithSlashes(name);
+  // A full variant name is looked up as given; only a base name takes the
+  // variant in use.
+  if (_variantBundleResolver.isReady() && !_variantBundleResolver.IsVariantBundleWithFullName(resolved)) {
+    resolved = _variantBundleResolver.RecreateBundleNameWithVariant(resolved, FetchVariant(resolved));
   }
   return _catalog->FindBundleInfo(resolved);
+}
+
+const DTODownloadAsset* AssetBundleController::FindInUseAssetInfo(std::string_view name) const {
+  return FindAssetInfo(RecreateFullNameWithVariant(WithSlashes(name)));
+}
+
+bool AssetBundleController::IsDownloadTargetBundle(const DTODownloadAsset& row) const {
+  std::string variant;
+  if (const auto* bundle = dynamic_cast<const DTOAssetBundle*>(&row)) variant = bundle->variant;
+  if (variant.empty() && _variantBundleResolver.IsVariantBundleWithFullName(row.name)) {
+    variant = AssetBundle::VariantBundleResolver::SplitBundleNameAndVariant(row.name)->second;
+  }
+  const std::string inUse = FetchVariant(row.name);
+  return variant.empty() || inUse.empty() || variant == inUse;
 }
 
 std::vector<std::string> AssetBundleController::FindAllDependencies(std::string_view name) const {
@@ -365,7 +387,7 @@ void AssetBundleController::DownloadBundle(const std::vector<std::string>& names
   if (!_isPrepareFinish) return;
   std::vector<const DTODownloadAsset*> rows;
   for (const std::string& name : names) {
-    const DTODownloadAsset* row = FindAssetInfo(name);
+    const DTODownloadAsset* row = FindInUseAssetInfo(name);
     if (row == nullptr) return handler.InvokeErrorFinishEvent(ErrorType::NotFindBundle, NotFindText(name));
     rows.push_back(row);
   }
@@ -374,6 +396,11 @@ void AssetBundleController::DownloadBundle(const std::vector<std::string>& names
 
 void AssetBundleController::DownloadBundle(std::vector<const DTODownloadAsset*> rows, DownloadEventHandler handler,
                                            DownloadCompletion completion) {
+  // A row of another language variant (a dependency the manifest lists so)
+  // is fetched in the variant in use.
+  for (const DTODownloadAsset*& row : rows) {
+    if (const DTODownloadAsset* inUse = FindInUseAssetInfo(row->name)) row = inUse;
+  }
   StartDownloadBundle(std::move(rows), std::move(handler), std::move(completion), false);
 }
 
@@ -444,7 +471,7 @@ std::optional<DownloadAssetInfo> AssetBundleController::CreateNeededDownloadAsse
       continue;
     }
     // Only the variant in use of a variant bundle is fetched.
-    if (_variantBundleResolver.IsVariantBundleWithFullName(key) && FindAssetInfo(key) != row) continue;
+    if (!IsDownloadTargetBundle(*row)) continue;
     if (!_version->IsNeedDownloadBundle(*row, listing)) continue;
     info.files.push_back(key);
     info.totalByteSize += row->size;
@@ -457,7 +484,7 @@ std::vector<std::string> AssetBundleController::CreateNeededDownloadBundleListFr
 }
 
 void AssetBundleController::LoadFromCacheOrDownload(std::string_view name, LoadFinish onFinish, ErrorCallback onError) {
-  const DTODownloadAsset* row = FindAssetInfo(name);
+  const DTODownloadAsset* row = FindInUseAssetInfo(name);
   if (row == nullptr) {
     if (onError) onError(ErrorType::NotFindBundle, NotFindText(name));
     return;
@@ -477,7 +504,8 @@ void AssetBundleController::LoadFromCacheOrDownload(std::string_view name, LoadF
 
 std::shared_ptr<LoadBundleData> AssetBundleController::FindOrLoadBundle(std::string_view name, ErrorType& error) {
   error = ErrorType::None;
-  const DTODownloadAsset* row = FindAssetInfo(name);
+  // A full name of another variant loads the variant in use.
+  const DTODownloadAsset* row = FindInUseAssetInfo(name);
   if (row == nullptr) {
     error = ErrorType::NotFindBundle;
     RaiseLoadErrorEvent(error, std::string(name));

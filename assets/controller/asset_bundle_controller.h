@@ -103,8 +103,14 @@ class AssetBundleController {
   void DownloadCatalog(FinishCallback onFinish, ErrorCallback onError);
 
   std::string FetchVariant(std::string_view name) const;
-  // The row of a name, a variant base name resolving to the variant in use.
+  // The row of a name (a backslash read as "/"): a full variant name as given, a
+  // variant base name resolving to the variant in use.
   const DTODownloadAsset* FindAssetInfo(std::string_view name) const;
+  // The row that a load or a download of the name uses: a full name of
+  // another variant moves to the variant in use first.
+  const DTODownloadAsset* FindInUseAssetInfo(std::string_view name) const;
+  // False only for a row of a language variant other than the one in use.
+  bool IsDownloadTargetBundle(const DTODownloadAsset& row) const;
   std::vector<std::string> FindAllDependencies(std::string_view name) const;
   bool IsExistInStorage(std::string_view name) const;
 

@@ -336,7 +336,7 @@ void AssetBundleManager::SetDontAutoReleaseFlagWithDependency(const std::string&
   for (const std::string& each : names) {
     for (auto* group : _controllers) {
       // The bundle is loaded under its row name (the variant in use).
-      const DTODownloadAsset* row = group->FindAssetInfo(each);
+      const DTODownloadAsset* row = group->FindInUseAssetInfo(each);
       const std::string loadedName = row ? row->name : group->RecreateFullNameWithVariant(each);
       if (auto loaded = group->FindLoadedBundle(loadedName)) loaded->set_isAutoRelease(isAutoRelease);
     }

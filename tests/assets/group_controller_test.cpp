@@ -5,6 +5,8 @@
 // cached that asks the store for no bundle file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "assets/cache/catalog_list_reader.h"
 #include "assets/cache/download_asset_file_util.h"
 #include "assets/controller/asset_bundle_controller.h"
@@ -106,6 +108,50 @@ TEST_F(GroupControllerTest, PreparesDownloadsValidatesAndLoads) {
   auto raw = group->FindOrLoadBundle("raw/movie/opening", error);
   ASSERT_TRUE(raw && raw->rawDataLoader());
   EXPECT_EQ(raw->rawDataLoader()->bytes().size(), 5000u);
+}
+
+TEST_F(GroupControllerTest, AFullVariantNameIsLookedUpAsGivenAndLoadsInTheVariantInUse) {
+  auto group = MakeGroup();
+  group->SetVariant("kr");
+  ASSERT_EQ(Prepare(*group), ErrorType::None);
+  const std::string jp = "initial/audio/voice/title.jp";
+  const std::string kr = "initial/audio/voice/title.kr";
+  struct Case {
+    const char* name;
+    const char* row;  // "" for none
+  };
+  const Case cases[] = {
+      {"initial/audio/voice/title", "initial/audio/voice/title.kr"},
+      {"initial/audio/voice/title.jp", "initial/audio/voice/title.jp"},
+      {"initial/audio/voice/title.kr", "initial/audio/voice/title.kr"},
+      {"initial\\audio\\voice\\title.jp", "initial/audio/voice/title.jp"},
+      {"initial\\audio\\voice\\title", "initial/audio/voice/title.kr"},
+      {"initial\\page\\common", "initial/page/common"},
+      {"initial/audio/voice/title.cn", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto* row = group->FindAssetInfo(c.name);
+    EXPECT_EQ(row ? row->name : std::string(), c.row);
+  }
+
+  // Only the variant in use is a download target, and a download or load
+  // asked for by the other variant's full name takes the variant in use.
+  const auto needed = group->CreateNeededDownloadAssetInfo()->files;
+  EXPECT_NE(std::find(needed.begin(), needed.end(), kr), needed.end());
+  EXPECT_EQ(std::find(needed.begin(), needed.end(), jp), needed.end());
+  Outcome outcome = Download(*group, {jp});
+  ASSERT_TRUE(outcome.errors.empty());
+  EXPECT_EQ(store->Log().EntriesFor(Path(kr)).size(), 1u);
+  EXPECT_TRUE(store->Log().EntriesFor(Path(jp)).empty());
+  ErrorType error = ErrorType::None;
+  auto data = group->FindOrLoadBundle(jp, error);
+  ASSERT_TRUE(data && data->assetBundleLoader()) << static_cast<int>(error);
+  EXPECT_EQ(
+      data->assetBundleLoader()
+          ->LoadAsset<Engine::TextAsset>("Assets/AssetBundle/" + std::string("initial/audio/voice/title") + "/text.txt")
+          ->text(),
+      "text of " + kr);
 }
 
 TEST_F(GroupControllerTest, ASecondStartWithEverythingCachedFetchesNoBundleFile) {
