@@ -12,6 +12,7 @@
 #include "engine/core/device.h"
 #include "engine/io/file_system.h"
 #include "net/game/api_manager.h"
+#include "server/fault_switches.h"
 #include "tests/assets/assets_fixture.h"
 
 namespace Velmo::AssetsTests {
@@ -69,12 +70,11 @@ class BundleManagerTest : public AssetsTest {
   std::string FetchSettings() {
     bool done = false;
     std::string error;
-    SettingsFile::DownloadSettingFile(
-        bundles(), [&] { done = true; },
-        [&](const std::string& text) {
-          error = text.empty() ? "error" : text;
-          done = true;
-        });
+    SettingsFile::DownloadSettingFile([&] { done = true; },
+                                      [&](const std::string& text) {
+                                        error = text.empty() ? "error" : text;
+                                        done = true;
+                                      });
     EXPECT_TRUE(RunUntil([&] { return done; }));
     return error;
   }
@@ -243,6 +243,22 @@ TEST_F(BundleManagerTest, AFailedSettingsFetchKeepsTheStoredRecord) {
   Game::DownloadManager::instance().Restart();
   EXPECT_NE(FetchSettings(), "");
   EXPECT_EQ(SettingsFile::stored(), before);
+}
+
+TEST_F(BundleManagerTest, TheSettingsFileReachesTheGroupsThatStandWhenItArrives) {
+  WriteSettings(R"({"apiServerUrl":")" + store->Origin() + R"(/api","resourceUrl":")" + store->UrlOf("resources") +
+                R"("})");
+  const std::string path = "settings/" + Engine::Device::appVersion() + ".json";
+  store->Faults().Add(Server::Fault::StallUntilReleased().ForPath(path));
+  bool done = false;
+  SettingsFile::DownloadSettingFile([&] { done = true; }, [&](const std::string&) { done = true; });
+  ASSERT_TRUE(RunUntil([&] { return store->Faults().StalledCount() == 1; }));
+  // A new resource version rebuilds the groups while the file is on its way.
+  DownloadAssetManager::instance().Initialize();
+  store->Faults().ReleaseStalls();
+  ASSERT_TRUE(RunUntil([&] { return done; }));
+  for (auto* group : bundles().controllers()) EXPECT_EQ(group->baseURL(), store->UrlOf("resources"));
+  EXPECT_EQ(Game::APIManager::instance().baseURL(), store->Origin() + "/api");
 }
 
 TEST(SettingsFileTest, ReadsOnlySettingsRecordsWithSafeAddresses) {
