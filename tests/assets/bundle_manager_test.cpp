@@ -213,6 +213,44 @@ TEST_F(BundleManagerTest, PopupBundlesSurviveTheAutomaticRelease) {
   EXPECT_EQ(Fetches("initial", "initial/image/card/0"), 1u);
 }
 
+TEST_F(BundleManagerTest, ALoadErrorDropsTheBrokenBundleAndLeavesTheKeptOnesWhole) {
+  Connect();
+  ASSERT_TRUE(Load("initial/page/mypage/index").data);
+  bundles().SetDontAutoReleaseFlagWithDependency("initial/page/mypage/index", false);
+  ASSERT_TRUE(Load("initial/image/card/0").data);
+  // The card's cache file breaks; its next load fails, and the app's error
+  // handler destroys its cache as it does on every load error.
+  const std::string broken = Bundle("initial", "initial/image/card/0").hash;
+  bundles().DestroyLoadedBundle("initial/image/card/0", false);
+  ASSERT_TRUE(Engine::FileSystem::WriteAtomic(DownloadAssetFileUtil::PrependDownloadAssetCachePath(broken),
+                                              Testing::Bytes("not a bundle")));
+  Listener listener;
+  bundles().initial().AddEventHandler(&listener);
+  EXPECT_FALSE(bundles().FindOrLoadBundle("initial/image/card/0"));
+  ASSERT_FALSE(listener.loadErrors.empty());
+  DownloadAssetManager::instance().DestoryCache(listener.loadErrors.back().second);
+  bundles().initial().RemoveEventHandler(&listener);
+  EXPECT_FALSE(DownloadAssetFileUtil::ExistsInCache(broken));
+
+  // The kept bundles still give their assets, and are still the loaded ones.
+  auto kept = bundles().initial().FindLoadedBundle("initial/page/mypage/index");
+  ASSERT_NE(kept, nullptr);
+  auto page = bundles().FindOrLoadBundle("initial/page/mypage/index");
+  ASSERT_TRUE(page && page->assetBundleLoader());
+  auto text =
+      page->assetBundleLoader()->LoadAsset<Engine::TextAsset>("Assets/AssetBundle/initial/page/mypage/index/text.txt");
+  ASSERT_TRUE(text) << "a kept bundle came back empty";
+  EXPECT_EQ(text->text(), "text of initial/page/mypage/index");
+  auto common = bundles().FindOrLoadBundle("initial/page/common");
+  ASSERT_TRUE(common && common->assetBundleLoader());
+  EXPECT_TRUE(
+      common->assetBundleLoader()->LoadAsset<Engine::TextAsset>("Assets/AssetBundle/initial/page/common/text.txt"));
+  // The broken one is fetched again.
+  Loaded again = Load("initial/image/card/0");
+  ASSERT_TRUE(again.data);
+  EXPECT_EQ(Fetches("initial", "initial/image/card/0"), 2u);
+}
+
 TEST_F(BundleManagerTest, SeveralNamesDropDuplicatesAndAnEmptyListCallsBackAtOnce) {
   Connect();
   int calls = 0;
