@@ -52,10 +52,7 @@ AssetBundleController::AssetBundleController(std::string downloadType, std::stri
       _saveDataFileName(std::move(saveDataFileName)),
       _self(std::make_shared<AssetBundleController*>(this)) {}
 
-AssetBundleController::~AssetBundleController() {
-  *_self = nullptr;
-  if (_version) _version->FlushSave();
-}
+AssetBundleController::~AssetBundleController() { *_self = nullptr; }
 
 void AssetBundleController::Initialize() {
   // A preparation that is going belongs to the parts replaced here: it ends
@@ -330,12 +327,9 @@ void AssetBundleController::DownloadFinissProcess(const DownloadBundleInfo& info
   const DTODownloadAsset* row = _catalog->FindBundleInfo(info.bundleName);
   if (row == nullptr) return;
   const bool renewed = _version->IsNeedDownloadBundle(*row);
-  if (_batches > 0) {
-    _version->UpdateBundleVersionUnsaved(*row);
-    if (++_unsavedBundles >= kSaveEvery) FlushVersionSave();
-  } else {
-    _version->UpdateBundleVersion(*row);
-  }
+  // On record at once: a run killed in the middle of a batch must not
+  // fetch again what it had already finished.
+  _version->UpdateBundleVersion(*row);
   _loader->DownloadBundlePostProcess(info, renewed);
 }
 
@@ -358,7 +352,6 @@ void AssetBundleController::StartDownloadBundle(std::vector<const DTODownloadAss
         caller->InvokeFinishEvent(info);
       },
       [this, caller](ErrorType type, const std::string& name) {
-        FlushVersionSave();
         RaiseDownloadErrorEvent(type, name);
         OnErrorProcess(*caller, type, name);
       },
@@ -367,14 +360,6 @@ void AssetBundleController::StartDownloadBundle(std::vector<const DTODownloadAss
         caller->InvokeDependencyEvent(info);
       });
   group.set_progressEvent(caller->progressEvent());
-  if (rows.size() > 1) {
-    ++_batches;
-    completion = [this, completion = std::move(completion)] {
-      if (_batches > 0) --_batches;
-      FlushVersionSave();
-      if (completion) completion();
-    };
-  }
   if (listCacheOnce) {
     _downloader->DownloadNoneUseExistInNeedDownloadCheck(rows, std::move(group), std::move(completion));
   } else {
@@ -423,15 +408,8 @@ void AssetBundleController::DownloadInitialBundle(const std::vector<std::string>
   StartDownloadBundle(std::move(rows), std::move(handler), std::move(finished), true);
 }
 
-void AssetBundleController::FlushVersionSave() {
-  _unsavedBundles = 0;
-  _version->FlushSave();
-}
-
 void AssetBundleController::ClearRequest() {
   _downloader->ClearRequest();
-  _batches = 0;
-  FlushVersionSave();
   // A preparation may wait on a request just dropped (the manifest's) or
   // about to be cleared from the queue (the catalog's): it ends as aborted.
   AbandonPrepare();

@@ -199,13 +199,6 @@ class AssetBundleController {
   std::unique_ptr<AssetBundle::AssetBundleLoader> _loader;
   std::shared_ptr<ContainerBundleCatalog> _catalog;
   std::vector<IDownloadAssetEventHandler*> _listeners;
-  // Batches write the version save every kSaveEvery bundles, when they
-  // end and on any error, rather than once per bundle: a crash then costs
-  // at most that many bundles fetched again, each validated anew.
-  static constexpr int kSaveEvery = 20;
-  int _batches = 0;
-  int _unsavedBundles = 0;
-  void FlushVersionSave();
   bool _isPrepareFinish = false;
   bool _preparing = false;
   std::uint64_t _prepareRun = 0;

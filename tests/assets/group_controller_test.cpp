@@ -174,6 +174,26 @@ TEST_F(GroupControllerTest, ASecondStartWithEverythingCachedFetchesNoBundleFile)
   EXPECT_TRUE(again->CreateNeededDownloadAssetInfo()->files.empty());
 }
 
+TEST_F(GroupControllerTest, EveryFinishedBundleOfABatchCutShortIsOnRecord) {
+  auto group = MakeGroup();
+  ASSERT_EQ(Prepare(*group), ErrorType::None);
+  const std::vector<std::string> all = group->CreateNeededDownloadAssetInfo()->files;
+  // The last two cards never arrive: the process dies with the batch
+  // partly fetched.
+  const std::vector<std::string> cut = {"initial/image/card/6", "initial/image/card/7"};
+  for (const std::string& name : cut) store->Faults().Add(Fault::StallUntilReleased().ForPath(Path(name)));
+  Outcome outcome;
+  group->DownloadInitialBundle(Handler(outcome), [&outcome] { ++outcome.completed; });
+  ASSERT_TRUE(RunUntil([&] { return outcome.finished == static_cast<int>(all.size() - cut.size()); }));
+  ASSERT_EQ(outcome.completed, 0);
+
+  // What a new run reads from disk now, while the first still waits.
+  auto next = MakeGroup();
+  ASSERT_EQ(Prepare(*next), ErrorType::None);
+  EXPECT_EQ(next->CreateNeededDownloadAssetInfo()->files, cut) << "finished bundles were not on record";
+  store->Faults().ReleaseStalls();
+}
+
 TEST_F(GroupControllerTest, ACorruptedByteGivesValidateFailedAndNothingCached) {
   auto group = MakeGroup();
   ASSERT_EQ(Prepare(*group), ErrorType::None);
