@@ -23,7 +23,8 @@ bool AppBoot::Start(const AppBootOptions& options) {
   // The settings file's addresses are kept in the settings record, so the
   // last good fetch serves the next start and every request after it.
   Networking::DownloadAsset::SettingsFile::SetRecordStore(
-      [] { return AppliSaveData::Url(); }, [](Networking::DownloadAsset::Url url) { AppliSaveData::set_Url(url); });
+      [] { return AppliSaveData::Url(); },
+      [](const Networking::DownloadAsset::Url& url) { AppliSaveData::set_Url(url); });
   if (!options.apiServerUrl.empty()) {
     Networking::DownloadAsset::Url url = AppliSaveData::Url();
     url.apiServerUrl = options.apiServerUrl;
