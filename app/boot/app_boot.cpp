@@ -3,6 +3,7 @@
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
+#include "assets/settings/settings_file.h"
 #include "engine/core/console.h"
 #include "engine/ui/layout_files.h"
 #include "framework/game/velmo_save_data.h"
@@ -19,6 +20,11 @@ bool AppBoot::Start(const AppBootOptions& options) {
     Engine::Console::Warning("The old save registry could not be moved; it is tried again at the next start");
   }
   AppliSaveData::Load();
+  // The settings file's addresses are kept in the settings record, so the
+  // last good fetch serves the next start and every request after it.
+  Networking::DownloadAsset::SettingsFile::SetRecordStore(
+      [] { return AppliSaveData::Url(); },
+      [](const Networking::DownloadAsset::Url& url) { AppliSaveData::set_Url(url); });
   if (!options.apiServerUrl.empty()) {
     Networking::DownloadAsset::Url url = AppliSaveData::Url();
     url.apiServerUrl = options.apiServerUrl;

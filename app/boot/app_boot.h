@@ -2,10 +2,10 @@
 // controller runs it:
 //   1. the framework records (the player id and common key with their
 //      backups), with an old registry moved into the mutable record;
-//   2. the app settings record;
+//   2. the app settings record, which from here on keeps the settings
+//      file's record (fetched by the app download flow);
 //   3. the API server address: the one given, in place of the settings
-//      file's (fetching the settings file belongs to the app download flow,
-//      and the login reads nothing else of it);
+//      file's (the login reads nothing else of it);
 //   4. the API client (AppliAPIManager::Initialize: the web connectors and
 //      one exchange at a time);
 //   5. the popup kit with its built-in popups and the indicator, and the

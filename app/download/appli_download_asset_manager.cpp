@@ -51,7 +51,7 @@ void AppendMissingMusic(DownloadAssetInfo& info, const std::unordered_set<std::s
 
 void AppliDownloadAssetManager::DownloadSettingFile(std::function<void()> onFinish,
                                                     std::function<void(const std::string&)> onError) {
-  DA::SettingsFile::DownloadSettingFile(Bundles(), std::move(onFinish), std::move(onError));
+  DA::SettingsFile::DownloadSettingFile(std::move(onFinish), std::move(onError));
 }
 
 void AppliDownloadAssetManager::SettingAssetBundle(const std::string& resourceVersion) {

@@ -85,17 +85,6 @@ void DownloadAssetVersionManager::UpdateBundleVersion(const DTODownloadAsset& in
   _localSave->Save();
 }
 
-void DownloadAssetVersionManager::UpdateBundleVersionUnsaved(const DTODownloadAsset& info) {
-  if (!versions().IsNeedUpdate(info.identify(), info.hash, 0)) return;
-  versions().Update(info.identify(), info.hash, 0);
-  _unsaved = true;
-}
-
-void DownloadAssetVersionManager::FlushSave() {
-  if (!std::exchange(_unsaved, false)) return;
-  _localSave->Save();
-}
-
 std::optional<DownloadAssetFileSaveData> DownloadAssetVersionManager::FindFileSaveData(std::string_view name) const {
   const DownloadAssetFileSaveData* entry = versions().Find(name);
   if (entry == nullptr) return std::nullopt;

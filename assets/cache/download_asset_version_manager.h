@@ -88,10 +88,6 @@ class DownloadAssetVersionManager : public IDownloadAssetVersionManager {
   std::string FetchHashFromSaveData(std::string_view name) const override;
 
   IDownloadAssetSaveDataController& localSave() { return *_localSave; }
-  // For batches: records the bundle in the working table only; FlushSave
-  // writes the save once for many bundles (each write is synced to disk).
-  void UpdateBundleVersionUnsaved(const DTODownloadAsset& info);
-  void FlushSave();
 
  protected:
   // The saved-state part of the needs-download test, after the file test.
@@ -105,7 +101,6 @@ class DownloadAssetVersionManager : public IDownloadAssetVersionManager {
 
   std::unique_ptr<IDownloadAssetSaveDataController> _localSave;
   DownloadAssetSaveData _data;
-  bool _unsaved = false;
 };
 
 // The two group managers: the same behaviour under their own save names.

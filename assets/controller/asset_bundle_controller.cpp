@@ -1,5 +1,6 @@
 #include "assets/controller/asset_bundle_controller.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -23,6 +24,15 @@ std::string PlatformName() {
 
 std::string NotFindText(std::string_view name) { return "Not Find Bundle : " + std::string(name); }
 
+constexpr const char* kFailedPrepare = "Failed Prepare";
+
+// Names may come written with Windows separators; the catalog has "/".
+std::string WithSlashes(std::string_view name) {
+  std::string out(name);
+  std::replace(out.begin(), out.end(), '\\', '/');
+  return out;
+}
+
 }  // namespace
 
 std::uint64_t NeededFreeBytes(const std::vector<const DTODownloadAsset*>& rows,
@@ -42,12 +52,13 @@ AssetBundleController::AssetBundleController(std::string downloadType, std::stri
       _saveDataFileName(std::move(saveDataFileName)),
       _self(std::make_shared<AssetBundleController*>(this)) {}
 
-AssetBundleController::~AssetBundleController() {
-  *_self = nullptr;
-  if (_version) _version->FlushSave();
-}
+AssetBundleController::~AssetBundleController() { *_self = nullptr; }
 
 void AssetBundleController::Initialize() {
+  // A preparation that is going belongs to the parts replaced here: it ends
+  // as aborted once the new parts stand, so a caller that prepares again
+  // from its error callback finds them.
+  const bool abandonPrepare = _preparing;
   if (_loader) _loader->DestroyBundleAll(false);
   _version = CreateVersionManager();
   _downloader = std::make_unique<DownloadAssetDownloader>();
@@ -60,6 +71,7 @@ void AssetBundleController::Initialize() {
   _listeners.clear();
   set_timeout(10.0f);
   ApplyRoot();
+  if (abandonPrepare) AbandonPrepare();
 }
 
 void AssetBundleController::SetBaseURL(std::string url) {
@@ -121,7 +133,13 @@ void AssetBundleController::Prepare(FinishCallback onFinish, ErrorCallback onErr
   _prepareWaiters.emplace_back(std::move(onFinish), std::move(onError));
   if (_preparing) return;
   _preparing = true;
-  RunPrepare();
+  RunPrepare(++_prepareRun);
+}
+
+bool AssetBundleController::IsCurrentPrepare(std::uint64_t run) const { return _preparing && run == _prepareRun; }
+
+void AssetBundleController::AbandonPrepare() {
+  if (_preparing) FinishPrepare(_prepareRun, ErrorType::Aborted, kFailedPrepare);
 }
 
 void AssetBundleController::DownloadCatalog(FinishCallback onFinish, ErrorCallback onError) {
@@ -146,78 +164,91 @@ void AssetBundleController::HandCatalogToParts() {
   _version->UpdateNeedDownloadFlag(*_catalog);
 }
 
-void AssetBundleController::RunPrepare() {
+void AssetBundleController::RunPrepare(std::uint64_t run) {
   const std::string fileName = AssetBundle::AssetBundleUtil::CreateAssetBundleCatalogFileHash(_downloadType);
   if (IsLoadCatalogFromCache()) {
     auto cached = DownloadAssetFileUtil::LoadByteInCache(fileName);
     std::string error;
-    if (!cached.ok()) return FinishPrepare(ErrorType::LoadFailedBundle, cached.status.message());
-    if (!ReadCatalog(std::move(cached.value), error)) return FinishPrepare(ErrorType::CatalogSerializeFailed, error);
+    if (!cached.ok()) return FinishPrepare(run, ErrorType::LoadFailedBundle, cached.status.message());
+    if (!ReadCatalog(std::move(cached.value), error)) {
+      return FinishPrepare(run, ErrorType::CatalogSerializeFailed, error);
+    }
     HandCatalogToParts();
-    return LoadManifest();
+    return LoadManifest(run);
   }
   DownloadAssetFileUtil::DeleteCache(fileName);
   std::weak_ptr<AssetBundleController*> self = _self;
   auto& queue = Game::DownloadManager::instance();
   auto request = queue.CreateRequest(
       catalogURL(),
-      [self, fileName](Download::DownloadRequest& done) {
+      [self, fileName, run](Download::DownloadRequest& done) {
         auto alive = self.lock();
-        if (!alive || *alive == nullptr) return;
+        // A catalog that arrives for a run that has ended is not read: the
+        // run now going asked for its own.
+        if (!alive || *alive == nullptr || !(*alive)->IsCurrentPrepare(run)) return;
         AssetBundleController& group = **alive;
         std::string error;
         if (!done.data || !group.ReadCatalog(*done.data, error)) {
-          return group.FinishPrepare(ErrorType::CatalogSerializeFailed, error);
+          return group.FinishPrepare(run, ErrorType::CatalogSerializeFailed, error);
         }
         // A catalog that cannot be written (a full disk, a failing folder)
         // ends the preparation as an error rather than escaping the queue.
         try {
           Storage::LocalFileStatus saved =
               Storage::LocalFile::Save(DownloadAssetFileUtil::PrependDownloadAssetCachePath(fileName), *done.data);
-          if (!saved) return group.FinishPrepare(ErrorType::Unknown, saved.message());
+          if (!saved) return group.FinishPrepare(run, ErrorType::Unknown, saved.message());
         } catch (const std::exception& failure) {
-          return group.FinishPrepare(ErrorType::Unknown, failure.what());
+          return group.FinishPrepare(run, ErrorType::Unknown, failure.what());
         }
         group._version->UpdateNeedDownloadFlag(*group._catalog);
         group._version->UpdateCatalogData(group._resourceVersion, fileName);
         group.HandCatalogToParts();
-        group.LoadManifest();
+        group.LoadManifest(run);
       },
-      [self](Download::DownloadRequest& failed) {
+      [self, run](Download::DownloadRequest& failed) {
         auto alive = self.lock();
         if (!alive || *alive == nullptr) return;
-        (*alive)->FinishPrepare(ErrorTypeFromTransfer(failed.error.get()), "Failed Prepare");
+        (*alive)->FinishPrepare(run, ErrorTypeFromTransfer(failed.error.get()), kFailedPrepare);
       });
   request->timeout = timeout();
   queue.RegisterRequest(request);
 }
 
-void AssetBundleController::LoadManifest() {
+void AssetBundleController::LoadManifest(std::uint64_t run) {
   const DTODownloadAsset* row = _catalog->FindBundleInfo(kManifestName);
-  if (row == nullptr) return FinishPrepare(ErrorType::ManifestNotFind, "Not Find Manifest");
+  if (row == nullptr) return FinishPrepare(run, ErrorType::ManifestNotFind, "Not Find Manifest");
   const DTODownloadAsset manifestRow = *row;
   DownloadEventHandler handler(
-      [this, manifestRow](const DownloadBundleInfo&) {
+      [this, manifestRow, run](const DownloadBundleInfo&) {
+        if (!IsCurrentPrepare(run)) return;
         _version->UpdateBundleVersion(manifestRow);
         ErrorType error = ErrorType::None;
         auto bundle = AssetBundle::AssetBundleLoader::LoadAssetBundleFromCache(manifestRow, error);
         if (!bundle) {
           DownloadAssetFileUtil::DeleteCache(manifestRow.hash);
-          return FinishPrepare(ErrorType::ManifestLoadFailed, "Load singleManifest Error");
+          return FinishPrepare(run, ErrorType::ManifestLoadFailed, "Load singleManifest Error");
         }
         auto manifest = std::dynamic_pointer_cast<Engine::AssetBundleManifest>(
             bundle->LoadAsset(kManifestAsset, Engine::AssetType::Manifest));
         bundle->Unload(false);
-        if (!manifest) return FinishPrepare(ErrorType::ManifestLoadFailed, "Load singleManifest Error");
+        if (!manifest) return FinishPrepare(run, ErrorType::ManifestLoadFailed, "Load singleManifest Error");
         _singleManifest = std::move(manifest);
         _variantBundleResolver.Initialize(*_singleManifest);
-        FinishPrepare(ErrorType::None, {});
+        FinishPrepare(run, ErrorType::None, {});
       },
-      [this](ErrorType type, const std::string& name) { FinishPrepare(type, name); });
+      [this, key = manifestRow.identify(), run](ErrorType type, const std::string& name) {
+        // The failed manifest request is dropped before anyone hears: a
+        // Prepare started from the error callback, or any later one, then
+        // fetches the manifest anew instead of joining the dead request.
+        _downloader->CancelRequest(key);
+        FinishPrepare(run, type, name);
+      });
   _downloader->DownloadIfNeed(manifestRow, std::move(handler));
 }
 
-void AssetBundleController::FinishPrepare(ErrorType error, const std::string& message) {
+void AssetBundleController::FinishPrepare(std::uint64_t run, ErrorType error, const std::string& message) {
+  // A run that has ended (cleared, abandoned, or finished) says nothing more.
+  if (!IsCurrentPrepare(run)) return;
   _preparing = false;
   _isPrepareFinish = error == ErrorType::None;
   for (auto& [onFinish, onError] : std::exchange(_prepareWaiters, {})) {
@@ -246,13 +277,27 @@ std::string AssetBundleController::FetchVariant(std::string_view name) const {
 
 const DTODownloadAsset* AssetBundleController::FindAssetInfo(std::string_view name) const {
   if (!_catalog || !_catalog->isReady()) return nullptr;
-  std::string resolved(name);
-  if (_variantBundleResolver.IsVariantBundle(name)) {
-    resolved = _variantBundleResolver.RecreateBundleNameWithVariant(name, FetchVariant(name));
-  } else if (_variantBundleResolver.IsVariantBundleWithFullName(name)) {
-    resolved = _variantBundleResolver.RecreateFullNameWithVariant(name, FetchVariant(name));
+  std::string resolved = WithSlashes(name);
+  // A full variant name is looked up as given; only a base name takes the
+  // variant in use.
+  if (_variantBundleResolver.isReady() && !_variantBundleResolver.IsVariantBundleWithFullName(resolved)) {
+    resolved = _variantBundleResolver.RecreateBundleNameWithVariant(resolved, FetchVariant(resolved));
   }
   return _catalog->FindBundleInfo(resolved);
+}
+
+const DTODownloadAsset* AssetBundleController::FindInUseAssetInfo(std::string_view name) const {
+  return FindAssetInfo(RecreateFullNameWithVariant(WithSlashes(name)));
+}
+
+bool AssetBundleController::IsDownloadTargetBundle(const DTODownloadAsset& row) const {
+  std::string variant;
+  if (const auto* bundle = dynamic_cast<const DTOAssetBundle*>(&row)) variant = bundle->variant;
+  if (variant.empty() && _variantBundleResolver.IsVariantBundleWithFullName(row.name)) {
+    variant = AssetBundle::VariantBundleResolver::SplitBundleNameAndVariant(row.name)->second;
+  }
+  const std::string inUse = FetchVariant(row.name);
+  return variant.empty() || inUse.empty() || variant == inUse;
 }
 
 std::vector<std::string> AssetBundleController::FindAllDependencies(std::string_view name) const {
@@ -282,12 +327,9 @@ void AssetBundleController::DownloadFinissProcess(const DownloadBundleInfo& info
   const DTODownloadAsset* row = _catalog->FindBundleInfo(info.bundleName);
   if (row == nullptr) return;
   const bool renewed = _version->IsNeedDownloadBundle(*row);
-  if (_batches > 0) {
-    _version->UpdateBundleVersionUnsaved(*row);
-    if (++_unsavedBundles >= kSaveEvery) FlushVersionSave();
-  } else {
-    _version->UpdateBundleVersion(*row);
-  }
+  // On record at once: a run killed in the middle of a batch must not
+  // fetch again what it had already finished.
+  _version->UpdateBundleVersion(*row);
   _loader->DownloadBundlePostProcess(info, renewed);
 }
 
@@ -310,7 +352,6 @@ void AssetBundleController::StartDownloadBundle(std::vector<const DTODownloadAss
         caller->InvokeFinishEvent(info);
       },
       [this, caller](ErrorType type, const std::string& name) {
-        FlushVersionSave();
         RaiseDownloadErrorEvent(type, name);
         OnErrorProcess(*caller, type, name);
       },
@@ -319,14 +360,6 @@ void AssetBundleController::StartDownloadBundle(std::vector<const DTODownloadAss
         caller->InvokeDependencyEvent(info);
       });
   group.set_progressEvent(caller->progressEvent());
-  if (rows.size() > 1) {
-    ++_batches;
-    completion = [this, completion = std::move(completion)] {
-      if (_batches > 0) --_batches;
-      FlushVersionSave();
-      if (completion) completion();
-    };
-  }
   if (listCacheOnce) {
     _downloader->DownloadNoneUseExistInNeedDownloadCheck(rows, std::move(group), std::move(completion));
   } else {
@@ -339,7 +372,7 @@ void AssetBundleController::DownloadBundle(const std::vector<std::string>& names
   if (!_isPrepareFinish) return;
   std::vector<const DTODownloadAsset*> rows;
   for (const std::string& name : names) {
-    const DTODownloadAsset* row = FindAssetInfo(name);
+    const DTODownloadAsset* row = FindInUseAssetInfo(name);
     if (row == nullptr) return handler.InvokeErrorFinishEvent(ErrorType::NotFindBundle, NotFindText(name));
     rows.push_back(row);
   }
@@ -348,6 +381,11 @@ void AssetBundleController::DownloadBundle(const std::vector<std::string>& names
 
 void AssetBundleController::DownloadBundle(std::vector<const DTODownloadAsset*> rows, DownloadEventHandler handler,
                                            DownloadCompletion completion) {
+  // A row of another language variant (a dependency the manifest lists so)
+  // is fetched in the variant in use.
+  for (const DTODownloadAsset*& row : rows) {
+    if (const DTODownloadAsset* inUse = FindInUseAssetInfo(row->name)) row = inUse;
+  }
   StartDownloadBundle(std::move(rows), std::move(handler), std::move(completion), false);
 }
 
@@ -370,15 +408,11 @@ void AssetBundleController::DownloadInitialBundle(const std::vector<std::string>
   StartDownloadBundle(std::move(rows), std::move(handler), std::move(finished), true);
 }
 
-void AssetBundleController::FlushVersionSave() {
-  _unsavedBundles = 0;
-  _version->FlushSave();
-}
-
 void AssetBundleController::ClearRequest() {
   _downloader->ClearRequest();
-  _batches = 0;
-  FlushVersionSave();
+  // A preparation may wait on a request just dropped (the manifest's) or
+  // about to be cleared from the queue (the catalog's): it ends as aborted.
+  AbandonPrepare();
 }
 
 std::function<void()>& AssetBundleController::InitialDownloadFinishedHook() {
@@ -415,7 +449,7 @@ std::optional<DownloadAssetInfo> AssetBundleController::CreateNeededDownloadAsse
       continue;
     }
     // Only the variant in use of a variant bundle is fetched.
-    if (_variantBundleResolver.IsVariantBundleWithFullName(key) && FindAssetInfo(key) != row) continue;
+    if (!IsDownloadTargetBundle(*row)) continue;
     if (!_version->IsNeedDownloadBundle(*row, listing)) continue;
     info.files.push_back(key);
     info.totalByteSize += row->size;
@@ -428,7 +462,7 @@ std::vector<std::string> AssetBundleController::CreateNeededDownloadBundleListFr
 }
 
 void AssetBundleController::LoadFromCacheOrDownload(std::string_view name, LoadFinish onFinish, ErrorCallback onError) {
-  const DTODownloadAsset* row = FindAssetInfo(name);
+  const DTODownloadAsset* row = FindInUseAssetInfo(name);
   if (row == nullptr) {
     if (onError) onError(ErrorType::NotFindBundle, NotFindText(name));
     return;
@@ -448,7 +482,8 @@ void AssetBundleController::LoadFromCacheOrDownload(std::string_view name, LoadF
 
 std::shared_ptr<LoadBundleData> AssetBundleController::FindOrLoadBundle(std::string_view name, ErrorType& error) {
   error = ErrorType::None;
-  const DTODownloadAsset* row = FindAssetInfo(name);
+  // A full name of another variant loads the variant in use.
+  const DTODownloadAsset* row = FindInUseAssetInfo(name);
   if (row == nullptr) {
     error = ErrorType::NotFindBundle;
     RaiseLoadErrorEvent(error, std::string(name));

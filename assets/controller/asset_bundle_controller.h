@@ -61,7 +61,8 @@ class AssetBundleController {
   const std::string& saveDataFileName() const { return _saveDataFileName; }
   bool isReady() const { return _isPrepareFinish; }
 
-  // Builds the parts afresh; the listeners registered before are dropped.
+  // Builds the parts afresh; the listeners registered before are dropped
+  // and a preparation that is going ends as Aborted.
   void Initialize();
 
   const std::string& baseURL() const { return _baseURL; }
@@ -95,13 +96,21 @@ class AssetBundleController {
   bool IsNeedDownloadCatalog() const;
   bool IsLoadCatalogFromCache() const;
   // Reads the cached catalog or downloads it, then loads the manifest. A
-  // call while one runs joins it: each caller hears once.
+  // call while one runs joins it: each caller hears once. A run whose
+  // requests are cleared (ClearRequest, a page change) or whose parts are
+  // rebuilt (Initialize) ends as Aborted, so a later call always runs.
   void Prepare(FinishCallback onFinish, ErrorCallback onError);
   void DownloadCatalog(FinishCallback onFinish, ErrorCallback onError);
 
   std::string FetchVariant(std::string_view name) const;
-  // The row of a name, a variant base name resolving to the variant in use.
+  // The row of a name (a backslash read as "/"): a full variant name as given, a
+  // variant base name resolving to the variant in use.
   const DTODownloadAsset* FindAssetInfo(std::string_view name) const;
+  // The row that a load or a download of the name uses: a full name of
+  // another variant moves to the variant in use first.
+  const DTODownloadAsset* FindInUseAssetInfo(std::string_view name) const;
+  // False only for a row of a language variant other than the one in use.
+  bool IsDownloadTargetBundle(const DTODownloadAsset& row) const;
   std::vector<std::string> FindAllDependencies(std::string_view name) const;
   bool IsExistInStorage(std::string_view name) const;
 
@@ -148,6 +157,8 @@ class AssetBundleController {
   void DestroyLoadedBundle(std::string_view name, bool force) { _loader->DestroyBundle(name, force); }
   void DestroyLoadedBundleAll(bool force) { _loader->DestroyBundleAll(force); }
   void AutoRelease(bool force) { _loader->AutoRelease(force); }
+  // Drops the pending bundle requests; a preparation that is going ends as
+  // Aborted.
   void ClearRequest();
   void DestorySaveData() { _version->DestorySaveData(); }
 
@@ -165,9 +176,15 @@ class AssetBundleController {
   void DownloadFinissProcess(const DownloadBundleInfo& info);
   bool ReadCatalog(std::vector<std::uint8_t> bytes, std::string& error);
   void HandCatalogToParts();
-  void RunPrepare();
-  void LoadManifest();
-  void FinishPrepare(ErrorType error, const std::string& message);
+  // Each run of the preparation has a number; what arrives for a run that
+  // has ended is dropped, so a cleared or abandoned run cannot finish the
+  // run that follows it.
+  void RunPrepare(std::uint64_t run);
+  void LoadManifest(std::uint64_t run);
+  bool IsCurrentPrepare(std::uint64_t run) const;
+  void FinishPrepare(std::uint64_t run, ErrorType error, const std::string& message);
+  // Ends the run going, if any, as aborted: its callers hear once.
+  void AbandonPrepare();
 
   std::string _downloadType;
   std::string _saveDataFileName;
@@ -182,15 +199,9 @@ class AssetBundleController {
   std::unique_ptr<AssetBundle::AssetBundleLoader> _loader;
   std::shared_ptr<ContainerBundleCatalog> _catalog;
   std::vector<IDownloadAssetEventHandler*> _listeners;
-  // Batches write the version save every kSaveEvery bundles, when they
-  // end and on any error, rather than once per bundle: a crash then costs
-  // at most that many bundles fetched again, each validated anew.
-  static constexpr int kSaveEvery = 20;
-  int _batches = 0;
-  int _unsavedBundles = 0;
-  void FlushVersionSave();
   bool _isPrepareFinish = false;
   bool _preparing = false;
+  std::uint64_t _prepareRun = 0;
   std::vector<std::pair<FinishCallback, ErrorCallback>> _prepareWaiters;
   std::shared_ptr<AssetBundleController*> _self;
 };

@@ -164,10 +164,13 @@ void DownloadAssetDownloader::OnDownloadError(const std::string& key, DownloadRe
   if (found == _downloadingBundleHandlers.end()) return;
   _errorRequests.push_back(request.shared_from_this());
   const DownloadEventHandler handler = found->second;
-  handler.InvokeErrorFinishEvent(type, key);
+  // The queue stops before anyone hears (aborted transfers report on a
+  // later frame): work that a handler registers at once then restarts it
+  // instead of being paused behind this failure.
   auto& queue = Game::DownloadManager::instance();
   queue.Abort();
   queue.Pause();
+  handler.InvokeErrorFinishEvent(type, key);
 }
 
 void DownloadAssetDownloader::RemoveRequest(const DownloadRequest& request) {
@@ -187,6 +190,22 @@ void DownloadAssetDownloader::ClearRequest() {
   auto& queue = Game::DownloadManager::instance();
   for (const auto& request : _request) queue.RemoveRequest(*request);
   _request.clear();
+}
+
+void DownloadAssetDownloader::CancelRequest(std::string_view key) {
+  if (auto found = _downloadingBundleHandlers.find(key); found != _downloadingBundleHandlers.end()) {
+    _downloadingBundleHandlers.erase(found);
+  }
+  auto isKey = [key](const std::shared_ptr<DownloadRequest>& request) {
+    const auto* bundle = dynamic_cast<const BundleDownloadRequest*>(request.get());
+    return bundle != nullptr && bundle->info.identify() == key;
+  };
+  std::erase_if(_errorRequests, isKey);
+  auto& queue = Game::DownloadManager::instance();
+  for (const auto& request : _request) {
+    if (isKey(request)) queue.RemoveRequest(*request);
+  }
+  std::erase_if(_request, isKey);
 }
 
 }  // namespace Velmo::Networking::DownloadAsset

@@ -47,6 +47,7 @@ class IDownloadAssetDownloader {
   virtual void UpdateContainer(std::shared_ptr<const IBundleCatalogReader> catalog) = 0;
   virtual void SetVersionManager(IDownloadAssetVersionManager* version) = 0;
   virtual void ClearRequest() = 0;
+  virtual void CancelRequest(std::string_view key) = 0;
 };
 
 class DownloadAssetDownloader : public IDownloadAssetDownloader {
@@ -78,6 +79,9 @@ class DownloadAssetDownloader : public IDownloadAssetDownloader {
   void SetVersionManager(IDownloadAssetVersionManager* version) override { _version = version; }
   // Forgets every request and handler; running transfers are not aborted.
   void ClearRequest() override;
+  // The same for one bundle: its handler, its failed request kept for a
+  // retry and its request in the queue are forgotten.
+  void CancelRequest(std::string_view key) override;
 
  protected:
   virtual void DownloadBundle(const DTODownloadAsset& row, DownloadEventHandler handler);

@@ -101,8 +101,21 @@ void DownloadManager::Abort() {
 }
 
 void DownloadManager::ClearReqest() {
+  // A transfer under way keeps running and its result still reaches its
+  // callbacks. A request that never started would never hear: it ends as
+  // aborted, once the table is empty, so its owner may register anew.
+  std::vector<RequestPtr> waiting;
+  for (const auto& [url, request] : _requestTable) {
+    if (!_transferring.contains(request.get())) waiting.push_back(request);
+  }
   _requestTable.clear();
   _executer->ClearAll();
+  for (const RequestPtr& request : waiting) {
+    auto record = std::make_shared<Networking::HTTP::ErrorResponseData>();
+    record->result = Networking::HTTP::HTTPResult::Aborted;
+    record->message = "Aborted";
+    request->OnErrorReceived(std::move(record));
+  }
 }
 
 void DownloadManager::RemoveRequest(const DownloadRequest& request) {
@@ -118,6 +131,7 @@ void DownloadManager::StartDownload(const RequestPtr& request) {
   std::shared_ptr<IDownloader> downloader = _factory->CreateDownloader(request);
   if (!downloader) return;
   _runningList.push_back(downloader);
+  _transferring.insert(request.get());
   // Before the transfer starts: one that fails inside its own start then
   // gives the screen back through the same path as every other end.
   KeepAwake(*downloader);
@@ -134,6 +148,7 @@ void DownloadManager::StartDownload(const RequestPtr& request) {
 void DownloadManager::OnDownloadFinish(IDownloader& downloader,
                                        const std::shared_ptr<Networking::HTTP::ResponseData>& response) {
   const RequestPtr request = downloader.request();
+  _transferring.erase(request.get());
   RemoveRequest(*request);
   request->OnReceived(*response);
 
@@ -167,6 +182,7 @@ void DownloadManager::OnDownloadError(IDownloader& downloader,
     if (running.get() == &downloader) keep = running;
   }
   const RequestPtr request = downloader.request();
+  _transferring.erase(request.get());
   RemoveFromRunning(downloader);
   RemoveRequest(*request);
   Pause();

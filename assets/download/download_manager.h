@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "assets/download/download_request.h"
@@ -66,7 +67,9 @@ class DownloadManager : public Util::Singleton<DownloadManager> {
   bool isPaused() const { return _executer->isStopUpdateRequest(); }
   // Aborts every running transfer; each reports its failure on a later frame.
   void Abort();
-  // Forgets every request without aborting anything.
+  // Forgets every request without aborting anything. A request whose
+  // transfer has not started fails at once as aborted (its callbacks would
+  // never run otherwise); one under way reports its own result later.
   void ClearReqest();
   void RemoveRequest(const DownloadRequest& request);
 
@@ -105,6 +108,9 @@ class DownloadManager : public Util::Singleton<DownloadManager> {
   std::unique_ptr<Networking::Download::IDownloadParamSetter> _paramSetter;
   Networking::Download::DownloadEventHandlerContainer _handlerContainer;
   std::vector<const Networking::Download::IDownloader*> _awake;
+  // The requests whose transfer has started and not yet reported; compared
+  // by address only, never followed.
+  std::unordered_set<const DownloadRequest*> _transferring;
   std::vector<std::unique_ptr<ActionController>> _delayedRemovals;
   // Transfers may report after the manager is gone (tests drop it); their
   // callbacks check this first.

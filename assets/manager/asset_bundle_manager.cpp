@@ -336,7 +336,7 @@ void AssetBundleManager::SetDontAutoReleaseFlagWithDependency(const std::string&
   for (const std::string& each : names) {
     for (auto* group : _controllers) {
       // The bundle is loaded under its row name (the variant in use).
-      const DTODownloadAsset* row = group->FindAssetInfo(each);
+      const DTODownloadAsset* row = group->FindInUseAssetInfo(each);
       const std::string loadedName = row ? row->name : group->RecreateFullNameWithVariant(each);
       if (auto loaded = group->FindLoadedBundle(loadedName)) loaded->set_isAutoRelease(isAutoRelease);
     }
@@ -344,10 +344,20 @@ void AssetBundleManager::SetDontAutoReleaseFlagWithDependency(const std::string&
 }
 
 void AssetBundleManager::DestoryCache(const std::string& name) {
+  // Only the broken bundle leaves memory. Unloading every bundle of the
+  // store, as well, would leave the kept ones (the popup bundles) in their
+  // loaders' tables as empty shells whose assets come back empty.
   DestroyLoadedBundle(name, false);
-  Engine::AssetBundle::UnloadAllAssetBundles(false);
+  // A base name was loaded under its row's name, the variant in use.
+  const DTODownloadAsset* row = nullptr;
+  for (auto* group : _controllers) {
+    row = group->FindInUseAssetInfo(name);
+    if (row == nullptr) continue;
+    group->DestroyLoadedBundle(row->name, false);
+    break;
+  }
   if (IsReady()) {
-    if (const DTODownloadAsset* row = FindDownloadAssetInfo(name)) DownloadAssetFileUtil::DeleteCache(row->hash);
+    if (row != nullptr) DownloadAssetFileUtil::DeleteCache(row->hash);
     return;
   }
   const std::string hash = FetchHashFromSaveData(name);

@@ -94,6 +94,8 @@ class AssetBundleManager {
   // Marks a loaded bundle and its loaded dependencies as kept (false) or
   // released (true) by AutoRelease; bundles not loaded yet are not marked.
   void SetDontAutoReleaseFlagWithDependency(const std::string& name, bool isAutoRelease);
+  // Unloads that one bundle (the variant in use) and deletes its cache
+  // file; the other loaded bundles stay whole.
   void DestoryCache(const std::string& name);
   void DestoryCacheAll();
   void DestorySaveData();

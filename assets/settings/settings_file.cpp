@@ -1,6 +1,7 @@
 #include "assets/settings/settings_file.h"
 
 #include "assets/download/download_manager.h"
+#include "assets/download_asset_manager.h"
 #include "assets/manager/asset_bundle_manager.h"
 #include "engine/core/device.h"
 #include "engine/json/record_mapper.h"
@@ -65,16 +66,38 @@ std::string& SettingsFile::Store() {
   return path;
 }
 
-Url& SettingsFile::Stored() {
-  static Url url;
-  return url;
+SettingsFile::RecordStore& SettingsFile::Record() {
+  static RecordStore store;
+  return store;
+}
+
+void SettingsFile::SetRecordStore(RecordReader reader, RecordWriter writer) {
+  RecordStore& store = Record();
+  store.read = std::move(reader);
+  store.write = std::move(writer);
+}
+
+void SettingsFile::ResetForTests() { Record() = RecordStore(); }
+
+Url SettingsFile::stored() {
+  const RecordStore& store = Record();
+  return store.read ? store.read() : store.inMemory;
+}
+
+void SettingsFile::StoreRecord(Url record) {
+  RecordStore& store = Record();
+  if (store.write) {
+    store.write(std::move(record));
+  } else {
+    store.inMemory = std::move(record);
+  }
 }
 
 std::string SettingsFile::SettingsFileAddress() {
   return Download::JoinUrlPath(Store(), Engine::Device::appVersion() + ".json");
 }
 
-void SettingsFile::DownloadSettingFile(AssetBundleManager& bundles, std::function<void()> onFinish,
+void SettingsFile::DownloadSettingFile(std::function<void()> onFinish,
                                        std::function<void(const std::string&)> onError) {
   auto& queue = Game::DownloadManager::instance();
   // The failure half takes its copy first: both halves are arguments of one
@@ -84,7 +107,7 @@ void SettingsFile::DownloadSettingFile(AssetBundleManager& bundles, std::functio
   };
   auto request = queue.CreateRequest(
       SettingsFileAddress(),
-      [&bundles, onFinish = std::move(onFinish), onError = std::move(onError)](Download::DownloadRequest& done) {
+      [onFinish = std::move(onFinish), onError = std::move(onError)](Download::DownloadRequest& done) {
         const std::string text = done.data ? std::string(done.data->begin(), done.data->end()) : std::string();
         Url read;
         std::string error;
@@ -92,8 +115,10 @@ void SettingsFile::DownloadSettingFile(AssetBundleManager& bundles, std::functio
           if (onError) onError(error);
           return;
         }
-        Stored() = std::move(read);
-        Stored().UpdateURL(bundles);
+        StoreRecord(std::move(read));
+        // The groups of the moment: the ones standing when the fetch began
+        // may be gone.
+        stored().UpdateURL(DownloadAssetManager::assetBundleManager());
         if (onFinish) onFinish();
       },
       std::move(failed));

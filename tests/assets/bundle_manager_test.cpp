@@ -12,6 +12,7 @@
 #include "engine/core/device.h"
 #include "engine/io/file_system.h"
 #include "net/game/api_manager.h"
+#include "server/fault_switches.h"
 #include "tests/assets/assets_fixture.h"
 
 namespace Velmo::AssetsTests {
@@ -69,12 +70,11 @@ class BundleManagerTest : public AssetsTest {
   std::string FetchSettings() {
     bool done = false;
     std::string error;
-    SettingsFile::DownloadSettingFile(
-        bundles(), [&] { done = true; },
-        [&](const std::string& text) {
-          error = text.empty() ? "error" : text;
-          done = true;
-        });
+    SettingsFile::DownloadSettingFile([&] { done = true; },
+                                      [&](const std::string& text) {
+                                        error = text.empty() ? "error" : text;
+                                        done = true;
+                                      });
     EXPECT_TRUE(RunUntil([&] { return done; }));
     return error;
   }
@@ -213,6 +213,44 @@ TEST_F(BundleManagerTest, PopupBundlesSurviveTheAutomaticRelease) {
   EXPECT_EQ(Fetches("initial", "initial/image/card/0"), 1u);
 }
 
+TEST_F(BundleManagerTest, ALoadErrorDropsTheBrokenBundleAndLeavesTheKeptOnesWhole) {
+  Connect();
+  ASSERT_TRUE(Load("initial/page/mypage/index").data);
+  bundles().SetDontAutoReleaseFlagWithDependency("initial/page/mypage/index", false);
+  ASSERT_TRUE(Load("initial/image/card/0").data);
+  // The card's cache file breaks; its next load fails, and the app's error
+  // handler destroys its cache as it does on every load error.
+  const std::string broken = Bundle("initial", "initial/image/card/0").hash;
+  bundles().DestroyLoadedBundle("initial/image/card/0", false);
+  ASSERT_TRUE(Engine::FileSystem::WriteAtomic(DownloadAssetFileUtil::PrependDownloadAssetCachePath(broken),
+                                              Testing::Bytes("not a bundle")));
+  Listener listener;
+  bundles().initial().AddEventHandler(&listener);
+  EXPECT_FALSE(bundles().FindOrLoadBundle("initial/image/card/0"));
+  ASSERT_FALSE(listener.loadErrors.empty());
+  DownloadAssetManager::instance().DestoryCache(listener.loadErrors.back().second);
+  bundles().initial().RemoveEventHandler(&listener);
+  EXPECT_FALSE(DownloadAssetFileUtil::ExistsInCache(broken));
+
+  // The kept bundles still give their assets, and are still the loaded ones.
+  auto kept = bundles().initial().FindLoadedBundle("initial/page/mypage/index");
+  ASSERT_NE(kept, nullptr);
+  auto page = bundles().FindOrLoadBundle("initial/page/mypage/index");
+  ASSERT_TRUE(page && page->assetBundleLoader());
+  auto text =
+      page->assetBundleLoader()->LoadAsset<Engine::TextAsset>("Assets/AssetBundle/initial/page/mypage/index/text.txt");
+  ASSERT_TRUE(text) << "a kept bundle came back empty";
+  EXPECT_EQ(text->text(), "text of initial/page/mypage/index");
+  auto common = bundles().FindOrLoadBundle("initial/page/common");
+  ASSERT_TRUE(common && common->assetBundleLoader());
+  EXPECT_TRUE(
+      common->assetBundleLoader()->LoadAsset<Engine::TextAsset>("Assets/AssetBundle/initial/page/common/text.txt"));
+  // The broken one is fetched again.
+  Loaded again = Load("initial/image/card/0");
+  ASSERT_TRUE(again.data);
+  EXPECT_EQ(Fetches("initial", "initial/image/card/0"), 2u);
+}
+
 TEST_F(BundleManagerTest, SeveralNamesDropDuplicatesAndAnEmptyListCallsBackAtOnce) {
   Connect();
   int calls = 0;
@@ -243,6 +281,22 @@ TEST_F(BundleManagerTest, AFailedSettingsFetchKeepsTheStoredRecord) {
   Game::DownloadManager::instance().Restart();
   EXPECT_NE(FetchSettings(), "");
   EXPECT_EQ(SettingsFile::stored(), before);
+}
+
+TEST_F(BundleManagerTest, TheSettingsFileReachesTheGroupsThatStandWhenItArrives) {
+  WriteSettings(R"({"apiServerUrl":")" + store->Origin() + R"(/api","resourceUrl":")" + store->UrlOf("resources") +
+                R"("})");
+  const std::string path = "settings/" + Engine::Device::appVersion() + ".json";
+  store->Faults().Add(Server::Fault::StallUntilReleased().ForPath(path));
+  bool done = false;
+  SettingsFile::DownloadSettingFile([&] { done = true; }, [&](const std::string&) { done = true; });
+  ASSERT_TRUE(RunUntil([&] { return store->Faults().StalledCount() == 1; }));
+  // A new resource version rebuilds the groups while the file is on its way.
+  DownloadAssetManager::instance().Initialize();
+  store->Faults().ReleaseStalls();
+  ASSERT_TRUE(RunUntil([&] { return done; }));
+  for (auto* group : bundles().controllers()) EXPECT_EQ(group->baseURL(), store->UrlOf("resources"));
+  EXPECT_EQ(Game::APIManager::instance().baseURL(), store->Origin() + "/api");
 }
 
 TEST(SettingsFileTest, ReadsOnlySettingsRecordsWithSafeAddresses) {

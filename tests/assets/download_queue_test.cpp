@@ -1,8 +1,9 @@
 // The download queue against the local asset store: one transfer per
 // address, at most five at once (seen at the server), a retry ahead of the
 // waiting requests, a failure that pauses the queue and aborts the others,
-// the no-progress time-out, the failure table, empty bodies, the screen
-// sleep, and bundle files that reach the cache only when whole.
+// a clear that fails only the requests not yet started, the no-progress
+// time-out, the failure table, empty bodies, the screen sleep, and bundle
+// files that reach the cache only when whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -182,6 +183,29 @@ TEST_F(DownloadQueueTest, AFailureAbortsTheRunningTransfersAndPausesTheRest) {
   Register(store->UrlOf(Card(4)), resumer);  // any registration resumes the queue
   ASSERT_TRUE(RunUntil([&] { return outcomes[3].done() && resumer.done(); }));
   EXPECT_EQ(outcomes[3].finished, 1);
+}
+
+TEST_F(DownloadQueueTest, ClearingKeepsTheRunningTransferAndFailsTheWaitingOnesAsAborted) {
+  manager().set_maxConnection(1);
+  store->Faults().Add(Fault::StallUntilReleased().ForPath(Card(0)));
+  Outcome running;
+  Outcome waiting;
+  Register(store->UrlOf(Card(0)), running);
+  ASSERT_TRUE(RunUntil([&] { return store->Faults().StalledCount() == 1; }));
+  Register(store->UrlOf(Card(1)), waiting);
+
+  manager().ClearReqest();
+  EXPECT_EQ(manager().requestQuantity(), 0u);
+  EXPECT_EQ(waiting.failed, 1) << "a request that never started would never hear";
+  ASSERT_TRUE(waiting.error);
+  EXPECT_EQ(waiting.error->result, HTTPResult::Aborted);
+  EXPECT_FALSE(running.done());
+
+  store->Faults().ReleaseStalls();
+  ASSERT_TRUE(RunUntil([&] { return running.done(); }));
+  EXPECT_EQ(running.finished, 1) << "the transfer under way still reports its result";
+  EXPECT_EQ(waiting.failed + waiting.finished, 1);
+  EXPECT_TRUE(store->Log().EntriesFor(Card(1)).empty());
 }
 
 TEST_F(DownloadQueueTest, AStalledTransferTimesOut) {

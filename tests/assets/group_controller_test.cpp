@@ -5,6 +5,8 @@
 // cached that asks the store for no bundle file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "assets/cache/catalog_list_reader.h"
 #include "assets/cache/download_asset_file_util.h"
 #include "assets/controller/asset_bundle_controller.h"
@@ -108,6 +110,50 @@ TEST_F(GroupControllerTest, PreparesDownloadsValidatesAndLoads) {
   EXPECT_EQ(raw->rawDataLoader()->bytes().size(), 5000u);
 }
 
+TEST_F(GroupControllerTest, AFullVariantNameIsLookedUpAsGivenAndLoadsInTheVariantInUse) {
+  auto group = MakeGroup();
+  group->SetVariant("kr");
+  ASSERT_EQ(Prepare(*group), ErrorType::None);
+  const std::string jp = "initial/audio/voice/title.jp";
+  const std::string kr = "initial/audio/voice/title.kr";
+  struct Case {
+    const char* name;
+    const char* row;  // "" for none
+  };
+  const Case cases[] = {
+      {"initial/audio/voice/title", "initial/audio/voice/title.kr"},
+      {"initial/audio/voice/title.jp", "initial/audio/voice/title.jp"},
+      {"initial/audio/voice/title.kr", "initial/audio/voice/title.kr"},
+      {"initial\\audio\\voice\\title.jp", "initial/audio/voice/title.jp"},
+      {"initial\\audio\\voice\\title", "initial/audio/voice/title.kr"},
+      {"initial\\page\\common", "initial/page/common"},
+      {"initial/audio/voice/title.cn", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto* row = group->FindAssetInfo(c.name);
+    EXPECT_EQ(row ? row->name : std::string(), c.row);
+  }
+
+  // Only the variant in use is a download target, and a download or load
+  // asked for by the other variant's full name takes the variant in use.
+  const auto needed = group->CreateNeededDownloadAssetInfo()->files;
+  EXPECT_NE(std::find(needed.begin(), needed.end(), kr), needed.end());
+  EXPECT_EQ(std::find(needed.begin(), needed.end(), jp), needed.end());
+  Outcome outcome = Download(*group, {jp});
+  ASSERT_TRUE(outcome.errors.empty());
+  EXPECT_EQ(store->Log().EntriesFor(Path(kr)).size(), 1u);
+  EXPECT_TRUE(store->Log().EntriesFor(Path(jp)).empty());
+  ErrorType error = ErrorType::None;
+  auto data = group->FindOrLoadBundle(jp, error);
+  ASSERT_TRUE(data && data->assetBundleLoader()) << static_cast<int>(error);
+  EXPECT_EQ(
+      data->assetBundleLoader()
+          ->LoadAsset<Engine::TextAsset>("Assets/AssetBundle/" + std::string("initial/audio/voice/title") + "/text.txt")
+          ->text(),
+      "text of " + kr);
+}
+
 TEST_F(GroupControllerTest, ASecondStartWithEverythingCachedFetchesNoBundleFile) {
   {
     auto group = MakeGroup();
@@ -126,6 +172,26 @@ TEST_F(GroupControllerTest, ASecondStartWithEverythingCachedFetchesNoBundleFile)
   EXPECT_EQ(outcome.completed, 1) << "nothing to fetch completes at once";
   EXPECT_EQ(store->Log().Size(), 0u);
   EXPECT_TRUE(again->CreateNeededDownloadAssetInfo()->files.empty());
+}
+
+TEST_F(GroupControllerTest, EveryFinishedBundleOfABatchCutShortIsOnRecord) {
+  auto group = MakeGroup();
+  ASSERT_EQ(Prepare(*group), ErrorType::None);
+  const std::vector<std::string> all = group->CreateNeededDownloadAssetInfo()->files;
+  // The last two cards never arrive: the process dies with the batch
+  // partly fetched.
+  const std::vector<std::string> cut = {"initial/image/card/6", "initial/image/card/7"};
+  for (const std::string& name : cut) store->Faults().Add(Fault::StallUntilReleased().ForPath(Path(name)));
+  Outcome outcome;
+  group->DownloadInitialBundle(Handler(outcome), [&outcome] { ++outcome.completed; });
+  ASSERT_TRUE(RunUntil([&] { return outcome.finished == static_cast<int>(all.size() - cut.size()); }));
+  ASSERT_EQ(outcome.completed, 0);
+
+  // What a new run reads from disk now, while the first still waits.
+  auto next = MakeGroup();
+  ASSERT_EQ(Prepare(*next), ErrorType::None);
+  EXPECT_EQ(next->CreateNeededDownloadAssetInfo()->files, cut) << "finished bundles were not on record";
+  store->Faults().ReleaseStalls();
 }
 
 TEST_F(GroupControllerTest, ACorruptedByteGivesValidateFailedAndNothingCached) {

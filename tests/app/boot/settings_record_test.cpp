@@ -1,0 +1,177 @@
+// The settings file's record lives in the app settings record once the
+// app's start-up ran: a real request after the fetch goes to the fetched
+// API address (not the empty one the record held before), and so does one
+// after a restart that fetches nothing, since the record was saved.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/api/appli_api_manager.h"
+#include "app/boot/app_boot.h"
+#include "app/navigation/navigation_seams.h"
+#include "app/settings/appli_save_data.h"
+#include "app/tutorial/tutorial_manager.h"
+#include "assets/download/download_manager.h"
+#include "assets/download_asset_manager.h"
+#include "assets/settings/settings_file.h"
+#include "engine/core/device.h"
+#include "engine/core/resources.h"
+#include "engine/core/testing/frame_harness.h"
+#include "engine/io/app_folders.h"
+#include "engine/io/file_system.h"
+#include "engine/ui/layout_files.h"
+#include "engine/ui/ui_driver.h"
+#include "masterdata/dto_cache.h"
+#include "masterdata/folder_csv_loader.h"
+#include "masterdata/master_data_accessor.h"
+#include "masterdata/master_data_manager.h"
+#include "masterdata/message_services.h"
+#include "net/endpoints/user_register_request.h"
+#include "net/game/api_manager.h"
+#include "server/asset_store.h"
+#include "server/game_server.h"
+#include "tests/engine/io/temp_folder.h"
+#include "tests/net/local_server_client.h"
+#include "tests/net/network_frames.h"
+#include "ui/popup_factory.h"
+#include "ui/popup_manager.h"
+#include "ui/ui_settings.h"
+
+namespace Velmo::AppBootTests {
+namespace {
+
+namespace DA = Networking::DownloadAsset;
+using App::AppliAPIManager;
+
+constexpr const char* kMessages =
+    "id,messageId,message,messageKo\n"
+    "471,message_ok,OK,OK\n"
+    "629,game_error,Error,Error\n";
+
+// Everything a run of the app holds in memory, back at its default.
+void ForgetTheRun() {
+  AppliAPIManager::ResetForTests();
+  AppliAPIManager::SetInitialDownloadHooks({});
+  Tutorial::TutorialManager::ResetForTests();
+  Game::NavigationSeams::ResetForTests();
+  DA::DownloadAssetManager::ResetForTests();
+  DA::SettingsFile::ResetForTests();
+  Game::DownloadManager::ResetForTests();
+  NetTests::ResetClientState();
+  Game::MasterDataAccessor::Clear();
+  Game::MasterDataManager::ResetForTests();
+  Game::DTOCache::ResetForTests();
+  MasterData::MessageServices::Reset();
+  UI::UISettings::Reset();
+  Engine::UIDriver::Reset();
+  UI::PopupFactory::SetLoader(nullptr);
+  UI::PopupManager::SetOnClosedAllPopups(nullptr);
+  Engine::Resources::Clear();
+  Engine::Device::Reset();
+}
+
+class SettingsRecordTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/app"));
+    ForgetTheRun();
+    server = std::make_unique<Server::GameServer>(Server::GameServerOptions::Defaults());
+    std::string error;
+    ASSERT_TRUE(server->Start(&error)) << error;
+    // The asset store serves the settings file; one test CA trusts both.
+    const std::string storeRoot = dir.path() + "/store";
+    std::filesystem::create_directories(storeRoot + "/settings");
+    store = std::make_unique<Server::AssetStore>(Server::AssetStoreOptions::Defaults(storeRoot));
+    ASSERT_TRUE(store->Start(&error)) << error;
+    ASSERT_TRUE(
+        Engine::FileSystem::WriteAtomic(storeRoot + "/settings/" + Engine::Device::appVersion() + ".json",
+                                        Testing::Bytes(R"({"apiServerUrl":")" + server->BaseUrl() +
+                                                       R"(","resourceUrl":")" + store->UrlOf("resources") + R"("})")));
+    Boot();
+  }
+  void TearDown() override {
+    if (store) store->Stop();
+    if (server) server->Stop();
+    ForgetTheRun();
+    harness.reset();
+    Engine::AppFolders::Reset();
+  }
+
+  // The app's start-up over the folders as they are.
+  void Boot() {
+    NetTests::TrustLocalServer(*server);
+    harness = std::make_unique<Engine::Testing::FrameHarness>(0.1);
+    const std::filesystem::path builtin = std::filesystem::path(dir.path()) / "builtin";
+    std::filesystem::create_directories(builtin / "master");
+    std::ofstream(builtin / "master" / "message.csv") << kMessages;
+    Game::MasterDataManager::instance().SetBuiltInAssets(std::make_shared<MasterData::FolderTextAssets>(builtin));
+    App::AppBootOptions options;
+    options.layoutFolder = Engine::LayoutFiles::SourceFolder() / "resources";
+    App::AppBoot::Start(options);
+    DA::SettingsFile::SetSettingsStorePath(store->UrlOf("settings"));
+  }
+  // The process ends and starts again: nothing in memory survives.
+  void Restart() {
+    ForgetTheRun();
+    harness.reset();
+    Boot();
+  }
+
+  bool RunUntil(const std::function<bool()>& done) {
+    return ::Velmo::Testing::RunNetworkFramesUntil(*harness, done, 600, 20);
+  }
+  void FetchSettings() {
+    bool fetched = false;
+    std::string failure;
+    DA::SettingsFile::DownloadSettingFile([&] { fetched = true; },
+                                          [&](const std::string& text) {
+                                            failure = text.empty() ? "error" : text;
+                                            fetched = true;
+                                          });
+    ASSERT_TRUE(RunUntil([&] { return fetched; }));
+    ASSERT_EQ(failure, "");
+  }
+  // A registration through the app layer, which sets the API address from
+  // the settings record before it creates the request.
+  bool Register() {
+    auto registration = AppliAPIManager::CreateRegisterRequest();
+    if (!registration) return false;
+    API::UserRegisterPost post;
+    post.nickName = "Mio";
+    registration->SetData(post);
+    bool registered = false;
+    registration->Send([&](const auto&) { registered = true; }, nullptr);
+    return RunUntil([&] { return registered; });
+  }
+  std::size_t Registrations() const {
+    std::size_t count = 0;
+    for (const auto& record : server->Log().Entries()) count += record.path == "user/register" ? 1 : 0;
+    return count;
+  }
+
+  Testing::TempFolder dir;
+  std::unique_ptr<Server::GameServer> server;
+  std::unique_ptr<Server::AssetStore> store;
+  std::unique_ptr<Engine::Testing::FrameHarness> harness;
+};
+
+TEST_F(SettingsRecordTest, RequestsGoToTheFetchedAddressAlsoAfterARestart) {
+  ASSERT_EQ(App::AppliSaveData::Url().apiServerUrl, "") << "a fresh install knows no address";
+  FetchSettings();
+  EXPECT_EQ(App::AppliSaveData::Url().apiServerUrl, server->BaseUrl());
+  EXPECT_EQ(App::AppliSaveData::Url().resourceUrl, store->UrlOf("resources"));
+  ASSERT_TRUE(Register()) << "the request did not reach the fetched address";
+  EXPECT_EQ(Registrations(), 1u);
+
+  // The record is written by a later frame; then the app starts again and
+  // fetches no settings file.
+  harness->Step(2);
+  Restart();
+  EXPECT_EQ(DA::SettingsFile::stored().apiServerUrl, server->BaseUrl());
+  ASSERT_TRUE(Register()) << "the restarted app lost the fetched address";
+  EXPECT_EQ(Registrations(), 2u);
+}
+
+}  // namespace
+}  // namespace Velmo::AppBootTests
