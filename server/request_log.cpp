@@ -14,9 +14,17 @@ std::size_t RequestLog::Capacity() const {
 }
 
 void RequestLog::Add(RequestRecord record) {
-  std::lock_guard lock(mutex_);
-  records_.push_back(std::move(record));
-  TrimLocked();
+  {
+    std::lock_guard lock(mutex_);
+    records_.push_back(std::move(record));
+    TrimLocked();
+  }
+  added_.notify_all();
+}
+
+bool RequestLog::WaitForSize(std::size_t count, std::chrono::milliseconds limit) const {
+  std::unique_lock lock(mutex_);
+  return added_.wait_for(lock, limit, [&] { return records_.size() >= count; });
 }
 
 void RequestLog::TrimLocked() {

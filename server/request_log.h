@@ -7,6 +7,8 @@
 
 #include <boost/json/value.hpp>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -61,11 +63,16 @@ class RequestLog {
   // The latest record, or an empty one when nothing was logged yet.
   RequestRecord Last() const;
   void Clear();
+  // Lets a test wait, without sleeping, for records a worker thread is still
+  // to write (a stalled request once it is let go): true once at least
+  // `count` are kept. The limit only keeps a broken test from hanging.
+  bool WaitForSize(std::size_t count, std::chrono::milliseconds limit) const;
 
  private:
   void TrimLocked();
 
   mutable std::mutex mutex_;
+  mutable std::condition_variable added_;
   std::size_t capacity_;
   std::deque<RequestRecord> records_;
 };

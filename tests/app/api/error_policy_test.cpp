@@ -7,6 +7,7 @@
 #include <boost/json.hpp>
 
 #include <cctype>
+#include <chrono>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -117,9 +118,12 @@ TEST_P(ErrorPolicyTest, TheServerAnswerMeetsItsPopupAndWayOn) {
     switch (c.then) {
       case Then::Resent: {
         ASSERT_TRUE(RunUntil([&] { return AtMyPage(); })) << Engine::UIDump::Dump();
-        // A stalled first send is logged once the server lets it go.
+        // A stalled first send is logged once the server lets it go, by a
+        // worker thread the frames do not wait for: the registration, the
+        // session, both user infos and the behaviour log.
         server->Faults().ReleaseStalls();
-        ASSERT_TRUE(RunUntil([&] { return LogFor("user/info").size() == 2 && LogFor("log/behavior").size() == 1; }));
+        ASSERT_TRUE(RunUntil([&] { return LogFor("log/behavior").size() == 1; }));
+        ASSERT_TRUE(server->Log().WaitForSize(5, std::chrono::seconds(10)));
         const auto sent = LogFor("user/info");
         ASSERT_EQ(sent.size(), 2u);
         EXPECT_NE(sent[0].headers.Value("X-REQUEST-ID"), sent[1].headers.Value("X-REQUEST-ID"));
