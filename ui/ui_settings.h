@@ -4,7 +4,9 @@
 //     saved, 1 Japanese, 2 Korean), which picks built-in layouts, texts and
 //     text spacing; the settings record will set it;
 //   - whether a tutorial step runs (buttons then give no long tap);
-//   - the click sound of the buttons (the sound manager will play it).
+//   - the click sound of the buttons (the sound manager will play it);
+//   - how long PopupManager::Initialize waits for the bundle popups before
+//     the app's error policy takes over (a setting of the kit itself).
 // Main thread only; Reset puts every seam back (tests).
 #pragma once
 
@@ -38,6 +40,12 @@ class UISettings {
   }
   static void SetSEPlayer(std::function<void(int)> player) { State().playSE = std::move(player); }
 
+  // Seconds of unscaled time. After the initial download the popups load
+  // from the device; the bound leaves room for a slow one.
+  static constexpr double kDefaultBundlePopupsTimeOutSeconds = 30.0;
+  static double bundlePopupsTimeOutSeconds() { return State().bundlePopupsTimeOut; }
+  static void SetBundlePopupsTimeOutSeconds(double seconds) { State().bundlePopupsTimeOut = seconds; }
+
   static void Reset() { State() = Hooks(); }
 
  private:
@@ -45,6 +53,7 @@ class UISettings {
     int uiLanguage = kLanguageNone;
     std::function<bool()> tutorial;
     std::function<void(int)> playSE;
+    double bundlePopupsTimeOut = kDefaultBundlePopupsTimeOutSeconds;
   };
   static Hooks& State() {
     static Hooks hooks;

@@ -80,7 +80,7 @@ TEST_F(PopupFactoryTest, ReadyOnlyOnceEveryBundleHasLoaded) {
   EXPECT_NE(factory.TemplateFor("CurrentCostumePopup"), factory.TemplateFor("ChangeCostumePopup"));
 }
 
-TEST_F(PopupFactoryTest, OneMissingBundleKeepsTheFactoryNotReady) {
+TEST_F(PopupFactoryTest, OneMissingBundleKeepsTheFactoryNotReadyAndEndsTheWait) {
   Store("initial/popup/shop/shoppurchasepopup");
   auto& manager = Popups();
   manager.RecreateFactory();
@@ -88,19 +88,21 @@ TEST_F(PopupFactoryTest, OneMissingBundleKeepsTheFactoryNotReady) {
   manager.Initialize([&] { ++callbacks; });
   harness.Step(10);
   EXPECT_FALSE(manager.IsReady());
+  EXPECT_TRUE(manager.factory().HasFailed());
   EXPECT_EQ(callbacks, 0);
   EXPECT_NE(manager.factory().lastError().find("initial/popup/shop/shoppurchasepopup"), std::string::npos);
+  EXPECT_TRUE(harness.ConsoleContains("popup bundles: ")) << "the wait ended and said why";
   manager.OpenInputPopup("ID", [](const std::string&) {});
   EXPECT_EQ(manager.OpenedPopupCount(), 0) << "bundle openers do nothing while not ready";
 
-  // The retry completes the set: the waiting Initialize runs its callback once.
+  // A new load of the whole set makes the factory ready; the wait that
+  // ended does not come back (the app's retry starts a new one).
   Store();
   manager.factory().Initialize();
+  EXPECT_FALSE(manager.factory().HasFailed());
   harness.Step(3);
   EXPECT_TRUE(manager.IsReady());
-  EXPECT_EQ(callbacks, 1);
-  harness.Step(3);
-  EXPECT_EQ(callbacks, 1);
+  EXPECT_EQ(callbacks, 0);
 }
 
 TEST_F(PopupFactoryTest, RecreatedFactoryIsNotReadyAndIgnoresTheOldLoad) {

@@ -74,6 +74,7 @@ void ResetState() {
   UI::UISettings::Reset();
   UI::PopupFactory::SetLoader(nullptr);
   UI::PopupManager::SetOnClosedAllPopups(nullptr);
+  UI::PopupManager::SetBundlePopupsFailedHandler(nullptr);
   Engine::UIDriver::Reset();
   Engine::FreeSpace::ClearOverride();
   Engine::Resources::Clear();
