@@ -2,7 +2,9 @@
 // a default until its owner takes it over:
 //   - the UI language as saved in the app settings record (0 while none was
 //     saved, 1 Japanese, 2 Korean), which picks built-in layouts, texts and
-//     text spacing; the settings record will set it;
+//     text spacing; the settings record publishes it, and stores the
+//     device's language the first time one is asked for while none is
+//     saved, so the layouts and the texts always speak one language;
 //   - whether a tutorial step runs (buttons then give no long tap);
 //   - the click sound of the buttons (the sound manager will play it);
 //   - how long PopupManager::Initialize waits for the bundle popups before
@@ -25,12 +27,18 @@ class UISettings {
   // The saved value, unchanged (0 until a language is saved).
   static int uiLanguage() { return State().uiLanguage; }
   static void SetUILanguage(int language) { State().uiLanguage = language; }
-  // The language texts use: the saved one; while none is saved, the one the
-  // settings record would default to (2 on a Korean device, else 1).
+  // The language of every text and built-in layout: the saved one; while
+  // none is saved, the settings record's default (2 on a Korean device,
+  // else 1), which the record then stores. Without a record the default is
+  // worked out the same way and nothing is stored.
   static int GetUILanguage() {
     if (State().uiLanguage != kLanguageNone) return State().uiLanguage;
+    if (State().storeDefaultLanguage) return State().storeDefaultLanguage();
     return Engine::Device::systemLanguage() == Engine::SystemLanguage::Korean ? kLanguageKorean : kLanguageJapanese;
   }
+  // The settings record's default: stores the device's language and
+  // returns it.
+  static void SetDefaultLanguageStore(std::function<int()> store) { State().storeDefaultLanguage = std::move(store); }
 
   static bool HasAnyTutorialStep() { return State().tutorial && State().tutorial(); }
   static void SetTutorialProbe(std::function<bool()> probe) { State().tutorial = std::move(probe); }
@@ -51,6 +59,7 @@ class UISettings {
  private:
   struct Hooks {
     int uiLanguage = kLanguageNone;
+    std::function<int()> storeDefaultLanguage;
     std::function<bool()> tutorial;
     std::function<void(int)> playSE;
     double bundlePopupsTimeOut = kDefaultBundlePopupsTimeOutSeconds;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/device.h"
 #include "engine/core/resources.h"
 #include "ui_test_support.h"
 
@@ -24,21 +25,29 @@ class PopupFactoryTest : public Velmo::UI::Testing::UITest {
   }
 };
 
-TEST_F(PopupFactoryTest, BuiltInTemplatesFollowTheSavedLanguage) {
+TEST_F(PopupFactoryTest, BuiltInTemplatesFollowTheTextsLanguage) {
   Velmo::UI::LocalPopupFactory factory;
   EXPECT_FALSE(factory.IsReady());
   factory.Initialize();
   EXPECT_TRUE(factory.IsReady()) << "ready in the same frame";
   struct Case {
     int language;
+    Velmo::Engine::SystemLanguage device;
     const char* path;
   };
-  for (const Case& c : {Case{1, "popup/common/MessageSmallPopup"}, Case{2, "popup/common/MessageSmallPopupKr"},
-                        Case{0, "popup/common/MessageSmallPopupKr"}}) {
-    SCOPED_TRACE(c.language);
+  // Before any language is saved the device's is the texts' language, and
+  // so the layouts'.
+  using Velmo::Engine::SystemLanguage;
+  for (const Case& c : {Case{1, SystemLanguage::Korean, "popup/common/MessageSmallPopup"},
+                        Case{2, SystemLanguage::Japanese, "popup/common/MessageSmallPopupKr"},
+                        Case{0, SystemLanguage::Japanese, "popup/common/MessageSmallPopup"},
+                        Case{0, SystemLanguage::Korean, "popup/common/MessageSmallPopupKr"}}) {
+    SCOPED_TRACE(c.path);
     UISettings::SetUILanguage(c.language);
+    Velmo::Engine::Device::state().systemLanguage = c.device;
     EXPECT_EQ(factory.TemplateFor("MessageSmallPopup"), Resources::Load(c.path));
   }
+  Velmo::Engine::Device::Reset();
   UISettings::SetUILanguage(1);
   MessagePopup* jp = factory.CreateMessageSmallPopup({"t", "m", "", "", ""}, nullptr);
   EXPECT_EQ(jp->GetPositiveButton()->textObject->textComponent()->text, "OK");
