@@ -2,7 +2,7 @@
 // soon it comes, so a store that stays down keeps the player between the
 // retry question and the title, and a store that comes back lets the
 // download finish. The store is stopped before the download starts, or in
-// the middle of it with one transfer still open.
+// the middle of it, cutting a transfer that is still coming.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -74,12 +74,14 @@ TEST_F(DownloadRetry, AStoreThatStaysDownAsksAfterEveryRetryAndAReturningStoreFi
 TEST_F(DownloadRetry, AStoreThatStopsMidDownloadAsksAgainAfterARetryAndResumesWhenItIsBack) {
   ServeAndPrepare(FlowStore(3, {}));
   const int port = store->Port();
-  store->Faults().Add(
-      Server::Fault::StallUntilReleased().ForPath(written.Find("initial", "initial/page/p1")->relativePath));
+  // One bundle comes a chunk a second, so it is still on its way when the
+  // store stops and cuts it.
+  const std::string slow = written.Find("initial", "initial/page/p1")->relativePath;
+  store->Faults().Add(Server::Fault::Trickle(256, std::chrono::seconds(1)).ForPath(slow));
   downloads().DownloadInitBundle([this] { ++finished; });
-  ASSERT_TRUE(RunUntil([&] { return downloads().downloadAsset >= 3; })) << "the others arrive";
-  ASSERT_TRUE(store->Faults().WaitForStalled(1, std::chrono::seconds(5)));
-  store->Stop();  // the open transfer is cut
+  ASSERT_TRUE(RunUntil([&] { return downloads().downloadAsset >= 3 && !store->Log().EntriesFor(slow).empty(); }))
+      << "the others arrive";
+  store->Stop();
   ASSERT_TRUE(AsksToRetry());
 
   ASSERT_TRUE(TapPopupButton("Positive"));
