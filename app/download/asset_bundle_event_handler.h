@@ -41,8 +41,12 @@ class AssetBundleEventHandler : public Networking::DownloadAsset::IDownloadAsset
   // whose retry runs `reload` beside the bundle downloads' own retry.
   void OnBundlePopupsFailed(std::function<void()> reload);
 
-  // Lets the next retry question open.
-  void Reset() { _state->showError = false; }
+  // Lets the next retry question open. The reloads of a question that went
+  // without an answer (a page change cleared it) go with it.
+  void Reset() {
+    _state->showError = false;
+    _state->reloads.clear();
+  }
   bool isShowingError() const { return _state->showError; }
 
  private:

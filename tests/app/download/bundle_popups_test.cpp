@@ -4,7 +4,8 @@
 // question. Its retry loads them again and the login's step goes on; its
 // other button leaves for the title and the step never runs, even when
 // the late answer comes after all. A failure while another retry question
-// is open joins that question's retry.
+// is open joins that question's retry; a question a page change cleared
+// takes its reload along.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -133,6 +134,23 @@ TEST_F(BundlePopups, AFailureWhileADownloadQuestionIsOpenIsRetriedByThatQuestion
   ASSERT_TRUE(TapPopupButton("Positive"));
   ASSERT_TRUE(RunUntil([&] { return afterPopups > 0; }));
   EXPECT_EQ(afterPopups, 1);
+}
+
+TEST_F(BundlePopups, AQuestionClearedByAPageChangeTakesItsReloadAlong) {
+  UI::PopupFactory::SetLoader(Bundles("initial/popup/common/inputpopup"));
+  LoadAsTheLoginDoes();
+  ASSERT_TRUE(AsksToRetry());
+  // A page change clears the popups; the navigator then re-arms the handler.
+  PopupManager::instance().Clear();
+  downloads().errorHandler()->Reset();
+  StepFrames(10);
+
+  UI::PopupFactory::SetLoader(Bundles());
+  downloads().errorHandler()->OnDownloadError(Networking::DownloadAsset::ErrorType::Timeout, "initial/page/p0");
+  ASSERT_TRUE(AsksToRetry());
+  ASSERT_TRUE(TapPopupButton("Positive"));
+  StepFrames(15);
+  EXPECT_EQ(afterPopups, 0) << "the login's step left with its question";
 }
 
 }  // namespace
