@@ -3,8 +3,9 @@
 // the installed BundleLayoutLoader for all 111 at once; the factory is ready
 // only once every one has arrived. A failure the loader reports keeps it
 // not ready and marks the load failed with the loader's text; the factory
-// itself shows nothing: PopupManager::Initialize, which waits for it, turns
-// a failed load or one that does not answer in time into the retry question.
+// itself shows nothing: PopupManager::Initialize, which waits for it, hands
+// a failed load, or one that does not answer in time, to the app's failure
+// handler (the download flow's retry question).
 // The create operations of the feature popups live with the features; they
 // all go through Create.
 #pragma once
