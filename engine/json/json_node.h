@@ -71,11 +71,10 @@ class JsonNode {
     return {reinterpret_cast<const char*>(at + sizeof length), length};
   }
 
-  // Items of an array, members of an object.
-  VELMO_JSON_INLINE std::size_t size() const {
-    const auto count = static_cast<std::uint32_t>((*word_ >> 32) & kCountSaturated);
-    return count < kCountSaturated ? count : CountItems();
-  }
+  // The number of items of an array or members of an object, as far as the
+  // tape counts them: a container of more than kCountSaturated says that
+  // much, so the figure serves to reserve room, never to bound a loop.
+  VELMO_JSON_INLINE std::size_t SizeHint() const { return static_cast<std::size_t>((*word_ >> 32) & kCountSaturated); }
 
   // The word after this value, nested values included.
   VELMO_JSON_INLINE const std::uint64_t* After() const {
@@ -144,18 +143,6 @@ class JsonNode {
     N value;
     std::memcpy(&value, word_ + 1, sizeof value);
     return value;
-  }
-
-  std::size_t CountItems() const {
-    std::size_t count = 0;
-    const std::uint64_t* end = After() - 1;
-    // An object's members are a key and a value each.
-    const bool pairs = kind() == kObject;
-    for (const std::uint64_t* at = word_ + 1; at != end; ++count) {
-      at = JsonNode(tape_, at).After();
-      if (pairs) at = JsonNode(tape_, at).After();
-    }
-    return count;
   }
 
   const JsonTapeView* tape_;

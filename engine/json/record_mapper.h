@@ -367,7 +367,7 @@ bool ReadValue(T& out, JsonNode node, ReadContext& context) {
     using E = typename T::value_type;
     if (!node.IsArray()) return context.Fail(ReadError::WrongType, "expected array");
     out.clear();
-    out.reserve(node.size());
+    out.reserve(node.SizeHint());
     std::size_t i = 0;
     for (const JsonNode item : node.Items()) {
       bool ok = true;
@@ -390,9 +390,12 @@ bool ReadValue(T& out, JsonNode node, ReadContext& context) {
     // A fixed array takes up to its size; items it cannot hold are a fault
     // rather than being dropped unseen.
     if (!node.IsArray()) return context.Fail(ReadError::WrongType, "expected array");
-    if (node.size() > out.size()) return context.Fail(ReadError::OutOfRange, "too many items");
+    const auto items = node.Items();
+    std::size_t count = 0;
+    for (auto at = items.begin(); at != items.end() && count <= out.size(); ++at) ++count;
+    if (count > out.size()) return context.Fail(ReadError::OutOfRange, "too many items");
     std::size_t i = 0;
-    for (const JsonNode item : node.Items()) {
+    for (const JsonNode item : items) {
       if (!item.IsNull() && !ReadValue(out[i], item, context)) {
         context.PrependIndex(i);
         return false;
