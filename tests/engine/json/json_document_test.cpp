@@ -63,7 +63,9 @@ TEST(JsonDocument, NumbersOnlyTheCarefulParserTakesReadAsTheMemberCan) {
     User user;
     const Json::ReadResult result = Json::Read(c.json, user);
     EXPECT_EQ(result.Text(), c.error);
-    if (result.IsOk() && !user.Cards.empty()) EXPECT_EQ(user.Cards[0].score, c.score);
+    if (result.IsOk() && !user.Cards.empty()) {
+      EXPECT_EQ(user.Cards[0].score, c.score);
+    }
   }
   User user;
   ASSERT_TRUE(Json::Read(R"({"Social":{"socialId":123456789012345678901234567890}})", user));
