@@ -477,14 +477,14 @@ void BM_Step_Take(benchmark::State& state) {
 
 BENCHMARK(BM_Exchange_Client)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_Exchange_PlainCurl)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_Step_Sign)->Unit(benchmark::kMicrosecond)->Repetitions(3);
-BENCHMARK(BM_Step_Encode)->Unit(benchmark::kMicrosecond)->Repetitions(3);
-BENCHMARK(BM_Step_Encrypt)->Unit(benchmark::kMicrosecond)->Repetitions(3);
-BENCHMARK(BM_Step_Send)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3);
-BENCHMARK(BM_Step_Decrypt)->Unit(benchmark::kMicrosecond)->Repetitions(3);
-BENCHMARK(BM_Step_Decode)->Unit(benchmark::kMicrosecond)->Repetitions(3);
-BENCHMARK(BM_Step_Verify)->Unit(benchmark::kMicrosecond)->Repetitions(3);
-BENCHMARK(BM_Step_Take)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+BENCHMARK(BM_Step_Sign)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_Step_Encode)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_Step_Encrypt)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_Step_Send)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_Step_Decrypt)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_Step_Decode)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_Step_Verify)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_Step_Take)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 // The client's CPU per exchange by step, in microseconds of its thread.
 void PrintSteps(const RatioReporter& reporter) {
@@ -512,7 +512,8 @@ void PrintSteps(const RatioReporter& reporter) {
   line("decrypt", decrypt, "the answer out of Base64 and deciphered");
   line("decode", decode, "the envelope and the record read");
   line("verify", verify, "the answer's signature checked");
-  line("merge", merge, "the rest of taking the answer");
+  line("merge", merge, "the rest of taking the answer (this endpoint merges nothing)");
+  line("(take)", take, "decrypt, decode, verify and merge as the request takes the answer");
   line("other", std::max(0.0, whole - steps), "the request queue and the frames that drive it");
   line("whole", whole, "one exchange through the client");
   line("libcurl", plain, "the same bytes with plain libcurl (its transfer only)");
