@@ -122,21 +122,41 @@ void FillCostume(ShopItem& item) {
   item.rewardList.push_back(reward);
 }
 
-void FillEvent(ShopItem& item) {
+// The reward ids of the reward groups, by group, each group's in file
+// order. Built once for a batch of event entries, so a shop of n entries
+// walks the reward groups once, not once per entry.
+class RewardGroups {
+ public:
+  RewardGroups() {
+    for (const ::DTO::DTORewardGroup& group : MasterData::TableRows(MasterDataAccessor::rewardGroup()))
+      _byGroup.emplace_back(group.groupId, group.rewardId);
+    std::stable_sort(_byGroup.begin(), _byGroup.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  }
+  template <class Visit>
+  void ForEach(std::int32_t groupId, Visit visit) const {
+    auto it = std::lower_bound(_byGroup.begin(), _byGroup.end(), groupId,
+                               [](const auto& entry, std::int32_t id) { return entry.first < id; });
+    for (; it != _byGroup.end() && it->first == groupId; ++it) visit(it->second);
+  }
+
+ private:
+  std::vector<std::pair<std::int32_t, std::int32_t>> _byGroup;
+};
+
+void FillEvent(ShopItem& item, const RewardGroups* groups) {
   auto& events = MasterDataAccessor::eventManager();
-  std::optional<::DTO::DTOShopItem> found;
-  for (const ::DTO::DTOShopItem& row : events.ShopItemAll(item.eventId))
-    if (row.id == item.masterId) {
-      found = row;
-      break;
-    }
-  const ::DTO::DTOShopItem row = found.value_or(::DTO::DTOShopItem{});
+  const ::DTO::DTOShopItem row = events.FindShopItem(item.eventId, item.masterId).value_or(::DTO::DTOShopItem{});
   Describe(item, row);
-  for (const ::DTO::DTORewardGroup& group : MasterData::TableRows(MasterDataAccessor::rewardGroup())) {
-    if (group.groupId != row.rewardId) continue;
-    Reward reward = RewardOf(group.rewardId);
+  auto add = [&](std::int32_t rewardId) {
+    Reward reward = RewardOf(rewardId);
     reward.relationId = item.eventId;
     item.rewardList.push_back(reward);
+  };
+  if (groups) {
+    groups->ForEach(row.rewardId, add);
+  } else {
+    for (const ::DTO::DTORewardGroup& group : MasterData::TableRows(MasterDataAccessor::rewardGroup()))
+      if (group.groupId == row.rewardId) add(group.rewardId);
   }
   item.imageName = events.GetShopItemImageName(item.eventId, row.id);
   item.remaining = Player::UserData::Event().GetShopItemRemaining(item.eventId, row.id);
@@ -154,16 +174,22 @@ std::string IconImageName(std::int32_t rewardTypeId, std::int32_t masterId) {
 
 namespace {
 
-ShopItem Build(EnumList::ShopItemType type, std::int32_t masterId, std::int32_t eventId, const OwnedItems* owned) {
+// What a batch of entries indexes once; absent for a single entry.
+struct Batch {
+  const OwnedItems* owned = nullptr;
+  const RewardGroups* rewardGroups = nullptr;
+};
+
+ShopItem Build(EnumList::ShopItemType type, std::int32_t masterId, std::int32_t eventId, Batch batch) {
   ShopItem item;
   item.type = type;
   item.masterId = masterId;
   item.eventId = eventId;
   switch (type) {
-    case EnumList::ShopItemType::Normal: FillNormal(item, owned); break;
+    case EnumList::ShopItemType::Normal: FillNormal(item, batch.owned); break;
     case EnumList::ShopItemType::Inventory: FillInventory(item); break;
     case EnumList::ShopItemType::Costume: FillCostume(item); break;
-    case EnumList::ShopItemType::Event: FillEvent(item); break;
+    case EnumList::ShopItemType::Event: FillEvent(item, batch.rewardGroups); break;
     default: break;
   }
   item.hasRead = Seen() && Seen()(masterId);
@@ -173,16 +199,19 @@ ShopItem Build(EnumList::ShopItemType type, std::int32_t masterId, std::int32_t 
 }  // namespace
 
 ShopItem ShopItem::Create(EnumList::ShopItemType type, std::int32_t masterId, std::int32_t eventId) {
-  return Build(type, masterId, eventId, nullptr);
+  return Build(type, masterId, eventId, Batch{});
 }
 
 std::vector<ShopItem> ShopItem::CreateList(EnumList::ShopItemType type, const std::vector<std::int32_t>& masterIds,
                                            std::int32_t eventId) {
   std::optional<OwnedItems> owned;
+  std::optional<RewardGroups> rewardGroups;
   if (type == EnumList::ShopItemType::Normal) owned.emplace();
+  if (type == EnumList::ShopItemType::Event) rewardGroups.emplace();
+  const Batch batch{owned ? &*owned : nullptr, rewardGroups ? &*rewardGroups : nullptr};
   std::vector<ShopItem> items;
   items.reserve(masterIds.size());
-  for (std::int32_t masterId : masterIds) items.push_back(Build(type, masterId, eventId, owned ? &*owned : nullptr));
+  for (std::int32_t masterId : masterIds) items.push_back(Build(type, masterId, eventId, batch));
   return items;
 }
 

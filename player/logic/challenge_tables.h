@@ -1,0 +1,128 @@
+// The tables that the missions of one kind read, indexed once: the mission
+// rows in table order, their step rows by mission, the player's progress
+// record of each mission and the content row of each content type. A
+// mission list builds one per refresh and every record of the list reads
+// it, so a list of n missions costs O(n + rows); a record that looked
+// everything up alone would walk, and for an event convert, the whole
+// tables once per mission.
+//
+//   ChallengeTables tables(eventId, EnumList::ChallengeType::Common);
+//   for (const ChallengeMission& mission : tables.Missions())
+//     Challenge record(tables, mission.id, tables.Progress(mission.id).receivedStep + 1, 0);
+//
+// It copies what it reads, so it stays valid after a registry clear, but it
+// does not see later changes of the tables or of the player's progress: a
+// refresh builds a new one.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "masterdata/records/challenge.h"
+#include "masterdata/text.h"
+
+namespace EnumList {
+
+enum class ChallengeType : int { None = 0, Common = 1, Daily = 2, Beginner = 3, Board = 4 };
+
+}  // namespace EnumList
+
+namespace Velmo::Logic {
+
+// A table text as a record text: absent when the cell was empty or the
+// column missing. A plain text column is always present.
+inline std::optional<std::string> CopyText(const Velmo::DTO::Text& text) {
+  return text.IsSet() ? std::optional<std::string>(text) : std::nullopt;
+}
+inline std::optional<std::string> CopyText(const std::string& text) { return text; }
+
+// One step row of a mission.
+struct ChallengeStep {
+  std::int32_t id = 0;
+  std::int32_t value = 0;  // the step's target
+  std::int32_t step = 0;
+  std::int32_t rewardGroupId = 0;
+};
+
+// One mission row: its content type and condition, absent when the cell was
+// empty.
+struct ChallengeMission {
+  std::int32_t id = 0;
+  std::optional<std::string> contentType;
+  std::optional<std::string> condition;
+};
+
+// The player's record of a mission; all zero when there is none.
+struct ChallengeProgress {
+  std::int32_t currentStep = 0;
+  std::int32_t receivedStep = 0;
+  std::int32_t value = 0;
+};
+
+class ChallengeTables {
+ public:
+  // The missions of a type: the plain tables and the player record's
+  // progress, or, for an event id of 1 or more, the event's own tables and
+  // the progress in the module of the event's kind. Beginner missions have
+  // no event tables and read the plain ones also for an event; the content
+  // rows are the event's whenever an event id is given. `None` and `Board`
+  // read no missions.
+  ChallengeTables(std::int32_t eventId, EnumList::ChallengeType type);
+  // The common missions of a campaign's numbered tables and the campaign
+  // progress (matched on the mission alone), with the plain content rows;
+  // nothing for campaign 0 or another type.
+  static ChallengeTables OfCampaign(std::int32_t campaignId, EnumList::ChallengeType type);
+  // Only the content rows of an event (none for an event id below 1), as a
+  // campaign board panel reads them.
+  static ChallengeTables OfEventContent(std::int32_t eventId);
+
+  // Whether the records of these tables take their step, mission and
+  // progress rows from them; the types that have none leave those fields.
+  bool ReadsMissions() const { return readsMissions_; }
+
+  EnumList::ChallengeType Type() const { return type_; }
+  std::int32_t EventId() const { return eventId_; }
+
+  // The mission rows in table order.
+  const std::vector<ChallengeMission>& Missions() const { return missions_; }
+  // The first mission row of that id; an empty row when there is none.
+  const ChallengeMission& Mission(std::int32_t missionId) const;
+  // The mission's step rows in table order.
+  std::span<const ChallengeStep> Steps(std::int32_t missionId) const;
+  // The player's first record of the mission.
+  ChallengeProgress Progress(std::int32_t missionId) const;
+  // The first content row of the type; an empty row for none or no type.
+  const ::DTO::DTOChallengeContent& Content(const std::optional<std::string>& contentType) const;
+
+ private:
+  ChallengeTables() = default;
+  template <class Rows>
+  void TakeMissions(const Rows& rows);
+  template <class Rows, class Key>
+  void TakeSteps(const Rows& rows, Key key);
+  template <class Records, class Key>
+  void TakeProgress(const Records& records, Key key);
+  template <class Rows>
+  void TakeContent(const Rows& rows);
+
+  EnumList::ChallengeType type_ = EnumList::ChallengeType::None;
+  std::int32_t eventId_ = 0;
+  bool readsMissions_ = false;
+  std::vector<ChallengeMission> missions_;
+  // Positions in missions_ by mission id; equal ids in table order.
+  std::vector<std::pair<std::int32_t, std::size_t>> missionById_;
+  // The step rows grouped by mission (each mission's in table order), and
+  // the mission id of each.
+  std::vector<ChallengeStep> steps_;
+  std::vector<std::int32_t> stepMission_;
+  // The first progress record of each mission, by mission id.
+  std::vector<std::pair<std::int32_t, ChallengeProgress>> progress_;
+  // The first content row of each type, by type.
+  std::vector<::DTO::DTOChallengeContent> content_;
+};
+
+}  // namespace Velmo::Logic
