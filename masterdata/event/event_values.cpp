@@ -48,10 +48,13 @@ WorkPass FindWorkPass(EventType type, int eventId, int workId) {
   }
 }
 
+// Read in place: the shop asks these of every entry it builds.
 template <class TAccessor>
 std::pair<std::string, int> ShopItemOf(TAccessor& accessor, int eventId, int shopItemId) {
-  auto row = accessor.Find(eventId, shopItemId);
-  return {std::string(row.imageName), row.upperLimit};
+  auto container = accessor.Container(eventId);
+  const auto* row = container ? container->Item(shopItemId) : nullptr;
+  if (!row) return {};
+  return {std::string(row->imageName), row->upperLimit};
 }
 
 std::pair<std::string, int> ShopItemValues(EventType type, int eventId, int shopItemId) {

@@ -31,7 +31,7 @@ void CampaignChallenge::InitializeWithCampaignId(const ChallengeTables& tables, 
   valid_ = false;
   masterId = missionId;
   if (campaign == 0) return;
-  Fill(tables, missionId, atStep, playerValue);
+  Fill(tables, tables.Mission(missionId), atStep, playerValue);
 }
 
 void CampaignBoardChallenge::BoardCampaignInitialize(std::int32_t campaignManagerId, std::int32_t challengeEventId,
@@ -55,7 +55,7 @@ void CampaignBoardChallenge::BoardCampaignInitialize(std::int32_t campaignManage
   ApplyContent(ChallengeTables::OfEventContent(challengeEventId).Content(contentType));
   // The board's description fills its own placeholder here; the message
   // placeholders are left to Description().
-  if (description) *description = ReplaceAll(*description, "[:condition:]", condition.value_or(std::string()));
+  if (description) *description = ReplaceAll(description->str(), "[:condition:]", condition.value_or(std::string()));
   for (const auto& panel : Player::UserData::data().Campaign.Challenge.Board.Achieve.Panel)
     if (panel.missionId == missionMasterId) {
       receivedStep = panel.receivedStep;

@@ -10,6 +10,7 @@
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
+#include "player/logic/reward_groups.h"
 
 namespace Velmo::Logic {
 
@@ -17,6 +18,8 @@ namespace {
 
 using Game::MasterDataAccessor;
 using Message = ::DTO::Accessor::MessageMasterAccessor;
+
+const std::string kNoText;
 
 // Replaces the placeholder by the message named by `name(id)` when the text
 // holds it and the condition reads as a number.
@@ -32,10 +35,10 @@ std::string FillNamed(std::string text, std::int32_t placeholderId, const std::o
 
 }  // namespace
 
-void Challenge::Fill(const ChallengeTables& tables, std::int32_t missionId, std::int32_t atStep,
+void Challenge::Fill(const ChallengeTables& tables, const ChallengeMission& mission, std::int32_t atStep,
                      std::int32_t playerValue) {
   if (tables.ReadsMissions()) {
-    for (const ChallengeStep& row : tables.Steps(missionId)) {
+    for (const ChallengeStep& row : mission.steps) {
       detailId = row.id;
       maxValue = row.value;
       step = row.step;
@@ -45,21 +48,22 @@ void Challenge::Fill(const ChallengeTables& tables, std::int32_t missionId, std:
         break;
       }
     }
-    const ChallengeMission& mission = tables.Mission(missionId);
     contentType = mission.contentType;
     condition = mission.condition;
-    receivedStep = tables.Progress(missionId).receivedStep;
+    receivedStep = mission.progress.receivedStep;
+    ApplyContent(*mission.content);
+  } else {
+    ApplyContent(tables.Content(contentType));
   }
-  ApplyContent(tables.Content(contentType));
   value = std::min(maxValue, playerValue);
 }
 
-void Challenge::ApplyContent(const ::DTO::DTOChallengeContent& content) {
-  description = CopyText(content.description);
-  howTo = CopyText(content.howto);
-  transition = CopyText(content.transition);
-  categoryText = CopyText(content.categoryText);
-  categoryColor = std::string(::DTO::ChallengeCategoryColor(content.categoryColor));
+void Challenge::ApplyContent(const ChallengeContent& content) {
+  description = content.description;
+  howTo = content.howTo;
+  transition = content.transition;
+  categoryText = content.categoryText;
+  categoryColor = content.categoryColor;
 }
 
 void Challenge::Initialize(std::int32_t eventIdOfMission, EnumList::ChallengeType kind, std::int32_t missionId,
@@ -69,15 +73,20 @@ void Challenge::Initialize(std::int32_t eventIdOfMission, EnumList::ChallengeTyp
 
 void Challenge::Initialize(const ChallengeTables& tables, std::int32_t missionId, std::int32_t atStep,
                            std::int32_t playerValue) {
+  Initialize(tables, tables.Mission(missionId), atStep, playerValue);
+}
+
+void Challenge::Initialize(const ChallengeTables& tables, const ChallengeMission& mission, std::int32_t atStep,
+                           std::int32_t playerValue) {
   type = tables.Type();
   eventId = tables.EventId();
-  masterId = missionId;
+  masterId = mission.id;
   valid_ = false;
-  Fill(tables, missionId, atStep, playerValue);
+  Fill(tables, mission, atStep, playerValue);
 }
 
 std::string Challenge::Description() const {
-  const std::string name = description.value_or(std::string());
+  const std::string& name = description ? description->str() : kNoText;
   std::string text = eventId < 1 ? Message::GetMessage(std::string_view(name), "")
                                  : MasterDataAccessor::eventManager().GetMessage(eventId, name);
   text = ReplaceAll(std::move(text), Message::GetMessage(MessageDefine::replace_condition),
@@ -92,14 +101,17 @@ std::string Challenge::Description() const {
 }
 
 std::vector<Reward> Challenge::Rewards() const {
+  const std::span<const std::int32_t> rewardIds = RewardGroupRewardIds(rewardGroupId);
   std::vector<Reward> rewards;
-  for (const ::DTO::DTORewardGroup& group : MasterData::TableRows(MasterDataAccessor::rewardGroup())) {
-    if (group.groupId != rewardGroupId) continue;
-    const ::DTO::DTOReward row = MasterDataAccessor::reward().Find(group.rewardId);
+  rewards.reserve(rewardIds.size());
+  for (std::int32_t rewardId : rewardIds) {
+    const ::DTO::DTOReward* row = MasterData::FindRow(MasterDataAccessor::reward(), rewardId);
     Reward reward;
-    reward.type = row.rewardTypeId;
-    reward.masterId = row.masterId;
-    reward.number = row.quantity;
+    if (row) {
+      reward.type = row->rewardTypeId;
+      reward.masterId = row->masterId;
+      reward.number = row->quantity;
+    }
     rewards.push_back(reward);
   }
   return rewards;
@@ -107,7 +119,7 @@ std::vector<Reward> Challenge::Rewards() const {
 
 std::optional<ChallengeTransition> Challenge::CreateTransitionAction() const {
   if (!transition) return std::nullopt;
-  return ParseTransition(*transition, Message::GetMessage(MessageDefine::replace_condition),
+  return ParseTransition(transition->str(), Message::GetMessage(MessageDefine::replace_condition),
                          condition.value_or(std::string()));
 }
 

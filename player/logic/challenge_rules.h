@@ -29,11 +29,13 @@ class Challenge {
   std::int32_t eventId = 0;
   std::optional<std::string> condition;
   std::optional<std::string> contentType;
-  std::optional<std::string> transition;
-  std::optional<std::string> description;  // message name
-  std::optional<std::string> howTo;
-  std::optional<std::string> categoryText;
-  std::string categoryColor;
+  // The texts of the content row, which every record of its content type
+  // shares.
+  std::optional<SharedText> transition;
+  std::optional<SharedText> description;  // message name
+  std::optional<SharedText> howTo;
+  std::optional<SharedText> categoryText;
+  SharedText categoryColor;
 
   Challenge() = default;
   Challenge(std::int32_t eventIdOfMission, EnumList::ChallengeType kind, std::int32_t missionId, std::int32_t atStep,
@@ -46,6 +48,11 @@ class Challenge {
   Challenge(const ChallengeTables& tables, std::int32_t missionId, std::int32_t atStep, std::int32_t playerValue) {
     Initialize(tables, missionId, atStep, playerValue);
   }
+  // The same for one of the tables' missions, found without a lookup.
+  Challenge(const ChallengeTables& tables, const ChallengeMission& mission, std::int32_t atStep,
+            std::int32_t playerValue) {
+    Initialize(tables, mission, atStep, playerValue);
+  }
 
   // Walks the mission's detail rows in table order, copying each into the
   // record until one is of the asked step (then IsValid); so an unknown step
@@ -53,7 +60,8 @@ class Challenge {
   void Initialize(std::int32_t eventIdOfMission, EnumList::ChallengeType kind, std::int32_t missionId,
                   std::int32_t atStep, std::int32_t playerValue);
   // The same from tables indexed once (their type and event).
-  void Initialize(const ChallengeTables& tables, std::int32_t missionId, std::int32_t atStep,
+  void Initialize(const ChallengeTables& tables, std::int32_t missionId, std::int32_t atStep, std::int32_t playerValue);
+  void Initialize(const ChallengeTables& tables, const ChallengeMission& mission, std::int32_t atStep,
                   std::int32_t playerValue);
 
   bool IsValid() const { return valid_; }
@@ -73,9 +81,10 @@ class Challenge {
  protected:
   // The step, mission, progress and content rows of the tables and the
   // capped value; the identity fields are the caller's.
-  void Fill(const ChallengeTables& tables, std::int32_t missionId, std::int32_t atStep, std::int32_t playerValue);
+  void Fill(const ChallengeTables& tables, const ChallengeMission& mission, std::int32_t atStep,
+            std::int32_t playerValue);
   // The content row's texts and colour.
-  void ApplyContent(const ::DTO::DTOChallengeContent& content);
+  void ApplyContent(const ChallengeContent& content);
 
   bool valid_ = false;
 };

@@ -7,17 +7,24 @@
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/event/event_master_rules.h"
+#include "player/logic/key_order.h"
 #include "player/store/user_data.h"
 
 namespace Velmo::Logic {
 
 namespace {
 
-using Game::MasterDataAccessor;
 using EnumList::ChallengeType;
+using Game::MasterDataAccessor;
 
-bool ById(const std::pair<std::int32_t, std::size_t>& a, const std::pair<std::int32_t, std::size_t>& b) {
-  return a.first < b.first;
+// The colour text of a category name; the few colours are shared by every
+// content row.
+const SharedText& CategoryColor(std::string_view name) {
+  static std::vector<std::pair<std::string_view, SharedText>> colours;
+  const std::string_view colour = ::DTO::ChallengeCategoryColor(name);
+  for (const auto& [text, shared] : colours)
+    if (text == colour) return shared;
+  return colours.emplace_back(colour, SharedText(colour)).second;
 }
 
 // The player's mission lists of the event's kind; none for an event of no
@@ -32,29 +39,26 @@ const EventUserChallengeAchieve* EventAchieve(std::int32_t eventId) {
 template <class Rows>
 void ChallengeTables::TakeMissions(const Rows& rows) {
   missions_.reserve(rows.size());
-  for (const auto& row : rows) missions_.push_back({row.id, CopyText(row.challengeContentType), CopyText(row.condition)});
+  for (const auto& row : rows)
+    missions_.push_back({row.id, CopyText(row.challengeContentType), CopyText(row.condition)});
   missionById_.reserve(missions_.size());
   for (std::size_t i = 0; i < missions_.size(); ++i) missionById_.emplace_back(missions_[i].id, i);
-  std::stable_sort(missionById_.begin(), missionById_.end(), ById);
+  StableSortByKey(missionById_);
 }
 
 template <class Rows, class Key>
 void ChallengeTables::TakeSteps(const Rows& rows, Key key) {
-  std::vector<std::pair<std::int32_t, std::size_t>> order;
-  order.reserve(rows.size());
-  std::vector<ChallengeStep> inFileOrder;
-  inFileOrder.reserve(rows.size());
-  for (const auto& row : rows) {
-    order.emplace_back(row.*key, inFileOrder.size());
-    inFileOrder.push_back({row.id, row.value, row.step, row.rewardGroupId});
-  }
+  std::vector<std::pair<std::int32_t, ChallengeStep>> keyed;
+  keyed.reserve(rows.size());
+  for (const auto& row : rows)
+    keyed.emplace_back(row.*key, ChallengeStep{row.id, row.value, row.step, row.rewardGroupId});
   // Grouped by mission, each mission's rows keeping their table order.
-  std::stable_sort(order.begin(), order.end(), ById);
-  steps_.reserve(order.size());
-  stepMission_.reserve(order.size());
-  for (const auto& [mission, at] : order) {
+  StableSortByKey(keyed);
+  steps_.reserve(keyed.size());
+  stepMission_.reserve(keyed.size());
+  for (const auto& [mission, row] : keyed) {
     stepMission_.push_back(mission);
-    steps_.push_back(inFileOrder[at]);
+    steps_.push_back(row);
   }
 }
 
@@ -64,25 +68,31 @@ void ChallengeTables::TakeProgress(const Records& records, Key key) {
   for (const auto& record : records)
     progress_.emplace_back(record.*key, ChallengeProgress{record.currentStep, record.receivedStep, record.value});
   // The first record of a mission counts, as a walk over the list finds it.
-  std::stable_sort(progress_.begin(), progress_.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  StableSortByKey(progress_);
 }
 
 template <class Rows>
 void ChallengeTables::TakeContent(const Rows& rows) {
-  for (const ::DTO::DTOChallengeContent& row : rows)
-    if (row.type.IsSet()) content_.push_back(row);
-  auto byType = [](const ::DTO::DTOChallengeContent& a, const ::DTO::DTOChallengeContent& b) {
-    return static_cast<const std::string&>(a.type) < static_cast<const std::string&>(b.type);
+  auto shared = [](const Velmo::DTO::Text& text) {
+    return text.IsSet() ? std::optional<SharedText>(std::string_view(text)) : std::nullopt;
   };
-  std::stable_sort(content_.begin(), content_.end(), byType);
+  content_.reserve(rows.size());
+  contentType_.reserve(rows.size());
+  for (const ::DTO::DTOChallengeContent& row : rows) {
+    if (!row.type.IsSet()) continue;
+    contentType_.push_back(row.type);
+    content_.push_back({shared(row.description), shared(row.howto), shared(row.transition), shared(row.categoryText),
+                        CategoryColor(row.categoryColor)});
+  }
+  contentByType_.resize(content_.size());
+  for (std::size_t i = 0; i < contentByType_.size(); ++i) contentByType_[i] = i;
+  auto type = [this](std::size_t at) -> const std::string& { return contentType_[at]; };
+  std::stable_sort(contentByType_.begin(), contentByType_.end(),
+                   [&](std::size_t a, std::size_t b) { return type(a) < type(b); });
   // Only the first row of a type is ever found.
-  content_.erase(std::unique(content_.begin(), content_.end(),
-                             [](const auto& a, const auto& b) {
-                               return static_cast<const std::string&>(a.type) ==
-                                      static_cast<const std::string&>(b.type);
-                             }),
-                 content_.end());
+  contentByType_.erase(std::unique(contentByType_.begin(), contentByType_.end(),
+                                   [&](std::size_t a, std::size_t b) { return type(a) == type(b); }),
+                       contentByType_.end());
 }
 
 ChallengeTables::ChallengeTables(std::int32_t eventId, ChallengeType type) : type_(type), eventId_(eventId) {
@@ -129,6 +139,7 @@ ChallengeTables::ChallengeTables(std::int32_t eventId, ChallengeType type) : typ
   } else {
     TakeContent(MasterData::TableRows(MasterDataAccessor::challengeContent()));
   }
+  Resolve();
 }
 
 ChallengeTables ChallengeTables::OfCampaign(std::int32_t campaignId, ChallengeType type) {
@@ -146,6 +157,7 @@ ChallengeTables ChallengeTables::OfCampaign(std::int32_t campaignId, ChallengeTy
                         &Player::UserCampaignChallengeCommon::challengeCommonId);
   }
   tables.TakeContent(MasterData::TableRows(MasterDataAccessor::challengeContent()));
+  tables.Resolve();
   return tables;
 }
 
@@ -157,11 +169,24 @@ ChallengeTables ChallengeTables::OfEventContent(std::int32_t eventId) {
   return tables;
 }
 
-const ChallengeMission& ChallengeTables::Mission(std::int32_t missionId) const {
-  static const ChallengeMission kNone;
-  auto it = std::lower_bound(missionById_.begin(), missionById_.end(), std::pair<std::int32_t, std::size_t>{missionId, 0},
-                             ById);
-  return it != missionById_.end() && it->first == missionId ? missions_[it->second] : kNone;
+void ChallengeTables::Resolve() {
+  for (ChallengeMission& mission : missions_) {
+    mission.steps = Steps(mission.id);
+    mission.progress = Progress(mission.id);
+    mission.content = &Content(mission.contentType);
+  }
+}
+
+ChallengeMission ChallengeTables::Mission(std::int32_t missionId) const {
+  auto it = std::lower_bound(missionById_.begin(), missionById_.end(), missionId,
+                             [](const auto& entry, std::int32_t id) { return entry.first < id; });
+  if (it != missionById_.end() && it->first == missionId) return missions_[it->second];
+  ChallengeMission unlisted;
+  unlisted.id = missionId;
+  unlisted.steps = Steps(missionId);
+  unlisted.progress = Progress(missionId);
+  unlisted.content = &Content(std::nullopt);
+  return unlisted;
 }
 
 std::span<const ChallengeStep> ChallengeTables::Steps(std::int32_t missionId) const {
@@ -176,14 +201,12 @@ ChallengeProgress ChallengeTables::Progress(std::int32_t missionId) const {
   return it != progress_.end() && it->first == missionId ? it->second : ChallengeProgress{};
 }
 
-const ::DTO::DTOChallengeContent& ChallengeTables::Content(const std::optional<std::string>& contentType) const {
-  static const ::DTO::DTOChallengeContent kNone;
+const ChallengeContent& ChallengeTables::Content(const std::optional<std::string>& contentType) const {
+  static const ChallengeContent kNone{{}, {}, {}, {}, CategoryColor("")};
   if (!contentType) return kNone;
-  auto it = std::lower_bound(content_.begin(), content_.end(), *contentType,
-                             [](const ::DTO::DTOChallengeContent& row, const std::string& type) {
-                               return static_cast<const std::string&>(row.type) < type;
-                             });
-  return it != content_.end() && static_cast<const std::string&>(it->type) == *contentType ? *it : kNone;
+  auto it = std::lower_bound(contentByType_.begin(), contentByType_.end(), *contentType,
+                             [this](std::size_t at, const std::string& type) { return contentType_[at] < type; });
+  return it != contentByType_.end() && contentType_[*it] == *contentType ? content_[*it] : kNone;
 }
 
 }  // namespace Velmo::Logic

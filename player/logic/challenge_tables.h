@@ -10,9 +10,8 @@
 //   for (const ChallengeMission& mission : tables.Missions())
 //     Challenge record(tables, mission.id, tables.Progress(mission.id).receivedStep + 1, 0);
 //
-// It copies what it reads, so it stays valid after a registry clear, but it
-// does not see later changes of the tables or of the player's progress: a
-// refresh builds a new one.
+// It copies what it reads, so it stays valid after a registry clear, but it does not see later changes of the tables or
+// of the player's progress: a refresh builds a new one.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +23,7 @@
 
 #include "masterdata/records/challenge.h"
 #include "masterdata/text.h"
+#include "player/logic/shared_text.h"
 
 namespace EnumList {
 
@@ -48,12 +48,15 @@ struct ChallengeStep {
   std::int32_t rewardGroupId = 0;
 };
 
-// One mission row: its content type and condition, absent when the cell was
-// empty.
-struct ChallengeMission {
-  std::int32_t id = 0;
-  std::optional<std::string> contentType;
-  std::optional<std::string> condition;
+// What a mission record takes from its content row: the texts, absent when
+// the cell was empty, and the category colour text. Every record of the
+// content type shares them.
+struct ChallengeContent {
+  std::optional<SharedText> description;  // message name
+  std::optional<SharedText> howTo;
+  std::optional<SharedText> transition;
+  std::optional<SharedText> categoryText;
+  SharedText categoryColor;
 };
 
 // The player's record of a mission; all zero when there is none.
@@ -61,6 +64,18 @@ struct ChallengeProgress {
   std::int32_t currentStep = 0;
   std::int32_t receivedStep = 0;
   std::int32_t value = 0;
+};
+
+// One mission row (its content type and condition, absent when the cell was
+// empty) with what its records read: its step rows in table order, the
+// player's first record of it and what its content row gives.
+struct ChallengeMission {
+  std::int32_t id = 0;
+  std::optional<std::string> contentType;
+  std::optional<std::string> condition;
+  std::span<const ChallengeStep> steps;
+  ChallengeProgress progress;
+  const ChallengeContent* content = nullptr;
 };
 
 class ChallengeTables {
@@ -80,6 +95,13 @@ class ChallengeTables {
   // campaign board panel reads them.
   static ChallengeTables OfEventContent(std::int32_t eventId);
 
+  // The missions point into the tables: moved, never copied.
+  ChallengeTables(ChallengeTables&&) = default;
+  ChallengeTables& operator=(ChallengeTables&&) = default;
+  ChallengeTables(const ChallengeTables&) = delete;
+  ChallengeTables& operator=(const ChallengeTables&) = delete;
+  ~ChallengeTables() = default;
+
   // Whether the records of these tables take their step, mission and
   // progress rows from them; the types that have none leave those fields.
   bool ReadsMissions() const { return readsMissions_; }
@@ -89,14 +111,12 @@ class ChallengeTables {
 
   // The mission rows in table order.
   const std::vector<ChallengeMission>& Missions() const { return missions_; }
-  // The first mission row of that id; an empty row when there is none.
-  const ChallengeMission& Mission(std::int32_t missionId) const;
-  // The mission's step rows in table order.
-  std::span<const ChallengeStep> Steps(std::int32_t missionId) const;
-  // The player's first record of the mission.
-  ChallengeProgress Progress(std::int32_t missionId) const;
-  // The first content row of the type; an empty row for none or no type.
-  const ::DTO::DTOChallengeContent& Content(const std::optional<std::string>& contentType) const;
+  // The first mission row of that id; for an id without a row, a mission
+  // without texts that still has the step rows and progress of the id.
+  ChallengeMission Mission(std::int32_t missionId) const;
+  // What the first content row of the type gives; the empty row's texts
+  // (none, and the grey colour) for no type or a type without a row.
+  const ChallengeContent& Content(const std::optional<std::string>& contentType) const;
 
  private:
   ChallengeTables() = default;
@@ -108,6 +128,10 @@ class ChallengeTables {
   void TakeProgress(const Records& records, Key key);
   template <class Rows>
   void TakeContent(const Rows& rows);
+  // Points every mission at its steps, progress and content.
+  void Resolve();
+  std::span<const ChallengeStep> Steps(std::int32_t missionId) const;
+  ChallengeProgress Progress(std::int32_t missionId) const;
 
   EnumList::ChallengeType type_ = EnumList::ChallengeType::None;
   std::int32_t eventId_ = 0;
@@ -121,8 +145,11 @@ class ChallengeTables {
   std::vector<std::int32_t> stepMission_;
   // The first progress record of each mission, by mission id.
   std::vector<std::pair<std::int32_t, ChallengeProgress>> progress_;
-  // The first content row of each type, by type.
-  std::vector<::DTO::DTOChallengeContent> content_;
+  // What the content rows give, in file order with their types, and the
+  // position of the first row of each type, by type.
+  std::vector<ChallengeContent> content_;
+  std::vector<std::string> contentType_;
+  std::vector<std::size_t> contentByType_;
 };
 
 }  // namespace Velmo::Logic

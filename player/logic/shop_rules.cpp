@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
+#include <utility>
 
 #include "masterdata/catalogue/item_accessors.h"
 #include "masterdata/catalogue/reward_accessors.h"
@@ -10,6 +12,8 @@
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/logic/currency.h"
+#include "player/logic/key_order.h"
+#include "player/logic/reward_groups.h"
 #include "player/store/user_data.h"
 
 namespace Velmo::Logic {
@@ -46,7 +50,7 @@ class OwnedItems {
     _byId.reserve(items.size());
     for (size_t i = 0; i < items.size(); ++i) _byId.emplace_back(items[i].itemId, i);
     // Equal ids keep their list order, so the first record of an id leads.
-    std::stable_sort(_byId.begin(), _byId.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    StableSortByKey(_byId);
   }
   std::int64_t Number(std::int32_t itemId) const {
     auto it = std::lower_bound(_byId.begin(), _byId.end(), itemId,
@@ -67,14 +71,14 @@ std::int64_t OwnedNumber(std::int32_t itemId, const OwnedItems* owned) {
   return 0;
 }
 
-// The common fields of a shop row.
+// The common fields of a shop row (moved out of a row that is a copy).
 template <class Row>
-void Describe(ShopItem& item, const Row& row) {
-  item.name = row.name;
-  item.description = row.description;
+void Describe(ShopItem& item, Row&& row) {
+  item.name = std::forward<Row>(row).name;
+  item.description = std::forward<Row>(row).description;
   item.price = row.price;
-  item.startAt = row.startAt;
-  item.endAt = row.endAt;
+  item.startAt = std::forward<Row>(row).startAt;
+  item.endAt = std::forward<Row>(row).endAt;
   item.sort = row.sort;
 }
 
@@ -122,44 +126,21 @@ void FillCostume(ShopItem& item) {
   item.rewardList.push_back(reward);
 }
 
-// The reward ids of the reward groups, by group, each group's in file
-// order. Built once for a batch of event entries, so a shop of n entries
-// walks the reward groups once, not once per entry.
-class RewardGroups {
- public:
-  RewardGroups() {
-    for (const ::DTO::DTORewardGroup& group : MasterData::TableRows(MasterDataAccessor::rewardGroup()))
-      _byGroup.emplace_back(group.groupId, group.rewardId);
-    std::stable_sort(_byGroup.begin(), _byGroup.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  }
-  template <class Visit>
-  void ForEach(std::int32_t groupId, Visit visit) const {
-    auto it = std::lower_bound(_byGroup.begin(), _byGroup.end(), groupId,
-                               [](const auto& entry, std::int32_t id) { return entry.first < id; });
-    for (; it != _byGroup.end() && it->first == groupId; ++it) visit(it->second);
-  }
-
- private:
-  std::vector<std::pair<std::int32_t, std::int32_t>> _byGroup;
-};
-
-void FillEvent(ShopItem& item, const RewardGroups* groups) {
+void FillEvent(ShopItem& item) {
   auto& events = MasterDataAccessor::eventManager();
-  const ::DTO::DTOShopItem row = events.FindShopItem(item.eventId, item.masterId).value_or(::DTO::DTOShopItem{});
-  Describe(item, row);
-  auto add = [&](std::int32_t rewardId) {
+  std::optional<::DTO::DTOShopItem> row = events.FindShopItem(item.eventId, item.masterId);
+  if (!row) row.emplace();
+  const std::int32_t rowId = row->id;
+  const std::span<const std::int32_t> rewards = RewardGroupRewardIds(row->rewardId);
+  Describe(item, std::move(*row));
+  item.rewardList.reserve(rewards.size());
+  for (std::int32_t rewardId : rewards) {
     Reward reward = RewardOf(rewardId);
     reward.relationId = item.eventId;
     item.rewardList.push_back(reward);
-  };
-  if (groups) {
-    groups->ForEach(row.rewardId, add);
-  } else {
-    for (const ::DTO::DTORewardGroup& group : MasterData::TableRows(MasterDataAccessor::rewardGroup()))
-      if (group.groupId == row.rewardId) add(group.rewardId);
   }
-  item.imageName = events.GetShopItemImageName(item.eventId, row.id);
-  item.remaining = Player::UserData::Event().GetShopItemRemaining(item.eventId, row.id);
+  item.imageName = events.GetShopItemImageName(item.eventId, rowId);
+  item.remaining = Player::UserData::Event().GetShopItemRemaining(item.eventId, rowId);
   item.showRemaining = item.remaining != ShopItem::kUnlimited;
 }
 
@@ -174,22 +155,16 @@ std::string IconImageName(std::int32_t rewardTypeId, std::int32_t masterId) {
 
 namespace {
 
-// What a batch of entries indexes once; absent for a single entry.
-struct Batch {
-  const OwnedItems* owned = nullptr;
-  const RewardGroups* rewardGroups = nullptr;
-};
-
-ShopItem Build(EnumList::ShopItemType type, std::int32_t masterId, std::int32_t eventId, Batch batch) {
+ShopItem Build(EnumList::ShopItemType type, std::int32_t masterId, std::int32_t eventId, const OwnedItems* owned) {
   ShopItem item;
   item.type = type;
   item.masterId = masterId;
   item.eventId = eventId;
   switch (type) {
-    case EnumList::ShopItemType::Normal: FillNormal(item, batch.owned); break;
+    case EnumList::ShopItemType::Normal: FillNormal(item, owned); break;
     case EnumList::ShopItemType::Inventory: FillInventory(item); break;
     case EnumList::ShopItemType::Costume: FillCostume(item); break;
-    case EnumList::ShopItemType::Event: FillEvent(item, batch.rewardGroups); break;
+    case EnumList::ShopItemType::Event: FillEvent(item); break;
     default: break;
   }
   item.hasRead = Seen() && Seen()(masterId);
@@ -199,19 +174,16 @@ ShopItem Build(EnumList::ShopItemType type, std::int32_t masterId, std::int32_t 
 }  // namespace
 
 ShopItem ShopItem::Create(EnumList::ShopItemType type, std::int32_t masterId, std::int32_t eventId) {
-  return Build(type, masterId, eventId, Batch{});
+  return Build(type, masterId, eventId, nullptr);
 }
 
 std::vector<ShopItem> ShopItem::CreateList(EnumList::ShopItemType type, const std::vector<std::int32_t>& masterIds,
                                            std::int32_t eventId) {
   std::optional<OwnedItems> owned;
-  std::optional<RewardGroups> rewardGroups;
   if (type == EnumList::ShopItemType::Normal) owned.emplace();
-  if (type == EnumList::ShopItemType::Event) rewardGroups.emplace();
-  const Batch batch{owned ? &*owned : nullptr, rewardGroups ? &*rewardGroups : nullptr};
   std::vector<ShopItem> items;
   items.reserve(masterIds.size());
-  for (std::int32_t masterId : masterIds) items.push_back(Build(type, masterId, eventId, batch));
+  for (std::int32_t masterId : masterIds) items.push_back(Build(type, masterId, eventId, owned ? &*owned : nullptr));
   return items;
 }
 
