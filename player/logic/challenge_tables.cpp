@@ -48,18 +48,12 @@ void ChallengeTables::TakeMissions(const Rows& rows) {
 
 template <class Rows, class Key>
 void ChallengeTables::TakeSteps(const Rows& rows, Key key) {
-  std::vector<std::pair<std::int32_t, ChallengeStep>> keyed;
-  keyed.reserve(rows.size());
-  for (const auto& row : rows)
-    keyed.emplace_back(row.*key, ChallengeStep{row.id, row.value, row.step, row.rewardGroupId});
+  steps_.reserve(rows.size());
+  for (const auto& row : rows) steps_.push_back({row.*key, row.id, row.value, row.step, row.rewardGroupId});
   // Grouped by mission, each mission's rows keeping their table order.
-  StableSortByKey(keyed);
-  steps_.reserve(keyed.size());
-  stepMission_.reserve(keyed.size());
-  for (const auto& [mission, row] : keyed) {
-    stepMission_.push_back(mission);
-    steps_.push_back(row);
-  }
+  auto byMission = [](const ChallengeStep& a, const ChallengeStep& b) { return a.missionId < b.missionId; };
+  if (!std::is_sorted(steps_.begin(), steps_.end(), byMission))
+    std::stable_sort(steps_.begin(), steps_.end(), byMission);
 }
 
 template <class Records, class Key>
@@ -190,9 +184,11 @@ ChallengeMission ChallengeTables::Mission(std::int32_t missionId) const {
 }
 
 std::span<const ChallengeStep> ChallengeTables::Steps(std::int32_t missionId) const {
-  auto [first, last] = std::equal_range(stepMission_.begin(), stepMission_.end(), missionId);
-  const auto from = static_cast<std::size_t>(first - stepMission_.begin());
-  return {steps_.data() + from, static_cast<std::size_t>(last - first)};
+  auto first = std::lower_bound(steps_.begin(), steps_.end(), missionId,
+                                [](const ChallengeStep& row, std::int32_t id) { return row.missionId < id; });
+  auto last = std::upper_bound(first, steps_.end(), missionId,
+                               [](std::int32_t id, const ChallengeStep& row) { return id < row.missionId; });
+  return {steps_.data() + (first - steps_.begin()), static_cast<std::size_t>(last - first)};
 }
 
 ChallengeProgress ChallengeTables::Progress(std::int32_t missionId) const {

@@ -42,6 +42,7 @@ inline std::optional<std::string> CopyText(const std::string& text) { return tex
 
 // One step row of a mission.
 struct ChallengeStep {
+  std::int32_t missionId = 0;
   std::int32_t id = 0;
   std::int32_t value = 0;  // the step's target
   std::int32_t step = 0;
@@ -139,10 +140,8 @@ class ChallengeTables {
   std::vector<ChallengeMission> missions_;
   // Positions in missions_ by mission id; equal ids in table order.
   std::vector<std::pair<std::int32_t, std::size_t>> missionById_;
-  // The step rows grouped by mission (each mission's in table order), and
-  // the mission id of each.
+  // The step rows grouped by mission, each mission's in table order.
   std::vector<ChallengeStep> steps_;
-  std::vector<std::int32_t> stepMission_;
   // The first progress record of each mission, by mission id.
   std::vector<std::pair<std::int32_t, ChallengeProgress>> progress_;
   // What the content rows give, in file order with their types, and the
