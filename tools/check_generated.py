@@ -112,8 +112,8 @@ def main():
     for problem in problems:
         print(problem)
     if problems:
-        print("%d generated file(s) out of date: run the generator of each part named above and check in what it writes"
-              % len(problems))
+        print("%d generated file(s) out of date: run the generator of each part named above and check in what it "
+              "writes" % len(problems))
         return 1
     if skipped and len(skipped) == len(parts):
         return SKIPPED
