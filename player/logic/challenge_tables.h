@@ -1,17 +1,17 @@
 // The tables that the missions of one kind read, indexed once: the mission
-// rows in table order, their step rows by mission, the player's progress
-// record of each mission and the content row of each content type. A
-// mission list builds one per refresh and every record of the list reads
-// it, so a list of n missions costs O(n + rows); a record that looked
-// everything up alone would walk, and for an event convert, the whole
-// tables once per mission.
+// rows in table order, each with its step rows, the player's progress record
+// of it and what its content row gives. A mission list builds one per
+// refresh and every record of the list reads it, so a list of n missions
+// costs O(n + rows); a record that looked everything up alone would walk,
+// and for an event convert, the whole tables once per mission.
 //
 //   ChallengeTables tables(eventId, EnumList::ChallengeType::Common);
 //   for (const ChallengeMission& mission : tables.Missions())
-//     Challenge record(tables, mission.id, tables.Progress(mission.id).receivedStep + 1, 0);
+//     Challenge record(tables, mission, mission.progress.receivedStep + 1, mission.progress.value);
 //
-// It copies what it reads, so it stays valid after a registry clear, but it does not see later changes of the tables or
-// of the player's progress: a refresh builds a new one.
+// It copies what it reads, so it stays valid after a registry clear, but it
+// does not see later changes of the tables or of the player's progress: a
+// refresh builds a new one.
 #pragma once
 
 #include <cstdint>

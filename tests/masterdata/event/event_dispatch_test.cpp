@@ -4,7 +4,7 @@
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
 
-#include <cstdlib>
+#include <charconv>
 #include <functional>
 #include <set>
 #include <string>
@@ -40,7 +40,10 @@ std::set<int> MarkersOf(const Row& row) {
     if constexpr (std::is_base_of_v<std::string, F>) {
       const std::string& text = field;
       const size_t at = text.rfind('@');
-      if (at != std::string::npos) markers.insert(std::atoi(text.c_str() + at + 1));
+      int marker = 0;
+      if (at != std::string::npos &&
+          std::from_chars(text.data() + at + 1, text.data() + text.size(), marker).ec == std::errc())
+        markers.insert(marker);
     } else if constexpr (std::is_same_v<F, int64_t>) {
       if (field >= int64_t{5000000000} + step) markers.insert(static_cast<int>((field - int64_t{5000000000}) / step));
     } else if constexpr (std::is_integral_v<F>) {
@@ -54,6 +57,7 @@ std::set<int> MarkersOf(const Row& row) {
 template <class Row>
 std::vector<std::set<int>> MarkersOf(const std::vector<Row>& rows) {
   std::vector<std::set<int>> markers;
+  markers.reserve(rows.size());
   for (const Row& row : rows) markers.push_back(MarkersOf(row));
   return markers;
 }

@@ -149,6 +149,7 @@ TEST_F(EventChallenges, AnEventWithoutAKindHasNoMissions) {
 
 std::vector<std::pair<int, int>> MissionSteps(const std::vector<Challenge>& rows) {
   std::vector<std::pair<int, int>> out;
+  out.reserve(rows.size());
   for (const Challenge& row : rows) out.emplace_back(row.masterId, row.step);
   return out;
 }
