@@ -14,7 +14,32 @@ namespace {
 template <class Record>
 bool WriteSample(const std::filesystem::path& root, const std::string& key, size_t rows) {
   return MasterDataFixture::WriteFile(root, key,
-                                      MasterDataFixture::WriteTable(MasterDataFixture::SampleRows<Record>(rows)));
+                                      MasterDataFixture::WriteTable(EventFolderFixture::SampleRows<Record>(rows)));
+}
+
+// Every pair in list order: its record type and its name, kind and table
+// ("PvrWork").
+struct Pair {
+  std::type_index record;
+  std::string name;
+};
+
+const std::vector<Pair>& Pairs() {
+  static const std::vector<Pair> pairs = [] {
+    std::vector<Pair> list;
+#define VELMO_FIXTURE_PAIR(K, T, key) list.push_back({std::type_index(typeid(::DTO::DTOEvent##K##T)), #K #T});
+    VELMO_EVENT_TABLES(VELMO_FIXTURE_PAIR, VELMO_FIXTURE_PAIR)
+#undef VELMO_FIXTURE_PAIR
+    return list;
+  }();
+  return pairs;
+}
+
+// "Pvr" for EventType::Pvr.
+std::string KindName(EnumList::EventType kind) {
+  std::string name(EnumList::EventTypeText(kind));
+  if (!name.empty()) name[0] = static_cast<char>(name[0] - 'a' + 'A');
+  return name;
 }
 
 std::string NumberedKey(std::string_view path) {
@@ -68,6 +93,26 @@ std::vector<std::string> EventFolderFixture::KindFileKeys(EnumList::EventType ki
   std::vector<std::string> keys;
   ForEachTable(kind, [&](auto, const std::string& key) { keys.push_back(key); });
   return keys;
+}
+
+int32_t EventFolderFixture::Marker(EnumList::EventType kind, std::string_view table) {
+  const std::string name = KindName(kind) + std::string(table);
+  const std::vector<Pair>& pairs = Pairs();
+  for (size_t i = 0; i < pairs.size(); ++i)
+    if (pairs[i].name == name) return static_cast<int32_t>(i + 1);
+  return 0;
+}
+
+int32_t EventFolderFixture::Marker(std::type_index record) {
+  const std::vector<Pair>& pairs = Pairs();
+  for (size_t i = 0; i < pairs.size(); ++i)
+    if (pairs[i].record == record) return static_cast<int32_t>(i + 1);
+  return 0;
+}
+
+std::string EventFolderFixture::TableOfMarker(int32_t marker) {
+  const std::vector<Pair>& pairs = Pairs();
+  return marker >= 1 && static_cast<size_t>(marker) <= pairs.size() ? pairs[marker - 1].name : std::string();
 }
 
 }  // namespace Velmo::Tools

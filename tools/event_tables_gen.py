@@ -249,6 +249,11 @@ CONVERSIONS = [
     ("EncoreReward", "AllToCcp", "DTOEventCcpEncoreReward", "Bds Ssp", "encoreId", ""),
 ]
 
+# Conversions also offered for one row (table, operation), for callers that
+# find one row by key: the shop entries, which the shop's icons rebuild one
+# by one on every change of the player's state.
+ROW_CONVERSIONS = {("ShopItem", "AllAsItem")}
+
 # The kind dispatch of the schedule accessor: operation, result shape,
 # further arguments, then the cell of each kind: "Op Table" (call the
 # conversion Op of the kind's Table), "All Table" (the kind's own rows),
@@ -358,6 +363,11 @@ def target_fields(target):
     return [c for c, _ in columns(table, kind)]
 
 
+def row_conversion(conv):
+    """The name of a conversion's one-row form: AllAsItem -> AsItem."""
+    return conv[1][len("All"):]
+
+
 def conversion_body(kind, table, conv):
     _, op, target, _, arg, rules = conv
     renames, none = {}, set()
@@ -430,6 +440,8 @@ def gen_kind_header(kind, pairs):
         for conv in conversions_of(kind, table):
             arg = f", int {conv[4]}" if conv[4] else ""
             out.append(f"  std::vector<{conv[2]}> {conv[1]}(int eventId{arg});\n")
+            if (table, conv[1]) in ROW_CONVERSIONS:
+                out.append(f"  static {conv[2]} {row_conversion(conv)}(const {rec}& row);\n")
         if table == "Message":
             out.append("  // The message of that name in the UI language; the name itself when the\n"
                        "  // table has no row of that name.\n")
@@ -461,6 +473,11 @@ def gen_kind_source(kind, pairs):
             arg = f", int {conv[4]}" if conv[4] else ""
             call = f"All(eventId, {conv[4]})" if conv[4] else "All(eventId)"
             body = conversion_body(kind, table, conv)
+            if (table, conv[1]) in ROW_CONVERSIONS:
+                out.append(f"\n{conv[2]} {acc}::{row_conversion(conv)}(const DTOEvent{kind}{table}& row) {{\n"
+                           f"  {conv[2]} out;\n")
+                out.append("\n".join(line[2:] for line in body) + "\n")
+                out.append("  return out;\n}\n")
             out.append(f"\nstd::vector<{conv[2]}> {acc}::{conv[1]}(int eventId{arg}) {{\n"
                        f"  std::vector<DTOEvent{kind}{table}> rows = {call};\n"
                        f"  std::vector<{conv[2]}> list;\n  list.reserve(rows.size());\n"

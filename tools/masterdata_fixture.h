@@ -12,7 +12,11 @@
 // Sample values: the field "id" is 1..n, other integers and floats differ
 // per field and row, texts carry the field name and row number, and every
 // second row's texts hold a comma (so they are written quoted) and a
-// non-ASCII word. A text holding a double quote or a carriage return cannot
+// non-ASCII word. A table marker above 0 (SampleRows(n, marker)) makes the
+// rows of one table differ from those of every other: each integer but "id"
+// is marker x kMarkerStep + row x 100 + column (so integer / kMarkerStep is
+// the marker), 64-bit integers and floats are shifted likewise, and each
+// text ends in "@" and the marker. A text holding a double quote or a carriage return cannot
 // be written so that it reads back the same; WriteTable then gives the empty
 // text and says why.
 #pragma once
@@ -33,10 +37,12 @@ namespace Velmo::Tools {
 
 class MasterDataFixture {
  public:
+  static constexpr int32_t kMarkerStep = 100000;
+
   template <class T>
-  static std::vector<T> SampleRows(size_t count = 3) {
+  static std::vector<T> SampleRows(size_t count = 3, int32_t marker = 0) {
     std::vector<T> rows(count);
-    for (size_t i = 0; i < count; ++i) FillSample(rows[i], static_cast<int32_t>(i + 1));
+    for (size_t i = 0; i < count; ++i) FillSample(rows[i], static_cast<int32_t>(i + 1), marker);
     return rows;
   }
 
@@ -83,7 +89,7 @@ class MasterDataFixture {
   static bool AppendCell(std::string& out, std::string_view cell);
 
   template <class T>
-  static void FillSample(T& record, int32_t row) {
+  static void FillSample(T& record, int32_t row, int32_t marker) {
     using Members = boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
     int32_t column = 0;
     boost::mp11::mp_for_each<Members>([&](auto member) {
@@ -94,15 +100,17 @@ class MasterDataFixture {
       if constexpr (std::is_base_of_v<std::string, F>) {
         field = std::string(D::name) + "_" + std::to_string(row);
         if (row % 2 == 0) field += ", 行" + std::to_string(row);
+        if (marker > 0) field += "@" + std::to_string(marker);
       } else if constexpr (std::is_same_v<F, float>) {
-        field = static_cast<float>(row) * 1.5f + static_cast<float>(column) * 0.25f;
+        field =
+            static_cast<float>(marker) * 64.0f + static_cast<float>(row) * 1.5f + static_cast<float>(column) * 0.25f;
       } else if constexpr (std::is_same_v<F, int64_t>) {
-        field = int64_t{5000000000} + int64_t{row} * 1000 + column;
+        field = int64_t{5000000000} + int64_t{marker} * kMarkerStep + int64_t{row} * 1000 + column;
       } else if constexpr (std::is_integral_v<F>) {
         if (std::string_view(D::name) == "id") {
           field = static_cast<F>(row);
         } else {
-          field = static_cast<F>(row * 100 + column);
+          field = static_cast<F>(marker * kMarkerStep + row * 100 + column);
         }
       }
     });

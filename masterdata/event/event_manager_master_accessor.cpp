@@ -1,5 +1,7 @@
 #include "masterdata/event/event_manager_master_accessor.h"
 
+#include <memory>
+
 #include "masterdata/event/event_services.h"
 #include "masterdata/event/event_tables.h"
 #include "masterdata/event/event_term.h"
@@ -15,10 +17,14 @@ bool EventManagerMasterAccessor::Equals(int eventId, EventType type) {
   return Find(eventId).type == EnumList::EventTypeText(type);
 }
 
+// Every kind dispatch and event value asks the kind, several times per row
+// of a shop or mission list, so the row is read in place rather than copied.
 EventType EventManagerMasterAccessor::GetType(int eventId) {
-  DTOEventManager row = Find(eventId);
+  const std::shared_ptr<ContainerType> rows = Container();
+  const DTOEventManager* row = rows ? rows->Item(eventId) : nullptr;
+  if (!row) return EventType::None;
   for (EventType type : EnumList::kEventTypes) {
-    if (row.type == EnumList::EventTypeText(type)) return type;
+    if (row->type == EnumList::EventTypeText(type)) return type;
   }
   return EventType::None;
 }

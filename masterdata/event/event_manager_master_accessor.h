@@ -17,6 +17,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -121,6 +122,9 @@ class EventManagerMasterAccessor
   int GetSpecialCardValue(int eventId, int cardId, int exceed);
   int GetSpecialCostumeValue(int eventId, int costumeId);
   int CalculateSpecialCostumeValueTotal(int eventId);
+  // The shop row of that id in the shop-item shape (the row `ShopItemAll`
+  // holds); none when the event's shop lacks it.
+  std::optional<DTOShopItem> FindShopItem(int eventId, int shopItemId);
   std::string GetShopItemImageName(int eventId, int shopItemId);
   int GetShopItemUpperLimit(int eventId, int shopItemId);
   int GetWorkComboBonus(int eventId, bool isEncore, int workId, int stageId, WorkConfig::AppealChanceType type);

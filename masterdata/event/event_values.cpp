@@ -48,13 +48,16 @@ WorkPass FindWorkPass(EventType type, int eventId, int workId) {
   }
 }
 
+// Read in place: the shop asks these of every entry it builds.
 template <class TAccessor>
 std::pair<std::string, int> ShopItemOf(TAccessor& accessor, int eventId, int shopItemId) {
-  auto row = accessor.Find(eventId, shopItemId);
-  return {std::string(row.imageName), row.upperLimit};
+  auto container = accessor.Container(eventId);
+  const auto* row = container ? container->Item(shopItemId) : nullptr;
+  if (!row) return {};
+  return {std::string(row->imageName), row->upperLimit};
 }
 
-std::pair<std::string, int> FindShopItem(EventType type, int eventId, int shopItemId) {
+std::pair<std::string, int> ShopItemValues(EventType type, int eventId, int shopItemId) {
   switch (type) {
     case EventType::Pvr: return ShopItemOf(MasterDataAccessor::eventPvrShopItem(), eventId, shopItemId);
     case EventType::Tvr: return ShopItemOf(MasterDataAccessor::eventTvrShopItem(), eventId, shopItemId);
@@ -65,6 +68,16 @@ std::pair<std::string, int> FindShopItem(EventType type, int eventId, int shopIt
     case EventType::Ssp: return ShopItemOf(MasterDataAccessor::eventSspShopItem(), eventId, shopItemId);
     default: return {};
   }
+}
+
+// The shop row of that id in the shop-item shape, found by key and converted
+// alone, so a shop of n entries costs n lookups, not n conversions of it.
+template <class TAccessor>
+std::optional<DTOShopItem> ShopRowOf(TAccessor& accessor, int eventId, int shopItemId) {
+  auto container = accessor.Container(eventId);
+  const auto* row = container ? container->Item(shopItemId) : nullptr;
+  if (!row) return std::nullopt;
+  return TAccessor::AsItem(*row);
 }
 
 // The combo bonus columns of a stage row, in the order of the hand types.
@@ -134,11 +147,24 @@ int EventManagerMasterAccessor::CalculateSpecialCostumeValueTotal(int eventId) {
 }
 
 std::string EventManagerMasterAccessor::GetShopItemImageName(int eventId, int shopItemId) {
-  return FindShopItem(GetType(eventId), eventId, shopItemId).first;
+  return ShopItemValues(GetType(eventId), eventId, shopItemId).first;
+}
+
+std::optional<DTOShopItem> EventManagerMasterAccessor::FindShopItem(int eventId, int shopItemId) {
+  switch (GetType(eventId)) {
+    case EventType::Pvr: return ShopRowOf(MasterDataAccessor::eventPvrShopItem(), eventId, shopItemId);
+    case EventType::Tvr: return ShopRowOf(MasterDataAccessor::eventTvrShopItem(), eventId, shopItemId);
+    case EventType::Prd: return ShopRowOf(MasterDataAccessor::eventPrdShopItem(), eventId, shopItemId);
+    case EventType::Dvr: return ShopRowOf(MasterDataAccessor::eventDvrShopItem(), eventId, shopItemId);
+    case EventType::Ccp: return ShopRowOf(MasterDataAccessor::eventCcpShopItem(), eventId, shopItemId);
+    case EventType::Bds: return ShopRowOf(MasterDataAccessor::eventBdsShopItem(), eventId, shopItemId);
+    case EventType::Ssp: return ShopRowOf(MasterDataAccessor::eventSspShopItem(), eventId, shopItemId);
+    default: return std::nullopt;
+  }
 }
 
 int EventManagerMasterAccessor::GetShopItemUpperLimit(int eventId, int shopItemId) {
-  return FindShopItem(GetType(eventId), eventId, shopItemId).second;
+  return ShopItemValues(GetType(eventId), eventId, shopItemId).second;
 }
 
 int EventManagerMasterAccessor::GetWorkComboBonus(int eventId, bool isEncore, int workId, int stageId,

@@ -19,30 +19,19 @@ using Game::MasterDataAccessor;
 void CampaignChallenge::InitializeWithCampaignId(std::int32_t campaign, EnumList::ChallengeType kind,
                                                  std::int32_t missionId, std::int32_t atStep,
                                                  std::int32_t playerValue) {
-  type = kind;
+  InitializeWithCampaignId(ChallengeTables::OfCampaign(campaign, kind), campaign, missionId, atStep, playerValue);
+}
+
+void CampaignChallenge::InitializeWithCampaignId(const ChallengeTables& tables, std::int32_t campaign,
+                                                 std::int32_t missionId, std::int32_t atStep,
+                                                 std::int32_t playerValue) {
+  type = tables.Type();
   eventId = 0;
   campaignId = campaign;
   valid_ = false;
   masterId = missionId;
   if (campaign == 0) return;
-  if (kind == EnumList::ChallengeType::Common) {
-    for (const auto& row : MasterData::TableRows(MasterDataAccessor::campaignChallengeCommonDetail(), campaign))
-      if (row.challengeCommonId == missionId && TakeDetail(row.id, row.value, row.step, row.rewardGroupId, atStep))
-        break;
-    const ::DTO::DTOCampaignChallengeCommonType mission =
-        MasterDataAccessor::campaignChallengeCommonType().Find(campaign, missionId);
-    contentType = CopyText(mission.challengeContentType);
-    condition = CopyText(mission.condition);
-    // The campaign id of the progress record is not compared: the server
-    // sends the records of the running campaigns only.
-    for (const Player::UserCampaignChallengeCommon& record : Player::UserData::data().Campaign.Challenge.Common)
-      if (record.challengeCommonId == missionId) {
-        receivedStep = record.receivedStep;
-        break;
-      }
-  }
-  ApplyContent(false);
-  value = std::min(maxValue, playerValue);
+  Fill(tables, tables.Mission(missionId), atStep, playerValue);
 }
 
 void CampaignBoardChallenge::BoardCampaignInitialize(std::int32_t campaignManagerId, std::int32_t challengeEventId,
@@ -63,10 +52,10 @@ void CampaignBoardChallenge::BoardCampaignInitialize(std::int32_t campaignManage
       MasterDataAccessor::campaignChallengeBoardMission().Find(detail.missionId);
   contentType = CopyText(mission.missionContentType);
   condition = CopyText(mission.missionCondition);
-  ApplyContent(true);
+  ApplyContent(ChallengeTables::OfEventContent(challengeEventId).Content(contentType));
   // The board's description fills its own placeholder here; the message
   // placeholders are left to Description().
-  if (description) *description = ReplaceAll(*description, "[:condition:]", condition.value_or(std::string()));
+  if (description) *description = ReplaceAll(description->str(), "[:condition:]", condition.value_or(std::string()));
   for (const auto& panel : Player::UserData::data().Campaign.Challenge.Board.Achieve.Panel)
     if (panel.missionId == missionMasterId) {
       receivedStep = panel.receivedStep;

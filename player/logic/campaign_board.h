@@ -18,11 +18,19 @@ class CampaignChallenge : public Challenge {
                     std::int32_t playerValue) {
     InitializeWithCampaignId(campaign, kind, missionId, atStep, playerValue);
   }
+  // A mission of a campaign's list, from the tables the list indexed once
+  // (ChallengeTables::OfCampaign of the same campaign).
+  CampaignChallenge(const ChallengeTables& tables, std::int32_t campaign, std::int32_t missionId, std::int32_t atStep,
+                    std::int32_t playerValue) {
+    InitializeWithCampaignId(tables, campaign, missionId, atStep, playerValue);
+  }
 
   // Campaign 0 stops after the identity fields, the value staying 0. Only
   // common missions read detail, mission and progress rows, from the
   // campaign's numbered tables; the content row is the plain table's.
   void InitializeWithCampaignId(std::int32_t campaign, EnumList::ChallengeType kind, std::int32_t missionId,
+                                std::int32_t atStep, std::int32_t playerValue);
+  void InitializeWithCampaignId(const ChallengeTables& tables, std::int32_t campaign, std::int32_t missionId,
                                 std::int32_t atStep, std::int32_t playerValue);
 };
 

@@ -10,24 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "masterdata/text.h"
+#include "player/logic/challenge_tables.h"
 #include "player/logic/challenge_transition.h"
 #include "player/records/progress.h"
 
-namespace EnumList {
-
-enum class ChallengeType : int { None = 0, Common = 1, Daily = 2, Beginner = 3, Board = 4 };
-
-}  // namespace EnumList
-
 namespace Velmo::Logic {
-
-// A table text as a record text: absent when the cell was empty or the
-// column missing. A plain text column is always present.
-inline std::optional<std::string> CopyText(const Velmo::DTO::Text& text) {
-  return text.IsSet() ? std::optional<std::string>(text) : std::nullopt;
-}
-inline std::optional<std::string> CopyText(const std::string& text) { return text; }
 
 class Challenge {
  public:
@@ -42,11 +29,13 @@ class Challenge {
   std::int32_t eventId = 0;
   std::optional<std::string> condition;
   std::optional<std::string> contentType;
-  std::optional<std::string> transition;
-  std::optional<std::string> description;  // message name
-  std::optional<std::string> howTo;
-  std::optional<std::string> categoryText;
-  std::string categoryColor;
+  // The texts of the content row, which every record of its content type
+  // shares.
+  std::optional<SharedText> transition;
+  std::optional<SharedText> description;  // message name
+  std::optional<SharedText> howTo;
+  std::optional<SharedText> categoryText;
+  SharedText categoryColor;
 
   Challenge() = default;
   Challenge(std::int32_t eventIdOfMission, EnumList::ChallengeType kind, std::int32_t missionId, std::int32_t atStep,
@@ -55,12 +44,25 @@ class Challenge {
   }
   Challenge(EnumList::ChallengeType kind, std::int32_t missionId, std::int32_t atStep, std::int32_t playerValue)
       : Challenge(0, kind, missionId, atStep, playerValue) {}
+  // A mission of a list, from the tables the list indexed once.
+  Challenge(const ChallengeTables& tables, std::int32_t missionId, std::int32_t atStep, std::int32_t playerValue) {
+    Initialize(tables, missionId, atStep, playerValue);
+  }
+  // The same for one of the tables' missions, found without a lookup.
+  Challenge(const ChallengeTables& tables, const ChallengeMission& mission, std::int32_t atStep,
+            std::int32_t playerValue) {
+    Initialize(tables, mission, atStep, playerValue);
+  }
 
   // Walks the mission's detail rows in table order, copying each into the
   // record until one is of the asked step (then IsValid); so an unknown step
   // leaves the last matching row's values with IsValid false.
   void Initialize(std::int32_t eventIdOfMission, EnumList::ChallengeType kind, std::int32_t missionId,
                   std::int32_t atStep, std::int32_t playerValue);
+  // The same from tables indexed once (their type and event).
+  void Initialize(const ChallengeTables& tables, std::int32_t missionId, std::int32_t atStep, std::int32_t playerValue);
+  void Initialize(const ChallengeTables& tables, const ChallengeMission& mission, std::int32_t atStep,
+                  std::int32_t playerValue);
 
   bool IsValid() const { return valid_; }
   bool CanReceiveReward() const { return value >= maxValue && receivedStep < step; }
@@ -77,10 +79,12 @@ class Challenge {
   std::optional<ChallengeTransition> CreateTransitionAction() const;
 
  protected:
-  // The content row's texts and colour, from the plain table or the event's.
-  void ApplyContent(bool fromEvent);
-  // Copies one detail row; true when it is of the asked step.
-  bool TakeDetail(std::int32_t id, std::int32_t target, std::int32_t rowStep, std::int32_t group, std::int32_t atStep);
+  // The step, mission, progress and content rows of the tables and the
+  // capped value; the identity fields are the caller's.
+  void Fill(const ChallengeTables& tables, const ChallengeMission& mission, std::int32_t atStep,
+            std::int32_t playerValue);
+  // The content row's texts and colour.
+  void ApplyContent(const ChallengeContent& content);
 
   bool valid_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
+#include <utility>
 
 #include "masterdata/catalogue/item_accessors.h"
 #include "masterdata/catalogue/reward_accessors.h"
@@ -10,6 +12,8 @@
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/logic/currency.h"
+#include "player/logic/key_order.h"
+#include "player/logic/reward_groups.h"
 #include "player/store/user_data.h"
 
 namespace Velmo::Logic {
@@ -46,7 +50,7 @@ class OwnedItems {
     _byId.reserve(items.size());
     for (size_t i = 0; i < items.size(); ++i) _byId.emplace_back(items[i].itemId, i);
     // Equal ids keep their list order, so the first record of an id leads.
-    std::stable_sort(_byId.begin(), _byId.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    StableSortByKey(_byId);
   }
   std::int64_t Number(std::int32_t itemId) const {
     auto it = std::lower_bound(_byId.begin(), _byId.end(), itemId,
@@ -67,14 +71,14 @@ std::int64_t OwnedNumber(std::int32_t itemId, const OwnedItems* owned) {
   return 0;
 }
 
-// The common fields of a shop row.
+// The common fields of a shop row (moved out of a row that is a copy).
 template <class Row>
-void Describe(ShopItem& item, const Row& row) {
-  item.name = row.name;
-  item.description = row.description;
+void Describe(ShopItem& item, Row&& row) {
+  item.name = std::forward<Row>(row).name;
+  item.description = std::forward<Row>(row).description;
   item.price = row.price;
-  item.startAt = row.startAt;
-  item.endAt = row.endAt;
+  item.startAt = std::forward<Row>(row).startAt;
+  item.endAt = std::forward<Row>(row).endAt;
   item.sort = row.sort;
 }
 
@@ -124,22 +128,19 @@ void FillCostume(ShopItem& item) {
 
 void FillEvent(ShopItem& item) {
   auto& events = MasterDataAccessor::eventManager();
-  std::optional<::DTO::DTOShopItem> found;
-  for (const ::DTO::DTOShopItem& row : events.ShopItemAll(item.eventId))
-    if (row.id == item.masterId) {
-      found = row;
-      break;
-    }
-  const ::DTO::DTOShopItem row = found.value_or(::DTO::DTOShopItem{});
-  Describe(item, row);
-  for (const ::DTO::DTORewardGroup& group : MasterData::TableRows(MasterDataAccessor::rewardGroup())) {
-    if (group.groupId != row.rewardId) continue;
-    Reward reward = RewardOf(group.rewardId);
+  std::optional<::DTO::DTOShopItem> row = events.FindShopItem(item.eventId, item.masterId);
+  if (!row) row.emplace();
+  const std::int32_t rowId = row->id;
+  const std::span<const std::int32_t> rewards = RewardGroupRewardIds(row->rewardId);
+  Describe(item, std::move(*row));
+  item.rewardList.reserve(rewards.size());
+  for (std::int32_t rewardId : rewards) {
+    Reward reward = RewardOf(rewardId);
     reward.relationId = item.eventId;
     item.rewardList.push_back(reward);
   }
-  item.imageName = events.GetShopItemImageName(item.eventId, row.id);
-  item.remaining = Player::UserData::Event().GetShopItemRemaining(item.eventId, row.id);
+  item.imageName = events.GetShopItemImageName(item.eventId, rowId);
+  item.remaining = Player::UserData::Event().GetShopItemRemaining(item.eventId, rowId);
   item.showRemaining = item.remaining != ShopItem::kUnlimited;
 }
 

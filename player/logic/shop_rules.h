@@ -45,6 +45,8 @@ struct ShopItem {
   // The entries of many rows of one type, as Create builds each: the shop
   // list and the shop badge build every entry on each change of the store,
   // so the player's items are looked up through one index for the batch.
+  // An event entry, alone or in a batch, finds its shop row by key and its
+  // rewards through the reward group index.
   static std::vector<ShopItem> CreateList(EnumList::ShopItemType type, const std::vector<std::int32_t>& masterIds,
                                           std::int32_t eventId);
 

@@ -1,7 +1,5 @@
 #include "player/records/item.h"
 
-#include <limits>
-
 #include "masterdata/catalogue/item_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/event/event_master_rules.h"
@@ -23,10 +21,7 @@ Item::Item(std::int32_t id, std::int32_t quantity) : itemId(id), number(quantity
 }
 
 Item::Item(const Player::UserItem& userItem, std::int32_t eventIdOfItem)
-    : itemId(userItem.itemId),
-      number(userItem.number),
-      expiredDate(std::numeric_limits<std::int64_t>::max()),
-      eventId(eventIdOfItem) {
+    : itemId(userItem.itemId), number(userItem.number), expiredDate(kNeverExpires), eventId(eventIdOfItem) {
   ::DTO::DTOItem row;
   if (eventIdOfItem < 1) {
     row = Game::MasterDataAccessor::item().Find(userItem.itemId);

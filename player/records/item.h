@@ -13,10 +13,14 @@
 namespace Velmo::Logic {
 
 struct Item {
+  // 9999-12-31 23:59:59.9999999, the last moment a date names: an owned
+  // item does not expire.
+  static constexpr Engine::DateTime kNeverExpires{3155378975999999999};
+
   std::int32_t userItemId = 0;
   std::int32_t itemId = 0;
   std::int32_t number = 0;
-  Engine::DateTime expiredDate;
+  Engine::DateTime expiredDate;  // the first moment a date names unless set
   Player::AttributeType attribute = Player::AttributeType::Sub;
   std::string name;  // message name of the item's name
   std::int32_t effect = 0;

@@ -341,6 +341,19 @@ std::vector<DTOEventPvrRankingReward> EventBdsRankingRewardMasterAccessor::AllAs
   return list;
 }
 
+DTOShopItem EventBdsShopItemMasterAccessor::AsItem(const DTOEventBdsShopItem& row) {
+  DTOShopItem out;
+  out.id = row.id;
+  out.sort = row.sort;
+  out.name = row.name;
+  out.description = row.description;
+  out.price = row.price;
+  out.rewardId = row.rewardGroupId;
+  out.startAt = row.startAt;
+  out.endAt = row.endAt;
+  return out;
+}
+
 std::vector<DTOShopItem> EventBdsShopItemMasterAccessor::AllAsItem(int eventId) {
   std::vector<DTOEventBdsShopItem> rows = All(eventId);
   std::vector<DTOShopItem> list;

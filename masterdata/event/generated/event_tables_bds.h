@@ -486,6 +486,7 @@ class EventBdsShopItemMasterAccessor
   static constexpr std::string_view FILE_PATH = "shop";
   static constexpr std::string_view FILE_NAME = "item";
   std::vector<DTOShopItem> AllAsItem(int eventId);
+  static DTOShopItem AsItem(const DTOEventBdsShopItem& row);
 };
 
 class EventBdsSpecialCardMasterAccessor

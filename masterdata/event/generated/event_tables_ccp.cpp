@@ -490,6 +490,19 @@ std::vector<DTOEventDvrSchedule> EventCcpScheduleMasterAccessor::AllAsDvr(int ev
   return list;
 }
 
+DTOShopItem EventCcpShopItemMasterAccessor::AsItem(const DTOEventCcpShopItem& row) {
+  DTOShopItem out;
+  out.id = row.id;
+  out.sort = row.sort;
+  out.name = row.name;
+  out.description = row.description;
+  out.price = row.price;
+  out.rewardId = row.rewardGroupId;
+  out.startAt = row.startAt;
+  out.endAt = row.endAt;
+  return out;
+}
+
 std::vector<DTOShopItem> EventCcpShopItemMasterAccessor::AllAsItem(int eventId) {
   std::vector<DTOEventCcpShopItem> rows = All(eventId);
   std::vector<DTOShopItem> list;

@@ -643,6 +643,7 @@ class EventCcpShopItemMasterAccessor
   static constexpr std::string_view FILE_PATH = "shop";
   static constexpr std::string_view FILE_NAME = "item";
   std::vector<DTOShopItem> AllAsItem(int eventId);
+  static DTOShopItem AsItem(const DTOEventCcpShopItem& row);
 };
 
 class EventCcpSpecialCardMasterAccessor

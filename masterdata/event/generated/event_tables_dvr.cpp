@@ -486,6 +486,19 @@ std::vector<DTOEventDvrSchedule> EventDvrScheduleMasterAccessor::AllAsDvr(int ev
   return list;
 }
 
+DTOShopItem EventDvrShopItemMasterAccessor::AsItem(const DTOEventDvrShopItem& row) {
+  DTOShopItem out;
+  out.id = row.id;
+  out.sort = row.sort;
+  out.name = row.name;
+  out.description = row.description;
+  out.price = row.price;
+  out.rewardId = row.rewardGroupId;
+  out.startAt = row.startAt;
+  out.endAt = row.endAt;
+  return out;
+}
+
 std::vector<DTOShopItem> EventDvrShopItemMasterAccessor::AllAsItem(int eventId) {
   std::vector<DTOEventDvrShopItem> rows = All(eventId);
   std::vector<DTOShopItem> list;

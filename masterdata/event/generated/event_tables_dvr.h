@@ -638,6 +638,7 @@ class EventDvrShopItemMasterAccessor
   static constexpr std::string_view FILE_PATH = "shop";
   static constexpr std::string_view FILE_NAME = "item";
   std::vector<DTOShopItem> AllAsItem(int eventId);
+  static DTOShopItem AsItem(const DTOEventDvrShopItem& row);
 };
 
 class EventDvrSpecialCardMasterAccessor

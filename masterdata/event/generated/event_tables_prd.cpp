@@ -380,6 +380,19 @@ std::vector<DTOEventPvrRankingReward> EventPrdRankingRewardMasterAccessor::AllAs
   return list;
 }
 
+DTOShopItem EventPrdShopItemMasterAccessor::AsItem(const DTOEventPrdShopItem& row) {
+  DTOShopItem out;
+  out.id = row.id;
+  out.sort = row.sort;
+  out.name = row.name;
+  out.description = row.description;
+  out.price = row.price;
+  out.rewardId = row.rewardGroupId;
+  out.startAt = row.startAt;
+  out.endAt = row.endAt;
+  return out;
+}
+
 std::vector<DTOShopItem> EventPrdShopItemMasterAccessor::AllAsItem(int eventId) {
   std::vector<DTOEventPrdShopItem> rows = All(eventId);
   std::vector<DTOShopItem> list;

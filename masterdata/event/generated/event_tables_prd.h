@@ -611,6 +611,7 @@ class EventPrdShopItemMasterAccessor
   static constexpr std::string_view FILE_PATH = "shop";
   static constexpr std::string_view FILE_NAME = "item";
   std::vector<DTOShopItem> AllAsItem(int eventId);
+  static DTOShopItem AsItem(const DTOEventPrdShopItem& row);
 };
 
 class EventPrdSpecialCardMasterAccessor

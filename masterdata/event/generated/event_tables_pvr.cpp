@@ -397,6 +397,19 @@ std::string EventPvrMessageMasterAccessor::GetMessage(int eventId, std::string_v
   return Velmo::MasterData::EventMessageLookup(All(eventId), messageId);
 }
 
+DTOShopItem EventPvrShopItemMasterAccessor::AsItem(const DTOEventPvrShopItem& row) {
+  DTOShopItem out;
+  out.id = row.id;
+  out.sort = row.sort;
+  out.name = row.name;
+  out.description = row.description;
+  out.price = row.price;
+  out.rewardId = row.rewardGroupId;
+  out.startAt = row.startAt;
+  out.endAt = row.endAt;
+  return out;
+}
+
 std::vector<DTOShopItem> EventPvrShopItemMasterAccessor::AllAsItem(int eventId) {
   std::vector<DTOEventPvrShopItem> rows = All(eventId);
   std::vector<DTOShopItem> list;

@@ -569,6 +569,7 @@ class EventPvrShopItemMasterAccessor
   static constexpr std::string_view FILE_PATH = "shop";
   static constexpr std::string_view FILE_NAME = "item";
   std::vector<DTOShopItem> AllAsItem(int eventId);
+  static DTOShopItem AsItem(const DTOEventPvrShopItem& row);
 };
 
 class EventPvrSpecialCardMasterAccessor

@@ -505,6 +505,19 @@ std::vector<DTOEventDvrSchedule> EventSspScheduleMasterAccessor::AllAsDvr(int ev
   return list;
 }
 
+DTOShopItem EventSspShopItemMasterAccessor::AsItem(const DTOEventSspShopItem& row) {
+  DTOShopItem out;
+  out.id = row.id;
+  out.sort = row.sort;
+  out.name = row.name;
+  out.description = row.description;
+  out.price = row.price;
+  out.rewardId = row.rewardGroupId;
+  out.startAt = row.startAt;
+  out.endAt = row.endAt;
+  return out;
+}
+
 std::vector<DTOShopItem> EventSspShopItemMasterAccessor::AllAsItem(int eventId) {
   std::vector<DTOEventSspShopItem> rows = All(eventId);
   std::vector<DTOShopItem> list;

@@ -644,6 +644,7 @@ class EventSspShopItemMasterAccessor
   static constexpr std::string_view FILE_PATH = "shop";
   static constexpr std::string_view FILE_NAME = "item";
   std::vector<DTOShopItem> AllAsItem(int eventId);
+  static DTOShopItem AsItem(const DTOEventSspShopItem& row);
 };
 
 class EventSspSpecialCardMasterAccessor

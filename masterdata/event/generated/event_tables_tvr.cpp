@@ -490,6 +490,19 @@ std::vector<DTOEventPvrRankingReward> EventTvrRankingRewardMasterAccessor::AllAs
   return list;
 }
 
+DTOShopItem EventTvrShopItemMasterAccessor::AsItem(const DTOEventTvrShopItem& row) {
+  DTOShopItem out;
+  out.id = row.id;
+  out.sort = row.sort;
+  out.name = row.name;
+  out.description = row.description;
+  out.price = row.price;
+  out.rewardId = row.rewardGroupId;
+  out.startAt = row.startAt;
+  out.endAt = row.endAt;
+  return out;
+}
+
 std::vector<DTOShopItem> EventTvrShopItemMasterAccessor::AllAsItem(int eventId) {
   std::vector<DTOEventTvrShopItem> rows = All(eventId);
   std::vector<DTOShopItem> list;

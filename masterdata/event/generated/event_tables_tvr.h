@@ -635,6 +635,7 @@ class EventTvrShopItemMasterAccessor
   static constexpr std::string_view FILE_PATH = "shop";
   static constexpr std::string_view FILE_NAME = "item";
   std::vector<DTOShopItem> AllAsItem(int eventId);
+  static DTOShopItem AsItem(const DTOEventTvrShopItem& row);
 };
 
 class EventTvrSpecialCardMasterAccessor

@@ -1,8 +1,20 @@
 // The kind dispatch of the schedule accessor: the matrix of operation x kind
-// over a fixture folder per kind, and the schedule-term fallbacks.
+// over a fixture folder per kind whose every table's rows carry the table's
+// own marker, and the schedule-term fallbacks.
+#include <boost/describe.hpp>
+#include <boost/mp11.hpp>
+
+#include <charconv>
 #include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
 
 #include "event_test_support.h"
+#include "masterdata/event/generated/event_table_list.h"
 
 namespace {
 
@@ -13,6 +25,63 @@ const char* kTypes[] = {"pvr", "tvr", "mcp", "prd", "dvr", "ccp", "bds", "ssp"};
 const EnumList::EventType kKinds[] = {EnumList::EventType::Pvr, EnumList::EventType::Tvr, EnumList::EventType::Mcp,
                                       EnumList::EventType::Prd, EnumList::EventType::Dvr, EnumList::EventType::Ccp,
                                       EnumList::EventType::Bds, EnumList::EventType::Ssp};
+
+// The table markers a row carries (see EventFolderFixture): one per row of
+// a fixture table, none for a row no table gave.
+template <class Row>
+std::set<int> MarkersOf(const Row& row) {
+  using Members = boost::describe::describe_members<Row, boost::describe::mod_public | boost::describe::mod_inherited>;
+  constexpr int step = Velmo::Tools::MasterDataFixture::kMarkerStep;
+  std::set<int> markers;
+  boost::mp11::mp_for_each<Members>([&](auto member) {
+    using D = decltype(member);
+    const auto& field = row.*D::pointer;
+    using F = std::decay_t<decltype(field)>;
+    if constexpr (std::is_base_of_v<std::string, F>) {
+      const std::string& text = field;
+      const size_t at = text.rfind('@');
+      int marker = 0;
+      if (at != std::string::npos &&
+          std::from_chars(text.data() + at + 1, text.data() + text.size(), marker).ec == std::errc())
+        markers.insert(marker);
+    } else if constexpr (std::is_same_v<F, int64_t>) {
+      if (field >= int64_t{5000000000} + step) markers.insert(static_cast<int>((field - int64_t{5000000000}) / step));
+    } else if constexpr (std::is_integral_v<F>) {
+      if (std::string_view(D::name) != "id" && field >= static_cast<F>(step))
+        markers.insert(static_cast<int>(field / step));
+    }
+  });
+  return markers;
+}
+
+template <class Row>
+std::vector<std::set<int>> MarkersOf(const std::vector<Row>& rows) {
+  std::vector<std::set<int>> markers;
+  markers.reserve(rows.size());
+  for (const Row& row : rows) markers.push_back(MarkersOf(row));
+  return markers;
+}
+
+// The event of a kind in WriteAllKinds: "Pvr" is event 1, "Ssp" event 8.
+int EventIdOf(std::string_view kind) {
+  for (int i = 0; i < 8; ++i) {
+    std::string name = kTypes[i];
+    name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    if (name == kind) return i + 1;
+  }
+  return 0;
+}
+
+// A kind table read through its own accessor gives the rows written into it.
+template <class Record>
+void ExpectOwnRows(const char* name, const std::vector<Record>& rows) {
+  SCOPED_TRACE(std::string(name) + " read by its own accessor");
+  const int marker = Velmo::Tools::EventFolderFixture::Marker(std::type_index(typeid(Record)));
+  ASSERT_EQ(rows.size(), 3u);
+  for (const Record& row : rows) {
+    EXPECT_EQ(MarkersOf(row), std::set<int>{marker});
+  }
+}
 
 class EventDispatchTest : public EventMasterTest {
  protected:
@@ -30,7 +99,9 @@ class EventDispatchTest : public EventMasterTest {
 struct Operation {
   const char* name;
   const char* kinds;  // one letter per kind in EventType order: x rows, - empty
-  std::function<size_t(int eventId)> rows;
+  const char* table;  // the kind table whose rows it hands out
+  std::function<std::vector<std::set<int>>(int eventId)> rows;
+  const char* prdTable = nullptr;  // the table of Prd events where it differs
 };
 
 TEST_F(EventDispatchTest, EveryOperationReadsTheTableOfTheEventsKindOrNothing) {
@@ -38,49 +109,90 @@ TEST_F(EventDispatchTest, EveryOperationReadsTheTableOfTheEventsKindOrNothing) {
   auto& e = Events();
   constexpr int n = EventFolderFixture::kSampleIndex;
   const Operation operations[] = {
-      {"ChallengeContentAll", "xxxxxxxx", [&](int id) { return e.ChallengeContentAll(id).size(); }},
-      {"ChallengeCommonAll", "xxxxxxxx", [&](int id) { return e.ChallengeCommonAll(id).size(); }},
-      {"ChallengeCommonDetailAll", "xxxxxxxx", [&](int id) { return e.ChallengeCommonDetailAll(id).size(); }},
-      {"ChallengeDailyAll", "xx-xxxxx", [&](int id) { return e.ChallengeDailyAll(id).size(); }},
-      {"ChallengeDailyDetailAll", "xx-xxxxx", [&](int id) { return e.ChallengeDailyDetailAll(id).size(); }},
-      {"TipsAll", "xxxxxxxx", [&](int id) { return e.TipsAll(id).size(); }},
-      {"WorkAll(work)", "xx-xxxxx", [&](int id) { return e.WorkAll(id, false).size(); }},
-      {"WorkAll(encore)", "xx-xxxxx", [&](int id) { return e.WorkAll(id, true).size(); }},
-      {"WorkStageAll(work)", "xx-xxxxx", [&](int id) { return e.WorkStageAll(id, n, false).size(); }},
-      {"WorkStageAll(encore)", "xx-xxxxx", [&](int id) { return e.WorkStageAll(id, n, true).size(); }},
-      {"WorkSkillPassiveAll", "xx-xxxxx", [&](int id) { return e.WorkSkillPassiveAll(id, n, true).size(); }},
-      {"WorkPartAll", "xx-xxxxx", [&](int id) { return e.WorkPartAll(id, n, false).size(); }},
-      {"LessonAll", "xx--xx-x", [&](int id) { return e.LessonAll(id).size(); }},
-      {"LessonMissionAll", "xx--xx-x", [&](int id) { return e.LessonMissionAll(id).size(); }},
-      {"LessonTalkTitleAll", "xx--xx-x", [&](int id) { return e.LessonTalkTitleAll(id, n).size(); }},
-      {"LessonTalkPartnerAll", "xx--xx-x", [&](int id) { return e.LessonTalkPartnerAll(id, n).size(); }},
-      {"ItemAll", "xx-xxxxx", [&](int id) { return e.ItemAll(id).size(); }},
-      {"ShopItemAll", "xx-xxxxx", [&](int id) { return e.ShopItemAll(id).size(); }},
-      {"StoryAll", "xx-xxx-x", [&](int id) { return e.StoryAll(id).size(); }},
-      {"SpecialCardAll", "xx-xxxxx", [&](int id) { return e.SpecialCardAll(id).size(); }},
-      {"SpecialCostumeAll", "xx-xxxxx", [&](int id) { return e.SpecialCostumeAll(id).size(); }},
-      {"PointRewardAll", "xx-xxxxx", [&](int id) { return e.PointRewardAll(id, n).size(); }},
-      {"RankingRewardAll", "xx-xxxxx", [&](int id) { return e.RankingRewardAll(id, n).size(); }},
-      {"AllEncoreReward", "-----xxx", [&](int id) { return e.AllEncoreReward(id, n).size(); }},
-      {"ScheduleAll", "----xx-x", [&](int id) { return e.ScheduleAll(id).size(); }},
-      {"TeamPointRewardAll", "-x------", [&](int id) { return e.TeamPointRewardAll(id).size(); }},
-      {"RankingTeamRewardAll", "-x------", [&](int id) { return e.RankingTeamRewardAll(id).size(); }},
-      {"TeamPlaystyleAll", "-x------", [&](int id) { return e.TeamPlaystyleAll(id).size(); }},
-      {"TeamConversationAll", "-x------", [&](int id) { return e.TeamConversationAll(id).size(); }},
-      {"ChallengeBoardAll", "--x-----", [&](int id) { return e.ChallengeBoardAll(id).size(); }},
-      {"ChallengeBoardPanelAll", "--x-----", [&](int id) { return e.ChallengeBoardPanelAll(id, n).size(); }},
-      {"RehearsalAll", "---x----", [&](int id) { return e.RehearsalAll(id).size(); }},
-      {"CharaGiftAll", "---x----", [&](int id) { return e.CharaGiftAll(id, n).size(); }},
-      {"RouletteOddsAll", "---x----", [&](int id) { return e.RouletteOddsAll(id, n).size(); }},
-      {"LotteryAll", "----x---", [&](int id) { return e.LotteryAll(id).size(); }},
+      {"ChallengeContentAll", "xxxxxxxx", "ChallengeContent",
+       [&](int id) { return MarkersOf(e.ChallengeContentAll(id)); }},
+      {"ChallengeCommonAll", "xxxxxxxx", "ChallengeCommon",
+       [&](int id) { return MarkersOf(e.ChallengeCommonAll(id)); }},
+      {"ChallengeCommonDetailAll", "xxxxxxxx", "ChallengeCommonDetail",
+       [&](int id) { return MarkersOf(e.ChallengeCommonDetailAll(id)); }},
+      {"ChallengeDailyAll", "xx-xxxxx", "ChallengeDaily", [&](int id) { return MarkersOf(e.ChallengeDailyAll(id)); }},
+      {"ChallengeDailyDetailAll", "xx-xxxxx", "ChallengeDailyDetail",
+       [&](int id) { return MarkersOf(e.ChallengeDailyDetailAll(id)); }},
+      {"TipsAll", "xxxxxxxx", "Tips", [&](int id) { return MarkersOf(e.TipsAll(id)); }},
+      {"WorkAll(work)", "xx-xxxxx", "Work", [&](int id) { return MarkersOf(e.WorkAll(id, false)); }},
+      {"WorkAll(encore)", "xx-xxxxx", "Encore", [&](int id) { return MarkersOf(e.WorkAll(id, true)); }},
+      {"WorkStageAll(work)", "xx-xxxxx", "WorkStage", [&](int id) { return MarkersOf(e.WorkStageAll(id, n, false)); }},
+      {"WorkStageAll(encore)", "xx-xxxxx", "EncoreStage",
+       [&](int id) { return MarkersOf(e.WorkStageAll(id, n, true)); }},
+      {"WorkSkillPassiveAll(work)", "xx-xxxxx", "WorkSkillPassive",
+       [&](int id) { return MarkersOf(e.WorkSkillPassiveAll(id, n, false)); }},
+      {"WorkSkillPassiveAll(encore)", "xx-xxxxx", "EncoreSkillPassive",
+       [&](int id) { return MarkersOf(e.WorkSkillPassiveAll(id, n, true)); }},
+      {"WorkPartAll(work)", "xx-xxxxx", "WorkPart", [&](int id) { return MarkersOf(e.WorkPartAll(id, n, false)); }},
+      {"WorkPartAll(encore)", "xx-xxxxx", "EncorePart", [&](int id) { return MarkersOf(e.WorkPartAll(id, n, true)); }},
+      {"LessonAll", "xx--xx-x", "Lesson", [&](int id) { return MarkersOf(e.LessonAll(id)); }},
+      {"LessonMissionAll", "xx--xx-x", "LessonMission", [&](int id) { return MarkersOf(e.LessonMissionAll(id)); }},
+      {"LessonTalkTitleAll", "xx--xx-x", "LessonTalkTitle",
+       [&](int id) { return MarkersOf(e.LessonTalkTitleAll(id, n)); }},
+      {"LessonTalkPartnerAll", "xx--xx-x", "LessonTalkPartner1",
+       [&](int id) { return MarkersOf(e.LessonTalkPartnerAll(id, n)); }},
+      {"ItemAll", "xx-xxxxx", "Item", [&](int id) { return MarkersOf(e.ItemAll(id)); }},
+      {"ShopItemAll", "xx-xxxxx", "ShopItem", [&](int id) { return MarkersOf(e.ShopItemAll(id)); }},
+      {"StoryAll", "xx-xxx-x", "MemoryStory", [&](int id) { return MarkersOf(e.StoryAll(id)); }},
+      {"SpecialCardAll", "xx-xxxxx", "SpecialCard", [&](int id) { return MarkersOf(e.SpecialCardAll(id)); }},
+      {"SpecialCostumeAll", "xx-xxxxx", "SpecialCostume", [&](int id) { return MarkersOf(e.SpecialCostumeAll(id)); }},
+      {"PointRewardAll", "xx-xxxxx", "PointReward", [&](int id) { return MarkersOf(e.PointRewardAll(id, n)); },
+       "CharaGift"},
+      {"RankingRewardAll", "xx-xxxxx", "RankingReward", [&](int id) { return MarkersOf(e.RankingRewardAll(id, n)); }},
+      {"AllEncoreReward", "-----xxx", "EncoreReward", [&](int id) { return MarkersOf(e.AllEncoreReward(id, n)); }},
+      {"ScheduleAll", "----xx-x", "Schedule", [&](int id) { return MarkersOf(e.ScheduleAll(id)); }},
+      {"TeamPointRewardAll", "-x------", "TeamPointReward",
+       [&](int id) { return MarkersOf(e.TeamPointRewardAll(id)); }},
+      {"RankingTeamRewardAll", "-x------", "RankingTeamReward",
+       [&](int id) { return MarkersOf(e.RankingTeamRewardAll(id)); }},
+      {"TeamPlaystyleAll", "-x------", "TeamPlaystyle", [&](int id) { return MarkersOf(e.TeamPlaystyleAll(id)); }},
+      {"TeamConversationAll", "-x------", "TeamConversation",
+       [&](int id) { return MarkersOf(e.TeamConversationAll(id)); }},
+      {"ChallengeBoardAll", "--x-----", "ChallengeBoard", [&](int id) { return MarkersOf(e.ChallengeBoardAll(id)); }},
+      {"ChallengeBoardPanelAll", "--x-----", "ChallengeBoardPanel",
+       [&](int id) { return MarkersOf(e.ChallengeBoardPanelAll(id, n)); }},
+      {"RehearsalAll", "---x----", "Rehearsal", [&](int id) { return MarkersOf(e.RehearsalAll(id)); }},
+      {"CharaGiftAll", "---x----", "CharaGift", [&](int id) { return MarkersOf(e.CharaGiftAll(id, n)); }},
+      {"RouletteOddsAll", "---x----", "RouletteOdds", [&](int id) { return MarkersOf(e.RouletteOddsAll(id, n)); }},
+      {"LotteryAll", "----x---", "Lottery", [&](int id) { return MarkersOf(e.LotteryAll(id)); }},
   };
   for (const Operation& op : operations) {
     for (int i = 0; i < 8; ++i) {
       SCOPED_TRACE(std::string(op.name) + " of " + kTypes[i]);
-      EXPECT_EQ(op.rows(i + 1), op.kinds[i] == 'x' ? 3u : 0u);
+      const std::vector<std::set<int>> rows = op.rows(i + 1);
+      if (op.kinds[i] != 'x') {
+        EXPECT_TRUE(rows.empty());
+        continue;
+      }
+      const char* table = kKinds[i] == EnumList::EventType::Prd && op.prdTable ? op.prdTable : op.table;
+      const int expected = EventFolderFixture::Marker(kKinds[i], table);
+      ASSERT_GT(expected, 0) << table;
+      ASSERT_EQ(rows.size(), 3u);
+      // Every row comes from the kind's own table: a row of another kind's
+      // or another table's file carries that table's marker.
+      for (const std::set<int>& markers : rows) {
+        std::string from;
+        for (int marker : markers) from += EventFolderFixture::TableOfMarker(marker) + " ";
+        EXPECT_EQ(markers, std::set<int>{expected}) << "rows of " << from;
+      }
     }
-    EXPECT_EQ(op.rows(99), 0u) << op.name << " of an id without a row";
+    EXPECT_TRUE(op.rows(99).empty()) << op.name << " of an id without a row";
   }
+  // The dispatch reads each table through its kind's own accessor: a file
+  // read through another kind's accessor would be cached under that kind's
+  // container type, and the kind's own readers would find nothing after it.
+#define VELMO_EVENT_READ_FILE(K, T, key) \
+  ExpectOwnRows<::DTO::DTOEvent##K##T>(#K #T, MasterDataAccessor::event##K##T().All(EventIdOf(#K)));
+#define VELMO_EVENT_READ_NUMBERED(K, T, path) \
+  ExpectOwnRows<::DTO::DTOEvent##K##T>(#K #T, MasterDataAccessor::event##K##T().All(EventIdOf(#K), n));
+  VELMO_EVENT_TABLES(VELMO_EVENT_READ_FILE, VELMO_EVENT_READ_NUMBERED)
+#undef VELMO_EVENT_READ_FILE
+#undef VELMO_EVENT_READ_NUMBERED
   // The folders hold these tables, but the kinds do not hand them out.
   EXPECT_TRUE(std::filesystem::exists(Root() / "event/m_bds/memory/story.csv"));
   EXPECT_FALSE(e.HasEncoreReward(4, n));

@@ -1,5 +1,5 @@
 // One round trip per event kind: the fixture builder writes every table of
-// the kind (its own column set) into an event folder, and each table is read
+// the kind (its own column set, rows marked per table) into an event folder, and each table is read
 // back through its registry member and compared field by field.
 #pragma once
 
@@ -22,9 +22,9 @@ class EventRoundTripTest : public EventMasterTest {
   static void CheckFile(const char* name, Accessor& accessor, int eventId) {
     SCOPED_TRACE(name);
     using Record = typename Accessor::ValueType;
-    Velmo::Testing::ExpectRows(accessor.All(eventId), Velmo::Tools::MasterDataFixture::SampleRows<Record>(3));
+    Velmo::Testing::ExpectRows(accessor.All(eventId), Velmo::Tools::EventFolderFixture::SampleRows<Record>(3));
     EXPECT_EQ(Velmo::Testing::DiffRecords(accessor.Find(eventId, 2),
-                                          Velmo::Tools::MasterDataFixture::SampleRows<Record>(3)[1]),
+                                          Velmo::Tools::EventFolderFixture::SampleRows<Record>(3)[1]),
               "");
   }
 
@@ -33,7 +33,7 @@ class EventRoundTripTest : public EventMasterTest {
     SCOPED_TRACE(name);
     using Record = typename Accessor::ValueType;
     constexpr int index = Velmo::Tools::EventFolderFixture::kSampleIndex;
-    Velmo::Testing::ExpectRows(accessor.All(eventId, index), Velmo::Tools::MasterDataFixture::SampleRows<Record>(3));
+    Velmo::Testing::ExpectRows(accessor.All(eventId, index), Velmo::Tools::EventFolderFixture::SampleRows<Record>(3));
     EXPECT_TRUE(accessor.All(eventId, index + 1).empty());
   }
 };

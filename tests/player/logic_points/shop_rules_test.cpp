@@ -154,6 +154,18 @@ TEST_F(ShopRules, EventEntriesWithoutALimitHideTheirCount) {
   EXPECT_EQ(once.remaining, 1);
   EXPECT_TRUE(once.showRemaining);
   EXPECT_TRUE(once.CanPurchase());
+
+  // A batch builds each entry as Create does; a row the shop lacks is empty.
+  std::vector<ShopItem> list = ShopItem::CreateList(ShopItemType::Event, {41, 99, 40}, 3);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].remaining, 1);
+  EXPECT_EQ(list[0].rewardList.size(), 1u);
+  EXPECT_EQ(list[0].rewardList[0].masterId, 301);
+  EXPECT_EQ(list[1].price, 0);
+  EXPECT_TRUE(list[1].rewardList.empty());
+  EXPECT_EQ(list[2].imageName, "ticket_icon");
+  ASSERT_EQ(list[2].rewardList.size(), 2u);
+  EXPECT_EQ(list[2].rewardList[1].masterId, 303);
   EventMasterRules::Set(nullptr);
 }
 
