@@ -155,7 +155,7 @@ int RunClientDemo(const DemoOptions& options, std::ostream& out) {
   {
     App::AppBootOptions boot;
     boot.apiServerUrl = options.baseUrl;
-    boot.layoutFolder = Engine::LayoutFiles::SourceFolder() / "resources";
+    boot.layoutFolder = std::filesystem::path(options.contentDir) / "resources";
     const bool hadAccount = App::AppBoot::Start(boot) && !Game::VelmoSaveData::playerID().empty();
     UI::PopupFactory::SetLoader(std::make_shared<StandInPopupBundles>(Engine::LayoutFiles::SourceFolder() / "bundles"));
     out << "boot: framework records and settings loaded, API server " << App::AppliSaveData::Url().apiServerUrl

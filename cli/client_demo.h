@@ -17,6 +17,7 @@ struct DemoOptions {
   std::string caFile;        // CA to trust; empty for the system store
   std::string publicKeyXml;  // the server's mask key; empty for the built-in one
   std::string nickName = "Velmo";
+  std::string contentDir;  // the share folder (its built-in layouts)
 };
 
 // 0 when the login reached the home page or the download prompt, 1

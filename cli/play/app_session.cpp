@@ -1,6 +1,7 @@
 #include "cli/play/app_session.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <utility>
 
@@ -229,7 +230,7 @@ AppSession::~AppSession() { Shutdown(); }
 
 bool AppSession::Start(std::string& error) {
   services_ = std::make_unique<LocalServices>();
-  if (!services_->Start(options_.dataDir, error)) return false;
+  if (!services_->Start(options_.dataDir, options_.contentDir, error)) return false;
 
   Game::GameConfigValues config = Game::GameConfig::Get();
   config.ServerPublicKeyXml = services_->server().PublicKeyXml();
@@ -246,7 +247,7 @@ bool AppSession::Start(std::string& error) {
 
   App::AppBootOptions boot;
   boot.apiServerUrl = services_->server().BaseUrl();
-  boot.layoutFolder = Engine::LayoutFiles::SourceFolder() / "resources";
+  boot.layoutFolder = std::filesystem::path(options_.contentDir) / "resources";
   App::AppBoot::Start(boot);
   AppDownload::DownloadController::RegisterLayoutType();
   UI::PopupFactory::SetLoader(std::make_shared<StandInPopupBundles>(Engine::LayoutFiles::SourceFolder() / "bundles"));

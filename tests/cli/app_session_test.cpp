@@ -62,6 +62,7 @@ class AppSessionTest : public ::testing::Test {
     Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(data + "/app"));
     Cli::Play::AppSessionOptions options;
     options.dataDir = data;
+    options.contentDir = VELMO_SHARE_DIR;
     std::istringstream in(script);
     std::ostringstream out;
     {
@@ -90,12 +91,11 @@ TEST_F(AppSessionTest, TheFirstRunScriptEndsOnTheHomePageTheSameWayTwice) {
   EXPECT_NE(first.find("[2] PopupManager/DownloadConfirmationPopup/PopupBody/ButtonRoot/Positive"), std::string::npos);
   // Accepting passes the download page, whose files and bytes end whole,
   // and the login after it opens the home page.
-  // (The byte count follows the shipped message table, which the master
-  // package carries.)
+  // (The counts follow the content set's store tree.)
   const std::regex arrival(
       "tap PopupManager/DownloadConfirmationPopup/PopupBody/ButtonRoot/Positive\n"
       "passed page download/index\n"
-      "download: 5/5 files, ([0-9]+)/\\1 bytes \\(100%\\)\n== page mypage ==\npopups: none\n");
+      "download: ([0-9]+)/\\1 files, ([0-9]+)/\\2 bytes \\(100%\\)\n== page mypage ==\npopups: none\n");
   EXPECT_TRUE(std::regex_search(first, arrival)) << first;
   EXPECT_NE(first.find("AppliSceneManager/MainContent/Title  text \"My page\""), std::string::npos) << first;
   EXPECT_EQ(first.find("note: "), std::string::npos) << first;
