@@ -25,7 +25,7 @@ BUNDLES = {
 }
 GACHAS = [  # id, type, name (ja, ko), sort, bundles
     (TUTORIAL_GACHA, "Tutorial", ("はじめてのガチャ", "첫 가챠"), 1, (1,)),
-    (BEGINNER_GACHA, "Beginner", ("ビギナーガチャ", "비기너 가챠"), 2, (2,)),
+    (BEGINNER_GACHA, "Beginner", ("ビギナーガチャ", "비기너 가챠"), 2, (2, 4)),
     (PREMIUM_GACHA, "Common", ("プレミアムガチャ", "프리미엄 가챠"), 3, (3, 4)),
     (FRIEND_GACHA, "Friend", ("フレンドガチャ", "친구 가챠"), 4, (5,)),
 ]
