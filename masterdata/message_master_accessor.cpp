@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/core/date_time.h"
 #include "framework/game/game_date_time.h"
 #include "masterdata/master_data_registry.h"
 #include "masterdata/message_define.h"
@@ -33,39 +34,13 @@ constexpr int32_t kFriendBeforeSec = Velmo::MessageDefine::friend_before_sec;
 
 MessageMasterAccessor& Self() { return MasterDataRegistry::Member<MessageMasterAccessor>(); }
 
-// "yyyy-MM-dd HH:mm:ss" (or with "/" between the date parts, or the date
-// alone) as seconds of civil time; nothing when it does not read as a date.
+// A login date as seconds of civil time, read by the general date reader
+// of the engine (the server writes "yyyy-MM-dd HH:mm:ss"); nothing when it
+// does not read as a date.
 std::optional<std::chrono::sys_seconds> ParseDateTime(std::string_view text) {
-  auto number = [&](size_t& i, size_t digits, int& out) {
-    if (i + digits > text.size()) return false;
-    out = 0;
-    for (size_t k = 0; k < digits; ++k) {
-      char c = text[i + k];
-      if (c < '0' || c > '9') return false;
-      out = out * 10 + (c - '0');
-    }
-    i += digits;
-    return true;
-  };
-  auto expect = [&](size_t& i, char a, char b) {
-    if (i >= text.size() || (text[i] != a && text[i] != b)) return false;
-    ++i;
-    return true;
-  };
-  size_t i = 0;
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  if (!number(i, 4, year) || !expect(i, '-', '/') || !number(i, 2, month) || !expect(i, '-', '/') || !number(i, 2, day))
-    return std::nullopt;
-  if (i < text.size()) {
-    if (!expect(i, ' ', 'T') || !number(i, 2, hour) || !expect(i, ':', ':') || !number(i, 2, minute) ||
-        !expect(i, ':', ':') || !number(i, 2, second) || i != text.size())
-      return std::nullopt;
-  }
-  std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
-                                   std::chrono::day(static_cast<unsigned>(day))};
-  if (!date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
-  return std::chrono::sys_days(date) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
-         std::chrono::seconds(second);
+  const std::optional<Velmo::Engine::DateTime> read = Velmo::Engine::DateTime::ParseGeneral(text);
+  if (!read) return std::nullopt;
+  return std::chrono::sys_seconds(std::chrono::seconds(read->ToUnixSeconds()));
 }
 
 }  // namespace

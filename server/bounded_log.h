@@ -3,6 +3,8 @@
 // grow without bound. Written by the worker threads, read from any thread.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <mutex>
@@ -29,9 +31,12 @@ class BoundedLog {
   }
 
   void Add(Record record) {
-    std::lock_guard lock(mutex_);
-    records_.push_back(std::move(record));
-    TrimLocked();
+    {
+      std::lock_guard lock(mutex_);
+      records_.push_back(std::move(record));
+      TrimLocked();
+    }
+    added_.notify_all();
   }
   std::vector<Record> Entries() const {
     std::lock_guard lock(mutex_);
@@ -50,6 +55,13 @@ class BoundedLog {
     std::lock_guard lock(mutex_);
     records_.clear();
   }
+  // Lets a test wait, without sleeping, for records a worker thread is still
+  // to write (a stalled request once it is let go): true once at least
+  // `count` are kept. The limit only keeps a broken test from hanging.
+  bool WaitForSize(std::size_t count, std::chrono::milliseconds limit) const {
+    std::unique_lock lock(mutex_);
+    return added_.wait_for(lock, limit, [&] { return records_.size() >= count; });
+  }
 
  private:
   void TrimLocked() {
@@ -57,6 +69,7 @@ class BoundedLog {
   }
 
   mutable std::mutex mutex_;
+  mutable std::condition_variable added_;
   std::size_t capacity_;
   std::deque<Record> records_;
 };

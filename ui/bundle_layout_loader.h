@@ -1,9 +1,13 @@
-// What the bundle popup factory needs of the asset layer: load a list of
-// bundles (each distinct name once, with its dependencies) and hand back
-// each bundle's main layout, once, after the last has loaded; and keep
-// those bundles loaded across page changes. The asset facade implements
-// it; until then, and in tests, FolderBundleLayoutLoader reads the layout
-// files of a folder laid out by bundle name.
+// What the bundle popup factory needs of whoever delivers the popup
+// bundles: load a list of bundles (each distinct name once) and hand back
+// each bundle's main layout, once, after the last has loaded, or report
+// one error; and keep those bundles loaded across page changes. Whoever
+// starts the app installs the loader (PopupFactory::SetLoader). No loader
+// over the asset facade exists yet, as the popup bundles are not built:
+// the terminal front end and the tests install loaders that read layout
+// files, FolderBundleLayoutLoader among them (a folder laid out by bundle
+// name). A loader that never answers is cut off by the bound of
+// PopupManager::Initialize.
 #pragma once
 
 #include <filesystem>
@@ -21,8 +25,10 @@ class BundleLayoutLoader {
   using Layouts = std::map<std::string, Engine::Prototype>;  // bundle name -> main layout
   virtual ~BundleLayoutLoader() = default;
 
-  // Calls exactly one of the two, on the main thread, in a later frame
-  // step: onLoaded with every bundle, or onError when one failed.
+  // Calls exactly one of the two, once, on the main thread: onLoaded with
+  // every bundle, or onError when one failed. Either may come from inside
+  // the call or from a later step (FolderBundleLayoutLoader answers at the
+  // end of the frame of the request).
   virtual void LoadLayouts(const std::vector<std::string>& bundleNames, std::function<void(const Layouts&)> onLoaded,
                            std::function<void(const std::string& error)> onError) = 0;
   // The bundle and its dependencies stay loaded when pages change.

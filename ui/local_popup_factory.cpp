@@ -51,9 +51,9 @@ void LocalPopupFactory::Initialize() {
 }
 
 Engine::Prototype LocalPopupFactory::TemplateFor(std::string_view name) const {
-  // Only a saved 1 picks Japanese; 2, and 0 before any language is saved,
-  // pick Korean.
-  return UISettings::uiLanguage() == UISettings::kLanguageJapanese ? _japanese.Get(name) : _korean.Get(name);
+  // The same language as the texts inside: before any is saved, the device's
+  // (stored now), never a Korean layout around Japanese texts.
+  return UISettings::GetUILanguage() == UISettings::kLanguageJapanese ? _japanese.Get(name) : _korean.Get(name);
 }
 
 MessagePopup* LocalPopupFactory::CreateMessageSmallPopup(MessagePopup::Param param, Engine::GameObject* parent) const {

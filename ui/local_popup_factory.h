@@ -2,7 +2,9 @@
 // a Japanese and a Korean layout ("popup/common/MessageSmallPopup" and
 // "popup/common/MessageSmallPopupKr"). Initialize loads all 60 templates
 // from the built-in resources at once; every create operation copies the
-// Japanese one only when the saved UI language is exactly 1.
+// Japanese one when the UI language is 1, the Korean one otherwise, with
+// the language the texts use (UISettings::GetUILanguage: the saved one, or
+// the device's stored on first use on a fresh install).
 #pragma once
 
 #include <string>

@@ -150,8 +150,11 @@ std::shared_ptr<BundleLayoutLoader>& PopupFactory::Loader() {
 }
 
 void PopupFactory::Initialize() {
+  const int load = ++_load;
+  _failed = false;
   std::shared_ptr<BundleLayoutLoader> loader = Loader();
   if (!loader) {
+    _failed = true;
     _lastError = "no loader for the popup bundles";
     Engine::Console::Error("popup factory: " + _lastError);
     return;
@@ -159,13 +162,17 @@ void PopupFactory::Initialize() {
   std::weak_ptr<bool> alive = _alive;
   loader->LoadLayouts(
       ASSET_BUNDLE_NAMES(),
+      // Any load that completes brings the whole set, so an older one still
+      // makes the factory ready.
       [this, alive](const BundleLayoutLoader::Layouts& layouts) {
         if (auto a = alive.lock(); a && *a) OnLoaded(layouts);
       },
-      // The asset layer reports the failure to the player itself; the
-      // factory only stays not ready and remembers why.
-      [this, alive](const std::string& error) {
-        if (auto a = alive.lock(); a && *a) _lastError = error;
+      // Reported, not shown: the popup manager's wait tells the player.
+      [this, alive, load](const std::string& error) {
+        auto a = alive.lock();
+        if (!a || !*a || load != _load || _isReady) return;
+        _failed = true;
+        _lastError = error;
       });
 }
 
@@ -181,6 +188,7 @@ void PopupFactory::OnLoaded(const BundleLayoutLoader::Layouts& layouts) {
     if (const auto& loader = Loader()) loader->KeepLoaded(bundle);
   }
   _lastError.clear();
+  _failed = false;
   _isReady = true;
 }
 

@@ -1,10 +1,13 @@
 // PopupFactory: the popups delivered in downloaded bundles, one layout per
 // bundle "initial/popup/<group>/<popup name in lower case>". Initialize asks
-// the asset layer for all 111 at once; the factory is ready only once every
-// one has arrived, and one failure keeps it not ready (the asset layer's
-// own error handling tells the player and offers the retry). The create
-// operations of the feature popups live with the features; they all go
-// through Create.
+// the installed BundleLayoutLoader for all 111 at once; the factory is ready
+// only once every one has arrived. A failure the loader reports keeps it
+// not ready and marks the load failed with the loader's text; the factory
+// itself shows nothing: PopupManager::Initialize, which waits for it, hands
+// a failed load, or one that does not answer in time, to the app's failure
+// handler (the download flow's retry question).
+// The create operations of the feature popups live with the features; they
+// all go through Create.
 #pragma once
 
 #include <memory>
@@ -31,7 +34,7 @@ class PopupFactory {
   static const std::vector<Entry>& Entries();
   static const std::vector<std::string>& ASSET_BUNDLE_NAMES();
 
-  // The loader every factory uses; the asset facade installs its own.
+  // The loader every factory uses, installed by whoever starts the app.
   static void SetLoader(std::shared_ptr<BundleLayoutLoader> loader) { Loader() = std::move(loader); }
   static const std::shared_ptr<BundleLayoutLoader>& loader() { return Loader(); }
 
@@ -41,9 +44,12 @@ class PopupFactory {
   PopupFactory& operator=(const PopupFactory&) = delete;
 
   bool IsReady() const { return _isReady; }
+  // Starts a load; a failure of an earlier one no longer counts.
   void Initialize();
-  // The asset layer's last error text for the popup bundles (empty when
-  // none), for logs and the UI dump.
+  // The latest load failed (or there was no loader to ask).
+  bool HasFailed() const { return _failed; }
+  // The loader's last error text for the popup bundles (empty when none);
+  // the popup manager logs it when its wait ends.
   const std::string& lastError() const { return _lastError; }
   Engine::Prototype TemplateFor(std::string_view name) const { return _templates.Get(name); }
 
@@ -80,6 +86,8 @@ class PopupFactory {
 
   PopupTemplates _templates;
   bool _isReady = false;
+  bool _failed = false;
+  int _load = 0;  // bumped by each Initialize, so an older load's error is ignored
   std::string _lastError;
   std::shared_ptr<bool> _alive;  // false once the factory is gone
 };

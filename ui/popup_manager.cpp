@@ -2,10 +2,13 @@
 
 #include <stdexcept>
 
+#include "engine/core/console.h"
+#include "engine/core/time.h"
 #include "engine/ui/ui_driver.h"
 #include "engine/ui/ui_dump.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
+#include "ui/ui_settings.h"
 
 namespace Velmo::UI {
 
@@ -122,15 +125,46 @@ void PopupManager::Clear() {
   }
 }
 
+PopupManager::BundlePopupsFailedHandler& PopupManager::FailedHandler() {
+  static BundlePopupsFailedHandler handler;
+  return handler;
+}
+
 Engine::Routine PopupManager::WaitReady(Handle<PopupManager> self, Action callback) {
-  if (PopupManager* m = self.get()) m->_factory->Initialize();
+  PopupManager* m = self.get();
+  if (!m) co_return;
+  // The title page replaces the factory: a wait for the old one ends
+  // silently there.
+  const PopupFactory* factory = m->_factory.get();
+  m->_factory->Initialize();
+  const double bound = UISettings::bundlePopupsTimeOutSeconds();
+  double waited = 0;
   while (true) {
-    PopupManager* m = self.get();
-    if (!m) co_return;
+    m = self.get();
+    if (!m || m->_factory.get() != factory) co_return;
     if (m->IsReady()) break;
+    if (m->_factory->HasFailed()) {
+      OnBundlePopupsFailed(self, m->_factory->lastError(), std::move(callback));
+      co_return;
+    }
+    if (waited >= bound) {
+      OnBundlePopupsFailed(self, "the popup bundles did not arrive within " + std::to_string(bound) + " s",
+                           std::move(callback));
+      co_return;
+    }
     co_await Engine::NextFrame();
+    waited += Engine::Time::unscaledDeltaTime();
   }
   if (callback) callback();
+}
+
+void PopupManager::OnBundlePopupsFailed(const Handle<PopupManager>& self, const std::string& reason, Action callback) {
+  Engine::Console::Error("popup bundles: " + reason);
+  const BundlePopupsFailedHandler& handler = FailedHandler();
+  if (!handler) return;
+  handler(reason, [self, callback = std::move(callback)] {
+    if (PopupManager* m = self.get()) m->Initialize(callback);
+  });
 }
 
 void PopupManager::Initialize(Action callback) {

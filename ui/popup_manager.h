@@ -10,6 +10,12 @@
 // Entries are held by handle: a popup that destroyed itself (a press on a
 // button without any callback) reads as gone, and the stack treats it as
 // closed instead of touching it.
+//
+// Initialize waits for the bundle popups within a bound (a UI setting):
+// a load the factory reports failed, or one that has not arrived in time,
+// ends the wait in the app's error policy, the failure handler the app
+// download flow installs, which asks to retry (the load starts again and
+// the same callback waits) or to go back to the title (it never runs).
 #pragma once
 
 #include <cstdint>
@@ -42,6 +48,10 @@ class PopupManager : public Util::SingletonComponent<PopupManager> {
   LocalPopupFactory& localFactory() { return _localFactory; }
 
   void Initialize(Action callback);
+  // The app's answer to bundle popups that did not load: `reload` starts
+  // the load and the wait again. Installed by the app download flow.
+  using BundlePopupsFailedHandler = std::function<void(const std::string& reason, Action reload)>;
+  static void SetBundlePopupsFailedHandler(BundlePopupsFailedHandler handler) { FailedHandler() = std::move(handler); }
   void InitializeLocal() { _localFactory.Initialize(); }
   void RecreateFactory() { _factory = std::make_unique<PopupFactory>(); }
 
@@ -97,8 +107,11 @@ class PopupManager : public Util::SingletonComponent<PopupManager> {
 
  private:
   static Action& ClosedAllReport();
+  static BundlePopupsFailedHandler& FailedHandler();
   static void OnClosedAllPopups();
   static Engine::Routine WaitReady(Engine::Handle<PopupManager> self, Action callback);
+  static void OnBundlePopupsFailed(const Engine::Handle<PopupManager>& self, const std::string& reason,
+                                   Action callback);
   MessagePopup::Param TwoButtonParam(const std::string& title, const std::string& message) const;
   Action PopAction();
   PopupBaseCore* Top() const;

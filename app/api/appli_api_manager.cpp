@@ -61,6 +61,7 @@ bool AppliAPIManager::IsConnecting() {
 }
 
 bool AppliAPIManager::OnAPISuccess(IAPIRequest& request) {
+  ForgetSessionResend(request);
   std::shared_ptr<API::ResponseBase> response = request.GetResponseData<API::ResponseBase>();
   if (!response) return false;
   if (FirstNoticeIs(*response, kReviewNotice)) AppliSaveData::set_showReviewPopup(true);
@@ -100,6 +101,25 @@ void AppliAPIManager::OnErrorFinished(IAPIRequest& request, const APIErrorRespon
     return;
   }
   OpenErrorPopup(error.result, error.message(), request);
+}
+
+bool AppliAPIManager::TakeSessionResend(IAPIRequest& request) {
+  // A new session cannot mend a session request that fails this way; asking
+  // for one more would only ask again, for ever.
+  if (dynamic_cast<API::SessionCreateRequest*>(&request) != nullptr) return false;
+  if (ForgetSessionResend(request)) return false;
+  resentAfterNewSession_.push_back(request.weak_from_this());
+  return true;
+}
+
+bool AppliAPIManager::ForgetSessionResend(IAPIRequest& request) {
+  bool marked = false;
+  std::erase_if(resentAfterNewSession_, [&](const std::weak_ptr<IAPIRequest>& held) {
+    const std::shared_ptr<IAPIRequest> live = held.lock();
+    if (live.get() == &request) marked = true;
+    return !live || live.get() == &request;
+  });
+  return marked;
 }
 
 InitialDownloadHooks& AppliAPIManager::DownloadHooks() {

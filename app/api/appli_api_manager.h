@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/api/initial_download_hooks.h"
 #include "framework/util/singleton.h"
@@ -149,8 +150,17 @@ class AppliAPIManager : public Util::Singleton<AppliAPIManager>, public Networki
   static Action& SoundSwitch();
   void OnUserInfoReceived(const Action& action);
   void AfterPopupsReady();
+  // Whether an expired session may be answered with a new session and a
+  // resend of `request`: once per request, and never for the session
+  // request itself. Marks the request when it gives true.
+  bool TakeSessionResend(IAPIRequest& request);
+  // Drops the mark of `request` (and of requests gone); true when it had one.
+  bool ForgetSessionResend(IAPIRequest& request);
 
   bool isLogined_ = false;
+  // The requests already resent after a new session; a request that
+  // succeeds, or is gone, leaves the list.
+  std::vector<std::weak_ptr<IAPIRequest>> resentAfterNewSession_;
 };
 
 }  // namespace Velmo::App

@@ -49,7 +49,15 @@ void AppliAPIManager::OpenErrorPopup(std::int32_t errorCode, const std::string& 
       break;
     case static_cast<std::int32_t>(APIErrorHandleType::TO_TITLE): OpenToTitlePopup(title, text); break;
     case static_cast<std::int32_t>(APIErrorHandleType::UPDATE_APPLICATION): PopupUpdateApplication(); break;
-    case static_cast<std::int32_t>(APIErrorHandleType::SESSION_EXPIRED): SessionRecreate(request); break;
+    case static_cast<std::int32_t>(APIErrorHandleType::SESSION_EXPIRED):
+      // One new session and one resend per request; a server that keeps
+      // answering this code would otherwise keep the player waiting for ever.
+      if (TakeSessionResend(request)) {
+        SessionRecreate(request);
+      } else {
+        OpenToTitlePopup(title, text);
+      }
+      break;
     case static_cast<std::int32_t>(APIErrorHandleType::NONE_PROCESS): break;
     case static_cast<std::int32_t>(APIErrorHandleType::MAINTENANCE):
       OpenToTitlePopup(Message(MessageDefine::info_type_maintenance_text), serverMessage);

@@ -20,6 +20,7 @@
 #include "net/endpoints/log_bgm_request.h"
 #include "net/game/api_manager.h"
 #include "ui/indicator_manager.h"
+#include "ui/popup_manager.h"
 
 namespace Velmo::AppDownload {
 
@@ -69,6 +70,11 @@ void AppliDownloadAssetManager::SettingAssetBundle(const std::string& resourceVe
   // The navigator re-arms the retry question when the last popup closes
   // and when a page's out animation ends.
   Game::NavigationSeams::SetBundleErrorHandlerReset([] { instance().ResetErrorHandler(); });
+  // Bundle popups that do not load end in the same retry question; its
+  // retry loads them again.
+  UI::PopupManager::SetBundlePopupsFailedHandler([](const std::string& /*reason*/, UI::Action reload) {
+    if (AssetBundleEventHandler* handler = instance().errorHandler()) handler->OnBundlePopupsFailed(std::move(reload));
+  });
   // The login asks about the initial download only after this point of the
   // title flow, so the groups it asks about exist.
   App::InitialDownloadHooks hooks;

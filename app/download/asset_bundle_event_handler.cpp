@@ -1,5 +1,7 @@
 #include "app/download/asset_bundle_event_handler.h"
 
+#include <utility>
+
 #include "app/download/download_app_services.h"
 #include "assets/download_asset_manager.h"
 #include "masterdata/message_master_accessor.h"
@@ -34,27 +36,44 @@ void AssetBundleEventHandler::OnLoadError(ErrorType /*type*/, const std::string&
   OpenReturnToTitlePopup(kBrokenFile);
 }
 
+void AssetBundleEventHandler::OnBundlePopupsFailed(std::function<void()> reload) {
+  UI::IndicatorManager::instance().HideConnectingExplicitly();
+  // An open question already covers it: its retry reloads them too.
+  if (reload) _state->reloads.push_back(std::move(reload));
+  OpenRetryPopup(kRetryTimeout);
+}
+
 void AssetBundleEventHandler::OpenRetryPopup(int messageId) {
-  if (showError) return;
-  showError = true;
+  if (_state->showError) return;
+  _state->showError = true;
   PopupManager::instance().OpenMessagePopup(
       MessagePopup::Size::Small, MessageMasterAccessor::GetMessage(kTitle),
-      MessageMasterAccessor::GetMessage(messageId), [back = _onBackToTitle] { BackToTitle(back); },
-      [] {
-        PopupManager::instance().Pop();
-        DownloadAssetManager::instance().Retry();
-      });
+      MessageMasterAccessor::GetMessage(messageId),
+      [state = _state, back = _onBackToTitle] { BackToTitle(state, back); }, [state = _state] { Retry(state); });
 }
 
 void AssetBundleEventHandler::OpenReturnToTitlePopup(int messageId) {
   PopupManager::instance().OpenMessagePopup(MessagePopup::Size::Small, MessageMasterAccessor::GetMessage(kTitle),
                                             MessageMasterAccessor::GetMessage(messageId),
-                                            [back = _onBackToTitle] { BackToTitle(back); });
+                                            [state = _state, back = _onBackToTitle] { BackToTitle(state, back); });
 }
 
-// Static, with the action copied into the buttons, so a popup outliving
-// its listener (a new resource version applied meanwhile) stays safe.
-void AssetBundleEventHandler::BackToTitle(const std::function<void()>& onBackToTitle) {
+// Static, with the state and the action copied into the buttons, so a
+// popup outliving its listener stays safe.
+void AssetBundleEventHandler::Retry(const std::shared_ptr<State>& state) {
+  PopupManager::instance().Pop();
+  // The answer re-arms the question now, not when the popup has finished
+  // closing: a retry that fails again at once (a store still down) must
+  // ask again rather than be swallowed by the closing question's mark.
+  state->showError = false;
+  std::vector<std::function<void()>> reloads = std::exchange(state->reloads, {});
+  DownloadAssetManager::instance().Retry();
+  for (const auto& reload : reloads) reload();
+}
+
+void AssetBundleEventHandler::BackToTitle(const std::shared_ptr<State>& state,
+                                          const std::function<void()>& onBackToTitle) {
+  state->reloads.clear();
   PopupManager::instance().Clear();
   if (onBackToTitle) onBackToTitle();
   DownloadAppServices::Current().backTopPage();

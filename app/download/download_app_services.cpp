@@ -19,8 +19,10 @@ DownloadAppServices Defaults() {
   s.needToPlayMovieOnDownloading = [] { return App::AppliSaveData::needToPlayMovieOnDownloading(); };
   s.set_needToPlayMovieOnDownloading = [](bool v) { App::AppliSaveData::set_needToPlayMovieOnDownloading(v); };
   s.save = [] { App::AppliSaveData::Save(); };
-  s.uiLanguage = [] { return App::AppliSaveData::uiLanguage(); };
-  s.voiceLanguage = [] { return App::AppliSaveData::voiceLanguage(); };
+  // A fresh install takes the device's language here as the texts do, so
+  // the bundles are asked for in the language of the texts.
+  s.uiLanguage = [] { return App::AppliSaveData::GetUILanguage(); };
+  s.voiceLanguage = [] { return App::AppliSaveData::GetVoiceLanguage(); };
   s.backTopPage = [] { Game::AppliSceneManager::instance().BackTopPage(); };
   s.historyPopBackScene = [] { Game::AppliSceneManager::instance().HistoryPopBackScene(); };
   s.addPageScene = [](const std::string& page, const std::shared_ptr<UI::SceneChangeParam>& param) {

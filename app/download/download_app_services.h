@@ -26,8 +26,10 @@ struct DownloadAppServices {
   // Writes the settings record (the record itself skips it during a
   // tutorial step).
   std::function<void()> save;
-  std::function<int()> uiLanguage;     // 1 Japanese, 2 Korean, 0 unset
-  std::function<int()> voiceLanguage;  // likewise
+  // 1 Japanese, 2 Korean; an unset one is defaulted from the device and
+  // stored first.
+  std::function<int()> uiLanguage;
+  std::function<int()> voiceLanguage;
 
   // The navigator.
   std::function<void()> backTopPage;

@@ -150,7 +150,7 @@ Engine::Routine DownloadController::OpenMovieWhenIdle(std::shared_ptr<MovieParam
 void DownloadController::OnMovieEnded() {
   _viewHidden = false;
   if (_downloadFinished) {
-    DownloadAppServices::Current().userLogin();
+    LogInWhenSettled();
     return;
   }
   OnClickedNext();
@@ -164,7 +164,25 @@ void DownloadController::OnInitialDownloadEnd() {
   SetTexts(steps, steps);
   if (_gauge) _gauge->SetValue(1);
   // Under the movie the login waits for its end.
-  if (!_rootCanvasGroup || _rootCanvasGroup->alpha != 0) DownloadAppServices::Current().userLogin();
+  if (!_rootCanvasGroup || _rootCanvasGroup->alpha != 0) LogInWhenSettled();
+}
+
+// The login ends in a page change, which the navigator drops while a page
+// transition runs. A short download (one file left after a cut run, or
+// nothing at all) ends while this page is still coming in, so the login
+// waits for the transition to end; otherwise the page would stand at its
+// full count for ever.
+void DownloadController::LogInWhenSettled() {
+  if (!DownloadAppServices::Current().isTransitionProgressing()) {
+    DownloadAppServices::Current().userLogin();
+    return;
+  }
+  StartRoutine(LogInAfterTransition());
+}
+
+Engine::Routine DownloadController::LogInAfterTransition() {
+  co_await Engine::WaitUntil([] { return !DownloadAppServices::Current().isTransitionProgressing(); });
+  DownloadAppServices::Current().userLogin();
 }
 
 void DownloadController::OnOfflineDownloadEnd() {

@@ -81,6 +81,8 @@ class DownloadController : public Engine::ComponentBase<DownloadController, Game
   void OnOfflineDownloadEnd();
   void OnPartialDownloadEnd();
   void OnMovieEnded();
+  void LogInWhenSettled();
+  static Engine::Routine LogInAfterTransition();
   void SetTexts(int done, int steps);
   static Engine::Routine OpenMovieWhenIdle(std::shared_ptr<MovieParam> movie);
 

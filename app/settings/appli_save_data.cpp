@@ -280,6 +280,7 @@ void AppliSaveData::OnSingletonCreated() {
     if (self) self->Step();
   });
   UI::UISettings::SetTutorialProbe([] { return TutorialRuns(); });
+  UI::UISettings::SetDefaultLanguageStore([] { return GetUILanguage(); });
   Player::UserData::SetGenderListener([](std::int32_t gender) { set_gender(gender); });
   InstallWorkPlayKeeper();
 
@@ -293,6 +294,7 @@ void AppliSaveData::OnSingletonCreated() {
 void AppliSaveData::OnDestroy() {
   if (Game::MainThreadDelegator::exists()) Game::MainThreadDelegator::instance().RemoveUpdateEvent(_updateId);
   if (Player::UserData::exists()) Player::UserData::SetGenderListener(nullptr);
+  UI::UISettings::SetDefaultLanguageStore(nullptr);
   UninstallWorkPlayKeeper();
 
   API::SavedLessonProgress::SetClearAndSave(nullptr);

@@ -1,14 +1,17 @@
 // Decoding and encoding a large player record through the record mapper,
-// against Boost.JSON parsing and serialising the same document alone.
-// Prints the mapper's time as a multiple of the raw time; the read target
-// is at most 2.5 times a plain parse. The mapper's time includes its own
-// parse, into the same kind of arena as the second baseline.
+// against parsing and serialising the same document alone. Prints the
+// mapper's time as a multiple of each raw time: the read against
+// simdjson's DOM parse of the same bytes (the fastest parser on this
+// machine, and the mapper's own; target: at most 1.5x) and against
+// Boost.JSON's parse; the write against Boost.JSON's serialiser. The
+// mapper's time includes its own parse and the records it fills.
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 #include <boost/describe.hpp>
 #include <boost/json.hpp>
 
@@ -113,6 +116,19 @@ void RawParseArena(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
+// A parser kept from one run to the next, as simdjson is meant to be used
+// (and as the mapper keeps its own), over a padded copy of the bytes.
+void SimdjsonParse(benchmark::State& state) {
+  const simdjson::padded_string text(Document());
+  simdjson::dom::parser parser;
+  for (auto _ : state) {
+    simdjson::dom::element root;
+    if (parser.parse(text).get(root) != simdjson::SUCCESS) state.SkipWithError("simdjson refused the document");
+    benchmark::DoNotOptimize(root);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
 void MapperRead(benchmark::State& state) {
   const std::string& text = Document();
   for (auto _ : state) {
@@ -146,6 +162,7 @@ void MapperWrite(benchmark::State& state) {
 int main(int argc, char** argv) {
   using namespace Velmo::Bench;
   std::printf("document: %zu bytes\n", Document().size());
+  benchmark::RegisterBenchmark("SimdjsonParse", SimdjsonParse)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("RawParse", RawParse)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("RawParseArena", RawParseArena)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("MapperRead", MapperRead)->Unit(benchmark::kMillisecond);
@@ -154,8 +171,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("read, mapper / raw parse", "MapperRead", "RawParse", "target: at most 2.5x");
-  reporter.PrintRatio("read, mapper / arena parse", "MapperRead", "RawParseArena");
+  reporter.PrintRatio("read, mapper / simdjson DOM parse", "MapperRead", "SimdjsonParse", "target: at most 1.5x");
+  reporter.PrintRatio("read, mapper / Boost.JSON parse", "MapperRead", "RawParse");
+  reporter.PrintRatio("read, mapper / Boost.JSON arena parse", "MapperRead", "RawParseArena");
   reporter.PrintRatio("write, mapper / raw serialise", "MapperWrite", "RawSerialize");
   benchmark::Shutdown();
   return 0;

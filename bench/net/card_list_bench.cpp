@@ -1,15 +1,18 @@
 // The client's cost for one card-list answer of 1,000 cards, from the bytes
 // off the wire to the player store: the signature checked, the body
 // decrypted, the record decoded and the cards merged by id (the limit-break
-// and level-up answers are of this shape). The baseline is Boost.JSON's
-// plain parse of the same answer as plain JSON text, measured in the same
-// run. Target: at most 3x.
+// and level-up answers are of this shape). The baselines parse the same
+// answer as plain JSON text, measured in the same run: Boost.JSON's parse
+// (target: at most 3x) and simdjson's DOM parse. The record decode alone,
+// from the plain record text, is held to the mapper's own target: at most
+// 1.5x simdjson's DOM parse of the same bytes.
 //
 // No transfer is timed: the answer is made once with the local server's
 // own wire functions (its cipher and its signature) and handed to the
 // request as its connector would.
 #include <benchmark/benchmark.h>
 
+#include <simdjson.h>
 #include <boost/json.hpp>
 
 #include <cstdio>
@@ -21,6 +24,7 @@
 #include "engine/crypto/base64.h"
 #include "engine/crypto/bytes.h"
 #include "engine/io/app_folders.h"
+#include "engine/json/record_mapper.h"
 #include "framework/game/velmo_save_data.h"
 #include "net/endpoints/card/card_requests.h"
 #include "net/game/api_manager.h"
@@ -75,6 +79,7 @@ class CardListAnswer {
     for (int i = 1; i <= kCards; ++i) cards.push_back(CardJson(i));
     const json::object record{{"User", json::object{{"Card", std::move(cards)}}}};
     plainText = json::serialize(json::object{{"r", 0}, {"t", "2024-04-01 12:00:00"}, {"ed", ""}, {"d", record}});
+    recordText = json::serialize(record);
     const std::string deviceId = request->postHeaders().Value("X-DEVICE-ID");
     const std::optional<std::string> cipher = Wire::EncryptBody(json::serialize(record), deviceId);
     if (!cipher) {
@@ -113,6 +118,8 @@ class CardListAnswer {
   std::shared_ptr<Networking::HTTP::ResponseData> answer;
   std::shared_ptr<API::CardEnhanceRequest> request;
   std::string plainText;
+  // The decrypted "d" alone, as the mapper decodes it.
+  std::string recordText;
   std::string failure;
 
  private:
@@ -166,8 +173,65 @@ void BM_CardList_BoostJsonParse(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kCards);
 }
 
+// Over a padded copy of the bytes, with one parser kept, as simdjson is
+// meant to be used.
+void SimdjsonParse(benchmark::State& state, const std::string& text) {
+  const simdjson::padded_string padded(text);
+  simdjson::dom::parser parser;
+  for (auto _ : state) {
+    simdjson::dom::element root;
+    if (parser.parse(padded).get(root) != simdjson::SUCCESS) {
+      state.SkipWithError("simdjson refused the answer");
+      return;
+    }
+    benchmark::DoNotOptimize(root);
+  }
+  state.SetItemsProcessed(state.iterations() * kCards);
+}
+
+void BM_CardList_SimdjsonParse(benchmark::State& state) {
+  CardListAnswer& answer = CardListAnswer::Get();
+  if (!answer.failure.empty()) {
+    state.SkipWithError(answer.failure.c_str());
+    return;
+  }
+  SimdjsonParse(state, answer.plainText);
+}
+
+// The record decode alone: the decrypted record text into the endpoint's
+// answer record, as the request decodes it.
+void BM_CardList_Decode(benchmark::State& state) {
+  CardListAnswer& answer = CardListAnswer::Get();
+  if (!answer.failure.empty()) {
+    state.SkipWithError(answer.failure.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    API::CardEnhanceRequest::ResponseObject record;
+    const Engine::Json::ReadResult read = Engine::Json::Read(answer.recordText, record);
+    if (!read.IsOk()) {
+      state.SkipWithError(read.Text().c_str());
+      return;
+    }
+    benchmark::DoNotOptimize(record);
+  }
+  state.SetItemsProcessed(state.iterations() * kCards);
+}
+
+void BM_CardList_RecordSimdjsonParse(benchmark::State& state) {
+  CardListAnswer& answer = CardListAnswer::Get();
+  if (!answer.failure.empty()) {
+    state.SkipWithError(answer.failure.c_str());
+    return;
+  }
+  SimdjsonParse(state, answer.recordText);
+}
+
 BENCHMARK(BM_CardList_Client)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_CardList_BoostJsonParse)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_CardList_SimdjsonParse)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_CardList_Decode)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_CardList_RecordSimdjsonParse)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 }  // namespace
 }  // namespace Velmo::Bench
@@ -176,6 +240,10 @@ int main(int argc, char** argv) {
   return Velmo::Bench::RunWithRatios(argc, argv, [](const Velmo::Bench::RatioReporter& reporter) {
     reporter.PrintRatio("card-list answer of 1,000 cards (verify, decrypt, decode, merge) / Boost.JSON parse",
                         "BM_CardList_Client", "BM_CardList_BoostJsonParse", "target: at most 3x");
+    reporter.PrintRatio("card-list answer of 1,000 cards (verify, decrypt, decode, merge) / simdjson DOM parse",
+                        "BM_CardList_Client", "BM_CardList_SimdjsonParse");
+    reporter.PrintRatio("card-list record decode / simdjson DOM parse of the record", "BM_CardList_Decode",
+                        "BM_CardList_RecordSimdjsonParse", "target: at most 1.5x");
     Velmo::Bench::CardListAnswer::TearDown();
   });
 }

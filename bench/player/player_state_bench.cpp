@@ -1,8 +1,9 @@
 // The player state's two hot paths, each against a baseline measured in the
 // same run: decoding the user-info fixture into the player record against
-// Boost.JSON's plain parse of the same bytes (target: at most 2.5x), and a
-// merge by id of 1,000 cards into a store of 2,000 against the same update
-// into a hash map keyed by id (target: at most 3x).
+// simdjson's DOM parse of the same bytes (target: at most 1.5x; the ratio
+// to Boost.JSON's plain parse is printed too), and a merge by id of 1,000
+// cards into a store of 2,000 against the same update into a hash map keyed
+// by id (target: at most 3x).
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 #include <boost/describe.hpp>
 #include <boost/json.hpp>
 
@@ -29,6 +31,19 @@ void RawParse(benchmark::State& state) {
   for (auto _ : state) {
     boost::json::value value = boost::json::parse(text);
     benchmark::DoNotOptimize(value);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+// A parser kept from one run to the next, as simdjson is meant to be used,
+// over a padded copy of the bytes.
+void SimdjsonParse(benchmark::State& state) {
+  const simdjson::padded_string text(Fixture());
+  simdjson::dom::parser parser;
+  for (auto _ : state) {
+    simdjson::dom::element root;
+    if (parser.parse(text).get(root) != simdjson::SUCCESS) state.SkipWithError("simdjson refused the fixture");
+    benchmark::DoNotOptimize(root);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
@@ -97,6 +112,7 @@ void HashMapUpdate(benchmark::State& state) {
 int main(int argc, char** argv) {
   using namespace Velmo::Bench;
   std::printf("user-info fixture: %zu bytes\n", Fixture().size());
+  benchmark::RegisterBenchmark("SimdjsonParse", SimdjsonParse)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("RawParse", RawParse)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("DecodeUser", DecodeUser)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("HashMapUpdate", HashMapUpdate)->Unit(benchmark::kMicrosecond);
@@ -104,7 +120,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("user-info decode / raw parse", "DecodeUser", "RawParse", "target: at most 2.5x");
+  reporter.PrintRatio("user-info decode / simdjson DOM parse", "DecodeUser", "SimdjsonParse", "target: at most 1.5x");
+  reporter.PrintRatio("user-info decode / Boost.JSON parse", "DecodeUser", "RawParse");
   reporter.PrintRatio("card merge by id / hash-map update", "MergeById", "HashMapUpdate", "target: at most 3x");
   benchmark::Shutdown();
   return 0;

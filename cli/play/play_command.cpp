@@ -1,10 +1,13 @@
 #include "cli/play/play_command.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
+#include <system_error>
 
 #include "cli/play/app_session.h"
 #include "cli/play/command_reader.h"
+#include "cli/play/interrupt_guard.h"
 #include "cli/play/play_loop.h"
 #include "engine/io/app_folders.h"
 #include "engine/io/file_system.h"
@@ -51,7 +54,8 @@ std::string PlayUsage() {
          "  Runs the client against a local game server and asset store started on\n"
          "  127.0.0.1, prints the page on top, its popups, texts and the widgets one\n"
          "  can tap, numbered, and reads what to tap: a number, a widget path, or \"q\"\n"
-         "  to quit. The end of the input ends the run.\n";
+         "  to quit. The end of the input ends the run, and so does Ctrl-C, which\n"
+         "  also removes the temporary folder.\n";
   for (const Option& o : kOptions) {
     std::string left = std::string("  ") + o.name + (o.value ? std::string(" ") + o.value : "");
     left.resize(std::max<size_t>(left.size() + 2, 24), ' ');
@@ -113,12 +117,17 @@ int RunPlayCommand(const std::vector<std::string>& args, std::istream& in, std::
     interactive = false;
   }
 
+  // Ctrl-C ends the run in order from here on, so what follows is undone:
+  // the servers stop and a temporary folder goes.
+  const InterruptGuard interrupts;
+
   // A fresh temporary folder unless told otherwise, so each run is a new
   // install and leaves nothing behind.
   bool temporary = false;
   if (dataDir.empty()) {
-    char pattern[] = "/tmp/velmo-play-XXXXXX";
-    if (!mkdtemp(pattern)) {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "velmo-play-XXXXXX").string();
+    if (ec || !mkdtemp(pattern.data())) {
       err << "velmo play: cannot make a temporary folder\n";
       return 1;
     }
@@ -129,6 +138,7 @@ int RunPlayCommand(const std::vector<std::string>& args, std::istream& in, std::
   session.dataDir = dataDir;
   play.echoCommands = !interactive;
   play.liveProgress = live;
+  play.interrupted = [] { return InterruptGuard::Interrupted(); };
 
   int status = 0;
   {
@@ -137,6 +147,7 @@ int RunPlayCommand(const std::vector<std::string>& args, std::istream& in, std::
   }
   Engine::AppFolders::Reset();
   if (temporary) Engine::FileSystem::DeleteDirectory(dataDir);
+  if (InterruptGuard::Interrupted()) status = 128 + InterruptGuard::Signal();
   return status;
 }
 

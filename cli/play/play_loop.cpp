@@ -11,21 +11,28 @@ namespace Velmo::Cli::Play {
 
 namespace {
 
+bool Interrupted(const PlayOptions& options) { return options.interrupted && options.interrupted(); }
+
 // Steps until the UI settles and prints what it shows; false when it did
-// not settle within the limit.
+// not settle within the limit or the run was interrupted.
 bool SettleAndPrint(PlaySession& session, const PlayOptions& options, std::ostream& out, Screen& screen) {
   ProgressMeter meter(options.liveProgress);
   meter.Begin(session.Progress());
   // The pages a step passes on its way are named before the one it ends
   // on, so a step through the download page to the home page shows both.
   std::vector<std::string> pages{session.CurrentPage()};
-  const SettleResult settled = StepUntilSettled(session, options.settle, [&] {
+  SettleRule rule = options.settle;
+  rule.interrupted = options.interrupted;
+  const SettleResult settled = StepUntilSettled(session, rule, [&] {
     meter.Update(session.Progress());
     if (std::string now = session.CurrentPage(); now != pages.back()) pages.push_back(std::move(now));
   });
+  // The live line is closed before anything else is written, since on a
+  // terminal the transcript and the live line share the screen.
+  const std::string progress = meter.Finish();
+  if (settled.interrupted) return false;
   for (size_t i = 1; i + 1 < pages.size(); ++i)
     if (!pages[i].empty()) out << "passed page " << pages[i] << "\n";
-  const std::string progress = meter.Finish();
   if (!progress.empty()) out << progress << "\n";
   if (!settled.settled) out << "note: the UI was still changing after " << options.settle.timeLimitSeconds << " s\n";
   screen = ReadScreen(session.DumpUI(), session.CurrentPage(), session.TapScope());
@@ -46,9 +53,17 @@ int RunPlay(PlaySession& session, std::istream& in, std::ostream& out, const Pla
   Screen screen;
   failed |= !SettleAndPrint(session, options, out, screen);
   for (;;) {
+    if (Interrupted(options)) {
+      // At a terminal the line holds the prompt, or the "^C" the terminal echoed.
+      if (!options.echoCommands) out << "\n";
+      out << "interrupted\n" << std::flush;
+      return kInterruptedStatus;
+    }
     if (!options.echoCommands) out << "> " << std::flush;
     std::string line;
-    if (!std::getline(in, line)) {
+    const bool read = static_cast<bool>(std::getline(in, line));
+    if (Interrupted(options)) continue;
+    if (!read) {
       if (!options.echoCommands) out << "\n";
       out << "end of input\n";
       break;

@@ -4,6 +4,7 @@
 // after a "> " so the transcript reads like a session at the terminal.
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <ostream>
 
@@ -19,10 +20,17 @@ struct PlayOptions {
   bool echoCommands = true;
   // Where the live progress line goes (a terminal); none keeps it out.
   std::ostream* liveProgress = nullptr;
+  // Asked every frame and after every line read (Ctrl-C); true ends the
+  // run with "interrupted".
+  std::function<bool()> interrupted;
 };
 
+// The status of a run that was interrupted (128 + SIGINT, as a shell has it).
+inline constexpr int kInterruptedStatus = 130;
+
 // 0 when the run ended with "q" or the end of the input and every tap
-// landed and settled; 1 when the client did not start or a command failed.
+// landed and settled; 1 when the client did not start or a command failed;
+// kInterruptedStatus when it was interrupted.
 int RunPlay(PlaySession& session, std::istream& in, std::ostream& out, const PlayOptions& options);
 
 }  // namespace Velmo::Cli::Play

@@ -112,24 +112,51 @@ int DateTime::DayOfWeek() const {
 
 DateTime DateTime::Date() const { return DateTime(ticks_ - ((ticks_ % kTicksPerDay) + kTicksPerDay) % kTicksPerDay); }
 
-std::optional<DateTime> DateTime::Parse(std::string_view t) {
-  if (t.size() != 19 || t[4] != '-' || t[7] != '-' || t[10] != ' ' || t[13] != ':' || t[16] != ':') return std::nullopt;
-  auto num = [&](size_t at, size_t len, int& out) {
+namespace {
+
+// The one reader of date texts. The server's form "yyyy-MM-dd HH:mm:ss" is
+// always taken; `general` adds the forms of the general reader: "/" in
+// place of both "-" (never a mix), "T" in place of the space, the seconds
+// left out, and the date alone (midnight).
+std::optional<DateTime> ReadDateText(std::string_view t, bool general) {
+  size_t at = 0;
+  auto digits = [&](size_t count, int& out) {
+    if (at + count > t.size()) return false;
     out = 0;
-    for (size_t i = at; i < at + len; ++i) {
+    for (size_t i = at; i < at + count; ++i) {
       if (t[i] < '0' || t[i] > '9') return false;
       out = out * 10 + (t[i] - '0');
     }
+    at += count;
     return true;
   };
-  int y, mo, d, h, mi, s;
-  if (!num(0, 4, y) || !num(5, 2, mo) || !num(8, 2, d) || !num(11, 2, h) || !num(14, 2, mi) || !num(17, 2, s))
-    return std::nullopt;
+  auto mark = [&](char expected) {
+    if (at >= t.size() || t[at] != expected) return false;
+    ++at;
+    return true;
+  };
+  const char dateMark = general && t.size() > 4 && t[4] == '/' ? '/' : '-';
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+  if (!digits(4, y) || !mark(dateMark) || !digits(2, mo) || !mark(dateMark) || !digits(2, d)) return std::nullopt;
+  if (!general || at < t.size()) {
+    const char timeMark = general && at < t.size() && t[at] == 'T' ? 'T' : ' ';
+    if (!mark(timeMark) || !digits(2, h) || !mark(':') || !digits(2, mi)) return std::nullopt;
+    if (!general || at < t.size()) {
+      if (!mark(':') || !digits(2, s)) return std::nullopt;
+    }
+  }
+  if (at != t.size()) return std::nullopt;
   const chrono::year_month_day date{chrono::year(y), chrono::month(static_cast<unsigned>(mo)),
                                     chrono::day(static_cast<unsigned>(d))};
   if (y < 1 || !date.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
-  return FromCivil(y, mo, d, h, mi, s);
+  return DateTime::FromCivil(y, mo, d, h, mi, s);
 }
+
+}  // namespace
+
+std::optional<DateTime> DateTime::Parse(std::string_view text) { return ReadDateText(text, false); }
+
+std::optional<DateTime> DateTime::ParseGeneral(std::string_view text) { return ReadDateText(text, true); }
 
 std::string DateTime::ToString() const {
   Civil c = ToCivil();

@@ -49,8 +49,13 @@ class DateTime {
   // (no zone applied).
   static DateTime FromUnixSeconds(int64_t seconds);
 
-  // Exactly "yyyy-MM-dd HH:mm:ss"; anything else is none.
+  // Exactly "yyyy-MM-dd HH:mm:ss", the server's form; anything else is none.
   static std::optional<DateTime> Parse(std::string_view text);
+  // The general reader, for date texts of master tables and the player's
+  // state: the server's form, or it with "/" in place of both "-", with "T"
+  // in place of the space, without its seconds, or the date alone
+  // (midnight). Out-of-range parts and any other form are none.
+  static std::optional<DateTime> ParseGeneral(std::string_view text);
   // "yyyy-MM-dd HH:mm:ss".
   std::string ToString() const;
 

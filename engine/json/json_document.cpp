@@ -6,8 +6,9 @@
 #include <string>
 #include <system_error>
 
+#include <simdjson.h>
+#include <boost/json.hpp>
 #include <boost/json/basic_parser_impl.hpp>
-#include <boost/json/value_stack.hpp>
 
 #include "engine/json/utf8_text.h"
 
@@ -15,14 +16,20 @@ namespace Velmo::Engine::Json {
 
 namespace {
 
+// Records nest a dozen levels at most; the limit only guards the stack
+// against hostile input. Both parsers keep to it.
+constexpr std::size_t kMaxDepth = 64;
+
+// The parser keeps its buffers between documents, sized for the largest
+// one so far; after a document larger than this they are let go.
+constexpr std::size_t kKeptCapacity = std::size_t{4} << 20;
+
 using boost::json::error_code;
 using boost::json::string_view;
 
-boost::json::parse_options Options() {
+boost::json::parse_options CarefulOptions() {
   boost::json::parse_options options;
-  // Records nest a dozen levels at most; the limit only guards the stack
-  // against hostile input.
-  options.max_depth = 64;
+  options.max_depth = kMaxDepth;
   // A stray byte in a player's name must not lose the whole record; the
   // builder below replaces it instead.
   options.allow_invalid_utf8 = true;
@@ -46,27 +53,33 @@ double NumberOfText(std::string_view text, double parsed) {
   return parsed;
 }
 
-// Builds the value tree as the library's own parser does, but converts the
-// numbers itself and holds every text as well-formed UTF-8.
-class ValueBuilder {
+// Fills a tape from the careful parser's events, converting the numbers
+// itself and holding every text as well-formed UTF-8.
+class TapeBuilder {
  public:
   static constexpr std::size_t max_object_size = boost::json::object::max_size();
   static constexpr std::size_t max_array_size = boost::json::array::max_size();
   static constexpr std::size_t max_key_size = boost::json::string::max_size();
   static constexpr std::size_t max_string_size = boost::json::string::max_size();
 
-  boost::json::value_stack stack;
+  JsonTape* tape = nullptr;
 
   bool on_document_begin(error_code&) { return true; }
   bool on_document_end(error_code&) { return true; }
-  bool on_object_begin(error_code&) { return true; }
-  bool on_object_end(std::size_t n, error_code&) {
-    stack.push_object(n);
+  bool on_object_begin(error_code&) {
+    tape->BeginObject();
     return true;
   }
-  bool on_array_begin(error_code&) { return true; }
+  bool on_object_end(std::size_t n, error_code&) {
+    tape->EndObject(n);
+    return true;
+  }
+  bool on_array_begin(error_code&) {
+    tape->BeginArray();
+    return true;
+  }
   bool on_array_end(std::size_t n, error_code&) {
-    stack.push_array(n);
+    tape->EndArray(n);
     return true;
   }
   bool on_key_part(string_view s, std::size_t, error_code&) {
@@ -74,7 +87,7 @@ class ValueBuilder {
     return true;
   }
   bool on_key(string_view s, std::size_t, error_code&) {
-    stack.push_key(Text(s));
+    tape->String(Text(s));
     return true;
   }
   bool on_string_part(string_view s, std::size_t, error_code&) {
@@ -82,7 +95,7 @@ class ValueBuilder {
     return true;
   }
   bool on_string(string_view s, std::size_t, error_code&) {
-    stack.push_string(Text(s));
+    tape->String(Text(s));
     return true;
   }
   bool on_number_part(string_view s, error_code&) {
@@ -91,12 +104,12 @@ class ValueBuilder {
   }
   bool on_int64(std::int64_t i, string_view, error_code&) {
     number_.clear();
-    stack.push_int64(i);
+    tape->Int64(i);
     return true;
   }
   bool on_uint64(std::uint64_t u, string_view, error_code&) {
     number_.clear();
-    stack.push_uint64(u);
+    tape->UInt64(u);
     return true;
   }
   bool on_double(double d, string_view s, error_code&) {
@@ -105,16 +118,16 @@ class ValueBuilder {
       number_.append(text);
       text = number_;
     }
-    stack.push_double(NumberOfText(text, d));
+    tape->Double(NumberOfText(text, d));
     number_.clear();
     return true;
   }
   bool on_bool(bool b, error_code&) {
-    stack.push_bool(b);
+    tape->Bool(b);
     return true;
   }
   bool on_null(error_code&) {
-    stack.push_null();
+    tape->Null();
     return true;
   }
   bool on_comment_part(string_view, error_code&) { return true; }
@@ -127,16 +140,15 @@ class ValueBuilder {
 
  private:
   // The whole text of a key or string whose last part is `last`, each
-  // ill-formed sequence replaced by U+FFFD. Texts in one piece that are
-  // well-formed, nearly all of them, are passed on as they are.
-  string_view Text(string_view last) {
+  // ill-formed sequence replaced by U+FFFD.
+  std::string_view Text(string_view last) {
     const std::string_view tail(last.data(), last.size());
-    if (pending_.empty() && IsValidUtf8(tail)) return last;
+    if (pending_.empty() && IsValidUtf8(tail)) return tail;
     pending_.append(tail);
     text_.clear();
     AppendValidUtf8(text_, pending_);
     pending_.clear();
-    return string_view(text_.data(), text_.size());
+    return text_;
   }
 
   std::string pending_;
@@ -144,31 +156,125 @@ class ValueBuilder {
   std::string number_;
 };
 
-using Parser = boost::json::basic_parser<ValueBuilder>;
+using CarefulParser = boost::json::basic_parser<TapeBuilder>;
+
+void LoadValue(JsonTape& tape, const boost::json::value& value) {
+  switch (value.kind()) {
+    case boost::json::kind::null: return tape.Null();
+    case boost::json::kind::bool_: return tape.Bool(value.get_bool());
+    case boost::json::kind::int64: return tape.Int64(value.get_int64());
+    case boost::json::kind::uint64: return tape.UInt64(value.get_uint64());
+    case boost::json::kind::double_: return tape.Double(value.get_double());
+    case boost::json::kind::string: {
+      const boost::json::string& text = value.get_string();
+      return tape.String(std::string_view(text.data(), text.size()));
+    }
+    case boost::json::kind::array: {
+      tape.BeginArray();
+      for (const boost::json::value& item : value.get_array()) LoadValue(tape, item);
+      return tape.EndArray(value.get_array().size());
+    }
+    case boost::json::kind::object: {
+      tape.BeginObject();
+      for (const auto& member : value.get_object()) {
+        tape.String(std::string_view(member.key().data(), member.key().size()));
+        LoadValue(tape, member.value());
+      }
+      return tape.EndObject(value.get_object().size());
+    }
+  }
+}
 
 }  // namespace
 
+struct JsonDocument::FastParser {
+  FastParser() { Reset(); }
+
+  void Reset() {
+    parser = simdjson::dom::parser();
+    // The depth is fixed when the buffers are first made and kept when they
+    // grow. Should the memory not be there, every parse fails and goes to
+    // the careful parser.
+    [[maybe_unused]] const simdjson::error_code error =
+        parser.allocate(simdjson::dom::MINIMAL_DOCUMENT_CAPACITY, kMaxDepth);
+  }
+
+  simdjson::dom::parser parser;
+  JsonTapeView view;
+  bool busy = false;
+  bool owned = false;
+};
+
+JsonDocument::FastParser* JsonDocument::Acquire() {
+  // All callers run on the main thread, but a parser per thread costs
+  // nothing more and keeps a worker's reads apart.
+  thread_local FastParser shared;
+  if (!shared.busy) {
+    shared.busy = true;
+    return &shared;
+  }
+  auto* own = new FastParser();
+  own->busy = true;
+  own->owned = true;
+  return own;
+}
+
+void JsonDocument::Return(FastParser* fast) {
+  if (fast->owned) {
+    delete fast;
+    return;
+  }
+  fast->busy = false;
+  if (fast->parser.capacity() > kKeptCapacity) fast->Reset();
+}
+
+JsonDocument::~JsonDocument() { Release(); }
+
+void JsonDocument::Release() {
+  if (fast_) Return(fast_);
+  fast_ = nullptr;
+  view_ = nullptr;
+}
+
 ReadResult JsonDocument::Parse(std::string_view text) {
-  // The parser keeps its working stack between documents; all callers run
-  // on the main thread, but a thread-local one costs nothing more.
-  thread_local Parser parser(Options());
+  Release();
   ReadResult result;
+  FastParser* fast = Acquire();
+  simdjson::dom::element root;
+  if (fast->parser.parse(text.data(), text.size()).get(root) == simdjson::SUCCESS) {
+    fast->view = {fast->parser.doc.tape.get(), fast->parser.doc.string_buf.get()};
+    fast_ = fast;
+    view_ = &fast->view;
+    return result;
+  }
+  Return(fast);
+
+  // The careful parser keeps its working stack between documents.
+  thread_local CarefulParser parser(CarefulOptions());
   parser.reset();
   parser.handler().Clear();
-  parser.handler().stack.reset(boost::json::storage_ptr(&arena_));
+  parser.handler().tape = &tape_;
+  tape_.Begin();
   error_code ec;
   const std::size_t used = parser.write_some(false, text.data(), text.size(), ec);
   if (!ec && used < text.size()) ec = boost::json::error::extra_data;
+  parser.reset();
   if (ec) {
     result.error = ReadError::MalformedJson;
     result.message = "malformed JSON at offset " + std::to_string(used) + ": " + ec.message();
-  } else {
-    root_ = parser.handler().stack.release();
+    return result;
   }
-  // Let go of this document's arena, which dies with the document.
-  parser.reset();
-  parser.handler().stack.reset();
+  tape_.End();
+  view_ = tape_.View();
   return result;
+}
+
+void JsonDocument::Load(const boost::json::value& value) {
+  Release();
+  tape_.Begin();
+  LoadValue(tape_, value);
+  tape_.End();
+  view_ = tape_.View();
 }
 
 }  // namespace Velmo::Engine::Json

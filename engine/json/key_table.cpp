@@ -35,7 +35,7 @@ int KeyTable::Lookup(std::string_view key) const {
   std::uint32_t slot = Hash(key) & mask_;
   while (slots_[slot] != 0) {
     const int index = slots_[slot] - 1;
-    if (keys_[index] == key) return index;
+    if (SameKey(keys_[index], key)) return index;
     slot = (slot + 1) & mask_;
   }
   return -1;

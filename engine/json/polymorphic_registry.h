@@ -7,6 +7,7 @@
 
 #include <boost/json.hpp>
 
+#include "engine/json/json_node.h"
 #include "engine/json/json_writer.h"
 #include "engine/json/read_result.h"
 
@@ -18,7 +19,7 @@ namespace Velmo::Engine::Json {
 struct DerivedRecordEntry {
   void (*write)(const void* object, JsonWriter& writer) = nullptr;
   boost::json::value (*toValue)(const void* object) = nullptr;
-  bool (*read)(void* object, const boost::json::value& value, ReadContext& context) = nullptr;
+  bool (*read)(void* object, JsonNode node, ReadContext& context) = nullptr;
 };
 
 class PolymorphicRegistry {

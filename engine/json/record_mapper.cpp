@@ -18,30 +18,16 @@ void AssignNumberText(std::string& out, N number) {
 
 }  // namespace
 
-bool ReadText(std::string& out, const boost::json::value& value, ReadContext& context) {
-  switch (value.kind()) {
-    case boost::json::kind::string: {
-      const boost::json::string& text = value.get_string();
-      out.assign(text.data(), text.size());
-      return true;
-    }
-    // Ids that some servers send as numbers are held as text on our side.
-    case boost::json::kind::int64: AssignNumberText(out, value.get_int64()); return true;
-    case boost::json::kind::uint64: AssignNumberText(out, value.get_uint64()); return true;
-    case boost::json::kind::double_:
-      if (!std::isfinite(value.get_double())) return context.Fail(ReadError::OutOfRange, "number out of range");
-      AssignNumberText(out, value.get_double());
+// Ids that some servers send as numbers are held as text on our side.
+bool ReadNumberAsText(std::string& out, JsonNode node, ReadContext& context) {
+  switch (node.kind()) {
+    case JsonNode::kInt64: AssignNumberText(out, node.Int64()); return true;
+    case JsonNode::kUInt64: AssignNumberText(out, node.UInt64()); return true;
+    case JsonNode::kDouble:
+      if (!std::isfinite(node.Double())) return context.Fail(ReadError::OutOfRange, "number out of range");
+      AssignNumberText(out, node.Double());
       return true;
     default: return context.Fail(ReadError::WrongType, "expected string");
-  }
-}
-
-bool NumberAsDouble(const boost::json::value& value, double& out) {
-  switch (value.kind()) {
-    case boost::json::kind::int64: out = static_cast<double>(value.get_int64()); return true;
-    case boost::json::kind::uint64: out = static_cast<double>(value.get_uint64()); return true;
-    case boost::json::kind::double_: out = value.get_double(); return true;
-    default: return false;
   }
 }
 
@@ -88,31 +74,64 @@ float FloatOfDouble(double number) {
   return static_cast<float>(number);
 }
 
-bool CheckRawValue(const boost::json::value& value, ReadContext& context) {
-  switch (value.kind()) {
-    case boost::json::kind::double_:
-      if (std::isfinite(value.get_double())) return true;
-      return context.Fail(ReadError::OutOfRange, "number out of range");
-    case boost::json::kind::array: {
-      const boost::json::array& array = value.get_array();
-      for (std::size_t i = 0; i < array.size(); ++i) {
-        if (!CheckRawValue(array[i], context)) {
+namespace {
+
+// Pushes `node` onto the stack that builds the tree, which settles a key
+// given twice as the library's own parser does.
+bool PushRawValue(boost::json::value_stack& stack, JsonNode node, ReadContext& context) {
+  switch (node.kind()) {
+    case JsonNode::kNull: stack.push_null(); return true;
+    case JsonNode::kTrue:
+    case JsonNode::kFalse: stack.push_bool(node.Bool()); return true;
+    case JsonNode::kInt64: stack.push_int64(node.Int64()); return true;
+    case JsonNode::kUInt64: stack.push_uint64(node.UInt64()); return true;
+    case JsonNode::kDouble:
+      if (!std::isfinite(node.Double())) return context.Fail(ReadError::OutOfRange, "number out of range");
+      stack.push_double(node.Double());
+      return true;
+    case JsonNode::kString: {
+      const std::string_view text = node.String();
+      stack.push_string(boost::json::string_view(text.data(), text.size()));
+      return true;
+    }
+    case JsonNode::kArray: {
+      std::size_t i = 0;
+      for (const JsonNode item : node.Items()) {
+        if (!PushRawValue(stack, item, context)) {
           context.PrependIndex(i);
           return false;
         }
+        ++i;
       }
+      stack.push_array(i);
       return true;
     }
-    case boost::json::kind::object:
-      for (const auto& member : value.get_object()) {
-        if (!CheckRawValue(member.value(), context)) {
-          context.PrependKey(member.key());
+    case JsonNode::kObject: {
+      std::size_t members = 0;
+      for (const JsonNode::Member member : node.Members()) {
+        const std::string_view key = member.key();
+        stack.push_key(boost::json::string_view(key.data(), key.size()));
+        if (!PushRawValue(stack, member.value(), context)) {
+          context.PrependKey(key);
           return false;
         }
+        ++members;
       }
+      stack.push_object(members);
       return true;
-    default: return true;
+    }
+    default: return context.Fail(ReadError::MalformedJson, "malformed document");
   }
+}
+
+}  // namespace
+
+bool ReadRawValue(boost::json::value& out, JsonNode node, ReadContext& context) {
+  boost::json::value_stack stack;
+  stack.reset();
+  if (!PushRawValue(stack, node, context)) return false;
+  out = stack.release();
+  return true;
 }
 
 }  // namespace Velmo::Engine::Json::detail

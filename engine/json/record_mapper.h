@@ -54,6 +54,7 @@
 #include <boost/mp11/algorithm.hpp>
 
 #include "engine/json/json_document.h"
+#include "engine/json/json_node.h"
 #include "engine/json/json_writer.h"
 #include "engine/json/key_table.h"
 #include "engine/json/polymorphic_registry.h"
@@ -79,7 +80,7 @@ std::span<const KeyRename> VelmoJsonRenames(RenameTag<T>) {
 }
 
 template <class T>
-bool ReadValue(T& out, const boost::json::value& value, ReadContext& context);
+bool ReadValue(T& out, JsonNode node, ReadContext& context);
 template <class T>
 void WriteValue(const T& value, JsonWriter& writer);
 template <class T>
@@ -88,8 +89,8 @@ boost::json::value ValueOf(const T& value);
 namespace detail {
 
 // Scalar conversions, kept out of the templates (record_mapper.cpp).
-bool ReadText(std::string& out, const boost::json::value& value, ReadContext& context);
-bool NumberAsDouble(const boost::json::value& value, double& out);
+// A number read as its decimal text (a JSON string is read inline).
+bool ReadNumberAsText(std::string& out, JsonNode node, ReadContext& context);
 enum class DoubleToInteger { Signed, Unsigned, NotInteger, OutOfRange };
 DoubleToInteger IntegerOfDouble(double value, std::int64_t& asSigned, std::uint64_t& asUnsigned);
 // The double nearest the shortest decimal text of `value`, so that a float
@@ -101,12 +102,13 @@ double FloatAsDouble(float value);
 bool FitsFloat(double number);
 // `number` rounded to the nearest float; FitsFloat(number) holds.
 float FloatOfDouble(double number);
-// Refuses a raw value that holds a number beyond the double range, with the
-// path down to it.
-bool CheckRawValue(const boost::json::value& value, ReadContext& context);
+// A raw value as a value tree on its own storage; one that holds a number
+// beyond the double range is refused, with the path down to it, and leaves
+// `out` as it was.
+bool ReadRawValue(boost::json::value& out, JsonNode node, ReadContext& context);
 
 template <class I, class N>
-bool FitsInteger(N n) {
+VELMO_JSON_INLINE bool FitsInteger(N n) {
   if constexpr (std::is_signed_v<N>) {
     if constexpr (std::is_signed_v<I>) {
       return n >= static_cast<std::int64_t>(std::numeric_limits<I>::min()) &&
@@ -120,21 +122,21 @@ bool FitsInteger(N n) {
 }
 
 template <class I, class N>
-bool StoreInteger(I& out, N n, ReadContext& context) {
+VELMO_JSON_INLINE bool StoreInteger(I& out, N n, ReadContext& context) {
   if (!FitsInteger<I>(n)) return context.Fail(ReadError::OutOfRange, "number out of range");
   out = static_cast<I>(n);
   return true;
 }
 
 template <class I>
-bool ReadInteger(I& out, const boost::json::value& value, ReadContext& context) {
-  switch (value.kind()) {
-    case boost::json::kind::int64: return StoreInteger(out, value.get_int64(), context);
-    case boost::json::kind::uint64: return StoreInteger(out, value.get_uint64(), context);
-    case boost::json::kind::double_: {
+VELMO_JSON_INLINE bool ReadInteger(I& out, JsonNode node, ReadContext& context) {
+  switch (node.kind()) {
+    case JsonNode::kInt64: return StoreInteger(out, node.Int64(), context);
+    case JsonNode::kUInt64: return StoreInteger(out, node.UInt64(), context);
+    case JsonNode::kDouble: {
       std::int64_t asSigned = 0;
       std::uint64_t asUnsigned = 0;
-      switch (IntegerOfDouble(value.get_double(), asSigned, asUnsigned)) {
+      switch (IntegerOfDouble(node.Double(), asSigned, asUnsigned)) {
         case DoubleToInteger::Signed: return StoreInteger(out, asSigned, context);
         case DoubleToInteger::Unsigned: return StoreInteger(out, asUnsigned, context);
         case DoubleToInteger::NotInteger: return context.Fail(ReadError::WrongType, "expected integer");
@@ -147,9 +149,14 @@ bool ReadInteger(I& out, const boost::json::value& value, ReadContext& context) 
 }
 
 template <class F>
-bool ReadFloating(F& out, const boost::json::value& value, ReadContext& context) {
+VELMO_JSON_INLINE bool ReadFloating(F& out, JsonNode node, ReadContext& context) {
   double number = 0;
-  if (!NumberAsDouble(value, number)) return context.Fail(ReadError::WrongType, "expected number");
+  switch (node.kind()) {
+    case JsonNode::kDouble: number = node.Double(); break;
+    case JsonNode::kInt64: number = static_cast<double>(node.Int64()); break;
+    case JsonNode::kUInt64: number = static_cast<double>(node.UInt64()); break;
+    default: return context.Fail(ReadError::WrongType, "expected number");
+  }
   // A text beyond the double range parses as infinite; it is refused like
   // any other value the member cannot hold, rather than written back as
   // null and lost.
@@ -179,8 +186,8 @@ std::string_view KeyOf(std::string_view member) {
 }
 
 template <class T, class D>
-bool ReadMember(T& record, const boost::json::value& value, ReadContext& context) {
-  return ReadValue(record.*D::pointer, value, context);
+bool ReadMember(T& record, JsonNode node, ReadContext& context) {
+  return ReadValue(record.*D::pointer, node, context);
 }
 
 template <class T, class D>
@@ -198,7 +205,7 @@ struct RecordEntry {
   std::string_view key;
   // The key as JSON with its colon, and the comma before it unless first.
   std::string keyText;
-  bool (*read)(T&, const boost::json::value&, ReadContext&);
+  bool (*read)(T&, JsonNode, ReadContext&);
   void (*write)(const T&, JsonWriter&);
   boost::json::value (*toValue)(const T&);
 };
@@ -236,19 +243,21 @@ class RecordTable {
   }
 };
 
+// A key that comes twice is read twice, the later value last.
 template <class T>
-bool ReadRecordAs(T& out, const boost::json::value& value, ReadContext& context) {
-  const boost::json::object* object = value.if_object();
-  if (!object) return context.Fail(ReadError::WrongType, "expected object");
+bool ReadRecordAs(T& out, JsonNode node, ReadContext& context) {
+  if (!node.IsObject()) return context.Fail(ReadError::WrongType, "expected object");
   const RecordTable<T>& table = RecordTable<T>::Get();
   int expected = 0;
-  for (const auto& member : *object) {
-    const int index = table.keys.Find(member.key(), expected);
+  for (const JsonNode::Member member : node.Members()) {
+    const std::string_view key = member.key();
+    const int index = table.keys.Find(key, expected);
     if (index < 0) continue;
     expected = index + 1;
-    if (member.value().is_null()) continue;
-    if (!table.entries[index].read(out, member.value(), context)) {
-      context.PrependKey(member.key());
+    const JsonNode value = member.value();
+    if (value.IsNull()) continue;
+    if (!table.entries[index].read(out, value, context)) {
+      context.PrependKey(key);
       return false;
     }
   }
@@ -278,15 +287,15 @@ boost::json::value RecordValueAs(const T& record) {
 // the registered entry of its own type; an unregistered one is handled as
 // the declared type.
 template <class T>
-bool ReadRecord(T& out, const boost::json::value& value, ReadContext& context) {
+bool ReadRecord(T& out, JsonNode node, ReadContext& context) {
   if constexpr (std::is_polymorphic_v<T>) {
     if (typeid(out) != typeid(T)) {
       if (const DerivedRecordEntry* entry = PolymorphicRegistry::Find(typeid(out))) {
-        return entry->read(dynamic_cast<void*>(&out), value, context);
+        return entry->read(dynamic_cast<void*>(&out), node, context);
       }
     }
   }
-  return ReadRecordAs(out, value, context);
+  return ReadRecordAs(out, node, context);
 }
 
 template <class T>
@@ -316,30 +325,30 @@ boost::json::value RecordValue(const T& record) {
 }  // namespace detail
 
 template <class T>
-bool ReadValue(T& out, const boost::json::value& value, ReadContext& context) {
+bool ReadValue(T& out, JsonNode node, ReadContext& context) {
   if constexpr (std::is_same_v<T, bool>) {
-    const bool* flag = value.if_bool();
-    if (!flag) return context.Fail(ReadError::WrongType, "expected boolean");
-    out = *flag;
+    if (!node.IsBool()) return context.Fail(ReadError::WrongType, "expected boolean");
+    out = node.Bool();
     return true;
   } else if constexpr (std::is_enum_v<T>) {
     std::underlying_type_t<T> number{};
-    if (!detail::ReadInteger(number, value, context)) return false;
+    if (!detail::ReadInteger(number, node, context)) return false;
     out = static_cast<T>(number);
     return true;
   } else if constexpr (std::is_integral_v<T>) {
-    return detail::ReadInteger(out, value, context);
+    return detail::ReadInteger(out, node, context);
   } else if constexpr (std::is_floating_point_v<T>) {
-    return detail::ReadFloating(out, value, context);
+    return detail::ReadFloating(out, node, context);
   } else if constexpr (std::is_same_v<T, std::string>) {
-    return detail::ReadText(out, value, context);
-  } else if constexpr (std::is_same_v<T, boost::json::value>) {
-    if (!detail::CheckRawValue(value, context)) return false;
-    out = value;  // copied onto the member's own storage, out of the arena
+    if (!node.IsString()) return detail::ReadNumberAsText(out, node, context);
+    const std::string_view text = node.String();
+    out.assign(text.data(), text.size());
     return true;
+  } else if constexpr (std::is_same_v<T, boost::json::value>) {
+    return detail::ReadRawValue(out, node, context);
   } else if constexpr (IsOptional<T>::value) {
     if (!out) out.emplace();
-    return ReadValue(*out, value, context);
+    return ReadValue(*out, node, context);
   } else if constexpr (IsUniquePtr<T>::value || IsSharedPtr<T>::value) {
     using U = typename T::element_type;
     // An object already in place is filled as the type it is, so a holder
@@ -353,68 +362,72 @@ bool ReadValue(T& out, const boost::json::value& value, ReadContext& context) {
         out = std::make_shared<U>();
       }
     }
-    return ReadValue(*out, value, context);
+    return ReadValue(*out, node, context);
   } else if constexpr (IsVector<T>::value) {
     using E = typename T::value_type;
-    const boost::json::array* array = value.if_array();
-    if (!array) return context.Fail(ReadError::WrongType, "expected array");
+    if (!node.IsArray()) return context.Fail(ReadError::WrongType, "expected array");
     out.clear();
-    out.reserve(array->size());
-    for (std::size_t i = 0; i < array->size(); ++i) {
-      const boost::json::value& item = (*array)[i];
+    out.reserve(node.SizeHint());
+    std::size_t i = 0;
+    for (const JsonNode item : node.Items()) {
       bool ok = true;
       if constexpr (std::is_same_v<E, bool>) {
         bool flag = false;
-        ok = item.is_null() || ReadValue(flag, item, context);
+        ok = item.IsNull() || ReadValue(flag, item, context);
         out.push_back(flag);
       } else {
         out.emplace_back();
-        ok = item.is_null() || ReadValue(out.back(), item, context);
+        ok = item.IsNull() || ReadValue(out.back(), item, context);
       }
       if (!ok) {
         context.PrependIndex(i);
         return false;
       }
+      ++i;
     }
     return true;
   } else if constexpr (IsStdArray<T>::value) {
     // A fixed array takes up to its size; items it cannot hold are a fault
     // rather than being dropped unseen.
-    const boost::json::array* array = value.if_array();
-    if (!array) return context.Fail(ReadError::WrongType, "expected array");
-    if (array->size() > out.size()) return context.Fail(ReadError::OutOfRange, "too many items");
-    for (std::size_t i = 0; i < array->size(); ++i) {
-      const boost::json::value& item = (*array)[i];
-      if (!item.is_null() && !ReadValue(out[i], item, context)) {
+    if (!node.IsArray()) return context.Fail(ReadError::WrongType, "expected array");
+    const auto items = node.Items();
+    std::size_t count = 0;
+    for (auto at = items.begin(); at != items.end() && count <= out.size(); ++at) ++count;
+    if (count > out.size()) return context.Fail(ReadError::OutOfRange, "too many items");
+    std::size_t i = 0;
+    for (const JsonNode item : items) {
+      if (!item.IsNull() && !ReadValue(out[i], item, context)) {
         context.PrependIndex(i);
         return false;
       }
+      ++i;
     }
     return true;
   } else if constexpr (kIsJsonMap<T>) {
     using K = typename T::key_type;
-    const boost::json::object* object = value.if_object();
-    if (!object) return context.Fail(ReadError::WrongType, "expected object");
+    if (!node.IsObject()) return context.Fail(ReadError::WrongType, "expected object");
     out.clear();
-    for (const auto& member : *object) {
+    for (const JsonNode::Member member : node.Members()) {
+      const std::string_view text = member.key();
       K key{};
       bool ok = true;
       if constexpr (std::is_same_v<K, std::string>) {
-        key.assign(member.key());
-      } else if (!detail::ParseIntegerKey(member.key(), key)) {
+        key.assign(text);
+      } else if (!detail::ParseIntegerKey(text, key)) {
         ok = context.Fail(ReadError::WrongType, "expected integer key");
       }
       typename T::mapped_type item{};
-      ok = ok && (member.value().is_null() || ReadValue(item, member.value(), context));
+      const JsonNode value = member.value();
+      ok = ok && (value.IsNull() || ReadValue(item, value, context));
       if (!ok) {
-        context.PrependKey(member.key());
+        context.PrependKey(text);
         return false;
       }
       out.insert_or_assign(std::move(key), std::move(item));
     }
     return true;
   } else if constexpr (kIsRecord<T>) {
-    return detail::ReadRecord(out, value, context);
+    return detail::ReadRecord(out, node, context);
   } else {
     static_assert(kAlwaysFalse<T>, "the record mapper does not know this member type");
     return false;
@@ -522,18 +535,31 @@ boost::json::value ValueOf(const T& value) {
   }
 }
 
-// Reads a parsed JSON value into `out`. Only a boost::json::value binds
-// here; texts go to the overload below.
-template <class T, class V>
-requires std::is_same_v<V, boost::json::value> ReadResult Read(const V& value, T& out) {
+namespace detail {
+
+template <class T>
+ReadResult ReadDocument(const JsonDocument& document, T& out) {
   ReadResult result;
-  if (value.is_null()) {
+  const JsonNode root = document.root();
+  if (root.IsNull()) {
     result.rootWasNull = true;
     return result;
   }
   ReadContext context(result);
-  ReadValue(out, value, context);
+  ReadValue(out, root, context);
   return result;
+}
+
+}  // namespace detail
+
+// Reads a parsed JSON value into `out`, its numbers and texts as they stand
+// in the tree. Only a boost::json::value binds here; texts go to the
+// overload below.
+template <class T, class V>
+requires std::is_same_v<V, boost::json::value> ReadResult Read(const V& value, T& out) {
+  JsonDocument document;
+  document.Load(value);
+  return detail::ReadDocument(document, out);
 }
 
 template <class T>
@@ -541,7 +567,7 @@ ReadResult Read(std::string_view text, T& out) {
   JsonDocument document;
   ReadResult parsed = document.Parse(text);
   if (!parsed.IsOk()) return parsed;
-  return Read(document.root(), out);
+  return detail::ReadDocument(document, out);
 }
 
 // Appends the compact JSON of `value` to `out`.
@@ -575,8 +601,8 @@ bool RegisterDerived() {
     detail::WriteRecordAs(*static_cast<const T*>(object), writer);
   };
   entry.toValue = [](const void* object) { return detail::RecordValueAs(*static_cast<const T*>(object)); };
-  entry.read = [](void* object, const boost::json::value& value, ReadContext& context) {
-    return detail::ReadRecordAs(*static_cast<T*>(object), value, context);
+  entry.read = [](void* object, JsonNode node, ReadContext& context) {
+    return detail::ReadRecordAs(*static_cast<T*>(object), node, context);
   };
   PolymorphicRegistry::Add(typeid(T), entry);
   return true;

@@ -7,10 +7,12 @@
 // .cpp, which includes the mapper); every other file calls that code.
 //
 // Light on purpose: it declares the three entry points and nothing else, so
-// a record header can include it without pulling in the JSON library.
+// a record header can include it without pulling in the JSON libraries.
 #pragma once
 
 #include <boost/json/fwd.hpp>
+
+#include "engine/json/json_node.h"
 
 namespace Velmo::Engine::Json {
 
@@ -19,7 +21,7 @@ class JsonWriter;
 
 namespace detail {
 template <class T>
-bool ReadRecord(T& out, const boost::json::value& value, ReadContext& context);
+bool ReadRecord(T& out, JsonNode node, ReadContext& context);
 template <class T>
 void WriteRecord(const T& record, JsonWriter& writer);
 template <class T>
@@ -33,7 +35,7 @@ boost::json::value RecordValue(const T& record);
 // NOLINTBEGIN(bugprone-macro-parentheses)
 #define VELMO_JSON_EXTERN_RECORD(T) \
   namespace Velmo::Engine::Json::detail { \
-  extern template bool ReadRecord<T>(T&, const ::boost::json::value&, ReadContext&); \
+  extern template bool ReadRecord<T>(T&, JsonNode, ReadContext&); \
   extern template void WriteRecord<T>(const T&, JsonWriter&); \
   extern template ::boost::json::value RecordValue<T>(const T&); \
   } \
@@ -42,7 +44,7 @@ boost::json::value RecordValue(const T& record);
 // At global scope in one .cpp that includes engine/json/record_mapper.h.
 #define VELMO_JSON_INSTANTIATE_RECORD(T) \
   namespace Velmo::Engine::Json::detail { \
-  template bool ReadRecord<T>(T&, const ::boost::json::value&, ReadContext&); \
+  template bool ReadRecord<T>(T&, JsonNode, ReadContext&); \
   template void WriteRecord<T>(const T&, JsonWriter&); \
   template ::boost::json::value RecordValue<T>(const T&); \
   } \

@@ -34,6 +34,44 @@ int Utf8SequenceAt(std::string_view text) {
   return length;
 }
 
+Utf8Char DecodeUtf8At(std::string_view text) {
+  const int n = Utf8SequenceAt(text);
+  if (n < 0) return {0xFFFD, static_cast<std::size_t>(-n)};
+  const auto byte = [&](int i) {
+    return static_cast<char32_t>(static_cast<std::uint8_t>(text[static_cast<std::size_t>(i)]));
+  };
+  static constexpr char32_t kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  char32_t codePoint = byte(0) & kLeadBits[n];
+  for (int i = 1; i < n; ++i) codePoint = (codePoint << 6) | (byte(i) & 0x3F);
+  return {codePoint, static_cast<std::size_t>(n)};
+}
+
+std::size_t Utf8CharCount(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); ++count) i += DecodeUtf8At(text.substr(i)).length;
+  return count;
+}
+
+void AppendUtf8(std::string& out, char32_t codePoint) {
+  if ((codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF) {
+    out.append(kReplacementCharacter);
+  } else if (codePoint < 0x80) {
+    out.push_back(static_cast<char>(codePoint));
+  } else if (codePoint < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
+    out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+  } else if (codePoint < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (codePoint >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+  }
+}
+
 namespace {
 
 // Position of the first byte of an ill-formed sequence, or the size.

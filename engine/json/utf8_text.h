@@ -22,6 +22,23 @@ inline constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 // recommends and the platform decoders do.
 int Utf8SequenceAt(std::string_view text);
 
+// The character that begins `text` (not empty) by the same rule: a
+// well-formed sequence gives its code point and length, an ill-formed one
+// gives U+FFFD and the length of its maximal subpart.
+struct Utf8Char {
+  char32_t codePoint;
+  std::size_t length;
+};
+Utf8Char DecodeUtf8At(std::string_view text);
+
+// The number of characters of `text`, each maximal ill-formed subpart
+// counting as one.
+std::size_t Utf8CharCount(std::string_view text);
+
+// Appends one code point as UTF-8; a surrogate or a value above U+10FFFF,
+// which UTF-8 cannot carry, is written as U+FFFD.
+void AppendUtf8(std::string& out, char32_t codePoint);
+
 bool IsValidUtf8(std::string_view text);
 
 // Appends `text` with every ill-formed sequence replaced by U+FFFD.

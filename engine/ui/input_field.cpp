@@ -1,37 +1,18 @@
 #include "engine/ui/input_field.h"
 
+#include "engine/json/utf8_text.h"
+
 namespace Velmo::Engine {
 
 namespace {
 
-// Next code point of well-formed UTF-8; an ill-formed byte is taken as one
-// character of its own so that typing never stalls on it.
+// Typed text is read and written by the one UTF-8 rule of the client: an
+// ill-formed byte run is one U+FFFD, so typing never stalls on it and what
+// the field holds is always well-formed.
 char32_t Next(std::string_view s, size_t& i) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
-  if (i + len > s.size()) len = 1;
-  char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-  for (int k = 1; k < len; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-  i += len;
-  return c;
-}
-
-void Append(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
+  const Json::Utf8Char c = Json::DecodeUtf8At(s.substr(i));
+  i += c.length;
+  return c.codePoint;
 }
 
 bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
@@ -39,11 +20,7 @@ bool IsAlnum(char32_t c) { return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 
 
 }  // namespace
 
-size_t InputField::CharCount(std::string_view utf8) {
-  size_t n = 0;
-  for (size_t i = 0; i < utf8.size(); ++n) Next(utf8, i);
-  return n;
-}
+size_t InputField::CharCount(std::string_view utf8) { return Json::Utf8CharCount(utf8); }
 
 void InputField::SetText(std::string value) {
   if (value == text_) return;
@@ -82,7 +59,7 @@ bool InputField::Type(std::string_view typed) {
       c = v(text_, index, c);
     }
     if (c == 0) continue;
-    Append(text_, c);
+    Json::AppendUtf8(text_, c);
     Show();
     onValueChanged.Invoke(text_);
   }
@@ -91,8 +68,10 @@ bool InputField::Type(std::string_view typed) {
 
 bool InputField::Backspace() {
   if (!isActiveAndEnabled() || !IsInteractable() || text_.empty()) return false;
-  size_t cut = text_.size() - 1;
-  while (cut > 0 && (static_cast<unsigned char>(text_[cut]) & 0xC0) == 0x80) --cut;
+  // The last character by the same rule (a text set from outside may hold
+  // ill-formed bytes).
+  size_t cut = 0;
+  for (size_t i = 0; i < text_.size(); Next(text_, i)) cut = i;
   text_.erase(cut);
   Show();
   onValueChanged.Invoke(text_);

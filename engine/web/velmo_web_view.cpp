@@ -1,10 +1,12 @@
 #include "engine/web/velmo_web_view.h"
 
 #include <cctype>
+#include <cmath>
 
 #include "engine/core/console.h"
 #include "engine/core/device.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas_screen.h"
 
 namespace Velmo::Game {
 
@@ -123,14 +125,17 @@ void VelmoWebView::CheckInitializeRawObj() {
 Engine::ScreenMargins VelmoWebView::CalculateScreenMargin(const Engine::RectTransform* rect) {
   Engine::ScreenMargins m;
   if (!rect) return m;
-  // Overlay canvases place widgets in screen points, origin bottom left.
+  // World corners are not screen points: the canvas the rectangle belongs
+  // to says where they land (screen origin at the bottom left).
+  const Engine::Canvas* canvas = Engine::RootCanvasOf(rect->gameObject());
   const auto corners = rect->GetWorldCorners();
-  const Engine::Vector3 topLeft = corners[1], bottomRight = corners[3];
+  const Engine::Vector2 topLeft = Engine::WorldToScreenPoint(canvas, corners[1]);
+  const Engine::Vector2 bottomRight = Engine::WorldToScreenPoint(canvas, corners[3]);
   const int width = Engine::Device::screenWidth(), height = Engine::Device::screenHeight();
-  m.left = static_cast<int>(topLeft.x);
-  m.top = height - static_cast<int>(topLeft.y);
-  m.right = width - static_cast<int>(bottomRight.x);
-  m.bottom = static_cast<int>(bottomRight.y);
+  m.left = static_cast<int>(std::lround(topLeft.x));
+  m.top = height - static_cast<int>(std::lround(topLeft.y));
+  m.right = width - static_cast<int>(std::lround(bottomRight.x));
+  m.bottom = static_cast<int>(std::lround(bottomRight.y));
   return m;
 }
 

@@ -1,12 +1,13 @@
 // The per-frame callback host: plain objects register callbacks under string
 // identifiers and get called once per frame from the host's Update. Adds and
 // removals are queued and applied at the start of the host's next step, so
-// callbacks may register and unregister freely. The immediate forms may also
-// run during the walk (an executer dropped from a callback removes itself
-// with one): a removal stops what it removes from running further in that
-// walk, an addition runs from the next step, and the callback that is
-// running stays whole until it returns. The host also runs routines that
-// must survive page changes.
+// callbacks may register and unregister freely; an object can therefore be
+// gone while its callback is still registered or still waiting to be, so a
+// callback reaches its object through a liveness watch, handle or weak
+// pointer. The immediate forms may also run during the walk: a removal
+// stops what it removes from running further in that walk, an addition runs
+// from the next step, and the callback that is running stays whole until it
+// returns. The host also runs routines that must survive page changes.
 #pragma once
 
 #include <functional>

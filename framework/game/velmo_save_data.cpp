@@ -46,7 +46,11 @@ VelmoSaveImmutableDataObject& VelmoSaveData::immutableData() {
 
 VelmoSaveMutableDataObject& VelmoSaveData::mutableData() {
   VelmoSaveData& self = instance();
-  if (!self._isMutableDataLoaded) LoadMutableData();
+  // A record that could not be read is tried again on the next access, but
+  // not over a change held in memory that could not be stored: that load
+  // would swap in a default record and drop the entry of a typed save
+  // already on disk, and the next save of the type would write another.
+  if (!self._isMutableDataLoaded && !self._hasUnsavedMutableData) LoadMutableData();
   return self._mutableDataController.data();
 }
 

@@ -17,19 +17,26 @@ std::optional<std::string_view> PasswordIf(bool encrypt, std::string_view passwo
   return password;
 }
 
-}  // namespace
-
-std::optional<std::string> SaveDataDynamicController::FindFileName(std::string_view typeName) {
-  for (const GameSaveDataInfo& info : VelmoSaveData::mutableData().gameSaveDataInfos) {
+std::optional<std::string> FindIn(const std::vector<GameSaveDataInfo>& registry, std::string_view typeName) {
+  for (const GameSaveDataInfo& info : registry) {
     if (info.typeName == typeName) return info.fileName;
   }
   return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<std::string> SaveDataDynamicController::FindFileName(std::string_view typeName) {
+  return FindIn(VelmoSaveData::mutableData().gameSaveDataInfos, typeName);
+}
+
 bool SaveDataDynamicController::SaveByType(std::string_view typeName, const std::string& json, bool encrypt,
                                            std::string_view password) {
   SaveLock::Scope lock;
-  if (std::optional<std::string> fileName = FindFileName(typeName)) {
+  // One access for the whole save: a registry that cannot be read is tried
+  // once, not again between finding no entry and adding one.
+  std::vector<GameSaveDataInfo>& registry = VelmoSaveData::mutableData().gameSaveDataInfos;
+  if (std::optional<std::string> fileName = FindIn(registry, typeName)) {
     if (!SaveFile(typeName, *fileName, json, encrypt, password)) return false;
     // The entry may be listed in memory only, its registry save having
     // failed (a full disk): the record would not be found after a restart,
@@ -51,7 +58,7 @@ bool SaveDataDynamicController::SaveByType(std::string_view typeName, const std:
   }
   // Registered only once the record is on disk, so a failed first write
   // leaves no entry that points at nothing.
-  VelmoSaveData::mutableData().gameSaveDataInfos.push_back(GameSaveDataInfo{std::string(typeName), fileName});
+  registry.push_back(GameSaveDataInfo{std::string(typeName), fileName});
   return VelmoSaveData::SaveMutableData();
 }
 

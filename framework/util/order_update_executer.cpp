@@ -7,13 +7,19 @@
 
 namespace Velmo::Util {
 
+// The host applies the registration at the start of its next step, and the
+// removal the same way: an executer dropped before that step (or during a
+// walk that has still to reach it) leaves a callback behind for one step, so
+// the callback asks whether the executer is still there before stepping it.
 OrderUpdateExecuter::OrderUpdateExecuter() {
-  _identifier = Game::MainThreadDelegator::instance().AddUpdateEvent([this] { OnUpdate(); });
+  _identifier = Game::MainThreadDelegator::instance().AddUpdateEvent([this, alive = _liveness.watch()] {
+    if (alive) OnUpdate();
+  });
 }
 
 OrderUpdateExecuter::~OrderUpdateExecuter() {
   if (Engine::Runtime::HasCurrent() && Game::MainThreadDelegator::exists())
-    Game::MainThreadDelegator::instance().RemoveUpdateEventImmediately(_identifier);
+    Game::MainThreadDelegator::instance().RemoveUpdateEvent(_identifier);
 }
 
 void OrderUpdateExecuter::AddRequest(std::shared_ptr<OrderUpdateRequest> request) {

@@ -2,9 +2,10 @@
 // when each bound that reads as a date is kept (both ends inclusive); a bound
 // that is empty or does not read as a date leaves its side open.
 //
-// Dates are read by a general reader: "yyyy-MM-dd HH:mm:ss" (the server's
-// form), "/" in place of "-", "T" in place of the space, the time left out
-// (midnight) or its seconds left out.
+// Dates are read by the engine's general reader (DateTime::ParseGeneral):
+// "yyyy-MM-dd HH:mm:ss" (the server's form), "/" in place of both "-", "T"
+// in place of the space, the time left out (midnight) or its seconds left
+// out.
 #pragma once
 
 #include <optional>

@@ -194,10 +194,15 @@ void APIManager::StartConnect(const std::shared_ptr<IAPIRequest>& request) {
 
   std::unique_ptr<NetAPI::IAPIConnector> connector = factory_->CreateConnector(request);
   if (interruptHandler_) interruptHandler_->InterruptconnecterInitialize(*connector);
-  connector->Send([this](const std::shared_ptr<IAPIRequest>& r,
-                         const std::shared_ptr<HTTP::ResponseData>& response) { OnConnectFinished(r, response); },
-                  [this](const std::shared_ptr<IAPIRequest>& r,
-                         const std::shared_ptr<HTTP::ErrorResponseData>& response) { OnConnectError(r, response); });
+  connector->Send(
+      [this, alive = alive_.watch()](const std::shared_ptr<IAPIRequest>& r,
+                                     const std::shared_ptr<HTTP::ResponseData>& response) {
+        if (alive) OnConnectFinished(r, response);
+      },
+      [this, alive = alive_.watch()](const std::shared_ptr<IAPIRequest>& r,
+                                     const std::shared_ptr<HTTP::ErrorResponseData>& response) {
+        if (alive) OnConnectError(r, response);
+      });
 }
 
 void APIManager::RemoveRequest(IAPIRequest& request) {

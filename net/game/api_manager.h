@@ -19,6 +19,7 @@
 #include "engine/crypto/bytes.h"
 #include "engine/crypto/crypto_result.h"
 #include "framework/game/velmo_save_data_objects.h"
+#include "framework/util/liveness.h"
 #include "framework/util/order_update_executer.h"
 #include "framework/util/singleton.h"
 #include "net/api/api_event_handler.h"
@@ -183,6 +184,8 @@ class APIManager : public Util::Singleton<APIManager> {
   bool isInitialized_ = false;
   Networking::API::APIEventHandlerContainer handlerContainer_;
   Networking::API::IAPIInterruptHandler* interruptHandler_ = nullptr;
+  // The exchanges run on the frame host and may end after this manager.
+  Util::Liveness alive_;
   std::function<std::string()> resourceVersionProvider_;
 };
 

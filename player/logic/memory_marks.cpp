@@ -117,7 +117,7 @@ bool CharaHasUnreadMemberMovie(std::int32_t charaId) {
 
 bool CharaHasUnreadMemoryCard(std::int32_t charaId) {
   return AnyOfChara(Memory().Card, charaId,
-                    [](const Player::UserMemoryCard& record) { return record.viewedAt.empty(); });
+                    [](const Player::UserMemoryCard& record) { return !record.viewedAt || record.viewedAt->empty(); });
 }
 
 bool HasUnreadMemory() {
@@ -151,10 +151,12 @@ bool HasUnreadMemoryVoice() {
   return false;
 }
 
+// Unlike the member's badge, the memory button counts only a card whose view
+// time came as an empty text, not one whose view time is absent.
 bool HasUnreadMemoryCard() {
   const auto& cards = Memory().Card;
   return std::any_of(cards.begin(), cards.end(),
-                     [](const Player::UserMemoryCard& record) { return record.viewedAt.empty(); });
+                     [](const Player::UserMemoryCard& record) { return record.viewedAt && record.viewedAt->empty(); });
 }
 
 bool HasUnreadAlbum() { return HasUnreadMemoryMainStory(0); }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -168,7 +169,9 @@ struct UserMemoryCard {
   std::int32_t id = 0;
   std::int32_t charaId = 0;
   std::int32_t masterId = 0;
-  std::string viewedAt;  // empty: not viewed yet
+  // The time the card was first viewed. Empty and absent both mean not
+  // viewed yet, but only an empty one raises the memory button's badge.
+  std::optional<std::string> viewedAt;
   std::int32_t isSpecial = 0;
 };
 BOOST_DESCRIBE_STRUCT(UserMemoryCard, (), (id, charaId, masterId, viewedAt, isSpecial))

@@ -2,6 +2,7 @@
 // the quiet spell, a UI that never settles stops at the time limit.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "cli/play/frame_stepper.h"
@@ -16,6 +17,7 @@ class ScriptedSession : public PlaySession {
   ScriptedSession(int busyFrames, int changingFrames) : busy_(busyFrames), changing_(changingFrames) {}
   bool Start(std::string&) override { return true; }
   void Step() override { ++frame_; }
+  int frame() const { return frame_; }
   double FrameSeconds() const override { return 0.1; }
   bool IsBusy() const override { return busy_ < 0 || frame_ < busy_; }
   std::string CurrentPage() const override { return "page"; }
@@ -28,6 +30,11 @@ class ScriptedSession : public PlaySession {
   int changing_;
   int frame_ = 0;
 };
+
+// A wall clock that moves `perFrame` seconds with each frame of `session`.
+std::function<double()> ClockOf(const ScriptedSession& session, double perFrame) {
+  return [&session, perFrame] { return session.frame() * perFrame; };
+}
 
 TEST(FrameStepperTest, SettlesAfterAQuietSpellOrStopsAtTheLimit) {
   struct Case {
@@ -47,11 +54,40 @@ TEST(FrameStepperTest, SettlesAfterAQuietSpellOrStopsAtTheLimit) {
     SCOPED_TRACE(c.name);
     ScriptedSession session(c.busyFrames, c.changingFrames);
     int seen = 0;
-    const SettleResult result = StepUntilSettled(session, SettleRule{0.5, 3.0}, [&] { ++seen; });
+    // The wall clock keeps pace with game time here.
+    const SettleResult result =
+        StepUntilSettled(session, SettleRule{0.5, 3.0, ClockOf(session, 0.1), nullptr}, [&] { ++seen; });
     EXPECT_EQ(result.settled, c.settled);
     EXPECT_EQ(result.frames, c.frames);
     EXPECT_EQ(seen, result.frames) << "the frame callback runs once a frame";
   }
+}
+
+// The limit is wall time, whatever the frames' share of game time: frames
+// of about a millisecond each run 3,072 of them in 3 s (game time would
+// have stopped after 30), frames that take a second run 3.
+TEST(FrameStepperTest, TheTimeLimitCountsWallSeconds) {
+  struct Case {
+    double secondsPerFrame;
+    int frames;
+  };
+  for (const Case& c : {Case{1.0 / 1024, 3072}, Case{1.0, 3}}) {
+    SCOPED_TRACE(c.secondsPerFrame);
+    ScriptedSession session(-1, 0);
+    const SettleResult result = StepUntilSettled(session, SettleRule{0.5, 3.0, ClockOf(session, c.secondsPerFrame)});
+    EXPECT_FALSE(result.settled);
+    EXPECT_EQ(result.frames, c.frames);
+  }
+}
+
+TEST(FrameStepperTest, AnInterruptEndsTheStepAtOnce) {
+  ScriptedSession session(-1, 0);
+  SettleRule rule{0.5, 3.0, ClockOf(session, 0.1)};
+  rule.interrupted = [&session] { return session.frame() >= 4; };
+  const SettleResult result = StepUntilSettled(session, rule);
+  EXPECT_TRUE(result.interrupted);
+  EXPECT_FALSE(result.settled);
+  EXPECT_EQ(result.frames, 4);
 }
 
 }  // namespace

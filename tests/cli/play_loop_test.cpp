@@ -4,7 +4,10 @@
 // taps are error lines; the end of the input or "q" ends the run cleanly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <sstream>
+#include <string>
 
 #include "cli/play/play_loop.h"
 #include "engine/core/resources.h"
@@ -217,6 +220,60 @@ TEST_F(PlayLoopTest, AtATerminalThePromptWaitsAndNothingIsEchoed) {
   EXPECT_EQ(status, 0);
   EXPECT_NE(transcript.find("start/Open/Label  text \"Open\"\n> tap start/Open\n"), std::string::npos) << transcript;
   EXPECT_NE(transcript.find("> \nend of input\n"), std::string::npos) << transcript;
+}
+
+// A start-up that passes the download page on its way to the home page,
+// fetching four files of 100 bytes while it is there; 0.1 s frames.
+class DownloadingSession : public Cli::Play::PlaySession {
+ public:
+  bool Start(std::string&) override { return true; }
+  void Step() override { ++frame_; }
+  double FrameSeconds() const override { return 0.1; }
+  bool IsBusy() const override { return frame_ < 8; }
+  std::string CurrentPage() const override {
+    if (frame_ < 3) return "title";
+    return frame_ < 8 ? "download/index" : "mypage";
+  }
+  std::string DumpUI() const override { return ""; }
+  std::optional<Cli::Play::DownloadProgress> Progress() const override {
+    if (frame_ < 3) return std::nullopt;
+    const int files = std::min(4, frame_ - 3);
+    return Cli::Play::DownloadProgress{files, 4, std::int64_t{100} * files, 400};
+  }
+  int frames() const { return frame_; }
+
+ private:
+  int frame_ = 0;
+};
+
+// At a terminal the live progress line and the transcript share the
+// screen: the line is ended before the passed page is named.
+TEST(PlayLoopProgressTest, ThePassedPageFollowsTheEndedProgressLine) {
+  DownloadingSession session;
+  std::istringstream in("");
+  std::ostringstream screen;
+  PlayOptions options;
+  options.liveProgress = &screen;
+  EXPECT_EQ(RunPlay(session, in, screen, options), 0);
+  const std::string text = screen.str();
+  EXPECT_NE(text.find("\rdownload: 4/4 files, 400/400 bytes (100%)\n"
+                      "passed page download/index\n"
+                      "download: 4/4 files, 400/400 bytes (100%)\n"
+                      "== page mypage ==\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("%)passed"), std::string::npos) << text;
+}
+
+TEST(PlayLoopProgressTest, AnInterruptEndsTheRunWithoutAScreen) {
+  DownloadingSession session;
+  std::istringstream in("1\n");
+  std::ostringstream out;
+  PlayOptions options;
+  options.interrupted = [&session] { return session.frames() >= 5; };
+  EXPECT_EQ(RunPlay(session, in, out, options), Cli::Play::kInterruptedStatus);
+  EXPECT_EQ(out.str(), "interrupted\n");
+  EXPECT_EQ(session.frames(), 5);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The decode path of a server answer, without a network: the envelope, the
 // record inside it, plain or encrypted under the device key. An answer is
 // taken exactly once, either merged with the success route or refused with
-// one error; a merged record writes and reads back unchanged.
+// one error; a merged record writes and reads back to the same record.
 //
 // First byte: bits 0-1 the form of the body; bit 2 an error status.
 //   0  the rest is the body;
@@ -140,6 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Answer back;
     const Json::ReadResult reread = Json::Read(written, back);
     VELMO_FUZZ_CHECK_MSG(reread.IsOk(), reread.Text() + " in " + written);
+    VELMO_FUZZ_CHECK_MSG(Json::ToValue(back) == Json::ToValue(*record), written);
     VELMO_FUZZ_CHECK_MSG(Json::Write(back) == written, written);
   });
 }

@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string written = Json::Write(record);
     Velmo::App::AppliSaveDataObject again;
     VELMO_FUZZ_CHECK_MSG(Json::Read(written, again).IsOk(), written);
+    VELMO_FUZZ_CHECK_MSG(Json::ToValue(again) == Json::ToValue(record), written);
     const std::string rewritten = Json::Write(again);
     VELMO_FUZZ_CHECK_MSG(rewritten == written, written + "\n  read back as\n  " + rewritten);
   });

@@ -26,11 +26,16 @@ namespace Json = Velmo::Engine::Json;
 
 constexpr std::string_view kListName = "group_assetbundle_list";
 
-// The rows of a list as the mapper writes them, so rows compare whole.
+// The rows of a list as the mapper writes them, for the messages.
 std::string Text(const std::vector<Catalog::DTOAssetBundle>& rows) {
   Catalog::AssetBundleCatalogListAsset list;
   list.dataList = rows;
   return Json::Write(list);
+}
+
+// Whether two lists hold the same rows, compared whole as records.
+bool SameRows(const std::vector<Catalog::DTOAssetBundle>& a, const std::vector<Catalog::DTOAssetBundle>& b) {
+  return Json::ToValue(a) == Json::ToValue(b);
 }
 
 void CheckReadsBack(const Assets::CatalogReadResult& read) {
@@ -41,7 +46,7 @@ void CheckReadsBack(const Assets::CatalogReadResult& read) {
   }
   const Assets::CatalogReadResult back = Assets::ReadCatalogList(Assets::WriteCatalogList(rows, kListName), kListName);
   VELMO_FUZZ_CHECK_MSG(back.ok(), back.error);
-  VELMO_FUZZ_CHECK_MSG(Text(back.container->dataList()) == Text(rows), Text(rows));
+  VELMO_FUZZ_CHECK_MSG(SameRows(back.container->dataList(), rows), Text(rows));
 }
 
 }  // namespace
@@ -72,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Assets::ReadCatalogList(Assets::WriteCatalogList(list.dataList, kListName), kListName);
     VELMO_FUZZ_CHECK_MSG(read.ok() == usable, read.error);
     if (!read.ok()) return;
-    VELMO_FUZZ_CHECK(Text(read.container->dataList()) == Text(list.dataList));
+    VELMO_FUZZ_CHECK_MSG(SameRows(read.container->dataList(), list.dataList), Text(list.dataList));
     CheckReadsBack(read);
   });
 }

@@ -54,5 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     VELMO_FUZZ_CHECK_MSG(back.csvFileName == save.csvFileName, written);
     VELMO_FUZZ_CHECK_MSG(Flags(back) == flags, written);
     VELMO_FUZZ_CHECK_MSG(Written(back) == written, written);
+    VELMO_FUZZ_CHECK_MSG(Json::ToValue(back) == Json::ToValue(save), written);
   });
 }

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/json/json_document.h"
+#include <boost/json.hpp>
+
 #include "engine/json/record_mapper.h"
 #include "engine/json/utf8_text.h"
 #include "tests/engine/json/test_records.h"
@@ -16,8 +17,10 @@ namespace {
 namespace Json = Velmo::Engine::Json;
 using namespace Velmo::Testing::JsonRecords;
 
-// Read, write, read again, write again: both reads succeed and both texts
-// are the same, and the text is JSON in UTF-8 as the document reads it.
+// Read, write, read again, write again: the second read succeeds, the two
+// records read are the same (a text held as it will load, a raw value that
+// JSON can hold), both texts are the same, and the text is JSON in UTF-8 as
+// a value tree reads it.
 template <class T>
 void RoundTrip(std::string_view text) {
   T record;
@@ -31,12 +34,13 @@ void RoundTrip(std::string_view text) {
   T back;
   const Json::ReadResult second = Json::Read(written, back);
   VELMO_FUZZ_CHECK_MSG(second.IsOk(), second.Text() + " in " + written);
+  VELMO_FUZZ_CHECK_MSG(Json::ToValue(record) == Json::ToValue(back), written);
   const std::string again = Json::Write(back);
   VELMO_FUZZ_CHECK_MSG(again == written, written + "\n  became\n  " + again);
   // The value tree is the written document.
-  Json::JsonDocument document;
-  VELMO_FUZZ_CHECK(document.Parse(written).IsOk());
-  VELMO_FUZZ_CHECK_MSG(Json::ToValue(back) == document.root(), written);
+  boost::json::value tree;
+  VELMO_FUZZ_CHECK(Json::Read(written, tree).IsOk());
+  VELMO_FUZZ_CHECK_MSG(Json::ToValue(back) == tree, written);
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ void SaveThenLoad(const T& record, bool encrypted) {
   VELMO_FUZZ_CHECK(loaded.found);
   const std::string before = Json::Write(record);
   const std::string after = Json::Write(loaded.value);
+  VELMO_FUZZ_CHECK_MSG(Json::ToValue(loaded.value) == Json::ToValue(record), before + "\n  loaded as\n  " + after);
   VELMO_FUZZ_CHECK_MSG(after == before, before + "\n  loaded as\n  " + after);
 }
 

@@ -3,7 +3,8 @@
 // by the rule under test), keeps well-formed UTF-8 as it is, and is stable:
 // decoding its own output changes nothing. UTF-16 and marked texts decode to
 // well-formed UTF-8 as well, and UTF-8 text read back from UTF-16 written
-// from it is the same text.
+// from it is the same text. Read a character at a time, UTF-8 bytes give
+// the same text and character count as the whole-text decoder.
 //
 // The first byte picks UTF-8, UTF-16 little or big endian, or a marked text.
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/json/utf8_text.h"
 #include "framework/util/utf_text.h"
 #include "tests/fuzz/fuzz_check.h"
 
@@ -67,6 +69,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const bool bigEndian : {false, true}) {
           VELMO_FUZZ_CHECK_MSG(UtfText::DecodeMarkedText(MarkedUtf16(*points, bigEndian)) == text, text);
         }
+        // Read one character at a time (as an input field reads what is
+        // typed), the bytes give the same text and as many characters.
+        std::string oneByOne;
+        for (size_t i = 0; i < raw.size();) {
+          const Velmo::Engine::Json::Utf8Char c = Velmo::Engine::Json::DecodeUtf8At(raw.substr(i));
+          VELMO_FUZZ_CHECK_MSG(c.length >= 1 && c.length <= 4 && i + c.length <= raw.size(), raw);
+          UtfText::AppendUtf8(oneByOne, c.codePoint);
+          i += c.length;
+        }
+        VELMO_FUZZ_CHECK_MSG(oneByOne == text, raw);
+        VELMO_FUZZ_CHECK_MSG(Velmo::Engine::Json::Utf8CharCount(raw) == points->size(), raw);
         return;
       }
       case 1: return CheckWellFormed(UtfText::DecodeUtf16(bytes, false));

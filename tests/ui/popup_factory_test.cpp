@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/device.h"
 #include "engine/core/resources.h"
 #include "ui_test_support.h"
 
@@ -24,21 +25,29 @@ class PopupFactoryTest : public Velmo::UI::Testing::UITest {
   }
 };
 
-TEST_F(PopupFactoryTest, BuiltInTemplatesFollowTheSavedLanguage) {
+TEST_F(PopupFactoryTest, BuiltInTemplatesFollowTheTextsLanguage) {
   Velmo::UI::LocalPopupFactory factory;
   EXPECT_FALSE(factory.IsReady());
   factory.Initialize();
   EXPECT_TRUE(factory.IsReady()) << "ready in the same frame";
   struct Case {
     int language;
+    Velmo::Engine::SystemLanguage device;
     const char* path;
   };
-  for (const Case& c : {Case{1, "popup/common/MessageSmallPopup"}, Case{2, "popup/common/MessageSmallPopupKr"},
-                        Case{0, "popup/common/MessageSmallPopupKr"}}) {
-    SCOPED_TRACE(c.language);
+  // Before any language is saved the device's is the texts' language, and
+  // so the layouts'.
+  using Velmo::Engine::SystemLanguage;
+  for (const Case& c : {Case{1, SystemLanguage::Korean, "popup/common/MessageSmallPopup"},
+                        Case{2, SystemLanguage::Japanese, "popup/common/MessageSmallPopupKr"},
+                        Case{0, SystemLanguage::Japanese, "popup/common/MessageSmallPopup"},
+                        Case{0, SystemLanguage::Korean, "popup/common/MessageSmallPopupKr"}}) {
+    SCOPED_TRACE(c.path);
     UISettings::SetUILanguage(c.language);
+    Velmo::Engine::Device::state().systemLanguage = c.device;
     EXPECT_EQ(factory.TemplateFor("MessageSmallPopup"), Resources::Load(c.path));
   }
+  Velmo::Engine::Device::Reset();
   UISettings::SetUILanguage(1);
   MessagePopup* jp = factory.CreateMessageSmallPopup({"t", "m", "", "", ""}, nullptr);
   EXPECT_EQ(jp->GetPositiveButton()->textObject->textComponent()->text, "OK");
@@ -80,7 +89,7 @@ TEST_F(PopupFactoryTest, ReadyOnlyOnceEveryBundleHasLoaded) {
   EXPECT_NE(factory.TemplateFor("CurrentCostumePopup"), factory.TemplateFor("ChangeCostumePopup"));
 }
 
-TEST_F(PopupFactoryTest, OneMissingBundleKeepsTheFactoryNotReady) {
+TEST_F(PopupFactoryTest, OneMissingBundleKeepsTheFactoryNotReadyAndEndsTheWait) {
   Store("initial/popup/shop/shoppurchasepopup");
   auto& manager = Popups();
   manager.RecreateFactory();
@@ -88,19 +97,21 @@ TEST_F(PopupFactoryTest, OneMissingBundleKeepsTheFactoryNotReady) {
   manager.Initialize([&] { ++callbacks; });
   harness.Step(10);
   EXPECT_FALSE(manager.IsReady());
+  EXPECT_TRUE(manager.factory().HasFailed());
   EXPECT_EQ(callbacks, 0);
   EXPECT_NE(manager.factory().lastError().find("initial/popup/shop/shoppurchasepopup"), std::string::npos);
+  EXPECT_TRUE(harness.ConsoleContains("popup bundles: ")) << "the wait ended and said why";
   manager.OpenInputPopup("ID", [](const std::string&) {});
   EXPECT_EQ(manager.OpenedPopupCount(), 0) << "bundle openers do nothing while not ready";
 
-  // The retry completes the set: the waiting Initialize runs its callback once.
+  // A new load of the whole set makes the factory ready; the wait that
+  // ended does not come back (the app's retry starts a new one).
   Store();
   manager.factory().Initialize();
+  EXPECT_FALSE(manager.factory().HasFailed());
   harness.Step(3);
   EXPECT_TRUE(manager.IsReady());
-  EXPECT_EQ(callbacks, 1);
-  harness.Step(3);
-  EXPECT_EQ(callbacks, 1);
+  EXPECT_EQ(callbacks, 0);
 }
 
 TEST_F(PopupFactoryTest, RecreatedFactoryIsNotReadyAndIgnoresTheOldLoad) {

@@ -42,7 +42,8 @@ TEST_F(PopupStackTest, DumpShowsTheOpenMessagePopupAndATapByPathCloses) {
   EXPECT_NE(dump.find("== popups ==\nPopupManager/MessageSmallPopup  open"), std::string::npos) << dump;
   EXPECT_NE(dump.find(body + "Title  text \"Notice\""), std::string::npos) << dump;
   EXPECT_NE(dump.find(body + "Message  text \"Saved.\""), std::string::npos) << dump;
-  EXPECT_NE(dump.find(body + "ButtonRoot/Positive  button \"확인\" enabled"), std::string::npos) << dump;
+  // No language saved on a Japanese device: the Japanese layout's label.
+  EXPECT_NE(dump.find(body + "ButtonRoot/Positive  button \"OK\" enabled"), std::string::npos) << dump;
   EXPECT_EQ(dump.find(body + "ButtonRoot/Negative "), std::string::npos) << "hidden buttons are not listed";
 
   ASSERT_TRUE(UIDriver::Tap(body + "ButtonRoot/Positive"));

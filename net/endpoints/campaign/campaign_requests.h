@@ -131,14 +131,13 @@ struct CampaignVotingInfoResponse : RewardResponse::User {
 BOOST_DESCRIBE_STRUCT(CampaignVotingInfoResponse, (RewardResponse::User),
                       (User, userCampaignVotingReward, userCampaignVotingCount))
 
-// The server names a single currency record "Currency" beside the granted
-// currency list of the same key. The list declared by the base owns the key,
-// so an answer decodes and merges whichever of the two the server meant;
-// the single record is kept for its shape and is never filled.
-struct CampaignVotingResponseUser : RewardResponse::User {
-  CampaignResponse::Currency Currency;
-};
-BOOST_DESCRIBE_STRUCT(CampaignVotingResponseUser, (RewardResponse::User), (Currency))
+// The voting reward's user record. Its "Currency" is the granted currency
+// list of the reward merge and nothing else: the single currency record the
+// server's own record declares under the same key is read by no one, so it
+// is not kept, and an answer that holds one record there instead of a list
+// fails to decode (900001) and merges nothing.
+struct CampaignVotingResponseUser : RewardResponse::User {};
+BOOST_DESCRIBE_STRUCT(CampaignVotingResponseUser, (RewardResponse::User), ())
 
 struct CampaignVotingRewardResponse : ResponseBase {
   CampaignVotingResponseUser User;

@@ -28,6 +28,19 @@ void MergeCharaExperience(const std::vector<Logic::Chara>& incoming) {
   }
 }
 
+// The tutorial's first draw: a player who holds no counter yet takes every
+// incoming one as it came, ids not compared (two counters of one id make
+// two records); one who holds counters has them replaced by id, or the new
+// ones appended.
+void MergeDrawCounters(const std::vector<Player::UserGachaCount>& incoming) {
+  std::vector<Player::UserGachaCount>& stored = UserData::Gacha().Count;
+  if (stored.empty()) {
+    stored = incoming;
+    return;
+  }
+  Merge::Update(stored, incoming);
+}
+
 void SetFavoriteCardAndStep(const TutorialFavoriteFields& user) {
   UserData::set_mypageFavoriteCardId(user.mypageFavoriteCardId);
   UserData::set_mypageFavoriteUserCardId(user.mypageFavoriteUserCardId);
@@ -91,7 +104,7 @@ void TutorialGachaRequest::OnReceived(const Headers&, const std::shared_ptr<Tuto
   if (!response) return;
   const TutorialGachaUser& user = response->User;
   user.UpdateToUserData();
-  Merge::Update(UserData::Gacha().Count, user.Gacha.Count);
+  MergeDrawCounters(user.Gacha.Count);
   if (response->DeletedUserTicketIds) {
     const std::vector<std::int32_t>& gone = *response->DeletedUserTicketIds;
     std::erase_if(UserData::Ticket(), [&](const Player::UserTicket& ticket) {

@@ -7,12 +7,14 @@
 #include <boost/json.hpp>
 
 #include <cctype>
+#include <chrono>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/settings/appli_save_data.h"
 #include "engine/core/device.h"
+#include "engine/core/input.h"
 #include "engine/ui/ui_dump.h"
 #include "engine/web/system_opener.h"
 #include "framework/config/game_config.h"
@@ -116,9 +118,12 @@ TEST_P(ErrorPolicyTest, TheServerAnswerMeetsItsPopupAndWayOn) {
     switch (c.then) {
       case Then::Resent: {
         ASSERT_TRUE(RunUntil([&] { return AtMyPage(); })) << Engine::UIDump::Dump();
-        // A stalled first send is logged once the server lets it go.
+        // A stalled first send is logged once the server lets it go, by a
+        // worker thread the frames do not wait for: the registration, the
+        // session, both user infos and the behaviour log.
         server->Faults().ReleaseStalls();
-        ASSERT_TRUE(RunUntil([&] { return LogFor("user/info").size() == 2 && LogFor("log/behavior").size() == 1; }));
+        ASSERT_TRUE(RunUntil([&] { return LogFor("log/behavior").size() == 1; }));
+        ASSERT_TRUE(server->Log().WaitForSize(5, std::chrono::seconds(10)));
         const auto sent = LogFor("user/info");
         ASSERT_EQ(sent.size(), 2u);
         EXPECT_NE(sent[0].headers.Value("X-REQUEST-ID"), sent[1].headers.Value("X-REQUEST-ID"));
@@ -185,6 +190,53 @@ TEST_F(AppApiTest, AnExpiredSessionIsRecreatedAndTheRequestResentOnce) {
   EXPECT_EQ(PopupManager::instance().OpenedPopupCount(), 0);
   EXPECT_EQ(completed, 1);
 }
+
+// A server that answers SESSION_EXPIRED every time: one new session and one
+// resend, then the error popup, whose only way on is the title. A failing
+// session request itself is not answered with yet another session.
+struct ExpiredCase {
+  const char* name;
+  const char* path;
+  std::size_t sessions;
+  std::size_t infos;
+  bool backKey;  // leave through the device back key, else the button
+};
+
+void PrintTo(const ExpiredCase& c, std::ostream* os) { *os << c.name; }
+
+class ExpiredForEverTest : public AppApiTest, public ::testing::WithParamInterface<ExpiredCase> {};
+
+TEST_P(ExpiredForEverTest, OneNewSessionAndOneResendThenTheErrorPopupAndTheTitle) {
+  const ExpiredCase& c = GetParam();
+  Register();
+  server->Faults().Add(Fault::Result(Server::ResultCode::kSessionExpired, "").ForPath(c.path).UntilCleared());
+  StartLogin();
+  ASSERT_NE(WaitTopPopup(), nullptr) << Engine::UIDump::Dump();
+  EXPECT_EQ(TopTitle(), "Error");
+  EXPECT_EQ(TopText(), "Not enough points.") << "the text of the code's id";
+  EXPECT_EQ(TopButton("Positive"), "To title");
+  EXPECT_EQ(TopButton("Negative"), "");
+  EXPECT_FALSE(AppliAPIManager::IsConnecting()) << "nothing holds the back key";
+  StepFrames(100);
+  EXPECT_EQ(LogFor("session/create").size(), c.sessions);
+  EXPECT_EQ(LogFor("user/info").size(), c.infos);
+  EXPECT_EQ(PopupManager::instance().OpenedPopupCount(), 1);
+  if (c.backKey) {
+    harness->runtime().AdvanceRealTime(2.0);
+    Engine::Input::PressKey(Engine::KeyCode::Escape);
+    harness->Step();
+  } else {
+    ASSERT_TRUE(Tap("Positive"));
+  }
+  EXPECT_TRUE(RunUntil([&] { return AtTitle(); })) << Engine::UIDump::Dump();
+  EXPECT_EQ(completed, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ExpiredForEverTest,
+                         ::testing::Values(ExpiredCase{"userInfo", "user/info", 2, 2, false},
+                                           ExpiredCase{"userInfoBackKey", "user/info", 2, 2, true},
+                                           ExpiredCase{"sessionCreate", "session/create", 1, 0, false}),
+                         [](const ::testing::TestParamInfo<ExpiredCase>& row) { return row.param.name; });
 
 TEST_F(AppApiTest, WithoutANetworkTheRetryPopupResendsOnceTheNetworkIsBack) {
   Register();

@@ -74,6 +74,7 @@ void ResetState() {
   UI::UISettings::Reset();
   UI::PopupFactory::SetLoader(nullptr);
   UI::PopupManager::SetOnClosedAllPopups(nullptr);
+  UI::PopupManager::SetBundlePopupsFailedHandler(nullptr);
   Engine::UIDriver::Reset();
   Engine::FreeSpace::ClearOverride();
   Engine::Resources::Clear();
@@ -211,14 +212,13 @@ bool DownloadFlowTest::RunUntil(const std::function<bool()>& done, int maxFrames
 void DownloadFlowTest::StepFrames(int frames) { ::Velmo::Testing::StepNetworkFrames(*harness, frames, 20); }
 
 UI::MessagePopup* DownloadFlowTest::WaitForPopup() {
-  UI::MessagePopup* popup = nullptr;
-  RunUntil([&] {
-    popup = dynamic_cast<UI::MessagePopup*>(UI::PopupManager::instance().currentPopup());
-    return popup != nullptr;
-  });
-  // The open animation ends before buttons answer.
-  StepFrames(10);
-  return dynamic_cast<UI::MessagePopup*>(UI::PopupManager::instance().currentPopup());
+  // Buttons answer once the open animation has ended.
+  const auto shown = [] {
+    auto* popup = dynamic_cast<UI::MessagePopup*>(UI::PopupManager::instance().currentPopup());
+    return popup && popup->gameObject()->activeSelf() && !popup->isDoingAnimation() ? popup : nullptr;
+  };
+  RunUntil([&] { return shown() != nullptr; });
+  return shown();
 }
 
 std::string DownloadFlowTest::PopupText(UI::MessagePopup* popup) const {

@@ -1,8 +1,8 @@
 // The download page from its layout file: the progress texts from 0 to
 // 4 of 5 and 80 % and their full count when a download of four bundles
-// ends, the login after it (or after the movie that covers it), the
-// carousel's wrap-around, the partial download's closing popup and the
-// offline download's return to the title.
+// ends, the login after it (once the page's own transition has ended, or
+// after the movie that covers it), the carousel's wrap-around, the partial
+// download's closing popup and the offline download's return to the title.
 #include <gtest/gtest.h>
 
 #include "app/download/download_app_services.h"
@@ -65,6 +65,26 @@ TEST_F(DownloadPage, NothingToFetchLogsInAtOnce) {
   }));
   DownloadController* page = OpenPage(std::make_shared<DownloadParam>());
   EXPECT_TRUE(page->isDownloadFinished());
+  EXPECT_EQ(logins, 1);
+}
+
+TEST_F(DownloadPage, ADownloadEndingWhileThePageStillComesInLogsInOnceTheTransitionHasEnded) {
+  ServeAndPrepare(FlowStore(0, {}));
+  ASSERT_TRUE(RunUntil([&] {
+    bool done = false;
+    downloads().DownloadInitBundle([&] { done = true; });
+    return done;
+  })) << "nothing is left to fetch";
+  bool comingIn = true;  // the page is created inside its own transition
+  AppDownload::DownloadAppServices::Current().isTransitionProgressing = [&] { return comingIn; };
+  DownloadController* page = OpenPage(std::make_shared<DownloadParam>());
+  EXPECT_TRUE(page->isDownloadFinished());
+  StepFrames(5);
+  EXPECT_EQ(logins, 0) << "its page change would be dropped now";
+  comingIn = false;
+  StepFrames(2);
+  EXPECT_EQ(logins, 1);
+  StepFrames(5);
   EXPECT_EQ(logins, 1);
 }
 

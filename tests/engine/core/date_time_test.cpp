@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include "engine/core/date_time.h"
@@ -24,6 +25,44 @@ TEST(DateTimeTest, ParseAndFormatTheServerForm) {
     if (parsed) {
       EXPECT_EQ(parsed->ToString(), c.text);
     }
+  }
+}
+
+// The one date reader in its two uses: the exact server form, and the
+// general reader of master and player dates with the forms it adds.
+TEST(DateTimeTest, TheGeneralReaderAddsItsFormsToTheServerForm) {
+  struct Case {
+    const char* text;
+    std::optional<DateTime> general;  // none: refused
+    bool exact;                       // the exact reader takes it too
+  };
+  const DateTime at = DateTime::FromCivil(2024, 1, 2, 10, 20, 30);
+  const DateTime minute = DateTime::FromCivil(2024, 1, 2, 10, 20);
+  const DateTime day = DateTime::FromCivil(2024, 1, 2);
+  const Case cases[] = {
+      {"2024-01-02 10:20:30", at, true},
+      {"2024/01/02 10:20:30", at, false},
+      {"2024-01-02T10:20:30", at, false},
+      {"2024/01/02T10:20", minute, false},
+      {"2024-01-02 10:20", minute, false},
+      {"2024-01-02", day, false},
+      {"2024/01/02", day, false},
+      {"2024-01/02", std::nullopt, false},  // the separators of a date do not mix
+      {"2024/01-02 10:20:30", std::nullopt, false},
+      {"2024-01-02 10", std::nullopt, false},
+      {"2024-01-02 10:20:30Z", std::nullopt, false},
+      {"2024-01-02 ", std::nullopt, false},
+      {"2024-01-02t10:20:30", std::nullopt, false},
+      {"2024.01.02", std::nullopt, false},
+      {"24-01-02", std::nullopt, false},
+      {"2023-02-29", std::nullopt, false},
+      {"2024-01-02 10:60", std::nullopt, false},
+      {"", std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(DateTime::ParseGeneral(c.text), c.general);
+    EXPECT_EQ(DateTime::Parse(c.text).has_value(), c.exact);
   }
 }
 

@@ -65,6 +65,54 @@ TEST_F(WidgetsTest, InputFieldFiltersTypingThroughTypeLimitAndValidators) {
   EXPECT_FALSE(UIDriver::Type("Field", "x"));
 }
 
+// Typed bytes are read by the client's one UTF-8 rule, the JSON mapper's:
+// each maximal ill-formed run is one character, U+FFFD, so the field holds
+// well-formed text that saves and loads back unchanged, and counts and
+// deletes characters as the rest of the client counts them.
+TEST_F(WidgetsTest, InputFieldReadsTypedBytesByTheOneUtf8Rule) {
+  auto* field = GameObject::Create("Field")->AddComponent<InputField>();
+  struct Case {
+    const char* name;
+    std::string typed;
+    std::string expected;
+    size_t count;
+  };
+  const std::string fffd = "\xEF\xBF\xBD";
+  const Case cases[] = {
+      {"well-formed", "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", 4},
+      {"a stray lead byte",
+       "a\xFF"
+       "b",
+       "a" + fffd + "b", 3},
+      {"a cut three-byte sequence is one character",
+       "\xE2\x82"
+       "b",
+       fffd + "b", 2},
+      {"an overlong form", "\xC0\xAF", fffd + fffd, 2},
+      {"an encoded surrogate", "\xED\xA0\x80", fffd + fffd + fffd, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    field->SetTextWithoutNotify("");
+    ASSERT_TRUE(UIDriver::Type("Field", c.typed));
+    EXPECT_EQ(field->text(), c.expected);
+    EXPECT_EQ(InputField::CharCount(c.typed), c.count);
+  }
+  // A validator that answers a code point UTF-8 cannot carry writes U+FFFD.
+  field->SetTextWithoutNotify("");
+  field->AddValidator([](const std::string&, int, char32_t) -> char32_t { return 0xD800; });
+  ASSERT_TRUE(UIDriver::Type("Field", "x"));
+  EXPECT_EQ(field->text(), fffd);
+  field->ClearValidators();
+  // A text set from outside may hold stray bytes: each is one character to
+  // delete, and nothing before it goes with it.
+  field->SetTextWithoutNotify("a\x82\x82");
+  ASSERT_TRUE(field->Backspace());
+  EXPECT_EQ(field->text(), "a\x82");
+  ASSERT_TRUE(field->Backspace());
+  EXPECT_EQ(field->text(), "a");
+}
+
 TEST_F(WidgetsTest, ToggleGroupKeepsOneOn) {
   GameObject* root = GameObject::Create("Tabs");
   auto* group = root->AddComponent<ToggleGroup>();

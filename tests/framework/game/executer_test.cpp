@@ -166,5 +166,31 @@ TEST(ExecuterOwnerTest, AnExecuterDroppedFromItsOwnCallbacksStopsItsStep) {
   }
 }
 
+// The host applies registrations at the start of its next step: an executer
+// made and dropped within one frame (a queue owned by a short-lived object)
+// must leave nothing behind that the host could still call.
+TEST(ExecuterOwnerTest, AnExecuterMadeAndDroppedBeforeTheHostsStepIsNeverCalled) {
+  for (const bool insideAFrame : {false, true}) {
+    SCOPED_TRACE(insideAFrame ? "made and dropped by a callback" : "made and dropped between frames");
+    Engine::Testing::FrameHarness h;
+    auto& host = Game::MainThreadDelegator::instance();
+    h.Step();  // the host is live and has run once
+    auto makeAndDrop = [] {
+      auto exec = std::make_unique<OrderUpdateExecuter>();
+      exec->AddRequest(std::make_shared<OrderUpdateRequest>());
+    };
+    if (insideAFrame) {
+      host.AddUpdateEvent("owner", [&] {
+        makeAndDrop();
+        host.RemoveUpdateEvent("owner");
+      });
+    } else {
+      makeAndDrop();
+    }
+    h.Step(3);  // under ASan a call into the freed executer is fatal here
+    EXPECT_TRUE(host.UpdateEventIdentifiers().empty());
+  }
+}
+
 }  // namespace
 }  // namespace Velmo::Util

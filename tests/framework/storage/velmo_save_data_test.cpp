@@ -357,6 +357,53 @@ TEST_F(StorageTest, RegistrySavedOverTwoUnreadableFilesSurvivesARestart) {
   }
 }
 
+// Both registry files unreadable and no room for the registry: the entry of
+// the first save is held in memory, so every later save of the type writes
+// the same one file instead of a new one each time, and the first save
+// that can store the registry lists that file.
+TEST_F(StorageTest, FailedRegistrySavesOverTwoUnreadableFilesKeepTheHeldEntry) {
+  constexpr std::string_view kPassword = "settings-pwd";
+  const std::string mainName = ShellSha256(GameConfig::Get().MutableSaveName);
+  const std::string backupName = ShellSha256(GameConfig::Get().MutableSaveName + "_backup");
+  WriteBytes(PersistentPath(mainName), std::vector<uint8_t>(48, 0x5a));
+  WriteBytes(PersistentPath(backupName), std::vector<uint8_t>(48, 0xa5));
+  Restart();
+  auto recordFiles = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(PersistentPath("x")).parent_path())) {
+      const std::string name = entry.path().filename().string();
+      if (name.size() == 64 && name != mainName && name != backupName) names.push_back(name);
+    }
+    return names;
+  };
+
+  RecordEvents events;
+  VelmoSaveData::instance().AddEventHandler(&events);
+  FreeSpace::SetOverride(64);
+  SettingsRecord settings;
+  for (int32_t volume = 1; volume <= 5; ++volume) {
+    settings.bgmVolume = volume;
+    EXPECT_FALSE(GameSaveData::SaveEncrypt(settings, kPassword));
+  }
+  FreeSpace::ClearOverride();
+  const std::vector<GameSaveDataInfo> listed = VelmoSaveData::mutableData().gameSaveDataInfos;
+  EXPECT_EQ(recordFiles().size(), 1u);
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(recordFiles(), std::vector<std::string>{listed[0].fileName});
+  // The load was tried once; after that the held record was kept.
+  EXPECT_EQ(std::count(events.events.begin(), events.events.end(), "AllFailedLoad"), 1)
+      << testing::PrintToString(events.events);
+
+  settings.bgmVolume = 6;
+  EXPECT_TRUE(GameSaveData::SaveEncrypt(settings, kPassword));
+  VelmoSaveData::instance().RemoveEventHandler(&events);
+  EXPECT_EQ(recordFiles(), std::vector<std::string>{listed[0].fileName});
+  Restart();
+  EXPECT_EQ(VelmoSaveData::mutableData().gameSaveDataInfos, listed);
+  EXPECT_EQ(GameSaveData::LoadEncrypt<SettingsRecord>(kPassword).bgmVolume, 6);
+}
+
 TEST_F(StorageTest, DeleteMutableDataRemovesTheTypedSavesAndThePair) {
   ASSERT_TRUE(GameSaveData::SaveEncrypt(SettingsRecord{}, "settings-pwd"));
   const std::string typed = VelmoSaveData::mutableData().gameSaveDataInfos.at(0).fileName;

@@ -218,6 +218,8 @@ TEST_F(MessageTest, FriendLoginDateCountsOnTheServerClock) {
       {"2024-03-01 12:00:00", "0秒前"},
       {"2024-03-02 12:00:00", "0秒前"},  // in the future
       {"2024/03/01 11:57:00", "3分前"},
+      {"2024-03-01T11:57:00", "3分前"},
+      {"2024-03/01 11:57:00", ""},  // separators that mix are no date
       {"", ""},
       {"yesterday", ""},
       {"2024-02-30 00:00:00", ""},

@@ -6,6 +6,7 @@
 #include "net/endpoints/campaign/campaign_requests.h"
 #include "net/endpoints/challenge/challenge_requests.h"
 #include "player/store/user_data.h"
+#include "server/answer_additions.h"
 #include "server/fault_switches.h"
 #include "tests/net/endpoint_test_support.h"
 
@@ -116,6 +117,29 @@ TEST_F(CampaignExchangeTest, VotingRegistersTheNestedAnswersAndTheRewardMerges) 
   ASSERT_TRUE(info && info->Response());
   EXPECT_TRUE(info->Response()->User.Campaign.Voting.HasReceivedReward());
   EXPECT_TRUE(info->Response()->userCampaignVotingReward);
+}
+
+// The voting reward's "Currency" is a list; an answer holding a single record
+// there is an answer of the wrong shape: it fails and changes nothing.
+TEST_F(CampaignExchangeTest, AVotingRewardWithASingleCurrencyRecordFailsAndMergesNothing) {
+  CampaignVotingRegisterPost vote;
+  vote.campaignManagerId = 5;
+  vote.answers = {2, 2, 0, 0, 0};
+  vote.number = 1;
+  SendPost<CampaignVotingRegisterRequest>(vote);
+  const std::vector<Player::UserCurrency> before = UserData::Currency();
+  ASSERT_FALSE(before.empty());
+  ASSERT_TRUE(Server::AddAnswerFields(
+      server->Handlers(), "campaign/voting/reward",
+      {{"User", json::object{{"Currency", json::object{{"id", 1}, {"masterId", 1}, {"paid", 0}, {"free", 999}}}}}}, 1));
+  auto request = Create<CampaignVotingRewardRequest>();
+  ASSERT_TRUE(request && request->SetData(CampaignManagerPost{5}));
+  std::optional<Networking::API::APIErrorResponseData> error;
+  EXPECT_FALSE(SendAndWait(*request, &error));
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->result, static_cast<std::int32_t>(Networking::API::APIErrorCode::DESERIALIZE_ERROR));
+  ASSERT_EQ(UserData::Currency().size(), before.size());
+  for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(UserData::Currency()[i].free, before[i].free);
 }
 
 TEST_F(CampaignExchangeTest, FreebieChoiceAndRegistrationReachTheStore) {

@@ -1,7 +1,7 @@
 // The merges of the campaign endpoints on fixture answers: what each leaves
 // in the store, replace against upsert, the mission sort, the reward tables
-// that merge and those that do not, absent tables, and the answer whose
-// "Currency" key names two fields.
+// that merge and those that do not, absent tables, and the voting reward's
+// "Currency", a list only.
 #include <gtest/gtest.h>
 
 #include "engine/core/testing/frame_harness.h"
@@ -128,13 +128,10 @@ TEST_F(CampaignMergeTest, RetweetRewardUpsertsTheTakenCampaignAndMergesTheReward
   EXPECT_EQ(UserData::Currency()[0].free, 150);
 }
 
-TEST_F(CampaignMergeTest, TheVotingRewardsCurrencyListOwnsItsKey) {
-  // "Currency" is declared twice in this answer's user record; the list of
-  // the grant reads it, so the reward merges.
+TEST_F(CampaignMergeTest, TheVotingRewardsCurrencyIsTheGrantedList) {
   auto response = Decode<CampaignVotingRewardResponse>(
       R"({"User":{"Currency":[{"id":1,"masterId":1,"paid":0,"free":200},{"id":2,"masterId":2,"paid":0,"free":5}]}})");
-  EXPECT_EQ(response->User.RewardResponse::User::Currency.size(), 2u);
-  EXPECT_EQ(response->User.Currency.free, 0);
+  EXPECT_EQ(response->User.Currency.size(), 2u);
   RunMerge<CampaignVotingRewardRequest>(response);
   ASSERT_EQ(UserData::Currency().size(), 2u);
   EXPECT_EQ(UserData::Currency()[0].free, 200);

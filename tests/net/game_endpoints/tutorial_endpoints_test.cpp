@@ -101,16 +101,52 @@ TEST_F(TutorialMergeTest, ANominationMergesRewardsThenTheCharacterThenTheFavouri
   EXPECT_EQ(UserData::tutorialProgressedStep(), 7);
 }
 
-TEST_F(TutorialMergeTest, TheGachaStepMergesCountersAndTicketsButNotTheFavourite) {
+TEST_F(TutorialMergeTest, TheGachaStepTakesEveryCounterIntoAnEmptyListAndMergesByIdOtherwise) {
+  // Counters as {id, drawCount}.
+  using Counters = std::vector<std::pair<std::int32_t, std::int32_t>>;
+  struct Case {
+    const char* name;
+    Counters stored;
+    const char* incoming;
+    Counters after;
+  };
+  const Case cases[] = {
+      {"empty: two of one id are two records",
+       {},
+       R"([{"id": 1, "drawCount": 1}, {"id": 1, "drawCount": 2}])",
+       {{1, 1}, {1, 2}}},
+      {"empty: all in their order", {}, R"([{"id": 5, "drawCount": 1}, {"id": 4, "drawCount": 3}])", {{5, 1}, {4, 3}}},
+      {"held: replaced by id, the new appended",
+       {{1, 1}, {2, 1}},
+       R"([{"id": 2, "drawCount": 7}, {"id": 3, "drawCount": 1}])",
+       {{1, 1}, {2, 7}, {3, 1}}},
+      {"held: two new of one id are one record, the last",
+       {{9, 1}},
+       R"([{"id": 1, "drawCount": 1}, {"id": 1, "drawCount": 2}])",
+       {{9, 1}, {1, 2}}},
+      {"nothing incoming", {{9, 1}}, "[]", {{9, 1}}},
+      {"nothing incoming, nothing held", {}, "[]", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Player::UserGacha held;
+    for (const auto& [id, draws] : c.stored) held.Count.push_back(Player::UserGachaCount{id, 1, 0, draws, ""});
+    UserData::set_Gacha(held);
+    MergeAnswer<TutorialGachaRequest>(std::string(R"({"User": {"tutorialProgressedStep": 9, "Gacha": {"Count": )") +
+                                      c.incoming + "}}}");
+    Counters after;
+    for (const Player::UserGachaCount& counter : UserData::Gacha().Count)
+      after.emplace_back(counter.id, counter.drawCount);
+    EXPECT_EQ(after, c.after);
+  }
+}
+
+TEST_F(TutorialMergeTest, TheGachaStepMergesTicketsButNotTheFavourite) {
   UserData::set_Ticket({Player::UserTicket{1, 10, ""}, Player::UserTicket{2, 20, ""}});
   MergeAnswer<TutorialGachaRequest>(R"({"User": {"mypageFavoriteUserCardId": 99, "tutorialProgressedStep": 9,
-      "Gacha": {"Count": [{"id": 4, "masterId": 1, "drawCount": 1}, {"id": 4, "masterId": 1, "drawCount": 2},
-                          {"id": 5, "masterId": 2, "drawCount": 1}]},
+      "Gacha": {"Count": [{"id": 4, "masterId": 1, "drawCount": 1}]},
       "Card": [{"id": 20, "masterId": 7}]}, "DeletedUserTicketIds": [2, 77]})");
-  // An empty counter list takes every counter; one id is stored once.
-  const auto& counters = UserData::Gacha().Count;
-  ASSERT_EQ(counters.size(), 2u);
-  EXPECT_EQ(counters[0].drawCount, 2);
+  EXPECT_EQ(UserData::Gacha().Count.size(), 1u);
   ASSERT_EQ(UserData::Ticket().size(), 1u);
   EXPECT_EQ(UserData::Ticket()[0].id, 1);
   EXPECT_EQ(UserData::Card().size(), 2u);

@@ -2,6 +2,9 @@
 // entry 32 (the top bit of a 32-bit set).
 #include "player/logic/memory_marks.h"
 
+#include <string>
+
+#include "engine/json/record_mapper.h"
 #include "tests/player/logic_lesson/rules_fixture.h"
 
 namespace Velmo::PlayerTests {
@@ -117,15 +120,39 @@ TEST_F(MemoryMarksTest, CardStoryMoviesAndMemoryCardsPerMemberAndOverall) {
   memory().Movie.push_back({2, 2, 0b11, 0b1, 1});  // only the first record counts
   EXPECT_FALSE(Logic::CharaHasUnreadMemberMovie(1));
   EXPECT_FALSE(Logic::HasUnreadMemoryMovie());
+}
 
-  // An absent view time (as the JSON leaves it out) marks the member only
-  // through the empty text; both read as empty here, so both badges show.
-  memory().Card.push_back({1, 2, 10, "", 0});
-  memory().Card.push_back({2, 1, 11, "2026-03-01 00:00:00", 0});
-  EXPECT_TRUE(Logic::CharaHasUnreadMemoryCard(2));
-  EXPECT_FALSE(Logic::CharaHasUnreadMemoryCard(1));
-  EXPECT_TRUE(Logic::HasUnreadMemoryCard());
-  EXPECT_TRUE(Logic::HasUnreadMemory());
+// A memory card's view time as the server sends it: absent, empty or a time.
+// Absent marks the member but not the memory button; empty marks both.
+TEST_F(MemoryMarksTest, AnAbsentViewTimeMarksTheMemberButNotTheMemoryButton) {
+  struct Case {
+    const char* name;
+    const char* card;  // the JSON record of character 2's card
+    bool member;
+    bool button;
+  };
+  const Case cases[] = {
+      {"absent", R"({"id": 1, "charaId": 2, "masterId": 10})", true, false},
+      {"null", R"({"id": 1, "charaId": 2, "masterId": 10, "viewedAt": null})", true, false},
+      {"empty", R"({"id": 1, "charaId": 2, "masterId": 10, "viewedAt": ""})", true, true},
+      {"viewed", R"({"id": 1, "charaId": 2, "masterId": 10, "viewedAt": "2026-03-01 00:00:00"})", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Player::UserMemoryCard card;
+    ASSERT_TRUE(Engine::Json::Read(c.card, card).IsOk());
+    memory() = Player::UserMemory();
+    memory().Card = {card, {2, 1, 11, std::string("2026-03-01 00:00:00"), 0}};
+    EXPECT_EQ(Logic::CharaHasUnreadMemoryCard(2), c.member);
+    EXPECT_FALSE(Logic::CharaHasUnreadMemoryCard(1));
+    EXPECT_EQ(Logic::HasUnreadMemoryCard(), c.button);
+    EXPECT_EQ(Logic::HasUnreadMemory(), c.button) << "nothing else is unread";
+
+    // Saved and read back (the offline copy of the record), it stays what it was.
+    Player::UserMemoryCard again;
+    ASSERT_TRUE(Engine::Json::Read(Engine::Json::Write(card), again).IsOk());
+    EXPECT_EQ(again.viewedAt, card.viewedAt);
+  }
 }
 
 class AlbumMarksTest : public RulesTest {
