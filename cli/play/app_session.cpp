@@ -19,11 +19,9 @@
 #include "assets/masterdata_package_loader.h"
 #include "assets/settings/settings_file.h"
 #include "cli/play/local_services.h"
-#include "cli/stand_in_popup_bundles.h"
 #include "engine/core/console.h"
 #include "engine/core/runtime.h"
 #include "engine/net/http_client.h"
-#include "engine/ui/layout_files.h"
 #include "engine/ui/ui_driver.h"
 #include "framework/config/game_config.h"
 #include "framework/game/velmo_save_data.h"
@@ -250,7 +248,6 @@ bool AppSession::Start(std::string& error) {
   boot.layoutFolder = std::filesystem::path(options_.contentDir) / "resources";
   App::AppBoot::Start(boot);
   AppDownload::DownloadController::RegisterLayoutType();
-  UI::PopupFactory::SetLoader(std::make_shared<StandInPopupBundles>(Engine::LayoutFiles::SourceFolder() / "bundles"));
   MasterData::InstallMasterDataPackage();
 
   auto* watcher = Engine::GameObject::Create("PlaySession")->AddComponent<PageWatcher>();

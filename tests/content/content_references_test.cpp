@@ -69,7 +69,9 @@ TEST_F(ContentTablesTest, CardsNameTheirMemberSeriesSkillAndRarityAndCoverEveryR
     ASSERT_NE(skill.id, 0);
     EXPECT_TRUE(HasMessage(skill.message));
     for (int item : {skill.itemId1, skill.itemId2, skill.itemId3})
-      if (item != 0) EXPECT_NE(MasterDataAccessor::item().Find(item).id, 0) << "skill item " << item;
+      if (item != 0) {
+        EXPECT_NE(MasterDataAccessor::item().Find(item).id, 0) << "skill item " << item;
+      }
     kinds.emplace(card.rarity, card.attribute);
     // Its potential: one board per depth of its rarity, every piece there.
     const auto rarity = MasterDataAccessor::cardRarity().Find(card.rarity);
@@ -90,12 +92,15 @@ TEST_F(ContentTablesTest, CardsNameTheirMemberSeriesSkillAndRarityAndCoverEveryR
     }
   for (const auto& piece : MasterDataAccessor::cardCharmPiece().All())
     for (int item : {piece.itemId1, piece.itemId2, piece.itemId3})
-      if (item != 0) EXPECT_NE(MasterDataAccessor::item().Find(item).id, 0) << "piece " << piece.id;
+      if (item != 0) {
+        EXPECT_NE(MasterDataAccessor::item().Find(item).id, 0) << "piece " << piece.id;
+      }
   for (const auto& reward : MasterDataAccessor::cardCharmReward().All()) {
     const auto card = MasterDataAccessor::card().Find(reward.cardId);
     ASSERT_NE(card.id, 0) << "charm reward " << reward.id;
-    if (reward.rewardType4 == 8)
+    if (reward.rewardType4 == 8) {
       EXPECT_NE(MasterDataAccessor::memoryVoice().Find(card.charaId, reward.masterId4).id, 0);
+    }
   }
   // The first board is open before any limit break: depth 1 is locked
   // only when it lies beyond exceed + boards - MAX_TALENT.
@@ -132,7 +137,9 @@ TEST_F(ContentTablesTest, LessonStagesNameTheirChapterPartnersStoryRewardsMissio
       EXPECT_NE(MasterDataAccessor::work().Find(chapter.unlockWorkId).id, 0);
       EXPECT_NE(MasterDataAccessor::workStage().Find(chapter.unlockWorkId, chapter.workStageLevel).id, 0);
     }
-    if (stage.storyId != 0) EXPECT_NE(MasterDataAccessor::memoryStoryMain().Find(stage.storyId).id, 0);
+    if (stage.storyId != 0) {
+      EXPECT_NE(MasterDataAccessor::memoryStoryMain().Find(stage.storyId).id, 0);
+    }
     EXPECT_TRUE(groups.count(stage.rewardGroupId));
     EXPECT_TRUE(RewardTargetExists(stage.rewardTypeId, stage.masterId));
     EXPECT_TRUE(HasMessage(stage.title));
@@ -249,7 +256,9 @@ TEST_F(ContentTablesTest, GachasNameTheirDrawOptionsBundlesAndOddsAndTheShopItsR
     const std::set<int> bundles = Ids(MasterDataAccessor::gachaBundle().All(gacha.id));
     for (const Option& option : options) {
       EXPECT_GE(option.price, 0);
-      if (option.ticketId != 0) EXPECT_NE(MasterDataAccessor::ticket().Find(option.ticketId).id, 0);
+      if (option.ticketId != 0) {
+        EXPECT_NE(MasterDataAccessor::ticket().Find(option.ticketId).id, 0);
+      }
       for (int bundle : {option.bundleId, option.specialBundleId}) {
         if (bundle == 0) continue;
         EXPECT_TRUE(bundles.count(bundle)) << "bundle " << bundle;
@@ -301,7 +310,9 @@ TEST_F(ContentTablesTest, WorksHaveTheirLevelsPartsAndPartSkills) {
     EXPECT_FALSE(MasterDataAccessor::workPart().All(work.id).empty());
     for (const auto& skill : MasterDataAccessor::workSkillPassive().All(work.id))
       for (int member : {skill.charaId1, skill.charaId2, skill.charaId3, skill.charaId4})
-        if (member != 0) EXPECT_NE(MasterDataAccessor::chara().Find(member).id, 0);
+        if (member != 0) {
+          EXPECT_NE(MasterDataAccessor::chara().Find(member).id, 0);
+        }
   }
 }
 

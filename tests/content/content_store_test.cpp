@@ -98,8 +98,9 @@ TEST_F(ContentStoreTest, TheInitialGroupHoldsTheMasterPackageThePagesAndEveryPop
     ASSERT_TRUE(layout) << layout.error;
     EXPECT_EQ(layout.root->name(), entry.name);
     EXPECT_TRUE(layout.root->Find("PopupBody"));
-    if (Engine::ComponentRegistry::Has(entry.className))
+    if (Engine::ComponentRegistry::Has(entry.className)) {
       EXPECT_NE(text->text().find(std::string("\"") + entry.className + "\""), std::string_view::npos);
+    }
   }
 }
 

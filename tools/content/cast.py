@@ -71,7 +71,8 @@ def add_members(book):
     for m in MEMBERS:
         mid, family, given, ko, roma, birthday, zodiac, blood, attribute, hobby, specialty = m
         book.add("chara", id=mid, name=chara_name(book, m), roma=roma, birthday=birthday,
-                 zodiac=book.text("chara_zodiac_%d" % mid, *zodiac), blood=book.text("chara_blood_%d" % mid, blood, blood),
+                 zodiac=book.text("chara_zodiac_%d" % mid, *zodiac),
+                 blood=book.text("chara_blood_%d" % mid, blood, blood),
                  hobby=book.text("chara_hobby_%d" % mid, *hobby),
                  specialty=book.text("chara_specialty_%d" % mid, *specialty), levelUpperLimit=CHARA_LEVEL_MAX,
                  description=book.text("chara_description_%d" % mid, given + "はステージに立つのが大好きな女の子。",
@@ -155,8 +156,8 @@ def add_holdings(book):
         book.add("emblem", id=eid, name=book.text("emblem_name_%d" % eid, ja, ko),
                  description=book.text("emblem_text_%d" % eid, ja + "の称号。", ko + " 칭호."))
     for cid, ja, ko in [(1, "制服", "교복"), (2, "レッスンウェア", "레슨복"), (3, "ステージ衣装", "무대 의상")]:
-        book.add("costume", id=cid, sort=cid, name=book.text("costume_name_%d" % cid, ja, ko), bgId="costume_bg_%02d" % cid,
-                 startAt=START)
+        book.add("costume", id=cid, sort=cid, name=book.text("costume_name_%d" % cid, ja, ko),
+                 bgId="costume_bg_%02d" % cid, startAt=START)
     book.add("inventory", id=CARD_BOX, type="card", name=book.text("inventory_card", "カードボックス", "카드 박스"),
              upperLimit=500, description=book.text("inventory_card_text", "所持できるカードの枚数。", "보유할 수 있는 카드 수."))
     kinds = [(CURRENCY, "Currency", "ダイヤ", "다이아"), (CARD, "Card", "カード", "카드"), (POINT, "Point", "ポイント", "포인트"),

@@ -21,7 +21,8 @@ STRUCT_RE = re.compile(r"^struct (\w+)(?:\s*:\s*(\w+))?\s*\{(\};|.*?^\};)", re.S
 FIELD_RE = re.compile(r"^\s+([A-Za-z_:0-9]+) (\w+)(?: = [^;]*)?;", re.M)
 DESCRIBE_RE = re.compile(r"BOOST_DESCRIBE_STRUCT\(\s*(\w+),\s*\(([^)]*)\),\s*\(([^)]*)\)\)", re.S)
 ACCESSOR_RE = re.compile(
-    r"^class (\w+)MasterAccessor\s*:\s*public (?:Velmo::MasterData::)?(Sequence)?MasterAccessor<\s*\w+,\s*\w+Container,\s*(\w+)>\s*\{(.*?)^\};",
+    r"^class (\w+)MasterAccessor\s*:\s*public (?:Velmo::MasterData::)?(Sequence)?MasterAccessor<"
+    r"\s*\w+,\s*\w+Container,\s*(\w+)>\s*\{(.*?)^\};",
     re.S | re.M)
 PATH_RE = re.compile(r'FILE_PATH = "([^"]*)"')
 NAME_RE = re.compile(r'FILE_NAME = "([^"]*)"')

@@ -89,8 +89,9 @@ def add_shop(book):
                  upperLimit=1, price=500, rewardId=book.reward(COSTUME, costume, 1), startAt=START, endAt=END)
     book.add("shop/exchange", id=1, sort=1, itemId=MEDAL_ITEM, name=book.text("shop_exchange_1", "メダル交換所", "메달 교환소"),
              startAt=START, endAt=END, bannerId=1)
-    trades = [(50, 0, (ITEM, ENHANCE_ITEM, 500)), (30, 10, (ITEM, LESSON_DRINK, 1)), (30, 10, (ITEM, ACTIVITY_DRINK, 1)),
-              (300, 1, (TICKET, GACHA_TICKET, 1)), (100, 5, (INVENTORY, CARD_BOX, 5))]
+    trades = [(50, 0, (ITEM, ENHANCE_ITEM, 500)), (30, 10, (ITEM, LESSON_DRINK, 1)),
+              (30, 10, (ITEM, ACTIVITY_DRINK, 1)), (300, 1, (TICKET, GACHA_TICKET, 1)),
+              (100, 5, (INVENTORY, CARD_BOX, 5))]
     for attribute in ATTRIBUTES:
         trades.append((20, 0, (ITEM, flower(attribute, 1), 1)))
         trades.append((40, 0, (ITEM, candy(attribute, 2), 1)))

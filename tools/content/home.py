@@ -16,8 +16,8 @@ CONSTANTS = [  # id, name, value
     (7, "FRIEND_GIFT_SEND_POINT", "10"), (8, "FRIEND_GIFT_RECEIVE_POINT", "10"),
     (11, "WORK_NO_COMBO_USER_EXP", "5"), (12, "WORK_STRAIGHT_CHARA_EXP", "10"), (13, "WORK_FLUSH_USER_EXP", "15"),
     (14, "WORK_STRAIGHT_FLUSH_CHARA_EXP", "30"), (15, "BADGE_COUNT_MAX", "99"),
-    (17, "WORK_AP_BOOST_1", "1"), (18, "WORK_AP_BOOST_2", "2"), (19, "WORK_AP_BOOST_3", "3"), (20, "WORK_AP_BOOST_4", "4"),
-    (21, "WORK_AP_BOOST_5", "6"), (22, "USER_LEVEL_MAX", str(LEVEL_MAX)), (24, "WORK_START_DECK_MEMBER", "3"),
+    (17, "WORK_AP_BOOST_1", "1"), (18, "WORK_AP_BOOST_2", "2"), (19, "WORK_AP_BOOST_3", "3"),
+    (20, "WORK_AP_BOOST_4", "4"), (21, "WORK_AP_BOOST_5", "6"), (22, "USER_LEVEL_MAX", str(LEVEL_MAX)), (24, "WORK_START_DECK_MEMBER", "3"),
     (25, "DAILY_LESSON_UNLOCK_LEVEL", "5"), (29, "CARD_EXCEED_ADD_LEVEL", "5"),
     (30, "PERFORMANCE_EXTEND_RATE_TYPE_ALL", "1.0"), (31, "PERFORMANCE_EXTEND_RATE_TYPE_ATTRIBUTE", "2.0"),
     (32, "PERFORMANCE_EXTEND_RATE_SAME_ATTRIBUTE", "1.5"), (33, "PERFORMANCE_EXTEND_RATE_OTHER_ATTRIBUTE", "1.0"),
@@ -76,8 +76,8 @@ def add_login_bonuses(book):
     book.add("login/bonus", id=BEGINNER_BONUS, type="Beginner",
              name=book.text("login_bonus_1", "ビギナーログインボーナス", "비기너 로그인 보너스"), isRepeatable=0,
              startAt=START, endAt=END, reasonId=1)
-    book.add("login/bonus", id=DAILY_BONUS, type="Daily", name=book.text("login_bonus_2", "デイリーログインボーナス", "데일리 로그인 보너스"),
-             isRepeatable=1, startAt=START, endAt=END, reasonId=1)
+    book.add("login/bonus", id=DAILY_BONUS, type="Daily",
+             name=book.text("login_bonus_2", "デイリーログインボーナス", "데일리 로그인 보너스"), isRepeatable=1, startAt=START, endAt=END, reasonId=1)
     beginner = [(CURRENCY, 1, 100), (ITEM, ENHANCE_ITEM, 1000), (ITEM, LESSON_DRINK, 3), (CURRENCY, 1, 150),
                 (ITEM, ACTIVITY_DRINK, 3), (ITEM, MEDAL_ITEM, 50), (TICKET, GACHA_TICKET, 1)]
     daily = [(ITEM, ENHANCE_ITEM, 300), (ITEM, FRIEND_ITEM, 50), (CURRENCY, 1, 20), (ITEM, LESSON_DRINK, 1),

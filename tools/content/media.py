@@ -43,7 +43,8 @@ def title_music():
             fade = min(1.0, (rate // len(notes) - i) / 400.0)
             samples.append(128 + int(60 * fade * math.sin(2 * math.pi * frequency * i / rate)))
     fmt = struct.pack("<HHIIHH", 1, 1, rate, rate, 1, 8)
-    body = b"WAVE" + b"fmt " + struct.pack("<I", len(fmt)) + fmt + b"data" + struct.pack("<I", len(samples)) + bytes(samples)
+    body = (b"WAVE" + b"fmt " + struct.pack("<I", len(fmt)) + fmt + b"data" + struct.pack("<I", len(samples)) +
+            bytes(samples))
     return b"RIFF" + struct.pack("<I", len(body)) + body
 
 

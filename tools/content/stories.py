@@ -38,16 +38,19 @@ def add_stories(book):
                  title=book.text("story_card_%d" % top, "%sの特別な一日" % given, "%s의 특별한 하루" % ko_name, table=memory),
                  startAt=START, conditionText=book.text("story_card_condition", "カードを入手すると解放", "카드를 얻으면 해방",
                                                        table=memory), cardId=top)
-        for vid, (ja, ko) in ((1, ("自己紹介", "자기소개")), (2, ("はげまし", "격려")), (voice_memory_id(mid), ("特別なひとこと", "특별한 한마디"))):
-            book.add("memory/voice/%d" % mid, id=vid, title=book.text("voice_title_%d_%d" % (mid, vid), ja, ko, table=memory),
+        voices = ((1, ("自己紹介", "자기소개")), (2, ("はげまし", "격려")),
+                  (voice_memory_id(mid), ("特別なひとこと", "특별한 한마디")))
+        for vid, (ja, ko) in voices:
+            book.add("memory/voice/%d" % mid, id=vid,
+                     title=book.text("voice_title_%d_%d" % (mid, vid), ja, ko, table=memory),
                      startAt=START,
                      conditionText=book.text("voice_condition_%d" % min(vid, 3), *(("最初から聴ける", "처음부터 들을 수 있다")
                                                                                   if vid < 3 else
                                                                                   ("ポテンシャルで解放", "포텐셜로 해방")),
                                              table=memory),
                      voice="voice_%02d_memory_%02d" % (mid, vid))
-        book.add("memory/movie/%d" % mid, id=1, title=book.text("movie_title_%d" % mid, "%sのPV" % given, "%s의 PV" % ko_name,
-                                                                table=memory),
+        book.add("memory/movie/%d" % mid, id=1,
+                 title=book.text("movie_title_%d" % mid, "%sのPV" % given, "%s의 PV" % ko_name, table=memory),
                  startAt=START, conditionText=book.text("movie_condition", "レベル10で解放", "레벨 10에서 해방", table=memory),
                  movieName="member%02d" % mid)
     book.add("tutorial/story", id=1, storyId=9001,
