@@ -28,14 +28,6 @@ for file in bin/velmo bin/velmo-server share/velmo/master/card.csv share/velmo/r
   [ -e "$prefix/$file" ] || { echo "the prefix lacks $file"; exit 1; }
 done
 
-# The run itself: a clean environment (the sanitizer settings kept), in a
-# folder of its own.
-keep=()
-for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
-  [ -n "${!name:-}" ] && keep+=("$name=${!name}")
-done
-run=(env -i "PATH=/usr/bin:/bin" "HOME=$work" "TMPDIR=$work" "${keep[@]}"
-     "$prefix/bin/velmo" play --script "$work/first_run.txt")
 hide=("$source")
 case "$build/" in "$source/"*) ;; *) hide+=("$build") ;; esac
 
@@ -43,6 +35,16 @@ case "$build/" in "$source/"*) ;; *) hide+=("$build") ;; esac
 # where the tree is hidden, so the run is traced when strace is there.
 trace=()
 command -v strace >/dev/null && trace=(strace -f -qq -e trace=%file -o "$work/files")
+
+# The run itself: a clean environment (the sanitizer settings kept, less
+# the leak check, which cannot run under a tracer), in a folder of its own.
+keep=()
+for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+  [ -n "${!name:-}" ] && keep+=("$name=${!name}")
+done
+[ ${#trace[@]} -gt 0 ] && keep+=("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")
+run=(env -i "PATH=/usr/bin:/bin" "HOME=$work" "TMPDIR=$work" "${keep[@]}"
+     "$prefix/bin/velmo" play --script "$work/first_run.txt")
 status=0
 if unshare -rm true 2>/dev/null; then
   mounts=""
