@@ -11,10 +11,8 @@
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
 #include "app/settings/player_rule_hooks.h"
-#include "cli/stand_in_popup_bundles.h"
 #include "engine/core/runtime.h"
 #include "engine/net/http_client.h"
-#include "engine/ui/layout_files.h"
 #include "framework/config/game_config.h"
 #include "framework/game/velmo_save_data.h"
 #include "net/endpoints/user_register_request.h"
@@ -110,15 +108,20 @@ struct Outcome {
   bool home = false;
   bool downloadPrompt = false;
   bool serviceEnd = false;
+  // The after-login step reached the bundle popups, which need the asset
+  // store the demo does not run: where the demo of the API ends.
+  std::string popupsMissing;
   std::string errorTitle;
   std::string errorText;
-  bool Settled() const { return home || downloadPrompt || serviceEnd || !errorTitle.empty(); }
+  bool Settled() const { return home || downloadPrompt || serviceEnd || !popupsMissing.empty() || !errorTitle.empty(); }
 };
 
 Outcome Look() {
   Outcome o;
   o.home = Game::AppliSceneManager::exists() && Game::AppliSceneManager::instance().pageName() == "mypage";
   if (!UI::PopupManager::exists()) return o;
+  if (UI::PopupManager::instance().factory().HasFailed())
+    o.popupsMissing = UI::PopupManager::instance().factory().lastError();
   auto* popup = dynamic_cast<UI::MessagePopup*>(UI::PopupManager::instance().currentPopup());
   if (!popup || !popup->gameObject()) return o;
   const std::string& name = popup->gameObject()->name();
@@ -155,9 +158,8 @@ int RunClientDemo(const DemoOptions& options, std::ostream& out) {
   {
     App::AppBootOptions boot;
     boot.apiServerUrl = options.baseUrl;
-    boot.layoutFolder = Engine::LayoutFiles::SourceFolder() / "resources";
+    boot.layoutFolder = std::filesystem::path(options.contentDir) / "resources";
     const bool hadAccount = App::AppBoot::Start(boot) && !Game::VelmoSaveData::playerID().empty();
-    UI::PopupFactory::SetLoader(std::make_shared<StandInPopupBundles>(Engine::LayoutFiles::SourceFolder() / "bundles"));
     out << "boot: framework records and settings loaded, API server " << App::AppliSaveData::Url().apiServerUrl
         << ", popup kit and navigator ready\n";
 
@@ -200,6 +202,8 @@ int RunClientDemo(const DemoOptions& options, std::ostream& out) {
         out << "popup: the initial download prompt\n";
       } else if (o.serviceEnd) {
         out << "popup: the end-of-service notice\n";
+      } else if (!o.popupsMissing.empty()) {
+        out << "popups: the bundle popups come from an asset store, which the demo does not run\n";
       } else if (!o.errorTitle.empty()) {
         out << "popup: " << o.errorTitle << ": " << o.errorText << "\n";
         status = 1;

@@ -16,12 +16,14 @@
 #include "cli/play/play_command.h"
 #include "engine/io/app_folders.h"
 #include "engine/io/file_system.h"
+#include "server/content_folder.h"
 #include "server/game_server.h"
 
 namespace {
 
 void DemoUsage() {
   std::cout << "usage: velmo demo [--server URL [--ca FILE] [--public-key FILE]] [--data DIR] [--name NICK]\n"
+               "                  [--content DIR]\n"
                "  Registers a new player, opens a session, sends one signed request and reads\n"
                "  the player's record, printing each exchange and a summary of the player.\n"
                "  Without --server it starts the local game server.\n"
@@ -29,7 +31,8 @@ void DemoUsage() {
                "  --ca FILE          the CA that signed the server's certificate (PEM)\n"
                "  --public-key FILE  the server's mask key in the XML key-value form\n"
                "  --data DIR         keep the app's folders in DIR (default: a temporary folder)\n"
-               "  --name NICK        the new player's nickname\n";
+               "  --name NICK        the new player's nickname\n"
+               "  --content DIR      the content set to run with (default: share/velmo beside the program)\n";
 }
 
 void Usage() {
@@ -57,7 +60,8 @@ int RunDemo(int argc, char** argv, int first) {
       DemoUsage();
       return 0;
     }
-    if (arg != "--server" && arg != "--ca" && arg != "--public-key" && arg != "--data" && arg != "--name") {
+    if (arg != "--server" && arg != "--ca" && arg != "--public-key" && arg != "--data" && arg != "--name" &&
+        arg != "--content") {
       std::cerr << "velmo demo: unknown argument " << arg << "\n";
       DemoUsage();
       return 2;
@@ -72,7 +76,15 @@ int RunDemo(int argc, char** argv, int first) {
     if (arg == "--public-key") publicKeyFile = value;
     if (arg == "--data") dataDir = value;
     if (arg == "--name") options.nickName = value;
+    if (arg == "--content") options.contentDir = value;
   }
+  const bool contentGiven = !options.contentDir.empty();
+  if (!contentGiven) options.contentDir = Velmo::Server::ContentFolderBesideProgram();
+  if (const std::string problem = Velmo::Server::CheckContentFolder(options.contentDir); !problem.empty()) {
+    std::cerr << "velmo demo: " << problem << "\n";
+    return contentGiven ? 2 : 1;
+  }
+  Velmo::Server::SetFixturesDir(options.contentDir + "/server");
   if (!publicKeyFile.empty() && !ReadFile(publicKeyFile, options.publicKeyXml)) {
     std::cerr << "velmo: cannot read " << publicKeyFile << "\n";
     return 2;

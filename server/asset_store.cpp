@@ -114,6 +114,22 @@ std::optional<std::uint64_t> AssetStore::TakeCorruption(const std::string& path)
   return std::nullopt;
 }
 
+void AssetStore::ServeText(std::string path, std::string body) {
+  std::lock_guard lock(servedMutex_);
+  served_[std::move(path)] = std::move(body);
+}
+
+bool AssetStore::ReadServed(const std::string& path, std::string& body) {
+  {
+    std::lock_guard lock(servedMutex_);
+    if (auto it = served_.find(path); it != served_.end()) {
+      body = it->second;
+      return true;
+    }
+  }
+  return ReadWholeFile(options_.rootFolder + "/" + path, body);
+}
+
 bool AssetStore::Start(std::string* error) {
   if (http_) {
     SetError(error, "the asset store is running already");
@@ -139,7 +155,7 @@ bool AssetStore::Start(std::string* error) {
     record.openAtArrival = open->atArrival();
 
     std::string body;
-    if (!IsServablePath(record.path) || !ReadWholeFile(options_.rootFolder + "/" + record.path, body)) {
+    if (!IsServablePath(record.path) || !ReadServed(record.path, body)) {
       res.status = 404;
       record.httpStatus = 404;
       log_.Add(std::move(record));

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -91,6 +92,11 @@ class AssetStore {
   const std::string& CaFile() const { return options_.caFile; }
   const std::string& RootFolder() const { return options_.rootFolder; }
 
+  // Answers the request path (without the leading "/") with `body` instead
+  // of the tree's file: a file made at run time, such as a settings file
+  // naming the servers' addresses, while the tree itself stays read-only.
+  void ServeText(std::string path, std::string body);
+
   // Per request path (without the leading "/"): HttpStatus (no body),
   // EmptyBody, Stall, DropMidBody and Trickle apply; other kinds are
   // ignored here.
@@ -109,12 +115,15 @@ class AssetStore {
     int count = 0;
   };
   std::optional<std::uint64_t> TakeCorruption(const std::string& path);
+  bool ReadServed(const std::string& path, std::string& body);
 
   AssetStoreOptions options_;
   FaultSwitches faults_;
   AssetRequestLog log_;
   std::mutex corruptionMutex_;
   std::vector<Corruption> corruptions_;
+  std::mutex servedMutex_;
+  std::map<std::string, std::string> served_;
   std::atomic<std::size_t> open_{0};
   std::unique_ptr<httplib::Server> http_;
   std::thread thread_;

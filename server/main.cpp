@@ -1,9 +1,13 @@
 // velmo-server: the local game server as a program, for the demo and for
-// trying the client by hand. Prints "<port> <base address>" as its first
-// line, then serves until SIGINT or SIGTERM. With --assets it also serves
-// that asset-store tree (from velmo-asset-store-builder) and prints
-// "assets <port> <origin>" as its second line.
+// trying the client by hand. It runs from the content set (--content DIR,
+// by default the share folder beside the program): its certificates, keys
+// and fixtures, and the asset store of its store tree, whose settings file
+// names both servers. Prints "<port> <base address>" as its first line and
+// "assets <port> <origin>" as its second, then serves until SIGINT or
+// SIGTERM. --assets serves another asset-store tree instead (one written by
+// velmo-asset-store-builder), as it stands.
 #include "server/asset_store.h"
+#include "server/content_folder.h"
 #include "server/game_server.h"
 
 #include <csignal>
@@ -20,8 +24,9 @@ void Usage() {
   std::cerr << "usage: velmo-server [--port N] [--http] [--cert FILE] [--key FILE]\n"
                "                    [--rsa-key FILE] [--state FILE]\n"
                "                    [--encrypt-responses off|on|like-request] [--verbose]\n"
-               "                    [--assets FOLDER]\n"
+               "                    [--content DIR] [--assets FOLDER]\n"
                "  --port 0 (the default) picks a free port.\n"
+               "  --content DIR the content set (default: share/velmo beside the program).\n"
                "  --verbose also prints headers and bodies, keys included; the bodies of the\n"
                "            personal and refund endpoints are left out.\n";
 }
@@ -41,8 +46,12 @@ int main(int argc, char** argv) {
   using Velmo::Server::GameServerOptions;
   using Velmo::Server::ResponseEncryption;
 
-  GameServerOptions options = GameServerOptions::Defaults();
+  // The options that name files start from the content folder's, once it
+  // is known; these are the ones the command line gave.
+  GameServerOptions options;
+  std::string certFile, keyFile, rsaKeyFile;
   std::string assetsFolder;
+  std::string contentFolder;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -54,7 +63,7 @@ int main(int argc, char** argv) {
       Usage();
       return 0;
     } else if (arg == "--port" || arg == "--cert" || arg == "--key" || arg == "--rsa-key" || arg == "--state" ||
-               arg == "--encrypt-responses" || arg == "--assets") {
+               arg == "--encrypt-responses" || arg == "--assets" || arg == "--content") {
       const char* v = value();
       if (v == nullptr) {
         std::cerr << "velmo-server: " << arg << " needs a value\n";
@@ -64,11 +73,12 @@ int main(int argc, char** argv) {
         std::cerr << "velmo-server: bad port " << v << "\n";
         return 2;
       }
-      if (arg == "--cert") options.certFile = v;
-      if (arg == "--key") options.keyFile = v;
-      if (arg == "--rsa-key") options.rsaKeyFile = v;
+      if (arg == "--cert") certFile = v;
+      if (arg == "--key") keyFile = v;
+      if (arg == "--rsa-key") rsaKeyFile = v;
       if (arg == "--state") options.stateFile = v;
       if (arg == "--assets") assetsFolder = v;
+      if (arg == "--content") contentFolder = v;
       if (arg == "--encrypt-responses") {
         const std::string_view mode = v;
         if (mode == "off")
@@ -88,6 +98,25 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  const bool contentGiven = !contentFolder.empty();
+  if (!contentGiven) contentFolder = Velmo::Server::ContentFolderBesideProgram();
+  if (const std::string problem = Velmo::Server::CheckContentFolder(contentFolder); !problem.empty()) {
+    std::cerr << "velmo-server: " << problem << "\n";
+    return contentGiven ? 2 : 1;
+  }
+  Velmo::Server::SetFixturesDir(contentFolder + "/server");
+  {
+    GameServerOptions defaults = GameServerOptions::Defaults();
+    defaults.port = options.port;
+    defaults.https = options.https;
+    defaults.verbose = options.verbose;
+    defaults.stateFile = options.stateFile;
+    defaults.responseEncryption = options.responseEncryption;
+    if (!certFile.empty()) defaults.certFile = certFile;
+    if (!keyFile.empty()) defaults.keyFile = keyFile;
+    if (!rsaKeyFile.empty()) defaults.rsaKeyFile = rsaKeyFile;
+    options = std::move(defaults);
+  }
   options.console = [](std::string_view line) { std::cerr << line << std::endl; };
 
   // The signals are blocked before any thread starts so that only sigwait
@@ -106,22 +135,23 @@ int main(int argc, char** argv) {
   }
   std::cout << server.Port() << " " << server.BaseUrl() << std::endl;
 
-  std::unique_ptr<Velmo::Server::AssetStore> assets;
-  if (!assetsFolder.empty()) {
-    auto assetOptions = Velmo::Server::AssetStoreOptions::Defaults(assetsFolder);
-    assetOptions.https = options.https;
-    assets = std::make_unique<Velmo::Server::AssetStore>(assetOptions);
-    if (!assets->Start(&error)) {
-      std::cerr << "velmo-server: " << error << "\n";
-      server.Stop();
-      return 1;
-    }
-    std::cout << "assets " << assets->Port() << " " << assets->Origin() << std::endl;
+  const bool contentStore = assetsFolder.empty();
+  auto assetOptions =
+      Velmo::Server::AssetStoreOptions::Defaults(contentStore ? contentFolder + "/store" : assetsFolder);
+  assetOptions.https = options.https;
+  auto assets = std::make_unique<Velmo::Server::AssetStore>(assetOptions);
+  if (!assets->Start(&error) ||
+      (contentStore && !Velmo::Server::ServeContentSettings(*assets, contentFolder, server.Origin(), error))) {
+    std::cerr << "velmo-server: " << error << "\n";
+    assets->Stop();
+    server.Stop();
+    return 1;
   }
+  std::cout << "assets " << assets->Port() << " " << assets->Origin() << std::endl;
 
   int received = 0;
   sigwait(&signals, &received);
-  if (assets) assets->Stop();
+  assets->Stop();
   server.Stop();
   return 0;
 }

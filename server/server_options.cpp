@@ -4,7 +4,18 @@
 
 namespace Velmo::Server {
 
-std::string FixturesDir() { return VELMO_SERVER_FIXTURES_DIR; }
+namespace {
+
+std::string& FixturesFolder() {
+  static std::string folder = VELMO_SERVER_FIXTURES_DIR;
+  return folder;
+}
+
+}  // namespace
+
+std::string FixturesDir() { return FixturesFolder(); }
+
+void SetFixturesDir(std::string folder) { FixturesFolder() = std::move(folder); }
 
 GameServerOptions GameServerOptions::Defaults() {
   GameServerOptions options;

@@ -19,8 +19,12 @@ enum class ResponseEncryption {
 using ServerClock = std::function<std::chrono::system_clock::time_point()>;
 using ConsoleSink = std::function<void(std::string_view line)>;
 
-// The folder of the test certificates and keys kept with the server sources.
+// The folder of the test certificates, keys and fixtures: the one kept with
+// the server sources, unless a program that runs from a content folder
+// points it at that folder's "server" part (SetFixturesDir) before it makes
+// any options.
 std::string FixturesDir();
+void SetFixturesDir(std::string folder);
 
 struct GameServerOptions {
   std::string host = "127.0.0.1";

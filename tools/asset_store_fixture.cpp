@@ -52,7 +52,9 @@ struct Stored {
 };
 
 bool BuildBundleBytes(const FixtureBundle& bundle, const AssetStoreFixture& fixture, Stored& out, std::string& error) {
-  if (bundle.bundleType == "raw") {
+  // A raw file is stored as given; a raw file made of assets (a movie) is
+  // a head-scrambled bundle of them, which its reader unscrambles itself.
+  if (bundle.bundleType == "raw" && bundle.assets.empty()) {
     out.bytes = bundle.rawBytes;
     return true;
   }

@@ -34,8 +34,8 @@ struct FixtureBundle {
   std::string name;                        // without the variant
   std::string variant;                     // "" or a language variant such as "jp"
   std::string bundleType = "assetBundle";  // "assetBundle", "master" or "raw"
-  std::vector<FixtureAsset> assets;        // bundles
-  std::vector<std::uint8_t> rawBytes;      // raw files
+  std::vector<FixtureAsset> assets;        // bundles, and raw files made of a bundle (movies)
+  std::vector<std::uint8_t> rawBytes;      // raw files without assets
   std::vector<std::string> dependencies;   // direct ones, by full name, any group
 
   // The catalog name: name, or name "." variant.

@@ -2,12 +2,11 @@
 // bundles: load a list of bundles (each distinct name once) and hand back
 // each bundle's main layout, once, after the last has loaded, or report
 // one error; and keep those bundles loaded across page changes. Whoever
-// starts the app installs the loader (PopupFactory::SetLoader). No loader
-// over the asset facade exists yet, as the popup bundles are not built:
-// the terminal front end and the tests install loaders that read layout
-// files, FolderBundleLayoutLoader among them (a folder laid out by bundle
-// name). A loader that never answers is cut off by the bound of
-// PopupManager::Initialize.
+// starts the app installs the loader (PopupFactory::SetLoader): the app's
+// start-up installs AppDownload::BundlePopupLoader, over the asset facade;
+// tests install loaders that read layout files, FolderBundleLayoutLoader
+// among them (a folder laid out by bundle name). A loader that never
+// answers is cut off by the bound of PopupManager::Initialize.
 #pragma once
 
 #include <filesystem>

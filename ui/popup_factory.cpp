@@ -178,15 +178,18 @@ void PopupFactory::Initialize() {
 
 void PopupFactory::OnLoaded(const BundleLayoutLoader::Layouts& layouts) {
   const auto& entries = Entries();
+  // A popup whose class is not built yet comes as a least layout without
+  // it: one line names them all.
+  std::string without;
   for (const auto& [bundle, layout] : layouts) {
     for (const Entry& e : entries) {
       if (e.bundleName() != bundle) continue;
-      if (!_templates.Store(e.name, layout, e.className))
-        Engine::Console::Warning("popup bundle " + bundle + " does not hold a " + e.className);
+      if (!_templates.Store(e.name, layout, e.className)) without += (without.empty() ? "" : ", ") + bundle;
       break;
     }
     if (const auto& loader = Loader()) loader->KeepLoaded(bundle);
   }
+  if (!without.empty()) Engine::Console::Warning("popup bundles without their popup's class: " + without);
   _lastError.clear();
   _failed = false;
   _isReady = true;

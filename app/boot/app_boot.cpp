@@ -1,6 +1,7 @@
 #include "app/boot/app_boot.h"
 
 #include "app/api/appli_api_manager.h"
+#include "app/download/bundle_popup_loader.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
 #include "assets/settings/settings_file.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/layout_files.h"
 #include "framework/game/velmo_save_data.h"
 #include "ui/indicator_manager.h"
+#include "ui/popup_factory.h"
 #include "ui/popup_manager.h"
 #include "ui/ui_kit.h"
 
@@ -33,6 +35,8 @@ bool AppBoot::Start(const AppBootOptions& options) {
   AppliAPIManager::Initialize();
 
   UI::InstallUIKit();
+  // The bundle popups come from the asset store through the facade.
+  UI::PopupFactory::SetLoader(std::make_shared<AppDownload::BundlePopupLoader>());
   if (!options.layoutFolder.empty()) Engine::LayoutFiles::RegisterFolder(options.layoutFolder);
   UI::PopupManager::instance().InitializeLocal();
   UI::IndicatorManager::instance();

@@ -8,7 +8,8 @@
 //      file's (the login reads nothing else of it);
 //   4. the API client (AppliAPIManager::Initialize: the web connectors and
 //      one exchange at a time);
-//   5. the popup kit with its built-in popups and the indicator, and the
+//   5. the popup kit with its built-in popups and the indicator, the
+//      loader of its bundle popups over the asset facade, and the
 //      navigator with the transition framework under it.
 // Runs inside the app's runtime, once; afterwards the title page (or the
 // registration) may start the login.

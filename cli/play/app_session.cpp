@@ -1,6 +1,7 @@
 #include "cli/play/app_session.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <utility>
 
@@ -18,11 +19,9 @@
 #include "assets/masterdata_package_loader.h"
 #include "assets/settings/settings_file.h"
 #include "cli/play/local_services.h"
-#include "cli/stand_in_popup_bundles.h"
 #include "engine/core/console.h"
 #include "engine/core/runtime.h"
 #include "engine/net/http_client.h"
-#include "engine/ui/layout_files.h"
 #include "engine/ui/ui_driver.h"
 #include "framework/config/game_config.h"
 #include "framework/game/velmo_save_data.h"
@@ -229,7 +228,7 @@ AppSession::~AppSession() { Shutdown(); }
 
 bool AppSession::Start(std::string& error) {
   services_ = std::make_unique<LocalServices>();
-  if (!services_->Start(options_.dataDir, error)) return false;
+  if (!services_->Start(options_.dataDir, options_.contentDir, error)) return false;
 
   Game::GameConfigValues config = Game::GameConfig::Get();
   config.ServerPublicKeyXml = services_->server().PublicKeyXml();
@@ -246,10 +245,9 @@ bool AppSession::Start(std::string& error) {
 
   App::AppBootOptions boot;
   boot.apiServerUrl = services_->server().BaseUrl();
-  boot.layoutFolder = Engine::LayoutFiles::SourceFolder() / "resources";
+  boot.layoutFolder = std::filesystem::path(options_.contentDir) / "resources";
   App::AppBoot::Start(boot);
   AppDownload::DownloadController::RegisterLayoutType();
-  UI::PopupFactory::SetLoader(std::make_shared<StandInPopupBundles>(Engine::LayoutFiles::SourceFolder() / "bundles"));
   MasterData::InstallMasterDataPackage();
 
   auto* watcher = Engine::GameObject::Create("PlaySession")->AddComponent<PageWatcher>();

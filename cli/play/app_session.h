@@ -22,7 +22,8 @@ namespace Velmo::Cli::Play {
 class LocalServices;
 
 struct AppSessionOptions {
-  std::string dataDir;  // the app's folders are set up by the caller; the store goes below
+  std::string dataDir;     // the app's folders are set up by the caller; the players go below
+  std::string contentDir;  // the share folder: built-in layouts, store tree, server files
   std::string nickName = "Velmo";
 };
 

@@ -1,17 +1,15 @@
 // The servers a play session talks to, both on 127.0.0.1 inside this
-// process: the local game server, and an asset store whose tree is written
-// into the data folder at start-up from fixed contents (the master package
-// with the shipped texts and a music table, the page bundles of the
-// repository's layouts/bundles folder, a common bundle, the opening movie,
-// one music track and the settings file), so a run in a new data folder
-// begins from a fresh install and fetches the same files and bytes. The
-// game server keeps its players in the data folder as well.
+// process, run from the share folder: the local game server, with its
+// certificates, keys and fixtures from the folder's "server" part and its
+// players kept in the data folder (so a run with --data of a folder used
+// before logs in with the stored account), and the asset store serving the
+// folder's store tree, whose settings file names the two servers. A run in
+// a new data folder begins as a fresh install and fetches the same files
+// and bytes every time.
 #pragma once
 
 #include <memory>
 #include <string>
-
-#include "tools/asset_store_fixture.h"
 
 namespace Velmo::Server {
 class AssetStore;
@@ -27,23 +25,19 @@ class LocalServices {
   LocalServices(const LocalServices&) = delete;
   LocalServices& operator=(const LocalServices&) = delete;
 
-  // False with `error` set when a server did not start or the store tree
-  // could not be written below `dataDir`.
-  bool Start(const std::string& dataDir, std::string& error);
+  // False with `error` set when a server did not start or the content
+  // folder lacks what they serve.
+  bool Start(const std::string& dataDir, const std::string& contentDir, std::string& error);
   void Stop();
 
   Server::GameServer& server() const { return *server_; }
   Server::AssetStore& store() const { return *store_; }
-  const std::string& resourceVersion() const { return written_.resourceVersion; }
+  // The resource version of the content's store tree.
+  std::string resourceVersion() const;
 
  private:
   std::unique_ptr<Server::GameServer> server_;
   std::unique_ptr<Server::AssetStore> store_;
-  Tools::WrittenAssetStore written_;
 };
-
-// The store contents; `settingsJson` becomes the settings file of this
-// app version.
-Tools::AssetStoreFixture FirstRunStore(const std::string& settingsJson);
 
 }  // namespace Velmo::Cli::Play

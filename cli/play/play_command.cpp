@@ -11,6 +11,7 @@
 #include "cli/play/play_loop.h"
 #include "engine/io/app_folders.h"
 #include "engine/io/file_system.h"
+#include "server/content_folder.h"
 
 namespace Velmo::Cli::Play {
 
@@ -27,6 +28,7 @@ constexpr Option kOptions[] = {
     {"--data", "DIR", "keep the app's folders in DIR (default: a fresh temporary folder)"},
     {"--name", "NICK", "the new player's nickname (default: Velmo)"},
     {"--time-limit", "SECONDS", "how long a step may run before the UI counts as stuck (default: 60)"},
+    {"--content", "DIR", "the content set to run with (default: share/velmo beside the program)"},
     {"--help", nullptr, "show this text"},
 };
 
@@ -87,10 +89,18 @@ int RunPlayCommand(const std::vector<std::string>& args, std::istream& in, std::
     if (name == "--script") script = value;
     if (name == "--data") dataDir = value;
     if (name == "--name") session.nickName = value;
+    if (name == "--content") session.contentDir = value;
     if (name == "--time-limit" && !ParseSeconds(value, play.settle.timeLimitSeconds)) {
       err << "velmo play: --time-limit takes a number of seconds, not " << value << "\n";
       return 2;
     }
+  }
+
+  const bool contentGiven = !session.contentDir.empty();
+  if (!contentGiven) session.contentDir = Server::ContentFolderBesideProgram();
+  if (const std::string problem = Server::CheckContentFolder(session.contentDir); !problem.empty()) {
+    err << "velmo play: " << problem << "\n";
+    return contentGiven ? 2 : 1;
   }
 
   std::istringstream scripted;

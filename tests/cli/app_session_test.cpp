@@ -10,10 +10,12 @@
 #include <regex>
 #include <sstream>
 
+#include "assets/cache/catalog_list_reader.h"
 #include "cli/play/app_session.h"
 #include "cli/play/play_loop.h"
 #include "engine/core/resources.h"
 #include "engine/io/app_folders.h"
+#include "engine/io/file_system.h"
 #include "engine/ui/ui_driver.h"
 #include "framework/config/game_config.h"
 #include "framework/game/game_date_time.h"
@@ -22,6 +24,8 @@
 #include "masterdata/message_services.h"
 #include "net/networking_config.h"
 #include "tests/engine/io/temp_folder.h"
+#include "tools/content_store.h"
+#include "ui/popup_manager.h"
 #include "ui/ui_settings.h"
 
 namespace {
@@ -54,23 +58,53 @@ class AppSessionTest : public ::testing::Test {
     Engine::AppFolders::Reset();
   }
 
-  // One run of the script: a fresh install, or one that keeps `folder`.
-  std::string Run(const std::string& script, int* status, const std::string& folder = "") {
+  // One run of the script: a fresh install, or one that keeps `folder`,
+  // from the built share folder or another content folder. `popupsReady`
+  // hears whether the bundle popups were ready when the script ended.
+  std::string Run(const std::string& script, int* status, const std::string& folder = "",
+                  const std::string& content = VELMO_SHARE_DIR, bool* popupsReady = nullptr) {
     Testing::TempFolder dir;
     const std::string data = folder.empty() ? dir.path() : folder;
     ResetClientState();
     Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(data + "/app"));
     Cli::Play::AppSessionOptions options;
     options.dataDir = data;
+    options.contentDir = content;
     std::istringstream in(script);
     std::ostringstream out;
     {
       Cli::Play::AppSession session(options);
       *status = Cli::Play::RunPlay(session, in, out, Cli::Play::PlayOptions{});
+      if (popupsReady) *popupsReady = UI::PopupManager::exists() && UI::PopupManager::instance().IsReady();
     }
     return out.str();
   }
 };
+
+// A copy of the built share folder whose store lacks one bundle of the
+// initial group: its catalog row and its file are gone.
+std::string ContentWithout(const std::string& bundle, const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  fs::copy(VELMO_SHARE_DIR, folder, fs::copy_options::recursive);
+  const fs::path group =
+      folder / "store" / "resources" / std::string(Tools::kContentResourceVersion) / "Android" / "initial";
+  const std::string list = Networking::AssetBundle::AssetBundleUtil::CreateAssetBundleCatalogFileHash("initial");
+  auto bytes = Engine::FileSystem::ReadAll((group / list).string());
+  if (!bytes) return {};
+  auto catalog = Networking::AssetBundle::ReadCatalogList(std::move(*bytes), list).container;
+  if (!catalog) return {};
+  std::vector<Networking::DownloadAsset::DTOAssetBundle> rows;
+  for (const auto& row : catalog->dataList()) {
+    if (row.name == bundle)
+      fs::remove(group / row.hash);
+    else
+      rows.push_back(row);
+  }
+  if (rows.size() + 1 != catalog->dataList().size()) return {};
+  const std::vector<std::uint8_t> written = Networking::AssetBundle::WriteCatalogList(rows, list);
+  if (!Engine::FileSystem::WriteAtomic((group / list).string(), written)) return {};
+  return folder.string();
+}
 
 TEST_F(AppSessionTest, TheFirstRunScriptEndsOnTheHomePageTheSameWayTwice) {
   const std::string script = ReadWhole(VELMO_FIRST_RUN_SCRIPT);
@@ -90,12 +124,11 @@ TEST_F(AppSessionTest, TheFirstRunScriptEndsOnTheHomePageTheSameWayTwice) {
   EXPECT_NE(first.find("[2] PopupManager/DownloadConfirmationPopup/PopupBody/ButtonRoot/Positive"), std::string::npos);
   // Accepting passes the download page, whose files and bytes end whole,
   // and the login after it opens the home page.
-  // (The byte count follows the shipped message table, which the master
-  // package carries.)
+  // (The counts follow the content set's store tree.)
   const std::regex arrival(
       "tap PopupManager/DownloadConfirmationPopup/PopupBody/ButtonRoot/Positive\n"
       "passed page download/index\n"
-      "download: 5/5 files, ([0-9]+)/\\1 bytes \\(100%\\)\n== page mypage ==\npopups: none\n");
+      "download: ([0-9]+)/\\1 files, ([0-9]+)/\\2 bytes \\(100%\\)\n== page mypage ==\npopups: none\n");
   EXPECT_TRUE(std::regex_search(first, arrival)) << first;
   EXPECT_NE(first.find("AppliSceneManager/MainContent/Title  text \"My page\""), std::string::npos) << first;
   EXPECT_EQ(first.find("note: "), std::string::npos) << first;
@@ -136,6 +169,35 @@ TEST_F(AppSessionTest, AnAccountTheServerDoesNotKnowEndsAtTheErrorPopupWithANote
   EXPECT_NE(transcript.find("\nnote: the client shows an error: "), std::string::npos) << transcript;
   EXPECT_NE(transcript.find("[1] PopupManager/MessageSmallPopup/PopupBody/ButtonRoot/Positive"), std::string::npos)
       << "the error popup's way back is the one thing to tap";
+}
+
+TEST_F(AppSessionTest, APopupBundleTheStoreLacksKeepsThePopupsNotReadyAndTheLoginEndsInTheErrorPolicy) {
+  Testing::TempFolder dir;
+  const std::string content = ContentWithout("initial/popup/card/carddetailpopup", dir.path() + "/share");
+  ASSERT_FALSE(content.empty());
+  int status = -1;
+  bool ready = true;
+  const std::string script = ReadWhole(VELMO_FIRST_RUN_SCRIPT);
+  std::string transcript = Run(script, &status, "", content, &ready);
+  EXPECT_FALSE(ready) << transcript;
+  // The download passes; the login's wait for the popups then ends in the
+  // error popup on the download page instead of the home page.
+  EXPECT_NE(transcript.find("download: 114/114 files"), std::string::npos) << transcript;
+  EXPECT_EQ(transcript.find("== page mypage =="), std::string::npos) << transcript;
+  const std::string last = transcript.substr(transcript.rfind("== page "));
+  EXPECT_EQ(last.rfind("== page download/index ==\n", 0), 0u) << transcript;
+  EXPECT_NE(last.find("\nnote: the client shows an error: "), std::string::npos) << transcript;
+  // Its way back to the title is there to tap, and leads there.
+  const std::regex back("\\[1\\] (PopupManager/MessageSmallPopup(#[0-9]+)?/PopupBody/ButtonRoot/Negative) ");
+  std::smatch button;
+  ASSERT_TRUE(std::regex_search(last, button, back)) << last;
+  transcript = Run(script + button[1].str() + "\n", &status, "", content, &ready);
+  EXPECT_EQ(status, 0) << transcript;
+  EXPECT_EQ(transcript.substr(transcript.rfind("== page ")).rfind("== page title ==\npopups: none\n", 0), 0u)
+      << transcript;
+  // The same content whole makes them ready.
+  Run(script, &status, "", VELMO_SHARE_DIR, &ready);
+  EXPECT_TRUE(ready);
 }
 
 }  // namespace

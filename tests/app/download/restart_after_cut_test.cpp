@@ -5,7 +5,8 @@
 // when it is in). The next start asks again, fetches what is missing and
 // the download page goes on to the home page, however little was left.
 // The app runs as the terminal front end starts it, against the local
-// game server and asset store it keeps in the data folder.
+// game server (its players kept in the data folder) and the asset store of
+// the built content set.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -63,6 +64,7 @@ class RestartAfterCut : public ::testing::Test {
     Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(folder + "/app"));
     Cli::Play::AppSessionOptions options;
     options.dataDir = folder;
+    options.contentDir = VELMO_SHARE_DIR;
     std::istringstream in(script);
     std::ostringstream out;
     {
@@ -121,9 +123,9 @@ TEST_F(RestartAfterCut, TheDownloadPageGoesOnWhenTheLastFileIsIn) {
   };
   const Case cases[] = {
       {"only the music was still coming", {}, {"partial/audio/bgm/title"}, "download: 1/1 files"},
-      {"a page bundle was still coming", {"initial/page/common"}, {}, "download: 1/1 files"},
+      {"a page bundle was still coming", {"initial/page/mypage/index"}, {}, "download: 1/1 files"},
       {"the batch was cut before its entries were written",
-       {"initial/master", "initial/page/common", "initial/page/mypage/index"},
+       {"initial/master", "initial/popup/common/inputpopup", "initial/page/mypage/index"},
        {"partial/audio/bgm/title"},
        "download: 4/4 files"},
   };

@@ -1,0 +1,151 @@
+// The asset-store tree of the built share folder holds what the game
+// downloads: the master package with every table of the content set, a
+// bundle per page layout, the 111 popup bundles (each one layout that reads,
+// carrying the popup's class wherever that class is built), the opening
+// movie as a raw file of a scrambled bundle of its clip, the music of the
+// music table in the partial group, and a settings file that names both
+// servers once their addresses are filled in.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/download/appli_download_asset_manager.h"
+#include "assets/cache/catalog_list_reader.h"
+#include "assets/settings/settings_file.h"
+#include "engine/core/device.h"
+#include "engine/io/asset_bundle.h"
+#include "engine/io/file_system.h"
+#include "engine/ui/component_registry.h"
+#include "engine/ui/layout_reader.h"
+#include "framework/config/game_config.h"
+#include "framework/util/crypto_util.h"
+#include "masterdata/catalogue/misc_accessors.h"
+#include "server/content_folder.h"
+#include "tests/content/content_test_support.h"
+#include "tools/content_store.h"
+#include "tools/layout_pack.h"
+#include "ui/popup_factory.h"
+
+namespace {
+
+using namespace Velmo;
+using namespace Velmo::Testing;
+namespace DA = Networking::DownloadAsset;
+namespace fs = std::filesystem;
+
+class ContentStoreTest : public ContentTablesTest {
+ protected:
+  fs::path GroupFolder(std::string_view group) const {
+    return ShareFolder() / "store" / "resources" / std::string(Tools::kContentResourceVersion) / "Android" /
+           std::string(group);
+  }
+
+  std::shared_ptr<DA::DTOAssetBundleContainer> Catalog(std::string_view group) const {
+    const std::string name = Networking::AssetBundle::AssetBundleUtil::CreateAssetBundleCatalogFileHash(group);
+    auto bytes = Engine::FileSystem::ReadAll((GroupFolder(group) / name).string());
+    if (!bytes) return nullptr;
+    return Networking::AssetBundle::ReadCatalogList(std::move(*bytes), name).container;
+  }
+
+  // The bundle of that catalog row, unscrambled and loaded.
+  std::shared_ptr<Engine::AssetBundle> Bundle(std::string_view group, const DA::DTOAssetBundle& row) const {
+    auto bytes = Engine::FileSystem::ReadAll((GroupFolder(group) / row.hash).string());
+    if (!bytes) return nullptr;
+    Util::CryptoUtil::Xor(*bytes, Game::GameConfig::XorKey(), Game::GameConfig::XorLengthMax());
+    auto bundle = Engine::AssetBundle::LoadFromMemory(std::move(*bytes));
+    return bundle ? *bundle : nullptr;
+  }
+};
+
+const DA::DTOAssetBundle* Row(const DA::DTOAssetBundleContainer& catalog, std::string_view name) {
+  return catalog.Item(std::string(name));
+}
+
+TEST_F(ContentStoreTest, TheInitialGroupHoldsTheMasterPackageThePagesAndEveryPopup) {
+  Tools::LayoutPack::RegisterLayoutTypes();
+  auto catalog = Catalog("initial");
+  ASSERT_TRUE(catalog);
+
+  const DA::DTOAssetBundle* master = Row(*catalog, "initial/master");
+  ASSERT_TRUE(master);
+  auto package = Bundle("initial", *master);
+  ASSERT_TRUE(package);
+  std::size_t tables = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(ContentMaster())) tables += entry.is_regular_file();
+  EXPECT_EQ(package->GetAllAssetNames().size(), tables);
+  EXPECT_TRUE(package->LoadAsset<Engine::TextAsset>("Assets/AssetBundle/initial/master/card.csv"));
+
+  for (const char* page : {"initial/page/mypage/index", "initial/page/download/index"}) {
+    const DA::DTOAssetBundle* row = Row(*catalog, page);
+    ASSERT_TRUE(row) << page;
+    auto bundle = Bundle("initial", *row);
+    ASSERT_TRUE(bundle) << page;
+    EXPECT_TRUE(bundle->LoadAsset<Engine::TextAsset>("MainContent")) << page;
+  }
+
+  for (const UI::PopupFactory::Entry& entry : UI::PopupFactory::Entries()) {
+    const std::string name = entry.bundleName();
+    SCOPED_TRACE(name);
+    const DA::DTOAssetBundle* row = Row(*catalog, name);
+    ASSERT_TRUE(row);
+    auto bundle = Bundle("initial", *row);
+    ASSERT_TRUE(bundle);
+    ASSERT_EQ(bundle->GetAllAssetNames(), std::vector<std::string>{entry.name});
+    auto text = bundle->LoadAsset<Engine::TextAsset>(entry.name);
+    ASSERT_TRUE(text);
+    Engine::LayoutReadResult layout = Engine::LayoutReader::Read(text->text());
+    ASSERT_TRUE(layout) << layout.error;
+    EXPECT_EQ(layout.root->name(), entry.name);
+    EXPECT_TRUE(layout.root->Find("PopupBody"));
+    if (Engine::ComponentRegistry::Has(entry.className)) {
+      EXPECT_NE(text->text().find(std::string("\"") + entry.className + "\""), std::string_view::npos);
+    }
+  }
+}
+
+TEST_F(ContentStoreTest, TheMovieIsAScrambledBundleOfItsClipAndEveryMusicTrackIsInThePartialGroup) {
+  auto initial = Catalog("initial");
+  ASSERT_TRUE(initial);
+  const DA::DTOAssetBundle* movie = Row(*initial, "raw/movie/opening");
+  ASSERT_TRUE(movie);
+  EXPECT_TRUE(movie->IsRaw());
+  auto clip = Bundle("initial", *movie);
+  ASSERT_TRUE(clip);
+  auto bytes = clip->LoadAsset<Engine::BytesAsset>("opening");
+  ASSERT_TRUE(bytes);
+  EXPECT_GT(bytes->bytes().size(), 1000u);
+
+  auto partial = Catalog("partial");
+  ASSERT_TRUE(partial);
+  const auto tracks = Game::MasterDataAccessor::music().All();
+  ASSERT_FALSE(tracks.empty());
+  for (const auto& track : tracks) {
+    const DA::DTOAssetBundle* row =
+        Row(*partial, std::string(AppDownload::AppliDownloadAssetManager::kBgmBundlePrefix) + track.name);
+    ASSERT_TRUE(row) << track.name;
+    auto bundle = Bundle("partial", *row);
+    ASSERT_TRUE(bundle) << track.name;
+    EXPECT_TRUE(bundle->LoadAsset<Engine::BytesAsset>(track.name)) << track.name;
+  }
+}
+
+TEST_F(ContentStoreTest, TheSettingsFileNamesBothServersOnceTheirAddressesAreFilledIn) {
+  std::ifstream in(ShareFolder() / "store" / "settings" / (Engine::Device::appVersion() + ".json"));
+  std::stringstream text;
+  text << in.rdbuf();
+  ASSERT_FALSE(text.str().empty());
+  DA::Url url;
+  std::string error;
+  ASSERT_TRUE(DA::ReadSettingsFile(
+      Server::FillSettingsFile(text.str(), "https://127.0.0.1:40001", "https://127.0.0.1:40002"), url, error))
+      << error;
+  EXPECT_EQ(url.apiServerUrl, "https://127.0.0.1:40001/api");
+  EXPECT_EQ(url.resourceUrl, "https://127.0.0.1:40002/resources");
+  // As it stands in the tree the file names no server: only the programs
+  // that start the servers can serve it.
+  EXPECT_FALSE(DA::ReadSettingsFile(text.str(), url, error));
+  EXPECT_EQ(Server::CheckContentFolder(ShareFolder().string()), "");
+}
+
+}  // namespace

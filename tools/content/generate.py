@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""Writes the content set of the game under content/ from the description in
+this folder: the master tables (content/master/<file key>.csv, with exactly
+the columns the client's records read), the settings file, the opening movie
+and the music track, and content/README.md listing what it wrote. The output
+is checked in; the build reads it and needs no Python.
+
+Usage: tools/content/generate.py [REPO_ROOT]   (default: two folders up)
+
+The description: cast.py (members, items, currencies), cards.py, lessons.py,
+works.py, stories.py, gachas.py (gachas and shop), home.py (login bonuses,
+presents, missions, constants), tutorial.py. book.py holds the registries
+they share (texts, rewards and reward groups).
+"""
+import csv
+import io
+import os
+import shutil
+import sys
+
+import book as bookmod
+import cards
+import cast
+import client_tables
+import gachas
+import home
+import lessons
+import media
+import stories
+import tutorial
+import works
+
+GENERATED_BY = "tools/content/generate.py"
+BUILT_IN = ("message", "constant")  # tables the app also carries built in (masterdata/resources/master)
+
+
+def read_csv(path):
+    with open(path, encoding="utf-8", newline="") as f:
+        return list(csv.DictReader(f))
+
+
+def describe(repo):
+    book = bookmod.Book()
+    # The built-in texts and constants come first, under their own ids; the
+    # content's rows add to them.
+    builtin = os.path.join(repo, "masterdata", "resources", "master")
+    texts = book.texts.setdefault("message", {})
+    for row in read_csv(os.path.join(builtin, "message.csv")):
+        texts[row["messageId"]] = (int(row["id"]), row["message"], row["messageKo"])
+    for row in read_csv(os.path.join(builtin, "constant.csv")):
+        book.add("constant", id=int(row["id"]), name=row["name"], value=row["value"])
+    cast.add_members(book)
+    cast.add_holdings(book)
+    cards.add_cards(book)
+    lessons.add_lessons(book)
+    works.add_works(book)
+    stories.add_stories(book)
+    gachas.add_gachas(book)
+    gachas.add_shop(book)
+    home.add_home(book)
+    tutorial.add_tutorial(book)
+    for table, names in book.texts.items():
+        rows = sorted(names.items(), key=lambda item: item[1][0])
+        book.tables[table] = [dict(id=i, messageId=name, message=ja, messageKo=ko) for name, (i, ja, ko) in rows]
+    book.tables["constant"].sort(key=lambda row: row["id"])
+    return book
+
+
+def table_of(key, tables):
+    if key in tables and not tables[key].numbered:
+        return tables[key]
+    prefix, _, index = key.rpartition("/")
+    if index.isdigit() and prefix in tables and tables[prefix].numbered:
+        return tables[prefix]
+    raise SystemExit("no table of the client reads " + key)
+
+
+def cell(value, kind, where):
+    if kind == "int":
+        if not isinstance(value, int) or isinstance(value, bool):
+            raise SystemExit(where + ": not an integer: %r" % (value,))
+        return str(value)
+    if kind == "float":
+        if not isinstance(value, (int, float)):
+            raise SystemExit(where + ": not a number: %r" % (value,))
+        return "%g" % value
+    if not isinstance(value, str):
+        raise SystemExit(where + ": not a text: %r" % (value,))
+    # The master dialect keeps no double quote and reads a carriage return
+    # as a line feed.
+    if '"' in value or "\r" in value:
+        raise SystemExit(where + ": a text holds a double quote or a carriage return")
+    return '"' + value + '"' if ("," in value or "\n" in value) else value
+
+
+def write_table(key, rows, table):
+    names = [name for name, _ in table.columns]
+    seen = set()
+    lines = [",".join(names)]
+    for row in rows:
+        unknown = set(row) - set(names)
+        if unknown:
+            raise SystemExit("%s: the client reads no column %s" % (key, ", ".join(sorted(unknown))))
+        if row["id"] in seen:
+            raise SystemExit("%s: id %s appears twice" % (key, row["id"]))
+        seen.add(row["id"])
+        defaults = {"int": 0, "float": 0, "text": ""}
+        lines.append(",".join(cell(row.get(name, defaults[kind]), kind, "%s id %s %s" % (key, row["id"], name))
+                              for name, kind in table.columns))
+    return "\n".join(lines) + "\n"
+
+
+def main():
+    repo = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", ".."))
+    tables = client_tables.read_tables(repo)
+    book = describe(repo)
+    out = os.path.join(repo, "content")
+    master = os.path.join(out, "master")
+    if os.path.isdir(master):
+        shutil.rmtree(master)
+    written = []
+    for key in sorted(book.tables):
+        text = write_table(key, book.tables[key], table_of(key, tables))
+        path = os.path.join(master, key + ".csv")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8", newline="") as f:
+            f.write(text)
+        written.append((key, len(book.tables[key])))
+    media.write_media(out)
+    write_readme(out, written)
+    print("wrote %d tables, %d rows" % (len(written), sum(n for _, n in written)))
+
+
+def write_readme(out, written):
+    text = io.StringIO()
+    text.write("<!-- Written by %s; do not edit: change the description in tools/content/ and run it again. -->\n"
+               % GENERATED_BY)
+    text.write("# The content set\n\n")
+    text.write("Every file below this folder is written by `%s` from the description in\n" % GENERATED_BY)
+    text.write("tools/content/ (CSV and JSON files carry no comment line, so this list names them).\n")
+    text.write("The build turns them, with the layouts of layouts/, into the share folder\n")
+    text.write("(`<build>/share/velmo`, installed as `<prefix>/share/velmo`); see the README at the top.\n\n")
+    text.write("- `settings.json`: the settings file of the asset store; the programs put the addresses\n")
+    text.write("  of the servers they start in place of `{gameServer}` and `{assetStore}`.\n")
+    text.write("- `movie/opening.mp4`: the opening movie (a short placeholder clip; no movie is played).\n")
+    text.write("- `music/title.wav`: the one music track, of the partial group.\n")
+    text.write("- `master/<file key>.csv`: the master tables, %d files:\n\n" % len(written))
+    for key, rows in written:
+        text.write("  - `%s` (%d rows)\n" % (key, rows))
+    with open(os.path.join(out, "README.md"), "w", encoding="utf-8") as f:
+        f.write(text.getvalue())
+
+
+if __name__ == "__main__":
+    main()

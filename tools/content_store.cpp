@@ -1,0 +1,219 @@
+#include "tools/content_store.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <system_error>
+#include <vector>
+
+#include "app/download/appli_download_asset_manager.h"
+#include "app/navigation/appli_page_scene_loader.h"
+#include "engine/core/device.h"
+#include "engine/io/file_system.h"
+#include "engine/ui/component_registry.h"
+#include "engine/ui/layout_files.h"
+#include "engine/ui/layout_reader.h"
+#include "framework/config/game_config.h"
+#include "tools/layout_pack.h"
+#include "ui/popup_factory.h"
+
+namespace Velmo::Tools {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kMovieBundlePrefix = "raw/movie/";
+
+bool ReadBytes(const fs::path& file, std::vector<std::uint8_t>& out, std::string& error) {
+  auto read = Engine::FileSystem::ReadAll(file.string());
+  if (!read) {
+    error = "cannot read " + file.string() + ": " + read.message();
+    return false;
+  }
+  out = std::move(*read);
+  return true;
+}
+
+// Every regular file below `folder` with that extension, by its path
+// relative to the folder without the extension, sorted.
+std::vector<std::string> FilesBelow(const fs::path& folder, std::string_view extension, std::string& error) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) {
+    error = "no folder " + folder.string();
+    return names;
+  }
+  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file() || it->path().extension() != extension) continue;
+    fs::path relative = it->path().lexically_relative(folder);
+    relative.replace_extension();
+    names.push_back(relative.generic_string());
+  }
+  if (ec) error = "cannot list " + folder.string() + ": " + ec.message();
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool ReadLayout(const fs::path& file, std::vector<std::uint8_t>& bytes, std::string& error) {
+  if (!ReadBytes(file, bytes, error)) return false;
+  Engine::LayoutReadResult read =
+      Engine::LayoutReader::Read(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (!read) error = "layout " + file.string() + " does not read: " + read.error;
+  return static_cast<bool>(read);
+}
+
+FixtureBundle TextBundle(std::string name, std::string assetName, std::vector<std::uint8_t> text) {
+  FixtureBundle bundle;
+  bundle.name = std::move(name);
+  bundle.assets.push_back({std::move(assetName), Engine::AssetType::Text, std::move(text), ""});
+  return bundle;
+}
+
+bool AddMaster(const ContentSources& sources, FixtureGroup& initial, std::string& error) {
+  const fs::path folder = sources.content / "master";
+  std::map<std::string, std::string> tables;
+  for (const std::string& key : FilesBelow(folder, ".csv", error)) {
+    std::vector<std::uint8_t> bytes;
+    if (!ReadBytes(folder / (key + ".csv"), bytes, error)) return false;
+    tables.emplace(key, std::string(bytes.begin(), bytes.end()));
+  }
+  if (!error.empty()) return false;
+  if (tables.empty()) {
+    error = "no master table in " + folder.string();
+    return false;
+  }
+  initial.bundles.push_back(MasterBundle(tables));
+  return true;
+}
+
+// The page bundles (a page's "MainContent" layout as the text asset of the
+// bundle named by its folder) and the 111 popup bundles; any other bundle
+// layout is a mistake the build reports.
+bool AddLayoutBundles(const ContentSources& sources, FixtureGroup& initial, std::string& error) {
+  const fs::path folder = sources.layouts / "bundles";
+  const std::string page = Game::AppliPageSceneLoader::kPageTemplateName;
+  std::set<std::string> layouts;
+  for (const std::string& name : FilesBelow(folder, Engine::LayoutFiles::kExtension, error)) layouts.insert(name);
+  if (!error.empty()) return false;
+
+  for (const UI::PopupFactory::Entry& entry : UI::PopupFactory::Entries()) {
+    const std::string name = entry.bundleName();
+    std::vector<std::uint8_t> text;
+    if (layouts.erase(name) > 0) {
+      if (!ReadLayout(folder / (name + Engine::LayoutFiles::kExtension), text, error)) return false;
+    } else {
+      const std::string least = LeastPopupLayout(entry.name, entry.className);
+      text.assign(least.begin(), least.end());
+      if (Engine::LayoutReadResult read = Engine::LayoutReader::Read(least); !read) {
+        error = "the least layout of " + name + " does not read: " + read.error;
+        return false;
+      }
+    }
+    initial.bundles.push_back(TextBundle(name, entry.name, std::move(text)));
+  }
+  for (const std::string& name : layouts) {
+    const fs::path file = folder / (name + Engine::LayoutFiles::kExtension);
+    if (!name.starts_with("initial/page/") || fs::path(name).filename() != page) {
+      error = "layout " + file.string() + " is neither a page's " + page + " nor a popup of the popup factory";
+      return false;
+    }
+    std::vector<std::uint8_t> text;
+    if (!ReadLayout(file, text, error)) return false;
+    initial.bundles.push_back(TextBundle(fs::path(name).parent_path().generic_string(), page, std::move(text)));
+  }
+  return true;
+}
+
+// A movie is a raw file holding a head-scrambled bundle of its clip, which
+// the movie player unscrambles and opens; a music track is a bundle of the
+// partial group holding the track.
+bool AddMedia(const ContentSources& sources, FixtureGroup& initial, FixtureGroup& partial, std::string& error) {
+  for (const std::string& name : FilesBelow(sources.content / "movie", ".mp4", error)) {
+    FixtureBundle movie;
+    movie.name = std::string(kMovieBundlePrefix) + name;
+    movie.bundleType = "raw";
+    movie.assets.push_back({name, Engine::AssetType::Bytes, {}, ""});
+    if (!ReadBytes(sources.content / "movie" / (name + ".mp4"), movie.assets.back().bytes, error)) return false;
+    initial.bundles.push_back(std::move(movie));
+  }
+  for (const std::string& name : FilesBelow(sources.content / "music", ".wav", error)) {
+    FixtureBundle track;
+    track.name = std::string(AppDownload::AppliDownloadAssetManager::kBgmBundlePrefix) + name;
+    track.assets.push_back({name, Engine::AssetType::Bytes, {}, ""});
+    if (!ReadBytes(sources.content / "music" / (name + ".wav"), track.assets.back().bytes, error)) return false;
+    partial.bundles.push_back(std::move(track));
+  }
+  return error.empty();
+}
+
+bool CopyLayouts(const fs::path& from, const fs::path& to, std::string& error) {
+  for (const std::string& name : FilesBelow(from, Engine::LayoutFiles::kExtension, error)) {
+    const std::string file = name + Engine::LayoutFiles::kExtension;
+    std::vector<std::uint8_t> text;
+    if (!ReadLayout(from / file, text, error)) return false;
+    Engine::IoStatus folder = Engine::FileSystem::CreateDirectories((to / file).parent_path().string());
+    Engine::IoStatus written = folder ? Engine::FileSystem::WriteAtomic((to / file).string(), text) : folder;
+    if (!written) {
+      error = written.message();
+      return false;
+    }
+  }
+  return error.empty();
+}
+
+bool CopyTables(const fs::path& from, const fs::path& to, std::string& error) {
+  std::error_code ec;
+  fs::copy(from, to, fs::copy_options::recursive, ec);
+  if (ec) error = "cannot copy " + from.string() + " to " + to.string() + ": " + ec.message();
+  return !ec;
+}
+
+}  // namespace
+
+std::string LeastPopupLayout(std::string_view name, std::string_view className) {
+  std::string components;
+  if (Engine::ComponentRegistry::Has(className)) components = "{\"type\": \"" + std::string(className) + "\"}";
+  return "{\"name\": \"" + std::string(name) + "\", \"components\": [" + components +
+         "], \"children\": [{\"name\": \"PopupBody\"}]}\n";
+}
+
+bool ContentStoreFixture(const ContentSources& sources, AssetStoreFixture& out, std::string& error) {
+  LayoutPack::RegisterLayoutTypes();
+  out = AssetStoreFixture{};
+  out.resourceVersion = std::string(kContentResourceVersion);
+  out.xorKey = Game::GameConfig::XorKey();
+  out.xorLengthMax = Game::GameConfig::XorLengthMax();
+  std::vector<std::uint8_t> settings;
+  if (!ReadBytes(sources.content / "settings.json", settings, error)) return false;
+  out.settingsFiles.emplace_back(Engine::Device::appVersion(), std::string(settings.begin(), settings.end()));
+
+  FixtureGroup initial{"initial", {}};
+  FixtureGroup partial{"partial", {}};
+  if (!AddMaster(sources, initial, error) || !AddLayoutBundles(sources, initial, error) ||
+      !AddMedia(sources, initial, partial, error)) {
+    return false;
+  }
+  out.groups = {std::move(initial), std::move(partial)};
+  return true;
+}
+
+bool BuildShareFolder(const ContentSources& sources, const fs::path& out, std::string& error) {
+  AssetStoreFixture store;
+  if (!ContentStoreFixture(sources, store, error)) return false;
+  const fs::path next = fs::path(out.string() + ".new");
+  std::error_code ec;
+  fs::remove_all(next, ec);
+  WrittenAssetStore written;
+  if (!WriteAssetStore(store, (next / "store").string(), written, error) ||
+      !CopyTables(sources.content / "master", next / "master", error) ||
+      !CopyLayouts(sources.layouts / "resources", next / "resources", error)) {
+    return false;
+  }
+  fs::remove_all(out, ec);
+  fs::rename(next, out, ec);
+  if (ec) error = "cannot move " + next.string() + " to " + out.string() + ": " + ec.message();
+  return !ec;
+}
+
+}  // namespace Velmo::Tools
