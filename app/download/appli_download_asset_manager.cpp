@@ -7,6 +7,7 @@
 #include "app/download/download_app_services.h"
 #include "app/download/offline_download_list.h"
 #include "app/navigation/navigation_seams.h"
+#include "app/shell/enum_list.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "assets/cache/download_asset_file_util.h"
 #include "assets/download_asset_manager.h"
@@ -30,8 +31,6 @@ using DA::DownloadAssetManager;
 namespace {
 
 DA::AssetBundleManager& Bundles() { return DownloadAssetManager::assetBundleManager(); }
-
-std::string VariantFor(int language) { return language == 2 ? "kr" : "jp"; }
 
 bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
@@ -63,8 +62,11 @@ void AppliDownloadAssetManager::SettingAssetBundle(const std::string& resourceVe
   for (DA::AssetBundleController* group : Bundles().controllers()) group->SetResourceVersion(resourceVersion);
   // Voice bundles follow the voice language, every other bundle the UI one.
   const DownloadAppServices& services = DownloadAppServices::Current();
-  Bundles().SetVariant(VariantFor(services.uiLanguage()));
-  Bundles().SetOverrideVariant("initial/audio/voice", VariantFor(services.voiceLanguage()));
+  Bundles().SetVariant(
+      ::EnumList::LanguageExtend::GetVariant(static_cast<::EnumList::Language>(services.uiLanguage())));
+  Bundles().SetOverrideVariant(
+      "initial/audio/voice",
+      ::EnumList::LanguageExtend::GetVariant(static_cast<::EnumList::Language>(services.voiceLanguage())));
   _errorHandler = std::make_shared<AssetBundleEventHandler>([] { instance().AbandonDownloadTask(); });
   for (DA::AssetBundleController* group : Bundles().controllers()) group->AddEventHandler(_errorHandler.get());
   // The navigator re-arms the retry question when the last popup closes
