@@ -38,7 +38,6 @@ void SequencialDispString::Initialize(std::string_view txt, bool supportRichText
   originalText_ = std::string(txt);
   textForRender_.clear();
   // A new text starts its reveal from the first character.
-  nowDispSerif_.clear();
   dispPureTxtCount_ = 0;
   richTextTags_.clear();
   if (supportRichText) {
@@ -107,7 +106,10 @@ void SequencialDispString::IndexCharacters() {
     std::erase_if(richTextTags_, [](const RichText& r) { return r.startTagPos >= r.endTagPos; });
   }
 
-  // The tags before each character, in the order the reveal writes them.
+  // The revealed text grows by appending, before each character, the end
+  // tags of the spans that end there (innermost first) and the start tags
+  // of those that begin there: what it holds after k characters is the
+  // first revealedEnd_[k] bytes of one string, built here once.
   std::vector<size_t> byEnd(richTextTags_.size()), byStart(richTextTags_.size());
   std::iota(byEnd.begin(), byEnd.end(), size_t{0});
   std::iota(byStart.begin(), byStart.end(), size_t{0});
@@ -117,17 +119,18 @@ void SequencialDispString::IndexCharacters() {
   });
   std::stable_sort(byStart.begin(), byStart.end(),
                    [&](size_t a, size_t b) { return richTextTags_[a].startTagPos < richTextTags_[b].startTagPos; });
-  tagText_.clear();
-  tagsBefore_.assign(static_cast<size_t>(length) + 1, 0);
+  revealed_.clear();
+  revealedEnd_.assign(static_cast<size_t>(length) + 1, 0);
   size_t e = 0, s = 0;
   for (int c = 0; c < length; ++c) {
-    tagsBefore_[static_cast<size_t>(c)] = static_cast<uint32_t>(tagText_.size());
     for (; e < byEnd.size() && richTextTags_[byEnd[e]].endTagPos <= c; ++e)
-      if (richTextTags_[byEnd[e]].endTagPos == c) tagText_ += richTextTags_[byEnd[e]].endTag;
+      if (richTextTags_[byEnd[e]].endTagPos == c) revealed_ += richTextTags_[byEnd[e]].endTag;
     for (; s < byStart.size() && richTextTags_[byStart[s]].startTagPos <= c; ++s)
-      if (richTextTags_[byStart[s]].startTagPos == c) tagText_ += richTextTags_[byStart[s]].startTag;
+      if (richTextTags_[byStart[s]].startTagPos == c) revealed_ += richTextTags_[byStart[s]].startTag;
+    const auto i = static_cast<size_t>(c);
+    revealed_.append(pureText_, charStarts_[i], charStarts_[i + 1] - charStarts_[i]);
+    revealedEnd_[i + 1] = revealed_.size();
   }
-  tagsBefore_[static_cast<size_t>(length)] = static_cast<uint32_t>(tagText_.size());
 }
 
 void SequencialDispString::SetDispInterval(float dispInterval) {
@@ -139,7 +142,6 @@ void SequencialDispString::StartDisp() { StartDisp(FrameClock()); }
 
 void SequencialDispString::StartDisp(double now) {
   textForRender_.clear();
-  nowDispSerif_.clear();
   dispPureTxtCount_ = 0;
   timeLineStart_ = now;
   isSerifAnimation_ = true;
@@ -160,13 +162,8 @@ const std::string& SequencialDispString::Update(double now) {
   if (progress > 1) progress = 1;
   const int target = static_cast<int>(static_cast<float>(length) * progress);
   if (dispPureTxtCount_ < target) {
-    for (int c = dispPureTxtCount_; c < target; ++c) {
-      const auto i = static_cast<size_t>(c);
-      nowDispSerif_.append(tagText_, tagsBefore_[i], tagsBefore_[i + 1] - tagsBefore_[i]);
-      nowDispSerif_.append(pureText_, charStarts_[i], charStarts_[i + 1] - charStarts_[i]);
-    }
     dispPureTxtCount_ = target;
-    textForRender_ = nowDispSerif_;
+    textForRender_.assign(revealed_, 0, revealedEnd_[static_cast<size_t>(target)]);
     // Spans still open after the last character, innermost first.
     const int last = target - 1;
     for (auto it = richTextTags_.rbegin(); it != richTextTags_.rend(); ++it)

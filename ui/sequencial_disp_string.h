@@ -54,6 +54,10 @@ class SequencialDispString {
   const std::vector<RichText>& richTextTags() const { return richTextTags_; }
   int pureLength() const { return static_cast<int>(charStarts_.size()) - 1; }
   int dispPureTxtCount() const { return dispPureTxtCount_; }
+  // The revealed part without the closing tags of spans still open.
+  std::string_view nowDispSerif() const {
+    return std::string_view(revealed_).substr(0, revealedEnd_[static_cast<size_t>(dispPureTxtCount_)]);
+  }
   float timeUntilDisplay() const { return timeUntilDisplay_; }
 
  private:
@@ -63,7 +67,6 @@ class SequencialDispString {
   std::string originalText_;
   std::string pureText_;
   std::vector<RichText> richTextTags_;
-  std::string nowDispSerif_;
   int dispPureTxtCount_ = 0;
   float interval_ = kDefaultInterval;
   float timeUntilDisplay_ = kDefaultInterval;
@@ -73,10 +76,10 @@ class SequencialDispString {
 
   // Byte offset of each visible character in pureText_, and its end.
   std::vector<uint32_t> charStarts_{0};
-  // The tags written before each character: the end tags of the spans that
-  // end there (innermost first), then the start tags of those that begin.
-  std::vector<uint32_t> tagsBefore_;  // offset into tagText_ per character, and its end
-  std::string tagText_;
+  // The revealed text with every character shown, start tags and the end
+  // tags of closed spans in place, and its length after each character.
+  std::string revealed_;
+  std::vector<size_t> revealedEnd_{0};
 };
 
 }  // namespace Velmo::UI
