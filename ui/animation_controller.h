@@ -4,7 +4,8 @@
 // "AnimationEnd" at the end of a clip), cleared before it runs, so each
 // start reports its end at most once. A start requested before the
 // component first ran (its object still inactive) is replayed when it does,
-// with the page's speed factor applied.
+// with the page's speed factor applied. A start that can never end (no
+// animator, or one without that trigger or state) reports its end at once.
 #pragma once
 
 #include <functional>
@@ -49,12 +50,16 @@ class AnimationController : public Engine::ComponentBase<AnimationController>, p
  private:
   void Begin(Callback callback, bool isHide);
   void ApplySpeed();
+  bool Playable() const;
+  void EndUnplayable(const char* what);
 
   std::string _triggerName;
   std::string _stateName;
   float _defaultSpeed = 1.0f;
   float _timeScale = 1.0f;
   Engine::Handle<Engine::Animator> _animator;
+  bool ran_ = false;      // Start has run
+  bool pending_ = false;  // a start waits for its end
 };
 
 }  // namespace Velmo::UI

@@ -57,28 +57,27 @@ void SequencialDispString::BuildPureStringFromOriginal() {
     const size_t open = pureText_.find('<', position);
     if (open == std::string::npos) break;
     const size_t close = pureText_.find('>', open);
-    if (close != std::string::npos) {
-      const size_t startLength = close - open + 1;
-      std::string startTag = pureText_.substr(open, startLength);
-      const size_t nameEnd = startTag.find_first_of(" =", 1);
-      const std::string name = startTag.substr(1, (nameEnd == std::string::npos ? startTag.size() - 1 : nameEnd) - 1);
-      std::string endTag = "</" + name + ">";
-      const size_t endPos = pureText_.find(endTag, close + 1);
-      if (endPos != std::string::npos) {
-        pureText_.erase(endPos, endTag.size());
-        pureText_.erase(open, startLength);
-        const int start = static_cast<int>(open);
-        const int end = static_cast<int>(endPos - startLength);
-        for (RichText& earlier : richTextTags_) {
-          if (earlier.endTagPos > start) {
-            earlier.endTagPos -= static_cast<int>(startLength);
-            if (earlier.endTagPos > end) earlier.endTagPos -= static_cast<int>(endTag.size());
-          }
+    if (close == std::string::npos) break;  // no tag can close after here
+    const size_t startLength = close - open + 1;
+    std::string startTag = pureText_.substr(open, startLength);
+    const size_t nameEnd = startTag.find_first_of(" =", 1);
+    const std::string name = startTag.substr(1, (nameEnd == std::string::npos ? startTag.size() - 1 : nameEnd) - 1);
+    std::string endTag = "</" + name + ">";
+    const size_t endPos = pureText_.find(endTag, close + 1);
+    if (endPos != std::string::npos) {
+      pureText_.erase(endPos, endTag.size());
+      pureText_.erase(open, startLength);
+      const int start = static_cast<int>(open);
+      const int end = static_cast<int>(endPos - startLength);
+      for (RichText& earlier : richTextTags_) {
+        if (earlier.endTagPos > start) {
+          earlier.endTagPos -= static_cast<int>(startLength);
+          if (earlier.endTagPos > end) earlier.endTagPos -= static_cast<int>(endTag.size());
         }
-        richTextTags_.push_back({std::move(startTag), std::move(endTag), start, end});
-        position = open;  // the characters moved left: scan here again
-        continue;
       }
+      richTextTags_.push_back({std::move(startTag), std::move(endTag), start, end});
+      position = open;  // the characters moved left: scan here again
+      continue;
     }
     position = open + 1;
   }

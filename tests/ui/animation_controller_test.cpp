@@ -133,6 +133,38 @@ TEST(AnimationControllerTest, SoundEventsAreTakenByTheController) {
   EXPECT_FALSE(h.ConsoleContains("has no receiver"));
 }
 
+// A start that cannot reach an end event ends at once instead of leaving
+// its page waiting.
+TEST(AnimationControllerTest, AStartThatCannotPlayReportsItsEndAtOnce) {
+  Engine::Testing::FrameHarness h(kFrame);
+  GameObject* bare = GameObject::Create("bare");
+  bare->SetActive(false);
+  auto* lone = bare->AddComponent<AnimationController>();
+  int ends = 0;
+  lone->AnimationStart(
+      "show", [&] { ++ends; }, false);
+  h.Step(1);
+  EXPECT_EQ(ends, 1);
+  EXPECT_TRUE(h.ConsoleContains("animation of bare cannot play (no animator)"));
+
+  Rig r = MakeRig();
+  r.object->SetActive(true);
+  h.Step(1);
+  r.controller->AnimationStart(
+      "nope", [&] { ++ends; }, false);
+  EXPECT_EQ(ends, 2);
+  r.controller->PlayState(
+      "nope", [&] { ++ends; }, true);
+  EXPECT_EQ(ends, 3);
+  EXPECT_FALSE(r.object->activeSelf());
+
+  // Nothing started: a layout's hide flag alone hides nothing.
+  GameObject* idle = GameObject::Create("idle");
+  idle->AddComponent<AnimationController>()->isHideWhenAnimationEnd = true;
+  h.Step(1);
+  EXPECT_TRUE(idle->activeSelf());
+}
+
 TEST(AnimationControllerTest, ALayoutNamesTheAnimatorsControllerByPath) {
   Engine::Testing::FrameHarness h(kFrame);
   RegisterUIComponentTypes();
