@@ -4,6 +4,7 @@
 #include "engine/web/velmo_web_view.h"
 #include "framework/scene/scene_root.h"
 #include "masterdata/message_services.h"
+#include "ui/animation_types.h"
 #include "ui/button_base.h"
 #include "ui/indicator_manager.h"
 #include "ui/input_popup.h"
@@ -46,6 +47,7 @@ void RegisterUIComponentTypes() {
   if (done) return;
   done = true;
   Engine::RegisterEngineWidgetTypes();
+  RegisterAnimationComponentTypes();
   ComponentRegistry::Register<TextBase>("TextBase")
       .Field("fontSize", &TextBase::fontSize)
       .Field("colorType", &TextBase::colorType)

@@ -39,11 +39,18 @@ class Image : public ComponentBase<Image, Graphic> {
   std::string sprite;  // the sprite's name; empty shows a plain rectangle
 };
 
+// The part of a texture a raw image shows, in texture units (a repeating
+// texture scrolls by moving x and y past 1).
+struct UVRect {
+  float x = 0, y = 0, width = 1, height = 1;
+};
+
 // The texture is shared: whoever sets it keeps it as long as they like, and
 // the image releases its share when it goes.
 class RawImage : public ComponentBase<RawImage, Graphic> {
  public:
   std::shared_ptr<Texture2D> texture;
+  UVRect uvRect;
 };
 
 }  // namespace Velmo::Engine
