@@ -33,11 +33,10 @@
 #include "assets/download_asset_manager.h"
 #include "assets/masterdata_package_loader.h"
 #include "assets/settings/settings_file.h"
+#include "bench/app/exchange_replay.h"
 #include "bench/app/first_run_servers.h"
 #include "bench/support/ratio_reporter.h"
 #include "engine/core/testing/frame_harness.h"
-#include "engine/crypto/base64.h"
-#include "engine/crypto/hmac.h"
 #include "engine/io/app_folders.h"
 #include "engine/net/http_client.h"
 #include "engine/ui/layout_files.h"
@@ -86,33 +85,6 @@ double PeakResidentMiB() {
     if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
   }
   return 0;
-}
-
-std::string LowerName(const std::string& header) {
-  std::string name = header.substr(0, header.find(':'));
-  for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return name;
-}
-
-// What of a logged request the baseline sends again: the game's own
-// headers and the body's type; the transport's headers curl makes itself.
-bool IsReplayed(const std::string& lowerName) { return lowerName.rfind("x-", 0) == 0 || lowerName == "content-type"; }
-
-std::string HeaderValue(const std::string& headers, std::string_view lowerName) {
-  size_t start = 0;
-  while (start < headers.size()) {
-    size_t end = headers.find("\r\n", start);
-    if (end == std::string::npos) end = headers.size();
-    const std::string line = headers.substr(start, end - start);
-    const size_t colon = line.find(':');
-    if (colon != std::string::npos) {
-      std::string name = line.substr(0, colon);
-      for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-      if (name == lowerName) return line.substr(line.find_first_not_of(' ', colon + 1));
-    }
-    start = end + 2;
-  }
-  return {};
 }
 
 // What the client's last run of a set sent, for the baseline to send again.
@@ -200,54 +172,17 @@ class Client {
            !c.exchanges.empty();
   }
 
-  // The game exchanges as the client sent them, those after the session
-  // signed with the key its answer brings; then the files.
-  bool PlainRun(size_t set, CURL* api, CURLM* multi, std::vector<CURL*>& handles) {
+  // The game exchanges as the client sent them, then the files.
+  bool PlainRun(size_t set, ExchangeReplay& api, CURLM* multi, std::vector<CURL*>& handles) {
     const Captured& c = captured[set];
-    std::string sessionKey;
-    for (const SentExchange& sent : c.exchanges) {
-      curl_slist* headers = nullptr;
-      std::string requestId;
-      for (const std::string& h : sent.headers) {
-        const std::string name = LowerName(h);
-        if (name == "x-request-id") requestId = h.substr(h.find_first_not_of(' ', name.size() + 1));
-        if (!IsReplayed(name) || (!sessionKey.empty() && name == "x-signature")) continue;
-        headers = curl_slist_append(headers, h.c_str());
-      }
-      headers = curl_slist_append(headers, "Expect:");
-      if (!sessionKey.empty()) {
-        auto mac = Engine::HmacSha1(Engine::AsBytes(sessionKey), Engine::AsBytes(sent.path + "-" + requestId));
-        headers = curl_slist_append(headers, ("X-SIGNATURE: " + Engine::Base64Encode(mac)).c_str());
-      }
-      received.clear();
-      receivedHeaders.clear();
-      const std::string url = Servers().GameUrl() + "/" + sent.path;
-      curl_easy_setopt(api, CURLOPT_URL, url.c_str());
-      curl_easy_setopt(api, CURLOPT_HTTPHEADER, headers);
-      curl_easy_setopt(api, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(sent.body.size()));
-      curl_easy_setopt(api, CURLOPT_POSTFIELDS, sent.body.data());
-      long status = 0;
-      const bool ok = curl_easy_perform(api) == CURLE_OK &&
-                      curl_easy_getinfo(api, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status == 200 &&
-                      received.find("\"r\":0") != std::string::npos;
-      curl_slist_free_all(headers);
-      if (!ok) return false;
-      benchmark::DoNotOptimize(received.data());
-      if (sent.path == "session/create") {
-        auto key = APIManager::UnmaskKey(HeaderValue(receivedHeaders, "x-session-key"), {c.commonKey, c.sessionGuid});
-        if (!key) return false;
-        sessionKey = *key;
-      }
-    }
-    return PlainFiles(Servers().StoreOrigins()[set], c.paths, multi, handles);
+    return api.Run(Servers().GameUrl(), c.exchanges, c.commonKey, c.sessionGuid) &&
+           PlainFiles(Servers().StoreOrigins()[set], c.paths, multi, handles);
   }
 
   Testing::TempFolder dir;
   std::unique_ptr<Engine::Testing::FrameHarness> harness;
   std::array<Captured, 2> captured;
   std::string sessionGuid;
-  std::string received;
-  std::string receivedHeaders;
   std::string failure;
 
  private:
@@ -358,13 +293,7 @@ void PlainCurl(benchmark::State& state, size_t set) {
     state.SkipWithError(client.failure.empty() ? "the client's requests were not captured" : client.failure.c_str());
     return;
   }
-  CURL* api = curl_easy_init();
-  curl_easy_setopt(api, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(api, CURLOPT_CAINFO, Servers().CaFile().c_str());
-  curl_easy_setopt(api, CURLOPT_WRITEFUNCTION, &WriteToString);
-  curl_easy_setopt(api, CURLOPT_WRITEDATA, static_cast<void*>(&client.received));
-  curl_easy_setopt(api, CURLOPT_HEADERFUNCTION, &WriteToString);
-  curl_easy_setopt(api, CURLOPT_HEADERDATA, static_cast<void*>(&client.receivedHeaders));
+  ExchangeReplay api(Servers().CaFile());
   CURLM* multi = curl_multi_init();
   std::vector<CURL*> handles;
   for (int i = 0; i < 5; ++i) {
@@ -382,7 +311,6 @@ void PlainCurl(benchmark::State& state, size_t set) {
   }
   for (CURL* easy : handles) curl_easy_cleanup(easy);
   curl_multi_cleanup(multi);
-  curl_easy_cleanup(api);
   state.counters["files"] = static_cast<double>(client.captured[set].paths.size());
 }
 

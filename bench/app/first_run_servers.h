@@ -10,14 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace Velmo::Bench {
+#include "bench/app/exchange_replay.h"
 
-// One request to the game server as it arrived.
-struct SentExchange {
-  std::string path;
-  std::string body;
-  std::vector<std::string> headers;  // "Name: value"
-};
+namespace Velmo::Bench {
 
 struct FileSetFixture {
   std::string name;
