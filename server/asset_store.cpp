@@ -2,12 +2,14 @@
 
 #include "server/server_options.h"
 
+#include <fcntl.h>
 #include <httplib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <cerrno>
+#include <vector>
 
 namespace Velmo::Server {
 
@@ -15,15 +17,6 @@ namespace {
 
 void SetError(std::string* error, std::string text) {
   if (error != nullptr) *error = std::move(text);
-}
-
-bool ReadWholeFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  out = std::move(buffer).str();
-  return static_cast<bool>(in) || in.eof();
 }
 
 bool IsPlainSegment(std::string_view segment) {
@@ -49,7 +42,52 @@ class OpenRequest {
   std::size_t atArrival_;
 };
 
+// Whether every requested range starts inside a body of `size` bytes
+// (a suffix range asks for at least one byte); the library answers the
+// ranges that do, and the store refuses the others itself.
+bool RangesFit(const httplib::Ranges& ranges, std::uint64_t size) {
+  return std::all_of(ranges.begin(), ranges.end(), [size](const httplib::Range& range) {
+    if (range.first < 0) return range.second > 0;
+    return static_cast<std::uint64_t>(range.first) < size && (range.second < 0 || range.second >= range.first);
+  });
+}
+
+constexpr std::size_t kPieceBytes = std::size_t{64} * 1024;
+
 }  // namespace
+
+// What an answer's body is read from: a text held by the store, or an
+// open file of the tree, whose size is taken once when it is opened.
+struct AssetStore::ServedBody {
+  ServedBody() = default;
+  ServedBody(const ServedBody&) = delete;
+  ServedBody& operator=(const ServedBody&) = delete;
+  ~ServedBody() {
+    if (fd >= 0) ::close(fd);
+  }
+
+  // Copies [offset, offset + length) into `out`; false when the file ended
+  // early or could not be read (it changed under the store).
+  bool Read(std::uint64_t offset, std::size_t length, char* out) const {
+    if (fd < 0) {
+      if (offset + length > text.size()) return false;
+      std::copy_n(text.data() + offset, length, out);
+      return true;
+    }
+    std::size_t done = 0;
+    while (done < length) {
+      const ssize_t n = ::pread(fd, out + done, length - done, static_cast<off_t>(offset + done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      done += static_cast<std::size_t>(n);
+    }
+    return true;
+  }
+
+  std::string text;
+  int fd = -1;
+  std::uint64_t size = 0;
+};
 
 bool IsServablePath(std::string_view path) {
   if (path.empty()) return false;
@@ -119,15 +157,23 @@ void AssetStore::ServeText(std::string path, std::string body) {
   served_[std::move(path)] = std::move(body);
 }
 
-bool AssetStore::ReadServed(const std::string& path, std::string& body) {
+std::shared_ptr<const AssetStore::ServedBody> AssetStore::OpenServed(const std::string& path) {
+  auto body = std::make_shared<ServedBody>();
   {
     std::lock_guard lock(servedMutex_);
     if (auto it = served_.find(path); it != served_.end()) {
-      body = it->second;
-      return true;
+      body->text = it->second;
+      body->size = body->text.size();
+      return body;
     }
   }
-  return ReadWholeFile(options_.rootFolder + "/" + path, body);
+  const std::string file = options_.rootFolder + "/" + path;
+  body->fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (body->fd < 0) return nullptr;
+  struct stat info {};
+  if (::fstat(body->fd, &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+  body->size = static_cast<std::uint64_t>(info.st_size);
+  return body;
 }
 
 bool AssetStore::Start(std::string* error) {
@@ -147,6 +193,9 @@ bool AssetStore::Start(std::string* error) {
     http = std::make_unique<httplib::Server>();
   }
   http->set_keep_alive_timeout(1);
+  // An answer goes out as its header and its pieces: without this each
+  // later write waits for the client's delayed acknowledgement.
+  http->set_tcp_nodelay(true);
 
   http->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
     auto open = std::make_shared<OpenRequest>(open_);
@@ -154,8 +203,8 @@ bool AssetStore::Start(std::string* error) {
     record.path = req.path.size() > 1 ? req.path.substr(1) : std::string();
     record.openAtArrival = open->atArrival();
 
-    std::string body;
-    if (!IsServablePath(record.path) || !ReadServed(record.path, body)) {
+    std::shared_ptr<const ServedBody> body = IsServablePath(record.path) ? OpenServed(record.path) : nullptr;
+    if (!body) {
       res.status = 404;
       record.httpStatus = 404;
       log_.Add(std::move(record));
@@ -177,41 +226,50 @@ bool AssetStore::Start(std::string* error) {
       log_.Add(std::move(record));
       return;
     }
-    if (kind == FaultKind::EmptyBody) body.clear();
-    if (auto offset = TakeCorruption(record.path); offset && !body.empty()) {
-      const std::size_t at = static_cast<std::size_t>(std::min<std::uint64_t>(*offset, body.size() - 1));
-      body[at] = static_cast<char>(~static_cast<unsigned char>(body[at]));
+    const std::uint64_t size = kind == FaultKind::EmptyBody ? 0 : body->size;
+    // The inverted byte, as an offset into the body; past the end the last.
+    std::optional<std::uint64_t> inverted;
+    if (auto offset = TakeCorruption(record.path); offset && size > 0) {
+      inverted = std::min<std::uint64_t>(*offset, size - 1);
       record.fault = record.fault.empty() ? "corrupt-byte" : record.fault + "+corrupt-byte";
     }
-    res.status = 200;
-    record.httpStatus = 200;
-    record.bodyBytes = body.size();
+    if (!RangesFit(req.ranges, size)) {
+      res.status = 416;
+      res.set_header("Content-Range", "bytes */" + std::to_string(size));
+      record.httpStatus = 416;
+      log_.Add(std::move(record));
+      return;
+    }
+    // The status is left to the library: 200, or 206 for a range.
+    record.httpStatus = req.ranges.empty() ? 200 : 206;
+    record.bodyBytes = size;
     log_.Add(std::move(record));
 
     const char* type = "application/octet-stream";
-    if (body.empty()) {
-      res.set_content(body, type);
-      return;
-    }
-    auto shared = std::make_shared<const std::string>(std::move(body));
-    if (kind == FaultKind::DropMidBody) {
-      const std::size_t half = shared->size() / 2;
-      res.set_content_provider(shared->size(), type,
-                               [shared, half, open](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                 if (offset >= half) return false;
-                                 return sink.write(shared->data() + offset, half - offset);
-                               });
+    if (size == 0) {
+      res.set_content(std::string(), type);
       return;
     }
     const bool trickle = kind == FaultKind::Trickle;
-    const std::size_t chunk = trickle ? fault.chunkSize : std::size_t{64} * 1024;
+    const std::size_t piece = trickle ? std::max<std::size_t>(fault.chunkSize, 1) : kPieceBytes;
     const auto interval = trickle ? fault.chunkInterval : std::chrono::milliseconds(0);
-    res.set_content_provider(
-        shared->size(), type,
-        [this, shared, chunk, interval, open](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-          if (offset > 0 && interval.count() > 0 && !faults_.Pause(interval)) return false;
-          return sink.write(shared->data() + offset, std::min(length, chunk));
-        });
+    // A broken answer ends after half its body.
+    const std::uint64_t end = kind == FaultKind::DropMidBody ? size / 2 : size;
+    auto buffer = std::make_shared<std::vector<char>>(std::min<std::uint64_t>(piece, size));
+    res.set_content_provider(static_cast<std::size_t>(size), type,
+                             [this, body, buffer, inverted, end, interval, open](std::size_t offset, std::size_t length,
+                                                                                 httplib::DataSink& sink) {
+                               if (offset >= end) return false;
+                               if (offset > 0 && interval.count() > 0 && !faults_.Pause(interval)) return false;
+                               const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(
+                                   {length, buffer->size(), end - static_cast<std::uint64_t>(offset)}));
+                               if (!body->Read(offset, n, buffer->data())) return false;
+                               if (inverted && *inverted >= offset && *inverted < offset + n) {
+                                 char& byte = (*buffer)[static_cast<std::size_t>(*inverted - offset)];
+                                 byte = static_cast<char>(~static_cast<unsigned char>(byte));
+                               }
+                               return sink.write(buffer->data(), n);
+                             });
   });
 
   const int port = options_.port == 0 ? http->bind_to_any_port(options_.host)

@@ -1,7 +1,9 @@
 // The local asset store: serves a folder tree (written by the fixture
 // builder) over HTTPS on 127.0.0.1 by GET, on a thread of its own from
 // Start until Stop: the settings files, the group catalogs and the bundle
-// and raw files by the paths the client builds. Fault switches make it
+// and raw files by the paths the client builds. Files are read piece by
+// piece while their answer is written, so a large file costs the store
+// one piece of memory per open request. Fault switches make it
 // misbehave per path; its log records every request with the number of
 // requests it was serving at once.
 #pragma once
@@ -114,8 +116,10 @@ class AssetStore {
     std::uint64_t offset = 0;
     int count = 0;
   };
+  struct ServedBody;
   std::optional<std::uint64_t> TakeCorruption(const std::string& path);
-  bool ReadServed(const std::string& path, std::string& body);
+  // A text set by ServeText, or the tree's regular file; null for neither.
+  std::shared_ptr<const ServedBody> OpenServed(const std::string& path);
 
   AssetStoreOptions options_;
   FaultSwitches faults_;

@@ -1,114 +1,129 @@
-// The first run's downloads through the app layer: the settings file, both
-// group catalogs and manifests, the initial download of a store of 60
-// bundles of 32 kB and the master package (validated, head-unscrambled
-// where read, version saves written), and a master table read from the
-// downloaded package, all driven by the frame loop as in the app. The
-// baseline fetches the same files from the same in-process asset store
-// over HTTPS on loopback with plain libcurl, five transfers at a time on
-// reused handles as the client's queue runs them, and only keeps the
-// bytes. Each iteration starts from an empty device folder. The
-// peak resident memory of the process is reported as a counter.
+// The first run of the app from an empty device folder, through the app
+// layer and driven by the frame loop as in the app: the settings file, the
+// registration and the login (session, the player's whole record of the
+// local server's realistic fixture decoded and merged, the behaviour log),
+// both group catalogs and manifests, the initial download and the master
+// package (validated, head-unscrambled where read, version saves written),
+// and a master table read from the downloaded package. Two file sets: 60
+// bundles of 32 kB, and one bundle of 8 MB.
+//
+// The baseline sends the same bytes with plain libcurl and only keeps the
+// answers: the game exchanges on one reused handle as the client sent them
+// (those after the new session signed anew with its key), then the same
+// files five at a time on reused handles as the client's queue runs them.
+//
+// The servers run in a process of their own, so the peak resident memory
+// reported per set is the client's: it must not grow with the largest file.
+// Target: at most 1.5x.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
-#include <sys/resource.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/api/appli_api_manager.h"
 #include "app/download/appli_download_asset_manager.h"
+#include "app/settings/appli_save_data.h"
 #include "assets/download/download_manager.h"
 #include "assets/download_asset_manager.h"
 #include "assets/masterdata_package_loader.h"
 #include "assets/settings/settings_file.h"
+#include "bench/app/exchange_replay.h"
+#include "bench/app/first_run_servers.h"
 #include "bench/support/ratio_reporter.h"
-#include "engine/core/device.h"
 #include "engine/core/testing/frame_harness.h"
 #include "engine/io/app_folders.h"
-#include "engine/io/file_system.h"
 #include "engine/net/http_client.h"
-#include "framework/config/game_config.h"
+#include "engine/ui/layout_files.h"
 #include "masterdata/catalogue/card_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/master_data_manager.h"
+#include "net/endpoints/session_create_request.h"
+#include "net/endpoints/user_info_request.h"
+#include "net/endpoints/user_register_request.h"
+#include "net/game/api_manager.h"
 #include "net/networking_config.h"
-#include "server/asset_store.h"
+#include "player/store/user_data.h"
 #include "tests/engine/io/temp_folder.h"
-#include "tools/asset_store_fixture.h"
+#include "ui/ui_kit.h"
 
 namespace Velmo::Bench {
 namespace {
 
 namespace DA = Networking::DownloadAsset;
+using App::AppliAPIManager;
 using AppDownload::AppliDownloadAssetManager;
+using Game::APIManager;
 
-constexpr int kBundles = 60;
-constexpr size_t kBundleBytes = size_t{32} * 1024;
+const std::vector<FileSetFixture> kSets = {
+    {"small", 60, std::size_t{32} * 1024},
+    {"large", 1, std::size_t{8} * 1024 * 1024},
+};
+
+ServerProcess& Servers() {
+  static ServerProcess servers;
+  return servers;
+}
 
 size_t WriteToString(char* data, size_t size, size_t count, void* out) {
   static_cast<std::string*>(out)->append(data, size * count);
   return size * count;
 }
 
+// The kernel's high-water mark of this process's resident memory, reset to
+// what is resident now, so that each measured run reports its own peak.
+void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 double PeakResidentMiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
-Tools::AssetStoreFixture Store() {
-  Tools::AssetStoreFixture fixture;
-  fixture.xorKey = Game::GameConfig::XorKey();
-  fixture.xorLengthMax = Game::GameConfig::XorLengthMax();
-  std::string cards = "id,name\n";
-  for (int i = 1; i <= 500; ++i) cards += std::to_string(i) + ",card" + std::to_string(i) + "\n";
-  Tools::FixtureGroup initial{"initial", {}};
-  initial.bundles.push_back(Tools::MasterBundle({{"card", cards}, {"chara", "id\n7\n"}}));
-  for (int i = 0; i < kBundles; ++i) {
-    Tools::FixtureBundle bundle;
-    bundle.name = "initial/image/card/" + std::to_string(i);
-    std::vector<uint8_t> blob(kBundleBytes);
-    for (size_t b = 0; b < blob.size(); ++b) blob[b] = static_cast<uint8_t>(static_cast<size_t>(i) * 7 + b * 31);
-    bundle.assets.push_back({"Assets/AssetBundle/" + bundle.name + "/blob.bytes", Engine::AssetType::Bytes, blob, {}});
-    initial.bundles.push_back(bundle);
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
   }
-  Tools::FixtureGroup partial{"partial", {}};
-  fixture.groups = {initial, partial};
-  return fixture;
+  return 0;
 }
 
-class Loopback {
+// What the client's last run of a set sent, for the baseline to send again.
+struct Captured {
+  std::vector<SentExchange> exchanges;
+  std::vector<std::string> paths;
+  std::string commonKey;
+  std::string sessionGuid;
+};
+
+class Client {
  public:
-  static Loopback& Get() {
-    if (!instance) instance = std::make_unique<Loopback>();
+  static Client& Get() {
+    if (!instance) instance = std::make_unique<Client>();
     return *instance;
   }
   static void TearDown() { instance.reset(); }
 
-  Loopback() {
-    std::string error;
-    if (!Tools::WriteAssetStore(Store(), dir.path() + "/store", written, error)) {
-      failure = "store: " + error;
+  Client() {
+    ServerProcess& servers = Servers();
+    if (!servers.Failure().empty() || servers.GameUrl().empty()) {
+      failure = servers.Failure().empty() ? "the servers did not start" : servers.Failure();
       return;
     }
-    std::filesystem::create_directories(dir.path() + "/store/settings");
-    store = std::make_unique<Server::AssetStore>(Server::AssetStoreOptions::Defaults(dir.path() + "/store"));
-    if (!store->Start(&error)) {
-      failure = "asset store: " + error;
-      return;
-    }
-    Engine::FileSystem::WriteAtomic(dir.path() + "/store/settings/" + Engine::Device::appVersion() + ".json",
-                                    Testing::Bytes(R"({"resourceUrl":")" + store->UrlOf("resources") + R"("})"));
+    Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/app"));
     Networking::NetworkingSettings settings;
-    settings.caFile = store->CaFile();
+    settings.caFile = servers.CaFile();
     Networking::NetworkingConfig::SetSettings(settings);
-    DA::SettingsFile::SetSettingsStorePath(store->UrlOf("settings"));
     harness = std::make_unique<Engine::Testing::FrameHarness>(1.0 / 60.0);
+    UI::InstallUIKit();
+    Engine::LayoutFiles::RegisterFolder(Engine::LayoutFiles::SourceFolder() / "resources");
+    DA::Url url;
+    url.apiServerUrl = servers.GameUrl();
+    App::AppliSaveData::set_Url(url);
+    AppliAPIManager::Initialize();
   }
-  ~Loopback() {
-    if (store) store->Stop();
+  ~Client() {
+    AppliAPIManager::ResetForTests();
+    APIManager::ResetForTests();
     harness.reset();
     Engine::AppFolders::Reset();
   }
@@ -122,8 +137,9 @@ class Loopback {
     return done();
   }
 
-  // One first run from an empty device folder; true when every step ended.
-  bool ClientRun() {
+  // One first run of a set from an empty device folder; true when every
+  // step ended well.
+  bool ClientRun(size_t set) {
     std::filesystem::remove_all(dir.path() + "/app");
     Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/app"));
     AppliDownloadAssetManager::ResetForTests();
@@ -131,12 +147,14 @@ class Loopback {
     Game::DownloadManager::ResetForTests();
     Game::MasterDataAccessor::Clear();
     MasterData::InstallMasterDataPackage();
+    DA::SettingsFile::SetSettingsStorePath(Servers().StoreOrigins()[set] + "/settings");
     AppliDownloadAssetManager& downloads = AppliDownloadAssetManager::instance();
     bool fetched = false;
     bool failed = false;
     downloads.DownloadSettingFile([&] { fetched = true; }, [&](const std::string&) { failed = fetched = true; });
     if (!RunUntil([&] { return fetched; }) || failed) return false;
-    downloads.SettingAssetBundle(written.resourceVersion);
+    if (!Register() || !Login()) return false;
+    downloads.SettingAssetBundle(Servers().ResourceVersions()[set]);
     bool prepared = false;
     DA::DownloadAssetManager::instance().Prepare([&] { prepared = true; }, [&](DA::ErrorType) { failed = true; });
     if (!RunUntil([&] { return prepared || failed; }) || failed) return false;
@@ -146,17 +164,78 @@ class Loopback {
     return Game::MasterDataAccessor::card().All().size() == 500;
   }
 
-  // The same files with plain libcurl, five at a time as the client's
-  // queue runs them, each handle reused for the next file.
-  bool PlainRun(CURLM* multi, std::vector<CURL*>& handles) {
+  bool Capture(size_t set) {
+    Captured& c = captured[set];
+    c.commonKey = APIManager::instance().commonKey();
+    c.sessionGuid = sessionGuid;
+    return Servers().Exchanges(c.exchanges) && Servers().StorePaths(set, c.paths) && !c.paths.empty() &&
+           !c.exchanges.empty();
+  }
+
+  // The game exchanges as the client sent them, then the files.
+  bool PlainRun(size_t set, ExchangeReplay& api, CURLM* multi, std::vector<CURL*>& handles) {
+    const Captured& c = captured[set];
+    return api.Run(Servers().GameUrl(), c.exchanges, c.commonKey, c.sessionGuid) &&
+           PlainFiles(Servers().StoreOrigins()[set], c.paths, multi, handles);
+  }
+
+  Testing::TempFolder dir;
+  std::unique_ptr<Engine::Testing::FrameHarness> harness;
+  std::array<Captured, 2> captured;
+  std::string sessionGuid;
+  std::string failure;
+
+ private:
+  bool Register() {
+    bool ok = false;
+    auto registration = AppliAPIManager::CreateRegisterRequest();
+    if (!registration) return false;
+    API::UserRegisterPost nick;
+    nick.nickName = "Bench";
+    registration->SetData(nick);
+    registration->Send([&ok](const auto&) { ok = true; }, nullptr);
+    return RunUntil([&] { return ok; });
+  }
+
+  bool Login() {
+    bool ok = false;
+    auto session = AppliAPIManager::CreateSessionCreateRequest();
+    if (!session) return false;
+    session->Send([&ok](const auto&) { ok = true; }, nullptr);
+    if (!RunUntil([&] { return ok; })) return false;
+    sessionGuid = session->guid();
+
+    ok = false;
+    auto info = AppliAPIManager::CreateRequest<API::UserInfoRequest>();
+    if (!info) return false;
+    info->Send([&ok](const auto&) { ok = true; }, nullptr);
+    if (!RunUntil([&] { return ok; }) || Player::UserData::Card().empty()) return false;
+
+    bool done = false;
+    auto log = AppliAPIManager::CreateRequest<API::LogBehaviorRequest>();
+    if (!log) return false;
+    API::LogBehaviorPost post;
+    post.type = API::LogBehaviorName(API::LogBehavior::Login);
+    log->SetData(post);
+    log->set_onRequestComplete([&done] { done = true; });
+    log->Send();
+    return RunUntil([&] { return done; }) && !log->isError();
+  }
+
+  // The files with plain libcurl, five at a time as the client's queue runs
+  // them, each handle reused for the next file.
+  static bool PlainFiles(const std::string& origin, const std::vector<std::string>& paths, CURLM* multi,
+                         std::vector<CURL*>& handles) {
     std::vector<std::string> bodies(handles.size());
+    std::vector<std::string> urls(handles.size());
     size_t next = 0;
     int running = 0;
     auto start = [&](size_t slot) {
       if (next >= paths.size()) return;
       CURL* easy = handles[slot];
       bodies[slot].clear();
-      curl_easy_setopt(easy, CURLOPT_URL, store->UrlOf(paths[next++]).c_str());
+      urls[slot] = origin + "/" + paths[next++];
+      curl_easy_setopt(easy, CURLOPT_URL, urls[slot].c_str());
       curl_easy_setopt(easy, CURLOPT_WRITEDATA, static_cast<void*>(&bodies[slot]));
       curl_easy_setopt(easy, CURLOPT_PRIVATE,
                        reinterpret_cast<char*>(slot));  // NOLINT: the slot index as the handle's tag
@@ -183,77 +262,92 @@ class Loopback {
     return ok;
   }
 
-  void CapturePaths() {
-    paths.clear();
-    for (const auto& record : store->Log().Entries()) paths.push_back(record.path);
-  }
-
-  Testing::TempFolder dir;
-  Tools::WrittenAssetStore written;
-  std::unique_ptr<Server::AssetStore> store;
-  std::unique_ptr<Engine::Testing::FrameHarness> harness;
-  std::vector<std::string> paths;
-  std::string failure;
-
- private:
-  static inline std::unique_ptr<Loopback> instance;
+  static inline std::unique_ptr<Client> instance;
 };
 
-void BM_FirstRun_AppLayer(benchmark::State& state) {
-  Loopback& loop = Loopback::Get();
-  if (!loop.failure.empty()) {
-    state.SkipWithError(loop.failure.c_str());
+void AppLayer(benchmark::State& state, size_t set) {
+  Client& client = Client::Get();
+  if (!client.failure.empty()) {
+    state.SkipWithError(client.failure.c_str());
     return;
   }
+  ResetPeakResident();
   for (auto _ : state) {
-    loop.store->Log().Clear();
-    if (!loop.ClientRun()) {
+    if (!Servers().ClearLogs() || !client.ClientRun(set)) {
       state.SkipWithError("a first run failed");
       return;
     }
   }
-  loop.CapturePaths();
-  state.counters["files"] = static_cast<double>(loop.paths.size());
   state.counters["peak_MiB"] = PeakResidentMiB();
-}
-
-void BM_FirstRun_PlainCurl(benchmark::State& state) {
-  Loopback& loop = Loopback::Get();
-  if (!loop.failure.empty() || loop.paths.empty()) {
-    state.SkipWithError(loop.failure.empty() ? "the client's transfers were not captured" : loop.failure.c_str());
+  if (!client.Capture(set)) {
+    state.SkipWithError("the client's requests were not captured");
     return;
   }
+  state.counters["files"] = static_cast<double>(client.captured[set].paths.size());
+  state.counters["exchanges"] = static_cast<double>(client.captured[set].exchanges.size());
+}
+
+void PlainCurl(benchmark::State& state, size_t set) {
+  Client& client = Client::Get();
+  if (!client.failure.empty() || client.captured[set].paths.empty()) {
+    state.SkipWithError(client.failure.empty() ? "the client's requests were not captured" : client.failure.c_str());
+    return;
+  }
+  ExchangeReplay api(Servers().CaFile());
   CURLM* multi = curl_multi_init();
   std::vector<CURL*> handles;
   for (int i = 0; i < 5; ++i) {
     CURL* easy = curl_easy_init();
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_CAINFO, loop.store->CaFile().c_str());
+    curl_easy_setopt(easy, CURLOPT_CAINFO, Servers().CaFile().c_str());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteToString);
     handles.push_back(easy);
   }
   for (auto _ : state) {
-    if (!loop.PlainRun(multi, handles)) {
+    if (!client.PlainRun(set, api, multi, handles)) {
       state.SkipWithError("a plain transfer failed");
       break;
     }
   }
   for (CURL* easy : handles) curl_easy_cleanup(easy);
   curl_multi_cleanup(multi);
-  state.counters["files"] = static_cast<double>(loop.paths.size());
+  state.counters["files"] = static_cast<double>(client.captured[set].paths.size());
 }
 
-BENCHMARK(BM_FirstRun_AppLayer)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_FirstRun_PlainCurl)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+void Register() {
+  for (size_t set = 0; set < kSets.size(); ++set) {
+    const std::string suffix = "_" + kSets[set].name;
+    benchmark::RegisterBenchmark(("BM_FirstRun_AppLayer" + suffix).c_str(), AppLayer, set)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Repetitions(5);
+    benchmark::RegisterBenchmark(("BM_FirstRun_PlainCurl" + suffix).c_str(), PlainCurl, set)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Repetitions(5);
+  }
+}
 
 }  // namespace
 }  // namespace Velmo::Bench
 
 int main(int argc, char** argv) {
-  return Velmo::Bench::RunWithRatios(argc, argv, [](const Velmo::Bench::RatioReporter& reporter) {
-    reporter.PrintRatio("First-run downloads (settings, catalogs, 61 bundles, master table read) / plain libcurl",
-                        "BM_FirstRun_AppLayer", "BM_FirstRun_PlainCurl");
-    std::printf("Peak resident memory: %.1f MiB\n", reporter.Counter("BM_FirstRun_AppLayer", "peak_MiB"));
-    Velmo::Bench::Loopback::TearDown();
+  using namespace Velmo::Bench;
+  // Before anything starts a thread: the servers' process is forked.
+  Servers().Start(kSets);
+  Register();
+  const int status = RunWithRatios(argc, argv, [](const RatioReporter& reporter) {
+    reporter.PrintRatio(
+        "First run, 60 bundles of 32 kB (settings, registration, login, catalogs, downloads, "
+        "master table read) / plain libcurl",
+        "BM_FirstRun_AppLayer_small", "BM_FirstRun_PlainCurl_small", "target: at most 1.5x");
+    reporter.PrintRatio("First run, one bundle of 8 MB / plain libcurl", "BM_FirstRun_AppLayer_large",
+                        "BM_FirstRun_PlainCurl_large", "target: at most 1.5x");
+    std::printf("Peak resident memory of the client: %.1f MiB with 60 bundles of 32 kB, %.1f MiB with one of 8 MB\n",
+                reporter.Counter("BM_FirstRun_AppLayer_small", "peak_MiB"),
+                reporter.Counter("BM_FirstRun_AppLayer_large", "peak_MiB"));
+    Client::TearDown();
   });
+  Servers().Stop();
+  return status;
 }

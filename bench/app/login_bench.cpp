@@ -3,13 +3,11 @@
 // table, 600 cards) decoded and merged into the player state, and the
 // behaviour log, each created through AppliAPIManager with its pre-setting,
 // connecting indicator and success hook, driven by the frame loop as in the
-// app. The baseline sends the same three exchanges with plain libcurl on
-// one reused handle: the bytes the client sent, with only the session's
-// signature made anew (the session key changes with every session), and
-// only reads the answers. Both talk to the same in-process server over
-// HTTPS on loopback. Target: at most 1.5x.
+// app. The baseline sends the same three exchanges with plain libcurl
+// (bench/app/exchange_replay.h): the bytes the client sent, with only the
+// session's signature made anew, and only reads the answers. Both talk to
+// the same in-process server over HTTPS on loopback. Target: at most 1.5x.
 #include <benchmark/benchmark.h>
-#include <curl/curl.h>
 
 #include <cstdio>
 #include <memory>
@@ -18,10 +16,9 @@
 
 #include "app/api/appli_api_manager.h"
 #include "app/settings/appli_save_data.h"
+#include "bench/app/exchange_replay.h"
 #include "bench/support/ratio_reporter.h"
 #include "engine/core/testing/frame_harness.h"
-#include "engine/crypto/base64.h"
-#include "engine/crypto/hmac.h"
 #include "engine/io/app_folders.h"
 #include "engine/net/http_client.h"
 #include "engine/ui/layout_files.h"
@@ -44,24 +41,6 @@ using App::AppliAPIManager;
 using Game::APIManager;
 
 constexpr const char* kPaths[] = {"session/create", "user/info", "log/behavior"};
-
-size_t WriteToString(char* data, size_t size, size_t count, void* out) {
-  static_cast<std::string*>(out)->append(data, size * count);
-  return size * count;
-}
-
-size_t HeaderToString(char* data, size_t size, size_t count, void* out) {
-  static_cast<std::string*>(out)->append(data, size * count);
-  return size * count;
-}
-
-// One exchange as the client sent it.
-struct Captured {
-  std::string path;
-  std::string body;
-  std::vector<std::string> headers;  // "Name: value", without the signature
-  std::string requestId;
-};
 
 class Loopback {
  public:
@@ -134,48 +113,16 @@ class Loopback {
 
   // The three exchanges with plain libcurl: session/create as it was sent,
   // then the other two signed with the session key its answer brings.
-  bool PlainLogin(CURL* easy, std::vector<curl_slist*>& lists) {
-    std::string sessionKey;
-    for (size_t i = 0; i < captured.size(); ++i) {
-      const Captured& c = captured[i];
-      const std::string url = server->BaseUrl() + "/" + c.path;
-      curl_slist* headers = nullptr;
-      for (const std::string& h : c.headers) headers = curl_slist_append(headers, h.c_str());
-      headers = curl_slist_append(headers, "Expect:");
-      if (i > 0) {
-        auto mac = Engine::HmacSha1(Engine::AsBytes(sessionKey), Engine::AsBytes(c.path + "-" + c.requestId));
-        headers = curl_slist_append(headers, ("X-SIGNATURE: " + Engine::Base64Encode(mac)).c_str());
-      }
-      lists.push_back(headers);
-      received.clear();
-      receivedHeaders.clear();
-      curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-      curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(c.body.size()));
-      curl_easy_setopt(easy, CURLOPT_POSTFIELDS, c.body.data());
-      long status = 0;
-      if (curl_easy_perform(easy) != CURLE_OK || curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK ||
-          status != 200 || received.find("\"r\":0") == std::string::npos) {
-        return false;
-      }
-      if (i == 0) {
-        const std::string masked = HeaderValue("x-session-key");
-        auto key = APIManager::UnmaskKey(masked, {APIManager::instance().commonKey(), capturedGuid});
-        if (!key) return false;
-        sessionKey = *key;
-      }
-    }
-    return true;
+  bool PlainLogin(ExchangeReplay& replay) {
+    return replay.Run(server->BaseUrl(), captured, APIManager::instance().commonKey(), capturedGuid);
   }
 
   Testing::TempFolder dir;
   std::unique_ptr<Server::GameServer> server;
   std::unique_ptr<Engine::Testing::FrameHarness> harness;
-  std::vector<Captured> captured;
+  std::vector<SentExchange> captured;
   std::string sessionGuid;
   std::string capturedGuid;
-  std::string received;
-  std::string receivedHeaders;
   std::string failure;
 
  private:
@@ -202,40 +149,11 @@ class Loopback {
     for (const char* path : kPaths) {
       for (const Server::RequestRecord& sent : server->Log().Entries()) {
         if (sent.path != path) continue;
-        Captured c;
-        c.path = path;
-        c.body = sent.rawBody;
-        for (const auto& [name, value] : sent.headers.Entries()) {
-          const bool game = name.size() > 2 && (name[0] == 'X' || name[0] == 'x') && name[1] == '-';
-          if (name == "X-SIGNATURE" || name == "x-signature") continue;
-          if (name == "X-REQUEST-ID" || name == "x-request-id") c.requestId = value;
-          if (game || name == "Content-Type" || name == "content-type") c.headers.push_back(name + ": " + value);
-        }
+        SentExchange c{path, sent.rawBody, {}};
+        for (const auto& [name, value] : sent.headers.Entries()) c.headers.push_back(name + ": " + value);
         captured.push_back(std::move(c));
       }
     }
-  }
-
-  std::string HeaderValue(const std::string& lowerName) const {
-    // Header lines "Name: value\r\n"; names compare without case.
-    size_t start = 0;
-    while (start < receivedHeaders.size()) {
-      size_t end = receivedHeaders.find("\r\n", start);
-      if (end == std::string::npos) end = receivedHeaders.size();
-      const std::string line = receivedHeaders.substr(start, end - start);
-      const size_t colon = line.find(':');
-      if (colon != std::string::npos) {
-        std::string name = line.substr(0, colon);
-        for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        if (name == lowerName) {
-          size_t v = colon + 1;
-          while (v < line.size() && line[v] == ' ') ++v;
-          return line.substr(v);
-        }
-      }
-      start = end + 2;
-    }
-    return {};
   }
 
   static inline std::unique_ptr<Loopback> instance;
@@ -262,26 +180,14 @@ void BM_Login_PlainCurl(benchmark::State& state) {
     state.SkipWithError(loop.failure.empty() ? "the exchanges were not captured" : loop.failure.c_str());
     return;
   }
-  CURL* easy = curl_easy_init();
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_CAINFO, loop.server->CaFile().c_str());
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteToString);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, static_cast<void*>(&loop.received));
-  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &HeaderToString);
-  curl_easy_setopt(easy, CURLOPT_HEADERDATA, static_cast<void*>(&loop.receivedHeaders));
-  std::vector<curl_slist*> lists;
+  ExchangeReplay replay(loop.server->CaFile());
   for (auto _ : state) {
-    const bool ok = loop.PlainLogin(easy, lists);
-    for (curl_slist* l : lists) curl_slist_free_all(l);
-    lists.clear();
-    if (!ok) {
+    if (!loop.PlainLogin(replay)) {
       state.SkipWithError("a plain login failed");
       break;
     }
-    benchmark::DoNotOptimize(loop.received.data());
     loop.server->Log().Clear();
   }
-  curl_easy_cleanup(easy);
 }
 
 BENCHMARK(BM_Login_AppLayer)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);

@@ -8,6 +8,7 @@
 
 #include "assets/cache/catalog_list_reader.h"
 #include "assets/cache/download_asset_file_util.h"
+#include "assets/download/bundle_validation.h"
 #include "assets/download/download_manager.h"
 #include "assets/loader/asset_bundle_loader.h"
 #include "assets/loader/asset_loader.h"
@@ -49,14 +50,17 @@ class AssetStoreTest : public AssetsTest {
     return body;
   }
 
-  // Streams a catalog row's file into the cache through the queue.
-  bool DownloadToCache(const DTODownloadAsset& row) {
+  // Streams a catalog row's file into the cache through the queue, checked
+  // against the row's validation hash as the bundle downloader does when
+  // `validate` holds.
+  bool DownloadToCache(const DTODownloadAsset& row, bool validate = false) {
     bool ok = false;
     bool done = false;
     auto request = std::make_shared<BundleDownloadRequest>(
         store->UrlOf(written.GroupPath("Android", "initial")),
         DownloadAssetFileUtil::PrependDownloadAssetCachePath(row.hash), row,
         [&](DownloadRequest&) { ok = done = true; }, [&](DownloadRequest&) { done = true; });
+    if (validate) request->check = std::make_shared<BundleValidation>(row.identify(), row.validationHash);
     DownloadManager::instance().RegisterRequest(request);
     EXPECT_TRUE(RunUntil([&] { return done; }));
     return ok;
@@ -153,6 +157,27 @@ TEST_F(AssetStoreTest, ACorruptedByteReachesTheClient) {
   EXPECT_NE(*body, *original);
   EXPECT_EQ((*body)[10], static_cast<uint8_t>(~(*original)[10]));
   EXPECT_EQ(store->Log().EntriesFor(row.relativePath).back().fault, "corrupt-byte");
+}
+
+TEST_F(AssetStoreTest, ACorruptedStreamedBundleIsRefusedAndTheCachedGoodFileStays) {
+  auto catalogBytes = Fetch(written.CatalogPath("Android", "initial"));
+  ASSERT_TRUE(catalogBytes);
+  CatalogReadResult catalog = Networking::AssetBundle::ReadCatalogList(
+      *catalogBytes, AssetBundleUtil::CreateAssetBundleCatalogFileHash("initial"));
+  ASSERT_TRUE(catalog.ok()) << catalog.error;
+  const DTOAssetBundle* master = catalog.container->Item("initial/master");
+  ASSERT_TRUE(master);
+  ASSERT_TRUE(DownloadToCache(*master, true));
+  auto good = DownloadAssetFileUtil::LoadByteInCache(master->hash);
+  ASSERT_TRUE(good);
+
+  // Past the end: the store changes the last byte, the last piece it reads.
+  store->CorruptByte(written.GroupPath("Android", "initial") + "/" + master->hash, std::uint64_t{1} << 40);
+  EXPECT_FALSE(DownloadToCache(*master, true));
+  auto kept = DownloadAssetFileUtil::LoadByteInCache(master->hash);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept.value, good.value);
+  EXPECT_FALSE(Engine::FileSystem::FileExists(DownloadAssetFileUtil::PrependDownloadAssetIncomingPath(master->hash)));
 }
 
 }  // namespace
