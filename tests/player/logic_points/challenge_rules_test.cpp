@@ -132,7 +132,7 @@ TEST_F(ChallengeRules, TransitionsAreLowerCasedThenSplit) {
   ASSERT_TRUE(lesson);
   EXPECT_EQ(lesson->path, "lesson_list");
   ASSERT_TRUE(lesson->param);
-  EXPECT_EQ(std::get<LessonListParam>(*lesson->param).lessonType, LessonKind::DAILY);
+  EXPECT_EQ(std::get<LessonListParam>(*lesson->param).lessonType, EnumList::LessonType::DAILY);
 
   std::optional<ChallengeTransition> member = Challenge(ChallengeType::Beginner, 1, 1, 0).CreateTransitionAction();
   ASSERT_TRUE(member);
