@@ -28,6 +28,7 @@ void AppliAPIManager::Initialize() {
   APIManager& api = APIManager::instance();
   api.Initialize(NetAPI::APISystem::Web);
   api.set_maxConnection(MAX_CONNECTION);
+  api.set_requestPreparer(&PreSettingCreateRequest);
 }
 
 void AppliAPIManager::PreSettingCreateRequest() {

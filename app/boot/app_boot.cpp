@@ -4,6 +4,7 @@
 #include "app/download/bundle_popup_loader.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
+#include "app/settings/work_play_keeper.h"
 #include "assets/settings/settings_file.h"
 #include "engine/core/console.h"
 #include "engine/ui/layout_files.h"
@@ -22,6 +23,7 @@ bool AppBoot::Start(const AppBootOptions& options) {
     Engine::Console::Warning("The old save registry could not be moved; it is tried again at the next start");
   }
   AppliSaveData::Load();
+  InstallEventWorkPlayKeeper();
   // The settings file's addresses are kept in the settings record, so the
   // last good fetch serves the next start and every request after it.
   Networking::DownloadAsset::SettingsFile::SetRecordStore(

@@ -3,7 +3,8 @@
 //   1. the framework records (the player id and common key with their
 //      backups), with an old registry moved into the mutable record;
 //   2. the app settings record, which from here on keeps the settings
-//      file's record (fetched by the app download flow);
+//      file's record (fetched by the app download flow) and the saved play
+//      of the event works that their answers fill;
 //   3. the API server address: the one given, in place of the settings
 //      file's (the login reads nothing else of it);
 //   4. the API client (AppliAPIManager::Initialize: the web connectors and

@@ -25,17 +25,6 @@ bool TutorialRuns() { return Tutorial::TutorialManager::HasAnyStep(); }
 
 const std::string& Password() { return Game::GameConfig::Get().AppSettingsSavePassword; }
 
-// The offline copy of the player is kept for the album after the end of
-// service; it has no use for the transfer codes with their passwords or
-// the refund applications (bank accounts, addresses, phone numbers), so
-// they never reach the file, whatever a feature stored.
-void DropOfflineSecrets(Player::User& user) {
-  user.Link.Code.clear();
-  user.Repayment.Cashpost.clear();
-  user.Repayment.Accounttransfer.clear();
-  user.Repayment.Contactus.clear();
-}
-
 std::string MovieBundleName(std::string_view movie) {
   std::string name(AppliSaveData::kMovieBundleFormat);
   if (const auto at = name.find("{0}"); at != std::string::npos) name.replace(at, 3, movie);
@@ -138,7 +127,11 @@ bool AppliSaveData::Save() {
     return false;
   }
   self._dirty = false;
-  DropOfflineSecrets(self._data.offlineUser);
+  // The offline copy of the player is kept for the album after the end of
+  // service; it has no use for the transfer codes with their passwords or
+  // the refund applications, so they never reach the file, whatever a
+  // feature stored.
+  self._data.offlineUser.DropSecrets();
   // A failed write keeps the record in memory; the next write stores it
   // whole.
   return Game::GameSaveData::SaveEncrypt(self._data, Password());
@@ -147,7 +140,7 @@ bool AppliSaveData::Save() {
 void AppliSaveData::Load() {
   AppliSaveData& self = Store();
   self._data = Game::GameSaveData::LoadEncrypt<DataObject>(Password());
-  DropOfflineSecrets(self._data.offlineUser);
+  self._data.offlineUser.DropSecrets();
   self._dirty = false;
   PublishLanguage();
 }

@@ -16,6 +16,7 @@
 
 #include "net/endpoints/response_base.h"
 #include "net/endpoints/work/work_response.h"
+#include "player/logic/lesson_type.h"
 #include "player/records/card.h"
 #include "player/records/lesson_turns.h"
 #include "player/records/progress.h"
@@ -48,7 +49,7 @@ BOOST_DESCRIBE_STRUCT(CardSort, (), (type, attributeFilterList, charaIdFilterLis
 
 // Lessons --------------------------------------------------------------------
 
-enum class LessonType : std::int32_t { NONE = 0, MAIN = 1, DAILY = 2, EVENT = 3, TUTORIAL = 4 };
+using LessonType = ::EnumList::LessonType;
 
 struct LessonStatusTurn {
   std::int32_t userCardId = 0;

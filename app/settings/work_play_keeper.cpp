@@ -1,5 +1,6 @@
 #include "app/settings/work_play_keeper.h"
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -11,19 +12,14 @@ namespace Velmo::App {
 
 namespace {
 
-// The regular works' saved play, made when an answer arrives before any
-// play was saved.
-WorkPlayData& Play() {
-  std::shared_ptr<WorkPlayData> play = AppliSaveData::GetWorkPlayData(0);
-  if (!play) {
-    play = std::make_shared<WorkPlayData>();
-    AppliSaveData::set_workPlayData(play);
-  }
-  return *play;
-}
-
+// One saved play of the record: the regular works' (event id 0) or the
+// event works' (any event id from 1), made when an answer arrives before
+// any play was saved. The answer is kept in memory until the work pages
+// next write the record.
 class SavedWorkPlay : public API::IWorkPlayKeeper {
  public:
+  explicit SavedWorkPlay(std::int32_t eventId) : eventId_(eventId) {}
+
   void KeepAnswer(API::WorkResponse::User user, const API::Extra& extra) override {
     WorkPlayData& play = Play();
     play.workResponse = std::move(user);
@@ -34,12 +30,31 @@ class SavedWorkPlay : public API::IWorkPlayKeeper {
     Play().Clear();
     AppliSaveData::Save();
   }
+
+ private:
+  WorkPlayData& Play() const {
+    std::shared_ptr<WorkPlayData> play = AppliSaveData::GetWorkPlayData(eventId_);
+    if (!play) {
+      play = std::make_shared<WorkPlayData>();
+      if (eventId_ >= 1) {
+        AppliSaveData::set_workPlayEventData(play);
+      } else {
+        AppliSaveData::set_workPlayData(play);
+      }
+    }
+    return *play;
+  }
+
+  std::int32_t eventId_;
 };
+
+// The event id that stands for every event's play.
+constexpr std::int32_t kAnyEvent = 1;
 
 }  // namespace
 
 void InstallWorkPlayKeeper() {
-  API::WorkPlayKeeper::Set(std::make_shared<SavedWorkPlay>());
+  API::WorkPlayKeeper::Set(std::make_shared<SavedWorkPlay>(0));
   Player::ReleaseNoticeBook book;
   book.work = [] {
     const AppliNotifyObject& notice = AppliSaveData::notifyWork();
@@ -54,8 +69,11 @@ void InstallWorkPlayKeeper() {
   Player::UserData::SetReleaseNoticeBook(std::move(book));
 }
 
+void InstallEventWorkPlayKeeper() { API::WorkPlayKeeper::SetEventKeeper(std::make_shared<SavedWorkPlay>(kAnyEvent)); }
+
 void UninstallWorkPlayKeeper() {
   API::WorkPlayKeeper::Set(nullptr);
+  API::WorkPlayKeeper::SetEventKeeper(nullptr);
   Player::UserData::SetReleaseNoticeBook({});
 }
 

@@ -48,7 +48,8 @@ App::AppliSaveData::DataObject MakeRecord() {
   UserInfo info;
   if (!Engine::Json::Read(text.str(), info).IsOk()) std::fprintf(stderr, "fixture unreadable\n");
   App::AppliSaveData::DataObject record;
-  record.offlineUser = info.User.WithoutSecrets();
+  record.offlineUser = info.User;
+  record.offlineUser.DropSecrets();
   record.showTipsPageKeys = {"home", "card", "lesson", "event:12"};
   record.hasSeenShopItemIds.assign(200, 7);
   return record;

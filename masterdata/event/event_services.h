@@ -1,29 +1,26 @@
 // What the event master data needs from the rest of the app, each behind a
 // hook with a safe default until its owner installs it:
-//   - the server-synchronised clock: GameDateTime::Now by default;
 //   - the master ids of the costumes the player owns, in list order: none
 //     until the player state installs its reader;
 //   - the sound manager's music calls: nothing plays until the sound
 //     manager installs them.
-// Main thread only. Tests install their own and call Reset() after.
+// Event terms are read against the server clock (DateTimeUtil::Now), the
+// one clock of the client. Main thread only. Tests install their own hooks
+// and call Reset() after.
 #pragma once
 
 #include <functional>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/date_time.h"
-
 namespace Velmo::MasterData {
 
 class EventServices {
  public:
-  using Clock = std::function<Engine::DateTime()>;
   using OwnedCostumes = std::function<std::vector<int>()>;
   using PlayNamedBgm = std::function<void(std::string_view name)>;
   using PlayHomeBgm = std::function<void()>;
 
-  static void SetClock(Clock clock) { State().clock = std::move(clock); }
   static void SetOwnedCostumes(OwnedCostumes costumes) { State().costumes = std::move(costumes); }
   static void SetBgmPlayer(PlayNamedBgm named, PlayHomeBgm home) {
     State().namedBgm = std::move(named);
@@ -31,7 +28,6 @@ class EventServices {
   }
   static void Reset() { State() = Hooks(); }
 
-  static Engine::DateTime Now();
   static std::vector<int> OwnedCostumeIds() { return State().costumes ? State().costumes() : std::vector<int>(); }
   static void PlayBgm(std::string_view name) {
     if (State().namedBgm) State().namedBgm(name);
@@ -42,7 +38,6 @@ class EventServices {
 
  private:
   struct Hooks {
-    Clock clock;
     OwnedCostumes costumes;
     PlayNamedBgm namedBgm;
     PlayHomeBgm homeBgm;

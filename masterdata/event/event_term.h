@@ -19,7 +19,8 @@ class EventTerm {
  public:
   static std::optional<Engine::DateTime> ParseDate(std::string_view text);
 
-  // Reads the clock of EventServices once for each bound it compares.
+  // Reads the server clock (DateTimeUtil::Now) once for each bound it
+  // compares.
   static bool IsInTerm(std::string_view lower, std::string_view upper);
   static bool IsInTerm(std::string_view lower, std::string_view upper, Engine::DateTime now);
 };

@@ -1,11 +1,10 @@
-// Declares an endpoint class in one line: its post and response records and,
-// for the endpoints that merge their answer into the player state, the merge
-// (OnReceived, defined in the area's .cpp). The class name gives the path,
-// so each endpoint is a class of its own. The _OF forms take another base
-// template than JsonAPIRequest.
+// Declares an endpoint class that merges nothing in one line: its post and
+// response records. The class name gives the path, so each endpoint is a
+// class of its own. The _OF form takes another base template than
+// JsonAPIRequest. An endpoint that merges its answer into the player state
+// derives from MergingRequest (net/endpoints/merging_request.h).
 //
 //   VELMO_ENDPOINT(CampaignSnsInfoRequest, CampaignManagerPost, CampaignResponse::ResponseObject)
-//   VELMO_ENDPOINT_WITH_MERGE(CampaignFreebieInfoRequest, CampaignManagerPost, CampaignRewardUserPlainResponse)
 #pragma once
 
 #include <memory>
@@ -21,21 +20,9 @@
     using ResponseObject = Res; \
   };
 
-#define VELMO_ENDPOINT_WITH_MERGE_OF(Base, Name, Post, Res) \
-  class Name : public Base<Post, Res> { \
-   public: \
-    using PostObject = Post; \
-    using ResponseObject = Res; \
-\
-   protected: \
-    void OnReceived(const ::Velmo::Engine::HttpHeaderMap& headers, const std::shared_ptr<Res>& response) override; \
-  };
-
 // NOLINTEND(bugprone-macro-parentheses)
 
 #define VELMO_ENDPOINT(Name, Post, Res) VELMO_ENDPOINT_OF(::Velmo::Networking::API::JsonAPIRequest, Name, Post, Res)
-#define VELMO_ENDPOINT_WITH_MERGE(Name, Post, Res) \
-  VELMO_ENDPOINT_WITH_MERGE_OF(::Velmo::Networking::API::JsonAPIRequest, Name, Post, Res)
 
 namespace Velmo::API {
 

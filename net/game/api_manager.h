@@ -67,6 +67,15 @@ class APIManager : public Util::Singleton<APIManager> {
     resourceVersionProvider_ = std::move(provider);
   }
 
+  // What the app layer sets on the manager before each request it makes
+  // (the server address, the language header, its event handler); its API
+  // client installs it when it starts. Requests made in this layer on the
+  // app's behalf run it too.
+  void set_requestPreparer(std::function<void()> preparer) { requestPreparer_ = std::move(preparer); }
+  void PrepareRequest() const {
+    if (requestPreparer_) requestPreparer_();
+  }
+
   void AddEventHandler(IAPIEventHandler* handler) { handlerContainer_.Add(handler); }
   void RemoveEventHandler(IAPIEventHandler* handler) { handlerContainer_.Remove(handler); }
   void ClearEventHandler() { handlerContainer_.clear(); }
@@ -187,6 +196,7 @@ class APIManager : public Util::Singleton<APIManager> {
   // The exchanges run on the frame host and may end after this manager.
   Util::Liveness alive_;
   std::function<std::string()> resourceVersionProvider_;
+  std::function<void()> requestPreparer_;
 };
 
 }  // namespace Velmo::Game

@@ -1,6 +1,8 @@
 // What the player state asks of the event master data: an event's kind,
-// its play and centre-choice windows, shop limits, the current schedule
-// term, special-card values and the event's work tables. The event master
+// its play and centre-choice windows, shop rows and limits, the current
+// schedule term, special-card values and the event's work, lesson and
+// mission tables. The player rules read the event master data through
+// nothing else. The event master
 // data installs its rule book here; until it does, every event reads as
 // having no kind, so event modules are skipped and event accessors answer
 // as for an empty record.
@@ -8,30 +10,25 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
-
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "masterdata/event/event_type.h"
+#include "masterdata/records/challenge.h"
 #include "masterdata/records/item.h"
 #include "masterdata/records/lesson.h"
+#include "masterdata/records/shop.h"
 #include "masterdata/records/work.h"
 
 namespace Velmo::Logic {
 
-enum class EventType : std::int32_t {
-  None = 0,
-  Pvr = 1,
-  Tvr = 2,
-  Mcp = 3,
-  Prd = 4,
-  Dvr = 5,
-  Ccp = 6,
-  Bds = 7,
-  Ssp = 8
-};
+// The event kinds of the master data.
+using EventType = ::EnumList::EventType;
 
-// The kinds 1 to 8 in value order; None for any other value.
+// The kind a number of the server names: 1 to 8 in value order; None for
+// any other value.
 inline EventType EventTypeOf(std::int32_t value) {
   return value >= 1 && value <= 8 ? static_cast<EventType>(value) : EventType::None;
 }
@@ -62,6 +59,15 @@ class IEventMasterRules {
   virtual std::vector<::DTO::DTOLessonMainMission> LessonMissionAll(std::int32_t) const { return {}; }
   virtual std::vector<::DTO::DTOLessonMainTalkTitle> LessonTalkTitleAll(std::int32_t, std::int32_t) const { return {}; }
   virtual std::string GetMessage(std::int32_t, std::string_view name) const { return std::string(name); }
+  // An event's shop row and its image, and its mission tables; none (an
+  // empty name) without master data.
+  virtual std::optional<::DTO::DTOShopItem> FindShopItem(std::int32_t, std::int32_t) const { return std::nullopt; }
+  virtual std::string GetShopItemImageName(std::int32_t, std::int32_t) const { return {}; }
+  virtual std::vector<::DTO::DTOChallengeCommon> ChallengeCommonAll(std::int32_t) const { return {}; }
+  virtual std::vector<::DTO::DTOChallengeCommonDetail> ChallengeCommonDetailAll(std::int32_t) const { return {}; }
+  virtual std::vector<::DTO::DTOChallengeDaily> ChallengeDailyAll(std::int32_t) const { return {}; }
+  virtual std::vector<::DTO::DTOChallengeDailyDetail> ChallengeDailyDetailAll(std::int32_t) const { return {}; }
+  virtual std::vector<::DTO::DTOChallengeContent> ChallengeContentAll(std::int32_t) const { return {}; }
 
   // Special works are the works of Prd events.
   bool IsSpecialWork(std::int32_t eventId) const { return GetType(eventId) == EventType::Prd; }

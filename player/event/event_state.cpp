@@ -66,12 +66,12 @@ const EventModule* Event::ModuleOfKind(EventType kind) const {
 }
 
 EventModule Event::GetModule(std::int32_t eventId) const {
-  const EventModule* module = ModuleOfKind(EventTypeOf(static_cast<std::int32_t>(Rules().GetType(eventId))));
+  const EventModule* module = ModuleOfKind(Rules().GetType(eventId));
   return module ? *module : EventModule();
 }
 
 bool Event::UpdateModule(const EventModule& module) {
-  const EventType kind = EventTypeOf(static_cast<std::int32_t>(Rules().GetType(module.eventId)));
+  const EventType kind = Rules().GetType(module.eventId);
   EventModule* stored = ModuleOfKind(kind);
   // The default modules of an answer (event id 0) name no event.
   if (!stored) return false;
@@ -89,7 +89,7 @@ bool Event::UpdateModule(const EventModule& module) {
 }
 
 const EventUser* Event::FindUser(std::int32_t eventId) const {
-  const EventModule* module = ModuleOfKind(EventTypeOf(static_cast<std::int32_t>(Rules().GetType(eventId))));
+  const EventModule* module = ModuleOfKind(Rules().GetType(eventId));
   return module ? &module->User : nullptr;
 }
 
@@ -201,7 +201,7 @@ bool Event::HasStatus(std::int32_t eventId, EventStatus status) const {
 }
 
 EventRanking Event::GetRanking(std::int32_t eventId) const {
-  const EventType kind = EventTypeOf(static_cast<std::int32_t>(Rules().GetType(eventId)));
+  const EventType kind = Rules().GetType(eventId);
   if (kind == EventType::None || kind == EventType::Mcp) return {};
   return static_cast<const EventPvr*>(ModuleOfKind(kind))->Ranking;
 }

@@ -12,10 +12,7 @@ namespace {
 
 }  // namespace
 
-// Both enumerations carry the kinds under the same values.
-EventType MasterEventRules::GetType(std::int32_t eventId) const {
-  return EventTypeOf(static_cast<std::int32_t>(Events().GetType(eventId)));
-}
+EventType MasterEventRules::GetType(std::int32_t eventId) const { return Events().GetType(eventId); }
 
 bool MasterEventRules::CanPlay(std::int32_t eventId) const { return Events().CanPlay(eventId); }
 
@@ -64,6 +61,34 @@ std::vector<::DTO::DTOLessonMainTalkTitle> MasterEventRules::LessonTalkTitleAll(
 
 std::string MasterEventRules::GetMessage(std::int32_t eventId, std::string_view name) const {
   return Events().GetMessage(eventId, name);
+}
+
+std::optional<::DTO::DTOShopItem> MasterEventRules::FindShopItem(std::int32_t eventId, std::int32_t shopItemId) const {
+  return Events().FindShopItem(eventId, shopItemId);
+}
+
+std::string MasterEventRules::GetShopItemImageName(std::int32_t eventId, std::int32_t shopItemId) const {
+  return Events().GetShopItemImageName(eventId, shopItemId);
+}
+
+std::vector<::DTO::DTOChallengeCommon> MasterEventRules::ChallengeCommonAll(std::int32_t eventId) const {
+  return Events().ChallengeCommonAll(eventId);
+}
+
+std::vector<::DTO::DTOChallengeCommonDetail> MasterEventRules::ChallengeCommonDetailAll(std::int32_t eventId) const {
+  return Events().ChallengeCommonDetailAll(eventId);
+}
+
+std::vector<::DTO::DTOChallengeDaily> MasterEventRules::ChallengeDailyAll(std::int32_t eventId) const {
+  return Events().ChallengeDailyAll(eventId);
+}
+
+std::vector<::DTO::DTOChallengeDailyDetail> MasterEventRules::ChallengeDailyDetailAll(std::int32_t eventId) const {
+  return Events().ChallengeDailyDetailAll(eventId);
+}
+
+std::vector<::DTO::DTOChallengeContent> MasterEventRules::ChallengeContentAll(std::int32_t eventId) const {
+  return Events().ChallengeContentAll(eventId);
 }
 
 }  // namespace Velmo::Logic

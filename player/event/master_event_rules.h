@@ -26,6 +26,13 @@ class MasterEventRules final : public IEventMasterRules {
   std::vector<::DTO::DTOLessonMainTalkTitle> LessonTalkTitleAll(std::int32_t eventId,
                                                                 std::int32_t stageId) const override;
   std::string GetMessage(std::int32_t eventId, std::string_view name) const override;
+  std::optional<::DTO::DTOShopItem> FindShopItem(std::int32_t eventId, std::int32_t shopItemId) const override;
+  std::string GetShopItemImageName(std::int32_t eventId, std::int32_t shopItemId) const override;
+  std::vector<::DTO::DTOChallengeCommon> ChallengeCommonAll(std::int32_t eventId) const override;
+  std::vector<::DTO::DTOChallengeCommonDetail> ChallengeCommonDetailAll(std::int32_t eventId) const override;
+  std::vector<::DTO::DTOChallengeDaily> ChallengeDailyAll(std::int32_t eventId) const override;
+  std::vector<::DTO::DTOChallengeDailyDetail> ChallengeDailyDetailAll(std::int32_t eventId) const override;
+  std::vector<::DTO::DTOChallengeContent> ChallengeContentAll(std::int32_t eventId) const override;
 };
 
 }  // namespace Velmo::Logic

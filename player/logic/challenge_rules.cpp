@@ -10,6 +10,7 @@
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
+#include "player/event/event_master_rules.h"
 #include "player/logic/reward_groups.h"
 
 namespace Velmo::Logic {
@@ -87,8 +88,8 @@ void Challenge::Initialize(const ChallengeTables& tables, const ChallengeMission
 
 std::string Challenge::Description() const {
   const std::string& name = description ? description->str() : kNoText;
-  std::string text = eventId < 1 ? Message::GetMessage(std::string_view(name), "")
-                                 : MasterDataAccessor::eventManager().GetMessage(eventId, name);
+  std::string text =
+      eventId < 1 ? Message::GetMessage(std::string_view(name), "") : EventMasterRules::Get().GetMessage(eventId, name);
   text = ReplaceAll(std::move(text), Message::GetMessage(MessageDefine::replace_condition),
                     condition.value_or(std::string()));
   text = FillNamed(std::move(text), MessageDefine::replace_memberId, condition,

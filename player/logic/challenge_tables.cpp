@@ -91,7 +91,7 @@ void ChallengeTables::TakeContent(const Rows& rows) {
 
 ChallengeTables::ChallengeTables(std::int32_t eventId, ChallengeType type) : type_(type), eventId_(eventId) {
   const bool fromEvent = eventId >= 1;
-  auto& events = MasterDataAccessor::eventManager();
+  const IEventMasterRules& events = EventMasterRules::Get();
   const Player::UserChallengeAchieve& achieve = Player::UserData::data().Challenge.Achieve;
   const EventUserChallengeAchieve* eventAchieve = fromEvent ? EventAchieve(eventId) : nullptr;
   readsMissions_ = type == ChallengeType::Common || type == ChallengeType::Daily || type == ChallengeType::Beginner;
@@ -159,7 +159,7 @@ ChallengeTables ChallengeTables::OfEventContent(std::int32_t eventId) {
   ChallengeTables tables;
   tables.type_ = ChallengeType::Board;
   tables.eventId_ = eventId;
-  tables.TakeContent(MasterDataAccessor::eventManager().ChallengeContentAll(eventId));
+  tables.TakeContent(EventMasterRules::Get().ChallengeContentAll(eventId));
   return tables;
 }
 

@@ -16,23 +16,23 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
-std::optional<LessonKind> LessonTypeOf(std::string_view text) {
+std::optional<EnumList::LessonType> LessonTypeOf(std::string_view text) {
   std::string upper(text);
   std::transform(upper.begin(), upper.end(), upper.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   struct Name {
     std::string_view name;
-    LessonKind type;
+    EnumList::LessonType type;
   };
-  static constexpr Name kNames[] = {{"NONE", LessonKind::NONE},
-                                    {"MAIN", LessonKind::MAIN},
-                                    {"DAILY", LessonKind::DAILY},
-                                    {"TUTORIAL", LessonKind::TUTORIAL},
-                                    {"EVENT", LessonKind::EVENT}};
+  static constexpr Name kNames[] = {{"NONE", EnumList::LessonType::NONE},
+                                    {"MAIN", EnumList::LessonType::MAIN},
+                                    {"DAILY", EnumList::LessonType::DAILY},
+                                    {"TUTORIAL", EnumList::LessonType::TUTORIAL},
+                                    {"EVENT", EnumList::LessonType::EVENT}};
   for (const Name& name : kNames)
     if (name.name == upper) return name.type;
   if (std::optional<std::int32_t> number = ParseDecimal(text); number && *number >= 0 && *number <= 4)
-    return static_cast<LessonKind>(*number);
+    return static_cast<EnumList::LessonType>(*number);
   return std::nullopt;
 }
 
@@ -66,8 +66,8 @@ std::optional<ChallengeSceneParam> CreateSceneChangeParam(std::string_view path,
     return std::nullopt;
   }
   if (path == "lesson_list") {
-    if (text.empty()) return LessonListParam{LessonKind::MAIN};
-    return LessonListParam{LessonTypeOf(text).value_or(LessonKind::MAIN)};
+    if (text.empty()) return LessonListParam{EnumList::LessonType::MAIN};
+    return LessonListParam{LessonTypeOf(text).value_or(EnumList::LessonType::MAIN)};
   }
   if (path == "deck") {
     if (text == "lesson") return DeckParam{1, DeckParam::DeckType::Lesson};

@@ -11,11 +11,9 @@
 #include <string_view>
 #include <variant>
 
-namespace Velmo::Logic {
+#include "player/logic/lesson_type.h"
 
-// The lesson kinds: the lesson list opens on one, and each reads its stages
-// from its own table.
-enum class LessonKind : std::int32_t { NONE = 0, MAIN = 1, DAILY = 2, TUTORIAL = 3, EVENT = 4 };
+namespace Velmo::Logic {
 
 // The parameter records of the pages a mission can link to, with the fields
 // a link sets.
@@ -26,7 +24,7 @@ struct GachaTopParam {
   std::int32_t initialGachaId = 0;
 };
 struct LessonListParam {
-  LessonKind lessonType = LessonKind::MAIN;
+  EnumList::LessonType lessonType = EnumList::LessonType::MAIN;  // the kind the list opens on
 };
 struct DeckParam {
   enum class DeckType : std::int32_t { Lesson = 0, Work = 1 };

@@ -11,6 +11,7 @@
 #include "masterdata/lookups/date_time_util.h"
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"
+#include "player/event/event_master_rules.h"
 #include "player/logic/currency.h"
 #include "player/logic/key_order.h"
 #include "player/logic/reward_groups.h"
@@ -127,7 +128,7 @@ void FillCostume(ShopItem& item) {
 }
 
 void FillEvent(ShopItem& item) {
-  auto& events = MasterDataAccessor::eventManager();
+  const IEventMasterRules& events = EventMasterRules::Get();
   std::optional<::DTO::DTOShopItem> row = events.FindShopItem(item.eventId, item.masterId);
   if (!row) row.emplace();
   const std::int32_t rowId = row->id;
@@ -198,12 +199,12 @@ bool ShopItem::CanPurchase() const {
 
 std::string ShopItem::Name() const {
   if (eventId < 1) return ::DTO::Accessor::MessageMasterAccessor::GetMessage(std::string_view(name), "");
-  return MasterDataAccessor::eventManager().GetMessage(eventId, name);
+  return EventMasterRules::Get().GetMessage(eventId, name);
 }
 
 std::string ShopItem::Description() const {
   if (eventId < 1) return ::DTO::Accessor::MessageMasterAccessor::GetMessage(std::string_view(description), "");
-  return MasterDataAccessor::eventManager().GetMessage(eventId, description);
+  return EventMasterRules::Get().GetMessage(eventId, description);
 }
 
 void ShopItem::SetSeenCheck(SeenCheck check) { Seen() = std::move(check); }

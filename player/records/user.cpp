@@ -4,13 +4,11 @@
 
 namespace Velmo::Player {
 
-User User::WithoutSecrets() const {
-  User copy = *this;
-  copy.Link.Code.clear();
-  copy.Repayment.Cashpost.clear();
-  copy.Repayment.Accounttransfer.clear();
-  copy.Repayment.Contactus.clear();
-  return copy;
+void User::DropSecrets() {
+  Link.Code.clear();
+  Repayment.Cashpost.clear();
+  Repayment.Accounttransfer.clear();
+  Repayment.Contactus.clear();
 }
 
 }  // namespace Velmo::Player

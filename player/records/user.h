@@ -120,10 +120,10 @@ struct User : UserScalars {
   std::vector<CampaignResponse::UserRetweet> RetweetInfo;
   UserLink Link;
 
-  // The record as kept in a save file that is not the server's: without
-  // the transfer codes and their passwords, and without the refund
-  // applications (bank accounts, addresses, phone numbers, mail).
-  User WithoutSecrets() const;
+  // Makes the record fit for a save file that is not the server's: drops
+  // the transfer codes and their passwords, and the refund applications
+  // (bank accounts, addresses, phone numbers, mail).
+  void DropSecrets();
 };
 BOOST_DESCRIBE_STRUCT(User, (UserScalars),
                       (Card, Deck, Item, Costume, Chara, Present, Lesson, Work, Currency, Gacha, Memory, Ticket, Count,

@@ -1,4 +1,5 @@
-// Event master data for tests: kinds, limits and windows set by hand.
+// Event master data for tests: kinds, limits and windows set by hand; the
+// shop rows are read from the loaded master data.
 #pragma once
 
 #include <map>
@@ -6,6 +7,7 @@
 #include <utility>
 
 #include "player/event/event_master_rules.h"
+#include "player/event/master_event_rules.h"
 
 namespace Velmo::PlayerTests {
 
@@ -46,6 +48,15 @@ class FakeEventRules : public Logic::IEventMasterRules {
     row.score = workId * 10 + (isEncore ? 1 : 0);
     return {row};
   }
+  std::optional<::DTO::DTOShopItem> FindShopItem(std::int32_t eventId, std::int32_t shopItemId) const override {
+    return tables.FindShopItem(eventId, shopItemId);
+  }
+  std::string GetShopItemImageName(std::int32_t eventId, std::int32_t shopItemId) const override {
+    return tables.GetShopItemImageName(eventId, shopItemId);
+  }
+
+ private:
+  Logic::MasterEventRules tables;
 };
 
 // Installs the fake for one test and puts the plain rules back after it.

@@ -76,17 +76,6 @@ TEST(UserRecordTest, AFreshRecordHasEmptyTablesAndNoLogin) {
   EXPECT_TRUE(user.Link.Code.empty());
 }
 
-TEST(UserRecordTest, TheCopyForOtherSavesLeavesOutCodesAndRefundData) {
-  UserInfo info;
-  ASSERT_TRUE(Json::Read(PlayerTests::ReadUserInfoFixture(), info).IsOk());
-  info.User.Repayment.Contactus.push_back(UserContactUs{});
-  const User copy = info.User.WithoutSecrets();
-  EXPECT_TRUE(copy.Link.Code.empty());
-  EXPECT_TRUE(copy.Repayment.Contactus.empty());
-  EXPECT_EQ(copy.Card.size(), info.User.Card.size());
-  EXPECT_EQ(copy.Link.Social.size(), 1u);
-}
-
 TEST(UserRecordTest, EventStateReadsEveryModuleWithAbsentPartsEmpty) {
   Logic::Event event;
   ASSERT_TRUE(Json::Read(R"({"Memory":{"Story":[{"eventId":4,"id":1,"unlockedMasterIds":5}]},

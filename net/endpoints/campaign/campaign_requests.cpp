@@ -34,63 +34,48 @@ bool IsCommonInTerm(const CampaignResponse::UserRetweet& retweet, Engine::DateTi
 
 }  // namespace
 
-void CampaignChallengeBoardInfoRequest::OnReceived(const Engine::HttpHeaderMap&,
-                                                   const std::shared_ptr<CampaignUserResponse>& response) {
-  if (!response || !response->User.Campaign.Challenge) return;
-  const CampaignResponse::Achieve& incoming = response->User.Campaign.Challenge->Board.Achieve;
+void MergeCampaignChallengeBoardInfo(const CampaignUserResponse& response) {
+  if (!response.User.Campaign.Challenge) return;
+  const CampaignResponse::Achieve& incoming = response.User.Campaign.Challenge->Board.Achieve;
   CampaignResponse::Achieve& stored = UserData::Campaign().Challenge.Board.Achieve;
   stored.Board = incoming.Board;
   stored.Panel = incoming.Panel;
 }
 
-void CampaignChallengeBoardPanelReceiveRequest::OnReceived(
-    const Engine::HttpHeaderMap&, const std::shared_ptr<CampaignRewardUserResponse>& response) {
-  if (response) UpdateBoard(response->User.Campaign);
+void MergeCampaignChallengeBoardPanelReceive(const CampaignRewardUserResponse& response) {
+  UpdateBoard(response.User.Campaign);
 }
 
-void CampaignChallengeBoardReceiveRequest::OnReceived(const Engine::HttpHeaderMap&,
-                                                      const std::shared_ptr<CampaignRewardUserResponse>& response) {
-  if (response) UpdateBoard(response->User.Campaign);
+void MergeCampaignChallengeBoardReceive(const CampaignRewardUserResponse& response) {
+  UpdateBoard(response.User.Campaign);
 }
 
-void CampaignChallengeReceiveRequest::OnReceived(const Engine::HttpHeaderMap&,
-                                                 const std::shared_ptr<CampaignChallengeReceiveResponse>& response) {
-  if (!response) return;
-  const Player::UserCampaignChallenge& incoming = response->User.Campaign.Challenge;
+void MergeCampaignChallengeReceive(const CampaignChallengeReceiveResponse& response) {
+  const Player::UserCampaignChallenge& incoming = response.User.Campaign.Challenge;
   Player::UserCampaignChallenge& stored = UserData::Campaign().Challenge;
   Merge::Update(stored.Beginner, incoming.Beginner);
   Merge::Update(stored.Common, incoming.Common);
   Merge::Update(stored.Daily, incoming.Daily);
   SortMissions(stored);
-  response->User.UpdateToUserData();
+  response.User.UpdateToUserData();
 }
 
-void CampaignFreebieCharaRequest::OnReceived(const Engine::HttpHeaderMap&,
-                                             const std::shared_ptr<CampaignRewardUserPlainResponse>& response) {
-  if (response) UserData::Campaign().Freebie.Count = response->User.Campaign.Freebie.Count;
+void MergeCampaignFreebieChara(const CampaignRewardUserPlainResponse& response) {
+  UserData::Campaign().Freebie.Count = response.User.Campaign.Freebie.Count;
 }
 
-void CampaignFreebieInfoRequest::OnReceived(const Engine::HttpHeaderMap&,
-                                            const std::shared_ptr<CampaignRewardUserPlainResponse>& response) {
-  if (response) Merge::Update(UserData::Campaign().Freebie.Count, response->User.Campaign.Freebie.Count);
+void MergeCampaignFreebieInfo(const CampaignRewardUserPlainResponse& response) {
+  Merge::Update(UserData::Campaign().Freebie.Count, response.User.Campaign.Freebie.Count);
 }
 
-void CampaignRetweetRewardRequest::OnReceived(const Engine::HttpHeaderMap&,
-                                              const std::shared_ptr<CampaignRewardUserResponse>& response) {
-  if (!response) return;
-  Merge::Update(UserData::Campaign().Retweet, response->User.Campaign.Retweet);
-  response->User.UpdateToUserData();
+void MergeCampaignRetweetReward(const CampaignRewardUserResponse& response) {
+  Merge::Update(UserData::Campaign().Retweet, response.User.Campaign.Retweet);
+  response.User.UpdateToUserData();
 }
 
-void CampaignSnsRewardRequest::OnReceived(const Engine::HttpHeaderMap&,
-                                          const std::shared_ptr<CampaignRewardUserResponse>& response) {
-  if (response) response->User.UpdateToUserData();
-}
+void MergeCampaignSnsReward(const CampaignRewardUserResponse& response) { response.User.UpdateToUserData(); }
 
-void CampaignVotingRewardRequest::OnReceived(const Engine::HttpHeaderMap&,
-                                             const std::shared_ptr<CampaignVotingRewardResponse>& response) {
-  if (response) response->User.UpdateToUserData();
-}
+void MergeCampaignVotingReward(const CampaignVotingRewardResponse& response) { response.User.UpdateToUserData(); }
 
 // Retweet campaigns ---------------------------------------------------------------
 

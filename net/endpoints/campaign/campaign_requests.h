@@ -15,6 +15,7 @@
 
 #include "net/endpoints/campaign/campaign_response.h"
 #include "net/endpoints/endpoint_macros.h"
+#include "net/endpoints/merging_request.h"
 #include "player/records/user_tables.h"
 
 namespace Velmo::API {
@@ -146,19 +147,46 @@ BOOST_DESCRIBE_STRUCT(CampaignVotingRewardResponse, (ResponseBase), (User))
 
 // Endpoints ------------------------------------------------------------------------
 
-VELMO_ENDPOINT_WITH_MERGE(CampaignChallengeBoardInfoRequest, CampaignManagerPost, CampaignUserResponse)
-VELMO_ENDPOINT_WITH_MERGE(CampaignChallengeBoardPanelReceiveRequest, CampaignBoardPanelPost, CampaignRewardUserResponse)
-VELMO_ENDPOINT_WITH_MERGE(CampaignChallengeBoardReceiveRequest, CampaignBoardPost, CampaignRewardUserResponse)
-VELMO_ENDPOINT_WITH_MERGE(CampaignChallengeReceiveRequest, CampaignChallengeReceivePost,
-                          CampaignChallengeReceiveResponse)
-VELMO_ENDPOINT_WITH_MERGE(CampaignFreebieCharaRequest, CampaignFreebieCharaPost, CampaignRewardUserPlainResponse)
-VELMO_ENDPOINT_WITH_MERGE(CampaignFreebieInfoRequest, CampaignManagerPost, CampaignRewardUserPlainResponse)
+void MergeCampaignChallengeBoardInfo(const CampaignUserResponse& response);
+class CampaignChallengeBoardInfoRequest
+    : public MergingRequest<CampaignManagerPost, CampaignUserResponse, &MergeCampaignChallengeBoardInfo> {};
+
+void MergeCampaignChallengeBoardPanelReceive(const CampaignRewardUserResponse& response);
+class CampaignChallengeBoardPanelReceiveRequest
+    : public MergingRequest<CampaignBoardPanelPost, CampaignRewardUserResponse,
+                            &MergeCampaignChallengeBoardPanelReceive> {};
+
+void MergeCampaignChallengeBoardReceive(const CampaignRewardUserResponse& response);
+class CampaignChallengeBoardReceiveRequest
+    : public MergingRequest<CampaignBoardPost, CampaignRewardUserResponse, &MergeCampaignChallengeBoardReceive> {};
+
+void MergeCampaignChallengeReceive(const CampaignChallengeReceiveResponse& response);
+class CampaignChallengeReceiveRequest
+    : public MergingRequest<CampaignChallengeReceivePost, CampaignChallengeReceiveResponse,
+                            &MergeCampaignChallengeReceive> {};
+
+void MergeCampaignFreebieChara(const CampaignRewardUserPlainResponse& response);
+class CampaignFreebieCharaRequest
+    : public MergingRequest<CampaignFreebieCharaPost, CampaignRewardUserPlainResponse, &MergeCampaignFreebieChara> {};
+
+void MergeCampaignFreebieInfo(const CampaignRewardUserPlainResponse& response);
+class CampaignFreebieInfoRequest
+    : public MergingRequest<CampaignManagerPost, CampaignRewardUserPlainResponse, &MergeCampaignFreebieInfo> {};
+
 VELMO_ENDPOINT(CampaignFreebieRegisterRequest, CampaignNumberPost, CampaignRewardUserPlainResponse)
 VELMO_ENDPOINT(CampaignPrivilegeMovieShowRequest, CampaignIdPost, Networking::API::NullResponse)
-VELMO_ENDPOINT_WITH_MERGE(CampaignRetweetRewardRequest, CampaignRetweetRewardPost, CampaignRewardUserResponse)
+void MergeCampaignRetweetReward(const CampaignRewardUserResponse& response);
+class CampaignRetweetRewardRequest
+    : public MergingRequest<CampaignRetweetRewardPost, CampaignRewardUserResponse, &MergeCampaignRetweetReward> {};
+
 VELMO_ENDPOINT(CampaignSnsInfoRequest, CampaignManagerPost, CampaignResponse::ResponseObject)
-VELMO_ENDPOINT_WITH_MERGE(CampaignSnsRewardRequest, CampaignSnsRewardPost, CampaignRewardUserResponse)
-VELMO_ENDPOINT_WITH_MERGE(CampaignVotingRewardRequest, CampaignManagerPost, CampaignVotingRewardResponse)
+void MergeCampaignSnsReward(const CampaignRewardUserResponse& response);
+class CampaignSnsRewardRequest
+    : public MergingRequest<CampaignSnsRewardPost, CampaignRewardUserResponse, &MergeCampaignSnsReward> {};
+
+void MergeCampaignVotingReward(const CampaignVotingRewardResponse& response);
+class CampaignVotingRewardRequest
+    : public MergingRequest<CampaignManagerPost, CampaignVotingRewardResponse, &MergeCampaignVotingReward> {};
 
 // Merges nothing itself: GetRetweetInfo merges in its success callback.
 class CampaignRetweetInfoRequest

@@ -12,8 +12,6 @@ namespace Merge = Player::ListExtensions;
 
 namespace {
 
-using Headers = Engine::HttpHeaderMap;
-
 // Every owned card of each id goes; an id named twice, or not owned,
 // removes nothing more.
 void RemoveCards(const std::optional<std::vector<std::int32_t>>& ids) {
@@ -47,54 +45,40 @@ void MergeBoardMemory(const Player::UserMemory& memory) {
 
 }  // namespace
 
-void CardEnhanceRequest::OnReceived(const Headers&, const std::shared_ptr<CardRewardResponse>& response) {
-  if (response) response->User.UpdateToUserData();
-}
+void MergeCardEnhance(const CardRewardResponse& response) { response.User.UpdateToUserData(); }
 
-void CardExceedItemRequest::OnReceived(const Headers&, const std::shared_ptr<CardRewardResponse>& response) {
-  if (response) response->User.UpdateToUserData();
-}
+void MergeCardExceedItem(const CardRewardResponse& response) { response.User.UpdateToUserData(); }
 
-void CardProtectRequest::OnReceived(const Headers&, const std::shared_ptr<CardRewardResponse>& response) {
-  if (response) response->User.UpdateToUserData();
-}
+void MergeCardProtect(const CardRewardResponse& response) { response.User.UpdateToUserData(); }
 
-void CardExceedCardRequest::OnReceived(const Headers&, const std::shared_ptr<CardDeletingResponse>& response) {
-  if (!response) return;
-  response->User.UpdateToUserData();
-  RemoveCards(response->DeletedUserCardIds);
+void MergeCardExceedCard(const CardDeletingResponse& response) {
+  response.User.UpdateToUserData();
+  RemoveCards(response.DeletedUserCardIds);
 }
 
 // Unlike a limit break, a sale removes the sold cards before the rewards
 // are merged.
-void CardSellRequest::OnReceived(const Headers&, const std::shared_ptr<CardDeletingResponse>& response) {
-  if (!response) return;
-  RemoveCards(response->DeletedUserCardIds);
-  response->User.UpdateToUserData();
+void MergeCardSell(const CardDeletingResponse& response) {
+  RemoveCards(response.DeletedUserCardIds);
+  response.User.UpdateToUserData();
 }
 
-void CardFavoriteMypageRequest::OnReceived(const Headers&,
-                                           const std::shared_ptr<CardFavoriteMypageResponse>& response) {
-  if (!response) return;
-  const CardFavoriteMypageUser& user = response->User;
+void MergeCardFavoriteMypage(const CardFavoriteMypageResponse& response) {
+  const CardFavoriteMypageUser& user = response.User;
   UserData::set_mypageFavoriteCardId(user.mypageFavoriteCardId);
   UserData::set_mypageFavoriteUserCardId(user.mypageFavoriteUserCardId);
   UserData::set_mypageFavoriteCardExceed(user.mypageFavoriteCardExceed);
 }
 
-void CardFavoriteProfileRequest::OnReceived(const Headers&,
-                                            const std::shared_ptr<CardFavoriteProfileResponse>& response) {
-  if (!response) return;
-  const CardFavoriteProfileUser& user = response->User;
+void MergeCardFavoriteProfile(const CardFavoriteProfileResponse& response) {
+  const CardFavoriteProfileUser& user = response.User;
   UserData::set_profileFavoriteCardId(user.profileFavoriteCardId);
   UserData::set_profileFavoriteUserCardId(user.profileFavoriteUserCardId);
   UserData::set_profileFavoriteCardExceed(user.profileFavoriteCardExceed);
 }
 
-void CardCharmUnlockItemRequest::OnReceived(const Headers&,
-                                            const std::shared_ptr<CardCharmUnlockItemResponse>& response) {
-  if (!response) return;
-  const CardCharmUnlockItemUser& user = response->User;
+void MergeCardCharmUnlockItem(const CardCharmUnlockItemResponse& response) {
+  const CardCharmUnlockItemUser& user = response.User;
   TakeBoards(user.Card);
   MergeBoardMemory(user.Memory);
   // The spent items by row id: used up below 1, else the new count; an
@@ -111,22 +95,19 @@ void CardCharmUnlockItemRequest::OnReceived(const Headers&,
   }
 }
 
-void CardCharmUnlockCurrencyRequest::OnReceived(const Headers&,
-                                                const std::shared_ptr<CardCharmUnlockCurrencyResponse>& response) {
-  if (!response) return;
-  const CardCharmUnlockCurrencyUser& user = response->User;
+void MergeCardCharmUnlockCurrency(const CardCharmUnlockCurrencyResponse& response) {
+  const CardCharmUnlockCurrencyUser& user = response.User;
   TakeBoards(user.Card);
   MergeBoardMemory(user.Memory);
   UserData::UpdateCurrency(user.Currency);
 }
 
 // Scene 0 is the home page; any other scene is the profile.
-void CardRegisterRequest::OnReceived(const Headers&, const std::shared_ptr<CardRegisterResponse>& response) {
-  if (!response) return;
-  if (response->User.sceneId != 0) {
-    UserData::set_profileFavoriteUserCardId(response->User.cardId);
+void MergeCardRegister(const CardRegisterResponse& response) {
+  if (response.User.sceneId != 0) {
+    UserData::set_profileFavoriteUserCardId(response.User.cardId);
   } else {
-    UserData::set_mypageFavoriteUserCardId(response->User.cardId);
+    UserData::set_mypageFavoriteUserCardId(response.User.cardId);
   }
 }
 

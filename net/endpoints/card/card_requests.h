@@ -10,7 +10,7 @@
 
 #include <boost/describe.hpp>
 
-#include "net/endpoints/merging_endpoint.h"
+#include "net/endpoints/merging_request.h"
 #include "net/endpoints/response_base.h"
 #include "net/endpoints/reward_response.h"
 
@@ -149,16 +149,39 @@ BOOST_DESCRIBE_STRUCT(CardRegisterResponse, (ResponseBase), (User))
 
 // Endpoints ---------------------------------------------------------------------
 
-VELMO_MERGING_ENDPOINT(CardEnhanceRequest, CardEnhancePost, CardRewardResponse)
-VELMO_MERGING_ENDPOINT(CardExceedCardRequest, CardExceedCardPost, CardDeletingResponse)
-VELMO_MERGING_ENDPOINT(CardExceedItemRequest, CardExceedItemPost, CardRewardResponse)
-VELMO_MERGING_ENDPOINT(CardProtectRequest, CardProtectPost, CardRewardResponse)
-VELMO_MERGING_ENDPOINT(CardSellRequest, CardSellPost, CardDeletingResponse)
-VELMO_MERGING_ENDPOINT(CardFavoriteMypageRequest, CardFavoritePost, CardFavoriteMypageResponse)
-VELMO_MERGING_ENDPOINT(CardFavoriteProfileRequest, CardFavoritePost, CardFavoriteProfileResponse)
-VELMO_MERGING_ENDPOINT(CardCharmUnlockItemRequest, CardCharmPiecePost, CardCharmUnlockItemResponse)
-VELMO_MERGING_ENDPOINT(CardCharmUnlockCurrencyRequest, CardCharmPiecePost, CardCharmUnlockCurrencyResponse)
-VELMO_MERGING_ENDPOINT(CardRegisterRequest, CardRegisterPost, CardRegisterResponse)
+void MergeCardEnhance(const CardRewardResponse& response);
+class CardEnhanceRequest : public MergingRequest<CardEnhancePost, CardRewardResponse, &MergeCardEnhance> {};
+
+void MergeCardExceedCard(const CardDeletingResponse& response);
+class CardExceedCardRequest : public MergingRequest<CardExceedCardPost, CardDeletingResponse, &MergeCardExceedCard> {};
+
+void MergeCardExceedItem(const CardRewardResponse& response);
+class CardExceedItemRequest : public MergingRequest<CardExceedItemPost, CardRewardResponse, &MergeCardExceedItem> {};
+
+void MergeCardProtect(const CardRewardResponse& response);
+class CardProtectRequest : public MergingRequest<CardProtectPost, CardRewardResponse, &MergeCardProtect> {};
+
+void MergeCardSell(const CardDeletingResponse& response);
+class CardSellRequest : public MergingRequest<CardSellPost, CardDeletingResponse, &MergeCardSell> {};
+
+void MergeCardFavoriteMypage(const CardFavoriteMypageResponse& response);
+class CardFavoriteMypageRequest
+    : public MergingRequest<CardFavoritePost, CardFavoriteMypageResponse, &MergeCardFavoriteMypage> {};
+
+void MergeCardFavoriteProfile(const CardFavoriteProfileResponse& response);
+class CardFavoriteProfileRequest
+    : public MergingRequest<CardFavoritePost, CardFavoriteProfileResponse, &MergeCardFavoriteProfile> {};
+
+void MergeCardCharmUnlockItem(const CardCharmUnlockItemResponse& response);
+class CardCharmUnlockItemRequest
+    : public MergingRequest<CardCharmPiecePost, CardCharmUnlockItemResponse, &MergeCardCharmUnlockItem> {};
+
+void MergeCardCharmUnlockCurrency(const CardCharmUnlockCurrencyResponse& response);
+class CardCharmUnlockCurrencyRequest
+    : public MergingRequest<CardCharmPiecePost, CardCharmUnlockCurrencyResponse, &MergeCardCharmUnlockCurrency> {};
+
+void MergeCardRegister(const CardRegisterResponse& response);
+class CardRegisterRequest : public MergingRequest<CardRegisterPost, CardRegisterResponse, &MergeCardRegister> {};
 
 // Declared for the server; nothing is merged.
 class CardPotentialRequest : public Networking::API::JsonAPIRequest<CardPotentialPost, ResponseBase> {

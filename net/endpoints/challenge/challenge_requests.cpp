@@ -75,16 +75,14 @@ bool IsToday(const std::string& text) {
   return at->Year() == now.Year() && at->Month() == now.Month() && at->Day() == now.Day();
 }
 
-void ChallengeInfoRequest::OnReceived(const Engine::HttpHeaderMap&,
-                                      const std::shared_ptr<ChallengeInfoResponse>& response) {
-  if (!response) return;
-  DropDailiesNotToday(response->User.Challenge.Achieve.Daily);
+void MergeChallengeInfo(ChallengeInfoResponse& response) {
+  DropDailiesNotToday(response.User.Challenge.Achieve.Daily);
   std::vector<Logic::EventModule*> modules;
-  if (response->Event) modules = ModulesInTheirSlots(*response->Event);
+  if (response.Event) modules = ModulesInTheirSlots(*response.Event);
   for (Logic::EventModule* module : modules) DropDailiesNotToday(module->User.Challenge.Achieve.Daily);
 
   Player::UserChallengeAchieve& achieve = UserData::Challenge().Achieve;
-  achieve = response->User.Challenge.Achieve;
+  achieve = response.User.Challenge.Achieve;
   SortMissions(achieve);
 
   for (const Logic::EventModule* module : modules) {
@@ -104,22 +102,20 @@ void ChallengeInfoRequest::OnReceived(const Engine::HttpHeaderMap&,
   }
 
   Player::UserCampaignChallenge& campaign = UserData::Campaign().Challenge;
-  campaign = response->User.Campaign.Challenge;
+  campaign = response.User.Campaign.Challenge;
   SortMissions(campaign);
 }
 
-void ChallengeReceiveRequest::OnReceived(const Engine::HttpHeaderMap&,
-                                         const std::shared_ptr<ChallengeReceiveResponse>& response) {
-  if (!response) return;
-  const Player::UserChallengeAchieve& incoming = response->User.Challenge.Achieve;
+void MergeChallengeReceive(const ChallengeReceiveResponse& response) {
+  const Player::UserChallengeAchieve& incoming = response.User.Challenge.Achieve;
   Player::UserChallengeAchieve& stored = UserData::Challenge().Achieve;
   Merge::Update(stored.Beginner, incoming.Beginner);
   Merge::Update(stored.Common, incoming.Common);
   Merge::Update(stored.Daily, incoming.Daily);
-  UserData::set_challengeBeginnerCompletedAt(response->User.challengeBeginnerCompletedAt);
+  UserData::set_challengeBeginnerCompletedAt(response.User.challengeBeginnerCompletedAt);
   SortMissions(stored);
-  response->User.UpdateToUserData();
-  UserData::UpdateEvent(response->Event.get());
+  response.User.UpdateToUserData();
+  UserData::UpdateEvent(response.Event.get());
 }
 
 }  // namespace Velmo::API

@@ -16,6 +16,7 @@
 #include <boost/describe.hpp>
 
 #include "net/endpoints/endpoint_macros.h"
+#include "net/endpoints/merging_request.h"
 #include "net/endpoints/response_base.h"
 #include "net/endpoints/reward_response.h"
 #include "player/event/event_state.h"
@@ -59,8 +60,13 @@ struct ChallengeReceiveResponse : ResponseBase {
 };
 BOOST_DESCRIBE_STRUCT(ChallengeReceiveResponse, (ResponseBase), (User, Event))
 
-VELMO_ENDPOINT_WITH_MERGE(ChallengeInfoRequest, Networking::API::NullPost, ChallengeInfoResponse)
-VELMO_ENDPOINT_WITH_MERGE(ChallengeReceiveRequest, ChallengeReceivePost, ChallengeReceiveResponse)
+void MergeChallengeInfo(ChallengeInfoResponse& response);
+class ChallengeInfoRequest
+    : public MergingRequest<Networking::API::NullPost, ChallengeInfoResponse, &MergeChallengeInfo> {};
+
+void MergeChallengeReceive(const ChallengeReceiveResponse& response);
+class ChallengeReceiveRequest
+    : public MergingRequest<ChallengeReceivePost, ChallengeReceiveResponse, &MergeChallengeReceive> {};
 
 // Sorts each mission list ascending by its master id.
 void SortMissions(Player::UserChallengeAchieve& achieve);

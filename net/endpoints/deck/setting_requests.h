@@ -11,7 +11,7 @@
 #include <boost/describe.hpp>
 
 #include "net/endpoints/event_api_request.h"
-#include "net/endpoints/merging_endpoint.h"
+#include "net/endpoints/merging_request.h"
 #include "net/endpoints/response_base.h"
 #include "player/records/card.h"
 #include "player/records/deck.h"
@@ -48,7 +48,8 @@ struct DeckSaveResponse : ResponseBase {
 };
 BOOST_DESCRIBE_STRUCT(DeckSaveResponse, (ResponseBase), (User))
 
-VELMO_MERGING_ENDPOINT(DeckSaveRequest, DeckSavePost, DeckSaveResponse)
+void MergeDeckSave(const DeckSaveResponse& response);
+class DeckSaveRequest : public MergingRequest<DeckSavePost, DeckSaveResponse, &MergeDeckSave> {};
 
 // Another player's work decks; a guild page sets the event too.
 struct DeckProfilePost : EventAPIRequestPostObject {
@@ -96,7 +97,8 @@ struct CostumeChangeResponse : ResponseBase {
 };
 BOOST_DESCRIBE_STRUCT(CostumeChangeResponse, (ResponseBase), (User))
 
-VELMO_MERGING_ENDPOINT(CostumeChangeRequest, CostumeChangePost, CostumeChangeResponse)
+void MergeCostumeChange(const CostumeChangeResponse& response);
+class CostumeChangeRequest : public MergingRequest<CostumeChangePost, CostumeChangeResponse, &MergeCostumeChange> {};
 
 struct EmblemSavePost {
   std::vector<std::int32_t> userEmblemIds;  // the owned emblems to show
@@ -113,7 +115,8 @@ struct EmblemSaveResponse : ResponseBase {
 };
 BOOST_DESCRIBE_STRUCT(EmblemSaveResponse, (ResponseBase), (User))
 
-VELMO_MERGING_ENDPOINT(EmblemSaveRequest, EmblemSavePost, EmblemSaveResponse)
+void MergeEmblemSave(const EmblemSaveResponse& response);
+class EmblemSaveRequest : public MergingRequest<EmblemSavePost, EmblemSaveResponse, &MergeEmblemSave> {};
 
 // Names -------------------------------------------------------------------------
 

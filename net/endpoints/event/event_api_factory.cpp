@@ -5,8 +5,7 @@
 namespace Velmo::API {
 
 Logic::EventType EventAPIFactory::KindOf(std::int32_t eventId) {
-  const auto kind = Game::MasterDataAccessor::eventManager().GetType(eventId);
-  return Logic::EventTypeOf(static_cast<std::int32_t>(kind));
+  return Game::MasterDataAccessor::eventManager().GetType(eventId);
 }
 
 }  // namespace Velmo::API

@@ -11,14 +11,15 @@
 //   request->SetData(post);
 //   request->Send(onSuccess, onError);
 //
-// Null when the app layer makes no request (no player id or session).
+// Null when there is no player id or session. The request is prepared as
+// every request of the app is (the API manager's request preparer).
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
-#include "app/api/appli_api_manager.h"
 #include "net/endpoints/event/event_kind_requests.h"
+#include "net/game/api_manager.h"
 
 namespace Velmo::API {
 
@@ -27,13 +28,12 @@ class EventAPIFactory {
   template <class T>
   static std::shared_ptr<T> CreateRequest(std::int32_t eventId) {
     const Logic::EventType kind = KindOf(eventId);
+    Game::APIManager& api = Game::APIManager::instance();
+    api.PrepareRequest();
     if constexpr (EventKindClasses<T>::kListed) {
-      if (kind != Logic::EventType::None) {
-        App::AppliAPIManager::PreSettingCreateRequest();
-        return EventKindClasses<T>::Create(kind);
-      }
+      if (kind != Logic::EventType::None) return EventKindClasses<T>::Create(kind);
     }
-    return App::AppliAPIManager::CreateRequest<T>();
+    return api.CreateRequest<T>();
   }
 
   // The event's kind from the schedule; None without a row or for a type

@@ -1,7 +1,7 @@
 #include "net/endpoints/event/event_merges.h"
 
-#include "app/settings/appli_save_data.h"
 #include "net/endpoints/event/event_play_records.h"
+#include "net/endpoints/work/work_play_keeper.h"
 #include "player/store/list_extensions.h"
 #include "player/store/user_data.h"
 
@@ -15,21 +15,16 @@ void BaseMerge(const EventAPIRequestResponseObject& response) {
 }
 
 void ClearEventWorkPlay() {
-  if (const std::shared_ptr<App::WorkPlayData>& play = App::AppliSaveData::workPlayEventData()) play->Clear();
-  App::AppliSaveData::Save();
+  if (IWorkPlayKeeper* keeper = WorkPlayKeeper::EventKeeper()) keeper->ClearPlay();
 }
 
 void KeepWorkResult(const EventAPIRequestResponseObject& response, const WorkResponseUser& user) {
-  std::shared_ptr<App::WorkPlayData> play = App::AppliSaveData::workPlayEventData();
-  if (!play) {
-    play = std::make_shared<App::WorkPlayData>();
-    App::AppliSaveData::set_workPlayEventData(play);
-  }
   // The tables are copied: the result page applies them later, whatever
   // becomes of the answer. The settings record is written by the pages.
-  play->workResponse = user;
-  play->extra = response.Extra.value_or(Extra{});
-  play->reward = response.Reward.value_or(std::vector<Logic::Reward>{});
+  if (IWorkPlayKeeper* keeper = WorkPlayKeeper::EventKeeper()) {
+    keeper->KeepAnswer(user, response.Extra.value_or(Extra{}));
+    keeper->KeepReward(response.Reward.value_or(std::vector<Logic::Reward>{}));
+  }
   SetPointStocks(user);
   UserData::UpdateCurrency(user.Currency);
   // Event items are merged by id and kept at number 0.

@@ -10,8 +10,9 @@
 
 #include <boost/describe.hpp>
 
-#include "app/settings/saved_play_records.h"
 #include "net/endpoints/event_api_request.h"
+#include "net/endpoints/memory/memory_story_post.h"
+#include "net/endpoints/work/work_response.h"
 
 namespace Velmo::API {
 
@@ -37,22 +38,11 @@ struct WorkEndPostObject : EventAPIRequestPostObject {
 BOOST_DESCRIBE_STRUCT(WorkEndPostObject, (EventAPIRequestPostObject), (workId, turns))
 
 // The player tables of a work answer.
-using WorkResponseUser = App::WorkResponseUser;
+using WorkResponseUser = WorkResponse::User;
 
-// Story reports: the start and end of a story of an event (or of none).
-struct MemoryStoryStartPostObject : EventAPIRequestPostObject {
-  std::int32_t id = 0;
-};
-BOOST_DESCRIBE_STRUCT(MemoryStoryStartPostObject, (EventAPIRequestPostObject), (id))
-
-struct MemoryStoryEndPostObject : EventAPIRequestPostObject {
-  std::int32_t id = 0;
-  std::string storyClosedBy;
-  std::int32_t storySkippedAt = 0;
-  std::int32_t playTime = 0;
-  std::int32_t isCollection = 0;
-};
-BOOST_DESCRIBE_STRUCT(MemoryStoryEndPostObject, (EventAPIRequestPostObject),
-                      (id, storyClosedBy, storySkippedAt, playTime, isCollection))
+// Story reports: the start and end of a story of an event (or of none),
+// the memory endpoints' own records.
+using MemoryStoryStartPostObject = MemoryStory::StartPostObject;
+using MemoryStoryEndPostObject = MemoryStory::EndPostObject;
 
 }  // namespace Velmo::API

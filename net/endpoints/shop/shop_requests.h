@@ -9,7 +9,7 @@
 
 #include <boost/describe.hpp>
 
-#include "net/endpoints/merging_endpoint.h"
+#include "net/endpoints/merging_request.h"
 #include "net/endpoints/response_base.h"
 #include "net/endpoints/reward_response.h"
 
@@ -78,10 +78,22 @@ using ShopRewardResponse = ShopResponse<RewardResponse::User>;
 
 // Endpoints ---------------------------------------------------------------------
 
-VELMO_MERGING_ENDPOINT(ShopItemBuyRequest, ShopItemBuyPost, ShopRewardResponse)
-VELMO_MERGING_ENDPOINT(ShopInventoryBuyRequest, ShopInventoryBuyPost, ShopResponse<ShopInventoryBuyUser>)
-VELMO_MERGING_ENDPOINT(ShopCostumeBuyRequest, ShopCostumeBuyPost, ShopRewardResponse)
-VELMO_MERGING_ENDPOINT(ShopExchangeTradeRequest, ShopExchangeTradePost, ShopResponse<ShopExchangeTradeUser>)
-VELMO_MERGING_ENDPOINT(ShopPointBuyRequest, ShopPointBuyPost, ShopResponse<ShopPointBuyUser>)
+void MergeShopItemBuy(const ShopRewardResponse& response);
+class ShopItemBuyRequest : public MergingRequest<ShopItemBuyPost, ShopRewardResponse, &MergeShopItemBuy> {};
+
+void MergeShopInventoryBuy(const ShopResponse<ShopInventoryBuyUser>& response);
+class ShopInventoryBuyRequest
+    : public MergingRequest<ShopInventoryBuyPost, ShopResponse<ShopInventoryBuyUser>, &MergeShopInventoryBuy> {};
+
+void MergeShopCostumeBuy(const ShopRewardResponse& response);
+class ShopCostumeBuyRequest : public MergingRequest<ShopCostumeBuyPost, ShopRewardResponse, &MergeShopCostumeBuy> {};
+
+void MergeShopExchangeTrade(const ShopResponse<ShopExchangeTradeUser>& response);
+class ShopExchangeTradeRequest
+    : public MergingRequest<ShopExchangeTradePost, ShopResponse<ShopExchangeTradeUser>, &MergeShopExchangeTrade> {};
+
+void MergeShopPointBuy(const ShopResponse<ShopPointBuyUser>& response);
+class ShopPointBuyRequest
+    : public MergingRequest<ShopPointBuyPost, ShopResponse<ShopPointBuyUser>, &MergeShopPointBuy> {};
 
 }  // namespace Velmo::API

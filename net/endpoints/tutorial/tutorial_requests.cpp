@@ -12,8 +12,6 @@ namespace Merge = Player::ListExtensions;
 
 namespace {
 
-using Headers = Engine::HttpHeaderMap;
-
 // A character already held takes only the experience, keeping its master
 // id and gender; a new one is added as it came.
 void MergeCharaExperience(const std::vector<Logic::Chara>& incoming) {
@@ -50,9 +48,8 @@ void SetFavoriteCardAndStep(const TutorialFavoriteFields& user) {
 
 }  // namespace
 
-void TutorialProgressRequest::OnReceived(const Headers&, const std::shared_ptr<TutorialProgressResponse>& response) {
-  if (!response) return;
-  const TutorialProgressUser& user = response->User;
+void MergeTutorialProgress(const TutorialProgressResponse& response) {
+  const TutorialProgressUser& user = response.User;
   Merge::Update(UserData::Item(), user.Item);
   // At the tutorial work's end the result page applies the cards and
   // characters from the saved work play.
@@ -84,29 +81,23 @@ void TutorialProgressRequest::OnReceived(const Headers&, const std::shared_ptr<T
   }
 }
 
-void TutorialMemoryRequest::OnReceived(const Headers&, const std::shared_ptr<TutorialRewardResponse>& response) {
-  if (response) response->User.UpdateToUserData();
+void MergeTutorialMemory(const TutorialRewardResponse& response) { response.User.UpdateToUserData(); }
+
+void MergeTutorialNominate(const TutorialNominateResponse& response) {
+  response.User.UpdateToUserData();
+  MergeCharaExperience(response.User.Chara);
+  SetFavoriteCardAndStep(response.User);
 }
 
-void TutorialNominateRequest::OnReceived(const Headers&, const std::shared_ptr<TutorialNominateResponse>& response) {
-  if (!response) return;
-  response->User.UpdateToUserData();
-  MergeCharaExperience(response->User.Chara);
-  SetFavoriteCardAndStep(response->User);
-}
-
-void TutorialCardRequest::OnReceived(const Headers&, const std::shared_ptr<TutorialCardResponse>& response) {
-  if (response) SetFavoriteCardAndStep(response->User);
-}
+void MergeTutorialCard(const TutorialCardResponse& response) { SetFavoriteCardAndStep(response.User); }
 
 // The favourite card fields of this answer are not applied.
-void TutorialGachaRequest::OnReceived(const Headers&, const std::shared_ptr<TutorialGachaResponse>& response) {
-  if (!response) return;
-  const TutorialGachaUser& user = response->User;
+void MergeTutorialGacha(const TutorialGachaResponse& response) {
+  const TutorialGachaUser& user = response.User;
   user.UpdateToUserData();
   MergeDrawCounters(user.Gacha.Count);
-  if (response->DeletedUserTicketIds) {
-    const std::vector<std::int32_t>& gone = *response->DeletedUserTicketIds;
+  if (response.DeletedUserTicketIds) {
+    const std::vector<std::int32_t>& gone = *response.DeletedUserTicketIds;
     std::erase_if(UserData::Ticket(), [&](const Player::UserTicket& ticket) {
       return std::find(gone.begin(), gone.end(), ticket.id) != gone.end();
     });

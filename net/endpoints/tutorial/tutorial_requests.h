@@ -15,7 +15,8 @@
 
 #include <boost/describe.hpp>
 
-#include "net/endpoints/merging_endpoint.h"
+#include "net/endpoints/memory/memory_story_post.h"
+#include "net/endpoints/merging_request.h"
 #include "net/endpoints/response_base.h"
 #include "net/endpoints/reward_response.h"
 
@@ -35,25 +36,14 @@ struct TutorialStepPost {
 };
 BOOST_DESCRIBE_STRUCT(TutorialStepPost, (), (step))
 
-// The end of a story, as every story report sends it: the event (0 outside
-// events), the story's master id, "skip" or "done", the step it was skipped
-// at, the milliseconds it ran and 1 when opened from the album.
-struct TutorialStoryEndPost {
-  virtual ~TutorialStoryEndPost() = default;
-  std::int32_t eventId = 0;
-  std::int32_t id = 0;
-  std::string storyClosedBy;
-  std::int32_t storySkippedAt = 0;
-  std::int32_t playTime = 0;
-  std::int32_t isCollection = 0;
-};
-BOOST_DESCRIBE_STRUCT(TutorialStoryEndPost, (), (eventId, id, storyClosedBy, storySkippedAt, playTime, isCollection))
+// The end of a story, as every story report sends it (the memory
+// endpoints' record); the first character story adds the tutorial step.
+using TutorialStoryEndPost = MemoryStory::EndPostObject;
 
-struct TutorialMemoryPost : TutorialStoryEndPost {
-  std::int32_t charaId = 0;
+struct TutorialMemoryPost : MemoryStory::EndPostObjectWithCharaId {
   std::int32_t step = 0;
 };
-BOOST_DESCRIBE_STRUCT(TutorialMemoryPost, (TutorialStoryEndPost), (charaId, step))
+BOOST_DESCRIBE_STRUCT(TutorialMemoryPost, (MemoryStory::EndPostObjectWithCharaId), (step))
 
 struct TutorialNominatePost : TutorialStepPost {
   std::int32_t charaId = 0;
@@ -160,11 +150,23 @@ BOOST_DESCRIBE_STRUCT(TutorialGachaResponse, (ResponseBase), (User, DeletedUserT
 
 // Endpoints ---------------------------------------------------------------------
 
-VELMO_MERGING_ENDPOINT(TutorialProgressRequest, TutorialStepPost, TutorialProgressResponse)
-VELMO_MERGING_ENDPOINT(TutorialMemoryRequest, TutorialMemoryPost, TutorialRewardResponse)
-VELMO_MERGING_ENDPOINT(TutorialNominateRequest, TutorialNominatePost, TutorialNominateResponse)
-VELMO_MERGING_ENDPOINT(TutorialCardRequest, TutorialCardPost, TutorialCardResponse)
-VELMO_MERGING_ENDPOINT(TutorialGachaRequest, TutorialGachaPost, TutorialGachaResponse)
+void MergeTutorialProgress(const TutorialProgressResponse& response);
+class TutorialProgressRequest
+    : public MergingRequest<TutorialStepPost, TutorialProgressResponse, &MergeTutorialProgress> {};
+
+void MergeTutorialMemory(const TutorialRewardResponse& response);
+class TutorialMemoryRequest : public MergingRequest<TutorialMemoryPost, TutorialRewardResponse, &MergeTutorialMemory> {
+};
+
+void MergeTutorialNominate(const TutorialNominateResponse& response);
+class TutorialNominateRequest
+    : public MergingRequest<TutorialNominatePost, TutorialNominateResponse, &MergeTutorialNominate> {};
+
+void MergeTutorialCard(const TutorialCardResponse& response);
+class TutorialCardRequest : public MergingRequest<TutorialCardPost, TutorialCardResponse, &MergeTutorialCard> {};
+
+void MergeTutorialGacha(const TutorialGachaResponse& response);
+class TutorialGachaRequest : public MergingRequest<TutorialGachaPost, TutorialGachaResponse, &MergeTutorialGacha> {};
 
 // Reports the end of the tutorial story; nothing comes back.
 class TutorialStoryEndRequest

@@ -1,8 +1,9 @@
 // Where the work endpoints leave their answers for the work result page:
-// the saved play of the regular works, which lives in the app settings
-// record above this layer. The app installs its keeper when the record
-// comes up; without one the answers are merged into the store and nothing
-// is kept for a result page.
+// the saved plays, which live in the app settings record above this layer.
+// The regular works and the event works each have a play of their own, so
+// each has its own keeper. The app installs them at start-up; without one
+// the answers are merged into the store and nothing is kept for a result
+// page.
 #pragma once
 
 #include <memory>
@@ -30,6 +31,9 @@ class WorkPlayKeeper {
   static void Set(std::shared_ptr<IWorkPlayKeeper> keeper);
   // None when nothing is installed.
   static IWorkPlayKeeper* Get();
+  // The keeper of the event works' play.
+  static void SetEventKeeper(std::shared_ptr<IWorkPlayKeeper> keeper);
+  static IWorkPlayKeeper* EventKeeper();
 };
 
 }  // namespace Velmo::API

@@ -20,6 +20,11 @@ std::shared_ptr<IWorkPlayKeeper>& InstalledKeeper() {
   return keeper;
 }
 
+std::shared_ptr<IWorkPlayKeeper>& InstalledEventKeeper() {
+  static std::shared_ptr<IWorkPlayKeeper> keeper;
+  return keeper;
+}
+
 // The start's merge, which the skip and the end begin with too: the saved
 // play gets a deep copy of the user tables and the extra record, and the
 // store the four stamina values.
@@ -78,6 +83,10 @@ std::int32_t PostedWorkId(const std::shared_ptr<Post>& post) {
 
 void WorkPlayKeeper::Set(std::shared_ptr<IWorkPlayKeeper> keeper) { InstalledKeeper() = std::move(keeper); }
 IWorkPlayKeeper* WorkPlayKeeper::Get() { return InstalledKeeper().get(); }
+void WorkPlayKeeper::SetEventKeeper(std::shared_ptr<IWorkPlayKeeper> keeper) {
+  InstalledEventKeeper() = std::move(keeper);
+}
+IWorkPlayKeeper* WorkPlayKeeper::EventKeeper() { return InstalledEventKeeper().get(); }
 
 void WorkStartRequest::OnReceived(const Engine::HttpHeaderMap&, const std::shared_ptr<WorkUserResponse>& response) {
   if (response) KeepAnswerAndStamina(*response);

@@ -1,6 +1,7 @@
 // A fresh master-data state per event test (MasterDataTest) with the event
 // tables finding their folders through the schedule and the server clock
-// pinned to a moment the test sets.
+// (the device clock, pinned, with the server's offset at zero) at a moment
+// the test sets.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/date_time.h"
+#include "framework/game/game_date_time.h"
 #include "masterdata/event/event_services.h"
 #include "masterdata/event/event_tables.h"
 #include "masterdata/event/event_term.h"
@@ -24,21 +27,23 @@ class EventMasterTest : public MasterDataTest {
   void SetUp() override {
     MasterDataTest::SetUp();
     Velmo::MasterData::InstallEventModuleResolver();
-    Velmo::MasterData::EventServices::SetClock([this] { return _now; });
     SetNow("2030-01-01 00:00:00");
   }
 
   void TearDown() override {
     Velmo::MasterData::EventServices::Reset();
+    Velmo::Engine::WallClock::Reset();
+    Velmo::Game::GameDateTime::ResetForTests();
     MasterDataTest::TearDown();
   }
 
   void SetNow(std::string_view text) {
     auto parsed = Velmo::MasterData::EventTerm::ParseDate(text);
     ASSERT_TRUE(parsed) << text;
-    _now = *parsed;
+    Velmo::Engine::WallClock::Pin(*parsed);
+    Velmo::Game::GameDateTime::Reset(*parsed);
   }
-  void Shift(int seconds) { _now = _now + Velmo::Engine::TimeSpan::FromSeconds(seconds); }
+  void Shift(int seconds) { Velmo::Engine::WallClock::Advance(Velmo::Engine::TimeSpan::FromSeconds(seconds)); }
 
   // The schedule with one row per event: id, type, module and the dates
   // that the test names (every other column empty).
@@ -50,7 +55,4 @@ class EventMasterTest : public MasterDataTest {
   static DTO::Accessor::EventManagerMasterAccessor& Events() { return Velmo::Game::MasterDataAccessor::eventManager(); }
 
   std::filesystem::path Root() const { return PackageFolder(); }
-
- private:
-  Velmo::Engine::DateTime _now;
 };

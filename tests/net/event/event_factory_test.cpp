@@ -11,6 +11,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "app/boot/app_boot.h"
 #include "app/settings/appli_save_data.h"
 #include "masterdata/dto_cache.h"
 #include "masterdata/master_data_accessor.h"
@@ -47,9 +48,8 @@ class EventFactoryTest : public NetTests::NetTest {
     }
     schedule.close();
     Game::MasterDataManager::instance().UseFolder(package);
-    Networking::DownloadAsset::Url url;
-    url.apiServerUrl = server->BaseUrl();
-    App::AppliSaveData::set_Url(url);
+    // The app boots as it starts, on the local server's address.
+    App::AppBoot::Start({server->BaseUrl(), {}});
     Logic::EventMasterRules::Set(std::make_shared<Logic::MasterEventRules>());
     RegisterAndLogin();
   }
@@ -210,6 +210,25 @@ TEST_F(EventFactoryTest, AnEventWorkEndIsSavedAsTheEventWorkPlay) {
   const auto& play = App::AppliSaveData::workPlayEventData();
   ASSERT_TRUE(play);
   EXPECT_GT(play->extra.CurrentWorkScore, 0);
+}
+
+// The booted app prepares every request the factory makes as it prepares
+// its own: the saved UI language goes out in the language header, for a
+// kind class and for a common class alike.
+TEST_F(EventFactoryTest, TheFactoryPreparesItsRequestsAsTheAppDoes) {
+  App::AppliSaveData::set_uiLanguage(2);
+  for (const int eventId : {101, kNoRow}) {
+    SCOPED_TRACE(eventId);
+    auto status = EventAPIFactory::CreateRequest<EventStatusRequest>(eventId);
+    ASSERT_TRUE(status);
+    EventBarePost post;
+    post.eventId = eventId;
+    status->SetData(post);
+    SendAndWait(*status);
+    const auto log = LogFor(eventId == kNoRow ? "event/status" : "event/pvr/status");
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().headers.Value("X-APP-LANGUAGE"), "kr");
+  }
 }
 
 TEST_F(EventFactoryTest, TheItemFetchAsksEveryPlayableEventButTheCampaignOne) {

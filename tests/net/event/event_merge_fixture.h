@@ -1,11 +1,13 @@
-// A fresh player store and settings record per test, frames stepped by a
-// harness, and the event kinds set by hand: event 1 is Pvr, 2 is Tvr.
+// A fresh player store and an app booted as it starts (so the settings
+// record keeps the event work play), frames stepped by a harness, and the
+// event kinds set by hand: event 1 is Pvr, 2 is Tvr.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "app/boot/app_boot.h"
 #include "app/settings/appli_save_data.h"
 #include "engine/core/testing/frame_harness.h"
 #include "engine/io/app_folders.h"
@@ -26,7 +28,7 @@ class EventMergeTest : public ::testing::Test {
     harness = std::make_unique<Engine::Testing::FrameHarness>(1.0 / 30.0);
     events.rules->kinds = {{kPvr, Logic::EventType::Pvr}, {kTvr, Logic::EventType::Tvr}};
     Player::UserData::instance();
-    App::AppliSaveData::instance();
+    App::AppBoot::Start({});
   }
   void TearDown() override {
     harness.reset();

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <variant>
 
+#include "player/event/master_event_rules.h"
 #include "player/logic/campaign_board.h"
 #include "tests/player/logic_points/points_fixture.h"
 
@@ -132,7 +134,7 @@ TEST_F(ChallengeRules, TransitionsAreLowerCasedThenSplit) {
   ASSERT_TRUE(lesson);
   EXPECT_EQ(lesson->path, "lesson_list");
   ASSERT_TRUE(lesson->param);
-  EXPECT_EQ(std::get<LessonListParam>(*lesson->param).lessonType, LessonKind::DAILY);
+  EXPECT_EQ(std::get<LessonListParam>(*lesson->param).lessonType, EnumList::LessonType::DAILY);
 
   std::optional<ChallengeTransition> member = Challenge(ChallengeType::Beginner, 1, 1, 0).CreateTransitionAction();
   ASSERT_TRUE(member);
@@ -242,7 +244,11 @@ TEST_F(ChallengeRules, BoardPanelsUseTheirOwnRewardRules) {
   master.Table("event/m3/challenge/content", {"id", "type", "description", "categoryColor"},
                {{1, "LessonClear", "Clear [:condition:] lessons", "Orange"}});
   master.Load();
+  // The event tables are read through the event master data's rules, as
+  // the app installs them.
+  EventMasterRules::Set(std::make_shared<MasterEventRules>());
   CampaignBoardChallenge panel(4, 3, 2, 41, 25);
+  EventMasterRules::Set(nullptr);
   EXPECT_EQ(panel.type, ChallengeType::Board);
   EXPECT_FALSE(panel.IsValid());
   EXPECT_EQ(panel.maxValue, 20);

@@ -1,0 +1,20 @@
+# Fails when a source of one layer includes a header of a layer above it.
+# Run in script mode:
+#   cmake -DROOT=<source tree> -DFOLDER=net -DABOVE=app,assets,ui -P check_layer_includes.cmake
+string(REPLACE "," ";" ABOVE "${ABOVE}")
+file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/${FOLDER}/*.h ${ROOT}/${FOLDER}/*.cpp)
+set(found "")
+foreach(source IN LISTS sources)
+  file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS includes)
+    foreach(layer IN LISTS ABOVE)
+      if(line MATCHES "\"${layer}/")
+        string(APPEND found "  ${source}: ${line}\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(found)
+  message(FATAL_ERROR "${FOLDER}/ includes headers of the layers above it (${ABOVE}):\n${found}")
+endif()
+message(STATUS "${FOLDER}/ includes nothing of ${ABOVE}")
