@@ -147,6 +147,9 @@ class AppBootTest : public ::testing::Test {
 
 TEST_F(AppBootTest, TheBootLeavesNoSeamUnsetAndSetsTheDownloadQueue) {
   EXPECT_EQ(App::AppBoot::UnsetSeams(), std::vector<std::string>{});
+  // One taken away is named.
+  Util::GeneralUtil::SetConfirmPopupOpener({});
+  EXPECT_EQ(App::AppBoot::UnsetSeams(), std::vector<std::string>{"browser confirmation popup"});
   EXPECT_FLOAT_EQ(Game::DownloadManager::instance().timeout(), 5.0f);
   EXPECT_EQ(Game::DownloadManager::instance().maxConnection(), 5);
 }
