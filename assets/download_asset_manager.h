@@ -114,9 +114,10 @@ class DownloadAssetManager : public Util::Singleton<DownloadAssetManager> {
   std::unique_ptr<AssetBundleManager> _manager;
 };
 
-// The asset side of a plain page change, installed on the scene manager:
-// pending bundle downloads dropped, the queue aborted and cleared, and the
-// loaded bundles marked for it released.
+// The asset side of a plain page change, one of the scene manager's
+// releasers (the app's start-up adds it): pending bundle downloads dropped,
+// the queue aborted and cleared, and the loaded bundles marked for it
+// released.
 class AssetPageChangeReleaser : public Game::IPageChangeReleaser {
  public:
   void ClearDownloadRequest() override;

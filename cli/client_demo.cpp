@@ -10,18 +10,13 @@
 #include "app/boot/app_boot.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
-#include "app/settings/player_rule_hooks.h"
 #include "engine/core/runtime.h"
 #include "engine/net/http_client.h"
-#include "framework/config/game_config.h"
 #include "framework/game/velmo_save_data.h"
 #include "net/endpoints/user_register_request.h"
 #include "net/game/api_manager.h"
-#include "net/networking_config.h"
-#include "player/event/master_event_rules.h"
 #include "player/store/user_data.h"
 #include "ui/message_popup.h"
-#include "ui/popup_factory.h"
 #include "ui/popup_manager.h"
 
 namespace Velmo::Cli {
@@ -140,25 +135,14 @@ Outcome Look() {
 }  // namespace
 
 int RunClientDemo(const DemoOptions& options, std::ostream& out) {
-  if (!options.publicKeyXml.empty()) {
-    Game::GameConfigValues config = Game::GameConfig::Get();
-    config.ServerPublicKeyXml = options.publicKeyXml;
-    Game::GameConfig::Set(config);
-  }
-  Networking::NetworkingSettings settings;
-  settings.caFile = options.caFile;
-  Networking::NetworkingConfig::SetSettings(settings);
-  // Event modules of the player state are read by the kind the event master
-  // data gives each event.
-  Logic::EventMasterRules::Set(std::make_shared<Logic::MasterEventRules>());
-  App::InstallPlayerRuleHooks();
-
   FrameDriver frames;
   int status = 0;
   {
     App::AppBootOptions boot;
     boot.apiServerUrl = options.baseUrl;
     boot.layoutFolder = std::filesystem::path(options.contentDir) / "resources";
+    boot.serverPublicKeyXml = options.publicKeyXml;
+    boot.caFile = options.caFile;
     const bool hadAccount = App::AppBoot::Start(boot) && !Game::VelmoSaveData::playerID().empty();
     out << "boot: framework records and settings loaded, API server " << App::AppliSaveData::Url().apiServerUrl
         << ", popup kit and navigator ready\n";
@@ -216,7 +200,7 @@ int RunClientDemo(const DemoOptions& options, std::ostream& out) {
     }
     APIManager::instance().RemoveEventHandler(&printer);
   }
-  UI::PopupFactory::SetLoader(nullptr);
+  App::AppBoot::Stop();
   // The managers' queues live on the frame host of this runtime.
   AppliAPIManager::ResetForTests();
   APIManager::ResetForTests();

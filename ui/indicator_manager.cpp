@@ -93,7 +93,7 @@ void LoadingIndicator::UpdateDotAnimation() {
 }
 
 void LoadingIndicator::UpdateLoadingGauge() {
-  const int pending = Counter() ? Counter()() : 0;
+  const int pending = PendingDownloads();
   if (pending > _totalDownloadAssetCount) _totalDownloadAssetCount = pending;
   RateGauge* gauge = _gauge.get();
   if (_totalDownloadAssetCount <= 0 || !gauge) return;

@@ -78,6 +78,9 @@ class LoadingIndicator : public Engine::ComponentBase<LoadingIndicator> {
 
   // The number of downloads queued or running (the download manager's).
   static void SetPendingDownloadCounter(std::function<int()> counter) { Counter() = std::move(counter); }
+  static bool HasPendingDownloadCounter() { return static_cast<bool>(Counter()); }
+  // What the gauge reads now: 0 without a counter.
+  static int PendingDownloads() { return Counter() ? Counter()() : 0; }
 
  protected:
   void Update() override;

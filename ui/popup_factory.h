@@ -34,8 +34,7 @@ class PopupFactory {
   static const std::vector<Entry>& Entries();
   static const std::vector<std::string>& ASSET_BUNDLE_NAMES();
 
-  // The loader every factory uses, installed by the app's start-up
-  // (AppBoot).
+  // The loader every factory uses; the app's start-up (AppBoot) installs it.
   static void SetLoader(std::shared_ptr<BundleLayoutLoader> loader) { Loader() = std::move(loader); }
   static const std::shared_ptr<BundleLayoutLoader>& loader() { return Loader(); }
 

@@ -1,7 +1,7 @@
-// The play session over the app itself: the app's start-up (AppBoot, the
-// settings file, the resource version applied to both bundle groups and
-// their preparation, a new player registered when none is stored) and then
-// the app's login, which leads through the download question to the
+// The play session over the app itself: the app's start-up (AppBoot, then
+// the title's: the settings file, the resource version applied to both
+// bundle groups and their preparation, a new player registered when none
+// is stored) and then the app's login, which leads through the download question to the
 // download page and, after the download, to the home page. It runs against
 // the local game server and asset store of LocalServices, at 30 frames a
 // second; the page, the progress and what is under way are read from the
@@ -15,6 +15,10 @@
 
 namespace Velmo::Engine {
 class Runtime;
+}
+
+namespace Velmo::App {
+class TitleStartUp;
 }
 
 namespace Velmo::Cli::Play {
@@ -43,7 +47,6 @@ class AppSession : public PlaySession {
   std::string Notice() const override;
 
  private:
-  class StartUp;
   class DownloadCounter;
 
   void Shutdown();
@@ -52,8 +55,8 @@ class AppSession : public PlaySession {
   std::unique_ptr<LocalServices> services_;
   std::unique_ptr<Engine::Runtime> runtime_;
   std::unique_ptr<DownloadCounter> counter_;
-  std::unique_ptr<StartUp> startUp_;
-  std::shared_ptr<std::string> page_;  // the page on top, as the page watcher heard it
+  std::unique_ptr<App::TitleStartUp> startUp_;
+  bool booted_ = false;
 };
 
 }  // namespace Velmo::Cli::Play

@@ -37,4 +37,6 @@ void GeneralUtil::OpenUrlOnBrowser(std::string_view url) {
 
 void GeneralUtil::SetConfirmPopupOpener(ConfirmPopupOpener opener) { PopupOpener() = std::move(opener); }
 
+bool GeneralUtil::HasConfirmPopupOpener() { return static_cast<bool>(PopupOpener()); }
+
 }  // namespace Velmo::Util

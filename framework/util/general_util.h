@@ -37,6 +37,7 @@ class GeneralUtil {
   static void OpenUrlOnBrowser(std::string_view url);
   // The popup kit installs its message popup here; empty removes it.
   static void SetConfirmPopupOpener(ConfirmPopupOpener opener);
+  static bool HasConfirmPopupOpener();
 
   static void InvokeAction(const std::function<void()>& action) {
     if (action) action();

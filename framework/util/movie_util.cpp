@@ -129,4 +129,6 @@ bool MovieUtil::DecodeMovieLocalResource(std::string_view filePath, std::string&
 
 void MovieUtil::SetServices(MovieServices services) { Services() = std::move(services); }
 
+bool MovieUtil::HasServices() { return Services().storagePath && Services().loadBundle; }
+
 }  // namespace Velmo::Util

@@ -71,6 +71,7 @@ class MovieUtil {
 
   // Asset delivery installs its services here; empty members remove them.
   static void SetServices(MovieServices services);
+  static bool HasServices();
 };
 
 }  // namespace Velmo::Util

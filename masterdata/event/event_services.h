@@ -22,6 +22,7 @@ class EventServices {
   using PlayHomeBgm = std::function<void()>;
 
   static void SetOwnedCostumes(OwnedCostumes costumes) { State().costumes = std::move(costumes); }
+  static bool HasOwnedCostumes() { return static_cast<bool>(State().costumes); }
   static void SetBgmPlayer(PlayNamedBgm named, PlayHomeBgm home) {
     State().namedBgm = std::move(named);
     State().homeBgm = std::move(home);

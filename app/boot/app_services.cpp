@@ -1,0 +1,102 @@
+#include "app/boot/app_services.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "app/download/movie_services.h"
+#include "app/settings/appli_save_data.h"
+#include "app/settings/player_rule_hooks.h"
+#include "assets/download_asset_manager.h"
+#include "engine/web/velmo_web_view.h"
+#include "framework/scene/scene_manager.h"
+#include "framework/util/general_util.h"
+#include "framework/util/movie_util.h"
+#include "masterdata/event/event_manager_master_accessor.h"
+#include "masterdata/event/event_services.h"
+#include "masterdata/message_master_accessor.h"
+#include "player/event/master_event_rules.h"
+#include "player/store/user_data.h"
+#include "ui/indicator_manager.h"
+#include "ui/popup_manager.h"
+
+namespace Velmo::App {
+
+namespace {
+
+namespace DA = Networking::DownloadAsset;
+
+std::shared_ptr<DA::AssetPageChangeReleaser>& AssetReleaser() {
+  static std::shared_ptr<DA::AssetPageChangeReleaser> releaser = std::make_shared<DA::AssetPageChangeReleaser>();
+  return releaser;
+}
+
+bool HasAssetReleaser() {
+  if (!Game::SceneManager::exists()) return false;
+  const auto& all = Game::SceneManager::instance().pageChangeReleasers();
+  return std::find(all.begin(), all.end(), AssetReleaser()) != all.end();
+}
+
+void OpenConfirmPopup(Util::ConfirmPopupRequest request) {
+  using ::DTO::Accessor::MessageMasterAccessor;
+  if (!UI::PopupManager::exists()) return;
+  UI::PopupManager::instance().OpenMessagePopup(MessageMasterAccessor::GetMessage(request.titleMessageId),
+                                                MessageMasterAccessor::GetMessage(request.bodyMessageId),
+                                                [onPositive = std::move(request.onPositive)] {
+                                                  if (onPositive) onPositive();
+                                                  if (UI::PopupManager::exists()) UI::PopupManager::instance().Pop();
+                                                });
+}
+
+std::vector<int> OwnedCostumeIds() {
+  std::vector<int> ids;
+  for (const Player::UserCostume& costume : Player::UserData::Costume()) ids.push_back(costume.masterId);
+  return ids;
+}
+
+}  // namespace
+
+void ApplyWebViewAddress(const std::string& webViewUrl) {
+  std::string address = webViewUrl;
+  while (!address.empty() && address.back() == '/') address.pop_back();
+  Game::VelmoWebView::SetAllowedBridgeAddress(std::move(address));
+}
+
+void InstallAppServices() {
+  Logic::EventMasterRules::Set(std::make_shared<Logic::MasterEventRules>());
+  InstallPlayerRuleHooks();
+  MasterData::InstallEventModuleResolver();
+  MasterData::EventServices::SetOwnedCostumes(OwnedCostumeIds);
+  Util::MovieUtil::SetServices(AppDownload::MakeMovieServices());
+  Util::GeneralUtil::SetConfirmPopupOpener(OpenConfirmPopup);
+  ApplyWebViewAddress(AppliSaveData::Url().webViewUrl);
+  UI::LoadingIndicator::SetPendingDownloadCounter(
+      [] { return static_cast<int>(DA::DownloadAssetManager::instance().DownloadRequestQuantity()); });
+  Game::SceneManager::instance().AddPageChangeReleaser(AssetReleaser());
+}
+
+void UninstallAppServices() {
+  Logic::EventMasterRules::Set(nullptr);
+  MasterData::EventServices::SetOwnedCostumes(nullptr);
+  Util::MovieUtil::SetServices({});
+  Util::GeneralUtil::SetConfirmPopupOpener({});
+  Game::VelmoWebView::SetAllowedBridgeAddress({});
+  UI::LoadingIndicator::SetPendingDownloadCounter(nullptr);
+  if (Game::SceneManager::exists()) Game::SceneManager::instance().RemovePageChangeReleaser(AssetReleaser());
+}
+
+std::vector<std::string> UnsetAppServices() {
+  std::vector<std::string> unset;
+  auto check = [&unset](bool installed, const char* name) {
+    if (!installed) unset.emplace_back(name);
+  };
+  check(dynamic_cast<const Logic::MasterEventRules*>(&Logic::EventMasterRules::Get()) != nullptr, "event master rules");
+  check(MasterData::EventServices::HasOwnedCostumes(), "costume reader");
+  check(Util::MovieUtil::HasServices(), "movie services");
+  check(Util::GeneralUtil::HasConfirmPopupOpener(), "browser confirmation popup");
+  check(UI::LoadingIndicator::HasPendingDownloadCounter(), "pending download counter");
+  check(HasAssetReleaser(), "asset page-change releaser");
+  return unset;
+}
+
+}  // namespace Velmo::App
