@@ -47,14 +47,14 @@ class EventFactoryTest : public NetTests::NetTest {
                << ",,,2000-01-01 00:00:00,2099-01-01 00:00:00,,,,,,,\n";
     }
     schedule.close();
+    // The app boots as it starts, on the local server's address; the master
+    // data then comes from this folder instead of the downloaded package.
+    App::AppBoot::Start({.apiServerUrl = server->BaseUrl()});
     Game::MasterDataManager::instance().UseFolder(package);
-    // The app boots as it starts, on the local server's address.
-    App::AppBoot::Start({server->BaseUrl(), {}});
-    Logic::EventMasterRules::Set(std::make_shared<Logic::MasterEventRules>());
     RegisterAndLogin();
   }
   void TearDown() override {
-    Logic::EventMasterRules::Set(nullptr);
+    App::AppBoot::Stop();
     Game::MasterDataAccessor::Clear();
     Game::MasterDataManager::ResetForTests();
     Game::DTOCache::ResetForTests();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "app/boot/app_boot.h"
 #include "app/settings/appli_save_data.h"
@@ -26,17 +27,21 @@ class EventMergeTest : public ::testing::Test {
   void SetUp() override {
     Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path()));
     harness = std::make_unique<Engine::Testing::FrameHarness>(1.0 / 30.0);
-    events.rules->kinds = {{kPvr, Logic::EventType::Pvr}, {kTvr, Logic::EventType::Tvr}};
     Player::UserData::instance();
     App::AppBoot::Start({});
+    // The boot installs the master-data rules; these tests set the kinds.
+    events.emplace();
+    events->rules->kinds = {{kPvr, Logic::EventType::Pvr}, {kTvr, Logic::EventType::Tvr}};
   }
   void TearDown() override {
+    events.reset();
+    App::AppBoot::Stop();
     harness.reset();
     Engine::AppFolders::Reset();
   }
 
   Testing::TempFolder dir;
-  PlayerTests::ScopedEventRules events;
+  std::optional<PlayerTests::ScopedEventRules> events;
   std::unique_ptr<Engine::Testing::FrameHarness> harness;
 };
 
