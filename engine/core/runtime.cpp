@@ -6,6 +6,7 @@
 
 #include "engine/core/console.h"
 #include "engine/core/input.h"
+#include "engine/core/snapshot.h"
 
 namespace Velmo::Engine {
 
@@ -281,9 +282,7 @@ void Runtime::Disable(Component* c) {
 }
 
 void Runtime::ObjectActivated(GameObject* o) {
-  std::vector<Component*> comps;
-  for (auto& c : o->components_) comps.push_back(c.get());
-  for (Component* c : comps) {
+  for (Component* c : Snapshot<Component>(o->components_)) {
     if (!c->IsAlive() || !o->activeInHierarchy()) continue;
     if (!c->awoken_) {
       Awaken(c);
@@ -294,9 +293,7 @@ void Runtime::ObjectActivated(GameObject* o) {
 }
 
 void Runtime::ObjectDeactivated(GameObject* o) {
-  std::vector<Component*> comps;
-  for (auto& c : o->components_) comps.push_back(c.get());
-  for (Component* c : comps) {
+  for (Component* c : Snapshot<Component>(o->components_)) {
     if (!c->IsAlive()) continue;
     routines_->CancelOwnedBy(c->Id());
     Disable(c);
@@ -498,6 +495,12 @@ void Runtime::WalkScheduled(uint64_t limit, Visit&& visit) {
 
 // Templates ------------------------------------------------------------------
 
+void Runtime::CountTree(const GameObject& source, size_t& objects, size_t& components) {
+  ++objects;
+  components += source.components_.size();
+  for (const auto& child : source.children_) CountTree(*child, objects, components);
+}
+
 GameObject* Runtime::CopyTree(const GameObject& source, ReferenceMap& map, std::vector<Component*>& copies) {
   auto* copy = new GameObject(source.name());
   copy->activeSelf_ = source.activeSelf_;
@@ -527,8 +530,13 @@ GameObject* Runtime::CopyTree(const GameObject& source, ReferenceMap& map, std::
 
 GameObject* Runtime::Instantiate(const GameObject& prototype, GameObject* parent, bool worldPositionStays) {
   if (!prototype.IsAlive()) return nullptr;
+  size_t objects = 0;
+  size_t components = 0;
+  CountTree(prototype, objects, components);
   ReferenceMap map;
+  map.Reserve(objects + components);
   std::vector<Component*> copies;
+  copies.reserve(components);
   std::unique_ptr<GameObject> root(CopyTree(prototype, map, copies));
   for (Component* c : copies) c->RemapReferences(map);
   GameObject* raw = root.get();

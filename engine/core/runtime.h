@@ -156,6 +156,7 @@ class Runtime {
   template <class Visit>
   void WalkScheduled(uint64_t limit, Visit&& visit);
   void RunDestroyHooks(GameObject* object);
+  static void CountTree(const GameObject& source, size_t& objects, size_t& components);
   GameObject* CopyTree(const GameObject& source, ReferenceMap& map, std::vector<Component*>& copies);
 
   FrameTime time_;
