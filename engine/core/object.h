@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -27,6 +28,12 @@ class Object {
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
+
+  // Objects and components come and go by the hundred with every page and
+  // popup: their memory is kept on free lists per size for the next ones
+  // instead of going back through the general heap each time.
+  static void* operator new(size_t size);
+  static void operator delete(void* block, size_t size);
 
  protected:
   // Called by the owner when the object is destroyed: the id stops resolving.
