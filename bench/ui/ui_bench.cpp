@@ -157,7 +157,7 @@ volatile long g_sink = 0;
 
 // One call through std::function per button and per label.
 void BM_PlainCallsPerOpenWidget(benchmark::State& state) {
-  std::vector<std::function<void()>> calls(kPopups * kPopupCells * 2, [] { g_sink = g_sink + 1; });
+  std::vector<std::function<void()>> calls(size_t{kPopups} * kPopupCells * 2, [] { g_sink = g_sink + 1; });
   for (auto _ : state)
     for (auto& f : calls) f();
 }

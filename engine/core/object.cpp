@@ -71,10 +71,10 @@ void Object::operator delete(void* block, size_t size) {
       ++pool.counts[k];
       return;
     }
-    ::operator delete(block, (k + 1) * kGrain);
+    ::operator delete(block);
     return;
   }
-  ::operator delete(block, size);
+  ::operator delete(block);
 }
 
 Object::Object() : id_(ObjectRegistry::Add(this)) {}
