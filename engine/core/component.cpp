@@ -5,9 +5,13 @@
 
 namespace Velmo::Engine {
 
-Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+// Whether the class has per-frame work is the same for the copy.
+Component::Component(const Component& other)
+    : Object(other), enabled_(other.enabled_), noFrameWork_(other.noFrameWork_) {}
 
 Component::~Component() = default;
+
+void Component::Update() { noFrameWork_ = true; }
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;

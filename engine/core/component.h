@@ -5,6 +5,7 @@
 // OnDestroy at the end of the frame in which it was destroyed.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -49,7 +50,10 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
+  // Per-frame work. A component that keeps this empty base has none: the
+  // first call marks it, and the runtime stops walking it each frame, so
+  // overrides never call up to it.
+  virtual void Update();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -63,7 +67,9 @@ class Component : public Object {
   bool started_ = false;
   bool onEnableCalled_ = false;
   bool destroyHookDue_ = false;
-  size_t liveIndex_ = SIZE_MAX;  // slot in the runtime's update list
+  bool noFrameWork_ = false;  // its class keeps the empty Update
+  bool scheduled_ = false;    // on the runtime's list of frame work
+  uint64_t awakeOrder_ = 0;   // when it came to life: the order of Start and Update
 };
 
 // CRTP helper that supplies the template copy.

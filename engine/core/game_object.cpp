@@ -4,6 +4,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/core/snapshot.h"
 
 namespace Velmo::Engine {
 
@@ -179,10 +180,7 @@ void GameObject::RefreshActive(bool parentActive) {
     rt.ObjectDeactivated(this);
   }
   // Callbacks may change the tree: walk a snapshot and skip what moved away.
-  std::vector<GameObject*> kids;
-  kids.reserve(children_.size());
-  for (auto& c : children_) kids.push_back(c.get());
-  for (GameObject* child : kids) {
+  for (GameObject* child : Snapshot<GameObject>(children_)) {
     if (child->IsAlive() && child->parent_ == this) child->RefreshActive(activeInHierarchy_);
   }
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -27,6 +29,12 @@ class Object {
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
 
+  // Objects and components come and go by the hundred with every page and
+  // popup: their memory is kept on free lists per size for the next ones
+  // instead of going back through the general heap each time.
+  static void* operator new(size_t size);
+  static void operator delete(void* block, size_t size);
+
  protected:
   // Called by the owner when the object is destroyed: the id stops resolving.
   void Kill();
@@ -38,33 +46,65 @@ class Object {
 };
 
 // Old id -> new id, filled while a template is copied so that references
-// between the copied parts point at the copies.
+// between the copied parts point at the copies. An open-addressed table in
+// one block: a copied tree adds every id once and then only looks up, and a
+// node per entry (or sorting a list) cost more than the copy itself.
 class ReferenceMap {
  public:
-  // A flat list sorted on first lookup: a copied tree adds every id once and
-  // then only looks up, and a hash table's node per entry cost more than the
-  // copy itself.
   void Add(ObjectId from, ObjectId to) {
-    if (!entries_.empty() && !Less(entries_.back().first, from)) sorted_ = false;
-    entries_.emplace_back(from, to);
+    if (!from) return;
+    if ((count_ + 1) * 3 > slots_.size() * 2) Grow(slots_.empty() ? 64 : slots_.size() * 2);
+    Insert(from, to);
   }
   ObjectId Map(ObjectId id) const {
-    if (!sorted_) {
-      std::sort(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) { return Less(a.first, b.first); });
-      sorted_ = true;
+    if (!id || slots_.empty()) return id;
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = Hash(id) & mask;; i = (i + 1) & mask) {
+      const auto& slot = slots_[i];
+      if (slot.first == id) return slot.second;
+      if (!slot.first) return id;
     }
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
-                               [](const auto& e, ObjectId v) { return Less(e.first, v); });
-    return it != entries_.end() && it->first == id ? it->second : id;
   }
-  void Reserve(size_t n) { entries_.reserve(n); }
+  // Room for `n` entries without growing.
+  void Reserve(size_t n) {
+    size_t want = 64;
+    while (want * 2 < n * 3) want *= 2;
+    if (want > slots_.size()) Grow(want);
+  }
+  void Clear() {
+    std::fill(slots_.begin(), slots_.end(), std::pair<ObjectId, ObjectId>{});
+    count_ = 0;
+  }
 
  private:
-  static bool Less(ObjectId a, ObjectId b) {
-    return a.index != b.index ? a.index < b.index : a.generation < b.generation;
+  static size_t Hash(ObjectId id) {
+    const uint64_t h = ((uint64_t(id.index) << 32) | id.generation) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(h ^ (h >> 32));
   }
-  mutable std::vector<std::pair<ObjectId, ObjectId>> entries_;
-  mutable bool sorted_ = true;
+  void Insert(ObjectId from, ObjectId to) {
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = Hash(from) & mask;; i = (i + 1) & mask) {
+      auto& slot = slots_[i];
+      if (slot.first == from) {
+        slot.second = to;
+        return;
+      }
+      if (!slot.first) {
+        slot = {from, to};
+        ++count_;
+        return;
+      }
+    }
+  }
+  void Grow(size_t size) {
+    std::vector<std::pair<ObjectId, ObjectId>> old(size);
+    old.swap(slots_);
+    count_ = 0;
+    for (const auto& slot : old)
+      if (slot.first) Insert(slot.first, slot.second);
+  }
+  std::vector<std::pair<ObjectId, ObjectId>> slots_;  // size a power of two, at most two thirds full
+  size_t count_ = 0;
 };
 
 // A weak reference. Reads as none once the object is destroyed, and never

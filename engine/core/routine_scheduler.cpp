@@ -117,6 +117,7 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::CancelOwnedBy(ObjectId owner) {
+  if (running_ == 0) return;
   for (size_t i = 0; i < entries_.size(); ++i) {
     if (entries_[i].coro && entries_[i].owner == owner) Cancel(i);
   }
@@ -170,6 +171,7 @@ void RoutineScheduler::RunReady() {
 }
 
 void RoutineScheduler::StepRoutinePhase() {
+  if (running_ == 0 && ready_.empty()) return;  // a frame without routines walks nothing
   std::vector<std::pair<size_t, std::shared_ptr<RoutineState>>> snapshot;
   snapshot.reserve(running_);
   for (size_t i = 0; i < entries_.size(); ++i) {
@@ -188,6 +190,7 @@ void RoutineScheduler::StepRoutinePhase() {
 }
 
 void RoutineScheduler::StepEndOfFrame() {
+  if (running_ == 0 && ready_.empty()) return;
   std::vector<std::pair<size_t, std::shared_ptr<RoutineState>>> waiting;
   for (size_t i = 0; i < entries_.size(); ++i) {
     if (entries_[i].coro && entries_[i].coro.promise().wait == WaitKind::EndOfFrame)

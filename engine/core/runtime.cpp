@@ -6,6 +6,7 @@
 
 #include "engine/core/console.h"
 #include "engine/core/input.h"
+#include "engine/core/snapshot.h"
 
 namespace Velmo::Engine {
 
@@ -27,6 +28,7 @@ Runtime::~Runtime() {
   Flush();
   routines_->CancelAll();
   hooks_.clear();
+  addedHooks_.clear();
   if (g_current == this) g_current = nullptr;
 }
 
@@ -62,26 +64,25 @@ void Runtime::Step(double dt) {
   Input::BeginFrame();
   RunHooks(FramePhase::Input);
 
-  // Components awakened during this frame start and update from the next.
-  const size_t n = live_.size();
+  // Components awakened from here on start and update from the next frame.
+  const uint64_t limit = nextAwakeOrder_;
+  CompactScheduled();
   if (startsPending_) {
     startsPending_ = false;
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = live_[i];
-      if (!c || c->started_) continue;
+    WalkScheduled(limit, [this](Component* c) {
+      if (c->started_) return;
       if (!c->isActiveAndEnabled()) {
         startsPending_ = true;  // starts once it becomes active
-        continue;
+        return;
       }
       c->started_ = true;
       Guard([c] { c->Start(); });
-    }
+    });
   }
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = live_[i];
-    if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+  WalkScheduled(limit, [](Component* c) {
+    if (!c->started_ || !c->isActiveAndEnabled()) return;
     Guard([c] { c->Update(); });
-  }
+  });
   RunHooks(FramePhase::Update);
 
   routines_->StepRoutinePhase();
@@ -99,23 +100,33 @@ void Runtime::Step(double dt) {
 
 Runtime::HookId Runtime::AddFrameHook(FramePhase phase, std::function<void()> hook) {
   HookId id = nextHook_++;
-  hooks_.push_back(Hook{id, phase, std::move(hook)});
+  // While a walk runs, the list stays put: the new hook joins after it.
+  (walkingHooks_ ? addedHooks_ : hooks_).push_back(Hook{id, phase, std::move(hook), false});
   return id;
 }
 
 void Runtime::RemoveFrameHook(HookId id) {
-  for (auto& h : hooks_)
-    if (h.id == id) h.fn = nullptr;
+  for (auto* list : {&hooks_, &addedHooks_})
+    for (auto& h : *list)
+      if (h.id == id) h.removed = true;
+  if (!walkingHooks_) std::erase_if(hooks_, [](const Hook& h) { return h.removed; });
 }
 
+// A hook may add or remove hooks, itself included: removal only marks, so
+// the hook running stays whole, and additions wait for the end of the walk.
 void Runtime::RunHooks(FramePhase phase) {
-  const size_t n = hooks_.size();
-  for (size_t i = 0; i < n; ++i) {
-    if (hooks_[i].phase != phase || !hooks_[i].fn) continue;
-    auto fn = hooks_[i].fn;  // the hook may add or remove hooks
-    Invoke(fn);
+  if (hooks_.empty()) return;
+  walkingHooks_ = true;
+  for (const Hook& h : hooks_) {
+    if (h.phase == phase && !h.removed) Invoke(h.fn);
   }
-  std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
+  walkingHooks_ = false;
+  std::erase_if(hooks_, [](const Hook& h) { return h.removed; });
+  if (!addedHooks_.empty()) {
+    for (auto& h : addedHooks_)
+      if (!h.removed) hooks_.push_back(std::move(h));
+    addedHooks_.clear();
+  }
 }
 
 void Runtime::CallAtEndOfFrame(std::function<void()> callback) { endOfFrame_.push_back(std::move(callback)); }
@@ -250,9 +261,7 @@ void Runtime::ComponentAttached(Component* c) {
 void Runtime::Awaken(Component* c) {
   if (c->awoken_ || !c->IsAlive()) return;
   c->awoken_ = true;
-  startsPending_ = true;
-  c->liveIndex_ = live_.size();
-  live_.push_back(c);
+  c->awakeOrder_ = nextAwakeOrder_++;
   ++liveCount_;
   Guard([c] { c->Awake(); });
   if (c->IsAlive() && c->enabled_ && c->gameObject_->activeInHierarchy()) Enable(c);
@@ -261,19 +270,19 @@ void Runtime::Awaken(Component* c) {
 void Runtime::Enable(Component* c) {
   if (c->onEnableCalled_) return;
   c->onEnableCalled_ = true;
+  if (!c->started_ || !c->noFrameWork_) Schedule(c);
   Guard([c] { c->OnEnable(); });
 }
 
 void Runtime::Disable(Component* c) {
   if (!c->onEnableCalled_) return;
   c->onEnableCalled_ = false;
+  Unschedule(c);
   Guard([c] { c->OnDisable(); });
 }
 
 void Runtime::ObjectActivated(GameObject* o) {
-  std::vector<Component*> comps;
-  for (auto& c : o->components_) comps.push_back(c.get());
-  for (Component* c : comps) {
+  for (Component* c : Snapshot<Component>(o->components_)) {
     if (!c->IsAlive() || !o->activeInHierarchy()) continue;
     if (!c->awoken_) {
       Awaken(c);
@@ -284,9 +293,7 @@ void Runtime::ObjectActivated(GameObject* o) {
 }
 
 void Runtime::ObjectDeactivated(GameObject* o) {
-  std::vector<Component*> comps;
-  for (auto& c : o->components_) comps.push_back(c.get());
-  for (Component* c : comps) {
+  for (Component* c : Snapshot<Component>(o->components_)) {
     if (!c->IsAlive()) continue;
     routines_->CancelOwnedBy(c->Id());
     Disable(c);
@@ -303,13 +310,10 @@ void Runtime::ComponentEnabledChanged(Component* c) {
   }
 }
 
+// Called once, just before the component is killed.
 void Runtime::Retire(Component* c) {
-  if (c->liveIndex_ != SIZE_MAX && c->liveIndex_ < live_.size() && live_[c->liveIndex_] == c) {
-    live_[c->liveIndex_] = nullptr;
-    --liveCount_;
-    liveHoles_ = true;
-  }
-  c->liveIndex_ = SIZE_MAX;
+  Unschedule(c);
+  if (c->awoken_) --liveCount_;
 }
 
 void Runtime::KillTree(GameObject* o) {
@@ -398,22 +402,104 @@ void Runtime::Flush() {
     objects.clear();
   }
   deadScenes_.clear();
-  if (liveHoles_) CompactLive();
+  CompactScheduled();
 }
 
-void Runtime::CompactLive() {
-  size_t w = 0;
-  for (Component* component : live_) {
-    if (!component) continue;
-    live_[w] = component;
-    live_[w]->liveIndex_ = w;
-    ++w;
+// Frame work -------------------------------------------------------------------
+
+void Runtime::Schedule(Component* c) {
+  if (c->scheduled_) return;
+  c->scheduled_ = true;
+  if (!c->started_) startsPending_ = true;
+  const Scheduled entry{c->awakeOrder_, c};
+  if (scheduled_.empty() || scheduled_.back().order < entry.order) {
+    scheduled_.push_back(entry);
+  } else {
+    auto at = std::upper_bound(scheduled_.begin(), scheduled_.end(), entry.order,
+                               [](uint64_t order, const Scheduled& e) { return order < e.order; });
+    scheduled_.insert(at, entry);
   }
-  live_.resize(w);
-  liveHoles_ = false;
+  ++scheduleInserts_;
+}
+
+size_t Runtime::FindScheduled(const Component* c) const {
+  auto it = std::lower_bound(scheduled_.begin(), scheduled_.end(), c->awakeOrder_,
+                             [](const Scheduled& e, uint64_t order) { return e.order < order; });
+  for (; it != scheduled_.end() && it->order == c->awakeOrder_; ++it)
+    if (it->component == c) return static_cast<size_t>(it - scheduled_.begin());
+  return SIZE_MAX;
+}
+
+void Runtime::Unschedule(Component* c) {
+  if (!c->scheduled_) return;
+  c->scheduled_ = false;
+  const size_t at = FindScheduled(c);
+  if (at == SIZE_MAX) return;
+  if (!walking_ && at + 1 == scheduled_.size()) {
+    scheduled_.pop_back();
+    return;
+  }
+  scheduled_[at].component = nullptr;
+  ++scheduledHoles_;
+  // Pages come and go between frames too: keep the holes from piling up.
+  if (!walking_ && scheduledHoles_ > 64 && scheduledHoles_ * 2 > scheduled_.size()) CompactScheduled();
+}
+
+void Runtime::CompactScheduled() {
+  if (scheduledHoles_ == 0 || walking_) return;
+  std::erase_if(scheduled_, [](const Scheduled& e) { return e.component == nullptr; });
+  scheduledHoles_ = 0;
+}
+
+// Visits the scheduled components that came to life before `limit`, in
+// order. A visit may schedule, unschedule or destroy any component: one
+// scheduled after the walk's place is visited in this walk, one before it
+// is not. A component left with no work after its visit (started, and its
+// class has no Update) leaves the list.
+template <class Visit>
+void Runtime::WalkScheduled(uint64_t limit, Visit&& visit) {
+  walking_ = true;
+  size_t i = 0;
+  while (i < scheduled_.size() && scheduled_[i].order < limit) {
+    const Scheduled entry = scheduled_[i];
+    if (!entry.component) {
+      ++i;
+      continue;
+    }
+    const uint64_t inserts = scheduleInserts_;
+    visit(entry.component);
+    // Still on the list means still alive: destruction unschedules.
+    size_t at = i;
+    if (scheduleInserts_ != inserts) {
+      at = FindScheduled(entry.component);
+      if (at == SIZE_MAX) {
+        i = static_cast<size_t>(std::upper_bound(scheduled_.begin(), scheduled_.end(), entry.order,
+                                                 [](uint64_t order, const Scheduled& e) { return order < e.order; }) -
+                                scheduled_.begin());
+        continue;
+      }
+    } else if (scheduled_[at].component != entry.component) {
+      ++i;
+      continue;
+    }
+    Component* c = entry.component;
+    if (c->started_ && c->noFrameWork_) {
+      c->scheduled_ = false;
+      scheduled_[at].component = nullptr;
+      ++scheduledHoles_;
+    }
+    i = at + 1;
+  }
+  walking_ = false;
 }
 
 // Templates ------------------------------------------------------------------
+
+void Runtime::CountTree(const GameObject& source, size_t& objects, size_t& components) {
+  ++objects;
+  components += source.components_.size();
+  for (const auto& child : source.children_) CountTree(*child, objects, components);
+}
 
 GameObject* Runtime::CopyTree(const GameObject& source, ReferenceMap& map, std::vector<Component*>& copies) {
   auto* copy = new GameObject(source.name());
@@ -444,8 +530,13 @@ GameObject* Runtime::CopyTree(const GameObject& source, ReferenceMap& map, std::
 
 GameObject* Runtime::Instantiate(const GameObject& prototype, GameObject* parent, bool worldPositionStays) {
   if (!prototype.IsAlive()) return nullptr;
+  size_t objects = 0;
+  size_t components = 0;
+  CountTree(prototype, objects, components);
   ReferenceMap map;
+  map.Reserve(objects + components);
   std::vector<Component*> copies;
+  copies.reserve(components);
   std::unique_ptr<GameObject> root(CopyTree(prototype, map, copies));
   for (Component* c : copies) c->RemapReferences(map);
   GameObject* raw = root.get();

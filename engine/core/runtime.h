@@ -8,6 +8,10 @@
 // hooks (tweens, animators); end of frame (end-of-frame routines and
 // callbacks, EndOfFrame hooks); flush of destroyed objects. Work added
 // during a phase runs from the next frame.
+//
+// A frame walks only the components that are active and still have work in
+// it (a Start due, or an Update of their own), kept in order of coming to
+// life: hidden pages and plain widgets cost nothing per frame.
 #pragma once
 
 #include <functional>
@@ -130,6 +134,8 @@ class Runtime {
   void ComponentEnabledChanged(Component* component);
 
   size_t liveComponentCount() const { return liveCount_; }
+  // Components the frame walks: active, with a Start due or an Update.
+  size_t scheduledComponentCount() const { return scheduled_.size() - scheduledHoles_; }
 
  private:
   // Stop walking when `fn` gives false.
@@ -142,8 +148,15 @@ class Runtime {
   void KillTree(GameObject* object);
   void RunHooks(FramePhase phase);
   void Flush();
-  void CompactLive();
+  // The list of frame work.
+  void Schedule(Component* c);
+  void Unschedule(Component* c);
+  size_t FindScheduled(const Component* c) const;
+  void CompactScheduled();
+  template <class Visit>
+  void WalkScheduled(uint64_t limit, Visit&& visit);
   void RunDestroyHooks(GameObject* object);
+  static void CountTree(const GameObject& source, size_t& objects, size_t& components);
   GameObject* CopyTree(const GameObject& source, ReferenceMap& map, std::vector<Component*>& copies);
 
   FrameTime time_;
@@ -157,10 +170,21 @@ class Runtime {
   size_t activeScene_ = 0;
   std::map<std::string, std::function<void(Scene&)>> sceneBuilders_;
 
-  std::vector<Component*> live_;  // awoken components, in order of awakening
-  size_t liveCount_ = 0;
-  bool liveHoles_ = false;
-  bool startsPending_ = false;  // some live component has not started yet
+  size_t liveCount_ = 0;  // awoken components not yet destroyed
+  uint64_t nextAwakeOrder_ = 1;
+  // Active components with work in a frame, sorted on their awake order.
+  // Removal leaves a hole (a walk may be under way); the list is compacted
+  // outside walks. Insertion moves entries, so a walk finds its place again
+  // by order when `scheduleInserts_` moved on.
+  struct Scheduled {
+    uint64_t order;
+    Component* component;
+  };
+  std::vector<Scheduled> scheduled_;
+  size_t scheduledHoles_ = 0;
+  uint64_t scheduleInserts_ = 0;
+  bool walking_ = false;
+  bool startsPending_ = false;  // a scheduled component has not started yet
 
   std::vector<std::unique_ptr<GameObject>> deadObjects_;
   std::vector<std::unique_ptr<Component>> deadComponents_;
@@ -170,8 +194,11 @@ class Runtime {
     HookId id;
     FramePhase phase;
     std::function<void()> fn;
+    bool removed;
   };
   std::vector<Hook> hooks_;
+  std::vector<Hook> addedHooks_;  // added while a walk runs
+  bool walkingHooks_ = false;
   HookId nextHook_ = 1;
   std::vector<std::function<void()>> endOfFrame_;
 };

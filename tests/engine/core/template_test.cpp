@@ -114,3 +114,23 @@ TEST(Template, BuiltInResourcesByPath) {
 
 }  // namespace
 }  // namespace Velmo::Engine
+
+namespace Velmo::Engine {
+namespace {
+
+// Large copies grow the table; ids it never saw, and the none id, map to
+// themselves.
+TEST(Template, ReferenceMapKeepsEveryPairThroughGrowth) {
+  ReferenceMap map;
+  for (uint32_t i = 1; i <= 5000; ++i) map.Add(ObjectId{i * 7, 1}, ObjectId{i, 9});
+  for (uint32_t i = 1; i <= 5000; ++i) ASSERT_EQ(map.Map(ObjectId{i * 7, 1}), (ObjectId{i, 9})) << i;
+  EXPECT_EQ(map.Map(ObjectId{7, 2}), (ObjectId{7, 2}));  // same slot, other generation
+  EXPECT_EQ(map.Map(ObjectId{3, 1}), (ObjectId{3, 1}));
+  EXPECT_EQ(map.Map(ObjectId{}), ObjectId{});
+  map.Add(ObjectId{7, 2}, ObjectId{1, 1});
+  EXPECT_EQ(map.Map(ObjectId{7, 2}), (ObjectId{1, 1}));
+  EXPECT_EQ(map.Map(ObjectId{7, 1}), (ObjectId{1, 9}));
+}
+
+}  // namespace
+}  // namespace Velmo::Engine
