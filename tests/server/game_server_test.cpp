@@ -222,7 +222,7 @@ TEST_F(GameServerTest, ConsoleLinesCarryNoSecretsUnlessVerbose) {
   for (const bool verbose : {false, true}) {
     SCOPED_TRACE(verbose);
     auto lines = std::make_shared<std::vector<std::string>>();
-    GameServerOptions options = GameServerOptions::Defaults();
+    GameServerOptions options = GameServerOptions::WithFixturePlayer();
     options.verbose = verbose;
     options.console = [lines](std::string_view line) { lines->emplace_back(line); };
     StartServer(options);
