@@ -69,7 +69,7 @@ GameServer::GameServer(GameServerOptions options)
   RegisterTutorialHandlers(handlers_, outcomes_);
   RegisterSettingHandlers(handlers_);
 
-  RegisterLessonHandlers(handlers_, outcomes_);
+  RegisterLessonHandlers(handlers_, outcomes_, masters_);
   RegisterAccountLinkHandlers(handlers_);
   RegisterFriendHandlers(handlers_);
   RegisterGachaHandlers(handlers_, outcomes_, masters_);

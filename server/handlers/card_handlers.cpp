@@ -1,6 +1,6 @@
 #include "server/handlers/card_handlers.h"
 
-#include "server/handlers/player_tables.h"
+#include "server/handlers/handler_json.h"
 #include "server/handlers/wallet.h"
 #include "server/result_code.h"
 
@@ -9,7 +9,7 @@
 namespace Velmo::Server {
 
 namespace json = boost::json;
-using namespace Tables;
+using namespace HandlerJson;
 
 namespace {
 
@@ -31,7 +31,7 @@ json::object RewardUser(json::array cards) {
 template <class Change>
 Handler OneCard(Change change) {
   return [change](const json::value& post, PlayerContext& context) {
-    json::object* card = Find(Array(User(context), "Card"), PostInt(post, "userCardId"));
+    json::object* card = FindById(ArrayAt(User(context), "Card"), Int(post, "userCardId"));
     if (card == nullptr) return NotOwned();
     change(*card, post);
     return HandlerResult::Ok(json::object{{"User", RewardUser(json::array{*card})}});
@@ -39,19 +39,19 @@ Handler OneCard(Change change) {
 }
 
 HandlerResult ExceedByCards(const json::value& post, PlayerContext& context) {
-  json::array& cards = Array(User(context), "Card");
-  const std::int64_t target = PostInt(post, "userCardId");
-  const std::vector<std::int64_t> spent = PostInts(post, "spendUserCardIds");
-  if (Find(cards, target) == nullptr) return NotOwned();
+  json::array& cards = ArrayAt(User(context), "Card");
+  const std::int64_t target = Int(post, "userCardId");
+  const std::vector<std::int64_t> spent = Ints(post, "spendUserCardIds");
+  if (FindById(cards, target) == nullptr) return NotOwned();
   json::array deleted;
   for (std::int64_t id : spent) {
     if (id == target) return HandlerResult::Error(ResultCode::kShowMessage, "a card cannot spend itself");
-    if (Find(cards, id) == nullptr) return NotOwned();
+    if (FindById(cards, id) == nullptr) return NotOwned();
   }
   for (std::int64_t id : spent) {
-    if (Remove(cards, id)) deleted.push_back(id);
+    if (RemoveById(cards, id)) deleted.push_back(id);
   }
-  json::object& card = *Find(cards, target);
+  json::object& card = *FindById(cards, target);
   card["exceed"] = Int(card, "exceed") + static_cast<std::int64_t>(deleted.size());
   return HandlerResult::Ok(json::object{{"User", RewardUser(json::array{card})}, {"DeletedUserCardIds", deleted}});
 }
@@ -67,7 +67,7 @@ const json::object& CardMaster(const MasterTables& masters, const json::object& 
 std::int64_t FlowerOf(const MasterTables& masters, const json::object& card) {
   const json::object& master = CardMaster(masters, card);
   for (const json::object& item : masters.Rows("item")) {
-    if (HandlerJson::TextOf(item, "type") == "Flower" && Int(item, "attribute") == Int(master, "attribute") &&
+    if (TextOf(item, "type") == "Flower" && Int(item, "attribute") == Int(master, "attribute") &&
         Int(item, "rarity") == Int(master, "rarity")) {
       return Int(item, "id");
     }
@@ -84,11 +84,11 @@ std::int64_t ConstantValue(const MasterTables& masters, std::int64_t id) {
 // "card/sell" number of its rarity and limit breaks, in its flower item.
 HandlerResult Sell(const MasterTables& masters, const json::value& post, PlayerContext& context) {
   json::object& user = User(context);
-  json::array& cards = Array(user, "Card");
-  const std::vector<std::int64_t> sold = PostInts(post, "userCardIds");
+  json::array& cards = ArrayAt(user, "Card");
+  const std::vector<std::int64_t> sold = Ints(post, "userCardIds");
   std::vector<std::pair<std::int64_t, std::int64_t>> yields;  // item id, number, in order of first card
   for (std::int64_t id : sold) {
-    const json::object* card = Find(cards, id);
+    const json::object* card = FindById(cards, id);
     if (card == nullptr) return NotOwned();
     if (Int(*card, "flagProtection") == 1) return HandlerResult::Error(ResultCode::kShowMessage, "the card is locked");
     const json::object& master = CardMaster(masters, *card);
@@ -109,7 +109,7 @@ HandlerResult Sell(const MasterTables& masters, const json::value& post, PlayerC
   }
   json::array deleted;
   for (std::int64_t id : sold) {
-    if (Remove(cards, id)) deleted.push_back(id);
+    if (RemoveById(cards, id)) deleted.push_back(id);
   }
   json::object answer = RewardUser(json::array{});
   json::array rewards;
@@ -125,12 +125,12 @@ HandlerResult Sell(const MasterTables& masters, const json::value& post, PlayerC
 // worth the item's effect in experience.
 HandlerResult Enhance(const MasterTables& masters, const json::value& post, PlayerContext& context) {
   json::object& user = User(context);
-  json::object* card = Find(Array(user, "Card"), PostInt(post, "userCardId"));
+  json::object* card = FindById(ArrayAt(user, "Card"), Int(post, "userCardId"));
   if (card == nullptr) return NotOwned();
-  const std::int64_t amount = PostInt(post, "amount");
+  const std::int64_t amount = Int(post, "amount");
   const json::object* item = nullptr;
   for (const json::object& row : masters.Rows("item")) {
-    if (HandlerJson::TextOf(row, "type") == "Enhance") {
+    if (TextOf(row, "type") == "Enhance") {
       item = &row;
       break;
     }
@@ -147,7 +147,7 @@ HandlerResult Enhance(const MasterTables& masters, const json::value& post, Play
 // card's flower item, up to the most limit breaks there are.
 HandlerResult ExceedByItem(const MasterTables& masters, const json::value& post, PlayerContext& context) {
   json::object& user = User(context);
-  json::object* card = Find(Array(user, "Card"), PostInt(post, "userCardId"));
+  json::object* card = FindById(ArrayAt(user, "Card"), Int(post, "userCardId"));
   if (card == nullptr) return NotOwned();
   const std::int64_t next = Int(*card, "exceed") + 1;
   const json::object* cost = masters.Find("card/exceed", next);
@@ -169,11 +169,11 @@ HandlerResult ExceedByItem(const MasterTables& masters, const json::value& post,
 Handler Favorite(const std::string& prefix) {
   return [prefix](const json::value& post, PlayerContext& context) {
     json::object& user = User(context);
-    const json::object* card = Find(Array(user, "Card"), PostInt(post, "userCardId"));
+    const json::object* card = FindById(ArrayAt(user, "Card"), Int(post, "userCardId"));
     if (card == nullptr) return NotOwned();
     json::object fields{{prefix + "FavoriteCardId", Int(*card, "masterId")},
                         {prefix + "FavoriteUserCardId", Int(*card, "id")},
-                        {prefix + "FavoriteCardExceed", PostInt(post, "exceed")}};
+                        {prefix + "FavoriteCardExceed", Int(post, "exceed")}};
     for (const auto& field : fields) user[field.key()] = field.value();
     return HandlerResult::Ok(json::object{{"User", std::move(fields)}});
   };
@@ -198,10 +198,10 @@ const json::object* CharmPiece(const MasterTables& masters, const json::object& 
 Handler CharmUnlock(const MasterTables& masters, bool withItem) {
   return [&masters, withItem](const json::value& post, PlayerContext& context) {
     json::object& user = User(context);
-    json::object* card = Find(Array(user, "Card"), PostInt(post, "userCardId"));
+    json::object* card = FindById(ArrayAt(user, "Card"), Int(post, "userCardId"));
     if (card == nullptr) return NotOwned();
-    const std::int64_t depth = PostInt(post, "depth");
-    const std::int64_t position = PostInt(post, "position");
+    const std::int64_t depth = Int(post, "depth");
+    const std::int64_t position = Int(post, "position");
     const std::int64_t bit = position - 1 + kBitsPerDepth * (depth - 1);
     const json::object* piece = depth >= 1 && position >= 1 && position <= 5 && bit < kBoardBits
                                     ? CharmPiece(masters, *card, depth, position)
@@ -220,12 +220,12 @@ Handler CharmUnlock(const MasterTables& masters, bool withItem) {
         const std::int64_t amount = Int(*piece, "amount" + std::to_string(i));
         if (amount >= 1) Wallet::PayItem(user, Int(*piece, "itemId" + std::to_string(i)), amount, answer);
       }
-      Array(answer, "Item");
+      ArrayAt(answer, "Item");
     } else {
       if (!Wallet::PayDiamonds(context, Int(*piece, "price"), Wallet::kReasonCard, answer)) {
         return Wallet::NotEnough("diamonds");
       }
-      Array(answer, "Currency");
+      ArrayAt(answer, "Currency");
     }
     (*card)["flagCharmBoard"] = static_cast<std::int64_t>(flags | (std::uint64_t{1} << bit));
     (*card)["extendParam1"] = Real(*card, "extendParam1") + Real(*piece, "extendRate");
@@ -241,7 +241,7 @@ void RegisterCardHandlers(HandlerRegistry& registry, const MasterTables& masters
   registry.Register("card/exceed/card", ExceedByCards);
   registry.Register("card/exceed/item", Wallet::WithMasters<ExceedByItem>(masters));
   registry.Register("card/protect", OneCard([](json::object& card, const json::value& post) {
-                      card["flagProtection"] = PostInt(post, "flagProtection") != 0 ? 1 : 0;
+                      card["flagProtection"] = Int(post, "flagProtection") != 0 ? 1 : 0;
                     }));
   registry.Register("card/sell", Wallet::WithMasters<Sell>(masters));
   registry.Register("card/favorite/mypage", Favorite("mypage"));
@@ -251,8 +251,8 @@ void RegisterCardHandlers(HandlerRegistry& registry, const MasterTables& masters
   registry.Register("card/potential",
                     [](const json::value&, PlayerContext&) { return HandlerResult::Ok(json::object{}); });
   registry.Register("card/register", [](const json::value& post, PlayerContext&) {
-    return HandlerResult::Ok(json::object{
-        {"User", json::object{{"cardId", PostInt(post, "cardId")}, {"sceneId", PostInt(post, "sceneId")}}}});
+    return HandlerResult::Ok(
+        json::object{{"User", json::object{{"cardId", Int(post, "cardId")}, {"sceneId", Int(post, "sceneId")}}}});
   });
 }
 
