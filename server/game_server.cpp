@@ -64,15 +64,15 @@ GameServer::GameServer(GameServerOptions options)
   RegisterUserInfoHandlers(handlers_, options_.userInfoFixture);
   // The game's own endpoints, one registration per area.
   RegisterWorkHandlers(handlers_, outcomes_);
-  RegisterCardHandlers(handlers_);
-  RegisterShopHandlers(handlers_);
+  RegisterCardHandlers(handlers_, masters_);
+  RegisterShopHandlers(handlers_, masters_);
   RegisterTutorialHandlers(handlers_, outcomes_);
   RegisterSettingHandlers(handlers_);
 
-  RegisterLessonHandlers(handlers_, outcomes_);
+  RegisterLessonHandlers(handlers_, outcomes_, masters_);
   RegisterAccountLinkHandlers(handlers_);
   RegisterFriendHandlers(handlers_);
-  RegisterGachaHandlers(handlers_, outcomes_);
+  RegisterGachaHandlers(handlers_, outcomes_, masters_);
   RegisterItemHandlers(handlers_);
   RegisterHomeHandlers(handlers_);
   RegisterMemoryHandlers(handlers_);
@@ -99,6 +99,13 @@ bool GameServer::Start(std::string* error) {
   if (!maskKey_.LoadPemFile(options_.rsaKeyFile)) {
     SetError(error, "cannot load the RSA key " + options_.rsaKeyFile);
     return false;
+  }
+  if (!options_.masterDir.empty()) {
+    std::string why;
+    if (!masters_.LoadFolder(options_.masterDir, why)) {
+      SetError(error, why);
+      return false;
+    }
   }
   if (!options_.stateFile.empty()) {
     std::string why;

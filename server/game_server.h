@@ -6,6 +6,7 @@
 #include "server/api_exchange.h"
 #include "server/fault_switches.h"
 #include "server/handler_registry.h"
+#include "server/master_tables.h"
 #include "server/outcome_random.h"
 #include "server/player_store.h"
 #include "server/request_log.h"
@@ -57,6 +58,7 @@ class GameServer {
   RequestLog& Log() { return log_; }
   PlayerStore& Players() { return players_; }
   OutcomeRandom& Outcomes() { return outcomes_; }
+  const MasterTables& Masters() const { return masters_; }
 
  private:
   void Console(const RequestRecord& record, const ExchangeResponse& response) const;
@@ -69,6 +71,7 @@ class GameServer {
   FaultSwitches faults_;
   RequestLog log_;
   OutcomeRandom outcomes_;
+  MasterTables masters_;
   ApiExchange exchange_;
   std::unique_ptr<httplib::Server> http_;
   std::thread thread_;

@@ -24,9 +24,11 @@ void Usage() {
   std::cerr << "usage: velmo-server [--port N] [--http] [--cert FILE] [--key FILE]\n"
                "                    [--rsa-key FILE] [--state FILE]\n"
                "                    [--encrypt-responses off|on|like-request] [--verbose]\n"
-               "                    [--content DIR] [--assets FOLDER]\n"
+               "                    [--content DIR] [--assets FOLDER] [--fixture-player]\n"
                "  --port 0 (the default) picks a free port.\n"
                "  --content DIR the content set (default: share/velmo beside the program).\n"
+               "  --fixture-player fills each new player from the user-info fixture instead\n"
+               "            of starting them as a first run does.\n"
                "  --verbose also prints headers and bodies, keys included; the bodies of the\n"
                "            personal and refund endpoints are left out.\n";
 }
@@ -52,11 +54,14 @@ int main(int argc, char** argv) {
   std::string certFile, keyFile, rsaKeyFile;
   std::string assetsFolder;
   std::string contentFolder;
+  bool fixturePlayer = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     if (arg == "--http") {
       options.https = false;
+    } else if (arg == "--fixture-player") {
+      fixturePlayer = true;
     } else if (arg == "--verbose") {
       options.verbose = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -105,8 +110,9 @@ int main(int argc, char** argv) {
     return contentGiven ? 2 : 1;
   }
   Velmo::Server::SetFixturesDir(contentFolder + "/server");
+  Velmo::Server::SetMasterDir(contentFolder + "/master");
   {
-    GameServerOptions defaults = GameServerOptions::Defaults();
+    GameServerOptions defaults = fixturePlayer ? GameServerOptions::WithFixturePlayer() : GameServerOptions::Defaults();
     defaults.port = options.port;
     defaults.https = options.https;
     defaults.verbose = options.verbose;

@@ -21,6 +21,9 @@ inline constexpr std::int32_t kSessionExpired = 500001;
 
 // Codes of the other types, one per type, for the client's error handling.
 inline constexpr std::int32_t kShowMessage = 100001;
+// The player cannot pay what the request costs (the client checks first,
+// so only a client out of step sees it); the request changes nothing.
+inline constexpr std::int32_t kNotEnoughToPay = 100002;
 inline constexpr std::int32_t kUpdateApplication = 400001;
 inline constexpr std::int32_t kNoneProcess = 600001;
 // Comes with the maintenance notice in "ed".

@@ -11,7 +11,16 @@ std::string& FixturesFolder() {
   return folder;
 }
 
+std::string& MasterFolder() {
+  static std::string folder = VELMO_SERVER_MASTER_DIR;
+  return folder;
+}
+
 }  // namespace
+
+std::string MasterDir() { return MasterFolder(); }
+
+void SetMasterDir(std::string folder) { MasterFolder() = std::move(folder); }
 
 std::string FixturesDir() { return FixturesFolder(); }
 
@@ -25,8 +34,14 @@ GameServerOptions GameServerOptions::Defaults() {
   options.caFile = dir + "/ca.pem";
   options.rsaKeyFile = dir + "/rsa_private.pem";
   options.publicKeyXmlFile = dir + "/rsa_public.xml";
-  options.userInfoFixture = dir + "/user_info.json";
   options.eventFixture = dir + "/events.json";
+  options.masterDir = MasterDir();
+  return options;
+}
+
+GameServerOptions GameServerOptions::WithFixturePlayer() {
+  GameServerOptions options = Defaults();
+  options.userInfoFixture = FixturesDir() + "/user_info.json";
   return options;
 }
 

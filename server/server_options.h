@@ -25,6 +25,11 @@ using ConsoleSink = std::function<void(std::string_view line)>;
 // any options.
 std::string FixturesDir();
 void SetFixturesDir(std::string folder);
+// The master tables the rules come from: the checked-in content set's,
+// unless a program that runs from a content folder points it at that
+// folder's "master" part (SetMasterDir) before it makes any options.
+std::string MasterDir();
+void SetMasterDir(std::string folder);
 
 struct GameServerOptions {
   std::string host = "127.0.0.1";
@@ -36,8 +41,12 @@ struct GameServerOptions {
   std::string rsaKeyFile;        // the registration mask key (PEM)
   std::string publicKeyXmlFile;  // its public half as clients are configured with it
   std::string stateFile;         // empty: players live in memory only
-  // The tables a player's first user info is filled with; empty: none.
+  // The tables a player's first user info is filled with (the 600-card
+  // fixture of the tests and benchmarks); empty, the default: a new player
+  // starts with what registration and the tutorial grant.
   std::string userInfoFixture;
+  // The master tables the prices, costs and rewards come from.
+  std::string masterDir;
   // The scheduled events and their kinds; empty: no event has a kind.
   std::string eventFixture;
   std::string apiRoot = "/api";
@@ -53,8 +62,12 @@ struct GameServerOptions {
   // Seeds the generator behind the outcomes the server decides by chance.
   std::uint64_t outcomeSeed = 1;
 
-  // Everything pointed at the fixtures folder.
+  // Everything pointed at the fixtures folder and the master tables; new
+  // players start fresh.
   static GameServerOptions Defaults();
+  // The defaults with each player's first user info filled from the
+  // user-info fixture.
+  static GameServerOptions WithFixturePlayer();
 };
 
 // "yyyy-MM-dd HH:mm:ss" in the server's local time, the form of "t".

@@ -162,7 +162,7 @@ class Loopback {
 
   Loopback() {
     Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path()));
-    server = std::make_unique<Server::GameServer>(Server::GameServerOptions::Defaults());
+    server = std::make_unique<Server::GameServer>(Server::GameServerOptions::WithFixturePlayer());
     std::string error;
     if (!server->Start(&error)) {
       failure = "server: " + error;

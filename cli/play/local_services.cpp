@@ -21,6 +21,7 @@ bool LocalServices::Start(const std::string& dataDir, const std::string& content
     return false;
   }
   Server::SetFixturesDir(contentDir + "/server");
+  Server::SetMasterDir(contentDir + "/master");
   // The players live in the data folder, so a run that keeps its folder
   // (--data) logs in again with the account it stored.
   Server::GameServerOptions options = Server::GameServerOptions::Defaults();

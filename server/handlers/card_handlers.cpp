@@ -1,20 +1,24 @@
 #include "server/handlers/card_handlers.h"
 
-#include "server/handlers/player_tables.h"
+#include "server/handlers/handler_json.h"
+#include "server/handlers/wallet.h"
 #include "server/result_code.h"
+
+#include <algorithm>
 
 namespace Velmo::Server {
 
 namespace json = boost::json;
-using namespace Tables;
+using namespace HandlerJson;
 
 namespace {
 
-// Coins a sold card brings, in the first currency.
-constexpr std::int64_t kSaleCoins = 10;
-// Pieces per depth of the potential board, for the piece's bit.
-constexpr std::int64_t kPiecesPerDepth = 8;
-constexpr std::int64_t kBoardBits = 63;
+constexpr std::int64_t kMaxTalentConstant = 3;
+// The potential board: four bits per depth, the centre piece of a depth
+// sharing its bit with the first piece of the next one.
+constexpr std::int64_t kBitsPerDepth = 4;
+constexpr std::int64_t kBoardBits = 64;
+constexpr std::int64_t kCharmCosts = 3;
 
 HandlerResult NotOwned() { return HandlerResult::Error(ResultCode::kShowMessage, "the card is not owned"); }
 
@@ -27,7 +31,7 @@ json::object RewardUser(json::array cards) {
 template <class Change>
 Handler OneCard(Change change) {
   return [change](const json::value& post, PlayerContext& context) {
-    json::object* card = Find(Array(User(context), "Card"), PostInt(post, "userCardId"));
+    json::object* card = FindById(ArrayAt(User(context), "Card"), Int(post, "userCardId"));
     if (card == nullptr) return NotOwned();
     change(*card, post);
     return HandlerResult::Ok(json::object{{"User", RewardUser(json::array{*card})}});
@@ -35,112 +39,220 @@ Handler OneCard(Change change) {
 }
 
 HandlerResult ExceedByCards(const json::value& post, PlayerContext& context) {
-  json::array& cards = Array(User(context), "Card");
-  const std::int64_t target = PostInt(post, "userCardId");
-  const std::vector<std::int64_t> spent = PostInts(post, "spendUserCardIds");
-  if (Find(cards, target) == nullptr) return NotOwned();
+  json::array& cards = ArrayAt(User(context), "Card");
+  const std::int64_t target = Int(post, "userCardId");
+  const std::vector<std::int64_t> spent = Ints(post, "spendUserCardIds");
+  if (FindById(cards, target) == nullptr) return NotOwned();
   json::array deleted;
   for (std::int64_t id : spent) {
     if (id == target) return HandlerResult::Error(ResultCode::kShowMessage, "a card cannot spend itself");
-    if (Find(cards, id) == nullptr) return NotOwned();
+    if (FindById(cards, id) == nullptr) return NotOwned();
   }
   for (std::int64_t id : spent) {
-    if (Remove(cards, id)) deleted.push_back(id);
+    if (RemoveById(cards, id)) deleted.push_back(id);
   }
-  json::object& card = *Find(cards, target);
+  json::object& card = *FindById(cards, target);
   card["exceed"] = Int(card, "exceed") + static_cast<std::int64_t>(deleted.size());
   return HandlerResult::Ok(json::object{{"User", RewardUser(json::array{card})}, {"DeletedUserCardIds", deleted}});
 }
 
-// Locked cards are not sold; the sale fails whole.
-HandlerResult Sell(const json::value& post, PlayerContext& context) {
+const json::object& CardMaster(const MasterTables& masters, const json::object& card) {
+  static const json::object kNone;
+  const json::object* row = masters.Find("card", Int(card, "masterId"));
+  return row != nullptr ? *row : kNone;
+}
+
+// The "Flower" item of the card's attribute and rarity: what a sale
+// yields and what a limit break costs; 0 when there is none.
+std::int64_t FlowerOf(const MasterTables& masters, const json::object& card) {
+  const json::object& master = CardMaster(masters, card);
+  for (const json::object& item : masters.Rows("item")) {
+    if (TextOf(item, "type") == "Flower" && Int(item, "attribute") == Int(master, "attribute") &&
+        Int(item, "rarity") == Int(master, "rarity")) {
+      return Int(item, "id");
+    }
+  }
+  return 0;
+}
+
+std::int64_t ConstantValue(const MasterTables& masters, std::int64_t id) {
+  const json::object* row = masters.Find("constant", id);
+  return row != nullptr ? Int(*row, "value") : 0;
+}
+
+// Locked cards are not sold; the sale fails whole. Each card yields the
+// "card/sell" number of its rarity and limit breaks, in its flower item.
+HandlerResult Sell(const MasterTables& masters, const json::value& post, PlayerContext& context) {
   json::object& user = User(context);
-  json::array& cards = Array(user, "Card");
-  const std::vector<std::int64_t> sold = PostInts(post, "userCardIds");
+  json::array& cards = ArrayAt(user, "Card");
+  const std::vector<std::int64_t> sold = Ints(post, "userCardIds");
+  std::vector<std::pair<std::int64_t, std::int64_t>> yields;  // item id, number, in order of first card
   for (std::int64_t id : sold) {
-    const json::object* card = Find(cards, id);
+    const json::object* card = FindById(cards, id);
     if (card == nullptr) return NotOwned();
     if (Int(*card, "flagProtection") == 1) return HandlerResult::Error(ResultCode::kShowMessage, "the card is locked");
+    const json::object& master = CardMaster(masters, *card);
+    std::int64_t number = 0;
+    for (const json::object& row : masters.Rows("card/sell")) {
+      if (Int(row, "rarity") == Int(master, "rarity") && Int(row, "exceed") == Int(*card, "exceed")) {
+        number = Int(row, "number");
+        break;
+      }
+    }
+    const std::int64_t item = FlowerOf(masters, *card);
+    auto entry = std::find_if(yields.begin(), yields.end(), [&](const auto& y) { return y.first == item; });
+    if (entry == yields.end()) {
+      yields.emplace_back(item, number);
+    } else {
+      entry->second += number;
+    }
   }
   json::array deleted;
   for (std::int64_t id : sold) {
-    if (Remove(cards, id)) deleted.push_back(id);
+    if (RemoveById(cards, id)) deleted.push_back(id);
   }
-  json::array currencies;
-  json::array& stored = Array(user, "Currency");
-  if (!stored.empty() && stored.front().is_object()) {
-    json::object& coins = stored.front().get_object();
-    coins["free"] = Int(coins, "free") + kSaleCoins * static_cast<std::int64_t>(deleted.size());
-    currencies.push_back(coins);
+  json::object answer = RewardUser(json::array{});
+  json::array rewards;
+  for (const auto& [item, number] : yields) {
+    if (item == 0 || number < 1) continue;
+    Wallet::Grant(context, Wallet::kRewardItem, item, number, Wallet::kReasonCard, answer, rewards);
   }
-  json::object reward = RewardUser(json::array{});
-  reward["Currency"] = std::move(currencies);
-  return HandlerResult::Ok(json::object{{"User", std::move(reward)}, {"DeletedUserCardIds", std::move(deleted)}});
+  return HandlerResult::Ok(json::object{
+      {"User", std::move(answer)}, {"DeletedUserCardIds", std::move(deleted)}, {"Reward", std::move(rewards)}});
+}
+
+// Level-up: `amount` enhance points, paid in the "Enhance" item, each
+// worth the item's effect in experience.
+HandlerResult Enhance(const MasterTables& masters, const json::value& post, PlayerContext& context) {
+  json::object& user = User(context);
+  json::object* card = FindById(ArrayAt(user, "Card"), Int(post, "userCardId"));
+  if (card == nullptr) return NotOwned();
+  const std::int64_t amount = Int(post, "amount");
+  const json::object* item = nullptr;
+  for (const json::object& row : masters.Rows("item")) {
+    if (TextOf(row, "type") == "Enhance") {
+      item = &row;
+      break;
+    }
+  }
+  if (amount < 1 || item == nullptr) return HandlerResult::Error(ResultCode::kShowMessage, "nothing to enhance with");
+  json::object answer = RewardUser(json::array{});
+  if (!Wallet::PayItem(user, Int(*item, "id"), amount, answer)) return Wallet::NotEnough("enhance points");
+  (*card)["experience"] = Int(*card, "experience") + amount * std::max<std::int64_t>(1, Int(*item, "effect"));
+  answer["Card"] = json::array{*card};
+  return HandlerResult::Ok(json::object{{"User", std::move(answer)}});
+}
+
+// A limit break with items: the "card/exceed" cost of the next count in the
+// card's flower item, up to the most limit breaks there are.
+HandlerResult ExceedByItem(const MasterTables& masters, const json::value& post, PlayerContext& context) {
+  json::object& user = User(context);
+  json::object* card = FindById(ArrayAt(user, "Card"), Int(post, "userCardId"));
+  if (card == nullptr) return NotOwned();
+  const std::int64_t next = Int(*card, "exceed") + 1;
+  const json::object* cost = masters.Find("card/exceed", next);
+  const std::int64_t most = ConstantValue(masters, kMaxTalentConstant);
+  if (cost == nullptr || (most > 0 && next > most)) {
+    return HandlerResult::Error(ResultCode::kShowMessage, "no more limit breaks");
+  }
+  json::object answer = RewardUser(json::array{});
+  const std::int64_t flower = FlowerOf(masters, *card);
+  if (flower == 0 || !Wallet::PayItem(user, flower, Int(*cost, "cost"), answer)) {
+    return Wallet::NotEnough("items for the limit break");
+  }
+  (*card)["exceed"] = next;
+  answer["Card"] = json::array{*card};
+  return HandlerResult::Ok(json::object{{"User", std::move(answer)}});
 }
 
 // The favourite of the home page ("mypage") or the profile.
 Handler Favorite(const std::string& prefix) {
   return [prefix](const json::value& post, PlayerContext& context) {
     json::object& user = User(context);
-    const json::object* card = Find(Array(user, "Card"), PostInt(post, "userCardId"));
+    const json::object* card = FindById(ArrayAt(user, "Card"), Int(post, "userCardId"));
     if (card == nullptr) return NotOwned();
     json::object fields{{prefix + "FavoriteCardId", Int(*card, "masterId")},
                         {prefix + "FavoriteUserCardId", Int(*card, "id")},
-                        {prefix + "FavoriteCardExceed", PostInt(post, "exceed")}};
+                        {prefix + "FavoriteCardExceed", Int(post, "exceed")}};
     for (const auto& field : fields) user[field.key()] = field.value();
     return HandlerResult::Ok(json::object{{"User", std::move(fields)}});
   };
 }
 
-// Opens one piece of the board, paid with the first owned item or one
-// free unit of the first currency.
-Handler CharmUnlock(bool withItem) {
-  return [withItem](const json::value& post, PlayerContext& context) {
-    json::object& user = User(context);
-    json::object* card = Find(Array(user, "Card"), PostInt(post, "userCardId"));
-    if (card == nullptr) return NotOwned();
-    const std::int64_t bit = PostInt(post, "depth") * kPiecesPerDepth + PostInt(post, "position");
-    if (bit < 0 || bit >= kBoardBits) return HandlerResult::Error(ResultCode::kShowMessage, "no such piece");
-    json::array& payment = Array(user, withItem ? "Item" : "Currency");
-    if (payment.empty() || !payment.front().is_object()) {
-      return HandlerResult::Error(ResultCode::kShowMessage, "nothing to pay with");
+// The piece of the card's board at (depth, position): the "card/charm/board"
+// row of the card's attribute, rarity and depth names it.
+const json::object* CharmPiece(const MasterTables& masters, const json::object& card, std::int64_t depth,
+                               std::int64_t position) {
+  const json::object& master = CardMaster(masters, card);
+  for (const json::object& board : masters.Rows("card/charm/board")) {
+    if (Int(board, "attribute") == Int(master, "attribute") && Int(board, "rarity") == Int(master, "rarity") &&
+        Int(board, "depth") == depth) {
+      return masters.Find("card/charm/piece", Int(board, "pieceId" + std::to_string(position)));
     }
-    json::object& paid = payment.front().get_object();
-    const char* countKey = withItem ? "number" : "free";
-    if (Int(paid, countKey) < 1) return HandlerResult::Error(ResultCode::kShowMessage, "nothing to pay with");
-    paid[countKey] = Int(paid, countKey) - 1;
-    (*card)["flagCharmBoard"] = Int(*card, "flagCharmBoard") | (std::int64_t{1} << bit);
-    (*card)["extendParam1"] = Real(*card, "extendParam1") + 1.0;
-    json::object answer{{"Card", json::array{*card}}, {"Memory", json::object{}}};
-    answer[withItem ? "Item" : "Currency"] = json::array{paid};
-    if (withItem && Int(paid, "number") < 1) Remove(payment, Int(paid, "id"));
+  }
+  return nullptr;
+}
+
+// Opens one piece of the board, paid with the piece's items or with its
+// price in diamonds.
+Handler CharmUnlock(const MasterTables& masters, bool withItem) {
+  return [&masters, withItem](const json::value& post, PlayerContext& context) {
+    json::object& user = User(context);
+    json::object* card = FindById(ArrayAt(user, "Card"), Int(post, "userCardId"));
+    if (card == nullptr) return NotOwned();
+    const std::int64_t depth = Int(post, "depth");
+    const std::int64_t position = Int(post, "position");
+    const std::int64_t bit = position - 1 + kBitsPerDepth * (depth - 1);
+    const json::object* piece = depth >= 1 && position >= 1 && position <= 5 && bit < kBoardBits
+                                    ? CharmPiece(masters, *card, depth, position)
+                                    : nullptr;
+    if (piece == nullptr) return HandlerResult::Error(ResultCode::kShowMessage, "no such piece");
+    const std::uint64_t flags = static_cast<std::uint64_t>(Int(*card, "flagCharmBoard"));
+    if ((flags >> bit) & 1U) return HandlerResult::Error(ResultCode::kShowMessage, "the piece is open already");
+    json::object answer{{"Memory", json::object{}}};
+    if (withItem) {
+      for (std::int64_t i = 1; i <= kCharmCosts; ++i) {
+        const std::int64_t item = Int(*piece, "itemId" + std::to_string(i));
+        const std::int64_t amount = Int(*piece, "amount" + std::to_string(i));
+        if (amount >= 1 && Wallet::ItemCount(user, item) < amount) return Wallet::NotEnough("items for the piece");
+      }
+      for (std::int64_t i = 1; i <= kCharmCosts; ++i) {
+        const std::int64_t amount = Int(*piece, "amount" + std::to_string(i));
+        if (amount >= 1) Wallet::PayItem(user, Int(*piece, "itemId" + std::to_string(i)), amount, answer);
+      }
+      ArrayAt(answer, "Item");
+    } else {
+      if (!Wallet::PayDiamonds(context, Int(*piece, "price"), Wallet::kReasonCard, answer)) {
+        return Wallet::NotEnough("diamonds");
+      }
+      ArrayAt(answer, "Currency");
+    }
+    (*card)["flagCharmBoard"] = static_cast<std::int64_t>(flags | (std::uint64_t{1} << bit));
+    (*card)["extendParam1"] = Real(*card, "extendParam1") + Real(*piece, "extendRate");
+    answer["Card"] = json::array{*card};
     return HandlerResult::Ok(json::object{{"User", std::move(answer)}});
   };
 }
 
 }  // namespace
 
-void RegisterCardHandlers(HandlerRegistry& registry) {
-  registry.Register("card/enhance", OneCard([](json::object& card, const json::value& post) {
-                      card["experience"] = Int(card, "experience") + std::max<std::int64_t>(0, PostInt(post, "amount"));
-                    }));
+void RegisterCardHandlers(HandlerRegistry& registry, const MasterTables& masters) {
+  registry.Register("card/enhance", Wallet::WithMasters<Enhance>(masters));
   registry.Register("card/exceed/card", ExceedByCards);
-  registry.Register("card/exceed/item", OneCard([](json::object& card, const json::value& post) {
-                      card["exceed"] = Int(card, "exceed") + std::max<std::int64_t>(1, PostInt(post, "exceed"));
-                    }));
+  registry.Register("card/exceed/item", Wallet::WithMasters<ExceedByItem>(masters));
   registry.Register("card/protect", OneCard([](json::object& card, const json::value& post) {
-                      card["flagProtection"] = PostInt(post, "flagProtection") != 0 ? 1 : 0;
+                      card["flagProtection"] = Int(post, "flagProtection") != 0 ? 1 : 0;
                     }));
-  registry.Register("card/sell", Sell);
+  registry.Register("card/sell", Wallet::WithMasters<Sell>(masters));
   registry.Register("card/favorite/mypage", Favorite("mypage"));
   registry.Register("card/favorite/profile", Favorite("profile"));
-  registry.Register("card/charm/unlock/item", CharmUnlock(true));
-  registry.Register("card/charm/unlock/currency", CharmUnlock(false));
+  registry.Register("card/charm/unlock/item", CharmUnlock(masters, true));
+  registry.Register("card/charm/unlock/currency", CharmUnlock(masters, false));
   registry.Register("card/potential",
                     [](const json::value&, PlayerContext&) { return HandlerResult::Ok(json::object{}); });
   registry.Register("card/register", [](const json::value& post, PlayerContext&) {
-    return HandlerResult::Ok(json::object{
-        {"User", json::object{{"cardId", PostInt(post, "cardId")}, {"sceneId", PostInt(post, "sceneId")}}}});
+    return HandlerResult::Ok(
+        json::object{{"User", json::object{{"cardId", Int(post, "cardId")}, {"sceneId", Int(post, "sceneId")}}}});
   });
 }
 

@@ -4,9 +4,10 @@
 #pragma once
 
 #include "server/handler_registry.h"
+#include "server/master_tables.h"
 
 namespace Velmo::Server {
 
-void RegisterCardHandlers(HandlerRegistry& registry);
+void RegisterCardHandlers(HandlerRegistry& registry, const MasterTables& masters);
 
 }  // namespace Velmo::Server

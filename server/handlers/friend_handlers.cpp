@@ -262,6 +262,16 @@ json::object ProfileOf(const std::string& playerId, const json::object& user) {
                           "lessonClearCount", "workClearCount"}) {
     profile[key] = IntOf(user, key);
   }
+  // The emblems the player has set, as the profile rows show them.
+  json::array emblems;
+  if (const json::value* owned = user.if_contains("Emblem"); owned != nullptr && owned->is_array()) {
+    for (const json::value& row : owned->get_array()) {
+      const json::object* emblem = row.if_object();
+      const json::value* set = emblem != nullptr ? emblem->if_contains("isSet") : nullptr;
+      if (set != nullptr && set->is_bool() && set->get_bool()) emblems.push_back(*emblem);
+    }
+  }
+  profile["userEmblems"] = json::object{{"User", json::object{{"Emblem", std::move(emblems)}}}};
   return profile;
 }
 

@@ -1,11 +1,10 @@
 #include "server/handlers/gacha_handlers.h"
 
-#include "server/handlers/handler_json.h"
+#include "server/handlers/wallet.h"
 #include "server/result_code.h"
 
 #include <algorithm>
-#include <chrono>
-#include <optional>
+#include <cctype>
 
 namespace Velmo::Server {
 
@@ -14,134 +13,157 @@ namespace {
 namespace json = boost::json;
 using namespace HandlerJson;
 
-constexpr std::string_view kHistoryKey = "currencyHistory";
 // The payment kinds a draw names.
 constexpr std::int64_t kPayCurrency = 1;
 constexpr std::int64_t kPayFriendPoint = 4;
 constexpr std::int64_t kPayTicket = 5;
-constexpr std::int64_t kCardRewardType = 2;
-constexpr std::int64_t kGachaReason = 5;
 
-const json::object* Detail(std::int64_t gachaId, std::int64_t detailId) {
-  const json::value* details = GameMaster().if_contains("GachaDetail");
-  if (details == nullptr || !details->is_array()) return nullptr;
-  for (const json::value& row : details->get_array()) {
-    const json::object* d = row.if_object();
-    if (d != nullptr && IntOf(*d, "id") == detailId && IntOf(*d, "gachaId") == gachaId) return d;
+// The text columns of a gacha row; the tables hold some of them as bare
+// numbers (a message id as description), the answer as text.
+constexpr std::string_view kGachaTextColumns[] = {"type", "name", "description", "startAt", "endAt"};
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+// The draw options of a gacha: "gacha/<kind>/<gacha id>".
+std::string DetailTable(const json::object& gacha) {
+  return "gacha/" + Lower(TextOf(gacha, "type")) + "/" + std::to_string(IntOf(gacha, "id"));
+}
+
+json::object GachaAnswerRow(const json::object& row) {
+  json::object out = row;
+  for (std::string_view column : kGachaTextColumns) {
+    if (const json::value* cell = out.if_contains(column); cell != nullptr && cell->is_int64()) {
+      out[column] = std::to_string(cell->get_int64());
+    }
+  }
+  return out;
+}
+
+HandlerResult Info(const MasterTables& masters, const json::value&, PlayerContext& context) {
+  json::array gachas;
+  for (const json::object& row : masters.Rows("gacha")) gachas.push_back(GachaAnswerRow(row));
+  return HandlerResult::Ok(
+      json::object{{"Gacha", std::move(gachas)}, {"User", json::object{{"Gacha", ObjectAt(User(context), "Gacha")}}}});
+}
+
+// One pick from rows weighted by a column; null when no row has weight.
+const json::object* Weighted(OutcomeRandom& outcomes, const std::vector<const json::object*>& rows,
+                             std::string_view weight) {
+  std::int64_t total = 0;
+  for (const json::object* row : rows) total += std::max<std::int64_t>(0, IntOf(*row, weight));
+  if (total <= 0) return nullptr;
+  std::int64_t at = outcomes.Between(1, total);
+  for (const json::object* row : rows) {
+    at -= std::max<std::int64_t>(0, IntOf(*row, weight));
+    if (at <= 0) return row;
   }
   return nullptr;
 }
 
-HandlerResult Info(const json::value&, PlayerContext& context) {
-  const json::value* gachas = GameMaster().if_contains("Gacha");
-  return HandlerResult::Ok(json::object{{"Gacha", gachas != nullptr ? *gachas : json::array()},
-                                        {"User", json::object{{"Gacha", ObjectAt(User(context), "Gacha")}}}});
-}
-
-std::int64_t UnixSeconds() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
-// Takes the diamonds, free ones first; the changed row, or none when the
-// player cannot pay.
-std::optional<json::object> PayCurrency(PlayerContext& context, std::int64_t masterId, std::int64_t price) {
-  json::object& user = User(context);
-  json::object* currency = FindBy(ArrayAt(user, "Currency"), "masterId", masterId);
-  if (currency == nullptr) return std::nullopt;
-  std::int64_t free = IntOf(*currency, "free");
-  std::int64_t paid = IntOf(*currency, "paid");
-  if (free + paid < price) return std::nullopt;
-  const std::int64_t fromFree = std::min(free, price);
-  free -= fromFree;
-  paid -= price - fromFree;
-  (*currency)["free"] = free;
-  (*currency)["paid"] = paid;
-  json::array& history = ArrayAt(context.player->state, kHistoryKey);
-  history.push_back(json::object{{"id", NextId(history, 1)},
-                                 {"masterId", masterId},
-                                 {"paid", -(price - fromFree)},
-                                 {"free", -fromFree},
-                                 {"paidBalance", paid},
-                                 {"freeBalance", free},
-                                 {"reasonId", kGachaReason},
-                                 {"jsonMessage", "{}"},
-                                 {"createdTime", UnixSeconds()}});
-  return *currency;
-}
-
-HandlerResult Draw(OutcomeRandom& outcomes, const json::value& post, PlayerContext& context) {
-  const std::int64_t gachaId = Int(post, "gachaId");
-  const std::int64_t detailId = Int(post, "gachaDetailId");
-  const std::int64_t payment = Int(post, "consumeRewardTypeId");
-  const json::object* detail = Detail(gachaId, detailId);
-  const json::value* pools = GameMaster().if_contains("GachaCards");
-  const json::value* pool =
-      pools != nullptr && pools->is_object() ? pools->get_object().if_contains(std::to_string(gachaId)) : nullptr;
-  if (detail == nullptr || pool == nullptr || !pool->is_array() || pool->get_array().empty()) {
-    return HandlerResult::Error(ResultCode::kShowMessage, "no such gacha");
+// A reward row of the bundle: a rarity by its rate, then one of that
+// rarity's rewards by its pickup weight.
+const json::object* DrawFromBundle(const MasterTables& masters, OutcomeRandom& outcomes, std::int64_t bundleId) {
+  const std::string id = std::to_string(bundleId);
+  std::vector<const json::object*> rarities;
+  for (const json::object& row : masters.Rows("gacha/odds/rarity/" + id)) rarities.push_back(&row);
+  const json::object* rarity = Weighted(outcomes, rarities, "rate");
+  std::vector<const json::object*> rewards;
+  for (const json::object& row : masters.Rows("gacha/odds/reward/" + id)) {
+    if (rarity == nullptr || IntOf(row, "rarity") == IntOf(*rarity, "rarity")) rewards.push_back(&row);
   }
-  json::object answerUser;
-  json::array deletedTickets;
+  return Weighted(outcomes, rewards, "pickupMultiplier");
+}
+
+// Takes the price of the chosen kind; the refusal when the player cannot
+// pay, else none.
+std::optional<HandlerResult> Pay(const MasterTables& masters, const json::object& detail, std::int64_t payment,
+                                 PlayerContext& context, json::object& answer, json::array& deletedTickets) {
   json::object& user = User(context);
   if (payment == kPayTicket) {
     json::array& tickets = ArrayAt(user, "Ticket");
-    json::object* ticket = FindBy(tickets, "ticketId", IntOf(*detail, "ticketId"));
-    if (IntOf(*detail, "ticketId") == 0 || ticket == nullptr) {
-      return HandlerResult::Error(ResultCode::kShowMessage, "no ticket for this draw");
-    }
+    const std::int64_t ticketId = IntOf(detail, "ticketId");
+    json::object* ticket = ticketId != 0 ? FindBy(tickets, "ticketId", ticketId) : nullptr;
+    if (ticket == nullptr) return Wallet::NotEnough("tickets");
     const std::int64_t id = IntOf(*ticket, "id");
     deletedTickets.push_back(id);
     tickets.erase(
         std::remove_if(tickets.begin(), tickets.end(),
                        [&](const json::value& t) { return t.is_object() && IntOf(t.get_object(), "id") == id; }),
         tickets.end());
-  } else if (payment == kPayFriendPoint) {
-    json::object* points = FindBy(ArrayAt(user, "Item"), "itemId", IntOf(*detail, "itemId"));
-    if (points == nullptr || IntOf(*points, "number") < IntOf(*detail, "price")) {
-      return HandlerResult::Error(ResultCode::kShowMessage, "not enough friend points");
+    return std::nullopt;
+  }
+  if (payment == kPayFriendPoint) {
+    const json::object* item = nullptr;
+    for (const json::object& row : masters.Rows("item")) {
+      if (TextOf(row, "type") == "Friend") item = &row;
     }
-    answerUser["Item"] = json::array{AddItem(user, IntOf(*detail, "itemId"), -IntOf(*detail, "price"))};
-  } else if (payment == kPayCurrency) {
-    std::optional<json::object> paid =
-        PayCurrency(context, IntOf(*detail, "currencyMasterId"), IntOf(*detail, "price"));
-    if (!paid) return HandlerResult::Error(ResultCode::kShowMessage, "not enough diamonds");
-    answerUser["Currency"] = json::array{std::move(*paid)};
-  } else {
-    return HandlerResult::Error(ResultCode::kShowMessage, "unknown payment");
+    if (item == nullptr || !detail.contains("friendPoint") ||
+        !Wallet::PayItem(user, IntOf(*item, "id"), IntOf(detail, "friendPoint"), answer)) {
+      return Wallet::NotEnough("friend points");
+    }
+    return std::nullopt;
   }
+  if (payment == kPayCurrency && !detail.contains("friendPoint")) {
+    if (!Wallet::PayDiamonds(context, IntOf(detail, "price"), Wallet::kReasonGacha, answer,
+                             IntOf(detail, "isPaid") == 1)) {
+      return Wallet::NotEnough("diamonds");
+    }
+    return std::nullopt;
+  }
+  return HandlerResult::Error(ResultCode::kShowMessage, "unknown payment");
+}
 
+HandlerResult Draw(const MasterTables& masters, OutcomeRandom& outcomes, const json::value& post,
+                   PlayerContext& context) {
+  const std::int64_t gachaId = Int(post, "gachaId");
+  const std::int64_t detailId = Int(post, "gachaDetailId");
+  const std::int64_t payment = Int(post, "consumeRewardTypeId");
+  const json::object* gacha = masters.Find("gacha", gachaId);
+  const json::object* detail = gacha != nullptr ? masters.Find(DetailTable(*gacha), detailId) : nullptr;
+  if (detail == nullptr) return HandlerResult::Error(ResultCode::kShowMessage, "no such gacha");
   json::object& stored = User(context);
-  json::array& cards = ArrayAt(stored, "Card");
-  json::array drawn;
-  json::array rewards;
-  const json::array& candidates = pool->get_array();
-  for (std::int64_t i = 0; i < std::max<std::int64_t>(IntOf(*detail, "times"), 1); ++i) {
-    const json::value& masterId =
-        candidates[static_cast<std::size_t>(outcomes.Between(0, static_cast<std::int64_t>(candidates.size()) - 1))];
-    json::object card{{"id", NextId(cards, 1)}, {"masterId", masterId}, {"experience", 0},   {"exceed", 0},
-                      {"flagProtection", 0},    {"flagCharmBoard", 0},  {"extendParam1", 0}, {"extendParam2", 0},
-                      {"extendParam3", 0}};
-    cards.push_back(card);
-    drawn.push_back(std::move(card));
-    rewards.push_back(json::object{{"type", kCardRewardType},
-                                   {"masterId", masterId},
-                                   {"number", 1},
-                                   {"reasonId", kGachaReason},
-                                   {"relationId", 0},
-                                   {"isPaid", payment == kPayCurrency}});
-  }
-  answerUser["Card"] = std::move(drawn);
-
   json::array& counts = ArrayAt(ObjectAt(stored, "Gacha"), "Count");
   json::object* count = nullptr;
   for (json::value& row : counts) {
     json::object* c = row.if_object();
     if (c != nullptr && IntOf(*c, "masterId") == gachaId && IntOf(*c, "gachaDetailId") == detailId) count = c;
   }
+  const std::int64_t limit = IntOf(*detail, "numberLimit");
+  if (limit > 0 && count != nullptr && IntOf(*count, "drawCount") >= limit) {
+    return HandlerResult::Error(ResultCode::kShowMessage, "no draws left");
+  }
+
+  json::object answerUser;
+  json::array deletedTickets;
+  if (std::optional<HandlerResult> refused = Pay(masters, *detail, payment, context, answerUser, deletedTickets)) {
+    return std::move(*refused);
+  }
+  json::array rewards;
+  const std::int64_t times = std::max<std::int64_t>(IntOf(*detail, "times"), 1);
+  for (std::int64_t i = 0; i < times; ++i) {
+    // The last card of a multiple draw comes from the special bundle.
+    const std::int64_t special = IntOf(*detail, "specialBundleId");
+    const std::int64_t bundle = i + 1 == times && times > 1 && special > 0 ? special : IntOf(*detail, "bundleId");
+    const json::object* reward = DrawFromBundle(masters, outcomes, bundle);
+    if (reward == nullptr) return HandlerResult::Error(ResultCode::kInternalError, "the gacha has no cards");
+    Wallet::Grant(context, IntOf(*reward, "rewardTypeId"), IntOf(*reward, "masterId"),
+                  std::max<std::int64_t>(1, IntOf(*reward, "rewardNumber")), Wallet::kReasonGacha, answerUser, rewards);
+    rewards.back().get_object()["isPaid"] = payment == kPayCurrency;
+  }
+
+  json::array& countRows = ArrayAt(ObjectAt(User(context), "Gacha"), "Count");
+  count = nullptr;
+  for (json::value& row : countRows) {
+    json::object* c = row.if_object();
+    if (c != nullptr && IntOf(*c, "masterId") == gachaId && IntOf(*c, "gachaDetailId") == detailId) count = c;
+  }
   if (count == nullptr) {
-    counts.push_back(
-        json::object{{"id", NextId(counts, 1)}, {"masterId", gachaId}, {"gachaDetailId", detailId}, {"drawCount", 0}});
-    count = &counts.back().get_object();
+    countRows.push_back(json::object{
+        {"id", NextId(countRows, 1)}, {"masterId", gachaId}, {"gachaDetailId", detailId}, {"drawCount", 0}});
+    count = &countRows.back().get_object();
   }
   (*count)["drawCount"] = IntOf(*count, "drawCount") + 1;
   (*count)["updatedAt"] = context.serverTime;
@@ -153,16 +175,16 @@ HandlerResult Draw(OutcomeRandom& outcomes, const json::value& post, PlayerConte
 }
 
 HandlerResult History(const json::value&, PlayerContext& context) {
-  return HandlerResult::Ok(json::object{
-      {"User", json::object{{"History", json::object{{"Currency", ArrayAt(context.player->state, kHistoryKey)}}}}}});
+  return HandlerResult::Ok(
+      json::object{{"User", json::object{{"History", json::object{{"Currency", Wallet::CurrencyHistory(context)}}}}}});
 }
 
 }  // namespace
 
-void RegisterGachaHandlers(HandlerRegistry& registry, OutcomeRandom& outcomes) {
-  registry.Register("gacha/info", Info);
-  registry.Register("gacha/draw", [&outcomes](const json::value& post, PlayerContext& context) {
-    return Draw(outcomes, post, context);
+void RegisterGachaHandlers(HandlerRegistry& registry, OutcomeRandom& outcomes, const MasterTables& masters) {
+  registry.Register("gacha/info", Wallet::WithMasters<Info>(masters));
+  registry.Register("gacha/draw", [&outcomes, &masters](const json::value& post, PlayerContext& context) {
+    return Draw(masters, outcomes, post, context);
   });
   registry.Register("history/currency", History);
 }

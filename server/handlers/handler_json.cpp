@@ -41,9 +41,16 @@ std::vector<std::int64_t> Ints(const json::value& post, std::string_view key) {
   const json::object* object = post.if_object();
   const json::value* v = object != nullptr ? object->if_contains(key) : nullptr;
   if (const json::array* list = v != nullptr ? v->if_array() : nullptr) {
-    for (const json::value& e : *list) out.push_back(NumberOf(&e));
+    for (const json::value& e : *list) {
+      if (e.is_int64() || e.is_uint64()) out.push_back(NumberOf(&e));
+    }
   }
   return out;
+}
+
+double Real(const json::object& record, std::string_view key) {
+  const json::value* value = record.if_contains(key);
+  return value != nullptr && value->is_number() ? value->to_number<double>() : 0.0;
 }
 
 std::string TextOf(const json::object& record, std::string_view key) {
@@ -102,12 +109,21 @@ std::int64_t NextId(const json::array& rows, std::int64_t floor) {
   return next;
 }
 
-void UpsertById(json::array& rows, const json::object& row) {
+json::object& UpsertById(json::array& rows, json::object row) {
   if (json::object* held = FindById(rows, IntOf(row, "id"))) {
-    *held = row;
-  } else {
-    rows.push_back(row);
+    *held = std::move(row);
+    return *held;
   }
+  return rows.emplace_back(std::move(row)).get_object();
+}
+
+bool RemoveById(json::array& rows, std::int64_t id) {
+  const std::size_t before = rows.size();
+  rows.erase(
+      std::remove_if(rows.begin(), rows.end(),
+                     [&](const json::value& row) { return row.is_object() && IntOf(row.get_object(), "id") == id; }),
+      rows.end());
+  return rows.size() != before;
 }
 
 json::object AddItem(json::object& user, std::int64_t itemId, std::int64_t delta) {

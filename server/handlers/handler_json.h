@@ -1,6 +1,7 @@
 // What the game handlers share for reading posts and editing the player's
 // stored state, which is the user-info form of the player record under
-// "User" plus the handlers' own keys beside it.
+// "User" plus the handlers' own keys beside it. The stored state is plain
+// JSON, so a table a player has never had is made empty on first use.
 #pragma once
 
 #include "server/player_context.h"
@@ -22,11 +23,14 @@ std::int64_t Int(const json::value& post, std::string_view key);
 std::string Text(const json::value& post, std::string_view key);
 std::int64_t Int(const json::object& record, std::string_view key);
 std::string Text(const json::object& record, std::string_view key);
-// A post's list of numbers; entries of another kind read as 0.
+// A post's list of whole numbers; entries of another kind are skipped.
 std::vector<std::int64_t> Ints(const json::value& post, std::string_view key);
 // A number of a stored record (any numeric kind), 0 when missing.
 std::int64_t IntOf(const json::object& record, std::string_view key);
 std::string TextOf(const json::object& record, std::string_view key);
+// A record field that may carry a fraction (a card's potential bonuses);
+// 0 when absent or not a number.
+double Real(const json::object& record, std::string_view key);
 
 // The caller's player record, made when the state has none.
 json::object& User(PlayerContext& context);
@@ -44,8 +48,10 @@ const json::object* FindBy(const json::array& rows, std::string_view key, std::i
 inline json::object* FindById(json::array& rows, std::int64_t id) { return FindBy(rows, "id", id); }
 // One more than the largest "id" of the rows, at least `floor`.
 std::int64_t NextId(const json::array& rows, std::int64_t floor = 1);
-// Replaces the entry of the same "id" or appends the row.
-void UpsertById(json::array& rows, const json::object& row);
+// Replaces the entry of the same "id" or appends the row; the stored row.
+json::object& UpsertById(json::array& rows, json::object row);
+// Removes every entry of that "id"; false when there was none.
+bool RemoveById(json::array& rows, std::int64_t id);
 
 // Changes the player's number of an item (by item id), adding a row when
 // there is none; the changed row as the answers return it. A number that

@@ -1,7 +1,9 @@
 #include "server/handlers/lesson_handlers.h"
 
-#include "server/handlers/handler_json.h"
+#include "server/handlers/wallet.h"
 #include "server/result_code.h"
+
+#include <algorithm>
 
 namespace Velmo::Server {
 
@@ -12,26 +14,80 @@ using namespace HandlerJson;
 
 // The state key of the running lesson: its kind, stage, deck and turns.
 constexpr std::string_view kRunningKey = "runningLesson";
-constexpr int kTurns = 5;
-// The drop item every lesson grants, and the reason code of lesson rewards.
-constexpr std::int64_t kDropItemId = 101;
 constexpr std::int64_t kLessonRewardReason = 20;
-constexpr std::int64_t kItemRewardType = 4;
+// The most cards of a lesson deck, and the partners of a stage row.
+constexpr int kDeckCards = 5;
+constexpr int kPartners = 3;
+// A card's choice in a turn drops its flower item with this chance.
+constexpr double kDropChance = 0.5;
 
 struct Kind {
   std::string_view name;    // "main" or "daily"
   std::string_view table;   // "Main" or "Daily"
   std::int64_t lessonType;  // 1 main, 2 daily
+  std::string_view master;  // the stage table
 };
-constexpr Kind kMain{"main", "Main", 1};
-constexpr Kind kDaily{"daily", "Daily", 2};
+constexpr Kind kMain{"main", "Main", 1, "lesson/main"};
+constexpr Kind kDaily{"daily", "Daily", 2, "lesson/daily"};
 
-json::object TurnData(OutcomeRandom& outcomes) {
+// A member list of a kept record; empty when it is none.
+const json::array& ArrayOf(const json::object& record, std::string_view key) {
+  static const json::array kNone;
+  const json::value* value = record.if_contains(key);
+  return value != nullptr && value->is_array() ? value->get_array() : kNone;
+}
+
+// The owned cards of the lesson deck, in deck order.
+std::vector<const json::object*> DeckCards(json::object& user, std::int64_t deckNo) {
+  std::vector<const json::object*> cards;
+  const json::object* deck = FindBy(ArrayAt(ObjectAt(user, "Deck"), "Lesson"), "deckNo", deckNo);
+  if (deck == nullptr) return cards;
+  json::array& owned = ArrayAt(user, "Card");
+  for (int i = 1; i <= kDeckCards; ++i) {
+    const std::int64_t id = IntOf(*deck, "userCardId" + std::to_string(i));
+    if (const json::object* card = id > 0 ? FindById(owned, id) : nullptr) cards.push_back(card);
+  }
+  return cards;
+}
+
+// The flower item of a card's attribute and rarity; 0 when none.
+std::int64_t FlowerOf(const MasterTables& masters, const json::object& card) {
+  const json::object* master = masters.Find("card", IntOf(card, "masterId"));
+  if (master == nullptr) return 0;
+  for (const json::object& item : masters.Rows("item")) {
+    if (TextOf(item, "type") == "Flower" && IntOf(item, "attribute") == IntOf(*master, "attribute") &&
+        IntOf(item, "rarity") == IntOf(*master, "rarity")) {
+      return IntOf(item, "id");
+    }
+  }
+  return 0;
+}
+
+// The turns of the stage, decided in advance: as many as its turn limit,
+// each with a partner of the stage's characters and every deck card's
+// choice with what it drops.
+json::object TurnData(const MasterTables& masters, OutcomeRandom& outcomes, const json::object& stage,
+                      const std::vector<const json::object*>& cards) {
+  std::int64_t partners = 0;
+  for (int i = 1; i <= kPartners; ++i) {
+    if (IntOf(stage, "charaId" + std::to_string(i)) > 0) partners = i;
+  }
   json::array turns;
-  for (int n = 1; n <= kTurns; ++n) {
-    turns.push_back(json::object{{"partnerIndex", outcomes.Between(0, 2)},
+  for (std::int64_t n = 1; n <= std::max<std::int64_t>(1, IntOf(stage, "turnLimit")); ++n) {
+    json::array choices;
+    for (const json::object* card : cards) {
+      json::array normals;
+      const std::int64_t flower = FlowerOf(masters, *card);
+      if (flower > 0 && outcomes.Chance(kDropChance)) {
+        normals.push_back(json::object{{"itemId", flower}, {"quantity", 1}});
+      }
+      choices.push_back(json::object{
+          {"userCardId", IntOf(*card, "id")},
+          {"dropItems", json::array{json::object{{"normals", std::move(normals)}, {"skills", json::array()}}}}});
+    }
+    turns.push_back(json::object{{"partnerIndex", outcomes.Between(1, std::max<std::int64_t>(1, partners))},
                                  {"eventPoint", 0},
-                                 {"choice", json::array()},
+                                 {"choice", std::move(choices)},
                                  {"number", n},
                                  {"lotteryRewards", json::array()}});
   }
@@ -65,21 +121,27 @@ void AddStocks(json::object& answer, const json::object& user) {
   }
 }
 
-void SpendLessonPoint(json::object& user) {
-  if (IntOf(user, "lpStock") > 0) user["lpStock"] = IntOf(user, "lpStock") - 1;
+// Takes the stage's cost in lesson points; false when the stock is short.
+bool SpendLessonPoints(json::object& user, const json::object& stage) {
+  const std::int64_t cost = IntOf(stage, "cost");
+  if (IntOf(user, "lpStock") < cost) return false;
+  user["lpStock"] = IntOf(user, "lpStock") - cost;
+  return true;
 }
 
-HandlerResult Start(const Kind& kind, OutcomeRandom& outcomes, const json::value& post, PlayerContext& context) {
+HandlerResult Start(const MasterTables& masters, const Kind& kind, OutcomeRandom& outcomes, const json::value& post,
+                    PlayerContext& context) {
   const std::int64_t masterId = Int(post, "masterId");
-  if (masterId < 1) return HandlerResult::Error(ResultCode::kShowMessage, "no such lesson stage");
+  const json::object* row = masters.Find(kind.master, masterId);
+  if (row == nullptr) return HandlerResult::Error(ResultCode::kShowMessage, "no such lesson stage");
   json::object& user = User(context);
+  if (!SpendLessonPoints(user, *row)) return Wallet::NotEnough("lesson points");
   json::object& lesson = ObjectAt(user, "Lesson");
   const json::object stage = StageOf(lesson, kind, masterId);
   json::object& running = StatusOf(lesson, kind, masterId, Int(post, "deckNo"));
   running["status"] = 1;
   const json::object status = running;
-  SpendLessonPoint(user);
-  json::object turns = TurnData(outcomes);
+  json::object turns = TurnData(masters, outcomes, *row, DeckCards(User(context), Int(post, "deckNo")));
   context.player->state[kRunningKey] =
       json::object{{"kind", kind.name}, {"masterId", masterId}, {"deckNo", Int(post, "deckNo")}, {"Lesson", turns}};
 
@@ -90,15 +152,69 @@ HandlerResult Start(const Kind& kind, OutcomeRandom& outcomes, const json::value
   return HandlerResult::Ok(json::object{{"User", std::move(answerUser)}, {"Lesson", std::move(turns)}});
 }
 
-// The results of a lesson played on that stage: the server's dice decide
-// the colour points, the character experience and the drop.
-HandlerResult Finish(const Kind& kind, std::int64_t masterId, std::int64_t deckNo, std::int64_t turnsPlayed,
-                     OutcomeRandom& outcomes, PlayerContext& context) {
+// The results of a lesson played on that stage: the stage row's
+// experience to the player, to every card of the deck and to their
+// characters, the drops of the choices played, the stage's reward, and
+// colour points by the server's dice up to the stage's most.
+HandlerResult Finish(const MasterTables& masters, const Kind& kind, const json::object& row, std::int64_t deckNo,
+                     const json::array& turns, const std::vector<std::int64_t>& played, OutcomeRandom& outcomes,
+                     PlayerContext& context) {
+  const std::int64_t masterId = IntOf(row, "id");
   json::object& user = User(context);
-  json::object& lesson = ObjectAt(user, "Lesson");
+  json::object answerUser;
+  json::array rewards;
+
+  std::vector<std::int64_t> cardIds;
+  for (const json::object* card : DeckCards(user, deckNo)) cardIds.push_back(IntOf(*card, "id"));
+  for (std::int64_t id : cardIds) {
+    json::object* card = FindById(ArrayAt(user, "Card"), id);
+    if (card == nullptr) continue;
+    (*card)["experience"] = IntOf(*card, "experience") + IntOf(row, "experienceCard");
+    Wallet::Answer(answerUser, "Card", *card);
+    const json::object* master = masters.Find("card", IntOf(*card, "masterId"));
+    const std::int64_t charaId = master != nullptr ? IntOf(*master, "charaId") : 0;
+    if (charaId < 1) continue;
+    json::array& charas = ArrayAt(user, "Chara");
+    json::object* chara = FindBy(charas, "masterId", charaId);
+    if (chara == nullptr) {
+      charas.push_back(json::object{{"id", NextId(charas, 1)}, {"masterId", charaId}, {"experience", 0}});
+      chara = &charas.back().get_object();
+    }
+    (*chara)["experience"] = IntOf(*chara, "experience") + IntOf(row, "experienceChara");
+    Wallet::Answer(answerUser, "Chara", *chara);
+  }
+  // The drops of each turn's played card.
+  for (const json::value& turnValue : turns) {
+    const json::object* turn = turnValue.if_object();
+    const std::int64_t number = turn != nullptr ? IntOf(*turn, "number") : 0;
+    if (number < 1 || static_cast<std::size_t>(number) > played.size()) continue;
+    const json::value* choices = turn->if_contains("choice");
+    if (choices == nullptr || !choices->is_array()) continue;
+    for (const json::value& choiceValue : choices->get_array()) {
+      const json::object* choice = choiceValue.if_object();
+      if (choice == nullptr || IntOf(*choice, "userCardId") != played[static_cast<std::size_t>(number - 1)]) continue;
+      for (const json::value& set : ArrayOf(*choice, "dropItems")) {
+        if (!set.is_object()) continue;
+        for (const json::value& drop : ArrayOf(set.get_object(), "normals")) {
+          if (!drop.is_object()) continue;
+          Wallet::Grant(context, Wallet::kRewardItem, IntOf(drop.get_object(), "itemId"),
+                        IntOf(drop.get_object(), "quantity"), kLessonRewardReason, answerUser, rewards);
+        }
+      }
+    }
+  }
+  Wallet::Grant(context, IntOf(row, "rewardTypeId"), IntOf(row, "masterId"), IntOf(row, "quantity"),
+                kLessonRewardReason, answerUser, rewards);
+
+  json::object& stored = User(context);
+  json::object& lesson = ObjectAt(stored, "Lesson");
   json::object& stage = StageOf(lesson, kind, masterId);
   stage["isClear"] = 1;
-  stage["colorPoint"] = IntOf(stage, "colorPoint") + outcomes.Between(50, 150);
+  const std::int64_t most = IntOf(row, "maxColorPoint");
+  // Colour points grow up to the stage's most and are never taken away.
+  const std::int64_t held = IntOf(stage, "colorPoint");
+  const std::int64_t grown = held + outcomes.Between(most / 4, most / 2);
+  stage["colorPoint"] = std::max(held, most > 0 ? std::min(most, grown) : grown);
   json::object& status = StatusOf(lesson, kind, masterId, deckNo);
   status["status"] = 0;
 
@@ -110,38 +226,22 @@ HandlerResult Finish(const Kind& kind, std::int64_t masterId, std::int64_t deckN
   }
   (*talk)["unlockedTalkTitleIds"] = IntOf(*talk, "unlockedTalkTitleIds") | 1;
 
-  json::array changedCharas;
-  json::array& charas = ArrayAt(user, "Chara");
-  if (!charas.empty() && charas.front().is_object()) {
-    json::object& chara = charas.front().get_object();
-    chara["experience"] = IntOf(chara, "experience") + outcomes.Between(10, 30);
-    changedCharas.push_back(chara);
-  }
-
   // Copies: the edits of the player record below may move its members.
   json::array stages{stage};
   json::array statuses{status};
   json::array talkRows{*talk};
-  user["experience"] = IntOf(user, "experience") + 10 * turnsPlayed;
-  const std::int64_t dropped = outcomes.Between(1, 3);
-  json::object item = AddItem(user, kDropItemId, dropped);
+  stored["experience"] = IntOf(stored, "experience") + IntOf(row, "experienceUser");
   context.player->state.erase(kRunningKey);
 
-  json::object answerUser{{"Item", json::array{std::move(item)}},
-                          {"experience", user["experience"]},
-                          {"training", 0},
-                          {"Chara", std::move(changedCharas)},
-                          {"Lesson", json::object{{kind.table, std::move(stages)},
-                                                  {"Status", std::move(statuses)},
-                                                  {"Talk", json::object{{kind.table, std::move(talkRows)}}}}}};
-  AddStocks(answerUser, user);
-  json::array reward{json::object{{"type", kItemRewardType},
-                                  {"masterId", kDropItemId},
-                                  {"number", dropped},
-                                  {"reasonId", kLessonRewardReason},
-                                  {"relationId", 0},
-                                  {"isPaid", false}}};
-  return HandlerResult::Ok(json::object{{"User", std::move(answerUser)}, {"Reward", std::move(reward)}});
+  answerUser["experience"] = stored["experience"];
+  answerUser["training"] = 0;
+  answerUser["Lesson"] = json::object{{kind.table, std::move(stages)},
+                                      {"Status", std::move(statuses)},
+                                      {"Talk", json::object{{kind.table, std::move(talkRows)}}}};
+  ArrayAt(answerUser, "Chara");
+  ArrayAt(answerUser, "Item");
+  AddStocks(answerUser, stored);
+  return HandlerResult::Ok(json::object{{"User", std::move(answerUser)}, {"Reward", std::move(rewards)}});
 }
 
 const json::object* Running(PlayerContext& context) {
@@ -149,22 +249,44 @@ const json::object* Running(PlayerContext& context) {
   return running != nullptr ? running->if_object() : nullptr;
 }
 
-HandlerResult End(const Kind& kind, OutcomeRandom& outcomes, const json::value& post, PlayerContext& context) {
+HandlerResult End(const MasterTables& masters, const Kind& kind, OutcomeRandom& outcomes, const json::value& post,
+                  PlayerContext& context) {
   const json::object* running = Running(context);
   if (running == nullptr || TextOf(*running, "kind") != kind.name) {
     return HandlerResult::Error(ResultCode::kShowMessage, "no lesson of this kind is running");
   }
+  const json::object* row = masters.Find(kind.master, IntOf(*running, "masterId"));
+  if (row == nullptr) return HandlerResult::Error(ResultCode::kShowMessage, "no such lesson stage");
+  // The card played in each turn, by turn number.
+  std::vector<std::int64_t> played;
   const json::value* turn = post.is_object() ? post.get_object().if_contains("turn") : nullptr;
-  const std::int64_t played =
-      turn != nullptr && turn->is_array() ? static_cast<std::int64_t>(turn->get_array().size()) : 0;
-  return Finish(kind, IntOf(*running, "masterId"), IntOf(*running, "deckNo"), played, outcomes, context);
+  if (turn != nullptr && turn->is_array()) {
+    for (const json::value& entry : turn->get_array()) {
+      const json::object* t = entry.if_object();
+      const std::int64_t number = t != nullptr ? IntOf(*t, "number") : 0;
+      if (number < 1 || number > IntOf(*row, "turnLimit")) continue;
+      if (played.size() < static_cast<std::size_t>(number)) played.resize(static_cast<std::size_t>(number), 0);
+      played[static_cast<std::size_t>(number - 1)] = IntOf(*t, "userCardId");
+    }
+  }
+  json::array turns;
+  if (const json::value* kept = running->if_contains("Lesson"); kept != nullptr && kept->is_object()) {
+    if (const json::value* list = kept->get_object().if_contains("Turn"); list != nullptr && list->is_array()) {
+      turns = list->get_array();
+    }
+  }
+  const std::int64_t deckNo = IntOf(*running, "deckNo");
+  return Finish(masters, kind, *row, deckNo, turns, played, outcomes, context);
 }
 
-HandlerResult Skip(const Kind& kind, OutcomeRandom& outcomes, const json::value& post, PlayerContext& context) {
-  const std::int64_t masterId = Int(post, "masterId");
-  if (masterId < 1) return HandlerResult::Error(ResultCode::kShowMessage, "no such lesson stage");
-  SpendLessonPoint(User(context));
-  return Finish(kind, masterId, Int(post, "deckNo"), kTurns, outcomes, context);
+// A skip plays the stage at once: its cost, then the results without the
+// drops of turns.
+HandlerResult Skip(const MasterTables& masters, const Kind& kind, OutcomeRandom& outcomes, const json::value& post,
+                   PlayerContext& context) {
+  const json::object* row = masters.Find(kind.master, Int(post, "masterId"));
+  if (row == nullptr) return HandlerResult::Error(ResultCode::kShowMessage, "no such lesson stage");
+  if (!SpendLessonPoints(User(context), *row)) return Wallet::NotEnough("lesson points");
+  return Finish(masters, kind, *row, Int(post, "deckNo"), json::array(), {}, outcomes, context);
 }
 
 HandlerResult Restart(const json::value&, PlayerContext& context) {
@@ -189,17 +311,17 @@ HandlerResult Retire(const json::value&, PlayerContext& context) {
 
 }  // namespace
 
-void RegisterLessonHandlers(HandlerRegistry& registry, OutcomeRandom& outcomes) {
+void RegisterLessonHandlers(HandlerRegistry& registry, OutcomeRandom& outcomes, const MasterTables& masters) {
   for (const Kind* kind : {&kMain, &kDaily}) {
     const std::string base = "lesson/" + std::string(kind->name) + "/";
-    registry.Register(base + "start", [kind, &outcomes](const json::value& post, PlayerContext& context) {
-      return Start(*kind, outcomes, post, context);
+    registry.Register(base + "start", [kind, &outcomes, &masters](const json::value& post, PlayerContext& context) {
+      return Start(masters, *kind, outcomes, post, context);
     });
-    registry.Register(base + "end", [kind, &outcomes](const json::value& post, PlayerContext& context) {
-      return End(*kind, outcomes, post, context);
+    registry.Register(base + "end", [kind, &outcomes, &masters](const json::value& post, PlayerContext& context) {
+      return End(masters, *kind, outcomes, post, context);
     });
-    registry.Register(base + "skip", [kind, &outcomes](const json::value& post, PlayerContext& context) {
-      return Skip(*kind, outcomes, post, context);
+    registry.Register(base + "skip", [kind, &outcomes, &masters](const json::value& post, PlayerContext& context) {
+      return Skip(masters, *kind, outcomes, post, context);
     });
   }
   registry.Register("lesson/restart", Restart);

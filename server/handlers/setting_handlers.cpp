@@ -1,6 +1,6 @@
 #include "server/handlers/setting_handlers.h"
 
-#include "server/handlers/player_tables.h"
+#include "server/handlers/handler_json.h"
 #include "server/result_code.h"
 
 #include <algorithm>
@@ -9,7 +9,7 @@
 namespace Velmo::Server {
 
 namespace json = boost::json;
-using namespace Tables;
+using namespace HandlerJson;
 
 namespace {
 
@@ -24,7 +24,7 @@ void KeepDecks(json::array& stored, const json::value& post, std::string_view ke
   for (const json::value& entry : posted->get_array()) {
     if (!entry.is_object()) continue;
     const std::int64_t deckNo = Int(entry.get_object(), "deckNo");
-    json::object* same = Find(stored, deckNo, "deckNo");
+    json::object* same = FindBy(stored, "deckNo", deckNo);
     if (same != nullptr) {
       *same = entry.get_object();
     } else {
@@ -34,23 +34,23 @@ void KeepDecks(json::array& stored, const json::value& post, std::string_view ke
 }
 
 HandlerResult DeckSave(const json::value& post, PlayerContext& context) {
-  json::object& decks = Object(User(context), "Deck");
-  KeepDecks(Array(decks, "Work"), post, "Work");
-  KeepDecks(Array(decks, "Lesson"), post, "Lesson");
+  json::object& decks = ObjectAt(User(context), "Deck");
+  KeepDecks(ArrayAt(decks, "Work"), post, "Work");
+  KeepDecks(ArrayAt(decks, "Lesson"), post, "Lesson");
   return HandlerResult::Ok(
-      json::object{{"User", json::object{{"Deck", json::object{{"Work", Array(decks, "Work")},
-                                                               {"Lesson", Array(decks, "Lesson")},
+      json::object{{"User", json::object{{"Deck", json::object{{"Work", ArrayAt(decks, "Work")},
+                                                               {"Lesson", ArrayAt(decks, "Lesson")},
                                                                {"SpecialWork", json::array{}}}}}}});
 }
 
 // Another player's work decks with the cards in them.
 HandlerResult DeckProfile(const json::value& post, PlayerContext& context) {
-  std::optional<Player> other = context.players.Find(PostText(post, "playerId"));
+  std::optional<Player> other = context.players.Find(Text(post, "playerId"));
   if (!other) return HandlerResult::Error(ResultCode::kShowMessage, "no such player");
   json::value& stored = other->state["User"];
   if (!stored.is_object()) stored = json::object();
   json::object& user = stored.get_object();
-  json::array& works = Array(Object(user, "Deck"), "Work");
+  json::array& works = ArrayAt(ObjectAt(user, "Deck"), "Work");
   std::set<std::int64_t> inDecks;
   for (const json::value& deck : works) {
     if (!deck.is_object()) continue;
@@ -60,7 +60,7 @@ HandlerResult DeckProfile(const json::value& post, PlayerContext& context) {
     }
   }
   json::array cards;
-  for (const json::value& card : Array(user, "Card")) {
+  for (const json::value& card : ArrayAt(user, "Card")) {
     if (card.is_object() && inDecks.count(Int(card.get_object(), "id")) > 0) cards.push_back(card);
   }
   return HandlerResult::Ok(
@@ -70,8 +70,8 @@ HandlerResult DeckProfile(const json::value& post, PlayerContext& context) {
 // Only an owned costume, or 0 for none, can be worn.
 HandlerResult CostumeChange(const json::value& post, PlayerContext& context) {
   json::object& user = User(context);
-  const std::int64_t costumeId = PostInt(post, "costumeId");
-  if (costumeId != 0 && Find(Array(user, "Costume"), costumeId, "masterId") == nullptr) {
+  const std::int64_t costumeId = Int(post, "costumeId");
+  if (costumeId != 0 && FindBy(ArrayAt(user, "Costume"), "masterId", costumeId) == nullptr) {
     return HandlerResult::Error(ResultCode::kShowMessage, "the costume is not owned");
   }
   user["costumeId"] = costumeId;
@@ -80,10 +80,11 @@ HandlerResult CostumeChange(const json::value& post, PlayerContext& context) {
 
 // The posted owned emblems are shown, every other one is not.
 HandlerResult EmblemSave(const json::value& post, PlayerContext& context) {
-  json::array& emblems = Array(User(context), "Emblem");
-  const std::vector<std::int64_t> shown = PostInts(post, "userEmblemIds");
+  json::array& emblems = ArrayAt(User(context), "Emblem");
+  const std::vector<std::int64_t> shown = Ints(post, "userEmblemIds");
   for (std::int64_t id : shown) {
-    if (Find(emblems, id) == nullptr) return HandlerResult::Error(ResultCode::kShowMessage, "the emblem is not owned");
+    if (FindById(emblems, id) == nullptr)
+      return HandlerResult::Error(ResultCode::kShowMessage, "the emblem is not owned");
   }
   for (json::value& entry : emblems) {
     if (!entry.is_object()) continue;
@@ -94,7 +95,7 @@ HandlerResult EmblemSave(const json::value& post, PlayerContext& context) {
 }
 
 HandlerResult CheckName(const json::value& post, PlayerContext&) {
-  const std::string nickName = PostText(post, "nickName");
+  const std::string nickName = Text(post, "nickName");
   if (nickName.empty() || nickName.size() > kNickNameBytes) {
     return HandlerResult::Error(ResultCode::kShowMessage, "the name cannot be used");
   }

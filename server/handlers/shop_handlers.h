@@ -1,12 +1,12 @@
-// The shop endpoints answered from the player store: shop items, card-box
-// extensions, costumes, exchanges and stamina recovery. Purchases are free
-// here: the local server keeps no price tables.
+// The shop endpoints: shop items, card-box extensions, costumes, exchanges
+// and stamina recovery, priced by the shop master tables.
 #pragma once
 
 #include "server/handler_registry.h"
+#include "server/master_tables.h"
 
 namespace Velmo::Server {
 
-void RegisterShopHandlers(HandlerRegistry& registry);
+void RegisterShopHandlers(HandlerRegistry& registry, const MasterTables& masters);
 
 }  // namespace Velmo::Server

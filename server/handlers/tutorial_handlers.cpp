@@ -1,12 +1,12 @@
 #include "server/handlers/tutorial_handlers.h"
 
-#include "server/handlers/player_tables.h"
+#include "server/handlers/handler_json.h"
 #include "server/result_code.h"
 
 namespace Velmo::Server {
 
 namespace json = boost::json;
-using namespace Tables;
+using namespace HandlerJson;
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr std::int64_t kDrawnCardsHighestMasterId = 50;
 
 // Records the step; a step outside the tutorial is refused.
 json::object* Step(const json::value& post, PlayerContext& context) {
-  const std::int64_t step = PostInt(post, "step");
+  const std::int64_t step = Int(post, "step");
   if (step < kFirstStep || step > kLastStep) return nullptr;
   json::object& user = User(context);
   user["tutorialProgressedStep"] = step;
@@ -38,13 +38,13 @@ json::object FavoriteFields(json::object& user) {
 }
 
 json::object& NewCard(json::object& user, std::int64_t masterId) {
-  json::array& cards = Array(user, "Card");
-  return Upsert(cards, json::object{{"id", NextId(cards)},
-                                    {"masterId", masterId},
-                                    {"experience", 0},
-                                    {"exceed", 0},
-                                    {"flagProtection", 0},
-                                    {"flagCharmBoard", 0}});
+  json::array& cards = ArrayAt(user, "Card");
+  return UpsertById(cards, json::object{{"id", NextId(cards)},
+                                        {"masterId", masterId},
+                                        {"experience", 0},
+                                        {"exceed", 0},
+                                        {"flagProtection", 0},
+                                        {"flagCharmBoard", 0}});
 }
 
 HandlerResult Progress(const json::value& post, PlayerContext& context) {
@@ -64,19 +64,19 @@ HandlerResult Progress(const json::value& post, PlayerContext& context) {
   answer["Card"] = std::move(cards);
   answer["Chara"] = json::array{};
   answer["Item"] = json::array{};
-  answer["Currency"] = Array(*user, "Currency");
+  answer["Currency"] = ArrayAt(*user, "Currency");
   return HandlerResult::Ok(json::object{{"User", std::move(answer)}});
 }
 
 HandlerResult Nominate(const json::value& post, PlayerContext& context) {
-  const std::int64_t charaId = PostInt(post, "charaId");
+  const std::int64_t charaId = Int(post, "charaId");
   if (charaId < 1) return HandlerResult::Error(ResultCode::kShowMessage, "no such character");
   json::object* user = Step(post, context);
   if (user == nullptr) return NoStep();
-  json::array& charas = Array(*user, "Chara");
-  json::object* chara = Find(charas, charaId, "masterId");
+  json::array& charas = ArrayAt(*user, "Chara");
+  json::object* chara = FindBy(charas, "masterId", charaId);
   if (chara == nullptr) {
-    chara = &Upsert(
+    chara = &UpsertById(
         charas,
         json::object{
             {"id", NextId(charas)}, {"masterId", charaId}, {"experience", 0}, {"gender", Int(*user, "gender")}});
@@ -88,30 +88,30 @@ HandlerResult Nominate(const json::value& post, PlayerContext& context) {
 }
 
 HandlerResult Card(const json::value& post, PlayerContext& context) {
-  const json::object* card = Find(Array(User(context), "Card"), PostInt(post, "userCardId"));
+  const json::object* card = FindById(ArrayAt(User(context), "Card"), Int(post, "userCardId"));
   if (card == nullptr) return HandlerResult::Error(ResultCode::kShowMessage, "the card is not owned");
   const std::int64_t masterId = Int(*card, "masterId");
   json::object* user = Step(post, context);
   if (user == nullptr) return NoStep();
   (*user)["mypageFavoriteCardId"] = masterId;
-  (*user)["mypageFavoriteUserCardId"] = PostInt(post, "userCardId");
-  (*user)["mypageFavoriteCardExceed"] = PostInt(post, "exceed");
+  (*user)["mypageFavoriteUserCardId"] = Int(post, "userCardId");
+  (*user)["mypageFavoriteCardExceed"] = Int(post, "exceed");
   return HandlerResult::Ok(json::object{{"User", FavoriteFields(*user)}});
 }
 
 HandlerResult Gacha(const json::value& post, PlayerContext& context, OutcomeRandom& outcomes) {
-  const std::int64_t gachaId = PostInt(post, "gachaId");
+  const std::int64_t gachaId = Int(post, "gachaId");
   if (gachaId < 1) return HandlerResult::Error(ResultCode::kShowMessage, "no such gacha");
   json::object* user = Step(post, context);
   if (user == nullptr) return NoStep();
   const json::object card = NewCard(*user, outcomes.Between(1, kDrawnCardsHighestMasterId));
-  json::array& counters = Array(Object(*user, "Gacha"), "Count");
-  json::object* counter = Find(counters, gachaId, "masterId");
+  json::array& counters = ArrayAt(ObjectAt(*user, "Gacha"), "Count");
+  json::object* counter = FindBy(counters, "masterId", gachaId);
   if (counter == nullptr) {
-    counter = &Upsert(counters, json::object{{"id", NextId(counters)},
-                                             {"masterId", gachaId},
-                                             {"gachaDetailId", PostInt(post, "gachaDetailId")},
-                                             {"drawCount", 0}});
+    counter = &UpsertById(counters, json::object{{"id", NextId(counters)},
+                                                 {"masterId", gachaId},
+                                                 {"gachaDetailId", Int(post, "gachaDetailId")},
+                                                 {"drawCount", 0}});
   }
   (*counter)["drawCount"] = Int(*counter, "drawCount") + 1;
   (*counter)["updatedAt"] = context.serverTime;

@@ -1,6 +1,6 @@
 #include "server/handlers/work_handlers.h"
 
-#include "server/handlers/player_tables.h"
+#include "server/handlers/handler_json.h"
 #include "server/result_code.h"
 
 #include <algorithm>
@@ -8,7 +8,7 @@
 namespace Velmo::Server {
 
 namespace json = boost::json;
-using namespace Tables;
+using namespace HandlerJson;
 
 namespace {
 
@@ -23,17 +23,17 @@ constexpr std::int64_t kRewardTypeItem = 4;
 // (a long-running account's are nothing like the work ids), so a row is
 // found by its work id and a new one takes the next free id.
 json::object& WorkRow(json::array& table, std::int64_t workId) {
-  if (json::object* row = Find(table, workId, "workId")) return *row;
+  if (json::object* row = FindBy(table, "workId", workId)) return *row;
   return table.emplace_back(json::object{{"id", NextId(table)}, {"workId", workId}}).get_object();
 }
 
 // The work tables of one work, as the answer's "Work" carries them.
 json::object WorkTablesOf(json::object& user, std::int64_t workId) {
-  json::object& work = Object(user, "Work");
+  json::object& work = ObjectAt(user, "Work");
   json::array score, stage, status;
-  if (json::object* s = Find(Array(work, "Score"), workId, "workId")) score.push_back(*s);
-  if (json::object* s = Find(Array(work, "Stage"), workId, "workId")) stage.push_back(*s);
-  for (const json::value& s : Array(work, "Status")) status.push_back(s);
+  if (json::object* s = FindBy(ArrayAt(work, "Score"), "workId", workId)) score.push_back(*s);
+  if (json::object* s = FindBy(ArrayAt(work, "Stage"), "workId", workId)) stage.push_back(*s);
+  for (const json::value& s : ArrayAt(work, "Status")) status.push_back(s);
   return json::object{{"Score", std::move(score)}, {"Stage", std::move(stage)}, {"Status", std::move(status)}};
 }
 
@@ -41,7 +41,7 @@ json::object WorkTablesOf(json::object& user, std::int64_t workId) {
 json::object WorkUser(json::object& user, std::int64_t workId, json::array items) {
   return json::object{
       {"Memory", json::object{}},
-      {"Currency", Array(user, "Currency")},
+      {"Currency", ArrayAt(user, "Currency")},
       {"Item", std::move(items)},
       {"Card", json::array{}},
       {"Chara", json::array{}},
@@ -55,32 +55,32 @@ json::object WorkUser(json::object& user, std::int64_t workId, json::array items
 }
 
 std::int64_t StoredScore(json::object& user, std::int64_t workId) {
-  const json::object* score = Find(Array(Object(user, "Work"), "Score"), workId, "workId");
+  const json::object* score = FindBy(ArrayAt(ObjectAt(user, "Work"), "Score"), "workId", workId);
   return score != nullptr ? Int(*score, "score") : 0;
 }
 
 // The player runs one work at a time: one running-work row, which keeps
 // its id from play to play.
 void EndRunningWork(json::object& user) {
-  for (json::value& entry : Array(Object(user, "Work"), "Status")) {
+  for (json::value& entry : ArrayAt(ObjectAt(user, "Work"), "Status")) {
     if (json::object* record = entry.if_object()) (*record)["status"] = 0;
   }
 }
 
 HandlerResult Start(const json::value& post, PlayerContext& context) {
   json::object& user = User(context);
-  const std::int64_t workId = PostInt(post, "workId");
-  const std::int64_t usedAp = PostInt(post, "usedAp");
+  const std::int64_t workId = Int(post, "workId");
+  const std::int64_t usedAp = Int(post, "usedAp");
   if (workId < 1 || usedAp < 0) return HandlerResult::Error(ResultCode::kShowMessage, "no such work");
   if (Int(user, "apStock") < usedAp) return HandlerResult::Error(ResultCode::kShowMessage, "not enough points");
   user["apStock"] = Int(user, "apStock") - usedAp;
   user["apRecoveryAt"] = context.serverTime;
-  json::array& status = Array(Object(user, "Work"), "Status");
+  json::array& status = ArrayAt(ObjectAt(user, "Work"), "Status");
   if (status.empty() || !status.front().is_object()) status = json::array{json::object{{"id", NextId(status)}}};
   status.erase(status.begin() + 1, status.end());
   json::object& running = status.front().get_object();
   running["workId"] = workId;
-  running["deckNo"] = PostInt(post, "deckNo");
+  running["deckNo"] = Int(post, "deckNo");
   running["usedAp"] = usedAp;
   running["useEventItemId"] = 0;
   running["status"] = 1;
@@ -92,7 +92,7 @@ HandlerResult Start(const json::value& post, PlayerContext& context) {
 // A skip scores as one turn of three sets; an end scores its posted sets.
 HandlerResult Finish(const json::value& post, PlayerContext& context, OutcomeRandom& outcomes, bool skipped) {
   json::object& user = User(context);
-  const std::int64_t workId = PostInt(post, "workId");
+  const std::int64_t workId = Int(post, "workId");
   if (workId < 1) return HandlerResult::Error(ResultCode::kShowMessage, "no such work");
   std::int64_t sets = 3;
   if (!skipped) {
@@ -110,9 +110,9 @@ HandlerResult Finish(const json::value& post, PlayerContext& context, OutcomeRan
 
   // Made before the rows are held: a key added to the work record moves
   // its members.
-  json::object& work = Object(user, "Work");
-  Array(work, "Score");
-  Array(work, "Stage");
+  json::object& work = ObjectAt(user, "Work");
+  ArrayAt(work, "Score");
+  ArrayAt(work, "Stage");
   json::object& score = WorkRow(work.at("Score").get_array(), workId);
   const std::int64_t before = Int(score, "score");
   score["score"] = before + gained;
@@ -122,10 +122,10 @@ HandlerResult Finish(const json::value& post, PlayerContext& context, OutcomeRan
   EndRunningWork(user);
   user["experience"] = Int(user, "experience") + kWorkExperience;
 
-  json::array& items = Array(user, "Item");
-  json::object* item = Find(items, kWorkRewardItemId, "itemId");
+  json::array& items = ArrayAt(user, "Item");
+  json::object* item = FindBy(items, "itemId", kWorkRewardItemId);
   if (item == nullptr) {
-    item = &Upsert(items, json::object{{"id", NextId(items)}, {"itemId", kWorkRewardItemId}, {"number", 0}});
+    item = &UpsertById(items, json::object{{"id", NextId(items)}, {"itemId", kWorkRewardItemId}, {"number", 0}});
   }
   (*item)["number"] = Int(*item, "number") + 1;
   json::array changed{*item};

@@ -314,7 +314,7 @@ TEST_F(ApiExchangeTest, HandlersMaySkipTheSuccessCallback) {
 }
 
 TEST_F(ApiExchangeTest, SuccessfulAnswersSetTheServerClock) {
-  Server::GameServerOptions options = Server::GameServerOptions::Defaults();
+  Server::GameServerOptions options = Server::GameServerOptions::WithFixturePlayer();
   const auto serverNow = std::chrono::system_clock::from_time_t(1893456000);  // 2030-01-01 UTC
   options.clock = [serverNow] { return serverNow; };
   const std::string serverText = Server::ServerTimeText(serverNow);

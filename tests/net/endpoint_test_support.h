@@ -115,7 +115,7 @@ class EndpointTest : public NetTest {
 
   // Restarts the server with its clock standing at `text`.
   void PinServerClock(const std::string& text) {
-    Server::GameServerOptions options = Server::GameServerOptions::Defaults();
+    Server::GameServerOptions options = Server::GameServerOptions::WithFixturePlayer();
     const auto at = LocalTime(text);
     options.clock = [at] { return at; };
     RestartServer(std::move(options));

@@ -47,7 +47,7 @@ void NetTest::SetUp() {
   Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path()));
   ResetClientState();
 
-  server = std::make_unique<Server::GameServer>(Server::GameServerOptions::Defaults());
+  server = std::make_unique<Server::GameServer>(Server::GameServerOptions::WithFixturePlayer());
   std::string error;
   ASSERT_TRUE(server->Start(&error)) << error;
 

@@ -52,6 +52,37 @@ TEST_F(GameServerTest, RegistrationSessionAndSignedCallWorkEndToEnd) {
   }
 }
 
+// A new player starts as a first run does: tutorial step 0 and empty
+// tables; the fixture option fills the first user info with the 600-card
+// account instead.
+TEST_F(GameServerTest, ANewPlayerStartsBareAndTheFixtureOptionFillsIt) {
+  struct Case {
+    const char* name;
+    GameServerOptions options;
+    std::size_t cards;
+  };
+  const Case cases[] = {
+      {"defaults", GameServerOptions::Defaults(), 0},
+      {"fixture player", GameServerOptions::WithFixturePlayer(), 600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartServer(c.options);
+    TestClient client = LoggedInClient();
+    const WireReply info = client.Send("user/info", std::nullopt);
+    ASSERT_TRUE(info.Ok()) << info.body;
+    const json::object& user = info.record.at("User").as_object();
+    EXPECT_EQ(user.at("Card").as_array().size(), c.cards);
+    if (c.cards == 0) {
+      EXPECT_EQ(user.at("tutorialProgressedStep"), 0);
+      EXPECT_EQ(user.at("tutorialCompletedAt"), "");
+      for (const char* table : {"Item", "Currency", "Chara", "Ticket", "Costume", "Present"}) {
+        EXPECT_TRUE(user.at(table).as_array().empty()) << table;
+      }
+    }
+  }
+}
+
 TEST_F(GameServerTest, SessionRecreationReplacesTheKeyAndTheOldOneStopsWorking) {
   TestClient client = LoggedInClient();
   const std::string oldKey = client.sessionKey;
@@ -222,7 +253,7 @@ TEST_F(GameServerTest, ConsoleLinesCarryNoSecretsUnlessVerbose) {
   for (const bool verbose : {false, true}) {
     SCOPED_TRACE(verbose);
     auto lines = std::make_shared<std::vector<std::string>>();
-    GameServerOptions options = GameServerOptions::Defaults();
+    GameServerOptions options = GameServerOptions::WithFixturePlayer();
     options.verbose = verbose;
     options.console = [lines](std::string_view line) { lines->emplace_back(line); };
     StartServer(options);

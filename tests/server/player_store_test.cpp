@@ -31,7 +31,7 @@ class StateFileTest : public ServerTest {
     fs::remove_all(dir_);
   }
   GameServerOptions WithState() const {
-    GameServerOptions options = GameServerOptions::Defaults();
+    GameServerOptions options = GameServerOptions::WithFixturePlayer();
     options.stateFile = stateFile;
     return options;
   }

@@ -13,7 +13,7 @@ namespace Velmo::Server::Testing {
 
 class ServerTest : public ::testing::Test {
  protected:
-  void SetUp() override { StartServer(GameServerOptions::Defaults()); }
+  void SetUp() override { StartServer(GameServerOptions::WithFixturePlayer()); }
   void TearDown() override {
     if (server) server->Stop();
   }

@@ -110,7 +110,7 @@ void AppApiTest::SetUp() {
   Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path()));
   ResetAppState();
 
-  server = std::make_unique<Server::GameServer>(Server::GameServerOptions::Defaults());
+  server = std::make_unique<Server::GameServer>(Server::GameServerOptions::WithFixturePlayer());
   std::string error;
   ASSERT_TRUE(server->Start(&error)) << error;
   NetTests::TrustLocalServer(*server);

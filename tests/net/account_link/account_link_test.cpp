@@ -264,7 +264,7 @@ TEST_F(AccountLinkTest, AnOlderStateFilesPasswordStillWorksAndLeavesNoHash) {
                                                          {"deviceId", "old-device"},
                                                          {"state", {{"User", user}, {"linkPasswordHash", digest}}}}}}};
   std::ofstream(file) << boost::json::serialize(root);
-  Server::GameServerOptions options = Server::GameServerOptions::Defaults();
+  Server::GameServerOptions options = Server::GameServerOptions::WithFixturePlayer();
   options.stateFile = file;
   RestartServer(options);
 

@@ -102,23 +102,25 @@ class GachaExchangeTest : public NetTests::EndpointTest {
   }
 };
 
+// Gacha 3's first draw option takes ticket 1 (the fixture's ticket 93000)
+// or 250 diamonds; its second draws ten for 2500 diamonds.
 TEST_F(GachaExchangeTest, ATicketDrawRemovesTheTicketAndCountsTheDraw) {
   LoginWithFixture();
   auto info = Create<GachaInfoRequest>();
   ASSERT_TRUE(SendAndWait(*info));
-  EXPECT_EQ(info->Response()->Gacha.size(), 2u);
+  EXPECT_EQ(info->Response()->Gacha.size(), server->Masters().Rows("gacha").size());
   const std::size_t cards = UserData::Card().size();
   const std::size_t tickets = UserData::Ticket().size();
-  ASSERT_NE(CountOf(1, 3), nullptr);
-  const std::int32_t drawn = CountOf(1, 3)->drawCount;
+  const std::int32_t drawn = CountOf(3, 1) != nullptr ? CountOf(3, 1)->drawCount : 0;
 
-  auto draw = Send<GachaDrawRequest>(Gacha::DrawPost{1, 3, 5});
+  auto draw = Send<GachaDrawRequest>(Gacha::DrawPost{3, 1, 5});
   EXPECT_EQ(LastPost("gacha/draw"),
-            (boost::json::value{{"gachaId", 1}, {"gachaDetailId", 3}, {"consumeRewardTypeId", 5}}));
+            (boost::json::value{{"gachaId", 3}, {"gachaDetailId", 1}, {"consumeRewardTypeId", 5}}));
   EXPECT_EQ(UserData::Card().size(), cards + 1);
   EXPECT_EQ(UserData::Ticket().size(), tickets - 1);
   EXPECT_EQ(UserData::Ticket()[0].id, 93001) << "the first ticket of the kind was used";
-  EXPECT_EQ(CountOf(1, 3)->drawCount, drawn + 1);
+  ASSERT_NE(CountOf(3, 1), nullptr);
+  EXPECT_EQ(CountOf(3, 1)->drawCount, drawn + 1);
   ASSERT_TRUE(draw->Response()->Reward);
   EXPECT_EQ(draw->Response()->Reward->size(), 1u);
 }
@@ -126,20 +128,20 @@ TEST_F(GachaExchangeTest, ATicketDrawRemovesTheTicketAndCountsTheDraw) {
 TEST_F(GachaExchangeTest, ADiamondDrawIsPaidAndWrittenToTheHistory) {
   LoginWithFixture();
   const std::size_t cards = UserData::Card().size();
-  Send<GachaDrawRequest>(Gacha::DrawPost{1, 2, 1});
+  Send<GachaDrawRequest>(Gacha::DrawPost{3, 2, 1});
   EXPECT_EQ(UserData::Card().size(), cards + 10);
-  EXPECT_EQ(UserData::Currency()[0].free, 2430);
+  EXPECT_EQ(UserData::Currency()[0].free, 5430 - 2500) << "free diamonds go first";
   EXPECT_EQ(UserData::Currency()[0].paid, 1200);
-  ASSERT_NE(CountOf(1, 2), nullptr);
+  ASSERT_NE(CountOf(3, 2), nullptr);
 
   auto history = Create<HistoryCurrencyRequest>();
   ASSERT_TRUE(SendAndWait(*history));
   const auto& movements = history->Response()->User.History.Currency;
   ASSERT_EQ(movements.size(), 1u);
-  EXPECT_EQ(movements[0].free, -3000);
-  EXPECT_EQ(movements[0].freeBalance, 2430);
+  EXPECT_EQ(movements[0].free, -2500);
+  EXPECT_EQ(movements[0].freeBalance, 2930);
 
-  Send<GachaDrawRequest>(Gacha::DrawPost{1, 9, 1}, false);  // no such draw
+  Send<GachaDrawRequest>(Gacha::DrawPost{3, 9, 1}, false);  // no such draw
   EXPECT_EQ(UserData::Card().size(), cards + 10);
 }
 

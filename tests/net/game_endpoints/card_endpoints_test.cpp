@@ -191,6 +191,15 @@ TEST_F(CardExchangeTest, TheFavouriteCardIsKeptByTheServerAndTheStore) {
 // endpoints change the fixture's own card rows and add none.
 TEST_F(CardExchangeTest, CardChangesOnAFixturePlayerKeepTheRestOfTheCard) {
   LoginWithFixture();
+  // The card becomes one of the master's, with the items its changes cost:
+  // enhance points (item 1) and its flower (item 101).
+  EditServerUser([](boost::json::object& user) {
+    user["Card"].as_array()[5].as_object()["masterId"] = 101;
+    user["Item"].as_array().push_back(boost::json::object{{"id", 2998}, {"itemId", 1}, {"number", 500}});
+    for (auto& row : user["Item"].as_array()) {
+      if (row.at("itemId") == 101) row.as_object()["number"] = 50;
+    }
+  });
   auto& api = Game::APIManager::instance();
   const auto cardRow = [](std::int32_t id) -> const Player::Card* {
     for (const auto& card : UserData::Card()) {
@@ -206,7 +215,7 @@ TEST_F(CardExchangeTest, CardChangesOnAFixturePlayerKeepTheRestOfTheCard) {
 
   auto charm = api.CreateRequest<CardCharmUnlockCurrencyRequest>();
   ASSERT_TRUE(charm);
-  charm->SetData(CardCharmPiecePost{before.id, 0, 2});
+  charm->SetData(CardCharmPiecePost{before.id, 1, 3});
   ASSERT_TRUE(SendAndWait(*charm));
   ASSERT_NE(cardRow(before.id), nullptr);
   Player::Card after = *cardRow(before.id);

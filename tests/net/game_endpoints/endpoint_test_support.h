@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -96,6 +97,24 @@ class ExchangeTest : public NetTests::NetTest {
     auto player = server->Players().Find(ids.back());
     const boost::json::value* user = player ? player->state.if_contains("User") : nullptr;
     return user && user->is_object() ? user->get_object() : boost::json::object();
+  }
+
+  // Changes the player's record on the server (a grant the test needs),
+  // then lets the client's store take it through user info.
+  void EditServerUser(const std::function<void(boost::json::object&)>& edit) {
+    // A first user info fills a fixture player before the change.
+    auto first = Game::APIManager::instance().CreateRequest<API::UserInfoRequest>();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(SendAndWait(*first));
+    const auto ids = server->Players().PlayerIds();
+    ASSERT_FALSE(ids.empty());
+    std::optional<Server::Player> player = server->Players().Find(ids.back());
+    ASSERT_TRUE(player);
+    edit(player->state["User"].as_object());
+    server->Players().Put(*player);
+    auto info = Game::APIManager::instance().CreateRequest<API::UserInfoRequest>();
+    ASSERT_TRUE(info);
+    ASSERT_TRUE(SendAndWait(*info));
   }
 
   // The post record of the last request to a path; null when none came.

@@ -47,21 +47,28 @@ TEST_F(ShopMergeTest, APointPurchaseSetsTheStocksAndTimesThenTheRewards) {
 
 using ShopExchangeTest = ExchangeTest;
 
+// Shop item 1 gives five of item 11 a piece; exchange 1 trades medals
+// (item 3); shop costume 1 is costume 2.
 TEST_F(ShopExchangeTest, PurchasesReachTheStoreAndTheServer) {
+  RestartServer(Server::GameServerOptions::Defaults());
   RegisterAndLogin();
+  EditServerUser([](boost::json::object& user) {
+    user["Currency"] = boost::json::array{boost::json::object{{"id", 1}, {"masterId", 1}, {"paid", 0}, {"free", 5000}}};
+    user["Item"] = boost::json::array{boost::json::object{{"id", 1}, {"itemId", 3}, {"number", 500}}};
+  });
   auto& api = Game::APIManager::instance();
   auto item = api.CreateRequest<ShopItemBuyRequest>();
   ASSERT_TRUE(item);
-  item->SetData(ShopItemBuyPost{42, 3});
+  item->SetData(ShopItemBuyPost{1, 3});
   ASSERT_TRUE(SendAndWait(*item));
-  EXPECT_EQ(LastPost("shop/item/buy"), (boost::json::object{{"shopItemId", 42}, {"number", 3}}));
-  ASSERT_EQ(UserData::Item().size(), 1u);
-  EXPECT_EQ(UserData::Item()[0].itemId, 42);
-  EXPECT_EQ(UserData::Item()[0].number, 3);
+  EXPECT_EQ(LastPost("shop/item/buy"), (boost::json::object{{"shopItemId", 1}, {"number", 3}}));
+  ASSERT_EQ(UserData::Item().size(), 2u);
+  EXPECT_EQ(UserData::Item()[1].itemId, 11);
+  EXPECT_EQ(UserData::Item()[1].number, 15);
 
   auto trade = api.CreateRequest<ShopExchangeTradeRequest>();
   ASSERT_TRUE(trade);
-  trade->SetData(ShopExchangeTradePost{5, 51});
+  trade->SetData(ShopExchangeTradePost{1, 2});
   ASSERT_TRUE(SendAndWait(*trade));
   ASSERT_TRUE(SendAndWait(*trade));  // the same request again
   ASSERT_EQ(UserData::Shop().Exchange.size(), 1u);
@@ -70,10 +77,10 @@ TEST_F(ShopExchangeTest, PurchasesReachTheStoreAndTheServer) {
 
   auto costume = api.CreateRequest<ShopCostumeBuyRequest>();
   ASSERT_TRUE(costume);
-  costume->SetData(ShopCostumeBuyPost{8});
+  costume->SetData(ShopCostumeBuyPost{1});
   ASSERT_TRUE(SendAndWait(*costume));
   ASSERT_EQ(UserData::Costume().size(), 1u);
-  EXPECT_EQ(UserData::Costume()[0].masterId, 8);
+  EXPECT_EQ(UserData::Costume()[0].masterId, 2);
   // A costume is bought once; the second purchase fails and adds nothing.
   EXPECT_FALSE(SendAndWait(*costume));
   EXPECT_EQ(UserData::Costume().size(), 1u);
@@ -83,6 +90,13 @@ TEST_F(ShopExchangeTest, PurchasesReachTheStoreAndTheServer) {
 // ids of their own: purchases move those rows and add none.
 TEST_F(ShopExchangeTest, PurchasesOnAFixturePlayerMoveItsOwnRows) {
   LoginWithFixture();
+  // Rows of its own for what the purchases pay with and give, and a card
+  // box below the table's upper limit.
+  EditServerUser([](boost::json::object& user) {
+    user["Item"].as_array().push_back(boost::json::object{{"id", 2998}, {"itemId", 3}, {"number", 500}});
+    user["Item"].as_array().push_back(boost::json::object{{"id", 2999}, {"itemId", 11}, {"number", 1}});
+    user["card"] = 300;
+  });
   auto& api = Game::APIManager::instance();
   const auto itemRow = [](std::int32_t itemId) -> const Player::UserItem* {
     for (const auto& item : UserData::Item()) {
@@ -90,17 +104,17 @@ TEST_F(ShopExchangeTest, PurchasesOnAFixturePlayerMoveItsOwnRows) {
     }
     return nullptr;
   };
-  ASSERT_NE(itemRow(105), nullptr);
-  const Player::UserItem item = *itemRow(105);
+  ASSERT_NE(itemRow(11), nullptr);
+  const Player::UserItem item = *itemRow(11);
   const std::size_t items = UserData::Item().size();
   auto buy = api.CreateRequest<ShopItemBuyRequest>();
   ASSERT_TRUE(buy);
-  buy->SetData(ShopItemBuyPost{105, 2});
+  buy->SetData(ShopItemBuyPost{1, 2});
   ASSERT_TRUE(SendAndWait(*buy));
   EXPECT_EQ(UserData::Item().size(), items);
-  ASSERT_NE(itemRow(105), nullptr);
-  EXPECT_EQ(itemRow(105)->id, item.id);
-  EXPECT_EQ(itemRow(105)->number, item.number + 2);
+  ASSERT_NE(itemRow(11), nullptr);
+  EXPECT_EQ(itemRow(11)->id, item.id);
+  EXPECT_EQ(itemRow(11)->number, item.number + 10);
 
   ASSERT_GE(UserData::Shop().Exchange.size(), 2u);
   const Player::Exchange counter = UserData::Shop().Exchange[1];
@@ -116,7 +130,7 @@ TEST_F(ShopExchangeTest, PurchasesOnAFixturePlayerMoveItsOwnRows) {
   const std::size_t costumes = UserData::Costume().size();
   auto owned = api.CreateRequest<ShopCostumeBuyRequest>();
   ASSERT_TRUE(owned);
-  owned->SetData(ShopCostumeBuyPost{UserData::Costume()[0].masterId});
+  owned->SetData(ShopCostumeBuyPost{1});  // costume 2
   EXPECT_FALSE(SendAndWait(*owned)) << "the fixture owns that costume";
   EXPECT_EQ(UserData::Costume().size(), costumes);
 

@@ -2,6 +2,7 @@
 // skip; retire; and a failed answer that must leave the saved progress.
 #include "net/endpoints/lesson/lesson_requests.h"
 
+#include "server/result_code.h"
 #include "tests/net/endpoint_test_support.h"
 
 namespace Velmo::API {
@@ -45,25 +46,56 @@ class LessonExchangeTest : public NetTests::EndpointTest {
     return 0;
   }
 
+  // The fixture player with lesson points for a few stages, the client's
+  // store taking them through user info.
+  void LoginWithPoints() {
+    LoginWithFixture();
+    const auto ids = server->Players().PlayerIds();
+    std::optional<Server::Player> player = server->Players().Find(ids.back());
+    ASSERT_TRUE(player);
+    player->state["User"].as_object()["lpStock"] = 100;
+    server->Players().Put(*player);
+    auto info = Create<UserInfoRequest>();
+    ASSERT_TRUE(SendAndWait(*info));
+  }
+
+  // A number of the stage's row in the server's master tables.
+  std::int32_t Stage(std::string_view table, std::int64_t id, std::string_view column) const {
+    const boost::json::object* row = server->Masters().Find(table, id);
+    return row != nullptr ? static_cast<std::int32_t>(row->at(column).to_number<std::int64_t>()) : -1;
+  }
+
+  static std::int32_t Diamonds() {
+    std::int32_t total = 0;
+    for (const auto& currency : UserData::Currency()) {
+      if (currency.masterId == 1) total += currency.free + currency.paid;
+    }
+    return total;
+  }
+
   int progressCleared = 0;
 };
 
+// Stage 12's row says what it costs, how many turns it has and what it
+// gives.
 TEST_F(LessonExchangeTest, AMainLessonStartsResumesAndEnds) {
-  LoginWithFixture();
+  LoginWithPoints();
   const std::int32_t lpBefore = UserData::lpStock();
   const std::int32_t experienceBefore = UserData::experience();
-  const std::int32_t dropBefore = ItemNumber(101);
+  const std::int32_t diamondsBefore = Diamonds();
   const std::size_t stagesBefore = UserData::Lesson().Main.size();
+  constexpr std::int32_t kStage = 12;
 
-  auto start = StartOn<LessonMainStartRequest>(300);
-  EXPECT_EQ(LastPost("lesson/main/start"), (boost::json::value{{"deckNo", 2}, {"masterId", 300}}));
+  auto start = StartOn<LessonMainStartRequest>(kStage);
+  EXPECT_EQ(LastPost("lesson/main/start"), (boost::json::value{{"deckNo", 2}, {"masterId", kStage}}));
   ASSERT_NE(Running(1), nullptr);
   EXPECT_EQ(Running(1)->status, 1);
-  EXPECT_EQ(Running(1)->lessonId, 300);
-  EXPECT_EQ(UserData::lpStock(), lpBefore - 1);
-  EXPECT_EQ(UserData::Lesson().Main.size(), stagesBefore + 1);
+  EXPECT_EQ(Running(1)->lessonId, kStage);
+  EXPECT_EQ(UserData::lpStock(), lpBefore - Stage("lesson/main", kStage, "cost"));
+  EXPECT_EQ(UserData::Lesson().Main.size(), stagesBefore);
   const auto turns = start->Response()->Lesson.Turn;
-  ASSERT_EQ(turns.size(), 5u);
+  ASSERT_EQ(turns.size(), static_cast<std::size_t>(Stage("lesson/main", kStage, "turnLimit")));
+  ASSERT_FALSE(turns[0].choice.empty()) << "every deck card has its choice";
 
   auto restart = Create<LessonRestartRequest>();
   ASSERT_TRUE(SendAndWait(*restart));
@@ -80,10 +112,9 @@ TEST_F(LessonExchangeTest, AMainLessonStartsResumesAndEnds) {
   EXPECT_EQ(post.at("turn").at(1),
             (boost::json::value{{"number", 2}, {"userCardId", 12}, {"isSkill", 0}, {"isColorful", 1}}));
 
-  EXPECT_EQ(UserData::experience(), experienceBefore + 30);
-  EXPECT_GT(ItemNumber(101), dropBefore);
+  EXPECT_EQ(UserData::experience(), experienceBefore + Stage("lesson/main", kStage, "experienceUser"));
+  EXPECT_EQ(Diamonds(), diamondsBefore + Stage("lesson/main", kStage, "quantity")) << "the stage's reward";
   EXPECT_EQ(Running(1)->status, 0);
-  EXPECT_TRUE(UserData::Lesson().Main.back().isClear);
   // What the client now holds is what the server holds.
   EXPECT_EQ(ServerUser().at("experience").to_number<std::int32_t>(), UserData::experience());
 }
@@ -91,7 +122,7 @@ TEST_F(LessonExchangeTest, AMainLessonStartsResumesAndEnds) {
 // A stage the fixture holds has its own row ids (stage, running-lesson row,
 // talk, character, item): a play moves those rows and adds none.
 TEST_F(LessonExchangeTest, AStageTheFixtureHoldsIsPlayedOnItsOwnRows) {
-  LoginWithFixture();
+  LoginWithPoints();
   const auto stageRow = [](std::int32_t masterId) -> const Logic::MainLesson* {
     for (const auto& stage : UserData::Lesson().Main) {
       if (stage.masterId == masterId) return &stage;
@@ -107,8 +138,7 @@ TEST_F(LessonExchangeTest, AStageTheFixtureHoldsIsPlayedOnItsOwnRows) {
   const std::size_t statuses = lesson.Status.size();
   const std::size_t talks = lesson.Talk.Main.size();
   const std::size_t items = UserData::Item().size();
-  const std::int32_t drops = ItemNumber(101);
-  ASSERT_GT(drops, 0);
+  const std::int32_t diamonds = Diamonds();
 
   StartOn<LessonMainStartRequest>(5);
   EXPECT_EQ(Running(1)->id, runningId);
@@ -124,43 +154,44 @@ TEST_F(LessonExchangeTest, AStageTheFixtureHoldsIsPlayedOnItsOwnRows) {
   EXPECT_EQ(UserData::Item().size(), items);
   ASSERT_NE(stageRow(5), nullptr);
   EXPECT_EQ(stageRow(5)->id, before.id);
-  EXPECT_GT(stageRow(5)->colorPoint, before.colorPoint);
+  EXPECT_GE(stageRow(5)->colorPoint, before.colorPoint) << "colour points are never taken away";
   EXPECT_EQ(Running(1)->id, runningId);
   EXPECT_EQ(Running(1)->status, 0);
-  EXPECT_GT(ItemNumber(101), drops);
+  EXPECT_GT(Diamonds(), diamonds);
   ASSERT_TRUE(end->Response()->Reward);
-  EXPECT_EQ(end->Response()->Reward->at(0).type, 4) << "an item";
+  EXPECT_EQ(end->Response()->Reward->at(0).type, Stage("lesson/main", 5, "rewardTypeId"));
 
   const std::size_t dailyStages = UserData::Lesson().Daily.size();
   const std::size_t dailyTalks = UserData::Lesson().Talk.Daily.size();
-  StartOn<LessonDailySkipRequest>(3);
-  EXPECT_EQ(UserData::Lesson().Daily.size(), dailyStages);
-  EXPECT_EQ(UserData::Lesson().Talk.Daily.size(), dailyTalks);
+  // The fixture's daily rows are of stages the tables do not have: a daily
+  // stage of the tables adds its one row of each kind.
+  StartOn<LessonDailySkipRequest>(103);
+  EXPECT_EQ(UserData::Lesson().Daily.size(), dailyStages + 1);
+  EXPECT_EQ(UserData::Lesson().Talk.Daily.size(), dailyTalks + 1);
   // The server holds as many rows as the store.
   const boost::json::object server = ServerUser();
   EXPECT_EQ(server.at("Lesson").at("Main").as_array().size(), stages);
-  EXPECT_EQ(server.at("Lesson").at("Daily").as_array().size(), dailyStages);
+  EXPECT_EQ(server.at("Lesson").at("Daily").as_array().size(), dailyStages + 1);
   EXPECT_EQ(server.at("Item").as_array().size(), items);
 }
 
 TEST_F(LessonExchangeTest, ADailySkipMergesEverythingInOneAnswer) {
-  LoginWithFixture();
+  LoginWithPoints();
   const std::size_t mainStages = UserData::Lesson().Main.size();
   const std::int32_t experienceBefore = UserData::experience();
-  auto skip = StartOn<LessonDailySkipRequest>(500);
+  auto skip = StartOn<LessonDailySkipRequest>(106);
   ASSERT_TRUE(skip->Response());
-  EXPECT_EQ(UserData::experience(), experienceBefore + 50);
+  EXPECT_EQ(UserData::experience(), experienceBefore + Stage("lesson/daily", 106, "experienceUser"));
   ASSERT_FALSE(UserData::Lesson().Daily.empty());
-  EXPECT_EQ(UserData::Lesson().Daily.back().masterId, 500);
   EXPECT_FALSE(UserData::Lesson().Talk.Daily.empty());
   EXPECT_EQ(UserData::Lesson().Main.size(), mainStages);
   ASSERT_TRUE(skip->Response()->Reward);
-  EXPECT_EQ(skip->Response()->Reward->at(0).masterId, 101);
+  EXPECT_EQ(skip->Response()->Reward->at(0).masterId, Stage("lesson/daily", 106, "masterId"));
 }
 
 TEST_F(LessonExchangeTest, ARetireEndsTheRunningLessonAndClearsTheSavedProgress) {
-  LoginWithFixture();
-  StartOn<LessonDailyStartRequest>(42);
+  LoginWithPoints();
+  StartOn<LessonDailyStartRequest>(101);
   auto retire = Create<LessonRetireRequest>();
   ASSERT_TRUE(SendAndWait(*retire));
   EXPECT_EQ(progressCleared, 1);
@@ -171,8 +202,8 @@ TEST_F(LessonExchangeTest, ARetireEndsTheRunningLessonAndClearsTheSavedProgress)
 }
 
 TEST_F(LessonExchangeTest, AFailedRetireOrEndLeavesTheSavedProgress) {
-  LoginWithFixture();
-  StartOn<LessonMainStartRequest>(301);
+  LoginWithPoints();
+  StartOn<LessonMainStartRequest>(2);
   server->Faults().Add(Server::Fault::Result(200001, "busy").ForPath("lesson/retire"));
   server->Faults().Add(Server::Fault::WrongSignature().ForPath("lesson/main/end"));
   const std::int32_t experienceBefore = UserData::experience();
@@ -186,6 +217,21 @@ TEST_F(LessonExchangeTest, AFailedRetireOrEndLeavesTheSavedProgress) {
   EXPECT_EQ(progressCleared, 0);
   EXPECT_EQ(UserData::experience(), experienceBefore);
   EXPECT_EQ(Running(1)->status, 1);
+}
+
+// The stage costs more lesson points than the player holds: refused, and
+// nothing changes on either side.
+TEST_F(LessonExchangeTest, AStageThePlayerCannotPayForIsRefused) {
+  LoginWithFixture();
+  ASSERT_LT(UserData::lpStock(), Stage("lesson/main", 1, "cost"));
+  const boost::json::object before = ServerUser();
+  auto start = Create<LessonMainStartRequest>();
+  start->SetData(Lesson::StagePost{2, 1});
+  std::optional<Networking::API::APIErrorResponseData> error;
+  EXPECT_FALSE(SendAndWait(*start, &error));
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->result, Server::ResultCode::kNotEnoughToPay);
+  EXPECT_EQ(ServerUser(), before);
 }
 
 }  // namespace

@@ -102,7 +102,21 @@ TEST_F(PresentExchangeTest, EditsStoreTheServersAnswerAndMarkOnlyRealChanges) {
   auto view = Send<ProfileViewRequest>(Profile::ViewPost{Game::VelmoSaveData::playerID()});
   ASSERT_EQ(view->Response()->Profile.size(), 1u);
   EXPECT_EQ(view->Response()->Profile[0].introduction, "hello");
+  EXPECT_TRUE(view->Response()->Profile[0].userEmblems.User.Emblem.empty()) << "a new player has set none";
   UserData::UpdateDelegate().Remove(this);
+}
+
+// A profile row carries the emblems its player has set.
+TEST_F(PresentExchangeTest, AProfileShowsTheEmblemsItsPlayerHasSet) {
+  LoginWithFixture();
+  std::size_t set = 0;
+  for (const auto& emblem : UserData::Emblem()) set += emblem.isSet ? 1 : 0;
+  ASSERT_GT(set, 0u);
+  auto view = Send<ProfileViewRequest>(Profile::ViewPost{Game::VelmoSaveData::playerID()});
+  ASSERT_EQ(view->Response()->Profile.size(), 1u);
+  const auto& shown = view->Response()->Profile[0].userEmblems.User.Emblem;
+  ASSERT_EQ(shown.size(), set);
+  for (const auto& emblem : shown) EXPECT_TRUE(emblem.isSet);
 }
 
 TEST_F(PresentExchangeTest, TheBehaviourLogGoesOutInLowerCaseAndIsTakenUnsigned) {

@@ -148,7 +148,7 @@ TEST_F(PrizeExchangeTest, PersonalAndRefundBodiesNeverReachTheLogWhileOthersDo) 
 TEST_F(PrizeExchangeTest, TheServersVerboseConsoleLeavesOutPersonalAndRefundBodies) {
   auto lines = std::make_shared<std::string>();
   auto mutex = std::make_shared<std::mutex>();
-  Server::GameServerOptions options = Server::GameServerOptions::Defaults();
+  Server::GameServerOptions options = Server::GameServerOptions::WithFixturePlayer();
   options.verbose = true;
   options.console = [lines, mutex](std::string_view line) {
     std::lock_guard lock(*mutex);

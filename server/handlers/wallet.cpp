@@ -1,0 +1,154 @@
+#include "server/handlers/wallet.h"
+
+#include "server/result_code.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace Velmo::Server::Wallet {
+
+using namespace HandlerJson;
+
+namespace {
+
+constexpr std::string_view kHistoryKey = "currencyHistory";
+
+std::int64_t UnixSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// The free or paid diamonds of every currency row.
+std::int64_t DiamondPart(const json::object& user, std::string_view part) {
+  std::int64_t total = 0;
+  if (const json::value* rows = user.if_contains("Currency"); rows != nullptr && rows->is_array()) {
+    for (const json::value& row : rows->get_array()) {
+      const json::object* c = row.if_object();
+      if (c != nullptr && IntOf(*c, "masterId") == kDiamond) total += IntOf(*c, part);
+    }
+  }
+  return total;
+}
+
+}  // namespace
+
+HandlerResult NotEnough(const char* what) {
+  return HandlerResult::Error(ResultCode::kNotEnoughToPay, std::string("not enough ") + what);
+}
+
+void Answer(json::object& answerUser, std::string_view table, const json::object& row) {
+  UpsertById(ArrayAt(answerUser, table), row);
+}
+
+std::int64_t Diamonds(const json::object& user) { return DiamondPart(user, "free") + DiamondPart(user, "paid"); }
+
+json::array& CurrencyHistory(PlayerContext& context) { return ArrayAt(context.player->state, kHistoryKey); }
+
+bool PayDiamonds(PlayerContext& context, std::int64_t price, std::int64_t reasonId, json::object& answerUser,
+                 bool paidOnly) {
+  if (price < 0) return false;
+  json::object& user = User(context);
+  if ((paidOnly ? DiamondPart(user, "paid") : Diamonds(user)) < price) return false;
+  if (price == 0) return true;
+  std::int64_t left = price;
+  std::int64_t fromFree = 0;
+  // Free ones of every row first, then paid ones.
+  for (const char* part : {"free", "paid"}) {
+    if (paidOnly && std::string_view(part) == "free") continue;
+    for (json::value& value : ArrayAt(user, "Currency")) {
+      json::object* row = value.if_object();
+      if (row == nullptr || IntOf(*row, "masterId") != kDiamond || left == 0) continue;
+      const std::int64_t taken = std::min(left, IntOf(*row, part));
+      if (taken <= 0) continue;
+      (*row)[part] = IntOf(*row, part) - taken;
+      left -= taken;
+      if (std::string_view(part) == "free") fromFree += taken;
+      Answer(answerUser, "Currency", *row);
+    }
+  }
+  json::array& history = CurrencyHistory(context);
+  history.push_back(json::object{{"id", NextId(history, 1)},
+                                 {"masterId", kDiamond},
+                                 {"paid", -(price - fromFree)},
+                                 {"free", -fromFree},
+                                 {"paidBalance", DiamondPart(user, "paid")},
+                                 {"freeBalance", DiamondPart(user, "free")},
+                                 {"reasonId", reasonId},
+                                 {"jsonMessage", "{}"},
+                                 {"createdTime", UnixSeconds()}});
+  return true;
+}
+
+std::int64_t ItemCount(const json::object& user, std::int64_t itemId) {
+  const json::value* rows = user.if_contains("Item");
+  const json::object* item =
+      rows != nullptr && rows->is_array() ? FindBy(rows->get_array(), "itemId", itemId) : nullptr;
+  return item != nullptr ? IntOf(*item, "number") : 0;
+}
+
+bool PayItem(json::object& user, std::int64_t itemId, std::int64_t number, json::object& answerUser) {
+  if (number < 0 || ItemCount(user, itemId) < number) return false;
+  if (number > 0) Answer(answerUser, "Item", AddItem(user, itemId, -number));
+  return true;
+}
+
+json::object AddCard(json::object& user, std::int64_t masterId, json::object& answerUser) {
+  json::array& cards = ArrayAt(user, "Card");
+  json::object card{{"id", NextId(cards, 1)}, {"masterId", masterId}, {"experience", 0},   {"exceed", 0},
+                    {"flagProtection", 0},    {"flagCharmBoard", 0},  {"extendParam1", 0}, {"extendParam2", 0},
+                    {"extendParam3", 0}};
+  cards.push_back(card);
+  ArrayAt(answerUser, "Card").push_back(card);
+  return card;
+}
+
+void Grant(PlayerContext& context, std::int64_t rewardTypeId, std::int64_t masterId, std::int64_t quantity,
+           std::int64_t reasonId, json::object& answerUser, json::array& rewards) {
+  json::object& user = User(context);
+  switch (rewardTypeId) {
+    case kRewardCurrency:
+      for (const json::value& row : GrantFreeCurrency(user, masterId, quantity)) {
+        Answer(answerUser, "Currency", row.get_object());
+      }
+      break;
+    case kRewardCard:
+      for (std::int64_t i = 0; i < quantity; ++i) AddCard(user, masterId, answerUser);
+      break;
+    case kRewardItem: Answer(answerUser, "Item", AddItem(user, masterId, quantity)); break;
+    case kRewardTicket: {
+      json::array& tickets = ArrayAt(user, "Ticket");
+      for (std::int64_t i = 0; i < quantity; ++i) {
+        json::object ticket{{"id", NextId(tickets, 1)}, {"ticketId", masterId}, {"expireAt", ""}};
+        tickets.push_back(ticket);
+        ArrayAt(answerUser, "Ticket").push_back(ticket);
+      }
+      break;
+    }
+    case kRewardCostume: {
+      json::array& costumes = ArrayAt(user, "Costume");
+      if (FindBy(costumes, "masterId", masterId) == nullptr) {
+        json::object costume{{"id", NextId(costumes, 1)}, {"masterId", masterId}};
+        costumes.push_back(costume);
+        ArrayAt(answerUser, "Costume").push_back(costume);
+      }
+      break;
+    }
+    default: break;
+  }
+  rewards.push_back(json::object{{"type", rewardTypeId},
+                                 {"masterId", masterId},
+                                 {"number", quantity},
+                                 {"reasonId", reasonId},
+                                 {"relationId", 0},
+                                 {"isPaid", false}});
+}
+
+bool GrantRewardRow(PlayerContext& context, const MasterTables& masters, std::int64_t rewardId, std::int64_t times,
+                    std::int64_t reasonId, json::object& answerUser, json::array& rewards) {
+  const json::object* row = masters.Find("reward", rewardId);
+  if (row == nullptr) return false;
+  Grant(context, IntOf(*row, "rewardTypeId"), IntOf(*row, "masterId"), IntOf(*row, "quantity") * times, reasonId,
+        answerUser, rewards);
+  return true;
+}
+
+}  // namespace Velmo::Server::Wallet

@@ -1,0 +1,69 @@
+// What the priced handlers share: paying with diamonds (free ones first,
+// written to the currency history), with items and with tickets, and
+// handing out the rewards of a master row. A payment checks first and
+// takes nothing when the player cannot pay; the caller then answers with
+// NotEnough, and the exchange drops the copy of the player it worked on.
+#pragma once
+
+#include "server/handler_registry.h"
+#include "server/handlers/handler_json.h"
+#include "server/master_tables.h"
+
+#include <cstdint>
+
+namespace Velmo::Server::Wallet {
+
+namespace json = boost::json;
+
+inline constexpr std::int64_t kDiamond = 1;
+// Reward kinds of the "reward/type" table.
+inline constexpr std::int64_t kRewardCurrency = 1;
+inline constexpr std::int64_t kRewardCard = 2;
+inline constexpr std::int64_t kRewardItem = 4;
+inline constexpr std::int64_t kRewardTicket = 5;
+inline constexpr std::int64_t kRewardCostume = 6;
+// Reasons of the currency history.
+inline constexpr std::int64_t kReasonShop = 3;
+inline constexpr std::int64_t kReasonGacha = 5;
+inline constexpr std::int64_t kReasonCard = 6;
+
+// The refusal of a request the player cannot pay.
+HandlerResult NotEnough(const char* what);
+
+// Free plus paid diamonds.
+std::int64_t Diamonds(const json::object& user);
+// Takes `price` diamonds, free ones first (paid ones only with
+// `paidOnly`); false (nothing taken) when the player holds fewer. The
+// changed rows go to the answer's "Currency".
+bool PayDiamonds(PlayerContext& context, std::int64_t price, std::int64_t reasonId, json::object& answerUser,
+                 bool paidOnly = false);
+// Takes `number` of an item; false (nothing taken) when the player holds
+// fewer. The changed row goes to the answer's "Item".
+bool PayItem(json::object& user, std::int64_t itemId, std::int64_t number, json::object& answerUser);
+std::int64_t ItemCount(const json::object& user, std::int64_t itemId);
+
+// The history rows the currency history endpoint answers.
+json::array& CurrencyHistory(PlayerContext& context);
+
+// A new owned card of the master id, stored and answered under "Card".
+json::object AddCard(json::object& user, std::int64_t masterId, json::object& answerUser);
+
+// Gives one reward to the player: currency (free), cards, items, tickets
+// and costumes go into the stored record and the answer's tables; the
+// reward row (type, masterId, number, ...) is appended to `rewards`.
+void Grant(PlayerContext& context, std::int64_t rewardTypeId, std::int64_t masterId, std::int64_t quantity,
+           std::int64_t reasonId, json::object& answerUser, json::array& rewards);
+// The row of the "reward" table, `times` over; false when there is none.
+bool GrantRewardRow(PlayerContext& context, const MasterTables& masters, std::int64_t rewardId, std::int64_t times,
+                    std::int64_t reasonId, json::object& answerUser, json::array& rewards);
+
+// Appends the row to the answer table, replacing a row of the same id.
+void Answer(json::object& answerUser, std::string_view table, const json::object& row);
+
+// A handler of the priced kind, bound to the tables.
+template <HandlerResult (*F)(const MasterTables&, const json::value&, PlayerContext&)>
+Handler WithMasters(const MasterTables& masters) {
+  return [&masters](const json::value& post, PlayerContext& context) { return F(masters, post, context); };
+}
+
+}  // namespace Velmo::Server::Wallet
