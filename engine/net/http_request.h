@@ -23,6 +23,11 @@ class HttpClient;
 // Nothing here blocks and nothing calls back; the owner looks at the request
 // once per frame. Destroying a running request ends its transfer at once.
 //
+// A request goes on the wire at most once. Kept-alive connections are
+// reused, but when one closes after the request went out and before any
+// answer came, the exchange fails with a network error instead of being
+// sent again on a new connection: whether to resend is the caller's call.
+//
 // Progress runs from 0 to 1 and moves whenever bytes move, so a caller can
 // cut an exchange that has gone quiet:
 // - with a request body, the upload fills the first half (bytes sent over the
@@ -152,6 +157,9 @@ class HttpRequest {
   std::string lastHeaderName_;
   std::string error_;
   std::vector<std::uint8_t> body_;
+
+  int sends_ = 0;  // times curl began to send the request
+  bool resendRefused_ = false;
 
   std::int64_t bytesSent_ = 0;
   std::int64_t headerBytes_ = 0;
