@@ -78,10 +78,22 @@ struct HttpRequestCallbacks {
   // answer, curl would send it again on a fresh one; the server may well
   // have acted on the first copy (a draw, a purchase), so the second send
   // ends the exchange instead.
-  static int BeforeSend(void* self, char*, char*, int, int) {
+  //
+  // A kept-alive connection whose server has already begun to close it
+  // (sent a TLS close alert, which curl's own check takes for data) would
+  // lead there for certain; nothing has been sent on it yet, so the request
+  // moves to a new connection first.
+  static int BeforeSend(void* self, char*, char*, int peerPort, int localPort) {
     auto* request = static_cast<HttpRequest*>(self);
     if (++request->sends_ > 1) {
       request->resendRefused_ = true;
+      return CURL_PREREQFUNC_ABORT;
+    }
+    long connectionsMade = 0;
+    curl_easy_getinfo(request->easy_, CURLINFO_NUM_CONNECTS, &connectionsMade);
+    if (connectionsMade == 0 && !request->onFreshConnection_ && request->client_ &&
+        request->client_->PeerHasSpoken(localPort, peerPort)) {
+      request->closingConnection_ = true;
       return CURL_PREREQFUNC_ABORT;
     }
     return CURL_PREREQFUNC_OK;
@@ -224,6 +236,7 @@ bool HttpRequest::ConfigureTransfer() {
   set(CURLOPT_NOPROGRESS, 0L);
   set(CURLOPT_PREREQFUNCTION, &HttpRequestCallbacks::BeforeSend);
   set(CURLOPT_PREREQDATA, static_cast<void*>(this));
+  ok = ok && client_->TrackSockets(easy_);
 
   // POST, PUT and PATCH always carry a body, if only an empty one, so the
   // server sees Content-Length: 0 rather than nothing.
@@ -331,6 +344,17 @@ void HttpRequest::CloseFile() {
   if (::close(fileDescriptor_) != 0 && sinkError_.empty())
     sinkError_ = "Could not write " + responseFile_ + ": " + std::strerror(errno);
   fileDescriptor_ = -1;
+}
+
+bool HttpRequest::RestartOnFreshConnection() {
+  if (!closingConnection_ || !client_) return false;
+  // Stopped before a byte of the request went out: nothing was received
+  // either, so the exchange starts over as it was.
+  closingConnection_ = false;
+  onFreshConnection_ = true;
+  sends_ = 0;
+  errorBuffer_[0] = '\0';
+  return curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L) == CURLE_OK && client_->Attach(this);
 }
 
 void HttpRequest::Finish(int curlCode) {

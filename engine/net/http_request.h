@@ -27,6 +27,8 @@ class HttpClient;
 // reused, but when one closes after the request went out and before any
 // answer came, the exchange fails with a network error instead of being
 // sent again on a new connection: whether to resend is the caller's call.
+// A kept-alive connection the server is already closing is left for a new
+// one before anything is sent on it.
 //
 // Progress runs from 0 to 1 and moves whenever bytes move, so a caller can
 // cut an exchange that has gone quiet:
@@ -120,6 +122,10 @@ class HttpRequest {
   // Called by the client with curl's verdict once the transfer has left the
   // multi handle.
   void Finish(int curlCode);
+  // Puts a request that was stopped before sending, because its kept-alive
+  // connection was closing, back on the client with a new connection; false
+  // when it was not stopped for that (or cannot go back).
+  bool RestartOnFreshConnection();
   // Called when the client goes away first.
   void Orphan();
   void FailBeforeStart(std::string reason);
@@ -160,6 +166,8 @@ class HttpRequest {
 
   int sends_ = 0;  // times curl began to send the request
   bool resendRefused_ = false;
+  bool closingConnection_ = false;  // stopped before sending on a closing connection
+  bool onFreshConnection_ = false;
 
   std::int64_t bytesSent_ = 0;
   std::int64_t headerBytes_ = 0;

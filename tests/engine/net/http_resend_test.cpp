@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "engine/net/http_client.h"
+#include "tests/engine/net/loopback_server.h"
 #include "tests/engine/net/test_support.h"
 
 namespace Velmo::Engine {
@@ -173,6 +175,42 @@ TEST(HttpResendTest, AFreshConnectionThatDiesAfterTheRequestFailsTheSameWay) {
   EXPECT_TRUE(request->HasNetworkError());
   EXPECT_EQ(request->StatusCode(), 0);
   EXPECT_EQ(server.Requests(), std::vector<int>{1});
+}
+
+// A TLS server closing an idle kept-alive connection sends a close alert
+// before it closes, and curl takes the waiting alert for a live connection.
+// A request must not be lost on it: it moves to a new connection before
+// anything is sent.
+TEST(HttpResendTest, ARequestLeavesAConnectionTheServerIsClosingBeforeSending) {
+  const Testing::TestCertificates& certificates = Testing::Certificates();
+  ASSERT_TRUE(certificates.error.empty()) << certificates.error;
+  Testing::LoopbackServer server(certificates.serverCertificate, certificates.serverKey);
+  std::atomic<int> served{0};
+  server.Routes().set_keep_alive_timeout(1);
+  server.Routes().Post("/draw", [&served](const httplib::Request&, httplib::Response& response) {
+    ++served;
+    response.set_content("drawn", "text/plain");
+  });
+  ASSERT_TRUE(server.Start());
+  HttpClient client;
+  client.SetCaFile(certificates.caFile.string());
+  const auto draw = [&] {
+    auto request = client.CreateRequest(server.Url("/draw"), "POST");
+    request->SetRequestBody(Bytes("{}"));
+    EXPECT_TRUE(request->Start());
+    EXPECT_TRUE(RunUntilDone(client, *request));
+    return request;
+  };
+
+  auto first = draw();
+  ASSERT_FALSE(first->HasNetworkError()) << first->Error();
+  // Past the server's one second of keep-alive, so that it has closed the
+  // idle connection; there is no event of the server's to wait on instead.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  auto second = draw();
+  EXPECT_FALSE(second->HasNetworkError()) << second->Error();
+  EXPECT_EQ(Text(second->Body()), "drawn");
+  EXPECT_EQ(served.load(), 2);
 }
 
 }  // namespace
