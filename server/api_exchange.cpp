@@ -112,6 +112,7 @@ ExchangeResponse ApiExchange::Handle(const ExchangeRequest& request, RequestReco
         }
         break;
       case FaultKind::DropMidBody:
+      case FaultKind::DropAfterRequest:
       case FaultKind::Trickle: response.transport = fault; break;
       case FaultKind::ResultCode:
       case FaultKind::Stall: break;

@@ -1,5 +1,6 @@
 #include "server/asset_store.h"
 
+#include "server/connection_drop.h"
 #include "server/server_options.h"
 
 #include <fcntl.h>
@@ -220,6 +221,11 @@ bool AssetStore::Start(std::string* error) {
       record.fault = FaultName(kind);
     }
     if (kind == FaultKind::Stall) faults_.Stall(fault);
+    if (kind == FaultKind::DropAfterRequest) {
+      log_.Add(std::move(record));
+      DropConnectionOf(req);
+      return;
+    }
     if (kind == FaultKind::HttpStatus) {
       res.status = fault.httpStatus;
       record.httpStatus = fault.httpStatus;

@@ -100,8 +100,8 @@ class AssetStore {
   void ServeText(std::string path, std::string body);
 
   // Per request path (without the leading "/"): HttpStatus (no body),
-  // EmptyBody, Stall, DropMidBody and Trickle apply; other kinds are
-  // ignored here.
+  // EmptyBody, Stall, DropMidBody, DropAfterRequest and Trickle apply;
+  // other kinds are ignored here.
   FaultSwitches& Faults() { return faults_; }
   // The next `times` answers for the path carry the byte at `offset`
   // inverted (an offset past the end changes the last byte).

@@ -14,6 +14,7 @@ const char* FaultName(FaultKind kind) {
     case FaultKind::HttpStatus: return "http-status";
     case FaultKind::Stall: return "stall";
     case FaultKind::DropMidBody: return "drop-mid-body";
+    case FaultKind::DropAfterRequest: return "drop-after-request";
     case FaultKind::Trickle: return "trickle";
   }
   return "unknown";

@@ -27,6 +27,7 @@ enum class FaultKind {
   HttpStatus,        // the given status, with an envelope or without a body
   Stall,             // the handler waits until released, or for a duration
   DropMidBody,       // announces the whole length, sends part, then closes
+  DropAfterRequest,  // reads the request, lets it take effect, closes without a byte
   Trickle,           // the whole body, in small chunks with pauses between
 };
 
@@ -59,6 +60,7 @@ struct Fault {
   static Fault StallUntilReleased() { return Of(FaultKind::Stall); }
   static Fault StallFor(std::chrono::milliseconds duration);
   static Fault DropMidBody() { return Of(FaultKind::DropMidBody); }
+  static Fault DropAfterRequest() { return Of(FaultKind::DropAfterRequest); }
   static Fault Trickle(std::size_t chunkSize, std::chrono::milliseconds interval);
 
   Fault& ForPath(std::string endpointPath) {

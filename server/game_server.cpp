@@ -1,6 +1,7 @@
 #include "server/game_server.h"
 
 #include "server/builtin_handlers.h"
+#include "server/connection_drop.h"
 #include "server/handlers/account_link_handlers.h"
 #include "server/handlers/campaign_handlers.h"
 #include "server/handlers/card_handlers.h"
@@ -160,6 +161,11 @@ bool GameServer::Start(std::string* error) {
     Console(record, response);
     log_.Add(std::move(record));
 
+    if (response.transport && response.transport->kind == FaultKind::DropAfterRequest) {
+      // The exchange has taken effect; its answer is lost with the connection.
+      DropConnectionOf(req);
+      return;
+    }
     res.status = response.status;
     for (const auto& [name, value] : response.headers.Entries()) res.set_header(name, value);
     if (!response.transport) {

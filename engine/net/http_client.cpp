@@ -1,6 +1,10 @@
 #include "engine/net/http_client.h"
 
 #include <curl/curl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <mutex>
@@ -17,7 +21,53 @@ void Erase(std::vector<HttpRequest*>& list, HttpRequest* request) {
   list.erase(std::remove(list.begin(), list.end(), request), list.end());
 }
 
+int PortOf(const sockaddr_storage& address) {
+  if (address.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+  if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
+  return -1;
+}
+
 }  // namespace
+
+// curl opens and closes its connections' sockets through these, so that the
+// client knows them.
+struct HttpClientSockets {
+  static curl_socket_t Open(void* self, curlsocktype purpose, curl_sockaddr* address) {
+    if (purpose != CURLSOCKTYPE_IPCXN) return CURL_SOCKET_BAD;
+    const int fd = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    if (fd >= 0) static_cast<HttpClient*>(self)->sockets_.push_back(fd);
+    return fd;
+  }
+  static int Close(void* self, curl_socket_t fd) {
+    auto& sockets = static_cast<HttpClient*>(self)->sockets_;
+    sockets.erase(std::remove(sockets.begin(), sockets.end(), fd), sockets.end());
+    return ::close(fd);
+  }
+};
+
+bool HttpClient::TrackSockets(CURL* easy) {
+  return curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &HttpClientSockets::Open) == CURLE_OK &&
+         curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, static_cast<void*>(this)) == CURLE_OK &&
+         curl_easy_setopt(easy, CURLOPT_CLOSESOCKETFUNCTION, &HttpClientSockets::Close) == CURLE_OK &&
+         curl_easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, static_cast<void*>(this)) == CURLE_OK;
+}
+
+bool HttpClient::PeerHasSpoken(int localPort, int peerPort) const {
+  for (const int fd : sockets_) {
+    sockaddr_storage local{};
+    sockaddr_storage peer{};
+    socklen_t localLength = sizeof local;
+    socklen_t peerLength = sizeof peer;
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLength) != 0 ||
+        getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0 || PortOf(local) != localPort ||
+        PortOf(peer) != peerPort) {
+      continue;
+    }
+    pollfd check{fd, POLLIN, 0};
+    return ::poll(&check, 1, 0) > 0;
+  }
+  return false;
+}
 
 HttpClient::HttpClient() {
   EnsureCurlInitialised();
@@ -84,6 +134,7 @@ void HttpClient::Poll() {
       continue;
     }
     Detach(request);
+    if (request->RestartOnFreshConnection()) continue;
     request->Finish(static_cast<int>(result));
   }
 }

@@ -54,6 +54,15 @@ class HttpClient {
 
  private:
   friend class HttpRequest;
+  friend struct HttpClientSockets;
+  friend struct HttpRequestCallbacks;
+  // Whether the peer of this client's connection between the two ports has
+  // sent anything or closed: on an idle kept-alive connection that means it
+  // is going away (a TLS close alert sits in front of the close, which curl
+  // takes for a live connection).
+  bool PeerHasSpoken(int localPort, int peerPort) const;
+  // Has curl open and close the transfer's sockets through this client.
+  bool TrackSockets(CURL* easy);
   bool Attach(HttpRequest* request);
   void Detach(HttpRequest* request);
   void Forget(HttpRequest* request);
@@ -62,6 +71,7 @@ class HttpClient {
   std::string caFile_;
   std::vector<HttpRequest*> live_;
   std::vector<HttpRequest*> running_;
+  std::vector<int> sockets_;  // of the connections curl holds open for us
 };
 
 }  // namespace Velmo::Engine

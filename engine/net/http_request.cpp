@@ -23,6 +23,7 @@ constexpr double kUnknownLengthScale = 1024.0 * 1024.0;
 constexpr std::int64_t kMaxBodyReserve = 64LL * 1024 * 1024;
 
 constexpr const char* kAbortedText = "Request aborted";
+constexpr const char* kResendRefusedText = "Connection closed after the request was sent; not sent again";
 
 std::string_view TrimSpaces(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -71,6 +72,31 @@ struct HttpRequestCallbacks {
   static int Transfer(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded) {
     static_cast<HttpRequest*>(self)->bytesSent_ = static_cast<std::int64_t>(uploaded);
     return 0;
+  }
+  // Runs each time curl is about to put the request on a connection. When a
+  // kept-alive connection dies after the request went out but before any
+  // answer, curl would send it again on a fresh one; the server may well
+  // have acted on the first copy (a draw, a purchase), so the second send
+  // ends the exchange instead.
+  //
+  // A kept-alive connection whose server has already begun to close it
+  // (sent a TLS close alert, which curl's own check takes for data) would
+  // lead there for certain; nothing has been sent on it yet, so the request
+  // moves to a new connection first.
+  static int BeforeSend(void* self, char*, char*, int peerPort, int localPort) {
+    auto* request = static_cast<HttpRequest*>(self);
+    if (++request->sends_ > 1) {
+      request->resendRefused_ = true;
+      return CURL_PREREQFUNC_ABORT;
+    }
+    long connectionsMade = 0;
+    curl_easy_getinfo(request->easy_, CURLINFO_NUM_CONNECTS, &connectionsMade);
+    if (connectionsMade == 0 && !request->onFreshConnection_ && request->client_ &&
+        request->client_->PeerHasSpoken(localPort, peerPort)) {
+      request->closingConnection_ = true;
+      return CURL_PREREQFUNC_ABORT;
+    }
+    return CURL_PREREQFUNC_OK;
   }
 };
 
@@ -208,6 +234,9 @@ bool HttpRequest::ConfigureTransfer() {
   set(CURLOPT_XFERINFOFUNCTION, &HttpRequestCallbacks::Transfer);
   set(CURLOPT_XFERINFODATA, static_cast<void*>(this));
   set(CURLOPT_NOPROGRESS, 0L);
+  set(CURLOPT_PREREQFUNCTION, &HttpRequestCallbacks::BeforeSend);
+  set(CURLOPT_PREREQDATA, static_cast<void*>(this));
+  ok = ok && client_->TrackSockets(easy_);
 
   // POST, PUT and PATCH always carry a body, if only an empty one, so the
   // server sees Content-Length: 0 rather than nothing.
@@ -317,6 +346,17 @@ void HttpRequest::CloseFile() {
   fileDescriptor_ = -1;
 }
 
+bool HttpRequest::RestartOnFreshConnection() {
+  if (!closingConnection_ || !client_) return false;
+  // Stopped before a byte of the request went out: nothing was received
+  // either, so the exchange starts over as it was.
+  closingConnection_ = false;
+  onFreshConnection_ = true;
+  sends_ = 0;
+  errorBuffer_[0] = '\0';
+  return curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L) == CURLE_OK && client_->Attach(this);
+}
+
 void HttpRequest::Finish(int curlCode) {
   const auto code = static_cast<CURLcode>(curlCode);
   long status = 0;
@@ -328,6 +368,8 @@ void HttpRequest::Finish(int curlCode) {
   CloseFile();
   if (!sinkError_.empty()) {
     error_ = sinkError_;
+  } else if (resendRefused_) {
+    error_ = kResendRefusedText;
   } else if (code != CURLE_OK) {
     error_ = errorBuffer_[0] != '\0' ? std::string(errorBuffer_.data()) : curl_easy_strerror(code);
     if (error_.empty()) error_ = "Transfer failed";

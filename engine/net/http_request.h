@@ -23,6 +23,13 @@ class HttpClient;
 // Nothing here blocks and nothing calls back; the owner looks at the request
 // once per frame. Destroying a running request ends its transfer at once.
 //
+// A request goes on the wire at most once. Kept-alive connections are
+// reused, but when one closes after the request went out and before any
+// answer came, the exchange fails with a network error instead of being
+// sent again on a new connection: whether to resend is the caller's call.
+// A kept-alive connection the server is already closing is left for a new
+// one before anything is sent on it.
+//
 // Progress runs from 0 to 1 and moves whenever bytes move, so a caller can
 // cut an exchange that has gone quiet:
 // - with a request body, the upload fills the first half (bytes sent over the
@@ -115,6 +122,10 @@ class HttpRequest {
   // Called by the client with curl's verdict once the transfer has left the
   // multi handle.
   void Finish(int curlCode);
+  // Puts a request that was stopped before sending, because its kept-alive
+  // connection was closing, back on the client with a new connection; false
+  // when it was not stopped for that (or cannot go back).
+  bool RestartOnFreshConnection();
   // Called when the client goes away first.
   void Orphan();
   void FailBeforeStart(std::string reason);
@@ -152,6 +163,11 @@ class HttpRequest {
   std::string lastHeaderName_;
   std::string error_;
   std::vector<std::uint8_t> body_;
+
+  int sends_ = 0;  // times curl began to send the request
+  bool resendRefused_ = false;
+  bool closingConnection_ = false;  // stopped before sending on a closing connection
+  bool onFreshConnection_ = false;
 
   std::int64_t bytesSent_ = 0;
   std::int64_t headerBytes_ = 0;

@@ -182,10 +182,12 @@ std::shared_ptr<ErrorResponseData> WebRequestConnector::CreateErrorResponseData(
   error->headers = request_->ResponseHeaders();
   error->message = std::move(message);
   error->result = result;
-  // The body of a completed exchange with an error status is the server's
-  // envelope; what arrived before a time-out, an abort or a broken
-  // connection is a fragment, and passing it on would hide the failure.
-  if (ErrorsCarryBody() && !request_->HasNetworkError()) error->data = request_->TakeBody();
+  // A memory receiver's body goes with every error: the server's envelope
+  // of an error status, or whatever part of an answer arrived before the
+  // connection broke or the exchange was cut. The API client reads it, and
+  // a fragment then fails to decode there, so the caller hears that the
+  // server answered something rather than that nothing came.
+  if (ErrorsCarryBody()) error->data = request_->TakeBody();
   return error;
 }
 

@@ -271,6 +271,30 @@ TEST_F(DownloadQueueTest, FailuresCarryTheirResultAndStatus) {
   }
 }
 
+// A file whose kept-alive connection closes right after the request is a
+// failure for the owner to retry; the transport never fetches it again on
+// its own.
+TEST_F(DownloadQueueTest, ADroppedConnectionFailsTheDownloadUntilTheOwnerRetries) {
+  Outcome warm;
+  Register(store->UrlOf(Card(0)), warm);  // leaves a connection open for the next one
+  ASSERT_TRUE(RunUntil([&] { return warm.done(); }));
+  ASSERT_EQ(warm.finished, 1);
+
+  store->Faults().Add(Fault::DropAfterRequest().ForPath(Card(1)));
+  Outcome dropped;
+  auto request = Register(store->UrlOf(Card(1)), dropped);
+  ASSERT_TRUE(RunUntil([&] { return dropped.done(); }));
+  ASSERT_EQ(dropped.failed, 1);
+  ASSERT_TRUE(dropped.error);
+  EXPECT_EQ(dropped.error->result, HTTPResult::UnknownError);
+  EXPECT_EQ(dropped.error->statusCode, 0);
+  EXPECT_EQ(store->Log().EntriesFor(Card(1)).size(), 1u) << "asked for once";
+
+  manager().RetryDownload(request);
+  ASSERT_TRUE(RunUntil([&] { return dropped.finished == 1; }));
+  EXPECT_EQ(store->Log().EntriesFor(Card(1)).size(), 2u);
+}
+
 TEST_F(DownloadQueueTest, AnEmptyBodyIsAFailureWithoutARecord) {
   store->Faults().Add(Fault::EmptyBody().ForPath(Card(0)));
   Outcome outcome;

@@ -160,6 +160,9 @@ TEST_F(ApiExchangeTest, BrokenAnswersGiveTheClientCodes) {
                                          {Fault::MissingSignature(), 900000, true},
                                          {Fault::NonJsonBody(), 900001, false},
                                          {Fault::TruncatedBody(), 900001, false},
+                                         // Half a body, then the connection closes: the
+                                         // half that came is read, and does not decode.
+                                         {Fault::DropMidBody(), 900001, false},
                                          {Fault::EmptyBody(), 900002, false}}) {
     SCOPED_TRACE(Server::FaultName(c.fault.kind));
     Fault fault = c.fault;
@@ -178,8 +181,8 @@ TEST_F(ApiExchangeTest, BrokenAnswersGiveTheClientCodes) {
 }
 
 // Error statuses: a body is read as the server's envelope; an error status
-// whose body claims success still fails, without a merge. A broken transfer
-// is a transport failure whatever part of the body had arrived.
+// whose body claims success still fails, without a merge. A connection that
+// closes after the request, before any answer, is a transport failure.
 TEST_F(ApiExchangeTest, ErrorStatusesTakeTheErrorRoute) {
   struct Case {
     Fault fault;
@@ -190,9 +193,7 @@ TEST_F(ApiExchangeTest, ErrorStatusesTakeTheErrorRoute) {
   for (const Case& c : std::vector<Case>{{Fault::Status(500, true, 0), 0, true, 500},
                                          {Fault::Status(500, true, 200123), 200123, false, 500},
                                          {Fault::Status(503, false, 0), 0, true, 503},
-                                         // Half a body and a closed connection: a transport
-                                         // failure, not an undecodable answer.
-                                         {Fault::DropMidBody(), 0, true, 200}}) {
+                                         {Fault::DropAfterRequest(), 0, true, 0}}) {
     SCOPED_TRACE(c.status);
     Fault fault = c.fault;
     server->Faults().Add(fault.ForPath("test/echo"));
@@ -211,6 +212,29 @@ TEST_F(ApiExchangeTest, ErrorStatusesTakeTheErrorRoute) {
     }
     EXPECT_EQ(request->merges, 0);
   }
+}
+
+// The server acted on the request and its answer was lost with the kept-alive
+// connection: the request is not sent again behind the caller's back (a draw
+// would be paid twice); the caller hears the failure.
+TEST_F(ApiExchangeTest, ARequestWhoseConnectionDropsGoesOutOnce) {
+  Calls before;
+  auto first = Echo(before);  // leaves a connection open for the next one
+  ASSERT_TRUE(RunUntil([&] { return before.done(); }));
+  ASSERT_EQ(before.successes, 1);
+
+  server->Faults().Add(Fault::DropAfterRequest().ForPath("test/echo"));
+  Calls calls;
+  auto request = Echo(calls);
+  ASSERT_TRUE(RunUntil([&] { return calls.done(); }));
+  EXPECT_EQ(calls.successes, 0);
+  ASSERT_EQ(calls.errors, 1);
+  ASSERT_TRUE(calls.error->httpError);
+  EXPECT_EQ(calls.error->httpError->result, HTTP::HTTPResult::UnknownError);
+  StepFrames(5);
+  const auto log = LogFor("test/echo");
+  ASSERT_EQ(log.size(), 2u) << "the dropped request reached the server once";
+  EXPECT_EQ(log[1].fault, "drop-after-request");
 }
 
 TEST_F(ApiExchangeTest, StalledServerTimesOutAsATransportError) {

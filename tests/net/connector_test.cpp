@@ -154,6 +154,36 @@ TEST_F(ConnectorTest, StatusDecidesBetweenSuccessAndError) {
   }
 }
 
+// A broken transfer is an error, and the memory receiver's error record
+// keeps what had arrived of the body; the file receiver's keeps none.
+TEST_F(ConnectorTest, ACutAnswerIsAnErrorThatKeepsWhatArrived) {
+  for (bool toFile : {false, true}) {
+    SCOPED_TRACE(toFile ? "file" : "memory");
+    server->Faults().Add(Fault::DropMidBody().ForPath("time/get"));
+    std::shared_ptr<WebRequestConnector> connector;
+    if (toFile) {
+      connector = std::make_shared<WebRequestFileConnector>(Url(), dir / "cut.json", HTTPMethod::Post);
+    } else {
+      connector = std::make_shared<WebRequestBufferConnector>(Url(), HTTPMethod::Post);
+    }
+    Outcome outcome;
+    Send(*connector, outcome);
+    ASSERT_TRUE(RunUntil([&] { return outcome.done(); }));
+    ASSERT_TRUE(outcome.error);
+    EXPECT_EQ(outcome.callbacks, 1);
+    EXPECT_EQ(outcome.error->result, HTTPResult::UnknownError);
+    EXPECT_EQ(outcome.error->statusCode, 200);
+    const std::int64_t announced = connector->request().ExpectedBytes();
+    if (toFile) {
+      EXPECT_FALSE(outcome.error->data.has_value());
+    } else {
+      ASSERT_TRUE(outcome.error->data);
+      EXPECT_FALSE(outcome.error->data->empty());
+      EXPECT_LT(static_cast<std::int64_t>(outcome.error->data->size()), announced);
+    }
+  }
+}
+
 TEST_F(ConnectorTest, BufferedSuccessCarriesTheBody) {
   auto connector = std::make_shared<WebRequestBufferConnector>(Url(), HTTPMethod::Post);
   Outcome outcome;

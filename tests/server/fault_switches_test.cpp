@@ -221,6 +221,29 @@ TEST_F(FaultTest, ADroppedConnectionAnnouncesMoreThanItSends) {
   EXPECT_EQ(server->Log().Last().resultCode, 0);
 }
 
+TEST_F(FaultTest, ADropAfterTheRequestLetsItTakeEffectAndSendsNotAByte) {
+  GameServerOptions options = GameServerOptions::Defaults();
+  options.https = false;
+  StartServer(options);
+  server->Faults().Add(Fault::DropAfterRequest().ForPath("resource/get"));
+  const std::string request =
+      "POST /api/resource/get HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+      "X-OS-TYPE: 2\r\nX-APP-VERSION: 1.0.0\r\nX-MARKET: Google play\r\nX-ENCRYPTED: 0\r\n"
+      "X-REQUEST-ID: " +
+      std::string(64, 'a') + "\r\nContent-Length: 0\r\n\r\n";
+  EXPECT_EQ(RawExchange(server->Port(), request), "") << "the connection closed before any answer";
+  ASSERT_EQ(server->Log().Size(), 1u);
+  EXPECT_EQ(server->Log().Last().fault, "drop-after-request");
+  EXPECT_EQ(server->Log().Last().resultCode, 0) << "the request was handled";
+
+  // A registration dropped this way has made its player all the same.
+  server->Faults().Add(Fault::DropAfterRequest().ForPath("user/register"));
+  TestClient client(*server);
+  EXPECT_NE(client.Register().error, httplib::Error::Success);
+  EXPECT_EQ(server->Players().Size(), 1u);
+  EXPECT_EQ(server->Log().Size(), 2u);
+}
+
 TEST_F(FaultTest, ATrickledBodyArrivesWholeInManyPieces) {
   // A bare player record: the fixture's tables would take minutes at this pace.
   GameServerOptions options = GameServerOptions::Defaults();
