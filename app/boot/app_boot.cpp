@@ -4,6 +4,7 @@
 #include "app/download/bundle_popup_loader.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
+#include "app/shell/shell_widgets.h"
 #include "assets/settings/settings_file.h"
 #include "engine/core/console.h"
 #include "engine/ui/layout_files.h"
@@ -35,6 +36,7 @@ bool AppBoot::Start(const AppBootOptions& options) {
   AppliAPIManager::Initialize();
 
   UI::InstallUIKit();
+  RegisterShellWidgetTypes();
   // The bundle popups come from the asset store through the facade.
   UI::PopupFactory::SetLoader(std::make_shared<AppDownload::BundlePopupLoader>());
   if (!options.layoutFolder.empty()) Engine::LayoutFiles::RegisterFolder(options.layoutFolder);
