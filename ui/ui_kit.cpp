@@ -5,6 +5,7 @@
 #include "framework/scene/scene_root.h"
 #include "masterdata/message_services.h"
 #include "ui/button_base.h"
+#include "ui/card_attribute_image.h"
 #include "ui/indicator_manager.h"
 #include "ui/input_popup.h"
 #include "ui/item_indicator.h"
@@ -103,6 +104,9 @@ void RegisterUIComponentTypes() {
       .Field("_dots", &LoadingIndicator::_dots)
       .Field("_dotAnimationInterval", &LoadingIndicator::_dotAnimationInterval)
       .Field("_gauge", &LoadingIndicator::_gauge);
+  ComponentRegistry::Register<CardAttributeImage>("CardAttributeImage")
+      .Field("_attributeImage", &CardAttributeImage::_attributeImage)
+      .Field("_attributeSpriteList", &CardAttributeImage::_attributeSpriteList);
   ComponentRegistry::Register<ItemIndicator>("ItemIndicator")
       .Field("_loopSec", &ItemIndicator::_loopSec)
       .Field("_waitSec", &ItemIndicator::_waitSec)

@@ -1,8 +1,14 @@
 #include "app/shell/icon.h"
 
+#include <algorithm>
+#include <functional>
+
+#include "app/settings/appli_save_data.h"
 #include "app/shell/sprite_utils.h"
 #include "engine/ui/component_registry.h"
 #include "engine/ui/rect_transform.h"
+#include "masterdata/catalogue/card_accessors.h"
+#include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 #include "masterdata/records/reward_type.h"
@@ -24,6 +30,19 @@ void SetShown(const Engine::Handle<T>& handle, bool shown) {
   } else {
     target->gameObject()->SetActive(shown);
   }
+}
+
+void ShowAttribute(const Engine::Handle<UI::CardAttributeImage>& mark, int masterId) {
+  if (UI::CardAttributeImage* image = mark.get()) {
+    image->Initialize(Game::MasterDataAccessor::card().Find(masterId).attribute);
+  }
+}
+
+void SetText(const Engine::Handle<Engine::Text>& handle, bool shown, const std::function<std::string()>& text) {
+  Engine::Text* target = handle.get();
+  if (!target) return;
+  if (shown) target->text = text();
+  target->gameObject()->SetActive(shown);
 }
 
 std::string Replace(std::string text, std::string_view mark, std::string_view value) {
@@ -77,20 +96,41 @@ void Icon::Create(int rewardType, int masterId, int rewardCount) {
   const auto type = static_cast<RewardType>(rewardType);
   if (type == RewardType::Card) {
     SpriteUtils::SetSpriteCard(::EnumList::SpriteType::CardS, std::to_string(masterId), IconIm.get(), false, show);
-    SetShown(_attributeImage, true);
+    ShowAttribute(_attributeImage, masterId);
   } else {
     const auto kind = type == RewardType::Emblem ? ::EnumList::SpriteType::Emblem : ::EnumList::SpriteType::Item;
     SpriteUtils::SetSprite(kind, UI::IconMaker::GetImageName(type, masterId), IconIm.get(), show);
     SetShown(_attributeImage, false);
   }
   SetShown(_frameImage, type != RewardType::Card);
-  if (Engine::Text* text = count.get()) {
-    if (rewardCount != 0) {
-      text->text = MessageMasterAccessor::GetFormatMessage(MessageDefine::form_count_2, {rewardCount});
-    }
-    text->gameObject()->SetActive(rewardCount != 0);
-  }
+  SetText(count, rewardCount != 0,
+          [&] { return MessageMasterAccessor::GetFormatMessage(MessageDefine::form_count_2, {rewardCount}); });
   SetShown(level, false);
+}
+
+void Icon::Create(const Logic::ShopItem& item) {
+  if (item.type == ::EnumList::ShopItemType::Event) {
+    CreateSet(item.imageName);
+  } else if (item.rewardList.size() == 1) {
+    const auto& reward = item.rewardList.front();
+    Create(reward.type, reward.masterId, reward.number);
+  }
+}
+
+void Icon::Create(const Player::Card& card, bool isNew, bool showLevel) {
+  const ::DTO::DTOCard master = Game::MasterDataAccessor::card().Find(card.masterId);
+  const auto& switched = AppliSaveData::switchedExceedViewCardIds();
+  const bool exceeded = card.exceed > 0 && master.hasSpecial == 1 &&
+                        std::find(switched.begin(), switched.end(), card.id) == switched.end();
+  SpriteUtils::SetSpriteCard(::EnumList::SpriteType::CardS, std::to_string(card.masterId), IconIm.get(), exceeded,
+                             nullptr);
+  SetShown(_empty, false);
+  SetText(_exceedText, card.exceed != 0,
+          [&] { return MessageMasterAccessor::GetFormatMessage(MessageDefine::form_badge_limit, {card.exceed}); });
+  SetText(level, showLevel,
+          [&] { return MessageMasterAccessor::GetFormatMessage(MessageDefine::form_level, {card.Level()}); });
+  SetShown(newIcon, isNew);
+  ShowAttribute(_attributeImage, card.masterId);
 }
 
 void Icon::CreateSet(const std::string& pictureName) {

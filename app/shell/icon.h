@@ -11,7 +11,10 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "player/logic/shop_rules.h"
+#include "player/records/card.h"
 #include "ui/button_base.h"
+#include "ui/card_attribute_image.h"
 
 namespace Velmo::App {
 
@@ -30,7 +33,7 @@ class Icon : public Engine::ComponentBase<Icon> {
   Engine::Handle<Engine::Image> _newImage;
   Engine::Handle<Engine::GameObject> _empty;
   // The card attribute mark; cards show it, other rewards hide it.
-  Engine::Handle<Engine::GameObject> _attributeImage;
+  Engine::Handle<UI::CardAttributeImage> _attributeImage;
   Engine::Handle<Engine::Text> _exceedText;
   Engine::Handle<UI::ButtonBase> clickable;
 
@@ -39,6 +42,12 @@ class Icon : public Engine::ComponentBase<Icon> {
 
   // A reward: its type (`EnumList::RewardType`), master id and count.
   void Create(int rewardType, int masterId, int rewardCount);
+  // An event-shop entry shows its set picture, an entry of exactly one
+  // reward that reward; any other entry leaves the icon as it is.
+  void Create(const Logic::ShopItem& item);
+  // An owned card: the limit-break picture unless the player switched it
+  // back, the limit-break count, the level when asked, the new mark.
+  void Create(const Player::Card& card, bool isNew, bool showLevel);
   void CreateSet(const std::string& pictureName);
   void CreateVotingSelectionIcon(const std::string& pictureName, int votingCampaignId);
   void CreateDummy();

@@ -5,17 +5,27 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "app/settings/appli_save_data.h"
 #include "app/shell/gender_icon.h"
 #include "app/shell/icon.h"
 #include "app/shell/shell_widgets.h"
+#include "app/shell/sprite_utils.h"
+#include "assets/download_asset_manager.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/core/testing/frame_harness.h"
+#include "engine/io/app_folders.h"
 #include "engine/ui/layout_files.h"
 #include "engine/ui/layout_reader.h"
 #include "engine/ui/rect_transform.h"
+#include "masterdata/dto_cache.h"
+#include "masterdata/master_data_accessor.h"
+#include "masterdata/master_data_manager.h"
+#include "masterdata/message_services.h"
+#include "tests/engine/io/temp_folder.h"
 #include "ui/item_indicator.h"
 #include "ui/item_list_with_dotted_line.h"
 
@@ -31,8 +41,29 @@ class IconWidgetsTest : public ::testing::Test {
   void SetUp() override {
     RegisterShellWidgetTypes();
     Engine::LayoutFiles::RegisterFolder(Engine::LayoutFiles::SourceFolder() / "resources");
+    Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/app"));
+    const std::string package = dir.path() + "/package";
+    std::filesystem::create_directories(package + "/card");
+    std::ofstream(package + "/message.csv") << "id,messageId,message,messageKo\n"
+                                               "736,form_badge_limit,+{0},+{0}\n"
+                                               "747,form_level,Lv.{0},Lv.{0}\n"
+                                               "749,form_count_2,x{0},x{0}\n";
+    std::ofstream(package + "/card.csv")
+        << "id,rarity,seriesId,charaId,attribute,imageId,frameTypeId,skillId,hasSpecial,baseParam1,baseParam2,"
+           "baseParam3,maxParam1,maxParam2,maxParam3,extraParam\n"
+           "1001,1,1,1,2,1,1,1,1,0,0,0,0,0,0,0\n";
+    std::ofstream(package + "/card/level.csv") << "id,totalExperience\n1,0\n2,100\n";
+    Game::MasterDataManager::instance().UseFolder(package);
   }
-  void TearDown() override { Engine::Resources::Clear(); }
+  void TearDown() override {
+    Networking::DownloadAsset::DownloadAssetManager::ResetForTests();
+    Game::MasterDataAccessor::Clear();
+    Game::MasterDataManager::ResetForTests();
+    Game::DTOCache::ResetForTests();
+    MasterData::MessageServices::Reset();
+    Engine::Resources::Clear();
+    Engine::AppFolders::Reset();
+  }
 
   GameObject* FromLayout(const std::string& json) {
     auto read = Engine::LayoutReader::Read(json);
@@ -40,6 +71,28 @@ class IconWidgetsTest : public ::testing::Test {
     return read ? harness.runtime().Instantiate(*read.root, nullptr) : nullptr;
   }
 
+  // An icon with every part, the empty picture hidden and the count
+  // showing "old" until a Create says otherwise.
+  Icon* MakeIcon() {
+    GameObject* object = FromLayout(R"({"name": "Icon", "components": [{"type": "Icon", "_frameImage": "Frame",
+        "IconIm": "Im", "count": "Count", "level": "Level", "newIcon": "New", "_newImage": "New", "_empty": "Empty",
+        "_attributeImage": "Attr", "_exceedText": "Exceed"}], "children": [
+        {"name": "Frame", "components": [{"type": "Image"}]},
+        {"name": "Im", "components": [{"type": "Image"}]}, {"name": "Count", "components": [{"type": "Text", "text": "old"}]},
+        {"name": "Level", "components": [{"type": "Text"}]},
+        {"name": "New", "components": [{"type": "RectTransform"}, {"type": "Image", "spriteWidth": 40, "spriteHeight": 18}]},
+        {"name": "Empty", "active": false},
+        {"name": "Attr", "components": [{"type": "Image"}, {"type": "CardAttributeImage", "_attributeImage": "Attr",
+          "_attributeSpriteList": ["attr_berry", "attr_mint", "attr_citrus"]}]},
+        {"name": "Exceed", "components": [{"type": "Text"}]}]})");
+    return object ? object->GetComponent<Icon>() : nullptr;
+  }
+  static bool Shown(const Icon* icon, const char* part) { return icon->gameObject()->Find(part)->activeSelf(); }
+  static std::string TextOf(const Icon* icon, const char* part) {
+    return icon->gameObject()->Find(part)->GetComponent<Engine::Text>()->text;
+  }
+
+  Testing::TempFolder dir;
   Engine::Testing::FrameHarness harness;
 };
 
@@ -156,16 +209,105 @@ TEST_F(IconWidgetsTest, TheGenderSymbolFollowsTheGivenOrTheSavedGender) {
   }
 }
 
+TEST_F(IconWidgetsTest, ARewardShowsItsFrameCountAndAttributeByType) {
+  struct Case {
+    const char* what;
+    int type;
+    int masterId;
+    int count;
+    bool frame;
+    bool attribute;
+    const char* countText;  // null: hidden
+  };
+  const Case cases[] = {
+      {"a card", 2, 1001, 0, false, true, nullptr},
+      {"an item", 4, 301, 5, true, false, "x5"},
+      {"an emblem", 14, 77, 1, true, false, "x1"},
+      {"a story", 10, 55, 0, true, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Icon* icon = MakeIcon();
+    ASSERT_NE(icon, nullptr);
+    icon->Create(c.type, c.masterId, c.count);
+    EXPECT_FALSE(Shown(icon, "Im")) << "hidden until its picture has loaded";
+    EXPECT_EQ(Shown(icon, "Frame"), c.frame);
+    EXPECT_EQ(Shown(icon, "Attr"), c.attribute);
+    if (c.attribute) {
+      EXPECT_EQ(icon->gameObject()->Find("Attr")->GetComponent<Image>()->sprite, "attr_mint");
+    }
+    EXPECT_EQ(Shown(icon, "Count"), c.countText != nullptr);
+    if (c.countText) {
+      EXPECT_EQ(TextOf(icon, "Count"), c.countText);
+    }
+    EXPECT_FALSE(Shown(icon, "Level"));
+    // No asset catalog here: the load fails and the picture stays hidden.
+    harness.Step(3);
+    EXPECT_FALSE(Shown(icon, "Im"));
+  }
+}
+
+TEST_F(IconWidgetsTest, AShopEntryShowsItsSetOrItsOnlyRewardAndOtherwiseNothingChanges) {
+  Logic::ShopItem two;
+  two.type = ::EnumList::ShopItemType::Normal;
+  two.rewardList = {{4, 301, 2}, {4, 302, 3}};
+  Icon* icon = MakeIcon();
+  icon->Create(two);
+  EXPECT_TRUE(Shown(icon, "Im"));
+  EXPECT_EQ(TextOf(icon, "Count"), "old");
+
+  Logic::ShopItem one = two;
+  one.rewardList.resize(1);
+  icon->Create(one);
+  EXPECT_EQ(TextOf(icon, "Count"), "x2");
+
+  Logic::ShopItem set;
+  set.type = ::EnumList::ShopItemType::Event;
+  set.imageName = "set_01";
+  set.rewardList = one.rewardList;
+  Icon* setIcon = MakeIcon();
+  setIcon->gameObject()->Find("Frame")->SetActive(false);
+  setIcon->Create(set);
+  EXPECT_TRUE(Shown(setIcon, "Frame"));
+  EXPECT_FALSE(Shown(setIcon, "Count"));
+  EXPECT_FALSE(Shown(setIcon, "Level"));
+}
+
+TEST_F(IconWidgetsTest, AnOwnedCardShowsLimitBreaksLevelNewMarkAndAttribute) {
+  struct Case {
+    int exceed;
+    bool isNew;
+    bool showLevel;
+  };
+  for (const Case& c : {Case{0, false, false}, Case{2, true, true}}) {
+    SCOPED_TRACE(c.exceed);
+    Icon* icon = MakeIcon();
+    icon->gameObject()->Find("Empty")->SetActive(true);
+    Player::Card card;
+    card.id = 9;
+    card.masterId = 1001;
+    card.exceed = c.exceed;
+    card.experience = 150;
+    icon->Create(card, c.isNew, c.showLevel);
+    EXPECT_FALSE(Shown(icon, "Empty"));
+    EXPECT_TRUE(Shown(icon, "Im")) << "an owned card keeps the picture it showed";
+    EXPECT_EQ(Shown(icon, "Exceed"), c.exceed != 0);
+    if (c.exceed != 0) {
+      EXPECT_EQ(TextOf(icon, "Exceed"), "+2");
+    }
+    EXPECT_EQ(Shown(icon, "Level"), c.showLevel);
+    if (c.showLevel) {
+      EXPECT_EQ(TextOf(icon, "Level"), "Lv.2");
+    }
+    EXPECT_EQ(Shown(icon, "New"), c.isNew);
+    EXPECT_TRUE(Shown(icon, "Attr"));
+  }
+}
+
 TEST_F(IconWidgetsTest, AnEmptySlotShowsOnlyTheEmptyPicture) {
-  GameObject* object = FromLayout(R"({"name": "Icon", "components": [{"type": "Icon", "IconIm": "Im",
-      "count": "Count", "level": "Level", "newIcon": "New", "_newImage": "New", "_empty": "Empty",
-      "_attributeImage": "Attr", "_exceedText": "Exceed"}], "children": [
-      {"name": "Im", "components": [{"type": "Image"}]}, {"name": "Count", "components": [{"type": "Text"}]},
-      {"name": "Level", "components": [{"type": "Text"}]},
-      {"name": "New", "components": [{"type": "RectTransform"}, {"type": "Image", "spriteWidth": 40, "spriteHeight": 18}]},
-      {"name": "Empty", "active": false}, {"name": "Attr"}, {"name": "Exceed", "components": [{"type": "Text"}]}]})");
-  ASSERT_NE(object, nullptr);
-  auto* icon = object->GetComponent<Icon>();
+  Icon* icon = MakeIcon();
+  ASSERT_NE(icon, nullptr);
+  GameObject* object = icon->gameObject();
   icon->CreateDummy();
   EXPECT_TRUE(icon->_empty->activeSelf());
   for (const char* hidden : {"Count", "Level", "New", "Attr", "Exceed"}) {
