@@ -158,7 +158,7 @@ void LoadSprite(const std::string& bundlePath, SpriteType type, const std::strin
   const Handle<GameObject> indicator = CreateIndicator(type, *image);
   DownloadAssetManager::instance().LoadFromCacheOrDownload(
       bundlePath,
-      [ticket, indicator, callback](const LoadBundleData& data) {
+      [ticket, indicator, callback = std::move(callback)](const LoadBundleData& data) {
         RemoveIndicator(indicator);
         if (!End(ticket)) return;
         Image* target = ticket.image.get();
@@ -197,7 +197,7 @@ void SetSprite(const std::string& bundlePath, Image* image, Callback callback) {
   const Ticket ticket = Begin(image);
   DownloadAssetManager::instance().LoadFromCacheOrDownload(
       Lower(bundlePath),
-      [ticket, callback](const LoadBundleData& data) {
+      [ticket, callback = std::move(callback)](const LoadBundleData& data) {
         if (!End(ticket)) return;
         Image* target = ticket.image.get();
         if (target) {
@@ -224,7 +224,7 @@ void SetMemberSprite(int charaId, const std::string& name, Image* image, Callbac
   image->SetAlpha(0);
   DownloadAssetManager::instance().LoadFromCacheOrDownload(
       PathUtils::GetMemberStoryImageFilePath(charaId, name),
-      [ticket, callback](const LoadBundleData& data) {
+      [ticket, callback = std::move(callback)](const LoadBundleData& data) {
         std::optional<float> alpha;
         if (!End(ticket, &alpha)) return;
         if (Image* target = ticket.image.get()) {
