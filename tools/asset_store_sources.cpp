@@ -15,7 +15,7 @@ namespace {
 
 struct SourceAsset {
   std::string name;
-  std::string type = "text";  // "text", "bytes" or "serialized"
+  std::string type = "text";  // "text", "bytes", "serialized" or "sprite" (a PNG file)
   std::string file;
   std::string typeName;
 };
@@ -70,8 +70,33 @@ bool AssetTypeOf(std::string_view text, Engine::AssetType& out) {
     out = Engine::AssetType::Bytes;
   else if (text == "serialized")
     out = Engine::AssetType::Serialized;
+  else if (text == "sprite")
+    out = Engine::AssetType::Sprite;
   else
     return false;
+  return true;
+}
+
+// A sprite's payload from a PNG file: the pixel size from its header.
+bool SpriteFromPng(const std::string& file, std::vector<std::uint8_t>& bytes, std::string& error) {
+  static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
+  const auto BigEndian = [&bytes](std::size_t at) {
+    return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
+           (std::uint32_t{bytes[at + 2]} << 8) | std::uint32_t{bytes[at + 3]};
+  };
+  // Signature, then the first chunk: length, "IHDR", width, height.
+  if (bytes.size() < 24 || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin()) ||
+      std::string_view(reinterpret_cast<const char*>(bytes.data()) + 12, 4) != "IHDR") {
+    error = file + ": not a PNG picture";
+    return false;
+  }
+  std::vector<std::uint8_t> payload = Engine::SpriteAsset::Encode(BigEndian(16), BigEndian(20), bytes);
+  const std::string why = Engine::SpriteAsset::Check(payload);
+  if (!why.empty()) {
+    error = file + ": " + why;
+    return false;
+  }
+  bytes = std::move(payload);
   return true;
 }
 
@@ -138,6 +163,9 @@ bool ReadAssetStoreSources(const std::string& sourcesFolder, AssetStoreFixture& 
           return false;
         }
         if (!ReadBytes(sourcesFolder + "/" + sourceAsset.file, asset.bytes, error)) return false;
+        if (asset.type == Engine::AssetType::Sprite && !SpriteFromPng(sourceAsset.file, asset.bytes, error)) {
+          return false;
+        }
         bundle.assets.push_back(std::move(asset));
       }
       group.bundles.push_back(std::move(bundle));

@@ -1,6 +1,7 @@
 #include "tools/layout_pack.h"
 
 #include "app/download/download_controller.h"
+#include "app/shell/shell_widgets.h"
 #include "engine/ui/layout_files.h"
 #include "ui/ui_kit.h"
 
@@ -8,6 +9,7 @@ namespace Velmo::Tools {
 
 void LayoutPack::RegisterLayoutTypes() {
   UI::RegisterUIComponentTypes();
+  App::RegisterShellWidgetTypes();
   AppDownload::DownloadController::RegisterLayoutType();
 }
 

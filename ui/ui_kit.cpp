@@ -6,8 +6,11 @@
 #include "masterdata/message_services.h"
 #include "ui/animation_types.h"
 #include "ui/button_base.h"
+#include "ui/card_attribute_image.h"
 #include "ui/indicator_manager.h"
 #include "ui/input_popup.h"
+#include "ui/item_indicator.h"
+#include "ui/item_list_with_dotted_line.h"
 #include "ui/message_popup.h"
 #include "ui/popup_button_root.h"
 #include "ui/popup_head_tab.h"
@@ -103,6 +106,20 @@ void RegisterUIComponentTypes() {
       .Field("_dots", &LoadingIndicator::_dots)
       .Field("_dotAnimationInterval", &LoadingIndicator::_dotAnimationInterval)
       .Field("_gauge", &LoadingIndicator::_gauge);
+  ComponentRegistry::Register<CardAttributeImage>("CardAttributeImage")
+      .Field("_attributeImage", &CardAttributeImage::_attributeImage)
+      .Field("_attributeSpriteList", &CardAttributeImage::_attributeSpriteList);
+  ComponentRegistry::Register<ItemIndicator>("ItemIndicator")
+      .Field("_loopSec", &ItemIndicator::_loopSec)
+      .Field("_waitSec", &ItemIndicator::_waitSec)
+      .Field("_dotList", &ItemIndicator::_dotList)
+      .Field("_radiusRatio", &ItemIndicator::_radiusRatio)
+      .Field("_dotSizeRatio", &ItemIndicator::_dotSizeRatio);
+  ComponentRegistry::Register<ReceiveRewardsResultListItem>("ReceiveRewardsResultListItem")
+      .Field("_dottedLine", &ReceiveRewardsResultListItem::_dottedLine);
+  ComponentRegistry::Register<ItemListWithDottedLine>("ItemListWithDottedLine")
+      .Field("_scroller", &ItemListWithDottedLine::_scroller)
+      .Field("_items", &ItemListWithDottedLine::_items);
   ComponentRegistry::Register<Indicator>("Indicator")
       .Field("_connecting", &Indicator::_connecting)
       .Field("_loading", &Indicator::_loading);

@@ -10,6 +10,7 @@
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
 #include "app/settings/work_play_keeper.h"
+#include "app/shell/shell_widgets.h"
 #include "assets/download/download_manager.h"
 #include "assets/masterdata_package_loader.h"
 #include "assets/settings/settings_file.h"
@@ -96,6 +97,7 @@ bool AppBoot::Start(const AppBootOptions& options) {
   AppliAPIManager::Initialize();
 
   UI::InstallUIKit();
+  RegisterShellWidgetTypes();
   // The bundle popups come from the asset store through the facade.
   UI::PopupFactory::SetLoader(std::make_shared<AppDownload::BundlePopupLoader>());
   if (!options.layoutFolder.empty()) Engine::LayoutFiles::RegisterFolder(options.layoutFolder);

@@ -85,12 +85,15 @@ IoStatus AssetBundle::ReadIndex(AssetBundle& bundle) {
     if (offset < payloadStart || offset > file.size() || size > file.size() - offset) {
       return Corrupt("asset '" + std::string(name) + "' lies outside the file");
     }
+    const auto payload = file.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(size));
+    if (static_cast<AssetType>(type) == AssetType::Sprite) {
+      const std::string why = SpriteAsset::Check(payload);
+      if (!why.empty()) return Corrupt("sprite '" + std::string(name) + "': " + why);
+    }
     if (!bundle.byName_.emplace(name, bundle.entries_.size()).second) {
       return Corrupt("asset '" + std::string(name) + "' appears twice");
     }
-    bundle.entries_.push_back({std::string(name), static_cast<AssetType>(type),
-                               file.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(size)),
-                               nullptr});
+    bundle.entries_.push_back({std::string(name), static_cast<AssetType>(type), payload, nullptr});
   }
   if (reader.remaining() != 0) return Corrupt("index holds more than its entries");
   // The map was keyed by views into the file; key it by the entries' own
@@ -115,6 +118,7 @@ std::shared_ptr<BundleAsset> AssetBundle::Materialize(Entry& entry) {
     case AssetType::Text: entry.loaded = std::make_shared<TextAsset>(entry.name, buffer_, entry.payload); break;
     case AssetType::Bytes: entry.loaded = std::make_shared<BytesAsset>(entry.name, buffer_, entry.payload); break;
     case AssetType::Serialized: entry.loaded = SerializedAsset::Create(entry.name, buffer_, entry.payload); break;
+    case AssetType::Sprite: entry.loaded = SpriteAsset::Create(entry.name, buffer_, entry.payload); break;
     case AssetType::Manifest: {
       auto manifest = AssetBundleManifest::Create(entry.name, buffer_, entry.payload);
       if (manifest) entry.loaded = *manifest;

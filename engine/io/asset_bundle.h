@@ -39,6 +39,10 @@ struct AssetTypeOf<SerializedAsset> {
   static constexpr AssetType value = AssetType::Serialized;
 };
 template <>
+struct AssetTypeOf<SpriteAsset> {
+  static constexpr AssetType value = AssetType::Sprite;
+};
+template <>
 struct AssetTypeOf<AssetBundleManifest> {
   static constexpr AssetType value = AssetType::Manifest;
 };
@@ -48,7 +52,8 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
  public:
   // Checks the header, the index checksum and every entry's bounds; bytes
   // that are not a whole bundle file fail with CorruptArchive and a text
-  // that says what is wrong. Two assets of one name are an error too.
+  // that says what is wrong. Two assets of one name are an error too, and
+  // so is a sprite whose size fields do not read.
   static IoResult<std::shared_ptr<AssetBundle>> LoadFromMemory(std::vector<std::uint8_t> bytes);
   // Copies the bytes once; for callers that do not own a buffer.
   static IoResult<std::shared_ptr<AssetBundle>> LoadFromMemory(std::span<const std::uint8_t> bytes);

@@ -14,7 +14,8 @@
 //     u8 asset type, u8 reserved, u16 name length,
 //     u64 payload offset (from the start of the file), u64 payload size,
 //     name bytes (UTF-8)
-//   payloads, anywhere after the index, within the file
+//   payloads, anywhere after the index, within the file; a sprite's payload
+//     is u32 width, u32 height (1 to 16384 each), then the encoded picture
 #pragma once
 
 #include <cstddef>

@@ -22,6 +22,11 @@ void AssetBundleWriter::AddSerialized(std::string name, std::string_view typeNam
   Add(std::move(name), AssetType::Serialized, SerializedAsset::Encode(typeName, json));
 }
 
+void AssetBundleWriter::AddSprite(std::string name, std::uint32_t width, std::uint32_t height,
+                                  std::span<const std::uint8_t> picture) {
+  Add(std::move(name), AssetType::Sprite, SpriteAsset::Encode(width, height, picture));
+}
+
 IoStatus AssetBundleWriter::AddManifest(std::string name, const ManifestData& manifest) {
   IoResult<std::vector<std::uint8_t>> payload = manifest.Encode();
   if (!payload) return payload.status();
@@ -36,6 +41,9 @@ IoResult<std::vector<std::uint8_t>> AssetBundleWriter::Build() const {
   for (const Item& item : items_) {
     if (item.name.empty() || item.name.size() > 0xFFFF || !names.insert(item.name).second) {
       return IoFailure{IoError::InvalidArgument, "empty, overlong or repeated asset name: " + item.name};
+    }
+    if (item.type == AssetType::Sprite && !SpriteAsset::Check(item.payload).empty()) {
+      return IoFailure{IoError::InvalidArgument, "sprite " + item.name + ": " + SpriteAsset::Check(item.payload)};
     }
     indexSize += kIndexEntryFixedSize + item.name.size();
   }

@@ -20,10 +20,13 @@ class AssetBundleWriter {
   void AddText(std::string name, std::string_view text);
   void AddBytes(std::string name, std::span<const std::uint8_t> bytes);
   void AddSerialized(std::string name, std::string_view typeName, std::string_view json);
+  // A picture named `name` (the sprite's name) of that pixel size.
+  void AddSprite(std::string name, std::uint32_t width, std::uint32_t height, std::span<const std::uint8_t> picture);
   // Fails on empty or repeated names in the manifest.
   IoStatus AddManifest(std::string name, const ManifestData& manifest);
 
-  // Empty or repeated names and names over 65535 bytes are an error.
+  // Empty or repeated names, names over 65535 bytes and sprites whose size
+  // the reader would refuse are an error.
   IoResult<std::vector<std::uint8_t>> Build() const;
 
  private:

@@ -19,6 +19,7 @@ enum class AssetType : std::uint8_t {
   Bytes = 2,       // raw bytes handed over unchanged
   Manifest = 3,    // the group manifest "assetbundlemanifest"
   Serialized = 4,  // a record as JSON, with its type name (the catalog list)
+  Sprite = 6,      // a picture: its pixel size and its encoded bytes (PNG)
 };
 
 std::string_view AssetTypeName(AssetType type);
@@ -90,6 +91,39 @@ class SerializedAsset final : public BundleAsset {
       : BundleAsset(std::move(name), AssetType::Serialized, std::move(buffer), payload) {}
   std::string_view typeName_;
   std::string_view json_;
+};
+
+// Payload: u32 pixel width, u32 pixel height (each 1 to kMaxSide), then the
+// encoded picture (PNG as the tools write it; nothing here decodes it). The
+// asset's name is the sprite's name.
+class SpriteAsset final : public BundleAsset {
+ public:
+  static constexpr std::uint32_t kMaxSide = 16384;
+  static constexpr std::size_t kHeaderSize = 8;
+
+  // Fails (nullptr) when the payload is shorter than its size fields or a
+  // side is 0 or larger than kMaxSide.
+  static std::shared_ptr<SpriteAsset> Create(std::string name, BundleBuffer buffer,
+                                             std::span<const std::uint8_t> payload);
+  // Why a payload is not a sprite; empty when it is one.
+  static std::string Check(std::span<const std::uint8_t> payload);
+
+  int width() const { return isUnloaded() ? 0 : width_; }
+  int height() const { return isUnloaded() ? 0 : height_; }
+  // The encoded picture, after the size fields.
+  std::span<const std::uint8_t> picture() const {
+    auto b = bytes();
+    return b.size() < kHeaderSize ? b.subspan(0, 0) : b.subspan(kHeaderSize);
+  }
+
+  static std::vector<std::uint8_t> Encode(std::uint32_t width, std::uint32_t height,
+                                          std::span<const std::uint8_t> picture);
+
+ private:
+  SpriteAsset(std::string name, BundleBuffer buffer, std::span<const std::uint8_t> payload)
+      : BundleAsset(std::move(name), AssetType::Sprite, std::move(buffer), payload) {}
+  int width_ = 0;
+  int height_ = 0;
 };
 
 }  // namespace Velmo::Engine

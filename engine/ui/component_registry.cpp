@@ -142,7 +142,10 @@ void RegisterEngineWidgetTypes() {
       .Field("interactable", &CanvasGroup::interactable)
       .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
       .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
-  RegisterGraphic<Image>("Image").Field("sprite", &Image::sprite);
+  RegisterGraphic<Image>("Image")
+      .Field("sprite", &Image::sprite)
+      .Field("spriteWidth", &Image::spriteWidth)
+      .Field("spriteHeight", &Image::spriteHeight);
   RegisterGraphic<Text>("Text")
       .Field("text", &Text::text)
       .Field("fontSize", &Text::fontSize)

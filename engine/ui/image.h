@@ -37,6 +37,10 @@ class Graphic : public Component {
 class Image : public ComponentBase<Image, Graphic> {
  public:
   std::string sprite;  // the sprite's name; empty shows a plain rectangle
+  // The pixel size of the sprite's texture (0 when unknown): set with the
+  // sprite by whoever loads it, or in the layout for a built-in picture.
+  int spriteWidth = 0;
+  int spriteHeight = 0;
 };
 
 // The part of a texture a raw image shows, in texture units (a repeating

@@ -232,5 +232,27 @@ TEST(AssetStoreSourcesTest, ASourcesFolderBecomesAStoreTree) {
   EXPECT_FALSE(Tools::ReadAssetStoreSources(dir / "src", fixture, error));
 }
 
+// A sprite source is a PNG file; its pixel size comes from the picture's
+// header, and a file that is not a PNG is refused with its name.
+TEST(AssetStoreSourcesTest, ASpriteSourceTakesItsSizeFromThePicture) {
+  Testing::TempFolder dir;
+  std::filesystem::create_directories(dir / "src");
+  const std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x40\0\0\0\x20\x08\x06\0\0\0", 33);
+  Testing::WriteText(dir / "src/301.png", png);
+  Testing::WriteText(dir / "src/store.json", R"({"groups": [{"name": "initial", "bundles": [
+      {"name": "initial/textures/page/zemra/item/universal/301",
+       "assets": [{"name": "301", "type": "sprite", "file": "301.png"}]}]}]})");
+  Tools::AssetStoreFixture fixture;
+  std::string error;
+  ASSERT_TRUE(Tools::ReadAssetStoreSources(dir / "src", fixture, error)) << error;
+  const Tools::FixtureAsset& asset = fixture.groups[0].bundles[0].assets[0];
+  EXPECT_EQ(asset.type, Engine::AssetType::Sprite);
+  EXPECT_EQ(asset.bytes, Engine::SpriteAsset::Encode(64, 32, std::vector<uint8_t>(png.begin(), png.end())));
+
+  Testing::WriteText(dir / "src/301.png", "not a picture at all, surely");
+  EXPECT_FALSE(Tools::ReadAssetStoreSources(dir / "src", fixture, error));
+  EXPECT_NE(error.find("301.png: not a PNG picture"), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace Velmo::AssetsTests

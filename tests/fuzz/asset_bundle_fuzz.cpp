@@ -27,7 +27,8 @@ using Velmo::Engine::AssetBundleWriter;
 using Velmo::Engine::AssetType;
 using Velmo::Engine::ManifestData;
 
-constexpr std::array kTypes = {AssetType::Text, AssetType::Bytes, AssetType::Manifest, AssetType::Serialized};
+constexpr std::array kTypes = {AssetType::Text, AssetType::Bytes, AssetType::Manifest, AssetType::Serialized,
+                               AssetType::Sprite};
 
 struct Loaded {
   std::string name;

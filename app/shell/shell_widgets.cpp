@@ -1,0 +1,18 @@
+#include "app/shell/shell_widgets.h"
+
+#include "app/shell/gender_icon.h"
+#include "app/shell/icon.h"
+#include "ui/ui_kit.h"
+
+namespace Velmo::App {
+
+void RegisterShellWidgetTypes() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  UI::RegisterUIComponentTypes();
+  Icon::RegisterLayoutType();
+  GenderIcon::RegisterLayoutType();
+}
+
+}  // namespace Velmo::App
