@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "assets/cache/cache_sync.h"
 #include "engine/core/console.h"
 
 namespace Velmo::Networking::DownloadAsset {
@@ -81,7 +82,9 @@ std::vector<std::string> DownloadAssetVersionManager::CreateNotExistFileListInSt
 void DownloadAssetVersionManager::UpdateBundleVersion(const DTODownloadAsset& info) {
   if (!versions().IsNeedUpdate(info.identify(), info.hash, 0)) return;
   versions().Update(info.identify(), info.hash, 0);
-  // The stored record shares the working table.
+  // The stored record shares the working table. Written now, so a killed
+  // run keeps the entry; flushed to the disk with the bundle's file.
+  const CacheSync::Scope gathered;
   _localSave->Save();
 }
 

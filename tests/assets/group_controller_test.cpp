@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "assets/cache/cache_sync.h"
 #include "assets/cache/catalog_list_reader.h"
 #include "assets/cache/download_asset_file_util.h"
 #include "assets/controller/asset_bundle_controller.h"
@@ -23,6 +24,7 @@ namespace Velmo::AssetsTests {
 namespace {
 
 using Networking::DownloadAsset::AssetBundleController;
+using Networking::DownloadAsset::CacheSync;
 using Networking::DownloadAsset::DownloadAssetFileUtil;
 using Networking::DownloadAsset::DownloadBundleInfo;
 using Networking::DownloadAsset::DownloadEventHandler;
@@ -192,6 +194,35 @@ TEST_F(GroupControllerTest, EveryFinishedBundleOfABatchCutShortIsOnRecord) {
   ASSERT_EQ(Prepare(*next), ErrorType::None);
   EXPECT_EQ(next->CreateNeededDownloadAssetInfo()->files, cut) << "finished bundles were not on record";
   store->Faults().ReleaseStalls();
+}
+
+TEST_F(GroupControllerTest, ABatchEndsWithEverythingItWroteOnTheDisk) {
+  auto group = MakeGroup();
+  ASSERT_EQ(Prepare(*group), ErrorType::None);
+  const std::size_t needed = group->CreateNeededDownloadAssetInfo()->files.size();
+  ASSERT_GT(needed, 2u);
+  Outcome outcome;
+  std::size_t gatheredAtEnd = 1;
+  std::size_t mostGathered = 0;
+  group->DownloadInitialBundle(
+      DownloadEventHandler(
+          [&](const DownloadBundleInfo&) {
+            ++outcome.finished;
+            mostGathered = std::max(mostGathered, CacheSync::instance().pendingFiles());
+          },
+          [&](ErrorType type, const std::string& name) { outcome.errors.emplace_back(type, name); }),
+      [&] {
+        gatheredAtEnd = CacheSync::instance().pendingFiles();
+        ++outcome.completed;
+      });
+  ASSERT_TRUE(RunUntil([&] { return outcome.done(); }));
+  ASSERT_TRUE(outcome.errors.empty());
+  EXPECT_EQ(outcome.finished, static_cast<int>(needed));
+  // The bundles' files and entries waited for one flush together, and it
+  // was done before the batch's end was heard.
+  EXPECT_GT(mostGathered, 0u) << "every finished bundle waited for the disk on its own";
+  EXPECT_EQ(gatheredAtEnd, 0u) << "the batch reported its end before its files were synced";
+  EXPECT_FALSE(CacheSync::instance().pending());
 }
 
 TEST_F(GroupControllerTest, ACorruptedByteGivesValidateFailedAndNothingCached) {
