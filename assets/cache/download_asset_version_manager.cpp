@@ -44,6 +44,8 @@ void DownloadAssetVersionManager::ExecuteSave(const std::string& version, const 
   DownloadAssetSaveData& stored = _localSave->data();
   stored.csvFileName = fileName;
   stored.resourceVersion = version;
+  // A save lost to a power loss before the flush only costs fetches again.
+  const CacheSync::Scope gathered;
   _localSave->Save();
 }
 
@@ -109,6 +111,7 @@ void DownloadAssetVersionManager::UpdateNeedDownloadFlag(const IBundleCatalogRea
     // A superseded file of this bundle does not stay on the device.
     if (!oldHash.empty() && oldHash != row->hash) DownloadAssetFileUtil::DeleteCache(oldHash);
   }
+  const CacheSync::Scope gathered;
   _localSave->Save();
 }
 
