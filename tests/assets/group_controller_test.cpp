@@ -19,6 +19,7 @@
 #include "engine/io/free_space.h"
 #include "server/fault_switches.h"
 #include "tests/assets/assets_fixture.h"
+#include "tests/engine/io/temp_folder.h"
 
 namespace Velmo::AssetsTests {
 namespace {
@@ -223,6 +224,27 @@ TEST_F(GroupControllerTest, ABatchEndsWithEverythingItWroteOnTheDisk) {
   EXPECT_GT(mostGathered, 0u) << "every finished bundle waited for the disk on its own";
   EXPECT_EQ(gatheredAtEnd, 0u) << "the batch reported its end before its files were synced";
   EXPECT_FALSE(CacheSync::instance().pending());
+}
+
+TEST_F(GroupControllerTest, ACachedFileCutShortDoesNotLoad) {
+  auto group = MakeGroup();
+  ASSERT_EQ(Prepare(*group), ErrorType::None);
+  ASSERT_TRUE(Download(*group, {"raw/movie/opening", "initial/page/common"}).errors.empty());
+  // What a power loss before the cache's flush can leave: the name in the
+  // cache, the contents short or none. Raw files have no format to fail.
+  for (const char* name : {"raw/movie/opening", "initial/page/common"}) {
+    for (const std::size_t kept : {std::size_t{0}, std::size_t{100}}) {
+      SCOPED_TRACE(std::string(name) + " cut to " + std::to_string(kept));
+      const std::string path = DownloadAssetFileUtil::PrependDownloadAssetCachePath(group->FindAssetInfo(name)->hash);
+      const std::string whole = Testing::ReadText(path);
+      ASSERT_GT(whole.size(), kept);
+      ASSERT_TRUE(Engine::FileSystem::WriteAtomic(path, Testing::Bytes(whole.substr(0, kept))));
+      ErrorType error = ErrorType::None;
+      EXPECT_FALSE(group->FindOrLoadBundle(name, error));
+      EXPECT_EQ(error, ErrorType::LoadFailedBundle);
+      ASSERT_TRUE(Engine::FileSystem::WriteAtomic(path, Testing::Bytes(whole)));
+    }
+  }
 }
 
 TEST_F(GroupControllerTest, ACorruptedByteGivesValidateFailedAndNothingCached) {
