@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "assets/cache/cache_sync.h"
 #include "engine/core/console.h"
 
 namespace Velmo::Networking::DownloadAsset {
@@ -43,6 +44,8 @@ void DownloadAssetVersionManager::ExecuteSave(const std::string& version, const 
   DownloadAssetSaveData& stored = _localSave->data();
   stored.csvFileName = fileName;
   stored.resourceVersion = version;
+  // A save lost to a power loss before the flush only costs fetches again.
+  const CacheSync::Scope gathered;
   _localSave->Save();
 }
 
@@ -81,7 +84,9 @@ std::vector<std::string> DownloadAssetVersionManager::CreateNotExistFileListInSt
 void DownloadAssetVersionManager::UpdateBundleVersion(const DTODownloadAsset& info) {
   if (!versions().IsNeedUpdate(info.identify(), info.hash, 0)) return;
   versions().Update(info.identify(), info.hash, 0);
-  // The stored record shares the working table.
+  // The stored record shares the working table. Written now, so a killed
+  // run keeps the entry; flushed to the disk with the bundle's file.
+  const CacheSync::Scope gathered;
   _localSave->Save();
 }
 
@@ -106,6 +111,7 @@ void DownloadAssetVersionManager::UpdateNeedDownloadFlag(const IBundleCatalogRea
     // A superseded file of this bundle does not stay on the device.
     if (!oldHash.empty() && oldHash != row->hash) DownloadAssetFileUtil::DeleteCache(oldHash);
   }
+  const CacheSync::Scope gathered;
   _localSave->Save();
 }
 

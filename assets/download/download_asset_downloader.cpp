@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/cache/cache_sync.h"
 #include "assets/cache/download_asset_file_util.h"
 #include "assets/download/bundle_validation.h"
 #include "assets/download/download_manager.h"
@@ -47,7 +48,10 @@ void DownloadAssetDownloader::DownloadAssets(const std::vector<const DTODownload
     DownloadEventHandler rowHandler(
         [batch](const DownloadBundleInfo& info) {
           batch->handler.InvokeFinishEvent(info);
-          if (++batch->finished == batch->total && batch->completion) batch->completion();
+          if (++batch->finished != batch->total) return;
+          // Everything the batch wrote is on the disk before its end is heard.
+          CacheSync::instance().Flush();
+          if (batch->completion) batch->completion();
         },
         [batch](ErrorType type, const std::string& name) { batch->handler.InvokeErrorFinishEvent(type, name); },
         [batch](const DownloadBundleInfo& info) { batch->handler.InvokeDependencyEvent(info); });

@@ -1,5 +1,6 @@
 #include "assets/download/downloader.h"
 
+#include "assets/cache/cache_sync.h"
 #include "engine/io/file_system.h"
 #include "framework/storage/local_file.h"
 #include "net/http/streaming_assets_connector.h"
@@ -91,7 +92,12 @@ void WebRequestBundleDownloader::OnConnectorFinished(std::shared_ptr<HTTP::Respo
     return;
   }
   Storage::LocalFile::CreateParentDirectory(bundle->savePath);
-  Engine::IoStatus moved = Engine::FileSystem::Rename(bundle->temporaryPath, bundle->savePath);
+  Engine::IoStatus moved = Engine::IoStatus::Ok();
+  {
+    // The file and its cache entry reach the disk with the gathered flushes.
+    const DownloadAsset::CacheSync::Scope gathered;
+    moved = Engine::FileSystem::Rename(bundle->temporaryPath, bundle->savePath);
+  }
   if (!moved) {
     Storage::LocalFile::Delete(bundle->temporaryPath);
     auto record = std::make_shared<HTTP::ErrorResponseData>();

@@ -47,7 +47,7 @@ AssetBundleLoader::Container AssetBundleLoader::LoadAssetBundle(const DTODownloa
 namespace {
 
 // The cached file of the row, read once: 301 when it is not there, 302 when
-// it does not read.
+// it does not read or its size is not the row's.
 std::optional<std::vector<std::uint8_t>> ReadCachedFile(const DTODownloadAsset& row, ErrorType& error) {
   error = ErrorType::None;
   if (!DownloadAssetFileUtil::ExistsInCache(row.hash)) {
@@ -55,7 +55,9 @@ std::optional<std::vector<std::uint8_t>> ReadCachedFile(const DTODownloadAsset& 
     return std::nullopt;
   }
   auto read = DownloadAssetFileUtil::LoadByteInCache(row.hash);
-  if (!read) {
+  // A file cut short (a power loss before the cache's flush reached it)
+  // reads as broken, so the load error's cache removal fetches it again.
+  if (!read || (row.size > 0 && read.value.size() != static_cast<std::uint64_t>(row.size))) {
     error = ErrorType::LoadFailedBundle;
     return std::nullopt;
   }

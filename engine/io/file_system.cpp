@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "engine/io/sync_batch.h"
+
 namespace Velmo::Engine {
 namespace {
 
@@ -121,7 +123,12 @@ IoResult<std::vector<uint8_t>> FileSystem::ReadAll(const std::string& path) {
 
 IoStatus FileSystem::Rename(const std::string& from, const std::string& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) return FailureFromErrno(errno, "Cannot rename file", from);
-  SyncFolder(ParentOf(to));
+  if (SyncBatch* batch = SyncBatch::Collecting()) {
+    batch->AddFile(to);
+    batch->AddFolder(ParentOf(to));
+  } else {
+    SyncFolder(ParentOf(to));
+  }
   return IoStatus::Ok();
 }
 
@@ -146,7 +153,8 @@ IoStatus FileSystem::WriteAtomic(const std::string& path, std::span<const uint8_
     return fail(ENOSPC);
   }
   if (!WriteFully(fd, bytes.data(), bytes.size())) return fail(errno);
-  if (::fsync(fd) != 0) return fail(errno);
+  SyncBatch* batch = SyncBatch::Collecting();
+  if (batch == nullptr && ::fsync(fd) != 0) return fail(errno);
   if (::close(fd) != 0) {
     const int error = errno;
     ::unlink(temporary.c_str());
@@ -160,7 +168,12 @@ IoStatus FileSystem::WriteAtomic(const std::string& path, std::span<const uint8_
     ::unlink(temporary.c_str());
     return FailureFromErrno(error, "Cannot replace file", path);
   }
-  SyncFolder(ParentOf(path));
+  if (batch != nullptr) {
+    batch->AddFile(path);
+    batch->AddFolder(ParentOf(path));
+  } else {
+    SyncFolder(ParentOf(path));
+  }
   return IoStatus::Ok();
 }
 

@@ -36,11 +36,15 @@ class FileSystem {
   static IoResult<std::vector<uint8_t>> ReadAll(const std::string& path);
 
   // Writes the bytes to a temporary file beside `path`, flushes it to the
-  // disk and renames it over `path`. The folder must exist.
+  // disk and renames it over `path`. The folder must exist. While a
+  // SyncBatch collects, the flushes of the file and its folder are left to
+  // the batch; the replace is atomic all the same.
   static IoStatus WriteAtomic(const std::string& path, std::span<const uint8_t> bytes);
 
   // Moves a finished file over `to` in one step (both on one file system):
-  // readers see the old file or the new one, never a part.
+  // readers see the old file or the new one, never a part. The folder
+  // entry is flushed, or left to the SyncBatch collecting with the file's
+  // contents.
   static IoStatus Rename(const std::string& from, const std::string& to);
 
   static bool FileExists(const std::string& path);

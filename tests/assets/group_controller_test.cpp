@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "assets/cache/cache_sync.h"
 #include "assets/cache/catalog_list_reader.h"
 #include "assets/cache/download_asset_file_util.h"
 #include "assets/controller/asset_bundle_controller.h"
@@ -18,11 +19,13 @@
 #include "engine/io/free_space.h"
 #include "server/fault_switches.h"
 #include "tests/assets/assets_fixture.h"
+#include "tests/engine/io/temp_folder.h"
 
 namespace Velmo::AssetsTests {
 namespace {
 
 using Networking::DownloadAsset::AssetBundleController;
+using Networking::DownloadAsset::CacheSync;
 using Networking::DownloadAsset::DownloadAssetFileUtil;
 using Networking::DownloadAsset::DownloadBundleInfo;
 using Networking::DownloadAsset::DownloadEventHandler;
@@ -192,6 +195,56 @@ TEST_F(GroupControllerTest, EveryFinishedBundleOfABatchCutShortIsOnRecord) {
   ASSERT_EQ(Prepare(*next), ErrorType::None);
   EXPECT_EQ(next->CreateNeededDownloadAssetInfo()->files, cut) << "finished bundles were not on record";
   store->Faults().ReleaseStalls();
+}
+
+TEST_F(GroupControllerTest, ABatchEndsWithEverythingItWroteOnTheDisk) {
+  auto group = MakeGroup();
+  ASSERT_EQ(Prepare(*group), ErrorType::None);
+  const std::size_t needed = group->CreateNeededDownloadAssetInfo()->files.size();
+  ASSERT_GT(needed, 2u);
+  Outcome outcome;
+  std::size_t gatheredAtEnd = 1;
+  std::size_t mostGathered = 0;
+  group->DownloadInitialBundle(
+      DownloadEventHandler(
+          [&](const DownloadBundleInfo&) {
+            ++outcome.finished;
+            mostGathered = std::max(mostGathered, CacheSync::instance().pendingFiles());
+          },
+          [&](ErrorType type, const std::string& name) { outcome.errors.emplace_back(type, name); }),
+      [&] {
+        gatheredAtEnd = CacheSync::instance().pendingFiles();
+        ++outcome.completed;
+      });
+  ASSERT_TRUE(RunUntil([&] { return outcome.done(); }));
+  ASSERT_TRUE(outcome.errors.empty());
+  EXPECT_EQ(outcome.finished, static_cast<int>(needed));
+  // The bundles' files and entries waited for one flush together, and it
+  // was done before the batch's end was heard.
+  EXPECT_GT(mostGathered, 0u) << "every finished bundle waited for the disk on its own";
+  EXPECT_EQ(gatheredAtEnd, 0u) << "the batch reported its end before its files were synced";
+  EXPECT_FALSE(CacheSync::instance().pending());
+}
+
+TEST_F(GroupControllerTest, ACachedFileCutShortDoesNotLoad) {
+  auto group = MakeGroup();
+  ASSERT_EQ(Prepare(*group), ErrorType::None);
+  ASSERT_TRUE(Download(*group, {"raw/movie/opening", "initial/page/common"}).errors.empty());
+  // What a power loss before the cache's flush can leave: the name in the
+  // cache, the contents short or none. Raw files have no format to fail.
+  for (const char* name : {"raw/movie/opening", "initial/page/common"}) {
+    for (const std::size_t kept : {std::size_t{0}, std::size_t{100}}) {
+      SCOPED_TRACE(std::string(name) + " cut to " + std::to_string(kept));
+      const std::string path = DownloadAssetFileUtil::PrependDownloadAssetCachePath(group->FindAssetInfo(name)->hash);
+      const std::string whole = Testing::ReadText(path);
+      ASSERT_GT(whole.size(), kept);
+      ASSERT_TRUE(Engine::FileSystem::WriteAtomic(path, Testing::Bytes(whole.substr(0, kept))));
+      ErrorType error = ErrorType::None;
+      EXPECT_FALSE(group->FindOrLoadBundle(name, error));
+      EXPECT_EQ(error, ErrorType::LoadFailedBundle);
+      ASSERT_TRUE(Engine::FileSystem::WriteAtomic(path, Testing::Bytes(whole)));
+    }
+  }
 }
 
 TEST_F(GroupControllerTest, ACorruptedByteGivesValidateFailedAndNothingCached) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "engine/io/sync_batch.h"
 #include "tests/engine/io/temp_folder.h"
 
 namespace Velmo::Engine {
@@ -173,6 +174,44 @@ TEST(FileSystemPaths, OnlyPlainNamesAreSafe) {
     EXPECT_FALSE(FileSystem::IsSafeName(name));
   }
   EXPECT_FALSE(FileSystem::IsSafeName(std::string_view("a\0b", 3)));
+}
+
+TEST_F(FileSystemTest, ASyncBatchTakesTheFlushesOfItsWritesAndTheReplaceStaysWhole) {
+  SyncBatch batch;
+  const std::string save = dir / "save.dat";
+  const std::string incoming = dir / "part";
+  ASSERT_TRUE(FileSystem::CreateDirectories(dir / "cache"));
+  {
+    const SyncBatch::Collect collect(batch);
+    ASSERT_TRUE(FileSystem::WriteAtomic(save, Bytes("first")));
+    ASSERT_TRUE(FileSystem::WriteAtomic(save, Bytes("second")));
+    WriteText(incoming, "bundle");
+    ASSERT_TRUE(FileSystem::Rename(incoming, dir / "cache/bundle"));
+    {
+      // An inner batch collects alone.
+      SyncBatch inner;
+      const SyncBatch::Collect nested(inner);
+      ASSERT_TRUE(FileSystem::WriteAtomic(dir / "other.dat", Bytes("x")));
+      EXPECT_EQ(inner.fileCount(), 1u);
+      EXPECT_TRUE(inner.Flush());
+    }
+  }
+  // Written and readable at once, only the waits for the disk are left.
+  EXPECT_EQ(ReadText(save), "second");
+  EXPECT_EQ(ReadText(dir / "cache/bundle"), "bundle");
+  EXPECT_FALSE(FileSystem::FileExists(FileSystem::TemporaryPathFor(save)));
+  EXPECT_EQ(batch.fileCount(), 2u) << "the save written twice is synced once";
+  EXPECT_EQ(batch.folderCount(), 2u);
+  EXPECT_EQ(SyncBatch::Collecting(), nullptr);
+
+  // A write outside the scope flushes at once and is not gathered.
+  ASSERT_TRUE(FileSystem::WriteAtomic(dir / "later.dat", Bytes("y")));
+  EXPECT_EQ(batch.fileCount(), 2u);
+
+  // A file removed before the flush needs none and is no failure.
+  ASSERT_TRUE(FileSystem::DeleteFile(dir / "cache/bundle"));
+  EXPECT_TRUE(batch.Flush());
+  EXPECT_TRUE(batch.empty());
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+// When the download cache's writes reach the disk. A finished bundle is
+// moved into the cache and its entry written to the group's version save at
+// once, so a run killed in the middle of a batch keeps every bundle it had
+// finished. Waiting for the disk after each of them would cost more than
+// the transfer itself, so those flushes are gathered here: the bundle's
+// contents, the cache folder, the save and its folder are synced together
+// at the end of a frame once enough is gathered or the oldest of it has
+// waited long enough, and always when a batch ends, before its end is
+// reported. Main thread.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+
+#include "engine/io/sync_batch.h"
+
+namespace Velmo::Networking::DownloadAsset {
+
+class CacheSync {
+ public:
+  // At most this many files wait for one flush, and none longer than the
+  // delay: what a power loss can take back is bounded by both.
+  static constexpr std::size_t kMaxPendingFiles = 64;
+  static constexpr std::chrono::milliseconds kMaxDelay{500};
+
+  static CacheSync& instance();
+
+  // The cache's writes made while the scope lives leave their flushes to
+  // the gathered ones; its end arranges the flush.
+  class Scope {
+   public:
+    Scope();
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    Engine::SyncBatch::Collect collect_;
+  };
+
+  // Syncs everything gathered now (a batch's end).
+  void Flush();
+
+  // Files whose flush is still to come.
+  std::size_t pendingFiles() const { return batch_.fileCount(); }
+  bool pending() const { return !batch_.empty(); }
+
+ private:
+  CacheSync() = default;
+  ~CacheSync();
+
+  void Arrange();
+  void OnFrameEnd();
+
+  Engine::SyncBatch batch_;
+  std::chrono::steady_clock::time_point oldest_{};
+  // The frame loop the flush is arranged with: a new one (tests make one
+  // per case) is arranged with again.
+  const void* arrangedOn_ = nullptr;
+  // Scopes open now: the flush waits for the outermost to end.
+  int open_ = 0;
+};
+
+}  // namespace Velmo::Networking::DownloadAsset

@@ -1,0 +1,73 @@
+#include "engine/io/sync_batch.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace Velmo::Engine {
+namespace {
+
+thread_local SyncBatch* collecting = nullptr;
+
+// Opens for syncing; a file or folder gone since it was written is no
+// failure (-1 with errno 0).
+int OpenForSync(const std::string& path, int flags) {
+  const int fd = ::open(path.empty() ? "." : path.c_str(), flags | O_CLOEXEC);
+  if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) errno = 0;
+  return fd;
+}
+
+}  // namespace
+
+SyncBatch::Collect::Collect(SyncBatch& batch) : previous_(collecting) { collecting = &batch; }
+
+SyncBatch::Collect::~Collect() { collecting = previous_; }
+
+SyncBatch* SyncBatch::Collecting() { return collecting; }
+
+void SyncBatch::AddFile(const std::string& path) {
+  // The same file written again in one batch (a save per finished bundle)
+  // is synced once; the last entries are the likely repeats.
+  if (std::find(files_.rbegin(), files_.rend(), path) == files_.rend()) files_.push_back(path);
+}
+
+void SyncBatch::AddFolder(const std::string& folder) {
+  if (std::find(folders_.begin(), folders_.end(), folder) == folders_.end()) folders_.push_back(folder);
+}
+
+IoStatus SyncBatch::Flush() {
+  IoStatus result = IoStatus::Ok();
+  auto note = [&result](int error, const char* what, const std::string& path) {
+    if (result.ok() && error != 0) result = FailureFromErrno(error, what, path);
+  };
+  // Start the write-back of every file, so the waits below overlap.
+  for (const std::string& file : files_) {
+    const int fd = OpenForSync(file, O_RDONLY);
+    if (fd < 0) continue;
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    ::close(fd);
+  }
+  for (const std::string& file : files_) {
+    const int fd = OpenForSync(file, O_RDONLY);
+    if (fd < 0) {
+      note(errno, "Cannot sync file", file);
+      continue;
+    }
+    if (::fdatasync(fd) != 0) note(errno, "Cannot sync file", file);
+    ::close(fd);
+  }
+  // Some file systems refuse fsync on a folder; its files are safe then.
+  for (const std::string& folder : folders_) {
+    const int fd = OpenForSync(folder, O_RDONLY | O_DIRECTORY);
+    if (fd < 0) continue;
+    ::fsync(fd);
+    ::close(fd);
+  }
+  files_.clear();
+  folders_.clear();
+  return result;
+}
+
+}  // namespace Velmo::Engine

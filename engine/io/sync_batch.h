@@ -1,0 +1,59 @@
+// Flushes to the disk gathered over many writes. While a batch collects on
+// this thread, FileSystem::WriteAtomic and FileSystem::Rename still replace
+// their files in one step (a killed process leaves the old file or the new
+// one, whole), but leave the waits for the disk to the batch. Flush then
+// syncs the contents of every file so written and after them every folder
+// whose entries changed, so from its return a power loss keeps them all.
+// Main thread; a batch is owned by whoever collects into it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/io/io_result.h"
+
+namespace Velmo::Engine {
+
+class SyncBatch {
+ public:
+  SyncBatch() = default;
+  SyncBatch(const SyncBatch&) = delete;
+  SyncBatch& operator=(const SyncBatch&) = delete;
+
+  // Writes on this thread go to `batch` while the scope lives; scopes nest,
+  // the innermost batch collects.
+  class Collect {
+   public:
+    explicit Collect(SyncBatch& batch);
+    ~Collect();
+    Collect(const Collect&) = delete;
+    Collect& operator=(const Collect&) = delete;
+
+   private:
+    SyncBatch* previous_;
+  };
+
+  // The batch the writes of this thread go to, or null when they flush
+  // at once.
+  static SyncBatch* Collecting();
+
+  void AddFile(const std::string& path);
+  void AddFolder(const std::string& folder);
+
+  // File contents first (their writes are all started before the first
+  // wait, so the disk takes them together), then the folders. A file
+  // removed since it was written needs no sync. Empties the batch whatever
+  // happens; the first failure is returned.
+  IoStatus Flush();
+
+  bool empty() const { return files_.empty() && folders_.empty(); }
+  std::size_t fileCount() const { return files_.size(); }
+  std::size_t folderCount() const { return folders_.size(); }
+
+ private:
+  std::vector<std::string> files_;
+  std::vector<std::string> folders_;
+};
+
+}  // namespace Velmo::Engine
