@@ -64,9 +64,8 @@ void AppliDownloadAssetManager::SettingAssetBundle(const std::string& resourceVe
   const DownloadAppServices& services = DownloadAppServices::Current();
   Bundles().SetVariant(
       ::EnumList::LanguageExtend::GetVariant(static_cast<::EnumList::Language>(services.uiLanguage())));
-  Bundles().SetOverrideVariant(
-      "initial/audio/voice",
-      ::EnumList::LanguageExtend::GetVariant(static_cast<::EnumList::Language>(services.voiceLanguage())));
+  Bundles().SetOverrideVariant("initial/audio/voice", ::EnumList::LanguageExtend::GetVariant(
+                                                          static_cast<::EnumList::Language>(services.voiceLanguage())));
   _errorHandler = std::make_shared<AssetBundleEventHandler>([] { instance().AbandonDownloadTask(); });
   for (DA::AssetBundleController* group : Bundles().controllers()) group->AddEventHandler(_errorHandler.get());
   // The navigator re-arms the retry question when the last popup closes
