@@ -10,6 +10,7 @@
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
 #include "app/settings/work_play_keeper.h"
+#include "app/sound/appli_sound_manager.h"
 #include "assets/download/download_manager.h"
 #include "assets/masterdata_package_loader.h"
 #include "assets/settings/settings_file.h"
@@ -78,6 +79,8 @@ bool AppBoot::Start(const AppBootOptions& options) {
     Engine::Console::Warning("The old save registry could not be moved; it is tried again at the next start");
   }
   AppliSaveData::Load();
+  // Sound starts with the built-in clips and the saved volumes.
+  AppliSoundManager::Install();
   InstallEventWorkPlayKeeper();
   // The settings file's addresses are kept in the settings record, so the
   // last good fetch serves the next start and every request after it; the
@@ -111,6 +114,7 @@ bool AppBoot::Start(const AppBootOptions& options) {
 void AppBoot::Stop() {
   UninstallAppServices();
   UI::PopupFactory::SetLoader(nullptr);
+  AppliSoundManager::Uninstall();
 }
 
 void AppBoot::OpenTitlePage() {
