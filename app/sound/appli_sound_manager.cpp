@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <random>
 
+#include "app/api/appli_api_manager.h"
 #include "app/settings/appli_save_data.h"
 #include "app/shell/date_time_util.h"
+#include "app/sound/title_music.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "engine/ui/ui_dump.h"
 #include "masterdata/catalogue/misc_accessors.h"
@@ -18,11 +20,14 @@ namespace Velmo::App {
 constexpr std::string_view kDumpSection = "sound";
 
 void AppliSoundManager::Install() {
+  TitleMusic::RegisterBuiltInClips();
   AppliSoundManager& manager = instance();
   manager.Create();
   MasterData::EventServices::SetBgmPlayer([](std::string_view name) { instance().PlayBGM(name); },
                                           [] { instance().PlayBGM(EnumList::BGM::Mypage); });
   UI::UISettings::SetSEPlayer([](int se) { instance().PlaySE(static_cast<EnumList::SE>(se)); });
+  // After the login every channel takes its clips from the downloaded bundles.
+  AppliAPIManager::SetSoundAssetBundleModeSwitch([] { instance().ChangeAssetBundleMode(); });
   Engine::UIDump::SetSection(std::string(kDumpSection), [] {
     std::string out;
     for (const std::string& line : Engine::AudioSource::DescribeAll()) out += line + "\n";
@@ -33,6 +38,7 @@ void AppliSoundManager::Install() {
 void AppliSoundManager::Uninstall() {
   MasterData::EventServices::SetBgmPlayer(nullptr, nullptr);
   UI::UISettings::SetSEPlayer(nullptr);
+  AppliAPIManager::SetSoundAssetBundleModeSwitch(nullptr);
   Engine::UIDump::SetSection(std::string(kDumpSection), nullptr);
   DestroyInstance();
 }

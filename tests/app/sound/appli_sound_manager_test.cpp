@@ -121,6 +121,11 @@ TEST_F(AppliSoundManagerTest, TheSwitchToDownloadedClips) {
   EXPECT_TRUE(music->isPlaying());
 }
 
+TEST_F(AppliSoundManagerTest, RandomWorkMusicWithoutAWorkRowPlaysNothing) {
+  manager->PlayRandomWorkBGM();  // no music table: the range would be empty
+  EXPECT_TRUE(Engine::AudioSource::DescribeAll().empty());
+}
+
 TEST_F(AppliSoundManagerTest, VolumesComeFromTheSettingsAndReachHeldClips) {
   EXPECT_FLOAT_EQ(manager->GetBGMVolume(), 0.4f);
   EXPECT_FLOAT_EQ(manager->GetSEVolume(), 0.4f);
