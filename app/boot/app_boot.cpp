@@ -11,6 +11,7 @@
 #include "app/settings/appli_save_data.h"
 #include "app/settings/work_play_keeper.h"
 #include "app/shell/shell_widgets.h"
+#include "app/sound/appli_sound_manager.h"
 #include "assets/download/download_manager.h"
 #include "assets/masterdata_package_loader.h"
 #include "assets/settings/settings_file.h"
@@ -79,6 +80,8 @@ bool AppBoot::Start(const AppBootOptions& options) {
     Engine::Console::Warning("The old save registry could not be moved; it is tried again at the next start");
   }
   AppliSaveData::Load();
+  // Sound starts with the built-in clips and the saved volumes.
+  AppliSoundManager::Install();
   InstallEventWorkPlayKeeper();
   // The settings file's addresses are kept in the settings record, so the
   // last good fetch serves the next start and every request after it; the
@@ -113,6 +116,7 @@ bool AppBoot::Start(const AppBootOptions& options) {
 void AppBoot::Stop() {
   UninstallAppServices();
   UI::PopupFactory::SetLoader(nullptr);
+  AppliSoundManager::Uninstall();
 }
 
 void AppBoot::OpenTitlePage() {

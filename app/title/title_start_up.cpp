@@ -4,6 +4,7 @@
 
 #include "app/api/appli_api_manager.h"
 #include "app/download/appli_download_asset_manager.h"
+#include "app/sound/title_music.h"
 #include "assets/download_asset_manager.h"
 #include "engine/core/console.h"
 #include "framework/game/velmo_save_data.h"
@@ -47,6 +48,7 @@ void TitleStartUp::Update() {
 
 void TitleStartUp::Begin() {
   begun_ = true;
+  TitleMusic::Play();
   // From the player's start on, a failed save or load shows its popup and
   // leads back to the title.
   Game::VelmoSaveData::instance().AddEventHandler(&saveErrors_);

@@ -122,6 +122,12 @@ TEST_F(AppSessionTest, TheFirstRunScriptEndsOnTheHomePageTheSameWayTwice) {
   EXPECT_NE(first.find("[1] PopupManager/DownloadConfirmationPopup/PopupBody/ButtonRoot/Negative"), std::string::npos)
       << first;
   EXPECT_NE(first.find("[2] PopupManager/DownloadConfirmationPopup/PopupBody/ButtonRoot/Positive"), std::string::npos);
+  // The title plays the built-in title tune (nothing is cached yet), which
+  // sounds on through the switch to downloaded clips after the login.
+  EXPECT_NE(first.find("open\nsound:\n  music: tutorial_mypage, looping\n"), std::string::npos) << first;
+  EXPECT_NE(first.find("== page mypage ==\npopups: none\nsound:\n  music: tutorial_mypage, looping\n"),
+            std::string::npos)
+      << first;
   // Accepting passes the download page, whose files and bytes end whole,
   // and the login after it opens the home page.
   // (The counts follow the content set's store tree.)
