@@ -63,7 +63,7 @@ GameServer::GameServer(GameServerOptions options)
   RegisterBuiltinHandlers(handlers_, BuiltinSettings{options_.resourceVersion});
   RegisterUserInfoHandlers(handlers_, options_.userInfoFixture);
   // The game's own endpoints, one registration per area.
-  RegisterWorkHandlers(handlers_, outcomes_);
+  RegisterWorkHandlers(handlers_, outcomes_, masters_);
   RegisterCardHandlers(handlers_, masters_);
   RegisterShopHandlers(handlers_, masters_);
   RegisterTutorialHandlers(handlers_, outcomes_);
