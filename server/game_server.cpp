@@ -74,9 +74,9 @@ GameServer::GameServer(GameServerOptions options)
   RegisterFriendHandlers(handlers_);
   RegisterGachaHandlers(handlers_, outcomes_, masters_);
   RegisterItemHandlers(handlers_);
-  RegisterHomeHandlers(handlers_);
+  RegisterHomeHandlers(handlers_, masters_);
   RegisterMemoryHandlers(handlers_);
-  RegisterPresentHandlers(handlers_);
+  RegisterPresentHandlers(handlers_, masters_);
   RegisterProfileHandlers(handlers_);
 
   RegisterEventHandlers(handlers_, outcomes_, options_.eventFixture);

@@ -1,6 +1,7 @@
 #include "server/handlers/home_handlers.h"
 
 #include "server/handlers/handler_json.h"
+#include "server/handlers/present_handlers.h"
 
 namespace Velmo::Server {
 
@@ -11,7 +12,8 @@ using namespace HandlerJson;
 
 constexpr std::int64_t kRequestReceived = 2;
 
-HandlerResult Notice(const json::value&, PlayerContext& context) {
+HandlerResult Notice(const MasterTables& masters, PlayerContext& context) {
+  DeliverScheduledPresents(masters, context);
   json::object& user = User(context);
   std::int64_t presents = 0;
   for (const json::value& row : ArrayAt(user, "Present")) {
@@ -36,6 +38,9 @@ HandlerResult Notice(const json::value&, PlayerContext& context) {
 
 }  // namespace
 
-void RegisterHomeHandlers(HandlerRegistry& registry) { registry.Register("home/notice", Notice); }
+void RegisterHomeHandlers(HandlerRegistry& registry, const MasterTables& masters) {
+  registry.Register("home/notice",
+                    [&masters](const json::value&, PlayerContext& context) { return Notice(masters, context); });
+}
 
 }  // namespace Velmo::Server

@@ -69,6 +69,9 @@ TEST_F(HomeNoticeExchangeTest, TheNoticeCountsWaitingPresentsAndCarriesTheCampai
   const HomeNotice::Response& response = *notice->Response();
   ASSERT_TRUE(response.Badge);
   ASSERT_EQ(response.Badge->size(), 1u);
+  // The count takes in the scheduled presents that arrive with it.
+  ASSERT_TRUE(SendAndWait(*Create<API::UserInfoRequest>()));
+  EXPECT_GT(Player::UserData::Present().size(), 120u);
   EXPECT_EQ(response.Badge->at(0).presentCount, static_cast<std::int32_t>(Player::UserData::Present().size()));
   EXPECT_EQ(response.Badge->at(0).hasFriendReceiving, 0);
   ASSERT_TRUE(response.Banner);
