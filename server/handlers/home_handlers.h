@@ -1,6 +1,7 @@
 // "home/notice" of the local server: the badges counted from the player's
-// state (presents waiting, the scheduled ones delivered first, friend
-// requests received) and the banners, appeal strip and campaign of the
+// state (presents waiting, the scheduled ones delivered first, mission
+// steps reached by the mission tables and not received, friend requests
+// received) and the banners, appeal strip and campaign of the
 // master fixture.
 #pragma once
 
