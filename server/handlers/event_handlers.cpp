@@ -1,5 +1,7 @@
 #include "server/handlers/event_handlers.h"
 
+#include "server/handlers/event_ranking.h"
+
 #include <boost/json.hpp>
 
 #include <array>
@@ -78,6 +80,7 @@ struct EventCall {
   PlayerContext& context;
   OutcomeRandom& outcomes;
   std::int64_t eventId = 0;
+  std::string_view moduleKey;
   json::object* module = nullptr;
   json::object answer;
 
@@ -188,6 +191,17 @@ void GuildDestroy(EventCall& call) {
   guild["User"] = json::array();
 }
 
+// The ranking pages answer the event state with the module's ranking of
+// the players the server keeps; the ranking is not stored.
+void RankingAnswer(EventCall& call, bool aroundMine) {
+  json::object events = call.state().at("Event").as_object();
+  RankingAsk ask{call.moduleKey, call.eventId, aroundMine, IntOf(call.post, "page"), IntOf(call.post, "scheduleId")};
+  events[call.moduleKey].as_object()["Ranking"] = PlayerRanking(call.context, ask);
+  call.answer["Event"] = std::move(events);
+}
+void RankingMine(EventCall& call) { RankingAnswer(call, true); }
+void RankingRange(EventCall& call) { RankingAnswer(call, false); }
+
 using Action = void (*)(EventCall&);
 
 // What a request name changes beyond answering the event state; names not
@@ -206,6 +220,8 @@ const std::map<std::string, Action, std::less<>>& Actions() {
       {"guild/destroy", &GuildDestroy},
       {"guild/board/post", &BoardPost},
       {"guild/board/get", &BoardGet},
+      {"ranking/content/mine", &RankingMine},
+      {"ranking/content/range", &RankingRange},
   };
   return actions;
 }
@@ -241,7 +257,8 @@ HandlerResult Answer(const Schedule& schedule, OutcomeRandom& outcomes, const st
   ObjectAt(call.state(), "User");
   json::object& events = ObjectAt(call.state(), "Event");
   if (auto kind = schedule.find(call.eventId); kind != schedule.end()) {
-    call.module = &ObjectAt(events, kModuleKeys[kind->second]);
+    call.moduleKey = kModuleKeys[kind->second];
+    call.module = &ObjectAt(events, call.moduleKey);
     (*call.module)["eventId"] = call.eventId;
   }
   if (call.module) {

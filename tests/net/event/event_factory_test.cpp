@@ -17,6 +17,7 @@
 #include "masterdata/master_data_manager.h"
 #include "net/endpoints/event/event_api_factory.h"
 #include "net/endpoints/event/event_item_fetch.h"
+#include "net/endpoints/event/event_ranking_story_requests.h"
 #include "net/endpoints/user_info_request.h"
 #include "player/event/master_event_rules.h"
 #include "player/store/user_data.h"
@@ -220,6 +221,67 @@ TEST_F(EventFactoryTest, TheItemFetchAsksEveryPlayableEventButTheCampaignOne) {
     SCOPED_TRACE(kKindWords[k]);
     EXPECT_EQ(LogFor("event/" + std::string(kKindWords[k]) + "/item/get").size(), k == 2 ? 0u : 1u);
   }
+}
+
+// The ranking of an event comes from the players the server keeps: every
+// player with the event's module, highest points first, equal points on
+// one rank, a page of rows and the caller's own score.
+TEST_F(EventFactoryTest, TheRankingRanksThePlayersTheServerKeeps) {
+  struct Other {
+    const char* nickName;
+    std::int64_t point;
+    std::int64_t eventId;  // another event's players stay out
+  };
+  const Other others[] = {{"Ami", 900000, 101}, {"Bea", 10, 101}, {"Cho", 10, 101}, {"Dan", 500000, 102}};
+  for (const Other& o : others) {
+    std::optional<Server::Player> player = server->Players().Create(std::string("device-") + o.nickName);
+    ASSERT_TRUE(player);
+    player->state["User"] = boost::json::object{{"nickName", o.nickName}, {"level", 3}};
+    const char* key = o.eventId == 101 ? "Pvr" : "Tvr";
+    player->state["Event"] = boost::json::object{
+        {key, boost::json::object{{"eventId", o.eventId},
+                                  {"User", boost::json::object{{"Point", boost::json::array{boost::json::object{
+                                                                             {"id", 1}, {"point", o.point}}}}}}}}};
+    server->Players().Put(*player);
+  }
+  // The caller earns its points with a work of the event.
+  auto end = EventAPIFactory::CreateRequest<EventWorkEndRequest>(101);
+  WorkEndPostObject play;
+  play.eventId = 101;
+  play.workId = 3;
+  end->SetData(play);
+  ASSERT_TRUE(SendAndWait(*end));
+  const std::int64_t mine = App::AppliSaveData::workPlayEventData()->extra.TotalEventPoint;
+  ASSERT_GT(mine, 10);
+  ASSERT_LT(mine, 900000);
+
+  for (const int page : {0, 1, 2}) {
+    SCOPED_TRACE(page);
+    auto range = EventAPIFactory::CreateRequest<EventRankingContentRangeRequest>(101);
+    EventRankingContentRangePost post;
+    post.eventId = 101;
+    post.page = page;
+    range->SetData(post);
+    ASSERT_TRUE(SendAndWait(*range));
+    ASSERT_TRUE(range->Response()->Event);
+    const Logic::EventRanking& ranking = range->Response()->Event->Pvr.Ranking;
+    ASSERT_EQ(ranking.Myself.size(), 1u);
+    EXPECT_EQ(ranking.Myself[0].point, mine);
+    EXPECT_EQ(ranking.Myself[0].ranking, 2);
+    if (page == 2) {
+      EXPECT_TRUE(ranking.User.empty()) << "past the last page";
+      continue;
+    }
+    ASSERT_EQ(ranking.User.size(), 4u);
+    EXPECT_EQ(ranking.User[0].nickName, "Ami");
+    EXPECT_EQ(ranking.User[0].ranking, 1);
+    EXPECT_EQ(ranking.User[1].point, mine);
+    EXPECT_EQ(ranking.User[2].ranking, 3);
+    EXPECT_EQ(ranking.User[3].ranking, 3) << "equal points share a rank";
+    EXPECT_EQ(ranking.User[3].level, 3);
+  }
+  // The own score is merged into the store.
+  EXPECT_EQ(UserData::Event().Pvr.Ranking.Myself.at(0).ranking, 2);
 }
 
 }  // namespace
