@@ -1,5 +1,6 @@
 #include "server/handlers/event_handlers.h"
 
+#include "server/handlers/event_guild_search.h"
 #include "server/handlers/event_ranking.h"
 
 #include <boost/json.hpp>
@@ -148,8 +149,8 @@ void ShopBuy(EventCall& call) {
 }
 
 void GuildRegister(EventCall& call) {
+  const std::int64_t id = NextGuildId(call.context, call.moduleKey, call.eventId);
   json::object& guild = call.guild();
-  const std::int64_t id = call.eventId * 100 + 1;
   guild["Info"] = json::array{json::object{{"id", id},
                                            {"guildName", TextOf(call.post, "guildName")},
                                            {"comment", TextOf(call.post, "comment")},
@@ -199,6 +200,21 @@ void RankingAnswer(EventCall& call, bool aroundMine) {
   events[call.moduleKey].as_object()["Ranking"] = PlayerRanking(call.context, ask);
   call.answer["Event"] = std::move(events);
 }
+// A guild search answers the event state with the guilds found in the
+// module's guild record; nothing is stored.
+template <const char* Search>
+void GuildSearch(EventCall& call) {
+  json::object events = call.state().at("Event").as_object();
+  json::value& guild = events[call.moduleKey].as_object()["Guild"];
+  if (!guild.is_object()) guild = json::object();
+  guild.get_object()["Info"] = SearchGuilds(call.context, call.moduleKey, call.eventId, Search, call.post);
+  call.answer["Event"] = std::move(events);
+}
+constexpr char kSearchId[] = "search/id";
+constexpr char kSearchName[] = "search/name";
+constexpr char kSearchPolicy[] = "search/policy";
+constexpr char kSearchRecommend[] = "search/recommend";
+
 void RankingMine(EventCall& call) { RankingAnswer(call, true); }
 void RankingRange(EventCall& call) { RankingAnswer(call, false); }
 
@@ -220,6 +236,10 @@ const std::map<std::string, Action, std::less<>>& Actions() {
       {"guild/destroy", &GuildDestroy},
       {"guild/board/post", &BoardPost},
       {"guild/board/get", &BoardGet},
+      {"guild/search/id", &GuildSearch<kSearchId>},
+      {"guild/search/name", &GuildSearch<kSearchName>},
+      {"guild/search/policy", &GuildSearch<kSearchPolicy>},
+      {"guild/search/recommend", &GuildSearch<kSearchRecommend>},
       {"ranking/content/mine", &RankingMine},
       {"ranking/content/range", &RankingRange},
   };

@@ -6,10 +6,12 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "app/settings/appli_save_data.h"
 #include "masterdata/dto_cache.h"
@@ -282,6 +284,93 @@ TEST_F(EventFactoryTest, TheRankingRanksThePlayersTheServerKeeps) {
   }
   // The own score is merged into the store.
   EXPECT_EQ(UserData::Event().Pvr.Ranking.Myself.at(0).ranking, 2);
+}
+
+// Guild searches run over the guilds of every player the server keeps and
+// answer only those that match, never the caller's own guild.
+TEST_F(EventFactoryTest, GuildSearchesFilterTheGuildsOfThePlayersTheServerKeeps) {
+  struct Led {
+    const char* name;
+    std::int64_t id;
+    std::int64_t policy;
+  };
+  for (const Led& led : {Led{"Stars United", 10201, 3}, Led{"Moon", 10202, 1}}) {
+    std::optional<Server::Player> player = server->Players().Create(std::string("device-") + led.name);
+    ASSERT_TRUE(player);
+    boost::json::object info{
+        {"id", led.id}, {"guildName", led.name}, {"policy", led.policy}, {"leaderPlayerId", player->playerId}};
+    player->state["Event"] = boost::json::object{
+        {"Tvr",
+         boost::json::object{{"eventId", 102}, {"Guild", boost::json::object{{"Info", boost::json::array{info}}}}}}};
+    server->Players().Put(*player);
+  }
+  auto found = EventAPIFactory::CreateRequest<EventGuildRegisterRequest>(102);
+  EventGuildRegisterPost guild;
+  guild.eventId = 102;
+  guild.guildName = "Stars";
+  guild.policy = 2;
+  found->SetData(guild);
+  ASSERT_TRUE(SendAndWait(*found));
+  std::int64_t ownId = 0;
+  for (const std::string& id : server->Players().PlayerIds()) {
+    const std::optional<Server::Player> player = server->Players().Find(id);
+    const boost::json::value* info = nullptr;
+    if (const auto* events = player->state.if_contains("Event"); events != nullptr && events->is_object()) {
+      const auto* tvr = events->get_object().if_contains("Tvr");
+      const auto* guildRecord = tvr != nullptr && tvr->is_object() ? tvr->get_object().if_contains("Guild") : nullptr;
+      info =
+          guildRecord != nullptr && guildRecord->is_object() ? guildRecord->get_object().if_contains("Info") : nullptr;
+    }
+    if (info != nullptr && info->is_array() && !info->get_array().empty() &&
+        info->get_array()[0].at("guildName") == "Stars") {
+      ownId = info->get_array()[0].at("id").to_number<std::int64_t>();
+    }
+  }
+  EXPECT_EQ(ownId, 10203) << "a guild id of its own";
+
+  auto names = [&](const std::shared_ptr<const Logic::Event>& event) {
+    std::vector<std::string> out;
+    for (const auto& info : event->Tvr.Guild.Info) out.push_back(info.guildName);
+    return out;
+  };
+  using Names = std::vector<std::string>;
+  {
+    auto search = EventAPIFactory::CreateRequest<EventGuildSearchNameRequest>(102);
+    EventGuildNamePost post;
+    post.eventId = 102;
+    post.guildName = "Star";
+    search->SetData(post);
+    ASSERT_TRUE(SendAndWait(*search));
+    EXPECT_EQ(names(search->Response()->Event), Names{"Stars United"});
+  }
+  struct PolicyCase {
+    std::int64_t policy;
+    Names expected;
+  };
+  for (const PolicyCase& c :
+       {PolicyCase{1, {"Stars United", "Moon"}}, PolicyCase{2, {"Stars United"}}, PolicyCase{4, {}}}) {
+    SCOPED_TRACE(c.policy);
+    auto search = EventAPIFactory::CreateRequest<EventGuildSearchPolicyRequest>(102);
+    EventGuildPolicyPost post;
+    post.eventId = 102;
+    post.policy = c.policy;
+    search->SetData(post);
+    ASSERT_TRUE(SendAndWait(*search));
+    Names got = names(search->Response()->Event);
+    std::sort(got.begin(), got.end());
+    Names expected = c.expected;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(got, expected);
+  }
+  for (const std::int32_t id : {10202, 10203}) {
+    auto search = EventAPIFactory::CreateRequest<EventGuildSearchIdRequest>(102);
+    EventGuildIdPost post;
+    post.eventId = 102;
+    post.guildId = id;
+    search->SetData(post);
+    ASSERT_TRUE(SendAndWait(*search));
+    EXPECT_EQ(names(search->Response()->Event), id == 10202 ? Names{"Moon"} : Names{}) << "never the own guild";
+  }
 }
 
 }  // namespace
