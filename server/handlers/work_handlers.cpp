@@ -43,13 +43,13 @@ json::object WorkTablesOf(json::object& user, std::int64_t workId) {
 }
 
 // The player tables of a work answer around the rows the play changed.
-json::object WorkUser(json::object& user, std::int64_t workId, json::object changed = {}) {
+json::object WorkUser(json::object& user, std::int64_t workId, const json::object& changed = {}) {
   json::object answer{
       {"Memory", json::object{}}, {"Currency", ArrayAt(user, "Currency")},
       {"Item", json::array{}},    {"Card", json::array{}},
       {"Chara", json::array{}},
   };
-  for (auto& [key, value] : changed) answer[key] = std::move(value);
+  for (const auto& [key, value] : changed) answer[key] = value;
   answer["Work"] = WorkTablesOf(user, workId);
   answer["experience"] = Int(user, "experience");
   answer["lpStock"] = Int(user, "lpStock");
@@ -208,7 +208,7 @@ HandlerResult Finish(const MasterTables& masters, const json::value& post, Playe
     }
   }
   return HandlerResult::Ok(json::object{
-      {"User", WorkUser(User(context), workId, std::move(answerUser))},
+      {"User", WorkUser(User(context), workId, answerUser)},
       {"Extra", json::object{{"BeforeWorkScore", before}, {"CurrentWorkScore", gained}}},
       {"Reward", std::move(rewards)},
   });
