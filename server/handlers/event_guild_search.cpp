@@ -1,5 +1,7 @@
 #include "server/handlers/event_guild_search.h"
 
+#include "server/handlers/event_ranking.h"
+#include "server/handlers/friend_handlers.h"
 #include "server/handlers/handler_json.h"
 
 #include <algorithm>
@@ -17,14 +19,7 @@ namespace {
 // The guild a player leads in the event; null when none.
 const json::object* LedGuild(const std::string& playerId, const json::object& state, std::string_view key,
                              std::int64_t eventId) {
-  const json::value* events = state.if_contains("Event");
-  const json::value* module =
-      events != nullptr && events->is_object() ? events->get_object().if_contains(key) : nullptr;
-  if (module == nullptr || !module->is_object() || IntOf(module->get_object(), "eventId") != eventId) return nullptr;
-  const json::value* guild = module->get_object().if_contains("Guild");
-  const json::value* info = guild != nullptr && guild->is_object() ? guild->get_object().if_contains("Info") : nullptr;
-  if (info == nullptr || !info->is_array() || info->get_array().empty()) return nullptr;
-  const json::object* own = info->get_array().front().if_object();
+  const json::object* own = OwnGuildInfo(EventModuleOf(state, key, eventId));
   return own != nullptr && TextOf(*own, "leaderPlayerId") == playerId ? own : nullptr;
 }
 
@@ -44,19 +39,28 @@ std::vector<json::object> EventGuilds(PlayerContext& context, std::string_view k
 
 // The id of the caller's own guild in the event (led or joined); 0 when none.
 std::int64_t OwnGuildId(PlayerContext& context, std::string_view key, std::int64_t eventId) {
-  const json::value* events = context.player->state.if_contains("Event");
-  const json::value* module =
-      events != nullptr && events->is_object() ? events->get_object().if_contains(key) : nullptr;
-  if (module == nullptr || !module->is_object() || IntOf(module->get_object(), "eventId") != eventId) return 0;
-  const json::value* guild = module->get_object().if_contains("Guild");
-  const json::value* info = guild != nullptr && guild->is_object() ? guild->get_object().if_contains("Info") : nullptr;
-  if (info == nullptr || !info->is_array() || info->get_array().empty() || !info->get_array().front().is_object()) {
-    return 0;
-  }
-  return IntOf(info->get_array().front().get_object(), "id");
+  const json::object* own = OwnGuildInfo(EventModuleOf(context.player->state, key, eventId));
+  return own != nullptr ? IntOf(*own, "id") : 0;
 }
 
 }  // namespace
+
+json::array GuildlessPlayers(PlayerContext& context, std::string_view moduleKey, std::int64_t eventId) {
+  json::array rows;
+  for (const std::string& id : context.players.PlayerIds()) {
+    if (rows.size() >= kGuildSearchLimit) break;
+    if (id == context.player->playerId) continue;
+    const std::optional<Player> other = context.players.Find(id);
+    const json::object* module = other ? EventModuleOf(other->state, moduleKey, eventId) : nullptr;
+    if (module == nullptr || OwnGuildInfo(module) != nullptr) continue;
+    const json::value* user = other->state.if_contains("User");
+    json::object row = ProfileOf(id, user != nullptr && user->is_object() ? user->get_object() : json::object{});
+    row["isGuildJoin"] = 0;
+    row["isAlreadyInviteOrAccept"] = 0;
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
 
 std::int64_t NextGuildId(PlayerContext& context, std::string_view moduleKey, std::int64_t eventId) {
   std::int64_t next = eventId * 100 + 1;

@@ -20,6 +20,11 @@ inline constexpr std::size_t kGuildSearchLimit = 20;
 boost::json::array SearchGuilds(PlayerContext& context, std::string_view moduleKey, std::int64_t eventId,
                                 std::string_view search, const boost::json::value& post);
 
+// The players a guild may invite: every player the server keeps with the
+// event's module and no guild in it, the caller left out, as guild member
+// rows (not joined).
+boost::json::array GuildlessPlayers(PlayerContext& context, std::string_view moduleKey, std::int64_t eventId);
+
 // An id no guild of the event has yet, from eventId * 100 + 1 on.
 std::int64_t NextGuildId(PlayerContext& context, std::string_view moduleKey, std::int64_t eventId);
 

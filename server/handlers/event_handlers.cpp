@@ -210,6 +210,15 @@ void GuildSearch(EventCall& call) {
   guild.get_object()["Info"] = SearchGuilds(call.context, call.moduleKey, call.eventId, Search, call.post);
   call.answer["Event"] = std::move(events);
 }
+// The recommended players answer in the module's guild member rows.
+void GuildRecommendedPlayers(EventCall& call) {
+  json::object events = call.state().at("Event").as_object();
+  json::value& guild = events[call.moduleKey].as_object()["Guild"];
+  if (!guild.is_object()) guild = json::object();
+  guild.get_object()["User"] = GuildlessPlayers(call.context, call.moduleKey, call.eventId);
+  call.answer["Event"] = std::move(events);
+}
+
 constexpr char kSearchId[] = "search/id";
 constexpr char kSearchName[] = "search/name";
 constexpr char kSearchPolicy[] = "search/policy";
@@ -236,6 +245,7 @@ const std::map<std::string, Action, std::less<>>& Actions() {
       {"guild/destroy", &GuildDestroy},
       {"guild/board/post", &BoardPost},
       {"guild/board/get", &BoardGet},
+      {"guild/list/recommend", &GuildRecommendedPlayers},
       {"guild/search/id", &GuildSearch<kSearchId>},
       {"guild/search/name", &GuildSearch<kSearchName>},
       {"guild/search/policy", &GuildSearch<kSearchPolicy>},

@@ -21,15 +21,6 @@ struct Ranked {
   std::string guildName;
 };
 
-// The player's module of the event; null when the player has none.
-const json::object* ModuleOf(const json::object& state, std::string_view key, std::int64_t eventId) {
-  const json::value* events = state.if_contains("Event");
-  const json::value* module =
-      events != nullptr && events->is_object() ? events->get_object().if_contains(key) : nullptr;
-  if (module == nullptr || !module->is_object() || IntOf(module->get_object(), "eventId") != eventId) return nullptr;
-  return &module->get_object();
-}
-
 std::int64_t PointOf(const json::object& module) {
   const json::value* user = module.if_contains("User");
   const json::value* points = user != nullptr && user->is_object() ? user->get_object().if_contains("Point") : nullptr;
@@ -38,38 +29,44 @@ std::int64_t PointOf(const json::object& module) {
   return first.is_object() ? IntOf(first.get_object(), "point") : 0;
 }
 
-// The name of the player's own guild in the event, empty when none.
-std::string GuildNameOf(const json::object& module) {
-  const json::value* guild = module.if_contains("Guild");
-  const json::value* info = guild != nullptr && guild->is_object() ? guild->get_object().if_contains("Info") : nullptr;
-  if (info == nullptr || !info->is_array() || info->get_array().empty() || !info->get_array().front().is_object()) {
-    return {};
-  }
-  return TextOf(info->get_array().front().get_object(), "guildName");
-}
-
 void Add(std::vector<Ranked>& ranked, const std::string& playerId, const json::object& state,
          const json::object& module) {
   const json::value* user = state.if_contains("User");
+  const json::object* guild = OwnGuildInfo(&module);
   ranked.push_back(Ranked{playerId, PointOf(module),
                           user != nullptr && user->is_object() ? user->get_object() : json::object{},
-                          GuildNameOf(module)});
+                          guild != nullptr ? TextOf(*guild, "guildName") : std::string()});
 }
 
 }  // namespace
+
+const json::object* EventModuleOf(const json::object& state, std::string_view key, std::int64_t eventId) {
+  const json::value* events = state.if_contains("Event");
+  const json::value* module =
+      events != nullptr && events->is_object() ? events->get_object().if_contains(key) : nullptr;
+  if (module == nullptr || !module->is_object() || IntOf(module->get_object(), "eventId") != eventId) return nullptr;
+  return &module->get_object();
+}
+
+const json::object* OwnGuildInfo(const json::object* module) {
+  const json::value* guild = module != nullptr ? module->if_contains("Guild") : nullptr;
+  const json::value* info = guild != nullptr && guild->is_object() ? guild->get_object().if_contains("Info") : nullptr;
+  if (info == nullptr || !info->is_array() || info->get_array().empty()) return nullptr;
+  return info->get_array().front().if_object();
+}
 
 json::object PlayerRanking(PlayerContext& context, const RankingAsk& ask) {
   std::vector<Ranked> ranked;
   const std::string& self = context.player->playerId;
   // The caller's own copy holds this request's state; the store's may be older.
-  if (const json::object* module = ModuleOf(context.player->state, ask.moduleKey, ask.eventId)) {
+  if (const json::object* module = EventModuleOf(context.player->state, ask.moduleKey, ask.eventId)) {
     Add(ranked, self, context.player->state, *module);
   }
   for (const std::string& id : context.players.PlayerIds()) {
     if (id == self) continue;
     const std::optional<Player> other = context.players.Find(id);
     if (!other) continue;
-    if (const json::object* module = ModuleOf(other->state, ask.moduleKey, ask.eventId)) {
+    if (const json::object* module = EventModuleOf(other->state, ask.moduleKey, ask.eventId)) {
       Add(ranked, id, other->state, *module);
     }
   }

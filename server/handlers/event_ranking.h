@@ -25,4 +25,11 @@ struct RankingAsk {
 
 boost::json::object PlayerRanking(PlayerContext& context, const RankingAsk& ask);
 
+// A player's module of the event in a stored state; null when none.
+const boost::json::object* EventModuleOf(const boost::json::object& state, std::string_view moduleKey,
+                                         std::int64_t eventId);
+// The first guild summary of a module's guild record (the player's own
+// guild); null without a module or a guild.
+const boost::json::object* OwnGuildInfo(const boost::json::object* module);
+
 }  // namespace Velmo::Server

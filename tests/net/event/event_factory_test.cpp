@@ -371,6 +371,22 @@ TEST_F(EventFactoryTest, GuildSearchesFilterTheGuildsOfThePlayersTheServerKeeps)
     ASSERT_TRUE(SendAndWait(*search));
     EXPECT_EQ(names(search->Response()->Event), id == 10202 ? Names{"Moon"} : Names{}) << "never the own guild";
   }
+
+  // The recommended players are those of the event without a guild.
+  std::optional<Server::Player> free = server->Players().Create("device-free");
+  ASSERT_TRUE(free);
+  free->state["User"] = boost::json::object{{"nickName", "Eve"}};
+  free->state["Event"] = boost::json::object{{"Tvr", boost::json::object{{"eventId", 102}}}};
+  server->Players().Put(*free);
+  auto recommend = EventAPIFactory::CreateRequest<EventGuildListRecommendRequest>(102);
+  EventBarePost bare;
+  bare.eventId = 102;
+  recommend->SetData(bare);
+  ASSERT_TRUE(SendAndWait(*recommend));
+  const auto& users = recommend->Response()->Event->Tvr.Guild.User;
+  ASSERT_EQ(users.size(), 1u);
+  EXPECT_EQ(users[0].nickName, "Eve");
+  EXPECT_EQ(users[0].playerId, free->playerId);
 }
 
 }  // namespace
