@@ -64,7 +64,7 @@ GameServer::GameServer(GameServerOptions options)
   RegisterBuiltinHandlers(handlers_, BuiltinSettings{options_.resourceVersion});
   RegisterUserInfoHandlers(handlers_, options_.userInfoFixture);
   // The game's own endpoints, one registration per area.
-  RegisterWorkHandlers(handlers_, outcomes_);
+  RegisterWorkHandlers(handlers_, outcomes_, masters_);
   RegisterCardHandlers(handlers_, masters_);
   RegisterShopHandlers(handlers_, masters_);
   RegisterTutorialHandlers(handlers_, outcomes_);
@@ -75,9 +75,9 @@ GameServer::GameServer(GameServerOptions options)
   RegisterFriendHandlers(handlers_);
   RegisterGachaHandlers(handlers_, outcomes_, masters_);
   RegisterItemHandlers(handlers_);
-  RegisterHomeHandlers(handlers_);
+  RegisterHomeHandlers(handlers_, masters_);
   RegisterMemoryHandlers(handlers_);
-  RegisterPresentHandlers(handlers_);
+  RegisterPresentHandlers(handlers_, masters_);
   RegisterProfileHandlers(handlers_);
 
   RegisterEventHandlers(handlers_, outcomes_, options_.eventFixture);

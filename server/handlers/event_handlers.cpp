@@ -1,5 +1,8 @@
 #include "server/handlers/event_handlers.h"
 
+#include "server/handlers/event_guild_search.h"
+#include "server/handlers/event_ranking.h"
+
 #include <boost/json.hpp>
 
 #include <array>
@@ -78,6 +81,7 @@ struct EventCall {
   PlayerContext& context;
   OutcomeRandom& outcomes;
   std::int64_t eventId = 0;
+  std::string_view moduleKey;
   json::object* module = nullptr;
   json::object answer;
 
@@ -145,8 +149,8 @@ void ShopBuy(EventCall& call) {
 }
 
 void GuildRegister(EventCall& call) {
+  const std::int64_t id = NextGuildId(call.context, call.moduleKey, call.eventId);
   json::object& guild = call.guild();
-  const std::int64_t id = call.eventId * 100 + 1;
   guild["Info"] = json::array{json::object{{"id", id},
                                            {"guildName", TextOf(call.post, "guildName")},
                                            {"comment", TextOf(call.post, "comment")},
@@ -188,6 +192,41 @@ void GuildDestroy(EventCall& call) {
   guild["User"] = json::array();
 }
 
+// The ranking pages answer the event state with the module's ranking of
+// the players the server keeps; the ranking is not stored.
+void RankingAnswer(EventCall& call, bool aroundMine) {
+  json::object events = call.state().at("Event").as_object();
+  RankingAsk ask{call.moduleKey, call.eventId, aroundMine, IntOf(call.post, "page"), IntOf(call.post, "scheduleId")};
+  events[call.moduleKey].as_object()["Ranking"] = PlayerRanking(call.context, ask);
+  call.answer["Event"] = std::move(events);
+}
+// A guild search answers the event state with the guilds found in the
+// module's guild record; nothing is stored.
+template <const char* Search>
+void GuildSearch(EventCall& call) {
+  json::object events = call.state().at("Event").as_object();
+  json::value& guild = events[call.moduleKey].as_object()["Guild"];
+  if (!guild.is_object()) guild = json::object();
+  guild.get_object()["Info"] = SearchGuilds(call.context, call.moduleKey, call.eventId, Search, call.post);
+  call.answer["Event"] = std::move(events);
+}
+// The recommended players answer in the module's guild member rows.
+void GuildRecommendedPlayers(EventCall& call) {
+  json::object events = call.state().at("Event").as_object();
+  json::value& guild = events[call.moduleKey].as_object()["Guild"];
+  if (!guild.is_object()) guild = json::object();
+  guild.get_object()["User"] = GuildlessPlayers(call.context, call.moduleKey, call.eventId);
+  call.answer["Event"] = std::move(events);
+}
+
+constexpr char kSearchId[] = "search/id";
+constexpr char kSearchName[] = "search/name";
+constexpr char kSearchPolicy[] = "search/policy";
+constexpr char kSearchRecommend[] = "search/recommend";
+
+void RankingMine(EventCall& call) { RankingAnswer(call, true); }
+void RankingRange(EventCall& call) { RankingAnswer(call, false); }
+
 using Action = void (*)(EventCall&);
 
 // What a request name changes beyond answering the event state; names not
@@ -206,6 +245,13 @@ const std::map<std::string, Action, std::less<>>& Actions() {
       {"guild/destroy", &GuildDestroy},
       {"guild/board/post", &BoardPost},
       {"guild/board/get", &BoardGet},
+      {"guild/list/recommend", &GuildRecommendedPlayers},
+      {"guild/search/id", &GuildSearch<kSearchId>},
+      {"guild/search/name", &GuildSearch<kSearchName>},
+      {"guild/search/policy", &GuildSearch<kSearchPolicy>},
+      {"guild/search/recommend", &GuildSearch<kSearchRecommend>},
+      {"ranking/content/mine", &RankingMine},
+      {"ranking/content/range", &RankingRange},
   };
   return actions;
 }
@@ -241,7 +287,8 @@ HandlerResult Answer(const Schedule& schedule, OutcomeRandom& outcomes, const st
   ObjectAt(call.state(), "User");
   json::object& events = ObjectAt(call.state(), "Event");
   if (auto kind = schedule.find(call.eventId); kind != schedule.end()) {
-    call.module = &ObjectAt(events, kModuleKeys[kind->second]);
+    call.moduleKey = kModuleKeys[kind->second];
+    call.module = &ObjectAt(events, call.moduleKey);
     (*call.module)["eventId"] = call.eventId;
   }
   if (call.module) {

@@ -1,6 +1,7 @@
 #include "server/handlers/home_handlers.h"
 
 #include "server/handlers/handler_json.h"
+#include "server/handlers/present_handlers.h"
 
 namespace Velmo::Server {
 
@@ -11,12 +12,52 @@ using namespace HandlerJson;
 
 constexpr std::int64_t kRequestReceived = 2;
 
-HandlerResult Notice(const json::value&, PlayerContext& context) {
+struct MissionKind {
+  std::string_view list;    // the player's list under "Challenge"/"Achieve"
+  std::string_view detail;  // the step table
+  std::string_view key;     // the mission id column of both
+};
+constexpr MissionKind kMissionKinds[] = {
+    {"Common", "challenge/common/detail", "challengeCommonId"},
+    {"Daily", "challenge/daily/detail", "challengeDailyId"},
+    {"Beginner", "challenge/beginner/detail", "challengeBeginnerId"},
+};
+
+// The mission steps the player has reached and not received: a step row
+// of the mission tables whose target the player's value meets and whose
+// step lies above the received one. Beginner missions count until the
+// player has completed them.
+std::int64_t ReceivableMissionSteps(const MasterTables& masters, json::object& user) {
+  const bool beginnerDone = !TextOf(user, "challengeBeginnerCompletedAt").empty();
+  json::object& achieve = ObjectPath(user, {"Challenge", "Achieve"});
+  std::int64_t steps = 0;
+  for (const MissionKind& kind : kMissionKinds) {
+    if (kind.list == "Beginner" && beginnerDone) continue;
+    const json::value* list = achieve.if_contains(kind.list);
+    if (list == nullptr || !list->is_array()) continue;
+    for (const json::value& entry : list->get_array()) {
+      const json::object* mission = entry.if_object();
+      if (mission == nullptr) continue;
+      const std::int64_t id = IntOf(*mission, kind.key);
+      for (const json::object& step : masters.Rows(kind.detail)) {
+        if (IntOf(step, kind.key) == id && IntOf(step, "value") <= IntOf(*mission, "value") &&
+            IntOf(step, "step") > IntOf(*mission, "receivedStep")) {
+          ++steps;
+        }
+      }
+    }
+  }
+  return steps;
+}
+
+HandlerResult Notice(const MasterTables& masters, PlayerContext& context) {
+  DeliverScheduledPresents(masters, context);
   json::object& user = User(context);
   std::int64_t presents = 0;
   for (const json::value& row : ArrayAt(user, "Present")) {
     if (row.is_object() && TextOf(row.get_object(), "receivedAt").empty()) ++presents;
   }
+  const std::int64_t missions = ReceivableMissionSteps(masters, user);
   bool requested = false;
   for (const json::value& row : ArrayAt(context.player->state, "Friends")) {
     requested = requested || (row.is_object() && IntOf(row.get_object(), "status") == kRequestReceived);
@@ -24,7 +65,7 @@ HandlerResult Notice(const json::value&, PlayerContext& context) {
   json::object answer{{"Badge", json::array{json::object{{"presentCount", presents},
                                                          {"hasFriendReceiving", requested ? 1 : 0},
                                                          {"latestInformationUpdatedAt", ""},
-                                                         {"hasReceivableChallengeReward", 0},
+                                                         {"hasReceivableChallengeReward", missions},
                                                          {"hasReceivableEventChallengeReward", 0},
                                                          {"hasReceivableCampaignChallengeReward", 0},
                                                          {"hasProductLimit", 0}}}}};
@@ -36,6 +77,9 @@ HandlerResult Notice(const json::value&, PlayerContext& context) {
 
 }  // namespace
 
-void RegisterHomeHandlers(HandlerRegistry& registry) { registry.Register("home/notice", Notice); }
+void RegisterHomeHandlers(HandlerRegistry& registry, const MasterTables& masters) {
+  registry.Register("home/notice",
+                    [&masters](const json::value&, PlayerContext& context) { return Notice(masters, context); });
+}
 
 }  // namespace Velmo::Server

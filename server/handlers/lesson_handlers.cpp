@@ -1,5 +1,6 @@
 #include "server/handlers/lesson_handlers.h"
 
+#include "server/handlers/card_growth.h"
 #include "server/handlers/wallet.h"
 #include "server/result_code.h"
 
@@ -166,23 +167,7 @@ HandlerResult Finish(const MasterTables& masters, const Kind& kind, const json::
 
   std::vector<std::int64_t> cardIds;
   for (const json::object* card : DeckCards(user, deckNo)) cardIds.push_back(IntOf(*card, "id"));
-  for (std::int64_t id : cardIds) {
-    json::object* card = FindById(ArrayAt(user, "Card"), id);
-    if (card == nullptr) continue;
-    (*card)["experience"] = IntOf(*card, "experience") + IntOf(row, "experienceCard");
-    Wallet::Answer(answerUser, "Card", *card);
-    const json::object* master = masters.Find("card", IntOf(*card, "masterId"));
-    const std::int64_t charaId = master != nullptr ? IntOf(*master, "charaId") : 0;
-    if (charaId < 1) continue;
-    json::array& charas = ArrayAt(user, "Chara");
-    json::object* chara = FindBy(charas, "masterId", charaId);
-    if (chara == nullptr) {
-      charas.push_back(json::object{{"id", NextId(charas, 1)}, {"masterId", charaId}, {"experience", 0}});
-      chara = &charas.back().get_object();
-    }
-    (*chara)["experience"] = IntOf(*chara, "experience") + IntOf(row, "experienceChara");
-    Wallet::Answer(answerUser, "Chara", *chara);
-  }
+  CardGrowth::Grow(masters, user, cardIds, IntOf(row, "experienceCard"), IntOf(row, "experienceChara"), answerUser);
   // The drops of each turn's played card.
   for (const json::value& turnValue : turns) {
     const json::object* turn = turnValue.if_object();

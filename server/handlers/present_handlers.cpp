@@ -2,7 +2,9 @@
 
 #include "server/handlers/handler_json.h"
 
+#include <algorithm>
 #include <functional>
+#include <string>
 
 namespace Velmo::Server {
 
@@ -16,7 +18,11 @@ constexpr std::int64_t kPresentReason = 1;
 
 bool Waiting(const json::object& present) { return TextOf(present, "receivedAt").empty(); }
 
-HandlerResult List(bool received, PlayerContext& context) {
+// The schedule rows already put into this player's box, beside the record.
+constexpr std::string_view kDeliveredKey = "deliveredRewardSchedules";
+
+HandlerResult List(const MasterTables& masters, bool received, PlayerContext& context) {
+  DeliverScheduledPresents(masters, context);
   json::array out;
   for (const json::value& row : ArrayAt(User(context), "Present")) {
     const json::object* present = row.if_object();
@@ -70,8 +76,9 @@ void Grant(json::object& user, const json::object& present, json::object& answer
   }
 }
 
-HandlerResult Receive(const std::function<bool(const json::object&)>& chosen, std::vector<std::int64_t> asked,
-                      PlayerContext& context) {
+HandlerResult Receive(const MasterTables& masters, const std::function<bool(const json::object&)>& chosen,
+                      std::vector<std::int64_t> asked, PlayerContext& context) {
+  DeliverScheduledPresents(masters, context);
   json::object& user = User(context);
   json::object answerUser;
   json::array rewards;
@@ -99,15 +106,53 @@ HandlerResult Receive(const std::function<bool(const json::object&)>& chosen, st
 
 }  // namespace
 
-void RegisterPresentHandlers(HandlerRegistry& registry) {
-  registry.Register("present/list", [](const json::value&, PlayerContext& context) { return List(false, context); });
-  registry.Register("present/history", [](const json::value&, PlayerContext& context) { return List(true, context); });
-  registry.Register("present/receive/one", [](const json::value& post, PlayerContext& context) {
+void DeliverScheduledPresents(const MasterTables& masters, PlayerContext& context) {
+  const std::string& now = context.serverTime;
+  // Looked up before the record is held: adding a key moves the members.
+  ArrayAt(context.player->state, kDeliveredKey);
+  json::object& user = User(context);
+  ArrayAt(user, "Present");
+  json::array& delivered = context.player->state.at(kDeliveredKey).get_array();
+  for (const json::object& schedule : masters.Rows("reward/schedule")) {
+    const std::int64_t id = IntOf(schedule, "id");
+    const std::string startAt = TextOf(schedule, "startAt");
+    const std::string endAt = TextOf(schedule, "endAt");
+    if ((!startAt.empty() && now < startAt) || (!endAt.empty() && now > endAt)) continue;
+    if (std::find(delivered.begin(), delivered.end(), json::value(id)) != delivered.end()) continue;
+    delivered.push_back(id);
+    const std::int64_t group = IntOf(schedule, "rewardGroupId");
+    for (const json::object& entry : masters.Rows("reward/group")) {
+      if (group < 1 || IntOf(entry, "groupId") != group) continue;
+      const json::object* reward = masters.Find("reward", IntOf(entry, "rewardId"));
+      if (reward == nullptr) continue;
+      json::array& box = user.at("Present").get_array();
+      box.push_back(json::object{{"id", NextId(box, 1)},
+                                 {"reasonId", IntOf(schedule, "reasonId")},
+                                 {"rewardTypeId", IntOf(*reward, "rewardTypeId")},
+                                 {"masterId", IntOf(*reward, "masterId")},
+                                 {"rewardNumber", IntOf(*reward, "quantity")},
+                                 {"jsonMessage", ""},
+                                 {"receivedAt", ""},
+                                 {"expiredAt", ""},
+                                 {"rewardAddedAt", now},
+                                 {"eventId", 0}});
+    }
+  }
+}
+
+void RegisterPresentHandlers(HandlerRegistry& registry, const MasterTables& masters) {
+  registry.Register("present/list",
+                    [&masters](const json::value&, PlayerContext& context) { return List(masters, false, context); });
+  registry.Register("present/history",
+                    [&masters](const json::value&, PlayerContext& context) { return List(masters, true, context); });
+  registry.Register("present/receive/one", [&masters](const json::value& post, PlayerContext& context) {
     const std::int64_t id = Int(post, "id");
-    return Receive([id](const json::object& present) { return IntOf(present, "id") == id; }, {id}, context);
+    return Receive(
+        masters, [id](const json::object& present) { return IntOf(present, "id") == id; }, {id}, context);
   });
-  registry.Register("present/receive/all", [](const json::value&, PlayerContext& context) {
-    return Receive([](const json::object&) { return true; }, {}, context);
+  registry.Register("present/receive/all", [&masters](const json::value&, PlayerContext& context) {
+    return Receive(
+        masters, [](const json::object&) { return true; }, {}, context);
   });
 }
 

@@ -1,9 +1,13 @@
 #include "server/handlers/work_handlers.h"
 
+#include "server/handlers/card_growth.h"
 #include "server/handlers/handler_json.h"
+#include "server/handlers/wallet.h"
 #include "server/result_code.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace Velmo::Server {
 
@@ -12,12 +16,13 @@ using namespace HandlerJson;
 
 namespace {
 
-// The item a played work grants, and the points per chosen appeal set.
-constexpr std::int64_t kWorkRewardItemId = 1;
-constexpr std::int64_t kWorkExperience = 10;
+// The points each chosen appeal set scores, by the server's dice.
 constexpr std::int64_t kLowestSetScore = 100;
 constexpr std::int64_t kHighestSetScore = 300;
-constexpr std::int64_t kRewardTypeItem = 4;
+// A skip scores as one turn of three sets.
+constexpr std::int64_t kSkippedSets = 3;
+constexpr int kWorkTeamSlots = 12;
+constexpr std::int64_t kWorkRewardReason = 21;
 
 // The player's row of a work in a work table. Rows carry ids of their own
 // (a long-running account's are nothing like the work ids), so a row is
@@ -37,26 +42,47 @@ json::object WorkTablesOf(json::object& user, std::int64_t workId) {
   return json::object{{"Score", std::move(score)}, {"Stage", std::move(stage)}, {"Status", std::move(status)}};
 }
 
-// The player tables of a work answer, with the items the play changed.
-json::object WorkUser(json::object& user, std::int64_t workId, json::array items) {
-  return json::object{
-      {"Memory", json::object{}},
-      {"Currency", ArrayAt(user, "Currency")},
-      {"Item", std::move(items)},
-      {"Card", json::array{}},
+// The player tables of a work answer around the rows the play changed.
+json::object WorkUser(json::object& user, std::int64_t workId, const json::object& changed = {}) {
+  json::object answer{
+      {"Memory", json::object{}}, {"Currency", ArrayAt(user, "Currency")},
+      {"Item", json::array{}},    {"Card", json::array{}},
       {"Chara", json::array{}},
-      {"Work", WorkTablesOf(user, workId)},
-      {"experience", Int(user, "experience")},
-      {"lpStock", Int(user, "lpStock")},
-      {"lpRecoveryAt", user.contains("lpRecoveryAt") ? user.at("lpRecoveryAt") : json::value("")},
-      {"apStock", Int(user, "apStock")},
-      {"apRecoveryAt", user.contains("apRecoveryAt") ? user.at("apRecoveryAt") : json::value("")},
   };
+  for (const auto& [key, value] : changed) answer[key] = value;
+  answer["Work"] = WorkTablesOf(user, workId);
+  answer["experience"] = Int(user, "experience");
+  answer["lpStock"] = Int(user, "lpStock");
+  answer["lpRecoveryAt"] = user.contains("lpRecoveryAt") ? user.at("lpRecoveryAt") : json::value("");
+  answer["apStock"] = Int(user, "apStock");
+  answer["apRecoveryAt"] = user.contains("apRecoveryAt") ? user.at("apRecoveryAt") : json::value("");
+  return answer;
 }
 
 std::int64_t StoredScore(json::object& user, std::int64_t workId) {
   const json::object* score = FindBy(ArrayAt(ObjectAt(user, "Work"), "Score"), "workId", workId);
   return score != nullptr ? Int(*score, "score") : 0;
+}
+
+std::string StageTable(std::int64_t workId) { return "work/stage/" + std::to_string(workId); }
+
+// The level a play of the work plays: the stage row's next level, the last
+// level for a complete work or one whose next level the table lacks.
+const json::object* PlayedLevel(const MasterTables& masters, json::object& user, std::int64_t workId) {
+  const MasterRows& levels = masters.Rows(StageTable(workId));
+  if (levels.empty()) return nullptr;
+  const json::object* stage = FindBy(ArrayAt(ObjectAt(user, "Work"), "Stage"), "workId", workId);
+  if (stage != nullptr && IntOf(*stage, "isComplete") == 1) return &levels.back();
+  const std::int64_t next = stage != nullptr ? std::max<std::int64_t>(IntOf(*stage, "nextLevel"), 1) : 1;
+  const json::object* row = masters.Find(StageTable(workId), next);
+  return row != nullptr ? row : &levels.back();
+}
+
+bool SpendPoints(json::object& user, std::int64_t usedAp, const std::string& now) {
+  if (usedAp < 0 || Int(user, "apStock") < usedAp) return false;
+  user["apStock"] = Int(user, "apStock") - usedAp;
+  user["apRecoveryAt"] = now;
+  return true;
 }
 
 // The player runs one work at a time: one running-work row, which keeps
@@ -67,14 +93,24 @@ void EndRunningWork(json::object& user) {
   }
 }
 
-HandlerResult Start(const json::value& post, PlayerContext& context) {
+json::object* RunningWork(json::object& user, std::int64_t workId) {
+  for (json::value& entry : ArrayAt(ObjectAt(user, "Work"), "Status")) {
+    json::object* record = entry.if_object();
+    if (record != nullptr && IntOf(*record, "status") >= 1 && IntOf(*record, "workId") == workId) return record;
+  }
+  return nullptr;
+}
+
+HandlerResult Start(const MasterTables& masters, const json::value& post, PlayerContext& context) {
   json::object& user = User(context);
   const std::int64_t workId = Int(post, "workId");
   const std::int64_t usedAp = Int(post, "usedAp");
-  if (workId < 1 || usedAp < 0) return HandlerResult::Error(ResultCode::kShowMessage, "no such work");
-  if (Int(user, "apStock") < usedAp) return HandlerResult::Error(ResultCode::kShowMessage, "not enough points");
-  user["apStock"] = Int(user, "apStock") - usedAp;
-  user["apRecoveryAt"] = context.serverTime;
+  if (masters.Find("work", workId) == nullptr || PlayedLevel(masters, user, workId) == nullptr) {
+    return HandlerResult::Error(ResultCode::kShowMessage, "no such work");
+  }
+  if (!SpendPoints(user, usedAp, context.serverTime)) {
+    return HandlerResult::Error(ResultCode::kShowMessage, "not enough points");
+  }
   json::array& status = ArrayAt(ObjectAt(user, "Work"), "Status");
   if (status.empty() || !status.front().is_object()) status = json::array{json::object{{"id", NextId(status)}}};
   status.erase(status.begin() + 1, status.end());
@@ -85,73 +121,114 @@ HandlerResult Start(const json::value& post, PlayerContext& context) {
   running["useEventItemId"] = 0;
   running["status"] = 1;
   return HandlerResult::Ok(
-      json::object{{"User", WorkUser(user, workId, json::array{})},
+      json::object{{"User", WorkUser(user, workId)},
                    {"Extra", json::object{{"BeforeWorkScore", StoredScore(user, workId)}, {"CurrentWorkScore", 0}}}});
 }
 
-// A skip scores as one turn of three sets; an end scores its posted sets.
-HandlerResult Finish(const json::value& post, PlayerContext& context, OutcomeRandom& outcomes, bool skipped) {
+// The cards an end played (each once, in the order played).
+std::vector<std::int64_t> PlayedCards(const json::value& post, std::int64_t& sets) {
+  std::vector<std::int64_t> ids;
+  sets = 0;
+  const json::value* turns = post.is_object() ? post.get_object().if_contains("turns") : nullptr;
+  if (turns == nullptr || !turns->is_array()) return ids;
+  for (const json::value& turn : turns->get_array()) {
+    const json::value* skills = turn.is_object() ? turn.get_object().if_contains("skill") : nullptr;
+    if (skills == nullptr || !skills->is_array()) continue;
+    sets += static_cast<std::int64_t>(skills->get_array().size());
+    for (const json::value& skill : skills->get_array()) {
+      const std::int64_t id = skill.is_object() ? IntOf(skill.get_object(), "userCardId") : 0;
+      if (id > 0 && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    }
+  }
+  return ids;
+}
+
+// One play of the level the work stands at. The score goes on from the
+// level's stored score; it clears the level once it reaches the level's
+// score: the level's reward and its reward group are granted, the stored
+// score starts again for the next level, and clearing the last level
+// completes the work. Every play gives the level's experience to the
+// player, to the cards that played and to their characters.
+HandlerResult Finish(const MasterTables& masters, const json::value& post, PlayerContext& context,
+                     OutcomeRandom& outcomes, bool skipped) {
   json::object& user = User(context);
   const std::int64_t workId = Int(post, "workId");
-  if (workId < 1) return HandlerResult::Error(ResultCode::kShowMessage, "no such work");
-  std::int64_t sets = 3;
-  if (!skipped) {
-    sets = 0;
-    const json::value* turns = post.is_object() ? post.get_object().if_contains("turns") : nullptr;
-    if (turns != nullptr && turns->is_array()) {
-      for (const json::value& turn : turns->get_array()) {
-        const json::value* skills = turn.is_object() ? turn.get_object().if_contains("skill") : nullptr;
-        if (skills != nullptr && skills->is_array()) sets += static_cast<std::int64_t>(skills->get_array().size());
-      }
+  const json::object* level = masters.Find("work", workId) != nullptr ? PlayedLevel(masters, user, workId) : nullptr;
+  if (level == nullptr) return HandlerResult::Error(ResultCode::kShowMessage, "no such work");
+
+  std::int64_t sets = kSkippedSets;
+  std::vector<std::int64_t> cards;
+  if (skipped) {
+    // A skip starts and ends the work in one.
+    if (!SpendPoints(user, Int(post, "usedAp"), context.serverTime)) {
+      return HandlerResult::Error(ResultCode::kShowMessage, "not enough points");
+    }
+    cards = CardGrowth::TeamCards(user, "Work", Int(post, "deckNo"), kWorkTeamSlots);
+  } else {
+    const json::object* running = RunningWork(user, workId);
+    cards = PlayedCards(post, sets);
+    if (cards.empty() && running != nullptr) {
+      cards = CardGrowth::TeamCards(user, "Work", IntOf(*running, "deckNo"), kWorkTeamSlots);
     }
   }
   std::int64_t gained = 0;
   for (std::int64_t i = 0; i < sets; ++i) gained += outcomes.Between(kLowestSetScore, kHighestSetScore);
+
+  json::object answerUser;
+  json::array rewards;
+  CardGrowth::Grow(masters, user, cards, IntOf(*level, "cardExperience"), IntOf(*level, "charaExperience"), answerUser);
+  user["experience"] = Int(user, "experience") + IntOf(*level, "userExperience");
 
   // Made before the rows are held: a key added to the work record moves
   // its members.
   json::object& work = ObjectAt(user, "Work");
   ArrayAt(work, "Score");
   ArrayAt(work, "Stage");
-  json::object& score = WorkRow(work.at("Score").get_array(), workId);
-  const std::int64_t before = Int(score, "score");
-  score["score"] = before + gained;
   json::object& stage = WorkRow(work.at("Stage").get_array(), workId);
-  stage["nextLevel"] = std::max<std::int64_t>(Int(stage, "nextLevel"), 1) + 1;
+  const bool wasComplete = IntOf(stage, "isComplete") == 1;
+  const std::int64_t before = StoredScore(user, workId);
+  const bool cleared = !wasComplete && before + gained >= IntOf(*level, "score");
+  const std::int64_t levelNo = IntOf(*level, "id");
+  const bool last = masters.Find(StageTable(workId), levelNo + 1) == nullptr;
   if (!stage.contains("isComplete")) stage["isComplete"] = 0;
-  EndRunningWork(user);
-  user["experience"] = Int(user, "experience") + kWorkExperience;
-
-  json::array& items = ArrayAt(user, "Item");
-  json::object* item = FindBy(items, "itemId", kWorkRewardItemId);
-  if (item == nullptr) {
-    item = &UpsertById(items, json::object{{"id", NextId(items)}, {"itemId", kWorkRewardItemId}, {"number", 0}});
+  if (!stage.contains("nextLevel")) stage["nextLevel"] = 1;
+  if (cleared) {
+    stage["nextLevel"] = last ? levelNo : levelNo + 1;
+    if (last) stage["isComplete"] = 1;
   }
-  (*item)["number"] = Int(*item, "number") + 1;
-  json::array changed{*item};
+  WorkRow(work.at("Score").get_array(), workId)["score"] = cleared || wasComplete ? 0 : before + gained;
+  EndRunningWork(user);
+  if (cleared) {
+    Wallet::Grant(context, IntOf(*level, "rewardTypeId"), IntOf(*level, "masterId"), IntOf(*level, "quantity"),
+                  kWorkRewardReason, answerUser, rewards);
+    const std::int64_t group = IntOf(*level, "rewardGroupId");
+    for (const json::object& entry : masters.Rows("reward/group")) {
+      if (group < 1 || IntOf(entry, "groupId") != group) continue;
+      Wallet::GrantRewardRow(context, masters, IntOf(entry, "rewardId"), 1, kWorkRewardReason, answerUser, rewards);
+    }
+  }
   return HandlerResult::Ok(json::object{
-      {"User", WorkUser(user, workId, std::move(changed))},
+      {"User", WorkUser(User(context), workId, answerUser)},
       {"Extra", json::object{{"BeforeWorkScore", before}, {"CurrentWorkScore", gained}}},
-      {"Reward", json::array{json::object{{"type", kRewardTypeItem}, {"masterId", kWorkRewardItemId}, {"number", 1}}}},
+      {"Reward", std::move(rewards)},
   });
 }
 
 HandlerResult Retire(PlayerContext& context) {
   json::object& user = User(context);
   EndRunningWork(user);
-  json::object answer = WorkUser(user, 0, json::array{});
-  return HandlerResult::Ok(json::object{{"User", std::move(answer)}});
+  return HandlerResult::Ok(json::object{{"User", WorkUser(user, 0)}});
 }
 
 }  // namespace
 
-void RegisterWorkHandlers(HandlerRegistry& registry, OutcomeRandom& outcomes) {
-  registry.Register("work/start", Start);
-  registry.Register("work/skip", [&outcomes](const json::value& post, PlayerContext& context) {
-    return Finish(post, context, outcomes, true);
+void RegisterWorkHandlers(HandlerRegistry& registry, OutcomeRandom& outcomes, const MasterTables& masters) {
+  registry.Register("work/start", Wallet::WithMasters<Start>(masters));
+  registry.Register("work/skip", [&outcomes, &masters](const json::value& post, PlayerContext& context) {
+    return Finish(masters, post, context, outcomes, true);
   });
-  registry.Register("work/end", [&outcomes](const json::value& post, PlayerContext& context) {
-    return Finish(post, context, outcomes, false);
+  registry.Register("work/end", [&outcomes, &masters](const json::value& post, PlayerContext& context) {
+    return Finish(masters, post, context, outcomes, false);
   });
   registry.Register("work/retire", [](const json::value&, PlayerContext& context) { return Retire(context); });
 }

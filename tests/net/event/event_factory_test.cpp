@@ -6,10 +6,12 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "app/boot/app_boot.h"
 #include "app/settings/appli_save_data.h"
@@ -18,6 +20,7 @@
 #include "masterdata/master_data_manager.h"
 #include "net/endpoints/event/event_api_factory.h"
 #include "net/endpoints/event/event_item_fetch.h"
+#include "net/endpoints/event/event_ranking_story_requests.h"
 #include "net/endpoints/user_info_request.h"
 #include "player/event/master_event_rules.h"
 #include "player/store/user_data.h"
@@ -239,6 +242,170 @@ TEST_F(EventFactoryTest, TheItemFetchAsksEveryPlayableEventButTheCampaignOne) {
     SCOPED_TRACE(kKindWords[k]);
     EXPECT_EQ(LogFor("event/" + std::string(kKindWords[k]) + "/item/get").size(), k == 2 ? 0u : 1u);
   }
+}
+
+// The ranking of an event comes from the players the server keeps: every
+// player with the event's module, highest points first, equal points on
+// one rank, a page of rows and the caller's own score.
+TEST_F(EventFactoryTest, TheRankingRanksThePlayersTheServerKeeps) {
+  struct Other {
+    const char* nickName;
+    std::int64_t point;
+    std::int64_t eventId;  // another event's players stay out
+  };
+  const Other others[] = {{"Ami", 900000, 101}, {"Bea", 10, 101}, {"Cho", 10, 101}, {"Dan", 500000, 102}};
+  for (const Other& o : others) {
+    std::optional<Server::Player> player = server->Players().Create(std::string("device-") + o.nickName);
+    ASSERT_TRUE(player);
+    player->state["User"] = boost::json::object{{"nickName", o.nickName}, {"level", 3}};
+    const char* key = o.eventId == 101 ? "Pvr" : "Tvr";
+    player->state["Event"] = boost::json::object{
+        {key, boost::json::object{{"eventId", o.eventId},
+                                  {"User", boost::json::object{{"Point", boost::json::array{boost::json::object{
+                                                                             {"id", 1}, {"point", o.point}}}}}}}}};
+    server->Players().Put(*player);
+  }
+  // The caller earns its points with a work of the event.
+  auto end = EventAPIFactory::CreateRequest<EventWorkEndRequest>(101);
+  WorkEndPostObject play;
+  play.eventId = 101;
+  play.workId = 3;
+  end->SetData(play);
+  ASSERT_TRUE(SendAndWait(*end));
+  const std::int64_t mine = App::AppliSaveData::workPlayEventData()->extra.TotalEventPoint;
+  ASSERT_GT(mine, 10);
+  ASSERT_LT(mine, 900000);
+
+  for (const int page : {0, 1, 2}) {
+    SCOPED_TRACE(page);
+    auto range = EventAPIFactory::CreateRequest<EventRankingContentRangeRequest>(101);
+    EventRankingContentRangePost post;
+    post.eventId = 101;
+    post.page = page;
+    range->SetData(post);
+    ASSERT_TRUE(SendAndWait(*range));
+    ASSERT_TRUE(range->Response()->Event);
+    const Logic::EventRanking& ranking = range->Response()->Event->Pvr.Ranking;
+    ASSERT_EQ(ranking.Myself.size(), 1u);
+    EXPECT_EQ(ranking.Myself[0].point, mine);
+    EXPECT_EQ(ranking.Myself[0].ranking, 2);
+    if (page == 2) {
+      EXPECT_TRUE(ranking.User.empty()) << "past the last page";
+      continue;
+    }
+    ASSERT_EQ(ranking.User.size(), 4u);
+    EXPECT_EQ(ranking.User[0].nickName, "Ami");
+    EXPECT_EQ(ranking.User[0].ranking, 1);
+    EXPECT_EQ(ranking.User[1].point, mine);
+    EXPECT_EQ(ranking.User[2].ranking, 3);
+    EXPECT_EQ(ranking.User[3].ranking, 3) << "equal points share a rank";
+    EXPECT_EQ(ranking.User[3].level, 3);
+  }
+  // The own score is merged into the store.
+  EXPECT_EQ(UserData::Event().Pvr.Ranking.Myself.at(0).ranking, 2);
+}
+
+// Guild searches run over the guilds of every player the server keeps and
+// answer only those that match, never the caller's own guild.
+TEST_F(EventFactoryTest, GuildSearchesFilterTheGuildsOfThePlayersTheServerKeeps) {
+  struct Led {
+    const char* name;
+    std::int64_t id;
+    std::int64_t policy;
+  };
+  for (const Led& led : {Led{"Stars United", 10201, 3}, Led{"Moon", 10202, 1}}) {
+    std::optional<Server::Player> player = server->Players().Create(std::string("device-") + led.name);
+    ASSERT_TRUE(player);
+    boost::json::object info{
+        {"id", led.id}, {"guildName", led.name}, {"policy", led.policy}, {"leaderPlayerId", player->playerId}};
+    player->state["Event"] = boost::json::object{
+        {"Tvr",
+         boost::json::object{{"eventId", 102}, {"Guild", boost::json::object{{"Info", boost::json::array{info}}}}}}};
+    server->Players().Put(*player);
+  }
+  auto found = EventAPIFactory::CreateRequest<EventGuildRegisterRequest>(102);
+  EventGuildRegisterPost guild;
+  guild.eventId = 102;
+  guild.guildName = "Stars";
+  guild.policy = 2;
+  found->SetData(guild);
+  ASSERT_TRUE(SendAndWait(*found));
+  std::int64_t ownId = 0;
+  for (const std::string& id : server->Players().PlayerIds()) {
+    const std::optional<Server::Player> player = server->Players().Find(id);
+    const boost::json::value* info = nullptr;
+    if (const auto* events = player->state.if_contains("Event"); events != nullptr && events->is_object()) {
+      const auto* tvr = events->get_object().if_contains("Tvr");
+      const auto* guildRecord = tvr != nullptr && tvr->is_object() ? tvr->get_object().if_contains("Guild") : nullptr;
+      info =
+          guildRecord != nullptr && guildRecord->is_object() ? guildRecord->get_object().if_contains("Info") : nullptr;
+    }
+    if (info != nullptr && info->is_array() && !info->get_array().empty() &&
+        info->get_array()[0].at("guildName") == "Stars") {
+      ownId = info->get_array()[0].at("id").to_number<std::int64_t>();
+    }
+  }
+  EXPECT_EQ(ownId, 10203) << "a guild id of its own";
+
+  auto names = [&](const std::shared_ptr<const Logic::Event>& event) {
+    std::vector<std::string> out;
+    for (const auto& info : event->Tvr.Guild.Info) out.push_back(info.guildName);
+    return out;
+  };
+  using Names = std::vector<std::string>;
+  {
+    auto search = EventAPIFactory::CreateRequest<EventGuildSearchNameRequest>(102);
+    EventGuildNamePost post;
+    post.eventId = 102;
+    post.guildName = "Star";
+    search->SetData(post);
+    ASSERT_TRUE(SendAndWait(*search));
+    EXPECT_EQ(names(search->Response()->Event), Names{"Stars United"});
+  }
+  struct PolicyCase {
+    std::int64_t policy;
+    Names expected;
+  };
+  for (const PolicyCase& c :
+       {PolicyCase{1, {"Stars United", "Moon"}}, PolicyCase{2, {"Stars United"}}, PolicyCase{4, {}}}) {
+    SCOPED_TRACE(c.policy);
+    auto search = EventAPIFactory::CreateRequest<EventGuildSearchPolicyRequest>(102);
+    EventGuildPolicyPost post;
+    post.eventId = 102;
+    post.policy = c.policy;
+    search->SetData(post);
+    ASSERT_TRUE(SendAndWait(*search));
+    Names got = names(search->Response()->Event);
+    std::sort(got.begin(), got.end());
+    Names expected = c.expected;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(got, expected);
+  }
+  for (const std::int32_t id : {10202, 10203}) {
+    auto search = EventAPIFactory::CreateRequest<EventGuildSearchIdRequest>(102);
+    EventGuildIdPost post;
+    post.eventId = 102;
+    post.guildId = id;
+    search->SetData(post);
+    ASSERT_TRUE(SendAndWait(*search));
+    EXPECT_EQ(names(search->Response()->Event), id == 10202 ? Names{"Moon"} : Names{}) << "never the own guild";
+  }
+
+  // The recommended players are those of the event without a guild.
+  std::optional<Server::Player> free = server->Players().Create("device-free");
+  ASSERT_TRUE(free);
+  free->state["User"] = boost::json::object{{"nickName", "Eve"}};
+  free->state["Event"] = boost::json::object{{"Tvr", boost::json::object{{"eventId", 102}}}};
+  server->Players().Put(*free);
+  auto recommend = EventAPIFactory::CreateRequest<EventGuildListRecommendRequest>(102);
+  EventBarePost bare;
+  bare.eventId = 102;
+  recommend->SetData(bare);
+  ASSERT_TRUE(SendAndWait(*recommend));
+  const auto& users = recommend->Response()->Event->Tvr.Guild.User;
+  ASSERT_EQ(users.size(), 1u);
+  EXPECT_EQ(users[0].nickName, "Eve");
+  EXPECT_EQ(users[0].playerId, free->playerId);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "masterdata/master_data_manager.h"
 #include "net/endpoints/work/work_play_keeper.h"
 #include "net/endpoints/work/work_requests.h"
+#include "player/records/work.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/net/game_endpoints/endpoint_test_support.h"
 #include "tools/masterdata_fixture.h"
@@ -275,52 +276,27 @@ class WorkExchangeTest : public ExchangeTest {
   std::shared_ptr<RecordingKeeper> keeper;
 };
 
-TEST_F(WorkExchangeTest, AStartEndAndRetireRunAgainstTheServer) {
-  RegisterAndLogin();
-  auto& api = Game::APIManager::instance();
-  auto start = api.CreateRequest<WorkStartRequest>();
-  ASSERT_TRUE(start);
-  API::WorkPlayPost play;
-  play.deckNo = 2;
-  play.workId = 7;
-  play.usedAp = 0;
-  start->SetData(play);
-  ASSERT_TRUE(SendAndWait(*start));
-  EXPECT_EQ(LastPost("work/start"), (boost::json::object{{"deckNo", 2}, {"workId", 7}, {"usedAp", 0}}));
-  ASSERT_EQ(keeper->answers.size(), 1u);
-  ASSERT_EQ(keeper->answers[0].Work.Status.size(), 1u);
-  EXPECT_EQ(keeper->answers[0].Work.Status[0].deckNo, 2);
-
-  auto end = api.CreateRequest<WorkEndRequest>();
-  ASSERT_TRUE(end);
-  API::WorkEndPost finished;
-  finished.workId = 7;
-  finished.turns = {API::WorkTurn{{API::WorkSkill{11, 1}, API::WorkSkill{12, 2}}}, API::WorkTurn{}};
-  end->SetData(finished);
-  ASSERT_TRUE(SendAndWait(*end));
-  const boost::json::value post = LastPost("work/end");
-  EXPECT_EQ(post.at("eventId"), 0);
-  EXPECT_EQ(post.at("turns").as_array().size(), 2u);
-  EXPECT_EQ(post.at("turns").at(0).at("skill").at(1), (boost::json::object{{"userCardId", 12}, {"attribute", 2}}));
-  ASSERT_EQ(UserData::Work().Stage.size(), 1u);
-  EXPECT_EQ(UserData::Work().Stage[0].nextLevel, 2);
-  ASSERT_EQ(UserData::Item().size(), 1u);
-  EXPECT_EQ(UserData::Item()[0].number, 1);
-  EXPECT_GT(keeper->extras.back().CurrentWorkScore, 0);
-  EXPECT_EQ(keeper->rewards.size(), 1u);
-
-  auto retire = api.CreateRequest<WorkRetireRequest>();
-  ASSERT_TRUE(retire);
-  ASSERT_TRUE(SendAndWait(*retire));
-  EXPECT_TRUE(LogFor("work/retire").back().post.is_null());  // sent without a body
-  EXPECT_EQ(keeper->clears, 1);
-}
-
 const Logic::WorkStage* StoredStage(std::int32_t workId) {
   for (const Logic::WorkStage& stage : UserData::Work().Stage) {
     if (stage.workId == workId) return &stage;
   }
   return nullptr;
+}
+
+std::int32_t StoredScore(std::int32_t workId) {
+  for (const Logic::WorkScore& score : UserData::Work().Score) {
+    if (score.workId == workId) return score.score;
+  }
+  return 0;
+}
+
+// The work's score in the last play answer (the store takes only stages
+// and statuses from an end).
+std::int32_t AnsweredScore(const API::WorkResponse::User& answer, std::int32_t workId) {
+  for (const Logic::WorkScore& score : answer.Work.Score) {
+    if (score.workId == workId) return score.score;
+  }
+  return -1;
 }
 
 std::int32_t ItemNumber(std::int32_t itemId) {
@@ -330,88 +306,187 @@ std::int32_t ItemNumber(std::int32_t itemId) {
   return 0;
 }
 
-// The fixture's rows of a work carry ids of their own, not the work id:
-// every play must move those rows, on the server and in the store, and
-// never add a second row for the work.
-TEST_F(WorkExchangeTest, PlaysOnAFixturePlayerMoveTheWorksOwnRows) {
-  LoginWithFixture();
-  ASSERT_NE(StoredStage(7), nullptr);
-  const Logic::WorkStage fixtureStage = *StoredStage(7);
-  ASSERT_NE(fixtureStage.id, 7);
-  const std::size_t stages = UserData::Work().Stage.size();
-  const std::size_t statuses = UserData::Work().Status.size();
-  ASSERT_EQ(statuses, 1u);
-  const std::int32_t statusId = UserData::Work().Status[0].id;
-  std::optional<Logic::WorkScore> fixtureScore;
-  for (const Logic::WorkScore& score : UserData::Work().Score) {
-    if (score.workId == 7) fixtureScore = score;
+// Plays against the server that reads the content set's work tables, as
+// the client does.
+class WorkRulesTest : public WorkExchangeTest {
+ protected:
+  void SetUp() override {
+    WorkExchangeTest::SetUp();
+    Game::MasterDataAccessor::Clear();
+    Game::MasterDataManager::instance().UseFolder(std::string(VELMO_SHARE_DIR) + "/master");
   }
-  ASSERT_TRUE(fixtureScore);
-  ASSERT_GT(fixtureScore->score, 0);
+  void TearDown() override {
+    Game::MasterDataAccessor::Clear();
+    WorkExchangeTest::TearDown();
+  }
 
+  template <class R, class Post>
+  void Send(const Post& post, bool expectOk = true) {
+    auto request = Game::APIManager::instance().CreateRequest<R>();
+    ASSERT_TRUE(request);
+    request->SetData(post);
+    EXPECT_EQ(SendAndWait(*request), expectOk) << request->apiName();
+  }
+
+  // One end of the work with three appeal sets.
+  void End(std::int32_t workId) {
+    auto end = Game::APIManager::instance().CreateRequest<WorkEndRequest>();
+    ASSERT_TRUE(end);
+    API::WorkEndPost finished;
+    finished.workId = workId;
+    finished.turns = {API::WorkTurn{{API::WorkSkill{11, 1}, API::WorkSkill{12, 2}, API::WorkSkill{13, 3}}}};
+    end->SetData(finished);
+    ASSERT_TRUE(SendAndWait(*end));
+  }
+};
+
+TEST_F(WorkRulesTest, AStartEndAndRetireRunAgainstTheServer) {
+  RegisterAndLogin();
   auto& api = Game::APIManager::instance();
   auto start = api.CreateRequest<WorkStartRequest>();
   ASSERT_TRUE(start);
-  start->SetData(API::WorkPlayPost{2, 7, 0});
+  API::WorkPlayPost play;
+  play.deckNo = 2;
+  play.workId = 1;
+  play.usedAp = 0;
+  start->SetData(play);
   ASSERT_TRUE(SendAndWait(*start));
-  ASSERT_EQ(keeper->answers.back().Work.Status.size(), 1u);
-  EXPECT_EQ(keeper->answers.back().Work.Status[0].id, statusId) << "the player's running-work row";
-  EXPECT_EQ(keeper->answers.back().Work.Status[0].workId, 7);
-  EXPECT_EQ(keeper->answers.back().Work.Status[0].status, 1);
+  EXPECT_EQ(LastPost("work/start"), (boost::json::object{{"deckNo", 2}, {"workId", 1}, {"usedAp", 0}}));
+  ASSERT_EQ(keeper->answers.size(), 1u);
+  ASSERT_EQ(keeper->answers[0].Work.Status.size(), 1u);
+  EXPECT_EQ(keeper->answers[0].Work.Status[0].deckNo, 2);
 
-  struct Play {
-    const char* name;
-    bool skip;
-    int nextLevelInStore;  // above the fixture's
+  auto end = api.CreateRequest<WorkEndRequest>();
+  ASSERT_TRUE(end);
+  API::WorkEndPost finished;
+  finished.workId = 1;
+  finished.turns = {API::WorkTurn{{API::WorkSkill{11, 1}, API::WorkSkill{12, 2}}}, API::WorkTurn{}};
+  end->SetData(finished);
+  ASSERT_TRUE(SendAndWait(*end));
+  const boost::json::value post = LastPost("work/end");
+  EXPECT_EQ(post.at("eventId"), 0);
+  EXPECT_EQ(post.at("turns").as_array().size(), 2u);
+  EXPECT_EQ(post.at("turns").at(0).at("skill").at(1), (boost::json::object{{"userCardId", 12}, {"attribute", 2}}));
+  // Two sets score at most 600 of the first level's 1500: not cleared.
+  const ::DTO::DTOWorkStage first = Logic::Work::GetDTOWorkStageMaster(1, 0, 1, false);
+  ASSERT_GT(first.score, 600);
+  ASSERT_NE(StoredStage(1), nullptr);
+  EXPECT_EQ(StoredStage(1)->nextLevel, 1);
+  EXPECT_GT(keeper->extras.back().CurrentWorkScore, 0);
+  EXPECT_EQ(AnsweredScore(keeper->answers.back(), 1), keeper->extras.back().CurrentWorkScore);
+  EXPECT_EQ(keeper->answers.back().experience, first.userExperience);
+  ASSERT_EQ(keeper->rewards.size(), 1u);
+  EXPECT_TRUE(keeper->rewards[0].empty()) << "no reward before the level clears";
+
+  auto retire = api.CreateRequest<WorkRetireRequest>();
+  ASSERT_TRUE(retire);
+  ASSERT_TRUE(SendAndWait(*retire));
+  EXPECT_TRUE(LogFor("work/retire").back().post.is_null());  // sent without a body
+  EXPECT_EQ(keeper->clears, 1);
+}
+
+// A work plays level by level to its end: each play's score goes on from
+// the level's, a level clears at the score the client's stage table names
+// and pays that row's reward and its reward group, and the last level
+// completes the work. Run on a fresh player and on the fixture's, whose
+// rows of the work carry ids of their own and stand at a later level.
+class WorkCompletionTest : public WorkRulesTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WorkCompletionTest, AWorkPlaysThroughItsLevelsToCompletion) {
+  struct Case {
+    bool fixture;
+    std::int32_t workId;
   };
-  const Play plays[] = {{"end", false, 1}, {"skip", true, 1}, {"second end", false, 3}};
-  std::int32_t score = fixtureScore->score;
-  std::int32_t rewardedItems = 0;
-  for (const Play& play : plays) {
-    SCOPED_TRACE(play.name);
-    if (play.skip) {
-      auto skip = api.CreateRequest<WorkSkipRequest>();
-      ASSERT_TRUE(skip);
-      skip->SetData(API::WorkPlayPost{2, 7, 0});
-      ASSERT_TRUE(SendAndWait(*skip));
+  const Case c{GetParam(), GetParam() ? 2 : 1};
+  {
+    if (c.fixture) {
+      LoginWithFixture();
     } else {
-      auto end = api.CreateRequest<WorkEndRequest>();
-      ASSERT_TRUE(end);
-      API::WorkEndPost finished;
-      finished.workId = 7;
-      finished.turns = {API::WorkTurn{{API::WorkSkill{11, 1}, API::WorkSkill{12, 2}}}};
-      end->SetData(finished);
-      ASSERT_TRUE(SendAndWait(*end));
+      RestartServer(Server::GameServerOptions::Defaults());
+      RegisterAndLogin();
     }
-    const API::Extra& extra = keeper->extras.back();
-    EXPECT_EQ(extra.BeforeWorkScore, score) << "the score goes on from the fixture's";
-    EXPECT_GT(extra.CurrentWorkScore, 0);
-    score += extra.CurrentWorkScore;
-    const API::WorkResponse::User& answer = keeper->answers.back();
-    ASSERT_EQ(answer.Work.Score.size(), 1u);
-    EXPECT_EQ(answer.Work.Score[0].id, fixtureScore->id);
-    EXPECT_EQ(answer.Work.Score[0].score, score);
-    ASSERT_EQ(answer.Work.Stage.size(), 1u);
-    EXPECT_EQ(answer.Work.Stage[0].id, fixtureStage.id);
+    const std::optional<Logic::WorkStage> before =
+        StoredStage(c.workId) != nullptr ? std::optional(*StoredStage(c.workId)) : std::nullopt;
+    const std::size_t stageRows = UserData::Work().Stage.size();
+    std::int32_t level = UserData::GetNextWorkLevel(c.workId, 0, false);
+    std::int32_t experience = UserData::experience();
+    bool complete = false;
+    std::int32_t score = StoredScore(c.workId);
+    for (int play = 0; play < 200 && !complete; ++play) {
+      const ::DTO::DTOWorkStage row = Logic::Work::GetDTOWorkStageMaster(c.workId, 0, level, false);
+      ASSERT_EQ(row.id, level);
+      const std::int32_t items = ItemNumber(row.masterId);
+      ASSERT_NO_FATAL_FAILURE(End(c.workId));
+      const API::Extra& extra = keeper->extras.back();
+      EXPECT_EQ(extra.BeforeWorkScore, score);
+      EXPECT_GE(extra.CurrentWorkScore, 300);
+      experience += row.userExperience;
+      EXPECT_EQ(keeper->answers.back().experience, experience);
+      const bool cleared = extra.BeforeWorkScore + extra.CurrentWorkScore >= row.score;
+      const Logic::WorkStage* stage = StoredStage(c.workId);
+      ASSERT_NE(stage, nullptr);
+      if (before) {
+        EXPECT_EQ(stage->id, before->id) << "the player's own row moves";
+      }
+      EXPECT_EQ(UserData::Work().Stage.size(), stageRows + (before ? 0 : 1));
+      if (!cleared) {
+        EXPECT_EQ(stage->nextLevel, level);
+        score += extra.CurrentWorkScore;
+        EXPECT_EQ(AnsweredScore(keeper->answers.back(), c.workId), score);
+        EXPECT_TRUE(keeper->rewards.back().empty());
+        continue;
+      }
+      score = 0;
+      EXPECT_EQ(AnsweredScore(keeper->answers.back(), c.workId), 0) << "the next level starts from nothing";
+      EXPECT_EQ(ItemNumber(row.masterId), items + row.quantity);
+      ASSERT_FALSE(keeper->rewards.back().empty());
+      EXPECT_EQ(keeper->rewards.back()[0].type, row.rewardTypeId);
+      EXPECT_EQ(keeper->rewards.back()[0].masterId, row.masterId);
+      EXPECT_EQ(keeper->rewards.back()[0].number, row.quantity);
+      EXPECT_GT(keeper->rewards.back().size(), 1u) << "the level's reward group";
+      const ::DTO::DTOWorkStage next = Logic::Work::GetDTOWorkStageMaster(c.workId, 0, level + 1, false);
+      if (next.id == 0) {
+        complete = true;
+        EXPECT_EQ(stage->isComplete, 1);
+        EXPECT_EQ(UserData::GetNextWorkLevel(c.workId, 0, false), 50);
+      } else {
+        EXPECT_EQ(stage->nextLevel, level + 1);
+        EXPECT_EQ(stage->isComplete, 0);
+        level = level + 1;
+      }
+    }
+    EXPECT_TRUE(complete) << "a work must complete";
+    // The server holds what the store holds: one row per work.
+    EXPECT_EQ(ServerUser().at("Work").at("Stage").as_array().size(), UserData::Work().Stage.size());
 
-    EXPECT_EQ(UserData::Work().Stage.size(), stages);
-    ASSERT_NE(StoredStage(7), nullptr);
-    EXPECT_EQ(StoredStage(7)->id, fixtureStage.id);
-    EXPECT_EQ(StoredStage(7)->nextLevel, fixtureStage.nextLevel + play.nextLevelInStore);
-    ASSERT_EQ(UserData::Work().Status.size(), statuses);
-    EXPECT_EQ(UserData::Work().Status[0].status, 0) << "no work runs after an end";
-
-    ASSERT_EQ(keeper->rewards.back().size(), 1u);
-    const Logic::Reward reward = keeper->rewards.back()[0];
-    EXPECT_EQ(reward.type, 4) << "an item";
-    rewardedItems += reward.number;
-    EXPECT_EQ(ItemNumber(reward.masterId), rewardedItems);
+    // A complete work plays on without paying again.
+    ASSERT_NO_FATAL_FAILURE(End(c.workId));
+    EXPECT_TRUE(keeper->rewards.back().empty());
+    EXPECT_EQ(StoredStage(c.workId)->isComplete, 1);
   }
+}
 
-  // The server holds what the store holds: one row per work.
-  const boost::json::array serverStages = ServerUser().at("Work").at("Stage").as_array();
-  EXPECT_EQ(serverStages.size(), stages);
-  EXPECT_EQ(ServerUser().at("Work").at("Score").as_array().size(), UserData::Work().Score.size());
+INSTANTIATE_TEST_SUITE_P(Players, WorkCompletionTest, ::testing::Bool(),
+                         [](const auto& param) { return param.param ? "FixturePlayer" : "FreshPlayer"; });
+
+// A work the tables do not hold cannot start or end; a skip is paid like a
+// start.
+TEST_F(WorkRulesTest, UnknownWorksAndUnpaidSkipsAreRefusedAndChangeNothing) {
+  RestartServer(Server::GameServerOptions::Defaults());
+  RegisterAndLogin();
+  EditServerUser([](boost::json::object& user) { user["apStock"] = 5; });
+  Send<WorkStartRequest>(API::WorkPlayPost{1, 999, 0}, false);
+  API::WorkEndPost unknown;
+  unknown.workId = 999;
+  Send<WorkEndRequest>(unknown, false);
+  Send<WorkSkipRequest>(API::WorkPlayPost{1, 1, 6}, false);
+  EXPECT_TRUE(keeper->answers.empty());
+  EXPECT_EQ(ServerUser().at("apStock"), 5);
+  EXPECT_FALSE(ServerUser().at("Work").as_object().contains("Stage") &&
+               !ServerUser().at("Work").at("Stage").as_array().empty());
+  Send<WorkSkipRequest>(API::WorkPlayPost{1, 1, 5});
+  EXPECT_EQ(ServerUser().at("apStock"), 0);
+  EXPECT_EQ(keeper->answers.size(), 1u);
 }
 
 TEST_F(WorkExchangeTest, AnEndWithABadSignatureChangesNothing) {

@@ -69,6 +69,9 @@ TEST_F(HomeNoticeExchangeTest, TheNoticeCountsWaitingPresentsAndCarriesTheCampai
   const HomeNotice::Response& response = *notice->Response();
   ASSERT_TRUE(response.Badge);
   ASSERT_EQ(response.Badge->size(), 1u);
+  // The count takes in the scheduled presents that arrive with it.
+  ASSERT_TRUE(SendAndWait(*Create<API::UserInfoRequest>()));
+  EXPECT_GT(Player::UserData::Present().size(), 120u);
   EXPECT_EQ(response.Badge->at(0).presentCount, static_cast<std::int32_t>(Player::UserData::Present().size()));
   EXPECT_EQ(response.Badge->at(0).hasFriendReceiving, 0);
   ASSERT_TRUE(response.Banner);
@@ -76,6 +79,55 @@ TEST_F(HomeNoticeExchangeTest, TheNoticeCountsWaitingPresentsAndCarriesTheCampai
   EXPECT_TRUE(response.Campaign.Privilege.HasMovie());
   EXPECT_EQ(response.Campaign.Privilege.GetMovie().prefabId, 3);
   EXPECT_TRUE(response.Campaign.Challenge.HasBoard());
+}
+
+}  // namespace
+}  // namespace Velmo::API
+
+namespace Velmo::API {
+namespace {
+
+// The mission badge counts the steps the player has reached in the
+// content's mission tables (common mission 1: steps at 10 and 50; beginner
+// mission 1: one step at 3) and not yet received.
+TEST_F(HomeNoticeExchangeTest, TheMissionBadgeCountsReachedStepsNotYetReceived) {
+  struct Case {
+    const char* name;
+    const char* achieve;
+    const char* beginnerCompletedAt;
+    std::int32_t expected;
+  };
+  const Case cases[] = {
+      {"no missions", "{}", "", 0},
+      {"below the first step", R"({"Common": [{"id": 7, "challengeCommonId": 1, "value": 9, "receivedStep": 0}]})", "",
+       0},
+      {"first step reached", R"({"Common": [{"id": 7, "challengeCommonId": 1, "value": 10, "receivedStep": 0}]})", "",
+       1},
+      {"both steps reached", R"({"Common": [{"id": 7, "challengeCommonId": 1, "value": 60, "receivedStep": 0}]})", "",
+       2},
+      {"first received", R"({"Common": [{"id": 7, "challengeCommonId": 1, "value": 60, "receivedStep": 1}]})", "", 1},
+      {"all received", R"({"Common": [{"id": 7, "challengeCommonId": 1, "value": 60, "receivedStep": 2}]})", "", 0},
+      {"a mission the tables lack", R"({"Common": [{"id": 7, "challengeCommonId": 999, "value": 60}]})", "", 0},
+      {"beginner reached", R"({"Beginner": [{"id": 8, "challengeBeginnerId": 1, "value": 3}]})", "", 1},
+      {"beginner completed", R"({"Beginner": [{"id": 8, "challengeBeginnerId": 1, "value": 3}]})",
+       "2024-04-01 10:00:00", 0},
+  };
+  RestartServer(Server::GameServerOptions::Defaults());
+  LoginWithFixture();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<Server::Player> player = server->Players().Find(Game::VelmoSaveData::playerID());
+    ASSERT_TRUE(player);
+    boost::json::object& user = player->state["User"].as_object();
+    user["Challenge"] = boost::json::object{{"Achieve", boost::json::parse(c.achieve)}};
+    user["challengeBeginnerCompletedAt"] = c.beginnerCompletedAt;
+    server->Players().Put(*player);
+    auto notice = Create<HomeNoticeRequest>();
+    notice->SetData(HomeNotice::Post{2});
+    ASSERT_TRUE(SendAndWait(*notice));
+    ASSERT_TRUE(notice->Response()->Badge);
+    EXPECT_EQ(notice->Response()->Badge->at(0).hasReceivableChallengeReward, c.expected);
+  }
 }
 
 }  // namespace

@@ -6,7 +6,12 @@
 #include "net/endpoints/profile/profile_requests.h"
 
 #include "server/answer_additions.h"
+#include "server/master_tables.h"
 #include "tests/net/endpoint_test_support.h"
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
 
 namespace Velmo::API {
 namespace {
@@ -67,6 +72,58 @@ TEST_F(PresentExchangeTest, ReceivedPresentsMoveIntoTheirTablesAndIntoTheHistory
   EXPECT_GT(UserData::Currency().size(), 3u) << "diamond kinds not held before are added";
   EXPECT_GT(UserData::Card().size(), cards);
   EXPECT_TRUE(Send<PresentListRequest>(NetAPI{})->Response()->User.Present.empty());
+}
+
+// The rewards of the running reward schedule rows, as the content's
+// tables give them: (reward type, master id, quantity) per present.
+std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t>> ScheduledRewards(const Server::MasterTables& m) {
+  std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t>> rewards;
+  for (const json::object& schedule : m.Rows("reward/schedule")) {
+    for (const json::object& entry : m.Rows("reward/group")) {
+      if (entry.at("groupId") != schedule.at("rewardGroupId")) continue;
+      const json::object* reward = m.Find("reward", entry.at("rewardId").to_number<std::int64_t>());
+      if (reward == nullptr) continue;
+      rewards.emplace_back(reward->at("rewardTypeId").to_number<std::int64_t>(),
+                           reward->at("masterId").to_number<std::int64_t>(),
+                           reward->at("quantity").to_number<std::int64_t>());
+    }
+  }
+  return rewards;
+}
+
+// The reward schedule's presents arrive once in every player's box, on a
+// fresh player and on the fixture's, and pay what their rows say.
+TEST_F(PresentExchangeTest, ScheduledPresentsArriveOnceAndPayTheirRows) {
+  for (const bool fixture : {false, true}) {
+    SCOPED_TRACE(fixture ? "fixture player" : "fresh player");
+    RestartServer(fixture ? Server::GameServerOptions::WithFixturePlayer() : Server::GameServerOptions::Defaults());
+    LoginWithFixture();
+    const auto expected = ScheduledRewards(server->Masters());
+    ASSERT_FALSE(expected.empty());
+    const std::size_t held = UserData::Present().size();
+    EXPECT_EQ(held, fixture ? 120u : 0u);
+    using NetAPI = Networking::API::NullPost;
+    auto list = Send<PresentListRequest>(NetAPI{});
+    const std::vector<Logic::Present>& box = list->Response()->User.Present;
+    ASSERT_EQ(box.size(), held + expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      const Logic::Present& present = box[held + i];
+      EXPECT_EQ(present.rewardTypeId, std::get<0>(expected[i]));
+      EXPECT_EQ(present.masterId, std::get<1>(expected[i]));
+      EXPECT_EQ(present.rewardNumber, std::get<2>(expected[i]));
+    }
+    EXPECT_EQ(Send<PresentListRequest>(NetAPI{})->Response()->User.Present.size(), box.size()) << "only once";
+
+    // Receiving one of them pays its row into the store.
+    const Logic::Present item = *std::find_if(box.begin() + static_cast<std::ptrdiff_t>(held), box.end(),
+                                              [](const Logic::Present& p) { return p.rewardTypeId == 4; });
+    std::int32_t before = 0;
+    for (const Player::UserItem& row : UserData::Item()) before += row.itemId == item.masterId ? row.number : 0;
+    Send<PresentReceiveOneRequest>(Presents::ReceiveOnePost{item.id});
+    std::int32_t after = 0;
+    for (const Player::UserItem& row : UserData::Item()) after += row.itemId == item.masterId ? row.number : 0;
+    EXPECT_EQ(after, before + item.rewardNumber);
+  }
 }
 
 TEST_F(PresentExchangeTest, EditsStoreTheServersAnswerAndMarkOnlyRealChanges) {
