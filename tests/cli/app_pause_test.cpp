@@ -26,6 +26,7 @@
 #include "framework/game/game_date_time.h"
 #include "framework/game/scene_object_manager.h"
 #include "framework/game/velmo_save_data.h"
+#include "masterdata/dto_message.h"
 #include "masterdata/message_services.h"
 #include "net/game/api_manager.h"
 #include "net/networking_config.h"
@@ -167,6 +168,16 @@ TEST_F(AppPauseTest, AfterTheServiceEndNothingIsSentButReturningMarksThePlayer) 
   EXPECT_EQ(Game::APIManager::instance().QueuedCount(), 0u);
   ASSERT_TRUE(Settle());
   EXPECT_EQ(ExchangesSince(from), std::vector<std::string>{});
+}
+
+TEST_F(AppPauseTest, ABuiltInTableIsReadAfreshOnEachCall) {
+  using ::DTO::DTOMessageContainer;
+  const auto first = App::AppliController::LoadMasterDataFromResources<DTOMessageContainer>("message");
+  const auto second = App::AppliController::LoadMasterDataFromResources<DTOMessageContainer>("message");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(first, second) << "no cache: two calls, two containers";
+  EXPECT_EQ(App::AppliController::LoadMasterDataFromResources<DTOMessageContainer>("no_such_table"), nullptr);
 }
 
 }  // namespace
