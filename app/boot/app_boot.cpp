@@ -10,12 +10,15 @@
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
 #include "app/settings/work_play_keeper.h"
+#include "app/shell/config.h"
 #include "app/shell/shell_widgets.h"
 #include "app/sound/appli_sound_manager.h"
 #include "assets/download/download_manager.h"
 #include "assets/masterdata_package_loader.h"
 #include "assets/settings/settings_file.h"
+#include "engine/core/camera.h"
 #include "engine/core/console.h"
+#include "engine/core/device.h"
 #include "engine/core/resources.h"
 #include "engine/ui/layout_files.h"
 #include "framework/config/game_config.h"
@@ -33,9 +36,20 @@ namespace {
 
 namespace DA = Networking::DownloadAsset;
 
-// The download queue's start-up settings.
-constexpr float kDownloadTimeOutSeconds = 5.0f;
+// At most five downloads at once.
 constexpr std::uint8_t kDownloadMaxConnection = 5;
+
+std::vector<std::string>& Steps() {
+  static std::vector<std::string> steps;
+  return steps;
+}
+
+// Runs one start-up step and records its name.
+template <class F>
+void Step(const char* name, F&& step) {
+  step();
+  Steps().emplace_back(name);
+}
 
 // Where this run's servers are: the settings store, the server's mask key
 // and the certificate authority, each only when given.
@@ -53,35 +67,41 @@ void ApplyServerOptions(const AppBootOptions& options) {
   }
 }
 
+void SetUpHost() {
+  Engine::Device::SetVSyncCount(0);
+  Engine::Device::SetTargetFrameRate(Config::FPS_DEFAULT);
+}
+
 void SetUpDownloadQueue() {
   Game::DownloadManager& downloads = Game::DownloadManager::instance();
   downloads.SetConnectionType(Networking::Download::ConnectionType::WEB_REQUEST);
-  downloads.set_timeout(kDownloadTimeOutSeconds);
+  downloads.set_timeout(Config::DOWNLOAD_TIME_OUT);
   downloads.set_maxConnection(kDownloadMaxConnection);
 }
 
-void ReportUnsetSeams() {
-  if constexpr (VELMO_DEBUG_MENU != 0) {
-    for (const std::string& seam : AppBoot::UnsetSeams()) Engine::Console::Warning("Start-up ended without " + seam);
-  }
+void SetUpPopups(const AppBootOptions& options) {
+  UI::InstallUIKit();
+  RegisterShellWidgetTypes();
+  // The bundle popups come from the asset store through the facade.
+  UI::PopupFactory::SetLoader(std::make_shared<AppDownload::BundlePopupLoader>());
+  if (!options.layoutFolder.empty()) Engine::LayoutFiles::RegisterFolder(options.layoutFolder);
+  UI::PopupManager::instance().InitializeLocal();
+  UI::IndicatorManager::instance();
+  AppDownload::DownloadController::RegisterLayoutType();
 }
 
-}  // namespace
-
-bool AppBoot::Start(const AppBootOptions& options) {
-  ApplyServerOptions(options);
-  // Master data is read from the downloaded package through the facade.
-  MasterData::InstallMasterDataPackage();
-  SetUpDownloadQueue();
-
+// False when the immutable record cannot be read.
+bool OpenFrameworkRecords() {
   const bool immutableLoaded = Game::VelmoSaveData::LoadImmutableData();
   Game::VelmoSaveData::LoadMutableData();
   if (!Game::VelmoSaveData::CopyImmutableToMutable()) {
     Engine::Console::Warning("The old save registry could not be moved; it is tried again at the next start");
   }
+  return immutableLoaded;
+}
+
+void LoadAppSettings(const AppBootOptions& options) {
   AppliSaveData::Load();
-  // Sound starts with the built-in clips and the saved volumes.
-  AppliSoundManager::Install();
   InstallEventWorkPlayKeeper();
   // The settings file's addresses are kept in the settings record, so the
   // last good fetch serves the next start and every request after it; the
@@ -96,19 +116,45 @@ bool AppBoot::Start(const AppBootOptions& options) {
     url.apiServerUrl = options.apiServerUrl;
     AppliSaveData::set_Url(url);
   }
+}
 
-  AppliAPIManager::Initialize();
+// Cameras created later keep their own size.
+void FitCameras() {
+  for (Engine::Camera* camera : Engine::Camera::allCameras())
+    camera->orthographicSize = AppBoot::kCameraOrthographicSize;
+}
 
-  UI::InstallUIKit();
-  RegisterShellWidgetTypes();
-  // The bundle popups come from the asset store through the facade.
-  UI::PopupFactory::SetLoader(std::make_shared<AppDownload::BundlePopupLoader>());
-  if (!options.layoutFolder.empty()) Engine::LayoutFiles::RegisterFolder(options.layoutFolder);
-  UI::PopupManager::instance().InitializeLocal();
-  UI::IndicatorManager::instance();
-  AppDownload::DownloadController::RegisterLayoutType();
-  Game::AppliSceneManager::instance();
-  InstallAppServices();
+void SetUpNavigator() { Game::AppliSceneManager::instance().SetDefaultSleepTimeout(Engine::kSleepSystemSetting); }
+
+void ReportUnsetSeams() {
+  if constexpr (VELMO_DEBUG_MENU != 0) {
+    for (const std::string& seam : AppBoot::UnsetSeams()) Engine::Console::Warning("Start-up ended without " + seam);
+  }
+}
+
+}  // namespace
+
+bool AppBoot::Start(const AppBootOptions& options) {
+  Steps().clear();
+  bool immutableLoaded = false;
+  Step("host", SetUpHost);
+  Step("master data loader", [&] {
+    ApplyServerOptions(options);
+    // Master data is read from the downloaded package through the facade.
+    MasterData::InstallMasterDataPackage();
+  });
+  Step("download queue", SetUpDownloadQueue);
+  Step("built-in popups", [&] { SetUpPopups(options); });
+  Step("API client", [] { AppliAPIManager::Initialize(); });
+  Step("framework records", [&] { immutableLoaded = OpenFrameworkRecords(); });
+  Step("app settings", [&] { LoadAppSettings(options); });
+  Step("camera fit", FitCameras);
+  Step("multi-touch off", [] { Engine::Device::SetMultiTouchEnabled(false); });
+  // Sound starts with the built-in clips and the saved volumes of the
+  // settings record.
+  Step("sound manager", [] { AppliSoundManager::Install(); });
+  Step("sleep timeout", SetUpNavigator);
+  Step("app services", InstallAppServices);
   ReportUnsetSeams();
   return immutableLoaded;
 }
@@ -125,7 +171,10 @@ void AppBoot::OpenTitlePage() {
   Game::AppliSceneManager::instance().ChangePageScene(
       Engine::Resources::Load(Game::AppliSceneManager::kTopPageTemplate), Game::AppliSceneManager::kTopPageTemplate,
       param);
+  Steps().emplace_back("title page");
 }
+
+const std::vector<std::string>& AppBoot::StartUpSteps() { return Steps(); }
 
 std::vector<std::string> AppBoot::UnsetSeams() { return UnsetAppServices(); }
 

@@ -1,24 +1,33 @@
 // AppBoot: the app's one composition root. Start runs the app's start-up,
-// once per run, inside the app's runtime:
-//   1. where this run's servers are (settings store, mask key, CA), when
-//      given, and the master data read from the downloaded package;
-//   2. the download queue: the platform HTTP client, 5 s without progress
+// once per run, inside the app's runtime, in this order (each step done
+// before the next, none waiting across frames):
+//   1. the runtime host: vertical sync off, 30 frames a second;
+//   2. the master-data loader over the downloaded package "initial/master"
+//      (and, first, where this run's servers are when given: settings
+//      store, mask key, CA);
+//   3. the download queue: the platform HTTP client, 5 s without progress
 //      and at most 5 transfers at once;
-//   3. the framework records (the player id and common key with their
+//   4. the popup kit with its built-in popups and the indicator, the loader
+//      of its bundle popups over the asset facade, the download page's
+//      layout type;
+//   5. the API client (AppliAPIManager::Initialize: the web connectors and
+//      one exchange at a time);
+//   6. the framework records (the player id and common key with their
 //      backups), with an old registry moved into the mutable record;
-//   4. the app settings record, which from here on keeps the settings
+//   7. the app settings record, which from here on keeps the settings
 //      file's record (fetched by the title's start-up) and the saved play
 //      of the event works that their answers fill, and the API server
 //      address given in place of the stored one;
-//   5. the API client (AppliAPIManager::Initialize: the web connectors and
-//      one exchange at a time);
-//   6. the popup kit with its built-in popups and the indicator, the
-//      loader of its bundle popups over the asset facade, the download
-//      page's layout type, and the navigator with the transition framework
-//      under it;
-//   7. the services the flows ask for (app/boot/app_services.h).
-// OpenTitlePage then opens the title page without a transition mask; the
-// title's own steps are TitleStartUp's (app/title).
+//   8. every camera of the scene fitted to the design canvas;
+//   9. multi-touch off;
+//  10. the sound manager;
+//  11. the navigator (with the transition framework under it) and its
+//      default sleep timeout, the device's own setting;
+// and then the services the flows ask for (app/boot/app_services.h).
+// OpenTitlePage (12) then opens the title page without a transition mask;
+// AppliController (app/boot/appli_controller.h) runs both and reports the
+// app going to the background and returning. The title's own steps are
+// TitleStartUp's (app/title).
 #pragma once
 
 #include <filesystem>
@@ -58,6 +67,13 @@ class AppBoot {
   // The seams the flows need that nothing has installed yet, by name;
   // empty after Start.
   static std::vector<std::string> UnsetSeams();
+
+  // The steps of the start-up run since the last Start, by name, in the
+  // order they ran (the title page's opening last).
+  static const std::vector<std::string>& StartUpSteps();
+
+  // The orthographic size every camera present at start-up gets.
+  static constexpr float kCameraOrthographicSize = 5.68f;
 };
 
 }  // namespace Velmo::App

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "app/api/appli_api_manager.h"
-#include "app/boot/app_boot.h"
+#include "app/boot/appli_controller.h"
 #include "app/download/appli_download_asset_manager.h"
 #include "app/download/download_app_services.h"
 #include "app/navigation/navigation_seams.h"
@@ -123,12 +123,10 @@ bool AppSession::Start(std::string& error) {
   boot.settingsFileUrl = services_->store().UrlOf("settings");
   boot.serverPublicKeyXml = services_->server().PublicKeyXml();
   boot.caFile = services_->server().CaFile();
-  App::AppBoot::Start(boot);
-  booted_ = true;
-
   counter_ = std::make_unique<DownloadCounter>();
   startUp_ = std::make_unique<App::TitleStartUp>(options_.nickName, services_->resourceVersion());
-  App::AppBoot::OpenTitlePage();
+  App::AppliController::Start(boot);
+  booted_ = true;
   return true;
 }
 
@@ -190,7 +188,7 @@ void AppSession::Shutdown() {
     Game::APIManager::ResetForTests();
   }
   runtime_.reset();
-  if (booted_) App::AppBoot::Stop();
+  if (booted_) App::AppliController::Stop();
   booted_ = false;
   Engine::UIDriver::Reset();
   AppliAPIManager::SetInitialDownloadHooks({});

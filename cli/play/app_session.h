@@ -1,4 +1,4 @@
-// The play session over the app itself: the app's start-up (AppBoot, then
+// The play session over the app itself: the app's start-up (AppliController, then
 // the title's: the settings file, the resource version applied to both
 // bundle groups and their preparation, a new player registered when none
 // is stored) and then the app's login, which leads through the download question to the
@@ -45,6 +45,9 @@ class AppSession : public PlaySession {
   std::string CurrentPage() const override;
   std::optional<DownloadProgress> Progress() const override;
   std::string Notice() const override;
+
+  // The local servers of this session; null before Start.
+  LocalServices* services() const { return services_.get(); }
 
  private:
   class DownloadCounter;

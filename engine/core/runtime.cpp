@@ -1,6 +1,7 @@
 #include "engine/core/runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <string>
 
@@ -130,6 +131,26 @@ void Runtime::RunHooks(FramePhase phase) {
 }
 
 void Runtime::CallAtEndOfFrame(std::function<void()> callback) { endOfFrame_.push_back(std::move(callback)); }
+
+// Pause notice ---------------------------------------------------------------
+
+Runtime::PauseListenerId Runtime::AddPauseListener(std::function<void(bool)> listener) {
+  static std::atomic<PauseListenerId> nextId{1};
+  const PauseListenerId id = nextId++;
+  pauseListeners_.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void Runtime::RemovePauseListener(PauseListenerId id) {
+  std::erase_if(pauseListeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Runtime::NotifyPause(bool paused) {
+  // A listener may add or remove listeners: the notice goes to those
+  // present when it came.
+  const auto listeners = pauseListeners_;
+  for (const auto& [id, listener] : listeners) Guard([&] { listener(paused); });
+}
 
 // Scenes -------------------------------------------------------------------
 

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/frame_time.h"
@@ -59,6 +60,15 @@ class Runtime {
   // One-shot callback at the end of the current frame (or of the next frame
   // when called after this frame's end-of-frame work).
   void CallAtEndOfFrame(std::function<void()> callback);
+
+  // The host's notice that the app goes to the background (true) or comes
+  // back (false), on the main thread. Listeners run in the order they were
+  // added; ids are unique across runtimes, so removing one from a runtime
+  // that never had it does nothing.
+  using PauseListenerId = uint64_t;
+  PauseListenerId AddPauseListener(std::function<void(bool)> listener);
+  void RemovePauseListener(PauseListenerId id);
+  void NotifyPause(bool paused);
 
   // Scenes.
   Scene& ActiveScene() { return *scenes_[activeScene_]; }
@@ -201,6 +211,7 @@ class Runtime {
   bool walkingHooks_ = false;
   HookId nextHook_ = 1;
   std::vector<std::function<void()>> endOfFrame_;
+  std::vector<std::pair<PauseListenerId, std::function<void(bool)>>> pauseListeners_;
 };
 
 }  // namespace Velmo::Engine

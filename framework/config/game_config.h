@@ -32,6 +32,8 @@ struct GameConfigValues {
 
   // The app's page in the phone store.
   std::string StoreUrl = "https://play.google.com/store/apps/details?id=jp.velmo.client";
+  // The support site (scheme and host) that serves the FAQ pages.
+  std::string SupportSiteUrl = "https://support.velmo.jp";
 };
 
 class GameConfig {
