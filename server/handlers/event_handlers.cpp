@@ -200,6 +200,15 @@ void RankingAnswer(EventCall& call, bool aroundMine) {
   events[call.moduleKey].as_object()["Ranking"] = PlayerRanking(call.context, ask);
   call.answer["Event"] = std::move(events);
 }
+// The guild ranking pages answer it in the module's guild record.
+void GuildRankingAnswer(EventCall& call, bool aroundMine) {
+  json::object events = call.state().at("Event").as_object();
+  json::value& guild = events[call.moduleKey].as_object()["Guild"];
+  if (!guild.is_object()) guild = json::object();
+  RankingAsk ask{call.moduleKey, call.eventId, aroundMine, IntOf(call.post, "page"), 0};
+  guild.get_object()["Ranking"] = GuildRanking(call.context, ask);
+  call.answer["Event"] = std::move(events);
+}
 // A guild search answers the event state with the guilds found in the
 // module's guild record; nothing is stored.
 template <const char* Search>
@@ -226,6 +235,8 @@ constexpr char kSearchRecommend[] = "search/recommend";
 
 void RankingMine(EventCall& call) { RankingAnswer(call, true); }
 void RankingRange(EventCall& call) { RankingAnswer(call, false); }
+void GuildRankingMine(EventCall& call) { GuildRankingAnswer(call, true); }
+void GuildRankingRange(EventCall& call) { GuildRankingAnswer(call, false); }
 
 using Action = void (*)(EventCall&);
 
@@ -252,6 +263,8 @@ const std::map<std::string, Action, std::less<>>& Actions() {
       {"guild/search/recommend", &GuildSearch<kSearchRecommend>},
       {"ranking/content/mine", &RankingMine},
       {"ranking/content/range", &RankingRange},
+      {"ranking/guild/content/mine", &GuildRankingMine},
+      {"ranking/guild/content/range", &GuildRankingRange},
   };
   return actions;
 }

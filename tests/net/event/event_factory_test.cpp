@@ -305,6 +305,110 @@ TEST_F(EventFactoryTest, TheRankingRanksThePlayersTheServerKeeps) {
   EXPECT_EQ(UserData::Event().Pvr.Ranking.Myself.at(0).ranking, 2);
 }
 
+// Guild rankings sum the event points of every member the server keeps,
+// share a rank on equal sums, and give the caller's guild a row of its own
+// before the page.
+TEST_F(EventFactoryTest, TheGuildRankingSumsTheMembersPoints) {
+  struct Member {
+    const char* device;
+    std::int64_t guildId;
+    const char* guildName;
+    bool leads;
+    std::int64_t point;
+  };
+  // Guild 10201: 300 + 200; 10202: 500 (ties with 10201); 10203: 100 plus
+  // the caller's points, the caller being a member not the leader.
+  const Member members[] = {{"a", 10201, "Alpha", true, 300},
+                            {"b", 10201, "Alpha", false, 200},
+                            {"c", 10202, "Beta", true, 500},
+                            {"d", 10203, "Gamma", true, 100},
+                            {"e", 10204, "Delta", true, 0}};
+  const std::vector<std::string> registered = server->Players().PlayerIds();
+  ASSERT_EQ(registered.size(), 1u) << "the caller alone";
+  std::string gammaLeader;
+  for (const Member& m : members) {
+    std::optional<Server::Player> player = server->Players().Create(std::string("device-") + m.device);
+    ASSERT_TRUE(player);
+    if (m.guildId == 10203) gammaLeader = player->playerId;
+    boost::json::object info{{"id", m.guildId},
+                             {"guildName", m.guildName},
+                             {"leaderPlayerId", m.leads ? player->playerId : std::string("someone")},
+                             {"profileFavoriteCardId", 7}};
+    player->state["Event"] = boost::json::object{
+        {"Tvr", boost::json::object{{"eventId", 102},
+                                    {"Guild", boost::json::object{{"Info", boost::json::array{info}}}},
+                                    {"User", boost::json::object{{"Point", boost::json::array{boost::json::object{
+                                                                               {"id", 1}, {"point", m.point}}}}}}}}};
+    server->Players().Put(*player);
+  }
+  // The caller joins Gamma in its stored state and plays a work for points.
+  std::optional<Server::Player> me = server->Players().Find(registered.front());
+  ASSERT_TRUE(me);
+  me->state["Event"] = boost::json::object{
+      {"Tvr",
+       boost::json::object{
+           {"eventId", 102},
+           {"Guild", boost::json::object{
+                         {"Info", boost::json::array{boost::json::object{
+                                      {"id", 10203}, {"guildName", "Gamma"}, {"leaderPlayerId", gammaLeader}}}}}}}}};
+  server->Players().Put(*me);
+  auto end = EventAPIFactory::CreateRequest<EventWorkEndRequest>(102);
+  WorkEndPostObject play;
+  play.eventId = 102;
+  play.workId = 3;
+  end->SetData(play);
+  ASSERT_TRUE(SendAndWait(*end));
+  const std::int64_t gamma = 100 + App::AppliSaveData::workPlayEventData()->extra.TotalEventPoint;
+  ASSERT_GT(gamma, 500);
+
+  struct Row {
+    std::string name;
+    std::int64_t point;
+    std::int32_t ranking;
+  };
+  auto rows = [](const std::vector<Logic::EventTeamRanking>& ranking) {
+    std::vector<Row> out;
+    for (const auto& r : ranking) out.push_back(Row{r.guildName, r.point, r.ranking});
+    return out;
+  };
+  auto check = [](const std::vector<Row>& got, const std::vector<Row>& expected) {
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(got[i].name, expected[i].name);
+      EXPECT_EQ(got[i].point, expected[i].point);
+      EXPECT_EQ(got[i].ranking, expected[i].ranking);
+    }
+  };
+  const std::vector<Row> page1 = {
+      {"Gamma", gamma, 1}, {"Gamma", gamma, 1}, {"Alpha", 500, 2}, {"Beta", 500, 2}, {"Delta", 0, 4}};
+  for (const int page : {0, 1, 2}) {
+    SCOPED_TRACE(page);
+    auto range = EventAPIFactory::CreateRequest<EventRankingGuildContentRangeRequest>(102);
+    EventRankingGuildContentRangePost post;
+    post.eventId = 102;
+    post.page = page;
+    range->SetData(post);
+    ASSERT_TRUE(SendAndWait(*range));
+    ASSERT_TRUE(range->Response()->Event);
+    const auto got = rows(range->Response()->Event->Tvr.Guild.Ranking);
+    if (page == 2) {
+      check(got, {{"Gamma", gamma, 1}});  // past the last page: the own row only
+    } else {
+      check(got, page1);
+    }
+  }
+  auto mine = EventAPIFactory::CreateRequest<EventRankingGuildContentMineRequest>(102);
+  EventBarePost bare;
+  bare.eventId = 102;
+  mine->SetData(bare);
+  ASSERT_TRUE(SendAndWait(*mine));
+  check(rows(mine->Response()->Event->Tvr.Guild.Ranking), page1);
+  EXPECT_EQ(mine->Response()->Event->Tvr.Guild.Ranking.at(2).profileFavoriteCardId, 7);
+  // The ranking replaces the stored one.
+  check(rows(UserData::Event().Tvr.Guild.Ranking), page1);
+}
+
 // Guild searches run over the guilds of every player the server keeps and
 // answer only those that match, never the caller's own guild.
 TEST_F(EventFactoryTest, GuildSearchesFilterTheGuildsOfThePlayersTheServerKeeps) {
