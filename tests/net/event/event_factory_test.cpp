@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -72,6 +73,17 @@ class EventFactoryTest : public NetTests::NetTest {
                  [&](Networking::API::IAPIRequest&, const Networking::API::APIErrorResponseData&) { done = true; });
     EXPECT_TRUE(RunUntil([&] { return done; }));
     return ok;
+  }
+
+  // Sends a request of the Tvr event with this post; the answer's event
+  // state, null when the exchange failed.
+  template <class R, class P>
+  std::shared_ptr<const Logic::Event> Exchange(P post) {
+    post.eventId = 102;
+    auto request = EventAPIFactory::CreateRequest<R>(102);
+    request->SetData(post);
+    if (!SendAndWait(*request) || !request->Response()) return nullptr;
+    return request->Response()->Event;
   }
 
   boost::json::object LastPost(const std::string& path) const {
@@ -510,6 +522,145 @@ TEST_F(EventFactoryTest, GuildSearchesFilterTheGuildsOfThePlayersTheServerKeeps)
   ASSERT_EQ(users.size(), 1u);
   EXPECT_EQ(users[0].nickName, "Eve");
   EXPECT_EQ(users[0].playerId, free->playerId);
+}
+
+// The guild lists come from the players the server keeps: applications
+// and invitations are kept until withdrawn or refused, the friend list and
+// the player searches show players of the event only.
+TEST_F(EventFactoryTest, GuildListsFilterThePlayersTheServerKeeps) {
+  const std::vector<std::string> registered = server->Players().PlayerIds();
+  ASSERT_EQ(registered.size(), 1u) << "the caller alone";
+  const std::string self = registered.front();
+  struct Other {
+    const char* nickName;
+    bool inEvent;
+    std::int64_t guildId;  // the guild led (10201) or joined; 0 for none
+  };
+  std::map<std::string, std::string> ids;  // nickName -> playerId
+  for (const Other& o : {Other{"Lead", true, 10201}, Other{"Kiko", true, 0}, Other{"Kira", true, 0},
+                         Other{"Momo", true, 10201}, Other{"Kip", false, 0}}) {
+    std::optional<Server::Player> player = server->Players().Create(std::string("device-") + o.nickName);
+    ASSERT_TRUE(player);
+    ids[o.nickName] = player->playerId;
+    player->state["User"] = boost::json::object{{"nickName", o.nickName}};
+    boost::json::object tvr{{"eventId", o.inEvent ? 102 : 101}};
+    if (o.guildId != 0) {
+      tvr["Guild"] = boost::json::object{
+          {"Info", boost::json::array{boost::json::object{
+                       {"id", o.guildId}, {"guildName", "Alpha"}, {"leaderPlayerId", ids["Lead"]}}}}};
+    }
+    player->state["Event"] = boost::json::object{{"Tvr", std::move(tvr)}};
+    server->Players().Put(*player);
+  }
+  using Names = std::vector<std::string>;
+  auto users = [](const std::shared_ptr<const Logic::Event>& event) {
+    Names out;
+    if (event) {
+      for (const auto& user : event->Tvr.Guild.User) out.push_back(user.nickName);
+    }
+    return out;
+  };
+  auto guilds = [](const std::shared_ptr<const Logic::Event>& event) {
+    Names out;
+    if (event) {
+      for (const auto& info : event->Tvr.Guild.Info) out.push_back(info.guildName);
+    }
+    return out;
+  };
+  EventBarePost bare;
+  EventGuildIdPost alpha;
+  alpha.guildId = 10201;
+
+  // The caller applies to Alpha (and to a guild nobody leads), then withdraws.
+  ASSERT_TRUE(Exchange<EventGuildApplyRequest>(alpha));
+  EventGuildIdPost nowhere;
+  nowhere.guildId = 999;
+  ASSERT_TRUE(Exchange<EventGuildApplyRequest>(nowhere));
+  EXPECT_EQ(guilds(Exchange<EventGuildUserListApplyRequest>(bare)), Names{"Alpha"});
+  ASSERT_TRUE(Exchange<EventGuildUserCancelRequest>(alpha));
+  EXPECT_EQ(guilds(Exchange<EventGuildUserListApplyRequest>(bare)), Names{});
+
+  // An invitation Alpha's leader gave waits with the caller until refused.
+  {
+    std::optional<Server::Player> me = server->Players().Find(self);
+    me->state["guildAsks"] =
+        boost::json::array{boost::json::object{{"eventId", 102}, {"guildId", 10201}, {"side", "invite"}}};
+    server->Players().Put(*me);
+  }
+  EventGuildPlayerPost mine;
+  EXPECT_EQ(guilds(Exchange<EventGuildUserListInviteRequest>(mine)), Names{"Alpha"});
+  ASSERT_TRUE(Exchange<EventGuildUserRejectRequest>(alpha));
+  EXPECT_EQ(guilds(Exchange<EventGuildUserListInviteRequest>(mine)), Names{});
+
+  // The caller founds a guild and invites Kiko; Kira applies to it.
+  EventGuildRegisterPost found;
+  found.guildName = "Mine";
+  ASSERT_TRUE(Exchange<EventGuildRegisterRequest>(found));
+  EventGuildIdPost own;
+  own.guildId = 10202;
+  EventGuildPlayerPost kiko;
+  kiko.playerId = ids["Kiko"];
+  ASSERT_TRUE(Exchange<EventGuildInviteRequest>(kiko));
+  EventGuildPlayerPost momo;
+  momo.playerId = ids["Momo"];
+  ASSERT_TRUE(Exchange<EventGuildInviteRequest>(momo));  // in a guild: not invited
+  EXPECT_EQ(users(Exchange<EventGuildListInviteRequest>(own)), Names{"Kiko"});
+  {
+    std::optional<Server::Player> kira = server->Players().Find(ids["Kira"]);
+    kira->state["guildAsks"] =
+        boost::json::array{boost::json::object{{"eventId", 102}, {"guildId", 10202}, {"side", "apply"}}};
+    server->Players().Put(*kira);
+  }
+  EXPECT_EQ(users(Exchange<EventGuildListApplyRequest>(own)), Names{"Kira"});
+  EXPECT_EQ(users(Exchange<EventGuildListApplyRequest>(alpha)), Names{}) << "another guild's applications";
+
+  // Friends of the caller in the event; Kiko shows as invited already.
+  {
+    std::optional<Server::Player> me = server->Players().Find(self);
+    boost::json::array friends;
+    for (const char* name : {"Kiko", "Kira", "Kip"}) {
+      friends.push_back(boost::json::object{{"targetPlayerId", ids[name]}, {"status", 3}});
+    }
+    me->state["Friends"] = std::move(friends);
+    server->Players().Put(*me);
+  }
+  const auto friendList = Exchange<EventGuildListFriendRequest>(bare);
+  ASSERT_TRUE(friendList);
+  Names got = users(friendList);
+  std::sort(got.begin(), got.end());
+  EXPECT_EQ(got, (Names{"Kiko", "Kira"}));
+  for (const auto& user : friendList->Tvr.Guild.User) {
+    EXPECT_EQ(user.isAlreadyInviteOrAccept, user.nickName == "Kiko" ? 1 : 0) << user.nickName;
+  }
+
+  // Player searches: by name part and by id, players of the event only.
+  struct SearchCase {
+    bool byName;
+    std::string value;
+    Names expected;
+    std::int32_t isGuildJoin;
+  };
+  for (const SearchCase& c : {SearchCase{true, "Ki", {"Kiko", "Kira"}, 0}, SearchCase{true, "", {}, 0},
+                              SearchCase{false, ids["Momo"], {"Momo"}, 1}, SearchCase{false, ids["Kip"], {}, 0},
+                              SearchCase{false, self, {}, 0}}) {
+    SCOPED_TRACE(c.value);
+    EventGuildValuePost post;
+    post.value = c.value;
+    const auto event =
+        c.byName ? Exchange<EventGuildUserSearchNameRequest>(post) : Exchange<EventGuildUserSearchIdRequest>(post);
+    got = users(event);
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, c.expected);
+    for (const auto& user : event->Tvr.Guild.User) EXPECT_EQ(user.isGuildJoin, c.isGuildJoin);
+  }
+
+  // The guild withdraws its invitation and refuses the application.
+  ASSERT_TRUE(Exchange<EventGuildCancelRequest>(kiko));
+  EXPECT_EQ(users(Exchange<EventGuildListInviteRequest>(own)), Names{});
+  EventGuildPlayerPost kira;
+  kira.playerId = ids["Kira"];
+  ASSERT_TRUE(Exchange<EventGuildRejectRequest>(kira));
+  EXPECT_EQ(users(Exchange<EventGuildListApplyRequest>(own)), Names{});
 }
 
 }  // namespace
