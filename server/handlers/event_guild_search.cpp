@@ -23,7 +23,8 @@ const json::object* LedGuild(const std::string& playerId, const json::object& st
   return own != nullptr && TextOf(*own, "leaderPlayerId") == playerId ? own : nullptr;
 }
 
-// Every guild of the event, the caller's (from its copy of this request) first.
+}  // namespace
+
 std::vector<json::object> EventGuilds(PlayerContext& context, std::string_view key, std::int64_t eventId) {
   std::vector<json::object> guilds;
   const std::string& self = context.player->playerId;
@@ -36,6 +37,8 @@ std::vector<json::object> EventGuilds(PlayerContext& context, std::string_view k
   }
   return guilds;
 }
+
+namespace {
 
 // The id of the caller's own guild in the event (led or joined); 0 when none.
 std::int64_t OwnGuildId(PlayerContext& context, std::string_view key, std::int64_t eventId) {

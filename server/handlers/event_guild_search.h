@@ -10,10 +10,15 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace Velmo::Server {
 
 inline constexpr std::size_t kGuildSearchLimit = 20;
+
+// Every guild of the event, the caller's (from its copy of this request)
+// first: a guild lives in its leader's module.
+std::vector<boost::json::object> EventGuilds(PlayerContext& context, std::string_view moduleKey, std::int64_t eventId);
 
 // What a search path asks: "search/id", "search/name", "search/policy" or
 // "search/recommend" with its post.

@@ -1,5 +1,6 @@
 #include "server/handlers/event_handlers.h"
 
+#include "server/handlers/event_guild_lists.h"
 #include "server/handlers/event_guild_search.h"
 #include "server/handlers/event_ranking.h"
 
@@ -200,6 +201,15 @@ void RankingAnswer(EventCall& call, bool aroundMine) {
   events[call.moduleKey].as_object()["Ranking"] = PlayerRanking(call.context, ask);
   call.answer["Event"] = std::move(events);
 }
+// The guild ranking pages answer it in the module's guild record.
+void GuildRankingAnswer(EventCall& call, bool aroundMine) {
+  json::object events = call.state().at("Event").as_object();
+  json::value& guild = events[call.moduleKey].as_object()["Guild"];
+  if (!guild.is_object()) guild = json::object();
+  RankingAsk ask{call.moduleKey, call.eventId, aroundMine, IntOf(call.post, "page"), 0};
+  guild.get_object()["Ranking"] = GuildRanking(call.context, ask);
+  call.answer["Event"] = std::move(events);
+}
 // A guild search answers the event state with the guilds found in the
 // module's guild record; nothing is stored.
 template <const char* Search>
@@ -219,6 +229,46 @@ void GuildRecommendedPlayers(EventCall& call) {
   call.answer["Event"] = std::move(events);
 }
 
+// The player lists of a guild answer in the module's guild member rows,
+// the guilds asking the caller in its guild summaries; nothing is stored.
+template <const char* List>
+void GuildPlayers(EventCall& call) {
+  json::object events = call.state().at("Event").as_object();
+  json::value& guild = events[call.moduleKey].as_object()["Guild"];
+  if (!guild.is_object()) guild = json::object();
+  const GuildListAsk ask{call.moduleKey, call.eventId, List, call.post};
+  guild.get_object()["User"] = GuildPlayerRows(call.context, ask);
+  call.answer["Event"] = std::move(events);
+}
+template <const char* List>
+void GuildsAsking(EventCall& call) {
+  json::object events = call.state().at("Event").as_object();
+  json::value& guild = events[call.moduleKey].as_object()["Guild"];
+  if (!guild.is_object()) guild = json::object();
+  const GuildListAsk ask{call.moduleKey, call.eventId, List, call.post};
+  guild.get_object()["Info"] = GuildsAskingCaller(call.context, ask);
+  call.answer["Event"] = std::move(events);
+}
+// An application or invitation given, withdrawn or refused.
+template <const char* Path>
+void GuildAsk(EventCall& call) {
+  KeepGuildAsk(call.context, GuildListAsk{call.moduleKey, call.eventId, Path, call.post});
+}
+
+constexpr char kListApply[] = "list/apply";
+constexpr char kListInvite[] = "list/invite";
+constexpr char kListFriend[] = "list/friend";
+constexpr char kUserSearchId[] = "user/search/id";
+constexpr char kUserSearchName[] = "user/search/name";
+constexpr char kUserListApply[] = "user/list/apply";
+constexpr char kUserListInvite[] = "user/list/invite";
+constexpr char kApply[] = "apply";
+constexpr char kUserCancel[] = "user/cancel";
+constexpr char kUserReject[] = "user/reject";
+constexpr char kInvite[] = "invite";
+constexpr char kCancel[] = "cancel";
+constexpr char kReject[] = "reject";
+
 constexpr char kSearchId[] = "search/id";
 constexpr char kSearchName[] = "search/name";
 constexpr char kSearchPolicy[] = "search/policy";
@@ -226,6 +276,8 @@ constexpr char kSearchRecommend[] = "search/recommend";
 
 void RankingMine(EventCall& call) { RankingAnswer(call, true); }
 void RankingRange(EventCall& call) { RankingAnswer(call, false); }
+void GuildRankingMine(EventCall& call) { GuildRankingAnswer(call, true); }
+void GuildRankingRange(EventCall& call) { GuildRankingAnswer(call, false); }
 
 using Action = void (*)(EventCall&);
 
@@ -246,12 +298,27 @@ const std::map<std::string, Action, std::less<>>& Actions() {
       {"guild/board/post", &BoardPost},
       {"guild/board/get", &BoardGet},
       {"guild/list/recommend", &GuildRecommendedPlayers},
+      {"guild/list/apply", &GuildPlayers<kListApply>},
+      {"guild/list/invite", &GuildPlayers<kListInvite>},
+      {"guild/list/friend", &GuildPlayers<kListFriend>},
+      {"guild/user/search/id", &GuildPlayers<kUserSearchId>},
+      {"guild/user/search/name", &GuildPlayers<kUserSearchName>},
+      {"guild/user/list/apply", &GuildsAsking<kUserListApply>},
+      {"guild/user/list/invite", &GuildsAsking<kUserListInvite>},
+      {"guild/apply", &GuildAsk<kApply>},
+      {"guild/user/cancel", &GuildAsk<kUserCancel>},
+      {"guild/user/reject", &GuildAsk<kUserReject>},
+      {"guild/invite", &GuildAsk<kInvite>},
+      {"guild/cancel", &GuildAsk<kCancel>},
+      {"guild/reject", &GuildAsk<kReject>},
       {"guild/search/id", &GuildSearch<kSearchId>},
       {"guild/search/name", &GuildSearch<kSearchName>},
       {"guild/search/policy", &GuildSearch<kSearchPolicy>},
       {"guild/search/recommend", &GuildSearch<kSearchRecommend>},
       {"ranking/content/mine", &RankingMine},
       {"ranking/content/range", &RankingRange},
+      {"ranking/guild/content/mine", &GuildRankingMine},
+      {"ranking/guild/content/range", &GuildRankingRange},
   };
   return actions;
 }

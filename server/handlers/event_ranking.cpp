@@ -1,5 +1,6 @@
 #include "server/handlers/event_ranking.h"
 
+#include "server/handlers/event_guild_search.h"
 #include "server/handlers/friend_handlers.h"
 #include "server/handlers/handler_json.h"
 
@@ -21,7 +22,9 @@ struct Ranked {
   std::string guildName;
 };
 
-std::int64_t PointOf(const json::object& module) {
+}  // namespace
+
+std::int64_t EventPointOf(const json::object& module) {
   const json::value* user = module.if_contains("User");
   const json::value* points = user != nullptr && user->is_object() ? user->get_object().if_contains("Point") : nullptr;
   if (points == nullptr || !points->is_array() || points->get_array().empty()) return 0;
@@ -29,13 +32,46 @@ std::int64_t PointOf(const json::object& module) {
   return first.is_object() ? IntOf(first.get_object(), "point") : 0;
 }
 
+namespace {
+
 void Add(std::vector<Ranked>& ranked, const std::string& playerId, const json::object& state,
          const json::object& module) {
   const json::value* user = state.if_contains("User");
   const json::object* guild = OwnGuildInfo(&module);
-  ranked.push_back(Ranked{playerId, PointOf(module),
+  ranked.push_back(Ranked{playerId, EventPointOf(module),
                           user != nullptr && user->is_object() ? user->get_object() : json::object{},
                           guild != nullptr ? TextOf(*guild, "guildName") : std::string()});
+}
+
+// The rank of each entry of a list sorted highest first: one more than
+// the entries above it, shared by equal points.
+template <class T>
+std::vector<std::int64_t> Ranks(const std::vector<T>& sorted) {
+  std::vector<std::int64_t> ranks(sorted.size());
+  for (std::size_t i = 0; i < sorted.size(); ++i) {
+    ranks[i] = i > 0 && sorted[i].point == sorted[i - 1].point ? ranks[i - 1] : static_cast<std::int64_t>(i) + 1;
+  }
+  return ranks;
+}
+
+// The first index of the page asked for; `mine` is the caller's index.
+std::size_t PageStart(const RankingAsk& ask, std::int64_t mine) {
+  const std::int64_t page = ask.aroundMine ? mine / kRankingPageSize : std::max<std::int64_t>(ask.page, 1) - 1;
+  return static_cast<std::size_t>(page * kRankingPageSize);
+}
+
+struct RankedGuild {
+  json::object info;
+  std::int64_t point = 0;
+};
+
+json::object GuildRow(const RankedGuild& guild, std::int64_t rank) {
+  return json::object{{"id", IntOf(guild.info, "id")},
+                      {"guildName", TextOf(guild.info, "guildName")},
+                      {"ranking", rank},
+                      {"point", guild.point},
+                      {"profileFavoriteCardId", IntOf(guild.info, "profileFavoriteCardId")},
+                      {"profileFavoriteCardExceed", IntOf(guild.info, "profileFavoriteCardExceed")}};
 }
 
 }  // namespace
@@ -73,10 +109,9 @@ json::object PlayerRanking(PlayerContext& context, const RankingAsk& ask) {
   std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
     return a.point != b.point ? a.point > b.point : a.playerId < b.playerId;
   });
-  std::vector<std::int64_t> ranks(ranked.size());
+  const std::vector<std::int64_t> ranks = Ranks(ranked);
   std::int64_t mine = 0;
   for (std::size_t i = 0; i < ranked.size(); ++i) {
-    ranks[i] = i > 0 && ranked[i].point == ranked[i - 1].point ? ranks[i - 1] : static_cast<std::int64_t>(i) + 1;
     if (ranked[i].playerId == self) mine = static_cast<std::int64_t>(i);
   }
 
@@ -87,9 +122,8 @@ json::object PlayerRanking(PlayerContext& context, const RankingAsk& ask) {
                                   {"isJoin", true},
                                   {"scheduleId", ask.scheduleId}});
   }
-  const std::int64_t page = ask.aroundMine ? mine / kRankingPageSize : std::max<std::int64_t>(ask.page, 1) - 1;
   json::array rows;
-  const auto first = static_cast<std::size_t>(page * kRankingPageSize);
+  const std::size_t first = PageStart(ask, mine);
   for (std::size_t i = first; i < ranked.size() && i < first + kRankingPageSize; ++i) {
     json::object row = ProfileOf(ranked[i].playerId, ranked[i].user);
     row["point"] = ranked[i].point;
@@ -100,6 +134,48 @@ json::object PlayerRanking(PlayerContext& context, const RankingAsk& ask) {
     rows.push_back(std::move(row));
   }
   return json::object{{"Myself", std::move(myself)}, {"User", std::move(rows)}};
+}
+
+json::array GuildRanking(PlayerContext& context, const RankingAsk& ask) {
+  std::vector<RankedGuild> ranked;
+  for (json::object& info : EventGuilds(context, ask.moduleKey, ask.eventId)) {
+    ranked.push_back(RankedGuild{std::move(info), 0});
+  }
+  // Every member's points count for its guild, the caller's from its copy
+  // of this request.
+  auto count = [&](const json::object& state) {
+    const json::object* module = EventModuleOf(state, ask.moduleKey, ask.eventId);
+    const json::object* own = OwnGuildInfo(module);
+    if (own == nullptr) return;
+    for (RankedGuild& guild : ranked) {
+      if (IntOf(guild.info, "id") == IntOf(*own, "id")) guild.point += EventPointOf(*module);
+    }
+  };
+  const std::string& self = context.player->playerId;
+  count(context.player->state);
+  for (const std::string& id : context.players.PlayerIds()) {
+    if (id == self) continue;
+    if (const std::optional<Player> other = context.players.Find(id)) count(other->state);
+  }
+  std::sort(ranked.begin(), ranked.end(), [](const RankedGuild& a, const RankedGuild& b) {
+    return a.point != b.point ? a.point > b.point : IntOf(a.info, "id") < IntOf(b.info, "id");
+  });
+  const std::vector<std::int64_t> ranks = Ranks(ranked);
+
+  const json::object* own = OwnGuildInfo(EventModuleOf(context.player->state, ask.moduleKey, ask.eventId));
+  const std::int64_t ownId = own != nullptr ? IntOf(*own, "id") : 0;
+  std::int64_t mine = 0;
+  json::array rows;
+  for (std::size_t i = 0; i < ranked.size(); ++i) {
+    if (ownId == 0 || IntOf(ranked[i].info, "id") != ownId) continue;
+    mine = static_cast<std::int64_t>(i);
+    rows.push_back(GuildRow(ranked[i], ranks[i]));
+  }
+  const std::size_t first = PageStart(ask, mine);
+  for (std::size_t i = first; i < ranked.size() && i < first + kRankingPageSize; ++i) {
+    rows.push_back(GuildRow(ranked[i], ranks[i]));
+  }
+  return rows;
 }
 
 }  // namespace Velmo::Server

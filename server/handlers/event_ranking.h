@@ -25,6 +25,16 @@ struct RankingAsk {
 
 boost::json::object PlayerRanking(PlayerContext& context, const RankingAsk& ask);
 
+// The guild ranking of one event, as the module's guild record carries it:
+// every guild a stored player leads, ranked by the sum of its members'
+// event points (equal sums share a rank). The caller's own guild comes
+// first as a row of its own, then the page asked for (`page` from 1, or
+// the page holding the caller's guild when `aroundMine`).
+boost::json::array GuildRanking(PlayerContext& context, const RankingAsk& ask);
+
+// The event points of a player's module of the event.
+std::int64_t EventPointOf(const boost::json::object& module);
+
 // A player's module of the event in a stored state; null when none.
 const boost::json::object* EventModuleOf(const boost::json::object& state, std::string_view moduleKey,
                                          std::int64_t eventId);

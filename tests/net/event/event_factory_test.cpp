@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -72,6 +73,17 @@ class EventFactoryTest : public NetTests::NetTest {
                  [&](Networking::API::IAPIRequest&, const Networking::API::APIErrorResponseData&) { done = true; });
     EXPECT_TRUE(RunUntil([&] { return done; }));
     return ok;
+  }
+
+  // Sends a request of the Tvr event with this post; the answer's event
+  // state, null when the exchange failed.
+  template <class R, class P>
+  std::shared_ptr<const Logic::Event> Exchange(P post) {
+    post.eventId = 102;
+    auto request = EventAPIFactory::CreateRequest<R>(102);
+    request->SetData(post);
+    if (!SendAndWait(*request) || !request->Response()) return nullptr;
+    return request->Response()->Event;
   }
 
   boost::json::object LastPost(const std::string& path) const {
@@ -305,6 +317,110 @@ TEST_F(EventFactoryTest, TheRankingRanksThePlayersTheServerKeeps) {
   EXPECT_EQ(UserData::Event().Pvr.Ranking.Myself.at(0).ranking, 2);
 }
 
+// Guild rankings sum the event points of every member the server keeps,
+// share a rank on equal sums, and give the caller's guild a row of its own
+// before the page.
+TEST_F(EventFactoryTest, TheGuildRankingSumsTheMembersPoints) {
+  struct Member {
+    const char* device;
+    std::int64_t guildId;
+    const char* guildName;
+    bool leads;
+    std::int64_t point;
+  };
+  // Guild 10201: 300 + 200; 10202: 500 (ties with 10201); 10203: 100 plus
+  // the caller's points, the caller being a member not the leader.
+  const Member members[] = {{"a", 10201, "Alpha", true, 300},
+                            {"b", 10201, "Alpha", false, 200},
+                            {"c", 10202, "Beta", true, 500},
+                            {"d", 10203, "Gamma", true, 100},
+                            {"e", 10204, "Delta", true, 0}};
+  const std::vector<std::string> registered = server->Players().PlayerIds();
+  ASSERT_EQ(registered.size(), 1u) << "the caller alone";
+  std::string gammaLeader;
+  for (const Member& m : members) {
+    std::optional<Server::Player> player = server->Players().Create(std::string("device-") + m.device);
+    ASSERT_TRUE(player);
+    if (m.guildId == 10203) gammaLeader = player->playerId;
+    boost::json::object info{{"id", m.guildId},
+                             {"guildName", m.guildName},
+                             {"leaderPlayerId", m.leads ? player->playerId : std::string("someone")},
+                             {"profileFavoriteCardId", 7}};
+    player->state["Event"] = boost::json::object{
+        {"Tvr", boost::json::object{{"eventId", 102},
+                                    {"Guild", boost::json::object{{"Info", boost::json::array{info}}}},
+                                    {"User", boost::json::object{{"Point", boost::json::array{boost::json::object{
+                                                                               {"id", 1}, {"point", m.point}}}}}}}}};
+    server->Players().Put(*player);
+  }
+  // The caller joins Gamma in its stored state and plays a work for points.
+  std::optional<Server::Player> me = server->Players().Find(registered.front());
+  ASSERT_TRUE(me);
+  me->state["Event"] = boost::json::object{
+      {"Tvr",
+       boost::json::object{
+           {"eventId", 102},
+           {"Guild", boost::json::object{
+                         {"Info", boost::json::array{boost::json::object{
+                                      {"id", 10203}, {"guildName", "Gamma"}, {"leaderPlayerId", gammaLeader}}}}}}}}};
+  server->Players().Put(*me);
+  auto end = EventAPIFactory::CreateRequest<EventWorkEndRequest>(102);
+  WorkEndPostObject play;
+  play.eventId = 102;
+  play.workId = 3;
+  end->SetData(play);
+  ASSERT_TRUE(SendAndWait(*end));
+  const std::int64_t gamma = 100 + App::AppliSaveData::workPlayEventData()->extra.TotalEventPoint;
+  ASSERT_GT(gamma, 500);
+
+  struct Row {
+    std::string name;
+    std::int64_t point;
+    std::int32_t ranking;
+  };
+  auto rows = [](const std::vector<Logic::EventTeamRanking>& ranking) {
+    std::vector<Row> out;
+    for (const auto& r : ranking) out.push_back(Row{r.guildName, r.point, r.ranking});
+    return out;
+  };
+  auto check = [](const std::vector<Row>& got, const std::vector<Row>& expected) {
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(got[i].name, expected[i].name);
+      EXPECT_EQ(got[i].point, expected[i].point);
+      EXPECT_EQ(got[i].ranking, expected[i].ranking);
+    }
+  };
+  const std::vector<Row> page1 = {
+      {"Gamma", gamma, 1}, {"Gamma", gamma, 1}, {"Alpha", 500, 2}, {"Beta", 500, 2}, {"Delta", 0, 4}};
+  for (const int page : {0, 1, 2}) {
+    SCOPED_TRACE(page);
+    auto range = EventAPIFactory::CreateRequest<EventRankingGuildContentRangeRequest>(102);
+    EventRankingGuildContentRangePost post;
+    post.eventId = 102;
+    post.page = page;
+    range->SetData(post);
+    ASSERT_TRUE(SendAndWait(*range));
+    ASSERT_TRUE(range->Response()->Event);
+    const auto got = rows(range->Response()->Event->Tvr.Guild.Ranking);
+    if (page == 2) {
+      check(got, {{"Gamma", gamma, 1}});  // past the last page: the own row only
+    } else {
+      check(got, page1);
+    }
+  }
+  auto mine = EventAPIFactory::CreateRequest<EventRankingGuildContentMineRequest>(102);
+  EventBarePost bare;
+  bare.eventId = 102;
+  mine->SetData(bare);
+  ASSERT_TRUE(SendAndWait(*mine));
+  check(rows(mine->Response()->Event->Tvr.Guild.Ranking), page1);
+  EXPECT_EQ(mine->Response()->Event->Tvr.Guild.Ranking.at(2).profileFavoriteCardId, 7);
+  // The ranking replaces the stored one.
+  check(rows(UserData::Event().Tvr.Guild.Ranking), page1);
+}
+
 // Guild searches run over the guilds of every player the server keeps and
 // answer only those that match, never the caller's own guild.
 TEST_F(EventFactoryTest, GuildSearchesFilterTheGuildsOfThePlayersTheServerKeeps) {
@@ -406,6 +522,145 @@ TEST_F(EventFactoryTest, GuildSearchesFilterTheGuildsOfThePlayersTheServerKeeps)
   ASSERT_EQ(users.size(), 1u);
   EXPECT_EQ(users[0].nickName, "Eve");
   EXPECT_EQ(users[0].playerId, free->playerId);
+}
+
+// The guild lists come from the players the server keeps: applications
+// and invitations are kept until withdrawn or refused, the friend list and
+// the player searches show players of the event only.
+TEST_F(EventFactoryTest, GuildListsFilterThePlayersTheServerKeeps) {
+  const std::vector<std::string> registered = server->Players().PlayerIds();
+  ASSERT_EQ(registered.size(), 1u) << "the caller alone";
+  const std::string self = registered.front();
+  struct Other {
+    const char* nickName;
+    bool inEvent;
+    std::int64_t guildId;  // the guild led (10201) or joined; 0 for none
+  };
+  std::map<std::string, std::string> ids;  // nickName -> playerId
+  for (const Other& o : {Other{"Lead", true, 10201}, Other{"Kiko", true, 0}, Other{"Kira", true, 0},
+                         Other{"Momo", true, 10201}, Other{"Kip", false, 0}}) {
+    std::optional<Server::Player> player = server->Players().Create(std::string("device-") + o.nickName);
+    ASSERT_TRUE(player);
+    ids[o.nickName] = player->playerId;
+    player->state["User"] = boost::json::object{{"nickName", o.nickName}};
+    boost::json::object tvr{{"eventId", o.inEvent ? 102 : 101}};
+    if (o.guildId != 0) {
+      tvr["Guild"] = boost::json::object{
+          {"Info", boost::json::array{boost::json::object{
+                       {"id", o.guildId}, {"guildName", "Alpha"}, {"leaderPlayerId", ids["Lead"]}}}}};
+    }
+    player->state["Event"] = boost::json::object{{"Tvr", std::move(tvr)}};
+    server->Players().Put(*player);
+  }
+  using Names = std::vector<std::string>;
+  auto users = [](const std::shared_ptr<const Logic::Event>& event) {
+    Names out;
+    if (event) {
+      for (const auto& user : event->Tvr.Guild.User) out.push_back(user.nickName);
+    }
+    return out;
+  };
+  auto guilds = [](const std::shared_ptr<const Logic::Event>& event) {
+    Names out;
+    if (event) {
+      for (const auto& info : event->Tvr.Guild.Info) out.push_back(info.guildName);
+    }
+    return out;
+  };
+  EventBarePost bare;
+  EventGuildIdPost alpha;
+  alpha.guildId = 10201;
+
+  // The caller applies to Alpha (and to a guild nobody leads), then withdraws.
+  ASSERT_TRUE(Exchange<EventGuildApplyRequest>(alpha));
+  EventGuildIdPost nowhere;
+  nowhere.guildId = 999;
+  ASSERT_TRUE(Exchange<EventGuildApplyRequest>(nowhere));
+  EXPECT_EQ(guilds(Exchange<EventGuildUserListApplyRequest>(bare)), Names{"Alpha"});
+  ASSERT_TRUE(Exchange<EventGuildUserCancelRequest>(alpha));
+  EXPECT_EQ(guilds(Exchange<EventGuildUserListApplyRequest>(bare)), Names{});
+
+  // An invitation Alpha's leader gave waits with the caller until refused.
+  {
+    std::optional<Server::Player> me = server->Players().Find(self);
+    me->state["guildAsks"] =
+        boost::json::array{boost::json::object{{"eventId", 102}, {"guildId", 10201}, {"side", "invite"}}};
+    server->Players().Put(*me);
+  }
+  EventGuildPlayerPost mine;
+  EXPECT_EQ(guilds(Exchange<EventGuildUserListInviteRequest>(mine)), Names{"Alpha"});
+  ASSERT_TRUE(Exchange<EventGuildUserRejectRequest>(alpha));
+  EXPECT_EQ(guilds(Exchange<EventGuildUserListInviteRequest>(mine)), Names{});
+
+  // The caller founds a guild and invites Kiko; Kira applies to it.
+  EventGuildRegisterPost found;
+  found.guildName = "Mine";
+  ASSERT_TRUE(Exchange<EventGuildRegisterRequest>(found));
+  EventGuildIdPost own;
+  own.guildId = 10202;
+  EventGuildPlayerPost kiko;
+  kiko.playerId = ids["Kiko"];
+  ASSERT_TRUE(Exchange<EventGuildInviteRequest>(kiko));
+  EventGuildPlayerPost momo;
+  momo.playerId = ids["Momo"];
+  ASSERT_TRUE(Exchange<EventGuildInviteRequest>(momo));  // in a guild: not invited
+  EXPECT_EQ(users(Exchange<EventGuildListInviteRequest>(own)), Names{"Kiko"});
+  {
+    std::optional<Server::Player> kira = server->Players().Find(ids["Kira"]);
+    kira->state["guildAsks"] =
+        boost::json::array{boost::json::object{{"eventId", 102}, {"guildId", 10202}, {"side", "apply"}}};
+    server->Players().Put(*kira);
+  }
+  EXPECT_EQ(users(Exchange<EventGuildListApplyRequest>(own)), Names{"Kira"});
+  EXPECT_EQ(users(Exchange<EventGuildListApplyRequest>(alpha)), Names{}) << "another guild's applications";
+
+  // Friends of the caller in the event; Kiko shows as invited already.
+  {
+    std::optional<Server::Player> me = server->Players().Find(self);
+    boost::json::array friends;
+    for (const char* name : {"Kiko", "Kira", "Kip"}) {
+      friends.push_back(boost::json::object{{"targetPlayerId", ids[name]}, {"status", 3}});
+    }
+    me->state["Friends"] = std::move(friends);
+    server->Players().Put(*me);
+  }
+  const auto friendList = Exchange<EventGuildListFriendRequest>(bare);
+  ASSERT_TRUE(friendList);
+  Names got = users(friendList);
+  std::sort(got.begin(), got.end());
+  EXPECT_EQ(got, (Names{"Kiko", "Kira"}));
+  for (const auto& user : friendList->Tvr.Guild.User) {
+    EXPECT_EQ(user.isAlreadyInviteOrAccept, user.nickName == "Kiko" ? 1 : 0) << user.nickName;
+  }
+
+  // Player searches: by name part and by id, players of the event only.
+  struct SearchCase {
+    bool byName;
+    std::string value;
+    Names expected;
+    std::int32_t isGuildJoin;
+  };
+  for (const SearchCase& c : {SearchCase{true, "Ki", {"Kiko", "Kira"}, 0}, SearchCase{true, "", {}, 0},
+                              SearchCase{false, ids["Momo"], {"Momo"}, 1}, SearchCase{false, ids["Kip"], {}, 0},
+                              SearchCase{false, self, {}, 0}}) {
+    SCOPED_TRACE(c.value);
+    EventGuildValuePost post;
+    post.value = c.value;
+    const auto event =
+        c.byName ? Exchange<EventGuildUserSearchNameRequest>(post) : Exchange<EventGuildUserSearchIdRequest>(post);
+    got = users(event);
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, c.expected);
+    for (const auto& user : event->Tvr.Guild.User) EXPECT_EQ(user.isGuildJoin, c.isGuildJoin);
+  }
+
+  // The guild withdraws its invitation and refuses the application.
+  ASSERT_TRUE(Exchange<EventGuildCancelRequest>(kiko));
+  EXPECT_EQ(users(Exchange<EventGuildListInviteRequest>(own)), Names{});
+  EventGuildPlayerPost kira;
+  kira.playerId = ids["Kira"];
+  ASSERT_TRUE(Exchange<EventGuildRejectRequest>(kira));
+  EXPECT_EQ(users(Exchange<EventGuildListApplyRequest>(own)), Names{});
 }
 
 }  // namespace
