@@ -149,7 +149,7 @@ void Runtime::NotifyPause(bool paused) {
   // A listener may add or remove listeners: the notice goes to those
   // present when it came.
   const auto listeners = pauseListeners_;
-  for (const auto& [id, listener] : listeners) Guard([&] { listener(paused); });
+  for (const auto& entry : listeners) Guard([&] { entry.second(paused); });
 }
 
 // Scenes -------------------------------------------------------------------

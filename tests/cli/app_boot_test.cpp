@@ -45,6 +45,7 @@
 #include "net/networking_config.h"
 #include "player/event/event_master_rules.h"
 #include "player/store/user_data.h"
+#include "tests/cli/client_state.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tools/content_store.h"
 #include "tools/event_folder_fixture.h"
@@ -56,32 +57,14 @@
 namespace {
 
 using namespace Velmo;
+using CliTests::ReadWhole;
+using CliTests::ResetClientState;
 namespace fs = std::filesystem;
 namespace DA = Networking::DownloadAsset;
 
 constexpr int kTvrEvent = 7001;
 constexpr int kPvrEvent = 7002;
 constexpr int kMaxFrames = 30 * 120;
-
-void ResetClientState() {
-  Game::VelmoSaveData::ResetForTests();
-  Game::GameDateTime::ResetForTests();
-  Game::SceneObjectManager::ResetForTests();
-  Networking::NetworkingConfig::ResetSettings();
-  Game::GameConfig::Reset();
-  MasterData::MessageServices::Reset();
-  UI::UISettings::Reset();
-  Engine::Resources::Clear();
-  Engine::UIDriver::Reset();
-  Engine::SystemOpener::Reset();
-}
-
-std::string ReadWhole(const std::string& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The content set with two events in its master tables, built into a share
 // folder of its own; the server's files come from the build's.

@@ -32,36 +32,18 @@
 #include "net/networking_config.h"
 #include "player/store/user_data.h"
 #include "server/game_server.h"
+#include "tests/cli/client_state.h"
 #include "tests/engine/io/temp_folder.h"
 #include "ui/ui_settings.h"
 
 namespace {
 
 using namespace Velmo;
+using CliTests::ReadWhole;
+using CliTests::ResetClientState;
 namespace fs = std::filesystem;
 
 constexpr int kMaxFrames = 30 * 60;
-
-void ResetClientState() {
-  Game::VelmoSaveData::ResetForTests();
-  Game::GameDateTime::ResetForTests();
-  Game::SceneObjectManager::ResetForTests();
-  Networking::NetworkingConfig::ResetSettings();
-  Game::GameConfig::Reset();
-  MasterData::MessageServices::Reset();
-  UI::UISettings::Reset();
-  Engine::Resources::Clear();
-  Engine::UIDriver::Reset();
-  Engine::SystemOpener::Reset();
-  Engine::Device::Reset();
-}
-
-std::string ReadWhole(const std::string& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class AppPauseTest : public ::testing::Test {
  protected:

@@ -23,6 +23,7 @@
 #include "framework/game/velmo_save_data.h"
 #include "masterdata/message_services.h"
 #include "net/networking_config.h"
+#include "tests/cli/client_state.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tools/content_store.h"
 #include "ui/popup_manager.h"
@@ -31,25 +32,8 @@
 namespace {
 
 using namespace Velmo;
-
-void ResetClientState() {
-  Game::VelmoSaveData::ResetForTests();
-  Game::GameDateTime::ResetForTests();
-  Game::SceneObjectManager::ResetForTests();
-  Networking::NetworkingConfig::ResetSettings();
-  Game::GameConfig::Reset();
-  MasterData::MessageServices::Reset();
-  UI::UISettings::Reset();
-  Engine::Resources::Clear();
-  Engine::UIDriver::Reset();
-}
-
-std::string ReadWhole(const std::string& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using CliTests::ReadWhole;
+using CliTests::ResetClientState;
 
 class AppSessionTest : public ::testing::Test {
  protected:
