@@ -154,7 +154,7 @@ bool AppBoot::Start(const AppBootOptions& options) {
   // settings record.
   Step("sound manager", [] { AppliSoundManager::Install(); });
   Step("sleep timeout", SetUpNavigator);
-  Step("app services", InstallAppServices);
+  Step("app services", [] { InstallAppServices(); });
   ReportUnsetSeams();
   return immutableLoaded;
 }

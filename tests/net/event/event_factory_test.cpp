@@ -380,6 +380,7 @@ TEST_F(EventFactoryTest, TheGuildRankingSumsTheMembersPoints) {
   };
   auto rows = [](const std::vector<Logic::EventTeamRanking>& ranking) {
     std::vector<Row> out;
+    out.reserve(ranking.size());
     for (const auto& r : ranking) out.push_back(Row{r.guildName, r.point, r.ranking});
     return out;
   };
@@ -530,7 +531,7 @@ TEST_F(EventFactoryTest, GuildSearchesFilterTheGuildsOfThePlayersTheServerKeeps)
 TEST_F(EventFactoryTest, GuildListsFilterThePlayersTheServerKeeps) {
   const std::vector<std::string> registered = server->Players().PlayerIds();
   ASSERT_EQ(registered.size(), 1u) << "the caller alone";
-  const std::string self = registered.front();
+  const std::string& self = registered.front();
   struct Other {
     const char* nickName;
     bool inEvent;
