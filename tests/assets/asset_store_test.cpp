@@ -237,7 +237,8 @@ TEST(AssetStoreSourcesTest, ASourcesFolderBecomesAStoreTree) {
 TEST(AssetStoreSourcesTest, ASpriteSourceTakesItsSizeFromThePicture) {
   Testing::TempFolder dir;
   std::filesystem::create_directories(dir / "src");
-  const std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x40\0\0\0\x20\x08\x06\0\0\0", 33);
+  // Signature, the IHDR chunk (64 x 32, 8-bit RGBA) and its CRC field.
+  const std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x40\0\0\0\x20\x08\x06\0\0\0\0\0\0\0", 33);
   Testing::WriteText(dir / "src/301.png", png);
   Testing::WriteText(dir / "src/store.json", R"({"groups": [{"name": "initial", "bundles": [
       {"name": "initial/textures/page/zemra/item/universal/301",
