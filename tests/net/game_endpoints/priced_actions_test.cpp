@@ -136,7 +136,7 @@ void FundDiamonds(json::object& user, std::int64_t amount) {
   if (first) rows.push_back(json::object{{"id", 1}, {"masterId", kDiamond}, {"paid", 0}, {"free", amount}});
 }
 
-std::function<void(json::object&, std::int64_t)> FundItem(std::function<std::int64_t()> itemId) {
+std::function<void(json::object&, std::int64_t)> FundItem(const std::function<std::int64_t()>& itemId) {
   return [itemId](json::object& user, std::int64_t amount) {
     const std::int64_t id = itemId();
     json::array& rows = user["Item"].as_array();
@@ -184,7 +184,7 @@ Logic::Gacha GachaEntry(int gachaId, int detailId) {
   return {};
 }
 
-std::int64_t Count(std::function<std::int64_t()> itemId) { return Logic::GetItemById(itemId()).number; }
+std::int64_t Count(const std::function<std::int64_t()>& itemId) { return Logic::GetItemById(itemId()).number; }
 
 bool DrawGacha(PricedActionTest& t, int gachaId, int detailId, std::optional<APIErrorResponseData>* error) {
   const Logic::Gacha entry = GachaEntry(gachaId, detailId);
