@@ -29,6 +29,7 @@
 #include "framework/game/velmo_save_data.h"
 #include "masterdata/message_services.h"
 #include "net/networking_config.h"
+#include "tests/cli/client_state.h"
 #include "tests/engine/io/temp_folder.h"
 #include "ui/ui_settings.h"
 
@@ -39,17 +40,7 @@ namespace DA = Networking::DownloadAsset;
 
 constexpr const char* kAcceptTheDownload = "PopupManager/DownloadConfirmationPopup/PopupBody/ButtonRoot/Positive\n";
 
-void ResetClientState() {
-  Game::VelmoSaveData::ResetForTests();
-  Game::GameDateTime::ResetForTests();
-  Game::SceneObjectManager::ResetForTests();
-  Networking::NetworkingConfig::ResetSettings();
-  Game::GameConfig::Reset();
-  MasterData::MessageServices::Reset();
-  UI::UISettings::Reset();
-  Engine::Resources::Clear();
-  Engine::UIDriver::Reset();
-}
+using CliTests::ResetClientState;
 
 class RestartAfterCut : public ::testing::Test {
  protected:
