@@ -89,6 +89,7 @@ namespace EnumList {
 
 // NOLINTNEXTLINE(bugprone-macro-parentheses): the member name cannot be parenthesised
 #define VELMO_SOUND_MEMBER(name, value) name = value,
+enum class BGM : std::int32_t { VELMO_SOUND_BGM(VELMO_SOUND_MEMBER) };
 enum class SE : std::int32_t { VELMO_SOUND_SE(VELMO_SOUND_MEMBER) };
 // A voice is known by its number: `Enhance` and `WorkFlush` are one voice.
 enum class Voice : std::int32_t { VELMO_SOUND_VOICE(VELMO_SOUND_MEMBER) };
