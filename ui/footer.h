@@ -17,7 +17,8 @@ namespace Velmo::UI {
 
 class ButtonBase;
 
-class Footer : public Util::SingletonComponent<Footer> {
+// Made from a layout, so it copies as a template component does.
+class Footer : public Engine::ComponentBase<Footer, Util::SingletonComponent<Footer>> {
  public:
   using BackButtonAction = std::function<void()>;
 
