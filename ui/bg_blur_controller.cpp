@@ -6,7 +6,8 @@
 namespace Velmo::UI {
 
 void BgBlurController::RegisterLayoutType() {
-  Engine::ComponentRegistry::Register<BgBlurController>("BgBlurController").Field("bgpanel", &BgBlurController::bgpanel);
+  Engine::ComponentRegistry::Register<BgBlurController>("BgBlurController")
+      .Field("bgpanel", &BgBlurController::bgpanel);
 }
 
 void BgBlurController::SetSize(float size) {

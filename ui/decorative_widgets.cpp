@@ -40,9 +40,9 @@ void CharacterForewordColor::RemapReferences(const Engine::ReferenceMap& map) {
 
 void CharacterForewordColor::CharaChangeColor() {
   std::vector<Engine::Graphic*> parts;
-  for (Engine::Graphic* g : {static_cast<Engine::Graphic*>(Line1.get()), static_cast<Engine::Graphic*>(Line2.get()),
-                             static_cast<Engine::Graphic*>(charaShadow.get()),
-                             static_cast<Engine::Graphic*>(ColorText.get())})
+  for (Engine::Graphic* g :
+       {static_cast<Engine::Graphic*>(Line1.get()), static_cast<Engine::Graphic*>(Line2.get()),
+        static_cast<Engine::Graphic*>(charaShadow.get()), static_cast<Engine::Graphic*>(ColorText.get())})
     if (g) parts.push_back(g);
   for (Engine::Graphic* part : parts) {
     const Engine::Color from = part->color;

@@ -14,9 +14,12 @@ void NotchAnchor::RegisterLayoutType() {
       .Property("anchorType",
                 [](NotchAnchor& c, const boost::json::value& v, Engine::LayoutContext&, std::string& error) {
                   const boost::json::string* name = v.if_string();
-                  if (name && *name == "Left") c.anchorType = NotchAnchorType::Left;
-                  else if (name && *name == "Right") c.anchorType = NotchAnchorType::Right;
-                  else return error = "expected Left or Right", false;
+                  if (name && *name == "Left")
+                    c.anchorType = NotchAnchorType::Left;
+                  else if (name && *name == "Right")
+                    c.anchorType = NotchAnchorType::Right;
+                  else
+                    return error = "expected Left or Right", false;
                   return true;
                 })
       .Field("extendObject", &NotchAnchor::extendObject)

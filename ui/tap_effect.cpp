@@ -39,9 +39,11 @@ void TapEffect::Spawn(const Engine::GameObject& effect, const Engine::Camera& ca
   // The timer is bound to the ripple, so it goes with it whatever happens
   // to this component.
   Engine::Handle<Engine::GameObject> handle(ripple);
-  Engine::Tweens::Value(0, 1, kLifeSeconds, [](float) {}, ripple).OnComplete([handle] {
-    if (Engine::GameObject* o = handle.get()) Engine::Runtime::Current().Destroy(o);
-  });
+  Engine::Tweens::Value(
+      0, 1, kLifeSeconds, [](float) {}, ripple)
+      .OnComplete([handle] {
+        if (Engine::GameObject* o = handle.get()) Engine::Runtime::Current().Destroy(o);
+      });
 }
 
 }  // namespace Velmo::UI

@@ -61,9 +61,8 @@ std::optional<Engine::Matrix4x4> UIImageAlphaMask::CalculateMatrix(const Engine:
     return std::nullopt;
   // Our renderer speaks the clip space of Ortho itself, so the projection
   // needs no conversion for the device.
-  const Engine::Matrix4x4 projection = Engine::Matrix4x4::Ortho(view->x, view->x + view->width, view->y,
-                                                                view->y + view->height, camera.nearClipPlane,
-                                                                camera.farClipPlane);
+  const Engine::Matrix4x4 projection = Engine::Matrix4x4::Ortho(
+      view->x, view->x + view->width, view->y, view->y + view->height, camera.nearClipPlane, camera.farClipPlane);
   const Engine::Matrix4x4 toTexture =
       Engine::Matrix4x4::Translate({0.5f, 0.5f, 0.5f}) * Engine::Matrix4x4::Scale({0.5f, 0.5f, 0.5f});
   return toTexture * projection * camera.worldToCameraMatrix();

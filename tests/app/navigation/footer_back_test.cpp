@@ -146,10 +146,12 @@ TEST_F(BootedAppTest, AnAnimationEventsSoundEffectPlaysOnTheEffectsChannel) {
   harness->Step(1);
   controller->AnimationStart("show", nullptr, false);
   // The event sits a quarter of a second into the clip.
-  ASSERT_TRUE(RunUntil([] {
-    const auto lines = Engine::AudioSource::DescribeAll();
-    return std::find(lines.begin(), lines.end(), "se: se_pop, playing") != lines.end();
-  }, 30));
+  ASSERT_TRUE(RunUntil(
+      [] {
+        const auto lines = Engine::AudioSource::DescribeAll();
+        return std::find(lines.begin(), lines.end(), "se: se_pop, playing") != lines.end();
+      },
+      30));
   EXPECT_EQ(animator->unreceivedEvents(), 0);
 }
 
