@@ -13,6 +13,8 @@ void OpenUserRegisterPopup(RegisterAction action) {
   if (!popups.IsLocalReady()) return;
   auto* popup = popups.localFactory().Create<UserRegisterPopup>("UserRegisterPopup", popups.gameObject());
   if (!popup) return;
+  // One name for both language layouts, as the scripts and tests find it.
+  popup->gameObject()->SetName("UserRegisterPopup");
   Engine::Handle<UserRegisterPopup> self(popup);
   popup->SetCallback([self, action = std::move(action)] {
     const UserRegisterPopup* open = self.get();
@@ -34,6 +36,7 @@ void OpenUserRegisterConfirmationPopup(const std::string& userName, const std::s
   auto* popup = popups.localFactory().Create<UserRegisterConfirmationPopup>("UserRegisterConfirmationPopup",
                                                                             popups.gameObject(), std::move(param));
   if (!popup) return;
+  popup->gameObject()->SetName("UserRegisterConfirmationPopup");
   popup->SetCallback([] { UI::PopupManager::instance().Pop(); }, std::move(action));
   popups.Push(popup);
 }
