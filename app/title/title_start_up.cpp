@@ -77,7 +77,7 @@ void TitleStartUp::RegisterIfNeeded() {
   if (!request) return Fail("the registration cannot be made");
   API::UserRegisterPost post;
   post.nickName = nickName_;
-  post.gender = 1;  // the server registers male (1) or female (2) only
+  post.gender = 2;  // the server registers male (1) or female (2) only
   request->SetData(post);
   // A failure is the app's error policy's: its popup retries (the success
   // then carries on) or goes back to the title.

@@ -192,7 +192,7 @@ class Client {
     if (!registration) return false;
     API::UserRegisterPost nick;
     nick.nickName = "Bench";
-    nick.gender = 1;  // the server registers male (1) or female (2) only
+    nick.gender = 2;  // the server registers male (1) or female (2) only
     registration->SetData(nick);
     registration->Send([&ok](const auto&) { ok = true; }, nullptr);
     return RunUntil([&] { return ok; });

@@ -132,7 +132,7 @@ class Loopback {
     if (!registration) return false;
     API::UserRegisterPost nick;
     nick.nickName = "Bench";
-    nick.gender = 1;  // the server registers male (1) or female (2) only
+    nick.gender = 2;  // the server registers male (1) or female (2) only
     registration->SetData(nick);
     registration->Send([&ok](const auto&) { ok = true; }, nullptr);
     return RunUntil(ok);

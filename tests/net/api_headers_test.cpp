@@ -270,7 +270,7 @@ TEST_F(ApiHeadersTest, AnswerWithoutItsKeyHeaderChangesNoStoredKey) {
 
   server->Faults().Add(Fault::MissingKeyHeader().ForPath("user/register"));
   auto registration = api.CreateRegisterRequest();
-  registration->SetData(API::UserRegisterPost{"Other", "", "", 1});
+  registration->SetData(API::UserRegisterPost{"Other", "", "", 2});
   std::optional<std::int32_t> registerError;
   registration->Send(nullptr,
                      [&](NetAPI::IAPIRequest&, const NetAPI::APIErrorResponseData& e) { registerError = e.result; });
