@@ -14,10 +14,10 @@
 #include "engine/core/resources.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/toggle.h"
-#include "engine/ui/ui_driver.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_driver.h"
 #include "framework/game/scene_object_manager.h"
 #include "framework/scene/scene_manager.h"
 #include "tests/ui/ui_test_support.h"
@@ -181,12 +181,12 @@ TEST_F(PlayLoopTest, AScriptedRunTapsThroughThePopupToTheNextPage) {
 TEST_F(PlayLoopTest, TypeChooseAndBackReachTheirWidgetsAndTheKey) {
   FormPage::BackKeys() = 0;
   int status = -1;
-  const std::string transcript = Run(
-      "type form/Name  Mio Aoi \nchoose form/Kind 3\nchoose form/Kind Dance\nchoose form/Sound off\nback\n", &status,
-      true, "form");
+  const std::string transcript =
+      Run("type form/Name  Mio Aoi \nchoose form/Kind 3\nchoose form/Kind Dance\nchoose form/Sound off\nback\n",
+          &status, true, "form");
   EXPECT_EQ(status, 0) << transcript;
-  for (const char* line : {"type form/Name\n", "choose form/Kind 3\n", "choose form/Kind Dance\n",
-                           "choose form/Sound off\n", "back\n"}) {
+  for (const char* line :
+       {"type form/Name\n", "choose form/Kind 3\n", "choose form/Kind Dance\n", "choose form/Sound off\n", "back\n"}) {
     EXPECT_NE(transcript.find(line), std::string::npos) << line << transcript;
   }
   EXPECT_EQ(Engine::UIDriver::Find("form/Name")->GetComponent<Engine::InputField>()->text(), "Mio Aoi")
