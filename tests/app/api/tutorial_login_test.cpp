@@ -119,5 +119,39 @@ TEST_F(AppApiTest, TheLastStageEndsTheTutorialAndItsPopupLeadsToTheTitle) {
   EXPECT_FALSE(TutorialManager::HasAnyStep());
 }
 
+// A stage that reports itself and ends once the report succeeded.
+class ReportingStage : public Tutorial::ITutorialStep {
+ public:
+  bool NeedUpdateIfSceneChanged() const override { return false; }
+  void Start() override {}
+  bool MoveNext() override {
+    if (reported_) return false;
+    reported_ = true;
+    TutorialManager::instance().SendStep(TutorialStep::Prologue);
+    return true;
+  }
+
+ private:
+  bool reported_ = false;
+};
+
+TEST_F(AppApiTest, AReportedStepMovesTheTutorialOnOnceTheServerRecordedIt) {
+  LoginToMyPage();
+  TutorialManager& tutorial = TutorialManager::instance();
+  tutorial.Initialize(TutorialStep::None, [](TutorialStep step) -> std::unique_ptr<Tutorial::ITutorialStep> {
+    if (step == TutorialStep::None) return std::make_unique<ReportingStage>();
+    return nullptr;
+  });
+  tutorial.StartTutorial();
+  tutorial.UpdateStep();
+  EXPECT_TRUE(TutorialManager::HasAnyStep()) << "the stage waits for the answer";
+  ASSERT_TRUE(RunUntil([] { return !TutorialManager::HasAnyStep(); }));
+  const auto reports = LogFor("tutorial/progress");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].post.at("step"), 1);
+  EXPECT_EQ(Player::UserData::tutorialProgressedStep(), 1) << "the answer was merged first";
+  EXPECT_EQ(tutorial.currentStep(), TutorialStep::Prologue);
+}
+
 }  // namespace
 }  // namespace Velmo::AppApiTests
