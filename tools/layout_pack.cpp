@@ -1,5 +1,6 @@
 #include "tools/layout_pack.h"
 
+#include "app/boot/page_types.h"
 #include "app/download/download_controller.h"
 #include "app/shell/shell_widgets.h"
 #include "engine/ui/layout_files.h"
@@ -11,6 +12,7 @@ void LayoutPack::RegisterLayoutTypes() {
   UI::RegisterUIComponentTypes();
   App::RegisterShellWidgetTypes();
   AppDownload::DownloadController::RegisterLayoutType();
+  App::RegisterTitlePageTypes();
 }
 
 size_t LayoutPack::Pack(const std::filesystem::path& source, const std::filesystem::path& out,

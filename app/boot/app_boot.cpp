@@ -1,4 +1,5 @@
 #include "app/boot/app_boot.h"
+#include "app/boot/page_types.h"
 
 #include <memory>
 
@@ -82,6 +83,7 @@ void SetUpDownloadQueue() {
 void SetUpPopups(const AppBootOptions& options) {
   UI::InstallUIKit();
   RegisterShellWidgetTypes();
+  RegisterTitlePageTypes();
   // The bundle popups come from the asset store through the facade.
   UI::PopupFactory::SetLoader(std::make_shared<AppDownload::BundlePopupLoader>());
   if (!options.layoutFolder.empty()) Engine::LayoutFiles::RegisterFolder(options.layoutFolder);
