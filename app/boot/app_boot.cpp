@@ -12,6 +12,7 @@
 #include "app/settings/work_play_keeper.h"
 #include "app/shell/config.h"
 #include "app/shell/shell_widgets.h"
+#include "app/widgets/form_movie_widgets.h"
 #include "app/sound/appli_sound_manager.h"
 #include "assets/download/download_manager.h"
 #include "assets/masterdata_package_loader.h"
@@ -82,6 +83,7 @@ void SetUpDownloadQueue() {
 void SetUpPopups(const AppBootOptions& options) {
   UI::InstallUIKit();
   RegisterShellWidgetTypes();
+  RegisterFormAndMovieWidgetTypes();
   // The bundle popups come from the asset store through the facade.
   UI::PopupFactory::SetLoader(std::make_shared<AppDownload::BundlePopupLoader>());
   if (!options.layoutFolder.empty()) Engine::LayoutFiles::RegisterFolder(options.layoutFolder);
