@@ -33,9 +33,8 @@ void AvoidEmojiInput::Awake() {
   _emojiValidatePattern = kEmojiValidatePattern;
   // Added after the field's own checks: a character an earlier check
   // refused stays refused.
-  field->AddValidator([](const std::string&, int, char32_t added) -> char32_t {
-    return IsSurrogateCharacter(added) ? 0 : added;
-  });
+  field->AddValidator(
+      [](const std::string&, int, char32_t added) -> char32_t { return IsSurrogateCharacter(added) ? 0 : added; });
 }
 
 void ValidateFuriganaInputField::RegisterLayoutType() {
@@ -47,9 +46,8 @@ void ValidateFuriganaInputField::Awake() {
   Engine::InputField* field = FieldOrOwn(_input, *this);
   if (!field) return;
   field->ClearValidators();
-  field->AddValidator([](const std::string&, int, char32_t added) -> char32_t {
-    return IsOutsideHiragana(added) ? 0 : added;
-  });
+  field->AddValidator(
+      [](const std::string&, int, char32_t added) -> char32_t { return IsOutsideHiragana(added) ? 0 : added; });
 }
 
 }  // namespace Velmo::App

@@ -19,10 +19,14 @@ bool ReadValidateType(InputFieldValidation::ValidateType& out, const boost::json
   using Type = InputFieldValidation::ValidateType;
   if (!v.is_string()) return error = "expected NONE, EQUAL_TO_OTHER or INPUT_EMPTY", false;
   const std::string_view name = v.as_string();
-  if (name == "NONE") out = Type::NONE;
-  else if (name == "EQUAL_TO_OTHER") out = Type::EQUAL_TO_OTHER;
-  else if (name == "INPUT_EMPTY") out = Type::INPUT_EMPTY;
-  else return error = "unknown check \"" + std::string(name) + "\"", false;
+  if (name == "NONE")
+    out = Type::NONE;
+  else if (name == "EQUAL_TO_OTHER")
+    out = Type::EQUAL_TO_OTHER;
+  else if (name == "INPUT_EMPTY")
+    out = Type::INPUT_EMPTY;
+  else
+    return error = "unknown check \"" + std::string(name) + "\"", false;
   return true;
 }
 

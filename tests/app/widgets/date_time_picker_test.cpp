@@ -78,16 +78,12 @@ TEST_F(DateTimePickerTest, TheListsFollowEachChoice) {
     const char* birthday;
   };
   const Step steps[] = {
-      {"Day", 25, "1-12", "1-31", "1990-01-25"},
-      {"Year", 2024, "1-5", "1-31", "2024-01-25"},
+      {"Day", 25, "1-12", "1-31", "1990-01-25"},    {"Year", 2024, "1-5", "1-31", "2024-01-25"},
       {"Month", 5, "1-5", "1-20", "2024-05-20"},  // the 25th would lie after today
-      {"Year", 1900, "1-12", "1-31", "1900-05-20"},
-      {"Month", 2, "1-12", "1-28", "1900-02-20"},  // 1900 is no leap year
-      {"Year", 2000, "1-12", "1-29", "2000-02-20"},
-      {"Day", 29, "1-12", "1-29", "2000-02-29"},
+      {"Year", 1900, "1-12", "1-31", "1900-05-20"}, {"Month", 2, "1-12", "1-28", "1900-02-20"},  // 1900 is no leap year
+      {"Year", 2000, "1-12", "1-29", "2000-02-20"}, {"Day", 29, "1-12", "1-29", "2000-02-29"},
       {"Year", 2001, "1-12", "1-28", "2001-02-28"},  // no 29th of February in 2001
-      {"Month", 1, "1-12", "1-31", "2001-01-28"},
-      {"Day", 31, "1-12", "1-31", "2001-01-31"},
+      {"Month", 1, "1-12", "1-31", "2001-01-28"},   {"Day", 31, "1-12", "1-31", "2001-01-31"},
       {"Month", 4, "1-12", "1-30", "2001-04-30"},  // never the 31st of April
   };
   for (const Step& s : steps) {
@@ -105,9 +101,9 @@ TEST_F(DateTimePickerTest, ARestoredBirthdayIsClampedToWhatCanBeOffered) {
     int year, month, day;
     const char* birthday;
   };
-  for (const Case& c : {Case{1985, 7, 14, "1985-07-14"}, Case{1850, 13, 40, "1900-12-31"},
-                        Case{2030, 6, 30, "2024-05-20"}, Case{2023, 2, 31, "2023-02-28"},
-                        Case{2024, 0, 0, "2024-01-01"}}) {
+  for (const Case& c :
+       {Case{1985, 7, 14, "1985-07-14"}, Case{1850, 13, 40, "1900-12-31"}, Case{2030, 6, 30, "2024-05-20"},
+        Case{2023, 2, 31, "2023-02-28"}, Case{2024, 0, 0, "2024-01-01"}}) {
     SCOPED_TRACE(c.birthday);
     picker->set_Year(c.year);
     picker->set_Month(c.month);

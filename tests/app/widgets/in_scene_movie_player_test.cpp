@@ -19,7 +19,6 @@
 #include "engine/core/console.h"
 #include "engine/core/resources.h"
 #include "engine/io/app_folders.h"
-#include "engine/ui/ui_driver.h"
 #include "server/asset_store.h"
 #include "tests/cli/client_state.h"
 #include "tests/engine/io/temp_folder.h"
@@ -86,9 +85,9 @@ class InSceneMoviePlayerTest : public ::testing::Test {
     param->onEnded = [this] { ++journal.ended; };
     return param;
   }
-  Engine::VideoPlayer& video() const { return *UIDriverFindVideo(); }
-  Engine::VideoPlayer* UIDriverFindVideo() const {
-    return player->gameObject()->Find("Screen")->GetComponent<Engine::VideoPlayer>();
+  // The host's player under the page's movie player.
+  Engine::VideoPlayer& video() const {
+    return *player->gameObject()->Find("Screen")->GetComponent<Engine::VideoPlayer>();
   }
   bool Logged(std::string_view part) const {
     for (const std::string& line : console)
@@ -150,7 +149,8 @@ TEST_F(InSceneMoviePlayerTest, AMovieNotYetCachedComesFromTheAssetStore) {
 TEST_F(InSceneMoviePlayerTest, AMembersRewardMovieIsLoadedByItsTableRow) {
   // Member 3's movie 1 is "member03" in the content set; its bundle is not
   // in the store, so the play ends through the end action.
-  player->PlayCharaMovie(3, 1, [this] { ++journal.began; }, [this] { ++journal.ended; });
+  player->PlayCharaMovie(
+      3, 1, [this] { ++journal.began; }, [this] { ++journal.ended; });
   ASSERT_TRUE(RunUntil([&] { return journal.ended > 0; }));
   EXPECT_EQ(journal.began, 0);
   EXPECT_TRUE(Logged("raw/movie/reward3/member03")) << "the bundle asked for is below the member's folder";
@@ -158,7 +158,8 @@ TEST_F(InSceneMoviePlayerTest, AMembersRewardMovieIsLoadedByItsTableRow) {
 
   // A movie id the table lacks plays nothing and tells nothing.
   journal = Journal{};
-  player->PlayCharaMovie(3, 2, [this] { ++journal.began; }, [this] { ++journal.ended; });
+  player->PlayCharaMovie(
+      3, 2, [this] { ++journal.began; }, [this] { ++journal.ended; });
   for (int i = 0; i < 30; ++i) session->Step();
   EXPECT_EQ(journal.began + journal.ended, 0);
 }
@@ -179,11 +180,17 @@ TEST_F(InSceneMoviePlayerTest, AMovieThatCannotPlayEndsAtOnce) {
 }
 
 TEST_F(InSceneMoviePlayerTest, WithoutAnEndActionALoadErrorGoesBackOnePage) {
+  // The navigator's page names swap when it goes back in the history.
+  Game::AppliSceneManager& navigator = Game::AppliSceneManager::instance();
+  const std::string page = navigator.pageName();
+  const std::string previous = navigator.prevPageName();
+  ASSERT_NE(page, previous);
   auto param = Param("missing");
   param->onEnded = nullptr;
-  const std::string before = session->CurrentPage();
   player->Initialize(param);
-  ASSERT_TRUE(RunUntil([&] { return session->CurrentPage() != before; }));
+  ASSERT_TRUE(RunUntil([&] { return navigator.pageName() != page; }));
+  EXPECT_EQ(navigator.pageName(), previous);
+  EXPECT_EQ(navigator.prevPageName(), page);
   EXPECT_EQ(journal.began, 0);
 }
 

@@ -57,13 +57,16 @@ TEST_F(InputFieldsTest, TheCharacterChecksRefuseWhatTheyMust) {
     const char* kept;
   };
   const Case cases[] = {
-      {"Name", "\xF0\x9F\x98\x80", ""},                    // U+1F600, beyond the plane
-      {"Name", "\xE2\x98\x86", "\xE2\x98\x86"},            // the white star U+2606 stays
-      {"Name", "a\xF0\x9F\x8D\xA3" "b", "ab"},             // U+1F363 between letters
+      {"Name", "\xF0\x9F\x98\x80", ""},          // U+1F600, beyond the plane
+      {"Name", "\xE2\x98\x86", "\xE2\x98\x86"},  // the white star U+2606 stays
+      {"Name",
+       "a\xF0\x9F\x8D\xA3"
+       "b",
+       "ab"},                                                            // U+1F363 between letters
       {"Name", "\xE6\xBC\xA2\xE3\x82\xA2", "\xE6\xBC\xA2\xE3\x82\xA2"},  // kanji and katakana
-      {"Kana", "\xE3\x81\x82", "\xE3\x81\x82"},            // あ
-      {"Kana", "\xE3\x82\xA2", ""},                        // ア
-      {"Kana", "\xE3\x83\xBC", ""},                        // ー, the prolonged sound mark
+      {"Kana", "\xE3\x81\x82", "\xE3\x81\x82"},                          // あ
+      {"Kana", "\xE3\x82\xA2", ""},                                      // ア
+      {"Kana", "\xE3\x83\xBC", ""},                                      // ー, the prolonged sound mark
       {"Kana", " ", ""},
       {"Kana", "a1", ""},
       {"Kana", "\xE3\x82\x9F\xE3\x82\xA0", "\xE3\x82\x9F"},  // ゟ is the block's last, ゠ lies past it
