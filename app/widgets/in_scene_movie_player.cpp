@@ -45,7 +45,9 @@ void InSceneMoviePlayer::RemapReferences(const Engine::ReferenceMap& map) {
   _audioSource.Remap(map);
 }
 
-void InSceneMoviePlayer::Awake() {
+void InSceneMoviePlayer::Awake() { ConnectPlayer(); }
+
+void InSceneMoviePlayer::ConnectPlayer() {
   Engine::Handle<InSceneMoviePlayer> self(this);
   if (MoviePlayer* player = _moviePlayer.get()) {
     player->SetCallbackBegan([self] {
@@ -80,7 +82,7 @@ void InSceneMoviePlayer::Initialize(std::shared_ptr<InSceneMovieParam> param) {
   }
   // The player's reports come in later frames, so registering now hears
   // the start of the movie asked for above.
-  Awake();
+  ConnectPlayer();
 }
 
 void InSceneMoviePlayer::Store(const std::string& movieName, Action onBegan, Action onEnded) {

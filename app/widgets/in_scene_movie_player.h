@@ -65,6 +65,8 @@ class InSceneMoviePlayer : public Engine::ComponentBase<InSceneMoviePlayer> {
   void OnDestroy() override;
 
  private:
+  // The began and ended reports of the movie player reach this player.
+  void ConnectPlayer();
   void Store(const std::string& movieName, Action onBegan, Action onEnded);
   void PlaySource();
   void OnMovieBegan();

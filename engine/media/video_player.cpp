@@ -172,7 +172,7 @@ void VideoPlayer::PollStream() {
   VideoClip clip = std::move(*read);
   clip.sourcePath = url_;
   clip_ = std::move(clip);
-  FinishPreparing();
+  readyToReport_ = true;  // reported by this frame's update, as for a clip
 }
 
 void VideoPlayer::FinishPreparing() {
