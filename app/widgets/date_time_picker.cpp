@@ -24,7 +24,7 @@ void Fill(Engine::Dropdown* list, int first, int last, int wanted) {
   if (!list) return;
   list->ClearOptions();
   std::vector<std::string> texts;
-  texts.reserve(static_cast<size_t>(last - first + 1));
+  texts.reserve(static_cast<size_t>(last) - static_cast<size_t>(first) + 1);
   for (int n = first; n <= last; ++n) texts.push_back(std::to_string(n));
   list->AddOptions(texts);
   const int index = wanted >= first && wanted <= last ? wanted - first : last - first;

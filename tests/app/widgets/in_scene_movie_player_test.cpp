@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -76,7 +77,8 @@ class InSceneMoviePlayerTest : public ::testing::Test {
     return done();
   }
   void StepSeconds(double seconds) {
-    for (double t = 0; t < seconds; t += session->FrameSeconds()) session->Step();
+    const int frames = static_cast<int>(std::ceil(seconds / session->FrameSeconds()));
+    for (int frame = 0; frame < frames; ++frame) session->Step();
   }
   std::shared_ptr<InSceneMovieParam> Param(const std::string& path) {
     auto param = std::make_shared<InSceneMovieParam>();
