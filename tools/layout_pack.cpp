@@ -3,6 +3,7 @@
 #include "app/boot/page_types.h"
 #include "app/download/download_controller.h"
 #include "app/shell/shell_widgets.h"
+#include "app/widgets/form_movie_widgets.h"
 #include "engine/ui/layout_files.h"
 #include "ui/ui_kit.h"
 
@@ -11,6 +12,7 @@ namespace Velmo::Tools {
 void LayoutPack::RegisterLayoutTypes() {
   UI::RegisterUIComponentTypes();
   App::RegisterShellWidgetTypes();
+  App::RegisterFormAndMovieWidgetTypes();
   AppDownload::DownloadController::RegisterLayoutType();
   App::RegisterTitlePageTypes();
 }
