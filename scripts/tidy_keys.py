@@ -26,7 +26,11 @@ import sys
 
 
 def tidy_version():
-    out = subprocess.run(["clang-tidy", "--version"], capture_output=True, text=True, check=True).stdout
+    # Without clang-tidy nothing can be checked anyway; the keys still come.
+    try:
+        out = subprocess.run(["clang-tidy", "--version"], capture_output=True, text=True, check=False).stdout
+    except FileNotFoundError:
+        return "none"
     return out.strip()
 
 

@@ -8,7 +8,14 @@ source_root=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/bin" "$work/with-database" "$work/without-database"
-echo '[]' >"$work/with-database/compile_commands.json"
+# One file of the project, so clang-tidy has something to check.
+file="$source_root/engine/core/camera.cpp"
+printf '[{"directory": "%s", "command": "c++ -I%s -std=c++20 -c %s", "file": "%s"}]\n' \
+  "$work/with-database" "$source_root" "$file" "$file" >"$work/with-database/compile_commands.json"
+# A record that holds nothing, and one that holds that file's key.
+: >"$work/no-record"
+python3 "$source_root/scripts/tidy_keys.py" --build "$work/with-database" --root "$source_root" --regex '.*' |
+  cut -d' ' -f1 >"$work/clean-record"
 
 stub() {
   printf '#!/bin/sh\n%s\n' "$2" >"$work/bin/$1"
@@ -27,12 +34,12 @@ esac'
 stub cmake 'echo "CMake Error: no compiler"; exit 1'
 
 failures=0
-# name | clang-format | run-clang-tidy | build folder | status | a line of the output | the last line
-while IFS='|' read -r name format tidy folder status line last; do
+# name | clang-format | run-clang-tidy | build folder | record | status | a line of the output | the last line
+while IFS='|' read -r name format tidy folder record status line last; do
   [ -z "$name" ] && continue
   set +e
   output=$(PATH="$work/bin:$PATH" LINT_FORMAT=$format LINT_TIDY=$tidy VELMO_BUILD_DIR="$work/$folder" \
-    "$source_root/scripts/lint" 2>&1)
+    VELMO_LINT_RECORD="$work/$record" "$source_root/scripts/lint" 2>&1)
   got=$?
   set -e
   final=$(printf '%s\n' "$output" | tail -n 1)
@@ -44,12 +51,13 @@ while IFS='|' read -r name format tidy folder status line last; do
     echo "ok: $name"
   fi
 done <<'ROWS'
-clean|ok|ok|with-database|0|== clang-tidy ==|lint: clang-format and clang-tidy found nothing
-unformatted|unformatted|ok|with-database|1|lint: clang-format found unformatted lines|lint: failed: clang-format
-clang-format cannot run|crash|ok|with-database|1|lint: clang-format could not check the sources (status 124)|lint: failed: clang-format
-a clang-tidy report|ok|report|with-database|1|x.cpp:3:4: warning: a report [bugprone-example]|lint: failed: clang-tidy
-clang-tidy cannot run|ok|crash|with-database|1|lint: clang-tidy failed (status 2)|lint: failed: clang-tidy
-both|unformatted|report|with-database|1|lint: clang-tidy: 1 reports|lint: failed: clang-format clang-tidy
-no compile database|ok|ok|without-database|1|lint: clang-tidy has no compile database|lint: failed: clang-tidy
+clean|ok|ok|with-database|no-record|0|== clang-tidy ==|lint: clang-format and clang-tidy found nothing
+unformatted|unformatted|ok|with-database|no-record|1|lint: clang-format found unformatted lines|lint: failed: clang-format
+clang-format cannot run|crash|ok|with-database|no-record|1|lint: clang-format could not check the sources (status 124)|lint: failed: clang-format
+a clang-tidy report|ok|report|with-database|no-record|1|x.cpp:3:4: warning: a report [bugprone-example]|lint: failed: clang-tidy
+clang-tidy cannot run|ok|crash|with-database|no-record|1|lint: clang-tidy failed (status 2)|lint: failed: clang-tidy
+both|unformatted|report|with-database|no-record|1|lint: clang-tidy: 1 reports|lint: failed: clang-format clang-tidy
+no compile database|ok|ok|without-database|no-record|1|lint: clang-tidy has no compile database|lint: failed: clang-tidy
+a file recorded clean is not checked again|ok|report|with-database|clean-record|0|clang-tidy: 0 of 1 files to check|lint: clang-format and clang-tidy found nothing
 ROWS
 [ "$failures" -eq 0 ]
