@@ -2,6 +2,7 @@
 
 #include "app/download/download_controller.h"
 #include "app/shell/shell_widgets.h"
+#include "app/widgets/header.h"
 #include "engine/ui/layout_files.h"
 #include "ui/ui_kit.h"
 
@@ -10,6 +11,7 @@ namespace Velmo::Tools {
 void LayoutPack::RegisterLayoutTypes() {
   UI::RegisterUIComponentTypes();
   App::RegisterShellWidgetTypes();
+  App::Header::RegisterLayoutType();
   AppDownload::DownloadController::RegisterLayoutType();
 }
 

@@ -13,6 +13,7 @@
 #include "app/shell/config.h"
 #include "app/shell/shell_widgets.h"
 #include "app/sound/appli_sound_manager.h"
+#include "app/widgets/header.h"
 #include "assets/download/download_manager.h"
 #include "assets/masterdata_package_loader.h"
 #include "assets/settings/settings_file.h"
@@ -88,6 +89,12 @@ void SetUpPopups(const AppBootOptions& options) {
   UI::PopupManager::instance().InitializeLocal();
   UI::IndicatorManager::instance();
   AppDownload::DownloadController::RegisterLayoutType();
+  Header::RegisterLayoutType();
+}
+
+// The run's one header, hidden until a page shows it.
+void SetUpHeader() {
+  if (Header* header = Header::Install()) header->SetVisible(false);
 }
 
 // False when the immutable record cannot be read.
@@ -145,6 +152,7 @@ bool AppBoot::Start(const AppBootOptions& options) {
   });
   Step("download queue", SetUpDownloadQueue);
   Step("built-in popups", [&] { SetUpPopups(options); });
+  Step("header", SetUpHeader);
   Step("API client", [] { AppliAPIManager::Initialize(); });
   Step("framework records", [&] { immutableLoaded = OpenFrameworkRecords(); });
   Step("app settings", [&] { LoadAppSettings(options); });

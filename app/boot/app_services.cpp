@@ -7,6 +7,7 @@
 #include "app/download/movie_services.h"
 #include "app/settings/appli_save_data.h"
 #include "app/settings/player_rule_hooks.h"
+#include "app/shell/sprite_utils.h"
 #include "assets/download_asset_manager.h"
 #include "engine/web/velmo_web_view.h"
 #include "framework/scene/scene_manager.h"
@@ -19,6 +20,7 @@
 #include "player/store/user_data.h"
 #include "ui/indicator_manager.h"
 #include "ui/popup_manager.h"
+#include "ui/ui_settings.h"
 
 namespace Velmo::App {
 
@@ -73,6 +75,10 @@ void InstallAppServices() {
   UI::LoadingIndicator::SetPendingDownloadCounter(
       [] { return static_cast<int>(DA::DownloadAssetManager::instance().DownloadRequestQuantity()); });
   Game::SceneManager::instance().AddPageChangeReleaser(AssetReleaser());
+  // The popup kit's pictures (the tips) load through the app's sprite loads.
+  UI::UISettings::SetPictureLoader([](const std::string& path, Engine::Image* image, std::function<void()> loaded) {
+    SpriteUtils::SetSprite(path, image, std::move(loaded));
+  });
 }
 
 void UninstallAppServices() {
@@ -82,6 +88,7 @@ void UninstallAppServices() {
   Util::GeneralUtil::SetConfirmPopupOpener({});
   Game::VelmoWebView::SetAllowedBridgeAddress({});
   UI::LoadingIndicator::SetPendingDownloadCounter(nullptr);
+  UI::UISettings::SetPictureLoader(nullptr);
   if (Game::SceneManager::exists()) Game::SceneManager::instance().RemovePageChangeReleaser(AssetReleaser());
 }
 
@@ -96,6 +103,7 @@ std::vector<std::string> UnsetAppServices() {
   check(Util::GeneralUtil::HasConfirmPopupOpener(), "browser confirmation popup");
   check(UI::LoadingIndicator::HasPendingDownloadCounter(), "pending download counter");
   check(HasAssetReleaser(), "asset page-change releaser");
+  check(UI::UISettings::HasPictureLoader(), "popup picture loader");
   return unset;
 }
 

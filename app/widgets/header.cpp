@@ -93,7 +93,7 @@ Header* Header::Install(Engine::GameObject* parent) {
   Engine::GameObject* copy = runtime.Instantiate(*layout, parent);
   if (!copy) return nullptr;
   if (!parent) runtime.DontDestroyOnLoad(copy);
-  return copy->GetComponent<Header>();
+  return exists() ? &instance() : nullptr;
 }
 
 void Header::RemapReferences(const Engine::ReferenceMap& map) {
@@ -105,15 +105,21 @@ void Header::RemapReferences(const Engine::ReferenceMap& map) {
   _menuButton.Remap(map);
 }
 
-void Header::OnSingletonCreated() {
+void Header::Awake() {
+  if (exists() && Held().get() != this) {
+    Engine::Runtime::Current().Destroy(static_cast<Engine::Component*>(this));
+    return;
+  }
+  Held() = Engine::Handle<Header>(this);
   // The parts shown in the layout, in layout order; all start hidden.
   _items.clear();
   std::vector<Engine::GameObject*> pending{gameObject()};
   while (!pending.empty()) {
     Engine::GameObject* o = pending.back();
     pending.pop_back();
+    // Shown below the header (the copy may still be landing in the scene).
+    if (!o->activeSelf()) continue;
     for (size_t i = o->childCount(); i-- > 0;) pending.push_back(o->GetChild(i));
-    if (!o->activeInHierarchy()) continue;
     for (HeaderItem* item : o->GetComponents<HeaderItem>()) _items.emplace_back(item);
   }
   for (const auto& item : _items) item->gameObject()->SetActive(false);

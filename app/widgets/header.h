@@ -14,14 +14,20 @@
 #include <vector>
 
 #include "app/widgets/header_item.h"
+#include "engine/core/component.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "framework/util/singleton_component.h"
 
 namespace Velmo::App {
 
-class Header : public Util::SingletonComponent<Header> {
+// A scene singleton built from its layout: the first header that comes to
+// life is the run's, a later copy removes itself.
+class Header : public Engine::ComponentBase<Header> {
  public:
+  static bool exists() { return static_cast<bool>(Held()); }
+  // The run's header; exists() must hold.
+  static Header& instance() { return *Held().get(); }
+
   static constexpr const char* kLayoutPath = "Prefabs/Header";
   static constexpr double kFadeSeconds = 0.3;
 
@@ -59,11 +65,15 @@ class Header : public Util::SingletonComponent<Header> {
   Engine::Handle<Engine::GameObject> _menuButton;
 
  protected:
-  void OnSingletonCreated() override;
+  void Awake() override;
   void Update() override;
   void OnDestroy() override;
 
  private:
+  static Engine::Handle<Header>& Held() {
+    static Engine::Handle<Header> held;
+    return held;
+  }
   void ConnectButtons();
 
   std::function<void()> _onTapHomeButtonCallBack;
