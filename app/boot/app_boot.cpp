@@ -80,6 +80,11 @@ void SetUpDownloadQueue() {
   downloads.set_maxConnection(kDownloadMaxConnection);
 }
 
+// The run's one header, hidden until a page shows it.
+void SetUpHeader() {
+  if (Header* header = Header::Install()) header->SetVisible(false);
+}
+
 void SetUpPopups(const AppBootOptions& options) {
   UI::InstallUIKit();
   RegisterShellWidgetTypes();
@@ -90,12 +95,9 @@ void SetUpPopups(const AppBootOptions& options) {
   UI::IndicatorManager::instance();
   AppDownload::DownloadController::RegisterLayoutType();
   Header::RegisterLayoutType();
+  SetUpHeader();
 }
 
-// The run's one header, hidden until a page shows it.
-void SetUpHeader() {
-  if (Header* header = Header::Install()) header->SetVisible(false);
-}
 
 // False when the immutable record cannot be read.
 bool OpenFrameworkRecords() {
@@ -152,7 +154,6 @@ bool AppBoot::Start(const AppBootOptions& options) {
   });
   Step("download queue", SetUpDownloadQueue);
   Step("built-in popups", [&] { SetUpPopups(options); });
-  Step("header", SetUpHeader);
   Step("API client", [] { AppliAPIManager::Initialize(); });
   Step("framework records", [&] { immutableLoaded = OpenFrameworkRecords(); });
   Step("app settings", [&] { LoadAppSettings(options); });
