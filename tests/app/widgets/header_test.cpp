@@ -214,6 +214,7 @@ TEST_F(HeaderTest, FirstVisitTipsOpenOncePerPageKeyAndEvent) {
   ReadyPopups();
   Header* header = Installed();
   ASSERT_NE(header, nullptr);
+  header->ChangeType(HeaderType::Title);
   UI::PopupManager& popups = UI::PopupManager::instance();
   const auto openedAfter = [&](const std::string& key, int eventId) {
     header->SetTitle("Story", key, eventId);
@@ -225,7 +226,8 @@ TEST_F(HeaderTest, FirstVisitTipsOpenOncePerPageKeyAndEvent) {
   };
   EXPECT_EQ(openedAfter("MemoryCardStory", 0), 1);
   EXPECT_EQ(AppliSaveData::showTipsPageKeys(), std::vector<std::string>{"MemoryCardStory"});
-  EXPECT_TRUE(ShownAt("TitleArea/TipsButton") || !ShownAt("TitleArea"));
+  EXPECT_TRUE(ShownAt("TitleArea/TipsButton"));
+  EXPECT_EQ(TextAt("TitleArea/TitleText"), "Story");
   EXPECT_EQ(openedAfter("MemoryCardStory", 0), 0) << "a later visit only offers the button";
   EXPECT_EQ(openedAfter("MemoryCardStory", 12), 1);
   EXPECT_EQ(openedAfter("MemoryCardStory", 13), 1) << "another event's page opens its tips again";
@@ -241,7 +243,6 @@ TEST_F(HeaderTest, FirstVisitTipsOpenOncePerPageKeyAndEvent) {
 
   // No page key: no button and nothing recorded; tips switched off: the
   // button stays hidden.
-  header->ChangeType(HeaderType::Title);
   EXPECT_EQ(openedAfter("", 0), 1) << "an empty key is a key";
   header->SetTitle("Plain", std::nullopt, 0);
   EXPECT_FALSE(ShownAt("TitleArea/TipsButton"));
