@@ -184,7 +184,7 @@ void Header::SetTitle(const std::string& title, std::optional<std::string> tipsP
   if (std::find(seen.begin(), seen.end(), seenKey) != seen.end()) return;
   if (Tutorial::TutorialManager::HasAnyStep()) return;
   seen.push_back(seenKey);
-  AppliSaveData::set_showTipsPageKeys(std::move(seen));
+  AppliSaveData::set_showTipsPageKeys(seen);
   AppliSaveData::Save();
   OnClickTips();
 }
