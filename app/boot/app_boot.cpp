@@ -98,7 +98,6 @@ void SetUpPopups(const AppBootOptions& options) {
   SetUpHeader();
 }
 
-
 // False when the immutable record cannot be read.
 bool OpenFrameworkRecords() {
   const bool immutableLoaded = Game::VelmoSaveData::LoadImmutableData();
