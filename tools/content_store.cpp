@@ -9,6 +9,7 @@
 #include "app/download/appli_download_asset_manager.h"
 #include "app/navigation/appli_page_scene_loader.h"
 #include "engine/core/device.h"
+#include "engine/io/bundle_asset.h"
 #include "engine/io/file_system.h"
 #include "engine/ui/component_registry.h"
 #include "engine/ui/layout_files.h"
@@ -147,6 +148,41 @@ bool AddMedia(const ContentSources& sources, FixtureGroup& initial, FixtureGroup
   return error.empty();
 }
 
+// A picture is a PNG below content/textures named by its bundle
+// ("initial/textures/tips/tips_01.png"): one bundle of its group holding
+// the picture as a sprite of the PNG's own size.
+bool AddPictures(const ContentSources& sources, FixtureGroup& initial, FixtureGroup& partial, std::string& error) {
+  const fs::path folder = sources.content / "textures";
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return true;
+  constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
+  for (const std::string& name : FilesBelow(folder, ".png", error)) {
+    std::vector<std::uint8_t> png;
+    if (!ReadBytes(folder / (name + ".png"), png, error)) return false;
+    // The signature, then the IHDR chunk: length, type, width, height.
+    if (png.size() < 24 || !std::equal(std::begin(kSignature), std::end(kSignature), png.begin())) {
+      error = "not a PNG picture: " + name;
+      return false;
+    }
+    const auto be32 = [&png](size_t at) {
+      return static_cast<std::uint32_t>(png[at]) << 24 | static_cast<std::uint32_t>(png[at + 1]) << 16 |
+             static_cast<std::uint32_t>(png[at + 2]) << 8 | static_cast<std::uint32_t>(png[at + 3]);
+    };
+    FixtureBundle picture;
+    picture.name = name;
+    const std::string sprite = fs::path(name).filename().string();
+    picture.assets.push_back(
+        {sprite, Engine::AssetType::Sprite, Engine::SpriteAsset::Encode(be32(16), be32(20), png), ""});
+    const bool isPartial = name.rfind("partial/", 0) == 0;
+    if (!isPartial && name.rfind("initial/", 0) != 0) {
+      error = "a picture's bundle must start with initial/ or partial/: " + name;
+      return false;
+    }
+    (isPartial ? partial : initial).bundles.push_back(std::move(picture));
+  }
+  return error.empty();
+}
+
 bool CopyLayouts(const fs::path& from, const fs::path& to, std::string& error) {
   for (const std::string& name : FilesBelow(from, Engine::LayoutFiles::kExtension, error)) {
     const std::string file = name + Engine::LayoutFiles::kExtension;
@@ -191,7 +227,7 @@ bool ContentStoreFixture(const ContentSources& sources, AssetStoreFixture& out, 
   FixtureGroup initial{"initial", {}};
   FixtureGroup partial{"partial", {}};
   if (!AddMaster(sources, initial, error) || !AddLayoutBundles(sources, initial, error) ||
-      !AddMedia(sources, initial, partial, error)) {
+      !AddMedia(sources, initial, partial, error) || !AddPictures(sources, initial, partial, error)) {
     return false;
   }
   out.groups = {std::move(initial), std::move(partial)};

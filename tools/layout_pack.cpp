@@ -4,6 +4,7 @@
 #include "app/download/download_controller.h"
 #include "app/shell/shell_widgets.h"
 #include "app/widgets/form_movie_widgets.h"
+#include "app/widgets/header.h"
 #include "engine/ui/layout_files.h"
 #include "ui/ui_kit.h"
 
@@ -13,6 +14,7 @@ void LayoutPack::RegisterLayoutTypes() {
   UI::RegisterUIComponentTypes();
   App::RegisterShellWidgetTypes();
   App::RegisterFormAndMovieWidgetTypes();
+  App::Header::RegisterLayoutType();
   AppDownload::DownloadController::RegisterLayoutType();
   App::RegisterTitlePageTypes();
 }

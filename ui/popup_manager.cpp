@@ -292,6 +292,35 @@ void PopupManager::OpenWebViewPopup(const std::string& title, const std::string&
   Push(CreateWebViewPopup(WebViewPopup::Size::Large, title, url));
 }
 
+// Tips popups -----------------------------------------------------------------
+
+void PopupManager::OpenTipsPopup(const std::string& pageKey, Action onClose) {
+  OpenTipsPopup(0, pageKey, std::move(onClose));
+}
+
+void PopupManager::OpenTipsPopup(int eventId, const std::string& pageKey, Action onClose) {
+  TipsPopup::Param param;
+  param.pageKey = pageKey;
+  param.eventId = eventId;
+  OpenCampaignTipsPopup(param, std::move(onClose));
+}
+
+void PopupManager::OpenVotingTipsPopup(const TipsPopup::Param& param, Action onClose) {
+  OpenCampaignTipsPopup(param, std::move(onClose));
+}
+
+void PopupManager::OpenCampaignTipsPopup(const TipsPopup::Param& param, Action onClose) {
+  if (!IsReady()) return;
+  auto* popup = _factory->Create<TipsPopup>("TipsPopup", gameObject(), param);
+  if (!popup) return;
+  Handle<PopupManager> self(this);
+  popup->SetCallback([self, onClose = std::move(onClose)] {
+    if (PopupManager* m = self.get()) m->Pop();
+    if (onClose) onClose();
+  });
+  Push(popup);
+}
+
 std::string PopupManager::DescribeStack() const {
   std::string out;
   for (const auto& h : _popupHistory) {

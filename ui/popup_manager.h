@@ -30,6 +30,7 @@
 #include "ui/local_popup_factory.h"
 #include "ui/message_popup.h"
 #include "ui/popup_factory.h"
+#include "ui/tips_popup.h"
 #include "ui/web_view_popup.h"
 
 namespace Velmo::UI {
@@ -88,6 +89,15 @@ class PopupManager : public Util::SingletonComponent<PopupManager> {
   void OpenServiceEndNotificationPopup(Action onButtonClick = nullptr);
   // The text of the download-size confirmation.
   static std::string DownloadConfirmationText(std::int64_t downloadByteSize);
+
+  // The tips popup (a bundle popup) of a page key: the common tips, an
+  // event's tips (an event id of 0 or less gives the common ones), or a
+  // campaign's by a full parameter record. Its button pops it, then runs
+  // `onClose` when given.
+  void OpenTipsPopup(const std::string& pageKey, Action onClose = nullptr);
+  void OpenTipsPopup(int eventId, const std::string& pageKey, Action onClose = nullptr);
+  void OpenVotingTipsPopup(const TipsPopup::Param& param, Action onClose = nullptr);
+  void OpenCampaignTipsPopup(const TipsPopup::Param& param, Action onClose = nullptr);
 
   // Creators: they create and return; they do not push.
   MessagePopup* CreateMessagePopup(MessagePopup::Size size, MessagePopup::Param param);

@@ -17,7 +17,9 @@
 #include "ui/popup_head_tab.h"
 #include "ui/post_position.h"
 #include "ui/simple_message.h"
+#include "ui/swap_object_constroller.h"
 #include "ui/text_base.h"
+#include "ui/tips_popup.h"
 #include "ui/ui_settings.h"
 #include "ui/web_view_popup.h"
 
@@ -125,6 +127,11 @@ void RegisterUIComponentTypes() {
   ComponentRegistry::Register<Indicator>("Indicator")
       .Field("_connecting", &Indicator::_connecting)
       .Field("_loading", &Indicator::_loading);
+  // The swap carousel and the tips popup.
+  SwapObjectDelegate::RegisterLayoutType();
+  SwapObjectConstroller::RegisterLayoutType();
+  TipsPopupItem::RegisterLayoutType();
+  TipsPopup::RegisterLayoutType();
 }
 
 void InstallUIKit() {

@@ -8,15 +8,23 @@
 //   - whether a tutorial step runs (buttons then give no long tap);
 //   - the click sound of the buttons and the effects animation events name
 //     (the sound manager plays both);
+//   - loading a bundle's picture into an image (the app shell's sprite
+//     loads: the last request of an image wins, a failure never calls
+//     back);
 //   - how long PopupManager::Initialize waits for the bundle popups before
 //     the app's error policy takes over (a setting of the kit itself).
 // Main thread only; Reset puts every seam back (tests).
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/device.h"
+
+namespace Velmo::Engine {
+class Image;
+}  // namespace Velmo::Engine
 
 namespace Velmo::UI {
 
@@ -57,6 +65,16 @@ class UISettings {
     State().playNamedSE = std::move(player);
   }
 
+  // Loads the picture at `bundlePath` into `image`; `loaded` runs once it
+  // is in place. Without a loader nothing loads and nothing calls back.
+  using PictureLoader =
+      std::function<void(const std::string& bundlePath, Engine::Image* image, std::function<void()> loaded)>;
+  static void LoadPicture(const std::string& bundlePath, Engine::Image* image, std::function<void()> loaded) {
+    if (State().pictureLoader) State().pictureLoader(bundlePath, image, std::move(loaded));
+  }
+  static void SetPictureLoader(PictureLoader loader) { State().pictureLoader = std::move(loader); }
+  static bool HasPictureLoader() { return static_cast<bool>(State().pictureLoader); }
+
   // Seconds of unscaled time. After the initial download the popups load
   // from the device; the bound leaves room for a slow one.
   static constexpr double kDefaultBundlePopupsTimeOutSeconds = 30.0;
@@ -72,6 +90,7 @@ class UISettings {
     std::function<bool()> tutorial;
     std::function<void(int)> playSE;
     std::function<void(std::string_view)> playNamedSE;
+    PictureLoader pictureLoader;
     double bundlePopupsTimeOut = kDefaultBundlePopupsTimeOutSeconds;
   };
   static Hooks& State() {

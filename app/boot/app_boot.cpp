@@ -15,6 +15,7 @@
 #include "app/shell/shell_widgets.h"
 #include "app/sound/appli_sound_manager.h"
 #include "app/widgets/form_movie_widgets.h"
+#include "app/widgets/header.h"
 #include "assets/download/download_manager.h"
 #include "assets/masterdata_package_loader.h"
 #include "assets/settings/settings_file.h"
@@ -81,6 +82,11 @@ void SetUpDownloadQueue() {
   downloads.set_maxConnection(kDownloadMaxConnection);
 }
 
+// The run's one header, hidden until a page shows it.
+void SetUpHeader() {
+  if (Header* header = Header::Install()) header->SetVisible(false);
+}
+
 void SetUpPopups(const AppBootOptions& options) {
   UI::InstallUIKit();
   RegisterShellWidgetTypes();
@@ -92,6 +98,8 @@ void SetUpPopups(const AppBootOptions& options) {
   UI::PopupManager::instance().InitializeLocal();
   UI::IndicatorManager::instance();
   AppDownload::DownloadController::RegisterLayoutType();
+  Header::RegisterLayoutType();
+  SetUpHeader();
 }
 
 // False when the immutable record cannot be read.

@@ -9,6 +9,7 @@
 #include "app/navigation/navigation_seams.h"
 #include "app/settings/appli_save_data.h"
 #include "app/settings/player_rule_hooks.h"
+#include "app/shell/sprite_utils.h"
 #include "assets/download_asset_manager.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
@@ -24,6 +25,7 @@
 #include "ui/footer.h"
 #include "ui/indicator_manager.h"
 #include "ui/popup_manager.h"
+#include "ui/ui_settings.h"
 
 namespace Velmo::App {
 
@@ -100,6 +102,10 @@ void InstallAppServices() {
       [] { return static_cast<int>(DA::DownloadAssetManager::instance().DownloadRequestQuantity()); });
   Game::SceneManager::instance().AddPageChangeReleaser(AssetReleaser());
   InstallFooter();
+  // The popup kit's pictures (the tips) load through the app's sprite loads.
+  UI::UISettings::SetPictureLoader([](const std::string& path, Engine::Image* image, std::function<void()> loaded) {
+    SpriteUtils::SetSprite(path, image, std::move(loaded));
+  });
 }
 
 void UninstallAppServices() {
@@ -109,6 +115,7 @@ void UninstallAppServices() {
   Util::GeneralUtil::SetConfirmPopupOpener({});
   Game::VelmoWebView::SetAllowedBridgeAddress({});
   UI::LoadingIndicator::SetPendingDownloadCounter(nullptr);
+  UI::UISettings::SetPictureLoader(nullptr);
   if (Game::SceneManager::exists()) Game::SceneManager::instance().RemovePageChangeReleaser(AssetReleaser());
   UninstallFooter();
 }
@@ -125,6 +132,7 @@ std::vector<std::string> UnsetAppServices() {
   check(UI::LoadingIndicator::HasPendingDownloadCounter(), "pending download counter");
   check(HasAssetReleaser(), "asset page-change releaser");
   check(UI::Footer::HasHistoryBackHandler(), "footer history back");
+  check(UI::UISettings::HasPictureLoader(), "popup picture loader");
   return unset;
 }
 

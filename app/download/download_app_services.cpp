@@ -6,6 +6,7 @@
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
+#include "app/widgets/header.h"
 #include "framework/scene/scene_manager.h"
 
 namespace Velmo::AppDownload {
@@ -30,7 +31,9 @@ DownloadAppServices Defaults() {
   };
   s.isTransitionProgressing = [] { return Game::SceneManager::instance().isProgressing(); };
   s.userLogin = [] { App::AppliAPIManager::instance().UserLogin(); };
-  s.setHeaderVisible = [](bool, bool) {};
+  s.setHeaderVisible = [](bool visible, bool animate) {
+    if (App::Header::exists()) App::Header::instance().SetVisible(visible, animate);
+  };
   s.showCharaProfile = [](int) {};
   s.playCharaVoice = [](int) {};
   s.isInTermServiceEnd = [] { return false; };

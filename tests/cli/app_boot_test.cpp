@@ -15,6 +15,7 @@
 
 #include "app/boot/app_boot.h"
 #include "app/settings/appli_save_data.h"
+#include "app/widgets/header.h"
 #include "assets/download/download_manager.h"
 #include "assets/download_asset_manager.h"
 #include "cli/play/app_session.h"
@@ -35,6 +36,7 @@
 #include "framework/scene/scene_manager.h"
 #include "framework/util/general_util.h"
 #include "framework/util/movie_util.h"
+#include "masterdata/catalogue/misc_accessors.h"
 #include "masterdata/event/event_manager_master_accessor.h"
 #include "masterdata/event/generated/event_tables_pvr.h"
 #include "masterdata/master_data_accessor.h"
@@ -52,6 +54,7 @@
 #include "ui/indicator_manager.h"
 #include "ui/message_popup.h"
 #include "ui/popup_manager.h"
+#include "ui/tips_popup.h"
 #include "ui/ui_settings.h"
 
 namespace {
@@ -173,6 +176,33 @@ TEST_F(AppBootTest, AnAddressOpensInTheBrowserOnlyOnceConfirmed) {
   ASSERT_TRUE(Settle());
   EXPECT_EQ(Engine::SystemOpener::openedUrls(), std::vector<std::string>{"https://example.com/news"});
   EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), before) << "the confirmation closed";
+}
+
+TEST_F(AppBootTest, TheTipsPopupOpensFromTheStoresBundleWithTheContentsTips) {
+  ASSERT_TRUE(App::Header::exists()) << "the run's header came from the built-in layout";
+  const int before = UI::PopupManager::instance().OpenedPopupCount();
+  bool closed = false;
+  UI::PopupManager::instance().OpenTipsPopup("Lesson", [&closed] { closed = true; });
+  ASSERT_TRUE(Settle());
+  auto* popup = dynamic_cast<UI::TipsPopup*>(UI::PopupManager::instance().currentPopup());
+  ASSERT_NE(popup, nullptr) << "the bundle holds the popup's own layout";
+  ASSERT_FALSE(popup->tipsIdList().empty());
+  Engine::GameObject* page = popup->_swapConstroller->currentScrollObj();
+  ASSERT_NE(page, nullptr);
+  const std::string expected = ::DTO::Accessor::MessageMasterAccessor::GetMessage(
+      std::string_view(Game::MasterDataAccessor::tips().Find(popup->tipsIdList().front()).description));
+  EXPECT_FALSE(expected.empty());
+  auto* item = page->GetComponent<UI::TipsPopupItem>();
+  EXPECT_EQ(item->_description->text, expected);
+  // The page shows once its picture has come from the store.
+  ASSERT_TRUE(RunUntil([item] { return item->_canvasGroup->alpha == 1; }));
+  EXPECT_EQ(item->_image->spriteWidth, 16);
+  // Its one button (pressed through the popup: a tap would play the click
+  // sound, whose bundle the content set does not carry yet).
+  ASSERT_TRUE(popup->InvokePositiveButton());
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(closed) << UI::PopupManager::instance().DescribeStack();
+  EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), before);
 }
 
 TEST_F(AppBootTest, TheBridgeTakesCallsFromPagesUnderTheSettingsFilesAddress) {
