@@ -8,6 +8,7 @@
 
 #include "app/download/appli_download_asset_manager.h"
 #include "app/navigation/appli_page_scene_loader.h"
+#include "app/sound/appli_sound_controllers.h"
 #include "engine/core/device.h"
 #include "engine/io/bundle_asset.h"
 #include "engine/io/file_system.h"
@@ -128,7 +129,8 @@ bool AddLayoutBundles(const ContentSources& sources, FixtureGroup& initial, std:
 
 // A movie is a raw file holding a head-scrambled bundle of its clip, which
 // the movie player unscrambles and opens; a music track is a bundle of the
-// partial group holding the track.
+// partial group holding the track, a sound effect one of the initial group
+// holding the effect.
 bool AddMedia(const ContentSources& sources, FixtureGroup& initial, FixtureGroup& partial, std::string& error) {
   for (const std::string& name : FilesBelow(sources.content / "movie", ".mp4", error)) {
     FixtureBundle movie;
@@ -144,6 +146,13 @@ bool AddMedia(const ContentSources& sources, FixtureGroup& initial, FixtureGroup
     track.assets.push_back({name, Engine::AssetType::Bytes, {}, ""});
     if (!ReadBytes(sources.content / "music" / (name + ".wav"), track.assets.back().bytes, error)) return false;
     partial.bundles.push_back(std::move(track));
+  }
+  for (const std::string& name : FilesBelow(sources.content / "sound" / "se", ".wav", error)) {
+    FixtureBundle effect;
+    effect.name = std::string(App::AppliSoundSEController::kBundlePrefix) + name;
+    effect.assets.push_back({name, Engine::AssetType::Bytes, {}, ""});
+    if (!ReadBytes(sources.content / "sound" / "se" / (name + ".wav"), effect.assets.back().bytes, error)) return false;
+    initial.bundles.push_back(std::move(effect));
   }
   return error.empty();
 }

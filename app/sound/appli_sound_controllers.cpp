@@ -180,7 +180,7 @@ AppliSoundSEController::AppliSoundSEController(int poolSize)
 
 std::string AppliSoundSEController::GetBundleName(std::string_view soundName) const {
   if (isResourceMode()) return AppliSoundBaseController::GetBundleName(soundName);
-  return "initial/audio/se/" + Lower(soundName);
+  return std::string(kBundlePrefix) + Lower(soundName);
 }
 
 AppliSoundVoiceController::AppliSoundVoiceController(int poolSize)

@@ -94,6 +94,10 @@ class AppliSoundBGMController final : public AppliSoundBaseController {
 
 class AppliSoundSEController final : public AppliSoundBaseController {
  public:
+  // Where the downloaded effects lie: the bundle of "se_ok" is
+  // "initial/audio/se/se_ok".
+  static constexpr std::string_view kBundlePrefix = "initial/audio/se/";
+
   explicit AppliSoundSEController(int poolSize = 8);
   std::string_view GetCatetoryName() const override { return CATEGORY_NAME_SE; }
   std::string GetBundleName(std::string_view soundName) const override;

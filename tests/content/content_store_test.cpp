@@ -3,7 +3,8 @@
 // bundle per page layout, the 111 popup bundles (each one layout that reads,
 // carrying the popup's class wherever that class is built), the opening
 // movie as a raw file of a scrambled bundle of its clip, the music of the
-// music table in the partial group, and a settings file that names both
+// music table in the partial group, a clip for every sound effect the
+// client names in the initial group, and a settings file that names both
 // servers once their addresses are filled in.
 #include <gtest/gtest.h>
 
@@ -11,11 +12,14 @@
 #include <sstream>
 
 #include "app/download/appli_download_asset_manager.h"
+#include "app/sound/appli_sound_controllers.h"
+#include "app/sound/appli_sound_manager.h"
 #include "assets/cache/catalog_list_reader.h"
 #include "assets/settings/settings_file.h"
 #include "engine/core/device.h"
 #include "engine/io/asset_bundle.h"
 #include "engine/io/file_system.h"
+#include "engine/media/audio_clip.h"
 #include "engine/ui/component_registry.h"
 #include "engine/ui/layout_reader.h"
 #include "framework/config/game_config.h"
@@ -128,6 +132,30 @@ TEST_F(ContentStoreTest, TheMovieIsAScrambledBundleOfItsClipAndEveryMusicTrackIs
     ASSERT_TRUE(bundle) << track.name;
     EXPECT_TRUE(bundle->LoadAsset<Engine::BytesAsset>(track.name)) << track.name;
   }
+}
+
+// After the login the sound effects come from the store: one it lacked
+// would end a button's tap in the broken-file notice.
+TEST_F(ContentStoreTest, EverySoundEffectTheClientNamesIsAClipOfTheInitialGroup) {
+  auto initial = Catalog("initial");
+  ASSERT_TRUE(initial);
+#define VELMO_SE_VALUE(name, value) EnumList::SE::name,
+  const EnumList::SE effects[] = {VELMO_SOUND_SE(VELMO_SE_VALUE)};
+#undef VELMO_SE_VALUE
+  int checked = 0;
+  for (EnumList::SE se : effects) {
+    if (se == EnumList::SE::None) continue;
+    const std::string cue = App::AppliSoundManager::GetSECue(se);
+    const DA::DTOAssetBundle* row = Row(*initial, std::string(App::AppliSoundSEController::kBundlePrefix) + cue);
+    ASSERT_TRUE(row) << cue;
+    auto bundle = Bundle("initial", *row);
+    ASSERT_TRUE(bundle) << cue;
+    auto asset = bundle->LoadAsset<Engine::BytesAsset>(cue);
+    ASSERT_TRUE(asset) << cue;
+    EXPECT_TRUE(Engine::LoadAudioClip(asset.get())) << cue;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 38);
 }
 
 TEST_F(ContentStoreTest, TheSettingsFileNamesBothServersOnceTheirAddressesAreFilledIn) {

@@ -127,11 +127,12 @@ def main():
             f.write(text)
         written.append((key, len(book.tables[key])))
     media.write_media(out)
-    write_readme(out, written)
+    effects = media.write_sound_effects(repo, out)
+    write_readme(out, written, effects)
     print("wrote %d tables, %d rows" % (len(written), sum(n for _, n in written)))
 
 
-def write_readme(out, written):
+def write_readme(out, written, effects):
     text = io.StringIO()
     text.write("<!-- Written by %s; do not edit: change the description in tools/content/ and run it again. -->\n"
                % GENERATED_BY)
@@ -144,6 +145,8 @@ def write_readme(out, written):
     text.write("  of the servers they start in place of `{gameServer}` and `{assetStore}`.\n")
     text.write("- `movie/opening.mp4`: the opening movie (a three-second clip with a movie header and no pictures).\n")
     text.write("- `music/title.wav`: the one music track, of the partial group.\n")
+    text.write("- `sound/se/<cue>.wav`: %d sound effects, one per effect the client names\n" % effects)
+    text.write("  (app/sound/sound_enums.h), each a bundle \"initial/audio/se/<cue>\".\n")
     text.write("- `master/<file key>.csv`: the master tables, %d files:\n\n" % len(written))
     for key, rows in written:
         text.write("  - `%s` (%d rows)\n" % (key, rows))

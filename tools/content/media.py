@@ -1,10 +1,13 @@
 """The content set's files that are not tables: the settings file, the
-opening movie and the music track. All are made here from numbers, so the
+opening movie, the music track and a sound effect for every effect the
+client names. All are made here from numbers, so the
 same run writes the same bytes.
 """
 import json
 import math
 import os
+import re
+import shutil
 import struct
 
 # The settings file of the asset store. The programs that serve the content
@@ -55,10 +58,49 @@ def title_music():
         for i in range(rate // len(notes)):
             fade = min(1.0, (rate // len(notes) - i) / 400.0)
             samples.append(128 + int(60 * fade * math.sin(2 * math.pi * frequency * i / rate)))
+    return wave(samples, rate)
+
+
+def wave(samples, rate=8000):
+    """8-bit mono PCM samples in a WAVE file."""
     fmt = struct.pack("<HHIIHH", 1, 1, rate, rate, 1, 8)
     body = (b"WAVE" + b"fmt " + struct.pack("<I", len(fmt)) + fmt + b"data" + struct.pack("<I", len(samples)) +
             bytes(samples))
     return b"RIFF" + struct.pack("<I", len(body)) + body
+
+
+def effect_names(repo):
+    """The cue of every sound effect of the client's list (app/sound/sound_enums.h):
+    "se_" and the member's name in snake case, as the sound manager names it."""
+    with open(os.path.join(repo, "app", "sound", "sound_enums.h"), encoding="utf-8") as f:
+        text = f.read()
+    block = re.search(r"#define VELMO_SOUND_SE\(X\)(.*?)\n\n", text, re.S).group(1)
+    names = []
+    for member in re.findall(r"X\((\w+), *\d+\)", block):
+        if member != "None":
+            names.append("se_" + re.sub(r"([A-Z])", r"_\1", member).lower().lstrip("_"))
+    return sorted(set(names))
+
+
+def sound_effect(index):
+    """A tenth of a second of one tone, a different one per effect."""
+    rate = 8000
+    frequency = 440.0 * 2 ** ((index % 24) / 12.0)
+    count = rate // 10
+    return wave(bytearray(128 + int(50 * (1 - i / count) * math.sin(2 * math.pi * frequency * i / rate))
+                          for i in range(count)), rate)
+
+
+def write_sound_effects(repo, out):
+    folder = os.path.join(out, "sound", "se")
+    if os.path.isdir(folder):
+        shutil.rmtree(folder)
+    os.makedirs(folder)
+    names = effect_names(repo)
+    for index, name in enumerate(names):
+        with open(os.path.join(folder, name + ".wav"), "wb") as f:
+            f.write(sound_effect(index))
+    return len(names)
 
 
 def write_media(out):

@@ -18,6 +18,7 @@
 #include "player/records/user.h"
 #include "player/store/user_data.h"
 #include "tests/app/settings/settings_fixture.h"
+#include "tests/app/tutorial/idle_stage.h"
 #include "tools/pinned_clock.h"
 
 namespace Velmo::App {
@@ -235,11 +236,11 @@ TEST_F(HeaderTest, FirstVisitTipsOpenOncePerPageKeyAndEvent) {
             (std::vector<std::string>{"MemoryCardStory", "MemoryCardStory:12", "MemoryCardStory:13"}));
 
   // During a tutorial step nothing opens and nothing is recorded.
-  Tutorial::TutorialManager::instance().Initialize(0);
-  Tutorial::TutorialManager::instance().SetCurrentStep(1);
+  TutorialTests::HoldIdleStage();
   ASSERT_TRUE(Tutorial::TutorialManager::HasAnyStep());
   EXPECT_EQ(openedAfter("Gacha", 0), 0);
-  Tutorial::TutorialManager::instance().SetCurrentStep(std::nullopt);
+  Tutorial::TutorialManager::instance().DestroyComponents();
+  ASSERT_FALSE(Tutorial::TutorialManager::HasAnyStep());
 
   // No page key: no button and nothing recorded; tips switched off: the
   // button stays hidden.
