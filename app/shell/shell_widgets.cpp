@@ -2,6 +2,7 @@
 
 #include "app/shell/gender_icon.h"
 #include "app/shell/icon.h"
+#include "app/widgets/badge_tab_types.h"
 #include "ui/ui_kit.h"
 
 namespace Velmo::App {
@@ -13,6 +14,7 @@ void RegisterShellWidgetTypes() {
   UI::RegisterUIComponentTypes();
   Icon::RegisterLayoutType();
   GenderIcon::RegisterLayoutType();
+  RegisterBadgeAndTabTypes();
 }
 
 }  // namespace Velmo::App
