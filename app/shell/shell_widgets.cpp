@@ -1,5 +1,6 @@
 #include "app/shell/shell_widgets.h"
 
+#include "app/popups/notice_popup_types.h"
 #include "app/shell/gender_icon.h"
 #include "app/shell/icon.h"
 #include "app/widgets/badge_tab_types.h"
@@ -15,6 +16,7 @@ void RegisterShellWidgetTypes() {
   Icon::RegisterLayoutType();
   GenderIcon::RegisterLayoutType();
   RegisterBadgeAndTabTypes();
+  RegisterNoticePopupTypes();
 }
 
 }  // namespace Velmo::App

@@ -67,6 +67,8 @@ void TabToggleButtonBase::RemapReferences(const Engine::ReferenceMap& map) {
   _selectedFrame.Remap(map);
 }
 
+TabGroup* TabToggleButtonBase::Group() const { return _tabGroup.get(); }
+
 Engine::Toggle* TabToggleButtonBase::TabToggle() {
   if (!_tabToggle && gameObject()) _tabToggle = gameObject()->GetComponent<Engine::Toggle>();
   return _tabToggle.get();

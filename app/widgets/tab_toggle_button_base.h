@@ -56,7 +56,7 @@ class TabToggleButtonBase : public Engine::ComponentBase<TabToggleButtonBase> {
   UI::ButtonBase* Button() const { return _btnBase.get(); }
   // Looked up on the tab's object on first use.
   Engine::Toggle* TabToggle();
-  TabGroup* Group() const { return _tabGroup.get(); }
+  TabGroup* Group() const;
   bool isInit() const { return _isInit; }
 
   void InitTabToggle();  // joins the TabGroup of the parent object, if any
