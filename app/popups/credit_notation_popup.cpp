@@ -85,7 +85,10 @@ void CreditNotationPopup::Initialize() {
 }
 
 void CreditNotationPopup::ShowListLater(GameObject* list) {
-  if (list) StartRoutine(ShowAfterRealSeconds(kListDelaySeconds, Handle<GameObject>(list)));
+  // On the popup stack's object: this popup may still be hidden (set up
+  // before its push) or covered, and its routines would not run.
+  if (list)
+    UI::PopupManager::instance().StartRoutine(ShowAfterRealSeconds(kListDelaySeconds, Handle<GameObject>(list)));
 }
 
 void CreditNotationPopup::SetUpPopup(CreditPopupDisplayContentType content) {
