@@ -84,6 +84,13 @@ TEST_F(ContentStoreTest, TheInitialGroupHoldsTheMasterPackageThePagesAndEveryPop
     EXPECT_TRUE(bundle->LoadAsset<Engine::TextAsset>("MainContent")) << page;
   }
 
+  // The shared component templates: the badge.
+  const DA::DTOAssetBundle* components = Row(*catalog, "initial/components/page");
+  ASSERT_TRUE(components);
+  auto shared = Bundle("initial", *components);
+  ASSERT_TRUE(shared);
+  EXPECT_EQ(shared->GetAllAssetNames(), std::vector<std::string>{"Badge"});
+
   for (const UI::PopupFactory::Entry& entry : UI::PopupFactory::Entries()) {
     const std::string name = entry.bundleName();
     SCOPED_TRACE(name);
@@ -101,6 +108,9 @@ TEST_F(ContentStoreTest, TheInitialGroupHoldsTheMasterPackageThePagesAndEveryPop
     if (Engine::ComponentRegistry::Has(entry.className)) {
       EXPECT_NE(text->text().find(std::string("\"") + entry.className + "\""), std::string_view::npos);
     }
+    // Popups with a layout of their own carry it, not the least one.
+    if (name == "initial/popup/menu/creditnotationpopup" || name == "initial/popup/event/common/eventtermspopup")
+      EXPECT_TRUE(layout.root->Find("PopupBody/ButtonRoot/Close"));
   }
 }
 
