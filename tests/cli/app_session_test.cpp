@@ -172,7 +172,7 @@ TEST_F(AppSessionTest, APopupBundleTheStoreLacksKeepsThePopupsNotReadyAndTheLogi
   EXPECT_FALSE(ready) << transcript;
   // The download passes; the login's wait for the popups then ends in the
   // error popup on the download page instead of the home page.
-  EXPECT_NE(transcript.find("download: 114/114 files"), std::string::npos) << transcript;
+  EXPECT_NE(transcript.find("download: 115/115 files"), std::string::npos) << transcript;
   EXPECT_EQ(transcript.find("== page mypage =="), std::string::npos) << transcript;
   const std::string last = transcript.substr(transcript.rfind("== page "));
   EXPECT_EQ(last.rfind("== page download/index ==\n", 0), 0u) << transcript;
