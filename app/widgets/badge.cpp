@@ -88,7 +88,7 @@ Badge* Badge::CreateBadgeTemplate(GameObject* parent, Created onCreated) {
   auto call = std::make_shared<Call>();
   DownloadAssetManager::instance().LoadFromCacheOrDownload(
       kComponentsBundle,
-      [owner, onCreated, call](const LoadBundleData& data) {
+      [owner, onCreated = std::move(onCreated), call](const LoadBundleData& data) {
         GameObject* under = owner.get();
         if (!under) return;  // the page went before the bundle came
         auto loader = data.assetBundleLoader();

@@ -70,7 +70,7 @@ void UpdateShopHasSeenList() {
   for (std::int32_t id : AllShopIds()) {
     if (kept.insert(id).second) unique.push_back(id);
   }
-  AppliSaveData::set_hasSeenShopItemIds(std::move(unique));
+  AppliSaveData::set_hasSeenShopItemIds(unique);
 }
 
 bool HasUnSeenItem() {
