@@ -114,10 +114,29 @@ bool AddLayoutBundles(const ContentSources& sources, FixtureGroup& initial, std:
     }
     initial.bundles.push_back(TextBundle(name, entry.name, std::move(text)));
   }
+  // Shared component templates: every layout of a folder under
+  // "initial/components/" is one text asset, named after its file, of the
+  // bundle the folder names.
+  std::map<std::string, FixtureBundle> components;
+  for (auto it = layouts.begin(); it != layouts.end();) {
+    if (!it->starts_with("initial/components/")) {
+      ++it;
+      continue;
+    }
+    const fs::path name(*it);
+    std::vector<std::uint8_t> text;
+    if (!ReadLayout(folder / (*it + Engine::LayoutFiles::kExtension), text, error)) return false;
+    FixtureBundle& bundle = components[name.parent_path().generic_string()];
+    bundle.name = name.parent_path().generic_string();
+    bundle.assets.push_back({name.filename().string(), Engine::AssetType::Text, std::move(text), ""});
+    it = layouts.erase(it);
+  }
+  for (auto& [name, bundle] : components) initial.bundles.push_back(std::move(bundle));
   for (const std::string& name : layouts) {
     const fs::path file = folder / (name + Engine::LayoutFiles::kExtension);
     if (!name.starts_with("initial/page/") || fs::path(name).filename() != page) {
-      error = "layout " + file.string() + " is neither a page's " + page + " nor a popup of the popup factory";
+      error = "layout " + file.string() + " is neither a page's " + page +
+              ", a shared component nor a popup of the popup factory";
       return false;
     }
     std::vector<std::uint8_t> text;

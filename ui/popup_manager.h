@@ -81,6 +81,14 @@ class PopupManager : public Util::SingletonComponent<PopupManager> {
                       StringAction onClickedPositive);
   // The web-view popup (built-in, large).
   void OpenWebViewPopup(const std::string& title, const std::string& url);
+  // The news, notice and legal-notice menu popups. Their classes stand on
+  // the app shell's tabs, addresses and navigation, so these openers are
+  // defined beside them (app/popups/notice_popup_openers.cpp). The notice
+  // menu takes its content kind as `CreditNotationPopup`'s enumeration
+  // value; any button of a notice pops it and then runs `onCloseCallback`.
+  void OpenCreditPopup(int displayContentType);
+  void OpenNotationDetailPopup(int notationType, Action onCloseCallback);
+  void OpenInformationPopup(const std::string& fromPage, Action onClose, int id);
   // The title's built-in notices (ui/top_notice_popups.cpp): the size of
   // the initial download with cancel and OK, and the end-of-service notice,
   // whose button runs the action when one is given and otherwise closes it.

@@ -1,8 +1,10 @@
 #include "app/shell/shell_widgets.h"
 
+#include "app/popups/notice_popup_types.h"
 #include "app/shell/gender_icon.h"
 #include "app/shell/icon.h"
 #include "app/shell/my_page_appeal_popup_animation_smb.h"
+#include "app/widgets/badge_tab_types.h"
 #include "ui/ui_kit.h"
 
 namespace Velmo::App {
@@ -15,6 +17,8 @@ void RegisterShellWidgetTypes() {
   Icon::RegisterLayoutType();
   GenderIcon::RegisterLayoutType();
   MyPageAppealPopupAnimationSmb::RegisterLayoutType();
+  RegisterBadgeAndTabTypes();
+  RegisterNoticePopupTypes();
 }
 
 }  // namespace Velmo::App

@@ -51,6 +51,7 @@ struct DeviceState {
   std::string operatingSystem;  // likewise
   int osApiLevel = 0;           // Android's SDK level; 0 elsewhere
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+  std::string storeCurrencyCode = "JPY";  // ISO 4217 code of the phone store's region
 };
 
 class Device {
@@ -75,6 +76,7 @@ class Device {
   static void SetMultiTouchEnabled(bool on) { state().multiTouchEnabled = on; }
   static SystemLanguage systemLanguage() { return state().systemLanguage; }
   static const std::string& appVersion() { return state().appVersion; }
+  static const std::string& storeCurrencyCode() { return state().storeCurrencyCode; }
   static RuntimePlatform platform() { return state().platform; }
   static const std::string& deviceModel() { return state().deviceModel; }
   static const std::string& operatingSystem() { return state().operatingSystem; }

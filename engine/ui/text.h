@@ -23,10 +23,13 @@ enum class TextAnchor {
   LowerRight
 };
 
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+
 class Text : public ComponentBase<Text, Graphic> {
  public:
   std::string text;
   int fontSize = 14;
+  FontStyle fontStyle = FontStyle::Normal;
   float lineSpacing = 1.0f;
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool supportRichText = true;

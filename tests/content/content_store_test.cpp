@@ -8,6 +8,7 @@
 // servers once their addresses are filled in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -88,6 +89,15 @@ TEST_F(ContentStoreTest, TheInitialGroupHoldsTheMasterPackageThePagesAndEveryPop
     EXPECT_TRUE(bundle->LoadAsset<Engine::TextAsset>("MainContent")) << page;
   }
 
+  // The shared component templates: the badge and the plain tab.
+  const DA::DTOAssetBundle* components = Row(*catalog, "initial/components/page");
+  ASSERT_TRUE(components);
+  auto shared = Bundle("initial", *components);
+  ASSERT_TRUE(shared);
+  std::vector<std::string> templates = shared->GetAllAssetNames();
+  std::sort(templates.begin(), templates.end());
+  EXPECT_EQ(templates, (std::vector<std::string>{"Badge", "TabButton"}));
+
   for (const UI::PopupFactory::Entry& entry : UI::PopupFactory::Entries()) {
     const std::string name = entry.bundleName();
     SCOPED_TRACE(name);
@@ -104,6 +114,10 @@ TEST_F(ContentStoreTest, TheInitialGroupHoldsTheMasterPackageThePagesAndEveryPop
     EXPECT_TRUE(layout.root->Find("PopupBody"));
     if (Engine::ComponentRegistry::Has(entry.className)) {
       EXPECT_NE(text->text().find(std::string("\"") + entry.className + "\""), std::string_view::npos);
+    }
+    // Popups with a layout of their own carry it, not the least one.
+    if (name == "initial/popup/menu/creditnotationpopup" || name == "initial/popup/event/common/eventtermspopup") {
+      EXPECT_TRUE(layout.root->Find("PopupBody/ButtonRoot/Close"));
     }
   }
 }

@@ -1,0 +1,123 @@
+// The notice popup: texts in the plain scroll view or, for long Korean
+// terms, in blocks of at most 20 lines; the refund notices in the language
+// they were opened for; the music-rights notice with its logo; a text that
+// comes late still shown.
+#include "app/popups/notation_popup.h"
+
+#include <gtest/gtest.h>
+
+#include "app/shell/shell_widgets.h"
+#include "engine/core/resources.h"
+#include "tests/ui/ui_test_support.h"
+
+namespace Velmo::App {
+namespace {
+
+std::string Lines(int count) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) text += "line " + std::to_string(i) + (i < count ? "\n" : "");
+  return text;
+}
+
+class NotationPopupTest : public UI::Testing::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    RegisterShellWidgetTypes();
+    std::ofstream(root / "builtin" / "master" / "message.csv")
+        << UI::Testing::kMessages << "112,message_close,閉じる,닫기\n"
+        << "1583,license_music_1,Music A,Music A\n1584,license_music_2,Music B,Music B\n";
+    Engine::Resources::RegisterText("notation/31", Lines(45));
+    Engine::Resources::RegisterText("notation/31Kr", Lines(45));
+    Engine::Resources::RegisterText("notation/37Kr", Lines(3));
+  }
+
+  NotationPopup* Open(int type) {
+    int closed = 0;
+    Popups().OpenNotationDetailPopup(type, [&closed] { ++closed; });
+    auto* popup = dynamic_cast<NotationPopup*>(Popups().currentPopup());
+    if (popup) harness.StepSeconds(0.5);
+    return popup;
+  }
+  static bool Shown(const Engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+};
+
+TEST(NotationBlocks, LinesAreGroupedByTwentyWithoutTrailingBreaks) {
+  struct Case {
+    int lines;
+    std::vector<std::size_t> blockLines;
+  };
+  for (const Case& c : {Case{1, {1}}, Case{20, {20}}, Case{21, {20, 1}}, Case{45, {20, 20, 5}}}) {
+    SCOPED_TRACE(c.lines);
+    const auto blocks = NotationPopup::SplitIntoBlocks(Lines(c.lines));
+    ASSERT_EQ(blocks.size(), c.blockLines.size());
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+      EXPECT_EQ(static_cast<std::size_t>(std::count(blocks[i].begin(), blocks[i].end(), '\n')) + 1, c.blockLines[i]);
+      EXPECT_NE(blocks[i].back(), '\n');
+    }
+  }
+  // The breaks added around a notice vanish at the block ends.
+  EXPECT_EQ(NotationPopup::SplitIntoBlocks("\na\nb\n"), std::vector<std::string>{"\na\nb"});
+}
+
+TEST_F(NotationPopupTest, KoreanTermsOfServiceAreDrawnInBlocks) {
+  UI::UISettings::SetUILanguage(UI::UISettings::kLanguageKorean);
+  NotationPopup* popup = Open(31);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->isLongText());
+  EXPECT_EQ(popup->textLines().size(), 3u) << "47 lines with the breaks added around the text";
+  EXPECT_TRUE(Shown(popup->_longTextScroller.get()->GetComponent<Engine::RectTransform>()));
+  EXPECT_FALSE(Shown(popup->_scrollView.get()));
+  std::size_t blocks = 0;
+  Engine::GameObject* port = popup->_longTextScrollViewPort.get();
+  for (std::size_t i = 0; i < port->childCount(); ++i)
+    if (port->GetChild(i)->activeSelf()) ++blocks;
+  EXPECT_EQ(blocks, 3u);
+  EXPECT_FLOAT_EQ(popup->_longTextScrollBar->value(), 1.0f);
+}
+
+TEST_F(NotationPopupTest, JapaneseTermsUseThePlainView) {
+  UI::UISettings::SetUILanguage(UI::UISettings::kLanguageJapanese);
+  NotationPopup* popup = Open(31);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->isLongText());
+  EXPECT_TRUE(Shown(popup->_scrollView.get())) << "shown 0.1 s after the open";
+  EXPECT_EQ(popup->_notationDetail->text, "\n" + Lines(45) + "\n");
+  EXPECT_FLOAT_EQ(popup->_verticalScrollbar->value(), 1.0f);
+}
+
+TEST_F(NotationPopupTest, RefundTermsSpeakTheLanguageTheyWereOpenedFor) {
+  UI::UISettings::SetUILanguage(UI::UISettings::kLanguageJapanese);
+  Popups().localFactory();
+  auto* popup = Popups().localFactory().Create<NotationPopup>("NotationPopup", Popups().gameObject(), 37, 2);
+  ASSERT_NE(popup, nullptr);
+  Popups().Push(popup);
+  harness.StepSeconds(0.5);
+  EXPECT_TRUE(popup->isLongText()) << "Korean refund terms, although the UI is Japanese";
+  EXPECT_EQ(popup->GetNegativeButton()->textObject->textComponent()->text, "닫기");
+}
+
+TEST_F(NotationPopupTest, TheMusicRightsNoticeShowsItsLogoAboveTheText) {
+  NotationPopup* popup = Open(21);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->_scrollView->content.get(), popup->_contentWithImgScrollRect.get());
+  EXPECT_TRUE(Shown(popup->_contentWithImgScrollRect.get()));
+  EXPECT_FALSE(popup->_normalContent->gameObject()->activeSelf());
+  EXPECT_EQ(popup->_imageContent->sprite, NotationPopup::kMusicRightsLogo);
+  EXPECT_EQ(popup->_contentText->text, "\nMusic A\nMusic B\n");
+}
+
+TEST_F(NotationPopupTest, AMissingTextShowsAnEmptyNoticeAndAnyButtonCloses) {
+  int closed = 0;
+  Popups().OpenNotationDetailPopup(32, [&closed] { ++closed; });
+  harness.StepSeconds(0.5);
+  auto* popup = dynamic_cast<NotationPopup*>(Popups().currentPopup());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->_notationDetail->text, "\n\n");
+  ASSERT_TRUE(Engine::UIDriver::Tap(TopPath("ButtonRoot/Close")));
+  ASSERT_TRUE(harness.RunUntil([&] { return closed == 1; }, 20));
+  EXPECT_EQ(Popups().OpenedPopupCount(), 0);
+}
+
+}  // namespace
+}  // namespace Velmo::App
