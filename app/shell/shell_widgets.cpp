@@ -2,6 +2,7 @@
 
 #include "app/shell/gender_icon.h"
 #include "app/shell/icon.h"
+#include "app/widgets/card_widgets.h"
 #include "ui/ui_kit.h"
 
 namespace Velmo::App {
@@ -13,6 +14,8 @@ void RegisterShellWidgetTypes() {
   UI::RegisterUIComponentTypes();
   Icon::RegisterLayoutType();
   GenderIcon::RegisterLayoutType();
+  // The shared page widgets of app/widgets, one block per group.
+  RegisterCardAndResultWidgetTypes();
 }
 
 }  // namespace Velmo::App
