@@ -1,5 +1,6 @@
 #include "app/shell/shell_widgets.h"
 
+#include "app/popups/shared_popups.h"
 #include "app/shell/gender_icon.h"
 #include "app/shell/icon.h"
 #include "app/widgets/card_widgets.h"
@@ -16,6 +17,7 @@ void RegisterShellWidgetTypes() {
   GenderIcon::RegisterLayoutType();
   // The shared page widgets of app/widgets, one block per group.
   RegisterCardAndResultWidgetTypes();
+  RegisterSharedPopupTypes();
 }
 
 }  // namespace Velmo::App
