@@ -7,6 +7,7 @@
 #include "app/widgets/lesson_result_user_level.h"
 #include "app/widgets/memory_button.h"
 #include "app/widgets/mission_list_item.h"
+#include "app/widgets/touch_screen_image.h"
 
 namespace Velmo::App {
 
@@ -22,6 +23,7 @@ void RegisterCardAndResultWidgetTypes() {
   CountDownTimeText::RegisterLayoutType();
   MemoryButton::RegisterLayoutType();
   CharacterConciergeView::RegisterLayoutType();
+  TouchScreenImage::RegisterLayoutType();
 }
 
 }  // namespace Velmo::App

@@ -13,6 +13,7 @@
 #include "app/widgets/lesson_result_user_level.h"
 #include "app/widgets/memory_button.h"
 #include "app/widgets/mission_list_item.h"
+#include "app/widgets/touch_screen_image.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/core/testing/frame_harness.h"
@@ -206,6 +207,33 @@ TEST_F(SmallWidgetsTest, TabButtonShowsItsActiveLook) {
   button->Deactive();
   EXPECT_FALSE(root->Find("Active")->activeSelf());
   EXPECT_EQ(label->colorType, static_cast<std::uint32_t>(Config::ColorType::C));
+}
+
+TEST_F(SmallWidgetsTest, TheTapPromptBlinksInCyclesOfOneAndAHalfSecondsAndRestartsOnEveryShow) {
+  GameObject* root = Open("TouchScreenImage");
+  auto* image = root->GetComponent<Engine::Image>();
+  struct Step {
+    double seconds;
+    float alpha;
+  };
+  // In over 0.5 s, held 0.5 s, out over 0.5 s, and in again.
+  const Step steps[] = {{0.0, 0.0f}, {0.5, 1.0f}, {0.5, 1.0f}, {0.5, 0.0f}, {0.5, 1.0f}};
+  double at = 0;
+  for (const Step& s : steps) {
+    at += s.seconds;
+    SCOPED_TRACE(at);
+    harness.StepSeconds(s.seconds);
+    EXPECT_NEAR(image->alpha(), s.alpha, 0.05);
+  }
+  root->SetActive(false);
+  harness.StepSeconds(0.3);
+  const float hiddenAlpha = image->alpha();
+  harness.StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(image->alpha(), hiddenAlpha) << "stopped while hidden";
+  root->SetActive(true);
+  EXPECT_FLOAT_EQ(image->alpha(), 0.0f) << "every show starts from invisible";
+  harness.StepSeconds(0.5);
+  EXPECT_NEAR(image->alpha(), 1.0f, 0.05);
 }
 
 }  // namespace
