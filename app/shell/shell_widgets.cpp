@@ -3,6 +3,7 @@
 #include "app/popups/shared_popups.h"
 #include "app/shell/gender_icon.h"
 #include "app/shell/icon.h"
+#include "app/shell/my_page_appeal_popup_animation_smb.h"
 #include "app/widgets/card_widgets.h"
 #include "ui/ui_kit.h"
 
@@ -15,6 +16,7 @@ void RegisterShellWidgetTypes() {
   UI::RegisterUIComponentTypes();
   Icon::RegisterLayoutType();
   GenderIcon::RegisterLayoutType();
+  MyPageAppealPopupAnimationSmb::RegisterLayoutType();
   // The shared page widgets of app/widgets, one block per group.
   RegisterCardAndResultWidgetTypes();
   RegisterSharedPopupTypes();
