@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the layout files of the built-in common popups, the toast, the
-busy indicator and the input popup bundle from one description each, in a
+busy indicator, the input popup bundle and the shared reward result, deck
+and costume popup bundles from one description each, in a
 Japanese and a Korean variant where the app carries both.
 
     tools/popup_layouts_gen.py [layouts-folder]
@@ -164,6 +165,181 @@ def indicator():
                                                                            {"type": "Image", "sprite": "gauge_bar"}]}]}]}]}
 
 
+# The shared reward result, deck and costume popups (bundles) and the card
+# overlay (a built-in template the card pages hold).
+def reward_icon(path, name, pos):
+    return {"name": name,
+            "components": [rect([96, 96], pos), {"type": "Icon", "IconIm": path + "/" + name + "/Picture",
+                                                 "count": path + "/" + name + "/Count"}],
+            "children": [{"name": "Picture", "components": [rect([96, 96]), {"type": "Image"}]},
+                         text("Count", "", [90, 28], (0, -36), font=18)]}
+
+
+def scroll_list(path, row, height):
+    viewport = path + "/Scroll/Viewport"
+    return {"name": "Scroll",
+            "components": [rect([640, height], (0, -10)),
+                           {"type": "ScrollRect", "content": viewport + "/Content", "viewport": viewport,
+                            "horizontal": False}],
+            "children": [{"name": "Viewport", "components": [rect([640, height])],
+                          "children": [{"name": "Content",
+                                        "components": [rect([640, height]), {"type": "VerticalLayoutGroup"}],
+                                        "children": [row]}]}]}
+
+
+def popup_root(name, cls, body_size, children):
+    w, h = body_size
+    return {"name": name, "layer": "UI", "components": [rect(SCREEN), cls],
+            "children": [background(),
+                         {"name": "PopupBody", "components": [rect([w, h]), {"type": "Image", "sprite": "popup_frame"}],
+                          "children": children}]}
+
+
+def receive_rewards_result_popup():
+    w, h = BODY_SIZES["Large"]
+    content = "PopupBody/Scroll/Viewport/Content"
+    row_path = content + "/RowTemplate"
+    row = {"name": "RowTemplate", "active": False,
+           "components": [rect([620, 110]),
+                          {"type": "ReceiveRewardsResultListItem", "_dottedLine": row_path + "/DottedLine",
+                           "_icon": row_path + "/Icon", "_nameText": row_path + "/Name",
+                           "_countText": row_path + "/Count"}],
+           "children": [reward_icon(row_path, "Icon", (-250, 0)), text("Name", "", [340, 40], (0, 0)),
+                        text("Count", "", [120, 40], (240, 0)),
+                        {"name": "DottedLine", "components": [rect([600, 4], (0, -53)),
+                                                              {"type": "Image", "sprite": "line_dotted"}]}]}
+    scroll = scroll_list("PopupBody", row, 300)
+    scroll["components"].append({"type": "ItemListWithDottedLine", "_scroller": "PopupBody/Scroll"})
+    cls = {"type": "ReceiveRewardsResultPopup", "_scroller": "PopupBody/Scroll", "_alertText": "PopupBody/Alert",
+           "_title": "PopupBody/Title", "_description": "PopupBody/Description", "_itemTemplate": row_path,
+           "_itemList": "PopupBody/Scroll"}
+    return popup_root("ReceiveRewardsResultPopup", cls, (w, h),
+                      [text("Title", "", [w - 60, 48], (0, h / 2 - 40), font=28),
+                       text("Description", "", [w - 60, 40], (0, h / 2 - 90)),
+                       scroll, text("Alert", "", [w - 60, 32], (0, -h / 2 + 120), font=20, color=0xFF2E7A),
+                       button_row("PopupBody", ["Close"], {"Close": LABELS["jp"]["close"]}, -h / 2 + 56)])
+
+
+def toggle_list(path, name, sprites, y):
+    return {"name": name, "components": [rect([640, 80], (0, y)), {"type": "ToggleGroup", "allowSwitchOff": True}],
+            "children": [{"name": "Toggle%d" % i,
+                          "components": [rect([120, 64], ((i - (len(sprites) - 1) / 2) * 140, 0)),
+                                         {"type": "Image", "sprite": sprite},
+                                         {"type": "Toggle", "group": path + "/" + name,
+                                          "graphic": path + "/" + name + "/Toggle%d/On" % i}],
+                          "children": [{"name": "On", "components": [rect([120, 64]),
+                                                                     {"type": "Image", "sprite": sprite + "_on"}]}]}
+                         for i, sprite in enumerate(sprites)]}
+
+
+def toggle_paths(path, name, count):
+    return [path + "/" + name + "/Toggle%d" % i for i in range(count)]
+
+
+ATTRIBUTE_SPRITES = ["icon_attribute_berry", "icon_attribute_mint", "icon_attribute_citrus"]
+
+
+def deck_edit_popup(name, with_attributes):
+    w, h = BODY_SIZES["Middle"]
+    l = LABELS["jp"]
+    cls = {"type": "DeckEditPopup", "_deckNameInput": "PopupBody/NameInput",
+           "_attributeToggleList": toggle_paths("PopupBody", "Attributes", 3) if with_attributes else [],
+           "_labelingDescription": "PopupBody/Labeling"}
+    children = [text("Title", "", [w - 60, 48], (0, h / 2 - 40), font=28),
+                {"name": "NameInput",
+                 "components": [rect([460, 56], (0, 90)), {"type": "Image", "sprite": "input_frame"},
+                                {"type": "InputField", "characterLimit": 0,
+                                 "textComponent": "PopupBody/NameInput/Text"}],
+                 "children": [text("Text", "", [440, 48], (0, 0))]}]
+    if with_attributes:
+        children.append(toggle_list("PopupBody", "Attributes", ATTRIBUTE_SPRITES, 0))
+    children += [text("Labeling", "", [w - 60, 40], (0, -70), font=20),
+                 button_row("PopupBody", ["Negative", "Positive"], {"Negative": l["cancel"], "Positive": l["ok"]},
+                            -h / 2 + 56)]
+    return popup_root(name, cls, (w, h), children)
+
+
+def deck_recommend_popup():
+    w, h = BODY_SIZES["Large"]
+    l = LABELS["jp"]
+    kinds = ["icon_attribute_all"] + ATTRIBUTE_SPRITES
+    cls = {"type": "DeckRecommendPopup", "_attributeToggleList": toggle_paths("PopupBody", "Attributes", 4),
+           "_statusToggleList": toggle_paths("PopupBody", "Statuses", 4)}
+    return popup_root("DeckRecommendPopup", cls, (w, h),
+                      [text("Title", "", [w - 60, 48], (0, h / 2 - 40), font=28),
+                       toggle_list("PopupBody", "Attributes", kinds, 110),
+                       toggle_list("PopupBody", "Statuses", ["icon_status_" + k.split("_")[-1] for k in kinds], -20),
+                       button_row("PopupBody", ["Negative", "Positive"],
+                                  {"Negative": l["cancel"], "Positive": l["ok"]}, -h / 2 + 56)])
+
+
+def deck_skill_popup():
+    w, h = BODY_SIZES["Large"]
+    row_path = "PopupBody/Scroll/Viewport/Content/RowTemplate"
+    row = {"name": "RowTemplate", "active": False,
+           "components": [rect([620, 120]),
+                          {"type": "DeckSkillPopupItem", "_skillNameText": row_path + "/SkillName",
+                           "_skillDescriptionText": row_path + "/SkillDescription", "_cardIcon": row_path + "/Icon"}],
+           "children": [reward_icon(row_path, "Icon", (-250, 0)), text("SkillName", "", [440, 40], (60, 30)),
+                        text("SkillDescription", "", [440, 60], (60, -20), font=20)]}
+    return popup_root("DeckSkillPopup",
+                      {"type": "DeckSkillPopup", "_scroll": "PopupBody/Scroll", "_itemTemplate": row_path}, (w, h),
+                      [text("Title", "", [w - 60, 48], (0, h / 2 - 40), font=28),
+                       scroll_list("PopupBody", row, 360),
+                       button_row("PopupBody", ["Close"], {"Close": LABELS["jp"]["close"]}, -h / 2 + 56)])
+
+
+COSTUME_MEMBERS = 5
+
+
+def change_costume_popup(name):
+    w, h = BODY_SIZES["Large"]
+    contents = "PopupBody/Contents"
+    icons = [{"name": "Member%d" % (i + 1),
+              "components": [rect([140, 200], ((i - (COSTUME_MEMBERS - 1) / 2) * 160, 0)),
+                             {"type": "ChangeCostumePopupIcon", "_icon": contents + "/Icons/Member%d/Picture" % (i + 1)}],
+              "children": [{"name": "Picture", "components": [rect([140, 200]), {"type": "Image"}]}]}
+             for i in range(COSTUME_MEMBERS)]
+    return popup_root(name, {"type": "ChangeCostumePopup", "_contents": contents}, (w, h),
+                      [{"name": "Contents",
+                        "components": [rect([w - 40, h - 140], (0, 20)),
+                                       {"type": "ChangeCostumePopupContents", "_name": contents + "/Name",
+                                        "_icons": [contents + "/Icons/Member%d" % (i + 1)
+                                                   for i in range(COSTUME_MEMBERS)]}],
+                        "children": [text("Name", "", [w - 80, 48], (0, h / 2 - 100), font=28),
+                                     {"name": "Icons", "components": [rect([w - 80, 220], (0, -20))],
+                                      "children": icons}]},
+                       button_row("PopupBody", ["Close"], {"Close": LABELS["jp"]["close"]}, -h / 2 + 56)])
+
+
+def view_card_pop():
+    return {"name": "ViewCardPop", "layer": "UI",
+            "components": [rect(SCREEN), {"type": "ViewCardPop", "_cardImage": "Card", "_touchArea": "TouchArea"}],
+            "children": [{"name": "TouchArea", "components": [rect(SCREEN), {"type": "Image", "color": "#000000CC"},
+                                                             {"type": "ButtonBase"}]},
+                         {"name": "Card", "scale": [0.6, 0.6, 1],
+                          "components": [rect([900, 640]),
+                                         {"type": "LargeCard", "_bg": "Card/Bg", "_frame": "Card/Frame",
+                                          "_name": "Card/Name", "_indicator": "Card/Indicator"}],
+                          "children": [{"name": "Bg", "components": [rect([900, 640]), {"type": "Image"}]},
+                                       {"name": "Frame", "components": [rect([900, 640]), {"type": "Image"}]},
+                                       {"name": "Name", "components": [rect([900, 160], (0, -240)), {"type": "Image"}]},
+                                       {"name": "Indicator", "components": [rect([120, 120]),
+                                                                            {"type": "ItemIndicator"}]}]}]}
+
+
+def write_shared_popups(root):
+    bundles = os.path.join(root, "bundles")
+    write(bundles, "initial/popup/challenge/receiverewardsresultpopup", receive_rewards_result_popup())
+    write(bundles, "initial/popup/deck/lessondeckeditpopup", deck_edit_popup("LessonDeckEditPopup", False))
+    write(bundles, "initial/popup/deck/workdeckeditpopup", deck_edit_popup("WorkDeckEditPopup", True))
+    write(bundles, "initial/popup/deck/deckrecommendpopup", deck_recommend_popup())
+    write(bundles, "initial/popup/deck/deckskillpopup", deck_skill_popup())
+    write(bundles, "initial/popup/change_costume/changecostumepopup", change_costume_popup("ChangeCostumePopup"))
+    write(bundles, "initial/popup/change_costume/currentcostumepopup", change_costume_popup("CurrentCostumePopup"))
+    write(os.path.join(root, "resources"), "components/widgets/ViewCardPop", view_card_pop())
+
+
 def write(root, rel, layout):
     path = os.path.join(root, rel + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -183,6 +359,7 @@ def main():
     write(res, "components/popup/SimpleMessage", toast())
     write(res, "components/indicator/Indicator", indicator())
     write(os.path.join(root, "bundles"), "initial/popup/common/inputpopup", input_popup())
+    write_shared_popups(root)
 
 
 if __name__ == "__main__":

@@ -26,12 +26,20 @@
 
 #include "engine/core/routine.h"
 #include "framework/util/singleton_component.h"
+#include "player/records/card.h"
+#include "ui/deck_edit_popup.h"
+#include "ui/deck_recommend_popup.h"
 #include "ui/input_popup.h"
 #include "ui/local_popup_factory.h"
 #include "ui/message_popup.h"
 #include "ui/popup_factory.h"
+#include "ui/receive_rewards_result_popup.h"
 #include "ui/tips_popup.h"
 #include "ui/web_view_popup.h"
+
+namespace Velmo::Player {
+class Deck;
+}  // namespace Velmo::Player
 
 namespace Velmo::UI {
 
@@ -106,6 +114,26 @@ class PopupManager : public Util::SingletonComponent<PopupManager> {
   void OpenTipsPopup(int eventId, const std::string& pageKey, Action onClose = nullptr);
   void OpenVotingTipsPopup(const TipsPopup::Param& param, Action onClose = nullptr);
   void OpenCampaignTipsPopup(const TipsPopup::Param& param, Action onClose = nullptr);
+  // The shared reward result, deck and costume popups (bundle popups).
+  // The result list's button pops it, then runs the action when set. The
+  // deck name openers hand a non-empty name on OK (the work deck's also
+  // its attribute) and answer an empty one with a message; the recommend
+  // opener hands both choices on OK. The deck skill list and the costume
+  // popups close on their button; their classes show pictures through
+  // the asset facade, so they and these three openers live with the app
+  // shell (app/popups/shared_popup_openers.cpp).
+  using DeckNameAction = std::function<void(const std::string& name)>;
+  using DeckNameAttributeAction = std::function<void(const std::string& name, int attribute)>;
+  using DeckRecommendAction = std::function<void(int attribute, int status)>;
+  void OpenReceiveRewardsResultPopup(ReceiveRewardsResultPopup::Param param, Action onClickedNegative = nullptr);
+  void OpenLessonDeckEditPopup(const std::string& deckName, DeckNameAction onClickedPositive);
+  void OpenWorkDeckEditPopup(const std::string& deckName, Player::AttributeType attribute,
+                             DeckNameAttributeAction onClickedPositive);
+  void OpenDeckRecommendPopup(Player::AttributeType attribute, Player::AttributeType kind,
+                              DeckRecommendAction onClickedPositive);
+  void OpenDeckSkillPopup(const Player::Deck& deck);
+  void OpenChangeCostumePopup(int costumeId, Action onClosed = nullptr);
+  void OpenCurrentCostumePopup(int costumeId, Action onClosed = nullptr);
 
   // Creators: they create and return; they do not push.
   MessagePopup* CreateMessagePopup(MessagePopup::Size size, MessagePopup::Param param);
@@ -132,6 +160,11 @@ class PopupManager : public Util::SingletonComponent<PopupManager> {
                                    Action callback);
   MessagePopup::Param TwoButtonParam(const std::string& title, const std::string& message) const;
   Action PopAction();
+  // Pops, then runs the action when set.
+  Action PopThen(Action action);
+  void OpenDeckEditPopup(const char* name, const std::string& deckName, Player::AttributeType attribute,
+                         DeckNameAttributeAction onClickedPositive);
+  void OpenCostumePopup(const char* name, int costumeId, Action onClosed);
   PopupBaseCore* Top() const;
 
   std::unique_ptr<PopupFactory> _factory = std::make_unique<PopupFactory>();

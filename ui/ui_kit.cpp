@@ -7,6 +7,8 @@
 #include "ui/animation_types.h"
 #include "ui/button_base.h"
 #include "ui/card_attribute_image.h"
+#include "ui/deck_edit_popup.h"
+#include "ui/deck_recommend_popup.h"
 #include "ui/indicator_manager.h"
 #include "ui/input_popup.h"
 #include "ui/item_indicator.h"
@@ -16,6 +18,7 @@
 #include "ui/popup_button_root.h"
 #include "ui/popup_head_tab.h"
 #include "ui/post_position.h"
+#include "ui/receive_rewards_result_popup.h"
 #include "ui/simple_message.h"
 #include "ui/swap_object_constroller.h"
 #include "ui/text_base.h"
@@ -120,7 +123,10 @@ void RegisterUIComponentTypes() {
       .Field("_radiusRatio", &ItemIndicator::_radiusRatio)
       .Field("_dotSizeRatio", &ItemIndicator::_dotSizeRatio);
   ComponentRegistry::Register<ReceiveRewardsResultListItem>("ReceiveRewardsResultListItem")
-      .Field("_dottedLine", &ReceiveRewardsResultListItem::_dottedLine);
+      .Field("_dottedLine", &ReceiveRewardsResultListItem::_dottedLine)
+      .Field("_icon", &ReceiveRewardsResultListItem::_icon)
+      .Field("_nameText", &ReceiveRewardsResultListItem::_nameText)
+      .Field("_countText", &ReceiveRewardsResultListItem::_countText);
   ComponentRegistry::Register<ItemListWithDottedLine>("ItemListWithDottedLine")
       .Field("_scroller", &ItemListWithDottedLine::_scroller)
       .Field("_items", &ItemListWithDottedLine::_items);
@@ -132,6 +138,10 @@ void RegisterUIComponentTypes() {
   SwapObjectConstroller::RegisterLayoutType();
   TipsPopupItem::RegisterLayoutType();
   TipsPopup::RegisterLayoutType();
+  // The shared reward result and deck popups.
+  ReceiveRewardsResultPopup::RegisterLayoutType();
+  DeckEditPopup::RegisterLayoutType();
+  DeckRecommendPopup::RegisterLayoutType();
 }
 
 void InstallUIKit() {

@@ -6,6 +6,7 @@
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
+#include "app/shell/offline_data_assets_list_exporter.h"
 #include "app/widgets/header.h"
 #include "framework/scene/scene_manager.h"
 
@@ -37,7 +38,7 @@ DownloadAppServices Defaults() {
   s.showCharaProfile = [](int) {};
   s.playCharaVoice = [](int) {};
   s.isInTermServiceEnd = [] { return false; };
-  s.offlineUserAssetList = [] { return std::vector<std::string>{}; };
+  s.offlineUserAssetList = [] { return App::OfflineDataAssetsListExporter().UserAssetList(); };
   return s;
 }
 

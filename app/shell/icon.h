@@ -15,10 +15,11 @@
 #include "player/records/card.h"
 #include "ui/button_base.h"
 #include "ui/card_attribute_image.h"
+#include "ui/reward_icon.h"
 
 namespace Velmo::App {
 
-class Icon : public Engine::ComponentBase<Icon> {
+class Icon : public Engine::ComponentBase<Icon>, public UI::IRewardIcon {
  public:
   // The folder of a voting campaign's choice pictures: {0} the campaign
   // id, {1} the picture name.
@@ -42,6 +43,9 @@ class Icon : public Engine::ComponentBase<Icon> {
 
   // A reward: its type (`EnumList::RewardType`), master id and count.
   void Create(int rewardType, int masterId, int rewardCount);
+  void CreateRewardIcon(int rewardType, int masterId, int rewardCount) override {
+    Create(rewardType, masterId, rewardCount);
+  }
   // An event-shop entry shows its set picture, an entry of exactly one
   // reward that reward; any other entry leaves the icon as it is.
   void Create(const Logic::ShopItem& item);

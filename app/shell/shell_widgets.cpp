@@ -1,10 +1,12 @@
 #include "app/shell/shell_widgets.h"
 
 #include "app/popups/notice_popup_types.h"
+#include "app/popups/shared_popups.h"
 #include "app/shell/gender_icon.h"
 #include "app/shell/icon.h"
 #include "app/shell/my_page_appeal_popup_animation_smb.h"
 #include "app/widgets/badge_tab_types.h"
+#include "app/widgets/card_widgets.h"
 #include "ui/ui_kit.h"
 
 namespace Velmo::App {
@@ -19,6 +21,9 @@ void RegisterShellWidgetTypes() {
   MyPageAppealPopupAnimationSmb::RegisterLayoutType();
   RegisterBadgeAndTabTypes();
   RegisterNoticePopupTypes();
+  // The shared page widgets of app/widgets, one block per group.
+  RegisterCardAndResultWidgetTypes();
+  RegisterSharedPopupTypes();
 }
 
 }  // namespace Velmo::App

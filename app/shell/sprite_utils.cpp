@@ -52,15 +52,15 @@ struct Ticket {
   std::uint64_t number = 0;
 };
 
-Ticket Begin(Image* image) {
-  Pending& pending = PendingLoads()[image->Id()];
+LoadTicket BeginNumber(ObjectId key) {
+  Pending& pending = PendingLoads()[key];
   ++pending.outstanding;
-  return Ticket{Handle<Image>(image), image->Id(), ++pending.latest};
+  return LoadTicket{key, ++pending.latest};
 }
 
-// Ends a request; true when it is still the image's latest one. The
-// image's entry goes with its last outstanding request.
-bool End(const Ticket& ticket, std::optional<float>* memberAlpha = nullptr) {
+// Ends a request; true when it is still the owner's latest one. The
+// owner's entry goes with its last outstanding request.
+bool EndNumber(const LoadTicket& ticket, std::optional<float>* memberAlpha = nullptr) {
   auto& loads = PendingLoads();
   auto it = loads.find(ticket.key);
   if (it == loads.end()) return false;
@@ -71,6 +71,15 @@ bool End(const Ticket& ticket, std::optional<float>* memberAlpha = nullptr) {
   }
   if (--it->second.outstanding <= 0) loads.erase(it);
   return latest;
+}
+
+Ticket Begin(Image* image) {
+  const LoadTicket number = BeginNumber(image->Id());
+  return Ticket{Handle<Image>(image), number.key, number.number};
+}
+
+bool End(const Ticket& ticket, std::optional<float>* memberAlpha = nullptr) {
+  return EndNumber(LoadTicket{ticket.key, ticket.number}, memberAlpha);
 }
 
 void Call(const Callback& callback) {
@@ -264,6 +273,17 @@ void SetEmblemSprite(int emblemMasterId, Image* image, Callback callback) {
 void SetImageAlpha(Engine::Graphic* graphic, float alpha) {
   if (graphic) graphic->SetAlpha(alpha);
 }
+
+bool ShowBundleSprite(const LoadBundleData& data, Image& image) {
+  auto sprite = SpriteOf(data);
+  if (!sprite) return false;
+  Show(image, *sprite);
+  return true;
+}
+
+LoadTicket BeginLoad(const Engine::Object& owner) { return BeginNumber(owner.Id()); }
+
+bool EndLoad(const LoadTicket& ticket) { return EndNumber(ticket); }
 
 std::size_t PendingImageCount() { return PendingLoads().size(); }
 

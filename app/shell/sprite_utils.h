@@ -18,10 +18,15 @@
 
 #include "app/shell/sprite_type.h"
 
+#include "engine/core/object.h"
+
 namespace Velmo::Engine {
 class Graphic;
 class Image;
 }  // namespace Velmo::Engine
+namespace Velmo::Networking::DownloadAsset {
+class LoadBundleData;
+}  // namespace Velmo::Networking::DownloadAsset
 
 namespace Velmo::App::SpriteUtils {
 
@@ -53,6 +58,20 @@ void SetImageAlpha(Engine::Graphic* graphic, float alpha);
 // The trophy's sprite name: the rank, then the grade id as at least three
 // digits (rank 3, grade 12: "3012").
 std::string TrophySpriteName(int rank, int gradeId);
+
+// The same numbering for a widget that fills several images from one load
+// (the large card's three layers): BeginLoad takes the owner's next number,
+// EndLoad ends it and says whether it is still the owner's latest request.
+struct LoadTicket {
+  Engine::ObjectId key;
+  std::uint64_t number = 0;
+};
+LoadTicket BeginLoad(const Engine::Object& owner);
+bool EndLoad(const LoadTicket& ticket);
+
+// Puts the bundle's picture (its first sprite) on the image; false when the
+// bundle holds none.
+bool ShowBundleSprite(const Networking::DownloadAsset::LoadBundleData& data, Engine::Image& image);
 
 // Loads into images that have not ended yet (for tests and diagnostics).
 std::size_t PendingImageCount();

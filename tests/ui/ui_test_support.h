@@ -110,7 +110,8 @@ class StandInPopup : public Engine::ComponentBase<StandInPopup, PlainPopupBase> 
 
 // The fixture store of the popup bundles: a folder with one layout file per
 // bundle name. Popups whose layout the repository holds are copied from it
-// when it reads in the program; the others get a stand-in of their class. `skip` leaves one out.
+// when it reads in this program; the others get a stand-in layout of their
+// class. `skip` leaves one out.
 inline void WriteBundleFixture(const std::filesystem::path& folder, const std::filesystem::path& source,
                                const std::string& skip = "") {
   Engine::ComponentRegistry::Register<StandInPopup>("StandInPopup");
@@ -120,7 +121,8 @@ inline void WriteBundleFixture(const std::filesystem::path& folder, const std::f
     const std::filesystem::path file = folder / (bundle + ".json");
     std::filesystem::create_directories(file.parent_path());
     const std::filesystem::path real = source / (bundle + ".json");
-    // A real layout may name widgets of a higher layer than the program's.
+    // A layout that names types this program does not link (the app
+    // shell's widgets) gets the stand-in too.
     if (std::filesystem::exists(real) && Engine::LayoutFiles::ReadFile(real)) {
       std::filesystem::copy_file(real, file, std::filesystem::copy_options::overwrite_existing);
       continue;

@@ -1,0 +1,10 @@
+// Registers the shared page widgets of the card picture, the result gauges,
+// the missions, the countdown and the small buttons and views with the
+// layout registry. Called with the shell's widgets. Idempotent.
+#pragma once
+
+namespace Velmo::App {
+
+void RegisterCardAndResultWidgetTypes();
+
+}  // namespace Velmo::App
