@@ -2,6 +2,7 @@
 
 #include "app/shell/gender_icon.h"
 #include "app/shell/icon.h"
+#include "app/widgets/slider_widgets.h"
 #include "ui/ui_kit.h"
 
 namespace Velmo::App {
@@ -13,6 +14,7 @@ void RegisterShellWidgetTypes() {
   UI::RegisterUIComponentTypes();
   Icon::RegisterLayoutType();
   GenderIcon::RegisterLayoutType();
+  RegisterSliderWidgetTypes();
 }
 
 }  // namespace Velmo::App
