@@ -181,7 +181,8 @@ long long RecyclingListView::VirtualIndexAt(float position) const {
 
 void RecyclingListView::MoveTo(float position) {
   if (!loop) position = std::clamp(position, 0.0f, scrollSize());
-  if (!std::isfinite(position)) position = 0;
+  // With no length there is nowhere to go, looping or not.
+  if (!std::isfinite(position) || contentSize_ <= 0) position = 0;
   const bool moved = position != position_;
   position_ = position;
   RefreshCells();
