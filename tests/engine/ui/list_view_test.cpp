@@ -41,7 +41,9 @@ class Recorder : public ComponentBase<Recorder>, public IBeginDragHandler, publi
 };
 
 // A horizontal widget that hands vertical drags to whoever holds it.
-class HorizontalOnly : public ComponentBase<HorizontalOnly>, public IBeginDragHandler, public IDragHandler,
+class HorizontalOnly : public ComponentBase<HorizontalOnly>,
+                       public IBeginDragHandler,
+                       public IDragHandler,
                        public IEndDragHandler {
  public:
   int own = 0;
