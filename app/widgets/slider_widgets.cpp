@@ -7,7 +7,6 @@
 #include "app/widgets/swipe_slider.h"
 #include "app/widgets/velmo_param_slider.h"
 #include "app/widgets/work_deck_select_scroller.h"
-#include "engine/ui/recycling_list_view.h"
 
 namespace Velmo::App {
 
@@ -15,7 +14,6 @@ void RegisterSliderWidgetTypes() {
   static bool done = false;
   if (done) return;
   done = true;
-  Engine::RecyclingListView::RegisterLayoutType();
   SliderDot::RegisterLayoutType();
   SnapController::RegisterLayoutType();
   LessonDeckSelectScrollerItem::RegisterLayoutType();

@@ -1,6 +1,6 @@
 // Registers the carousel and slider widgets (page dots, snap controller,
-// deck carousels and their cells, swipe sliders) and the engine's list
-// view with the layout registry. Idempotent.
+// deck carousels and their cells, swipe sliders) with the layout registry.
+// Idempotent.
 #pragma once
 
 namespace Velmo::App {

@@ -8,8 +8,11 @@
 
 #include "app/shell/shell_widgets.h"
 #include "app/widgets/lesson_deck_select_scroller.h"
+#include "app/widgets/slidable_text_item.h"
+#include "app/widgets/slide_item_pool.h"
 #include "app/widgets/slider_dot.h"
 #include "app/widgets/swipe_slider.h"
+#include "app/widgets/velmo_param_slider.h"
 #include "app/widgets/work_deck_select_scroller.h"
 #include "engine/core/testing/frame_harness.h"
 #include "engine/json/record_mapper.h"
@@ -154,6 +157,59 @@ TEST_F(SliderWidgetsTest, ZeroSpacingDoesNotDivideByZero) {
   slider->Initialize(false, false, 0, 2, 2);
   EXPECT_FLOAT_EQ(slider->distancePerItem, 1);
   EXPECT_FLOAT_EQ(slider->borderline, 0.5f);
+}
+
+TEST(SlideItemPoolTest, LinearEndsAndRingWraps) {
+  LinearSlideItemPool<int> linear;
+  RingSlideItemPool<int> ring;
+  EXPECT_EQ(ring.Index(3, 1), -1);
+  EXPECT_FALSE(ring.Has(0));
+  for (int i = 10; i < 15; ++i) {
+    linear.Add(i);
+    ring.Add(i);
+  }
+  struct Case {
+    int offset, add, linearIndex, ringIndex;
+  };
+  for (const Case& c :
+       {Case{0, 0, 0, 0}, Case{4, 1, -1, 0}, Case{0, -1, -1, 4}, Case{2, -13, -1, 4}, Case{1, 3, 4, 4}}) {
+    SCOPED_TRACE(c.offset * 100 + c.add);
+    EXPECT_EQ(linear.Index(c.offset, c.add), c.linearIndex);
+    EXPECT_EQ(ring.Index(c.offset, c.add), c.ringIndex);
+  }
+  EXPECT_EQ(linear.Get(5), nullptr);
+  EXPECT_EQ(*ring.Get(-1), 14);
+  ring.Remove(12);
+  EXPECT_EQ(ring.size(), 4);
+  EXPECT_EQ(*ring.Get(2), 13);
+}
+
+TEST_F(SliderWidgetsTest, RecordSliderRebindsFiveViewsToAThousandRecords) {
+  auto* slider = FromFile("VelmoParamSlider")->GetComponent<VelmoParamSlider>();
+  slider->Initialize(false, false, 200, 2, 2);
+  for (int i = 0; i < 1000; ++i) slider->AddParam(std::any(std::to_string(i)));
+  slider->AddParam(std::any(7));  // not the views' record type
+  slider->StartDraw(0, 1);
+  EXPECT_EQ(slider->paramPool()->size(), 1000);
+  EXPECT_EQ(slider->displayItemPool()->size(), 5);
+  for (int i = 0; i < 998; ++i) slider->ToNext();
+  EXPECT_EQ(slider->current(), 998);
+  slider->ToNext();
+  slider->ToNext();  // the end of the list
+  EXPECT_EQ(slider->current(), 999);
+  EXPECT_EQ(std::any_cast<std::string>(*slider->currentParam()), "999");
+  std::vector<std::string> shown;
+  for (const auto& h : slider->itemPositions()) {
+    Engine::RectTransform* view = h->Get();
+    shown.push_back(view ? view->gameObject()->GetComponent<SlidableTextItem>()->_label->text : "-");
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"997", "998", "999", "-", "-"}));
+  for (int i = 0; i < 3; ++i) slider->ToPrev();
+  EXPECT_EQ(slider->current(), 996);
+  shown.clear();
+  for (const auto& h : slider->itemPositions())
+    shown.push_back(h->Get()->gameObject()->GetComponent<SlidableTextItem>()->_label->text);
+  EXPECT_EQ(shown, (std::vector<std::string>{"994", "995", "996", "997", "998"}));
 }
 
 TEST_F(SliderWidgetsTest, LessonCarouselWrapsOnALoopAndAnnouncesEveryJump) {
