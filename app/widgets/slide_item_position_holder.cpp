@@ -16,8 +16,23 @@ void SlideItemPositionHolder::Attach(Engine::RectTransform* item) {
   _gliding = false;
   if (!item) return;
   Engine::GameObject* o = item->gameObject();
+  Engine::GameObject* from = o->parent();
+  Engine::GameObject* to = gameObject();
+  if (from == to) return;
   const Engine::Vector3 scale = o->transform().localScale;
-  o->SetParent(gameObject(), true);
+  const Engine::Vector3 unit{1, 1, 1};
+  if (from && from->parent() == to->parent() && from->transform().localScale == unit &&
+      to->transform().localScale == unit) {
+    // Between two unscaled holders of one boundary the place on screen is
+    // kept by the difference of the holders' places: no world positions
+    // to work out while the items change holders at every step.
+    const Engine::Vector3 at = o->transform().localPosition + from->transform().localPosition -
+                               to->transform().localPosition;
+    o->SetParent(to, false);
+    o->transform().localPosition = at;
+  } else {
+    o->SetParent(to, true);
+  }
   o->transform().localScale = scale;
 }
 

@@ -150,10 +150,11 @@ void VelmoSliderBase<Item>::ToPrev() {
 }
 
 template <class Item>
-SlideItemPositionHolder* VelmoSliderBase<Item>::ShiftItems(bool forward) {
+SlideItemPositionHolder* VelmoSliderBase<Item>::ShiftItems(bool forward, bool park) {
   const size_t n = _itemPositions.size();
   if (n == 0) return nullptr;
-  SlideItemPositionHolder* buffer = swapbuffer_.get();
+  SlideItemPositionHolder* buffer = park ? swapbuffer_.get() : nullptr;
+  if (!park) Holder(forward ? 0 : n - 1)->Detach();
   if (forward) {
     if (buffer) buffer->PassFrom(*Holder(0));
     for (size_t i = 0; i + 1 < n; ++i) Holder(i)->PassFrom(*Holder(i + 1));

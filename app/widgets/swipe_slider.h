@@ -75,8 +75,10 @@ class VelmoSliderBase : public Engine::Component,
   // A new holder under the boundary at offset `i` from the current one.
   SlideItemPositionHolder* MakeHolder(int i, float speedFactor);
   // Shifts every item one holder towards the front (forward) or the back;
-  // the emptied end holder is returned.
-  SlideItemPositionHolder* ShiftItems(bool forward);
+  // the emptied end holder is returned. The item pushed off the other end
+  // is parked on the swap buffer, or, without `park`, only let go (the
+  // caller hangs it on again at once).
+  SlideItemPositionHolder* ShiftItems(bool forward, bool park = true);
 
   SlideItemPoolPtr<Item> _displayItemPool;
   std::vector<Engine::Handle<SlideItemPositionHolder>> _itemPositions;

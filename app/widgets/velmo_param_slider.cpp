@@ -74,25 +74,33 @@ void VelmoParamSliderBase::StartDraw(int startEntry, float syncSpeedMultiplier) 
 }
 
 void VelmoParamSliderBase::OnIndexChanged(bool isBack) {
-  SlideItemPositionHolder* end = ShiftItems(!isBack);
   const size_t n = _itemPositions.size();
-  if (!end || n < 2) return;
+  if (n < 2) return;
   const int leaving = isBack ? current_ + postbuffersize + 1 : current_ - prebuffersize - 1;
+  const int entering = isBack ? current_ - prebuffersize : current_ + postbuffersize;
   if (_paramPool->Has(leaving))
     if (const auto* slot = _displayItemPool->Get(leaving))
       if (SlidableItemBase* view = slot->get()) view->dispose();
-  const int entering = isBack ? current_ - prebuffersize : current_ + postbuffersize;
+  // The view that scrolls off one end is normally the one the entering
+  // record takes at the other: it moves across without being parked.
+  const Engine::Handle<SlidableItemBase>* enteringView =
+      _paramPool->Has(entering) ? _displayItemPool->Get(entering) : nullptr;
+  const Engine::RectTransform* off = Holder(isBack ? n - 1 : 0)->Get();
+  const bool reused = enteringView && off && objToRectTrs(*enteringView) == off;
+  SlideItemPositionHolder* end = ShiftItems(!isBack, !reused);
   if (_paramPool->Has(entering)) {
     SlideItemPositionHolder* neighbour = isBack ? Holder(1) : Holder(n - 2);
     Show(*end, entering, isBack ? -prebuffersize : postbuffersize);
     end->SetDistance(neighbour->DistanceFromHolder());
   }
   // Every view learns its place from the centre, the end ones included.
-  for (size_t i = 0; i < n; ++i)
-    if (SlideItemPositionHolder* holder = Holder(i))
-      if (Engine::RectTransform* rect = holder->Get())
-        if (auto* view = rect->gameObject()->GetComponent<SlidableItemBase>())
-          view->set_itemPositionOffset(static_cast<int>(i) - prebuffersize);
+  for (const auto& slot : _displayItemPool->slideItems()) {
+    SlidableItemBase* view = slot.get();
+    if (!view) continue;
+    const Engine::GameObject* on = view->gameObject()->parent();
+    for (size_t i = 0; i < n; ++i)
+      if (Holder(i)->gameObject() == on) view->set_itemPositionOffset(static_cast<int>(i) - prebuffersize);
+  }
 }
 
 }  // namespace Velmo::App
