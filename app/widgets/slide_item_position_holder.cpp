@@ -16,28 +16,25 @@ void SlideItemPositionHolder::Attach(Engine::RectTransform* item) {
   _gliding = false;
   if (!item) return;
   Engine::GameObject* o = item->gameObject();
-  Engine::GameObject* from = o->parent();
-  Engine::GameObject* to = gameObject();
-  if (from == to) return;
-  const Engine::Vector3 scale = o->transform().localScale;
-  const Engine::Vector3 unit{1, 1, 1};
-  if (from && from->parent() == to->parent() && from->transform().localScale == unit &&
-      to->transform().localScale == unit) {
-    // Between two unscaled holders of one boundary the place on screen is
-    // kept by the difference of the holders' places: no world positions
-    // to work out while the items change holders at every step.
-    const Engine::Vector3 at = o->transform().localPosition + from->transform().localPosition -
-                               to->transform().localPosition;
-    o->SetParent(to, false);
-    o->transform().localPosition = at;
-  } else {
-    o->SetParent(to, true);
-  }
-  o->transform().localScale = scale;
+  Engine::GameObject* area = _boundary ? _boundary->gameObject() : gameObject()->parent();
+  // Items hang on a holder by their offset from it, beside the holders
+  // under the boundary, so handing an item to the next holder moves
+  // nothing on screen and reparents nothing; an item from elsewhere comes
+  // under the boundary once, keeping its place.
+  if (area && o->parent() != area) o->SetParent(area, true);
+  // The swap buffer is hidden, and so is what is parked on it.
+  if (!gameObject()->activeSelf()) o->SetActive(false);
 }
 
 void SlideItemPositionHolder::PassFrom(SlideItemPositionHolder& source) {
-  Attach(source.Get());
+  if (_boundary == source._boundary && source.gameObject()->activeSelf() && gameObject()->activeSelf()) {
+    // Between two shown holders of one boundary the item is already in
+    // place under the boundary: only the hanging moves.
+    _attached = source._attached;
+    _gliding = false;
+  } else {
+    Attach(source.Get());
+  }
   source.Detach();
 }
 
@@ -59,7 +56,7 @@ void SlideItemPositionHolder::Update() {
     _gliding = false;
     return;
   }
-  const Engine::Vector3 at = item->gameObject()->transform().localPosition;
+  const Engine::Vector3 at = DistanceFromHolder();
   const float distance = std::sqrt(at.x * at.x + at.y * at.y);
   const auto step = static_cast<float>(_syncSpeed * Engine::Time::deltaTime());
   if (distance <= step || distance == 0) {
@@ -73,7 +70,7 @@ void SlideItemPositionHolder::Update() {
 
 Engine::Vector3 SlideItemPositionHolder::DistanceFromHolder() const {
   if (const Engine::RectTransform* item = _attached.get()) {
-    const Engine::Vector3 at = item->gameObject()->transform().localPosition;
+    const Engine::Vector3 at = item->gameObject()->transform().localPosition - gameObject()->transform().localPosition;
     return {at.x, at.y, 0};
   }
   return _lastAttachedDistance;
@@ -85,7 +82,10 @@ Engine::Vector3 SlideItemPositionHolder::DistanceFromHolder(Engine::Vector3 targ
 
 void SlideItemPositionHolder::SetDistance(Engine::Vector3 distance) {
   _lastAttachedDistance = distance;
-  if (Engine::RectTransform* item = _attached.get()) item->gameObject()->transform().localPosition = distance;
+  if (Engine::RectTransform* item = _attached.get()) {
+    const Engine::Vector3 at = gameObject()->transform().localPosition;
+    item->gameObject()->transform().localPosition = {at.x + distance.x, at.y + distance.y, at.z};
+  }
 }
 
 void SlideItemPositionHolder::MoveDistance(Engine::Vector3 delta) { SetDistance(DistanceFromHolder() + delta); }
@@ -95,7 +95,7 @@ bool SlideItemPositionHolder::OutOfBoundary() const {
   const Engine::RectTransform* boundary = _boundary.get();
   if (!item) return true;
   if (!boundary) return false;
-  const Engine::Vector3 at = gameObject()->transform().localPosition + item->gameObject()->transform().localPosition;
+  const Engine::Vector3 at = item->gameObject()->transform().localPosition;
   const Engine::Vector2 low = boundary->offsetMin(), high = boundary->offsetMax();
   const Engine::Vector2 centre = boundary->anchoredPosition;
   const auto inside = [&](float x, float y) {

@@ -1,6 +1,8 @@
 // An invisible place on the swipe slider's line: the item hanging on it
 // sits at an offset from it while the finger drags, and glides back onto
-// it (or jumps, when forced) when the drag ends.
+// it (or jumps, when forced) when the drag ends. Holders and their items
+// are children of the slider's boundary; an item's offset is its place
+// there less the holder's.
 #pragma once
 
 #include "engine/core/component.h"
@@ -12,7 +14,7 @@ namespace Velmo::App {
 class SlideItemPositionHolder : public Engine::ComponentBase<SlideItemPositionHolder> {
  public:
   void AttachToBoundary(Engine::RectTransform* boundary);
-  // Hangs the item here, keeping its place on the screen and its scale.
+  // Hangs the item here, keeping its place on the screen.
   void Attach(Engine::RectTransform* item);
   void PassFrom(SlideItemPositionHolder& source);
   void PassTo(SlideItemPositionHolder& destination) { destination.PassFrom(*this); }
@@ -30,6 +32,7 @@ class SlideItemPositionHolder : public Engine::ComponentBase<SlideItemPositionHo
   bool OutOfBoundary() const;
   bool HasObject() const { return static_cast<bool>(_attached); }
   Engine::RectTransform* Get() const { return _attached.get(); }
+  const Engine::Handle<Engine::RectTransform>& attached() const { return _attached; }
   bool isGliding() const { return _gliding; }
   float syncSpeed() const { return _syncSpeed; }
   void MultiplySpeed(float factor) { _syncSpeed *= factor; }

@@ -15,6 +15,7 @@ void VelmoParamSliderBase::RemapReferences(const Engine::ReferenceMap& map) {
   VelmoSliderBase::RemapReferences(map);
   _itemTemplate.Remap(map);
   _touchMask.Remap(map);
+  for (auto& rect : _viewRects) rect.Remap(map);
 }
 
 void VelmoParamSliderBase::InitializeItemPool(bool ring) {
@@ -39,6 +40,7 @@ void VelmoParamSliderBase::AddParam(std::any record) {
   while (_displayItemPool->size() < viewCount()) {
     Engine::GameObject* copy =
         Engine::Runtime::Current().Instantiate(*templateView->gameObject(), _boundary->gameObject());
+    _viewRects.emplace_back(copy->GetComponent<Engine::RectTransform>());
     AddInstantiateObj(copy->GetComponent<SlidableItemBase>());
   }
 }
@@ -83,23 +85,21 @@ void VelmoParamSliderBase::OnIndexChanged(bool isBack) {
       if (SlidableItemBase* view = slot->get()) view->dispose();
   // The view that scrolls off one end is normally the one the entering
   // record takes at the other: it moves across without being parked.
-  const Engine::Handle<SlidableItemBase>* enteringView =
-      _paramPool->Has(entering) ? _displayItemPool->Get(entering) : nullptr;
   const Engine::RectTransform* off = Holder(isBack ? n - 1 : 0)->Get();
-  const bool reused = enteringView && off && objToRectTrs(*enteringView) == off;
+  const int enteringView = _paramPool->Has(entering) ? _displayItemPool->Index(entering, 0) : -1;
+  const bool reused = off && enteringView >= 0 && _viewRects[static_cast<size_t>(enteringView)].get() == off;
   SlideItemPositionHolder* end = ShiftItems(!isBack, !reused);
   if (_paramPool->Has(entering)) {
     SlideItemPositionHolder* neighbour = isBack ? Holder(1) : Holder(n - 2);
     Show(*end, entering, isBack ? -prebuffersize : postbuffersize);
     end->SetDistance(neighbour->DistanceFromHolder());
   }
-  // Every view learns its place from the centre, the end ones included.
-  for (const auto& slot : _displayItemPool->slideItems()) {
-    SlidableItemBase* view = slot.get();
-    if (!view) continue;
-    const Engine::GameObject* on = view->gameObject()->parent();
-    for (size_t i = 0; i < n; ++i)
-      if (Holder(i)->gameObject() == on) view->set_itemPositionOffset(static_cast<int>(i) - prebuffersize);
+  // Every view learns its place from the centre, the end ones included:
+  // the holder at offset i holds the view of record current + i.
+  for (int i = -prebuffersize; i <= postbuffersize; ++i) {
+    if (!_paramPool->Has(current_ + i)) continue;
+    if (const auto* slot = _displayItemPool->Get(current_ + i))
+      if (SlidableItemBase* view = slot->get()) view->set_itemPositionOffset(i);
   }
 }
 

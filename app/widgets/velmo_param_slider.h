@@ -4,6 +4,7 @@
 #pragma once
 
 #include <any>
+#include <vector>
 
 #include "app/widgets/slidable_item_base.h"
 #include "app/widgets/swipe_slider.h"
@@ -34,6 +35,8 @@ class VelmoParamSliderBase : public VelmoSliderBase<Engine::Handle<SlidableItemB
   int viewCount() const { return prebuffersize + postbuffersize + 1; }
 
   SlideItemPoolPtr<std::any> _paramPool;
+  // The rects of the views, in the order of the display ring.
+  std::vector<Engine::Handle<Engine::RectTransform>> _viewRects;
 };
 
 class VelmoParamSlider : public Engine::ComponentBase<VelmoParamSlider, VelmoParamSliderBase> {
