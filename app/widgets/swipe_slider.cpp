@@ -22,8 +22,9 @@ void VelmoSliderBase<Item>::Initialize(bool asRingBuffer, bool moveOneItemAtSwip
   postbuffersize = std::max(postbuffersize, additionalDisplayCount + 2);
   _moveOneItemAtSwipe = moveOneItemAtSwipe;
   InitializeItemPool(asRingBuffer);
-  if (!_boundary) _boundary = gameObject()->GetComponent<Engine::RectTransform>();
-  if (!_boundary) _boundary = gameObject()->AddComponent<Engine::RectTransform>();
+  Engine::GameObject* self = this->gameObject();
+  if (!_boundary) _boundary = self->GetComponent<Engine::RectTransform>();
+  if (!_boundary) _boundary = self->AddComponent<Engine::RectTransform>();
   Engine::GameObject* buffer = Engine::GameObject::Create("_buffer", _boundary->gameObject());
   buffer->AddComponent<Engine::RectTransform>();
   swapbuffer_ = buffer->AddComponent<SlideItemPositionHolder>();

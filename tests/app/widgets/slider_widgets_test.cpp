@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/shell/shell_widgets.h"
+#include "app/tutorial/tutorial_manager.h"
 #include "app/widgets/lesson_deck_select_scroller.h"
 #include "app/widgets/slidable_text_item.h"
 #include "app/widgets/slide_item_pool.h"
@@ -235,6 +236,37 @@ TEST_F(SliderWidgetsTest, LessonCarouselWrapsOnALoopAndAnnouncesEveryJump) {
   const auto* cell = root->Find("Scroller")->GetComponentInChildren<LessonDeckSelectScrollerItem>();
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->iconList().size(), 5u);
+}
+
+TEST_F(SliderWidgetsTest, DuringTheTutorialOneDeckIsListedUnderEveryDot) {
+  Tutorial::TutorialManager::instance().Initialize(1);
+  Tutorial::TutorialManager::instance().SetCurrentStep(1);
+  GameObject* root = FromFile("LessonDeckSelectScroller");
+  auto* carousel = root->GetComponent<LessonDeckSelectScroller>();
+  carousel->Initialize();
+  carousel->SetData(2);
+  Tutorial::TutorialManager::ResetForTests();
+  EXPECT_EQ(carousel->deckList().size(), 1u);
+  EXPECT_EQ(root->Find("SliderDot")->GetComponent<SliderDot>()->dotCount(), 3u);
+  ASSERT_NE(carousel->currentDeck(), nullptr);
+  EXPECT_EQ(carousel->currentDeck()->deckNo, 1);
+}
+
+TEST_F(SliderWidgetsTest, AnItemIsOutOfTheBoundaryWhenNeitherCornerIsInside) {
+  VelmoBasicSlider* slider = MakeSlider(5, false, 2);
+  SlideItemPositionHolder* centre = slider->itemPositions()[2].get();
+  struct Case {
+    float x;
+    bool out;
+  };
+  // The boundary is 600 wide around its centre, the items 80 wide.
+  for (const Case c : {Case{0, false}, Case{330, false}, Case{345, true}, Case{-345, true}}) {
+    SCOPED_TRACE(c.x);
+    centre->SetDistance({c.x, 0, 0});
+    EXPECT_EQ(centre->OutOfBoundary(), c.out);
+  }
+  // A holder with no item counts as out.
+  EXPECT_TRUE(MakeSlider(5, false, 0)->itemPositions()[0]->OutOfBoundary());
 }
 
 TEST_F(SliderWidgetsTest, CarouselSnapsToADeckAfterASlowDragAndAFling) {
