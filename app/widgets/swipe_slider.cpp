@@ -53,7 +53,7 @@ void VelmoSliderBase<Item>::AddInstantiateObj(Item item) {
   const int after = _displayItemPool->size() - 1 - current_;
   if (_itemPositions.empty() || after > postbuffersize) {
     if (SlideItemPositionHolder* buffer = swapbuffer_.get()) buffer->Attach(rect);
-  } else if (SlideItemPositionHolder* holder = Holder(static_cast<size_t>(prebuffersize + after))) {
+  } else if (SlideItemPositionHolder* holder = HolderAt(prebuffersize + after)) {
     holder->Attach(rect);
     holder->Sync(true);
   }
@@ -102,7 +102,9 @@ void VelmoSliderBase<Item>::OnDrag(Engine::PointerEventData& data) {
   const float limit = borderline + 1;
   const float move = std::clamp(horizontal ? data.delta.x : data.delta.y, -limit, limit);
   const Engine::Vector3 movement = horizontal ? Engine::Vector3{move, 0, 0} : Engine::Vector3{0, move, 0};
-  const Engine::Vector3 pos = Holder(static_cast<size_t>(prebuffersize))->DistanceFromHolder() + movement;
+  const SlideItemPositionHolder* centre = HolderAt(prebuffersize);
+  if (!centre) return;
+  const Engine::Vector3 pos = centre->DistanceFromHolder() + movement;
   float delta = 0;
   switch (flickmode) {
     case FlickDirectionMode::Horizontal: delta = -pos.x; break;
@@ -200,7 +202,7 @@ void VelmoBasicSlider::StartDraw(int startEntry, float syncSpeedMultiplier) {
     // A second draw hangs the items of the current window again.
     for (int i = -prebuffersize; i <= postbuffersize; ++i) {
       const Engine::Handle<Engine::GameObject>* item = _displayItemPool->Get(current_ + i);
-      SlideItemPositionHolder* holder = Holder(static_cast<size_t>(i + prebuffersize));
+      SlideItemPositionHolder* holder = HolderAt(i + prebuffersize);
       if (!holder || !item) continue;
       holder->Attach(objToRectTrs(*item));
       holder->Sync(true);

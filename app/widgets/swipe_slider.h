@@ -72,6 +72,11 @@ class VelmoSliderBase : public Engine::Component,
   int GetMoveIndex(int moveDelta, bool& movable) const;
 
   SlideItemPositionHolder* Holder(size_t i) const { return _itemPositions[i].get(); }
+  // The holder at a list index, none outside the list.
+  SlideItemPositionHolder* HolderAt(int i) const {
+    return i >= 0 && static_cast<size_t>(i) < _itemPositions.size() ? _itemPositions[static_cast<size_t>(i)].get()
+                                                                    : nullptr;
+  }
   // A new holder under the boundary at offset `i` from the current one.
   SlideItemPositionHolder* MakeHolder(int i, float speedFactor);
   // Shifts every item one holder towards the front (forward) or the back;

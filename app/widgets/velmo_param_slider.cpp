@@ -62,8 +62,8 @@ void VelmoParamSliderBase::StartDraw(int startEntry, float syncSpeedMultiplier) 
     current_ = std::clamp(startEntry, 0, std::max(0, _paramPool->size() - 1));
   }
   for (int i = -prebuffersize; i <= postbuffersize; ++i) {
-    SlideItemPositionHolder* holder =
-        first ? MakeHolder(i, syncSpeedMultiplier) : Holder(static_cast<size_t>(i + prebuffersize));
+    SlideItemPositionHolder* holder = first ? MakeHolder(i, syncSpeedMultiplier) : HolderAt(i + prebuffersize);
+    if (!holder) continue;
     if (_paramPool->Has(current_ + i)) {
       Show(*holder, current_ + i, i);
     } else if (!first) {
