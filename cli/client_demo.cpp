@@ -158,6 +158,7 @@ int RunClientDemo(const DemoOptions& options, std::ostream& out) {
       if (registration) {
         API::UserRegisterPost post;
         post.nickName = options.nickName;
+        post.gender = 2;  // the server registers male (1) or female (2) only
         registration->SetData(post);
         registration->set_onRequestComplete([&finished] { finished = true; });
         registration->Send([&registered](const auto&) { registered = true; }, nullptr);

@@ -2,6 +2,7 @@
 
 #include "app/shell/gender_icon.h"
 #include "app/shell/icon.h"
+#include "app/shell/my_page_appeal_popup_animation_smb.h"
 #include "app/widgets/slider_widgets.h"
 #include "ui/ui_kit.h"
 
@@ -14,6 +15,7 @@ void RegisterShellWidgetTypes() {
   UI::RegisterUIComponentTypes();
   Icon::RegisterLayoutType();
   GenderIcon::RegisterLayoutType();
+  MyPageAppealPopupAnimationSmb::RegisterLayoutType();
   RegisterSliderWidgetTypes();
 }
 
