@@ -8,6 +8,7 @@
 
 #include "app/shell/shell_widgets.h"
 #include "app/tutorial/tutorial_manager.h"
+#include "app/tutorial/tutorial_step.h"
 #include "app/widgets/lesson_deck_select_scroller.h"
 #include "app/widgets/slidable_text_item.h"
 #include "app/widgets/slide_item_pool.h"
@@ -238,9 +239,18 @@ TEST_F(SliderWidgetsTest, LessonCarouselWrapsOnALoopAndAnnouncesEveryJump) {
   EXPECT_EQ(cell->iconList().size(), 5u);
 }
 
+// A tutorial stage that stays where it is.
+class HeldStage : public Tutorial::ITutorialStep {
+ public:
+  bool NeedUpdateIfSceneChanged() const override { return false; }
+  void Start() override {}
+  bool MoveNext() override { return true; }
+};
+
 TEST_F(SliderWidgetsTest, DuringTheTutorialOneDeckIsListedUnderEveryDot) {
-  Tutorial::TutorialManager::instance().Initialize(1);
-  Tutorial::TutorialManager::instance().SetCurrentStep(1);
+  Tutorial::TutorialManager::instance().Initialize(
+      Tutorial::TutorialStep::None, [](Tutorial::TutorialStep) { return std::make_unique<HeldStage>(); });
+  ASSERT_TRUE(Tutorial::TutorialManager::HasAnyStep());
   GameObject* root = FromFile("LessonDeckSelectScroller");
   auto* carousel = root->GetComponent<LessonDeckSelectScroller>();
   carousel->Initialize();
@@ -307,6 +317,13 @@ TEST_F(SliderWidgetsTest, WorkCarouselLocksSlotsAboveThePlayersLevel) {
   EXPECT_TRUE(locked->NotReleasedObj()->activeSelf());
   EXPECT_EQ(locked->conditionText()->text, "Lv.20");
   EXPECT_FALSE(cell->masks()[0]->gameObject()->activeSelf());
+
+  // Initialised again (the page does so when it is shown again), one tap
+  // on next still moves one deck.
+  carousel->Initialize();
+  ASSERT_TRUE(UIDriver::Tap("WorkDeckSelectScroller/Next"));
+  harness.StepSeconds(0.35);
+  EXPECT_EQ(carousel->CurrentDeckIndex(), 1);
 }
 
 }  // namespace
