@@ -7,6 +7,7 @@
 #include "app/shell/my_page_appeal_popup_animation_smb.h"
 #include "app/widgets/badge_tab_types.h"
 #include "app/widgets/card_widgets.h"
+#include "app/widgets/slider_widgets.h"
 #include "ui/ui_kit.h"
 
 namespace Velmo::App {
@@ -19,11 +20,12 @@ void RegisterShellWidgetTypes() {
   Icon::RegisterLayoutType();
   GenderIcon::RegisterLayoutType();
   MyPageAppealPopupAnimationSmb::RegisterLayoutType();
+  // The shared page widgets of app/widgets, one block per group.
   RegisterBadgeAndTabTypes();
   RegisterNoticePopupTypes();
-  // The shared page widgets of app/widgets, one block per group.
   RegisterCardAndResultWidgetTypes();
   RegisterSharedPopupTypes();
+  RegisterSliderWidgetTypes();
 }
 
 }  // namespace Velmo::App

@@ -70,8 +70,9 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (!IsAlive() || parent == parent_) return;
   if (parent && (parent == this || parent->IsChildOf(this))) return;  // no cycles
   if (parent && parent->prototype_ != prototype_) return;             // trees stay apart
-  Vector3 worldPos = position();
-  Vector3 worldScale = lossyScale();
+  // The world place is only worked out when it is to stay.
+  const Vector3 worldPos = worldPositionStays ? position() : Vector3{};
+  const Vector3 worldScale = worldPositionStays ? lossyScale() : Vector3{1, 1, 1};
   Scene* targetScene = parent ? parent->scene_ : scene_;
   std::unique_ptr<GameObject> owned = DetachFromParent();
   if (!owned) return;

@@ -5,7 +5,14 @@
 // holds it). The current number of touches is what multi-finger guards read.
 // Presses come from outside (a test, the command-line client, the UI
 // driver) between frames or inside one; nothing is queued.
+//
+// A widget that takes a drag only along one axis (a horizontal carousel)
+// hands a drag along the other axis on to the first handler above itself
+// with `ExecuteOnAncestors`, so the vertical list holding it still
+// scrolls.
 #pragma once
+
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
@@ -91,6 +98,13 @@ class EventSystem {
       any = true;
     }
     return any;
+  }
+
+  // The first handler strictly above `object` (its parent upwards); what a
+  // widget uses to pass on a drag it does not take.
+  template <class Handler, class Fn>
+  static GameObject* ExecuteOnAncestors(GameObject* object, Fn&& fn) {
+    return object ? ExecuteHierarchy<Handler>(object->parent(), std::forward<Fn>(fn)) : nullptr;
   }
 
   // Executes on the first handler from `start` upwards; the object that

@@ -181,26 +181,45 @@ bool UIDriver::PointerExit(std::string_view path) {
 }
 
 bool UIDriver::Drag(std::string_view path, Vector2 delta, int steps) {
+  if (steps < 1) return false;
+  std::vector<PathPoint> points(static_cast<size_t>(steps) + 1);
+  for (int i = 1; i <= steps; ++i) points[i].position = {delta.x * i / steps, delta.y * i / steps};
+  return DragPath(path, points);
+}
+
+bool UIDriver::DragPath(std::string_view path, std::span<const PathPoint> points) {
   GameObject* o = Find(path);
-  if (!o || steps < 1 || !IsReachable(o)) return false;
+  if (!o || points.empty() || !IsReachable(o)) return false;
   Down(o);
   Press& p = CurrentPress();
-  GameObject* dragTarget = EventSystem::GetEventHandler<IDragHandler>(o);
-  p.data.dragging = true;
-  p.data.pointerDrag = dragTarget;
-  p.data.eligibleForClick = false;
-  if (dragTarget) {
-    EventSystem::ExecuteHierarchy<IBeginDragHandler>(dragTarget, [&](IBeginDragHandler& h) { h.OnBeginDrag(p.data); });
-    const Vector2 step{delta.x / steps, delta.y / steps};
-    for (int i = 0; i < steps; ++i) {
-      p.data.delta = step;
-      p.data.position = {p.data.position.x + step.x, p.data.position.y + step.y};
-      EventSystem::Execute<IDragHandler>(dragTarget, [&](IDragHandler& h) { h.OnDrag(p.data); });
+  p.data.position = p.data.pressPosition = points.front().position;
+  Handle<GameObject> dragTarget;
+  bool began = false;
+  for (size_t i = 1; i < points.size(); ++i) {
+    // The frames between two points run with the finger down, as on a
+    // phone; a runtime already inside its frame is not stepped again.
+    if (points[i].seconds > 0 && Runtime::HasCurrent() && !Runtime::Current().inFrame())
+      Runtime::Current().Step(points[i].seconds);
+    const Vector2 to = points[i].position;
+    if (to == p.data.position) continue;
+    p.data.delta = {to.x - p.data.position.x, to.y - p.data.position.y};
+    p.data.position = to;
+    if (!began) {
+      began = true;
+      dragTarget = EventSystem::GetEventHandler<IDragHandler>(p.touched.get());
+      p.data.dragging = true;
+      p.data.pointerDrag = dragTarget.get();
+      p.data.eligibleForClick = false;
+      EventSystem::ExecuteHierarchy<IBeginDragHandler>(dragTarget.get(),
+                                                       [&](IBeginDragHandler& h) { h.OnBeginDrag(p.data); });
     }
-    EventSystem::ExecuteHierarchy<IEndDragHandler>(dragTarget, [&](IEndDragHandler& h) { h.OnEndDrag(p.data); });
+    EventSystem::Execute<IDragHandler>(dragTarget.get(), [&](IDragHandler& h) { h.OnDrag(p.data); });
   }
-  Up(false);
-  return dragTarget != nullptr;
+  const bool taken = dragTarget.get() != nullptr;
+  if (taken)
+    EventSystem::ExecuteHierarchy<IEndDragHandler>(dragTarget.get(), [&](IEndDragHandler& h) { h.OnEndDrag(p.data); });
+  Up(!began);
+  return taken;
 }
 
 bool UIDriver::Type(std::string_view path, std::string_view text) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,22 @@ class UIDriver {
   // taken by the first drag handler from the object upwards, and the
   // release after it is a dragging release (no click).
   static bool Drag(std::string_view path, Vector2 delta, int steps = 1);
+
+  // One point of a finger's path: where the finger is, and the game time
+  // that passes before it gets there.
+  struct PathPoint {
+    Vector2 position{};
+    double seconds = 0;
+  };
+  // A drag along a path, starting on the object: the finger goes down at
+  // the first point, then for each later point the driver steps the
+  // runtime by the point's time (frames run, as they would while the
+  // finger moves) and moves the finger there. The first move begins the
+  // drag on the first drag handler from the object upwards; a point where
+  // the finger stays only lets the time pass. The finger lifts at the last
+  // point. False when there is no such reachable object or nothing took
+  // the drag.
+  static bool DragPath(std::string_view path, std::span<const PathPoint> points);
 
   // Types into the input field at the path (or the first one below it);
   // EndEdit ends its editing.

@@ -1,0 +1,106 @@
+#include "app/widgets/velmo_param_slider.h"
+
+#include "engine/core/runtime.h"
+#include "engine/ui/component_registry.h"
+
+namespace Velmo::App {
+
+void VelmoParamSlider::RegisterLayoutType() {
+  auto builder = Engine::ComponentRegistry::Register<VelmoParamSlider>("VelmoParamSlider");
+  builder.Field("_itemTemplate", &VelmoParamSlider::_itemTemplate);
+  RegisterSliderFields<VelmoParamSlider>(builder);
+}
+
+void VelmoParamSliderBase::RemapReferences(const Engine::ReferenceMap& map) {
+  VelmoSliderBase::RemapReferences(map);
+  _itemTemplate.Remap(map);
+  _touchMask.Remap(map);
+  for (auto& rect : _viewRects) rect.Remap(map);
+}
+
+void VelmoParamSliderBase::InitializeItemPool(bool ring) {
+  // The views always go round a ring; the records follow the asked kind.
+  VelmoSliderBase::InitializeItemPool(true);
+  if (ring) {
+    _paramPool.Make<RingSlideItemPool<std::any>>();
+  } else {
+    _paramPool.Make<LinearSlideItemPool<std::any>>();
+  }
+}
+
+Engine::RectTransform* VelmoParamSliderBase::objToRectTrs(const Engine::Handle<SlidableItemBase>& item) const {
+  SlidableItemBase* view = item.get();
+  return view ? view->gameObject()->GetComponent<Engine::RectTransform>() : nullptr;
+}
+
+void VelmoParamSliderBase::AddParam(std::any record) {
+  SlidableItemBase* templateView = _itemTemplate.get();
+  if (!_paramPool || !templateView || record.type() != templateView->ParamType()) return;
+  _paramPool->Add(std::move(record));
+  while (_displayItemPool->size() < viewCount()) {
+    Engine::GameObject* copy =
+        Engine::Runtime::Current().Instantiate(*templateView->gameObject(), _boundary->gameObject());
+    _viewRects.emplace_back(copy->GetComponent<Engine::RectTransform>());
+    AddInstantiateObj(copy->GetComponent<SlidableItemBase>());
+  }
+}
+
+void VelmoParamSliderBase::Show(SlideItemPositionHolder& holder, int index, int offset) {
+  const Engine::Handle<SlidableItemBase>* slot = _displayItemPool->Get(index);
+  SlidableItemBase* view = slot ? slot->get() : nullptr;
+  if (!view) return;
+  holder.Attach(objToRectTrs(*slot));
+  view->gameObject()->SetActive(true);
+  view->initializeWith(*_paramPool->Get(index), offset);
+}
+
+void VelmoParamSliderBase::StartDraw(int startEntry, float syncSpeedMultiplier) {
+  if (!_paramPool || !swapbuffer_) return;
+  const bool first = _itemPositions.empty();
+  if (first) {
+    swapbuffer_->MultiplySpeed(syncSpeedMultiplier);
+    current_ = std::clamp(startEntry, 0, std::max(0, _paramPool->size() - 1));
+  }
+  for (int i = -prebuffersize; i <= postbuffersize; ++i) {
+    SlideItemPositionHolder* holder = first ? MakeHolder(i, syncSpeedMultiplier) : HolderAt(i + prebuffersize);
+    if (!holder) continue;
+    if (_paramPool->Has(current_ + i)) {
+      Show(*holder, current_ + i, i);
+    } else if (!first) {
+      swapbuffer_->PassFrom(*holder);
+    }
+    holder->Sync(true);
+  }
+  if (Engine::RectTransform* mask = _touchMask.get())
+    if (mask->gameObject()->parent() == _boundary->gameObject()) mask->gameObject()->SetAsLastSibling();
+}
+
+void VelmoParamSliderBase::OnIndexChanged(bool isBack) {
+  const size_t n = _itemPositions.size();
+  if (n < 2) return;
+  const int leaving = isBack ? current_ + postbuffersize + 1 : current_ - prebuffersize - 1;
+  const int entering = isBack ? current_ - prebuffersize : current_ + postbuffersize;
+  if (_paramPool->Has(leaving))
+    if (const auto* slot = _displayItemPool->Get(leaving))
+      if (SlidableItemBase* view = slot->get()) view->dispose();
+  // The view that scrolls off one end is normally the one the entering
+  // record takes at the other: it moves across without being parked.
+  const Engine::RectTransform* off = Holder(isBack ? n - 1 : 0)->Get();
+  const int enteringView = _paramPool->Has(entering) ? _displayItemPool->Index(entering, 0) : -1;
+  const bool reused = off && enteringView >= 0 && _viewRects[static_cast<size_t>(enteringView)].get() == off;
+  SlideItemPositionHolder* end = ShiftItems(!isBack, !reused);
+  if (_paramPool->Has(entering)) {
+    SlideItemPositionHolder* neighbour = isBack ? Holder(1) : Holder(n - 2);
+    Show(*end, entering, isBack ? -prebuffersize : postbuffersize);
+    end->SetDistance(neighbour->DistanceFromHolder());
+  }
+  // Every view learns its place from the centre, the end ones included:
+  // the holder at offset i holds the view of record current + i.
+  for (int i = -prebuffersize; i <= postbuffersize; ++i) {
+    if (!_paramPool->Has(current_ + i)) continue;
+    if (const auto* slot = _displayItemPool->Get(current_ + i))
+      if (SlidableItemBase* view = slot->get()) view->set_itemPositionOffset(i);
+  }
+}
+
+}  // namespace Velmo::App

@@ -1,0 +1,47 @@
+// The record slider: slides a list of data records through a ring of
+// recycled views, never more views than holders however many records it
+// holds. Records of another type than the view template's are dropped.
+#pragma once
+
+#include <any>
+#include <vector>
+
+#include "app/widgets/slidable_item_base.h"
+#include "app/widgets/swipe_slider.h"
+
+namespace Velmo::App {
+
+class VelmoParamSliderBase : public VelmoSliderBase<Engine::Handle<SlidableItemBase>> {
+ public:
+  Engine::Handle<SlidableItemBase> _itemTemplate;
+  Engine::Handle<Engine::RectTransform> _touchMask;  // may be absent
+
+  void AddParam(std::any record);
+  void StartDraw(int startEntry, float syncSpeedMultiplier) override;
+  const std::any* currentParam() const { return _paramPool ? _paramPool->Get(current_) : nullptr; }
+  const ISlideItemPool<std::any>* paramPool() const { return _paramPool.get(); }
+
+  void RemapReferences(const Engine::ReferenceMap& map) override;
+
+ protected:
+  Engine::RectTransform* objToRectTrs(const Engine::Handle<SlidableItemBase>& item) const override;
+  void OnIndexChanged(bool isBack) override;
+  int GetItemIndex(int offset, int add) const override { return _paramPool ? _paramPool->Index(offset, add) : -1; }
+  void InitializeItemPool(bool ring) override;
+
+ private:
+  // Hangs the view of record `index` on the holder, re-bound to it.
+  void Show(SlideItemPositionHolder& holder, int index, int offset);
+  int viewCount() const { return prebuffersize + postbuffersize + 1; }
+
+  SlideItemPoolPtr<std::any> _paramPool;
+  // The rects of the views, in the order of the display ring.
+  std::vector<Engine::Handle<Engine::RectTransform>> _viewRects;
+};
+
+class VelmoParamSlider : public Engine::ComponentBase<VelmoParamSlider, VelmoParamSliderBase> {
+ public:
+  static void RegisterLayoutType();
+};
+
+}  // namespace Velmo::App
