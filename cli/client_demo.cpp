@@ -15,6 +15,7 @@
 #include "framework/game/velmo_save_data.h"
 #include "net/endpoints/user_register_request.h"
 #include "net/game/api_manager.h"
+#include "pages/title/transfer/transfer_layout_types.h"
 #include "player/store/user_data.h"
 #include "ui/message_popup.h"
 #include "ui/popup_manager.h"
@@ -143,6 +144,7 @@ int RunClientDemo(const DemoOptions& options, std::ostream& out) {
     boot.layoutFolder = std::filesystem::path(options.contentDir) / "resources";
     boot.serverPublicKeyXml = options.publicKeyXml;
     boot.caFile = options.caFile;
+    Title::RegisterTransferLayoutTypes();
     const bool hadAccount = App::AppBoot::Start(boot) && !Game::VelmoSaveData::playerID().empty();
     out << "boot: framework records and settings loaded, API server " << App::AppliSaveData::Url().apiServerUrl
         << ", popup kit and navigator ready\n";

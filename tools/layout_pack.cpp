@@ -3,6 +3,7 @@
 #include "app/download/download_controller.h"
 #include "app/shell/shell_widgets.h"
 #include "engine/ui/layout_files.h"
+#include "pages/title/transfer/transfer_layout_types.h"
 #include "ui/ui_kit.h"
 
 namespace Velmo::Tools {
@@ -11,6 +12,7 @@ void LayoutPack::RegisterLayoutTypes() {
   UI::RegisterUIComponentTypes();
   App::RegisterShellWidgetTypes();
   AppDownload::DownloadController::RegisterLayoutType();
+  Title::RegisterTransferLayoutTypes();
 }
 
 size_t LayoutPack::Pack(const std::filesystem::path& source, const std::filesystem::path& out,

@@ -8,6 +8,8 @@
 #include "app/settings/appli_save_data.h"
 #include "app/settings/player_rule_hooks.h"
 #include "assets/download_asset_manager.h"
+#include "engine/web/local_social_login.h"
+#include "engine/web/social_login.h"
 #include "engine/web/velmo_web_view.h"
 #include "framework/scene/scene_manager.h"
 #include "framework/util/general_util.h"
@@ -54,6 +56,33 @@ std::vector<int> OwnedCostumeIds() {
   return ids;
 }
 
+// Scheme, host and port of an address ("https://h:1/api" gives "https://h:1").
+std::string OriginOf(const std::string& url) {
+  const std::size_t scheme = url.find("://");
+  if (scheme == std::string::npos) return {};
+  return url.substr(0, url.find('/', scheme + 3));
+}
+
+// A development build signs in to every provider as the test account of
+// the game server's sign-in service; a release build has no sign-in here,
+// so its link and take-over by social account fail at the sign-in.
+void InstallSocialLogins() {
+  if constexpr (VELMO_DEBUG_MENU != 0) {
+    for (int provider = kFirstSocialProvider; provider <= kLastSocialProvider; ++provider) {
+      Engine::SocialLogins::Install(provider, std::make_shared<Engine::LocalSocialLogin>(
+                                                  [] { return OriginOf(AppliSaveData::Url().apiServerUrl); }, provider,
+                                                  std::string(kTestSignInAccount)));
+    }
+  }
+}
+
+bool HasSocialLogins() {
+  for (int provider = kFirstSocialProvider; provider <= kLastSocialProvider; ++provider) {
+    if (!Engine::SocialLogins::Find(provider)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void ApplyWebViewAddress(const std::string& webViewUrl) {
@@ -73,6 +102,7 @@ void InstallAppServices() {
   UI::LoadingIndicator::SetPendingDownloadCounter(
       [] { return static_cast<int>(DA::DownloadAssetManager::instance().DownloadRequestQuantity()); });
   Game::SceneManager::instance().AddPageChangeReleaser(AssetReleaser());
+  InstallSocialLogins();
 }
 
 void UninstallAppServices() {
@@ -83,6 +113,7 @@ void UninstallAppServices() {
   Game::VelmoWebView::SetAllowedBridgeAddress({});
   UI::LoadingIndicator::SetPendingDownloadCounter(nullptr);
   if (Game::SceneManager::exists()) Game::SceneManager::instance().RemovePageChangeReleaser(AssetReleaser());
+  Engine::SocialLogins::Clear();
 }
 
 std::vector<std::string> UnsetAppServices() {
@@ -96,6 +127,7 @@ std::vector<std::string> UnsetAppServices() {
   check(Util::GeneralUtil::HasConfirmPopupOpener(), "browser confirmation popup");
   check(UI::LoadingIndicator::HasPendingDownloadCounter(), "pending download counter");
   check(HasAssetReleaser(), "asset page-change releaser");
+  if constexpr (VELMO_DEBUG_MENU != 0) check(HasSocialLogins(), "test sign-in");
   return unset;
 }
 

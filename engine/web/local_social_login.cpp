@@ -28,7 +28,7 @@ SocialLoginResult Failure(std::string error) {
 
 }  // namespace
 
-LocalSocialLogin::LocalSocialLogin(std::string origin, int provider, std::string account, HttpClient* client)
+LocalSocialLogin::LocalSocialLogin(Origin origin, int provider, std::string account, HttpClient* client)
     : _origin(std::move(origin)), _provider(provider), _account(std::move(account)), _client(client) {}
 
 LocalSocialLogin::~LocalSocialLogin() { StopPolling(); }
@@ -45,11 +45,13 @@ void LocalSocialLogin::Login(std::function<void(const SocialLoginResult&)> done)
     return;
   }
   _done = std::move(done);
-  _request = _client->CreateRequest(_origin + "/signin/" + std::to_string(_provider), "POST");
+  const std::string origin = _origin ? _origin() : std::string();
+  _request = _client->CreateRequest(origin + "/signin/" + std::to_string(_provider), "POST");
   _request->SetRequestHeader("Content-Type", "application/json");
   const std::string body = Json::Write(SignInPost{_account});
   _request->SetRequestBody(std::vector<std::uint8_t>(body.begin(), body.end()));
   _runtime = &Runtime::Current();
+  _startedAt = _runtime->time().realtimeSinceStartup;
   std::weak_ptr<LocalSocialLogin> self = weak_from_this();
   if (!_request->Start()) {
     const std::string error = _request->Error();
@@ -66,7 +68,16 @@ void LocalSocialLogin::Login(std::function<void(const SocialLoginResult&)> done)
 void LocalSocialLogin::Poll() {
   if (!_request) return;
   _client->Poll();
-  if (!_request->IsDone()) return;
+  if (!_request->IsDone()) {
+    // The HTTP client has no time limit of its own: a silent server must
+    // not keep the sign-in, and the page waiting on it, for ever.
+    if (_runtime != nullptr && _runtime->time().realtimeSinceStartup - _startedAt > kTimeOutSeconds) {
+      _request->Abort();
+      StopPolling();
+      Finish(Failure("the sign-in did not answer"));
+    }
+    return;
+  }
   const std::unique_ptr<HttpRequest> done = std::move(_request);
   StopPolling();
   if (done->HasNetworkError()) {

@@ -3,9 +3,11 @@
 // {"account": NAME}), which answers the account's user id and an identity
 // token the server's account-link endpoints accept. Every sign-in of the
 // same name gives the same id, so an account linked on one install is found
-// again on another. Never installed in a release build.
+// again on another. A sign-in without an answer within 30 s of real time
+// fails. Never installed in a release build.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,8 +19,13 @@ namespace Velmo::Engine {
 
 class LocalSocialLogin : public ISocialLogin, public std::enable_shared_from_this<LocalSocialLogin> {
  public:
+  // The server's scheme, host and port, asked at each sign-in (the app's
+  // server address can change with the settings file).
+  using Origin = std::function<std::string()>;
+  static constexpr double kTimeOutSeconds = 30;
+
   // `client` must outlive the provider (the app's default client does).
-  LocalSocialLogin(std::string origin, int provider, std::string account, HttpClient* client = &HttpClient::Default());
+  LocalSocialLogin(Origin origin, int provider, std::string account, HttpClient* client = &HttpClient::Default());
   ~LocalSocialLogin() override;
   LocalSocialLogin(const LocalSocialLogin&) = delete;
   LocalSocialLogin& operator=(const LocalSocialLogin&) = delete;
@@ -32,13 +39,14 @@ class LocalSocialLogin : public ISocialLogin, public std::enable_shared_from_thi
   void Finish(SocialLoginResult result);
   void StopPolling();
 
-  std::string _origin;
+  Origin _origin;
   int _provider;
   std::string _account;
   HttpClient* _client;
   std::unique_ptr<HttpRequest> _request;
   std::function<void(const SocialLoginResult&)> _done;
   Runtime* _runtime = nullptr;  // where the poll hook is
+  double _startedAt = 0;        // real time
   Runtime::HookId _hook = 0;
 };
 

@@ -115,7 +115,8 @@ class AccountLinkTest : public NetTests::EndpointTest {
   // A sign-in of a named test account at the local server's sign-in
   // service, the way a development build signs in.
   Engine::SocialLoginResult SignIn(Player::TransferTarget target, const std::string& account) {
-    auto login = std::make_shared<Engine::LocalSocialLogin>(server->Origin(), static_cast<int>(target), account);
+    auto login = std::make_shared<Engine::LocalSocialLogin>([this] { return server->Origin(); },
+                                                            static_cast<int>(target), account);
     std::optional<Engine::SocialLoginResult> result;
     login->Login([&](const Engine::SocialLoginResult& r) { result = r; });
     EXPECT_TRUE(RunUntil([&] { return result.has_value(); }));
