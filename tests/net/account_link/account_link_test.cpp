@@ -232,6 +232,9 @@ TEST_F(AccountLinkTest, ASocialIdWithoutItsOwnTokenIsRefused) {
   const Engine::SocialLoginResult other = SignIn(Player::TransferTarget::FACEBOOK, "other");
   const Engine::SocialLoginResult line = SignIn(Player::TransferTarget::LINE, "mio");
   ASSERT_TRUE(mio.Succeeded() && other.Succeeded() && line.Succeeded());
+  const Engine::SocialLoginResult badName = SignIn(Player::TransferTarget::LINE, "not a name");
+  EXPECT_EQ(badName.outcome, Engine::SocialLoginResult::Outcome::Failed);
+  EXPECT_TRUE(badName.idToken.empty());
   struct Case {
     const char* name;
     std::string token;
