@@ -15,7 +15,6 @@
 #include "framework/game/velmo_save_data.h"
 #include "net/endpoints/user_register_request.h"
 #include "net/game/api_manager.h"
-#include "pages/title/transfer/transfer_layout_types.h"
 #include "player/store/user_data.h"
 #include "ui/message_popup.h"
 #include "ui/popup_manager.h"
@@ -144,7 +143,6 @@ int RunClientDemo(const DemoOptions& options, std::ostream& out) {
     boot.layoutFolder = std::filesystem::path(options.contentDir) / "resources";
     boot.serverPublicKeyXml = options.publicKeyXml;
     boot.caFile = options.caFile;
-    Title::RegisterTransferLayoutTypes();
     const bool hadAccount = App::AppBoot::Start(boot) && !Game::VelmoSaveData::playerID().empty();
     out << "boot: framework records and settings loaded, API server " << App::AppliSaveData::Url().apiServerUrl
         << ", popup kit and navigator ready\n";
@@ -160,6 +158,7 @@ int RunClientDemo(const DemoOptions& options, std::ostream& out) {
       if (registration) {
         API::UserRegisterPost post;
         post.nickName = options.nickName;
+        post.gender = 2;  // the server registers male (1) or female (2) only
         registration->SetData(post);
         registration->set_onRequestComplete([&finished] { finished = true; });
         registration->Send([&registered](const auto&) { registered = true; }, nullptr);

@@ -40,6 +40,10 @@ json::object& UserOf(Player& player, const std::string& now) {
 
 HandlerResult Register(const json::value& post, PlayerContext& context) {
   if (!post.is_object()) return HandlerResult::Error(ResultCode::kMalformedRequest, "no registration record");
+  // A player is registered as male (1) or female (2); the client's button
+  // stays disabled until one is chosen, so 0 means a broken client.
+  const std::int64_t gender = IntField(post, "gender");
+  if (gender != 1 && gender != 2) return HandlerResult::Error(ResultCode::kShowMessage, "no such gender");
   std::optional<Player> player = context.players.Create(context.deviceId);
   if (!player) return HandlerResult::Error(ResultCode::kInternalError, "no key could be made");
   player->state["User"] = NewUserRecord(post, context.serverTime);

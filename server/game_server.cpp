@@ -68,7 +68,7 @@ GameServer::GameServer(GameServerOptions options)
   RegisterCardHandlers(handlers_, masters_);
   RegisterShopHandlers(handlers_, masters_);
   RegisterTutorialHandlers(handlers_, outcomes_);
-  RegisterSettingHandlers(handlers_);
+  RegisterSettingHandlers(handlers_, masters_);
 
   RegisterLessonHandlers(handlers_, outcomes_, masters_);
   RegisterAccountLinkHandlers(handlers_, signIn_);

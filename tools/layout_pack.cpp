@@ -1,9 +1,10 @@
 #include "tools/layout_pack.h"
 
+#include "app/boot/page_types.h"
 #include "app/download/download_controller.h"
 #include "app/shell/shell_widgets.h"
+#include "app/widgets/form_movie_widgets.h"
 #include "engine/ui/layout_files.h"
-#include "pages/title/transfer/transfer_layout_types.h"
 #include "ui/ui_kit.h"
 
 namespace Velmo::Tools {
@@ -11,8 +12,9 @@ namespace Velmo::Tools {
 void LayoutPack::RegisterLayoutTypes() {
   UI::RegisterUIComponentTypes();
   App::RegisterShellWidgetTypes();
+  App::RegisterFormAndMovieWidgetTypes();
   AppDownload::DownloadController::RegisterLayoutType();
-  Title::RegisterTransferLayoutTypes();
+  App::RegisterTitlePageTypes();
 }
 
 size_t LayoutPack::Pack(const std::filesystem::path& source, const std::filesystem::path& out,

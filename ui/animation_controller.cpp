@@ -2,6 +2,7 @@
 
 #include "engine/core/console.h"
 #include "engine/core/game_object.h"
+#include "ui/ui_settings.h"
 
 namespace Velmo::UI {
 
@@ -83,11 +84,7 @@ void AnimationController::SkipAnimationForce() {
   a->Play(a->GetCurrentAnimatorStateInfo(0).fullPath, 1.0f);
 }
 
-void AnimationController::PlaySe(const std::string& se) {
-  // Named effects are the sound manager's; until the app installs one,
-  // an event that names a sound plays nothing.
-  (void)se;
-}
+void AnimationController::PlaySe(const std::string& se) { UISettings::PlaySE(std::string_view(se)); }
 
 void AnimationController::SetTimeScale(float timeScale) {
   _timeScale = timeScale;

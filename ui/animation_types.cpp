@@ -5,7 +5,9 @@
 #include "ui/animation_controller.h"
 #include "ui/animator_helpers.h"
 #include "ui/blink_animation.h"
+#include "ui/curtain_move.h"
 #include "ui/glossy_animation.h"
+#include "ui/tap_effect.h"
 #include "ui/uv_slide.h"
 
 namespace Velmo::UI {
@@ -35,6 +37,8 @@ void RegisterAnimationComponentTypes() {
   ComponentRegistry::Register<UVSlide>("UVSlide")
       .Field("slideSpeed", &UVSlide::slideSpeed)
       .Field("slideDirection", &UVSlide::slideDirection);
+  TapEffect::RegisterLayoutType();
+  CurtainMove::RegisterLayoutType();
 }
 
 }  // namespace Velmo::UI

@@ -12,6 +12,7 @@
 #include "ui/item_indicator.h"
 #include "ui/item_list_with_dotted_line.h"
 #include "ui/message_popup.h"
+#include "ui/page_widget_types.h"
 #include "ui/popup_button_root.h"
 #include "ui/popup_head_tab.h"
 #include "ui/post_position.h"
@@ -51,6 +52,7 @@ void RegisterUIComponentTypes() {
   done = true;
   Engine::RegisterEngineWidgetTypes();
   RegisterAnimationComponentTypes();
+  RegisterPageWidgetTypes();
   ComponentRegistry::Register<TextBase>("TextBase")
       .Field("fontSize", &TextBase::fontSize)
       .Field("colorType", &TextBase::colorType)

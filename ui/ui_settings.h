@@ -6,13 +6,15 @@
 //     device's language the first time one is asked for while none is
 //     saved, so the layouts and the texts always speak one language;
 //   - whether a tutorial step runs (buttons then give no long tap);
-//   - the click sound of the buttons (the sound manager will play it);
+//   - the click sound of the buttons and the effects animation events name
+//     (the sound manager plays both);
 //   - how long PopupManager::Initialize waits for the bundle popups before
 //     the app's error policy takes over (a setting of the kit itself).
 // Main thread only; Reset puts every seam back (tests).
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "engine/core/device.h"
 
@@ -47,6 +49,13 @@ class UISettings {
     if (State().playSE) State().playSE(se);
   }
   static void SetSEPlayer(std::function<void(int)> player) { State().playSE = std::move(player); }
+  // A sound effect by its cue name ("se_pop").
+  static void PlaySE(std::string_view name) {
+    if (State().playNamedSE) State().playNamedSE(name);
+  }
+  static void SetNamedSEPlayer(std::function<void(std::string_view)> player) {
+    State().playNamedSE = std::move(player);
+  }
 
   // Seconds of unscaled time. After the initial download the popups load
   // from the device; the bound leaves room for a slow one.
@@ -62,6 +71,7 @@ class UISettings {
     std::function<int()> storeDefaultLanguage;
     std::function<bool()> tutorial;
     std::function<void(int)> playSE;
+    std::function<void(std::string_view)> playNamedSE;
     double bundlePopupsTimeOut = kDefaultBundlePopupsTimeOutSeconds;
   };
   static Hooks& State() {

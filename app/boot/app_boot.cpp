@@ -1,4 +1,5 @@
 #include "app/boot/app_boot.h"
+#include "app/boot/page_types.h"
 
 #include <memory>
 
@@ -13,6 +14,7 @@
 #include "app/shell/config.h"
 #include "app/shell/shell_widgets.h"
 #include "app/sound/appli_sound_manager.h"
+#include "app/widgets/form_movie_widgets.h"
 #include "assets/download/download_manager.h"
 #include "assets/masterdata_package_loader.h"
 #include "assets/settings/settings_file.h"
@@ -82,6 +84,8 @@ void SetUpDownloadQueue() {
 void SetUpPopups(const AppBootOptions& options) {
   UI::InstallUIKit();
   RegisterShellWidgetTypes();
+  RegisterTitlePageTypes();
+  RegisterFormAndMovieWidgetTypes();
   // The bundle popups come from the asset store through the facade.
   UI::PopupFactory::SetLoader(std::make_shared<AppDownload::BundlePopupLoader>());
   if (!options.layoutFolder.empty()) Engine::LayoutFiles::RegisterFolder(options.layoutFolder);

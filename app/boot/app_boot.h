@@ -7,9 +7,9 @@
 //      store, mask key, CA);
 //   3. the download queue: the platform HTTP client, 5 s without progress
 //      and at most 5 transfers at once;
-//   4. the popup kit with its built-in popups and the indicator, the loader
-//      of its bundle popups over the asset facade, the download page's
-//      layout type;
+//   4. the popup kit, the page folders' layout types, its built-in popups
+//      and the indicator, the loader of its bundle popups over the asset
+//      facade, the download page's layout type;
 //   5. the API client (AppliAPIManager::Initialize: the web connectors and
 //      one exchange at a time);
 //   6. the framework records (the player id and common key with their

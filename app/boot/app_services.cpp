@@ -5,11 +5,15 @@
 #include <utility>
 
 #include "app/download/movie_services.h"
+#include "app/navigation/appli_scene_manager.h"
+#include "app/navigation/navigation_seams.h"
 #include "app/settings/appli_save_data.h"
 #include "app/settings/player_rule_hooks.h"
 #include "assets/download_asset_manager.h"
 #include "engine/web/local_social_login.h"
 #include "engine/web/social_login.h"
+#include "engine/core/resources.h"
+#include "engine/core/runtime.h"
 #include "engine/web/velmo_web_view.h"
 #include "framework/scene/scene_manager.h"
 #include "framework/util/general_util.h"
@@ -19,6 +23,7 @@
 #include "masterdata/message_master_accessor.h"
 #include "player/event/master_event_rules.h"
 #include "player/store/user_data.h"
+#include "ui/footer.h"
 #include "ui/indicator_manager.h"
 #include "ui/popup_manager.h"
 
@@ -83,6 +88,27 @@ bool HasSocialLogins() {
   return true;
 }
 
+// The footer of the whole run, hidden until a page shows it. Its history
+// back is the device back key's own path, and the navigator drops a page's
+// own back action after every page change.
+void InstallFooter() {
+  if (!UI::Footer::exists()) {
+    const Engine::Prototype layout = Engine::Resources::Load(UI::Footer::kLayout);
+    if (const Engine::GameObject* root = layout.get()) Engine::Runtime::Current().Instantiate(*root, nullptr);
+    UI::Footer::instance().SetVisible(false);
+  }
+  UI::Footer::SetHistoryBackHandler([] {
+    if (Game::AppliSceneManager::exists()) Game::AppliSceneManager::instance().OnNativeBackButtonCommon();
+  });
+  Game::NavigationSeams::SetFooterBackActionClear([] { UI::Footer::ClearBackButtonAction(); });
+}
+
+void UninstallFooter() {
+  UI::Footer::SetHistoryBackHandler(nullptr);
+  Game::NavigationSeams::SetFooterBackActionClear(nullptr);
+  UI::Footer::DestroyInstance();
+}
+
 }  // namespace
 
 void ApplyWebViewAddress(const std::string& webViewUrl) {
@@ -103,6 +129,7 @@ void InstallAppServices() {
       [] { return static_cast<int>(DA::DownloadAssetManager::instance().DownloadRequestQuantity()); });
   Game::SceneManager::instance().AddPageChangeReleaser(AssetReleaser());
   InstallSocialLogins();
+  InstallFooter();
 }
 
 void UninstallAppServices() {
@@ -114,6 +141,7 @@ void UninstallAppServices() {
   UI::LoadingIndicator::SetPendingDownloadCounter(nullptr);
   if (Game::SceneManager::exists()) Game::SceneManager::instance().RemovePageChangeReleaser(AssetReleaser());
   Engine::SocialLogins::Clear();
+  UninstallFooter();
 }
 
 std::vector<std::string> UnsetAppServices() {
@@ -128,6 +156,7 @@ std::vector<std::string> UnsetAppServices() {
   check(UI::LoadingIndicator::HasPendingDownloadCounter(), "pending download counter");
   check(HasAssetReleaser(), "asset page-change releaser");
   if constexpr (VELMO_DEBUG_MENU != 0) check(HasSocialLogins(), "test sign-in");
+  check(UI::Footer::HasHistoryBackHandler(), "footer history back");
   return unset;
 }
 

@@ -3,8 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/media/video_clip.h"
+#include "framework/util/movie_util.h"
 #include "ui/scene_change_param.h"
 
 namespace Velmo::AppDownload {
@@ -17,13 +21,21 @@ class DownloadParam : public UI::SceneChangeParam {
 };
 
 // The page "movie": what it plays and whom it tells. The story subsystem
-// owns the page; the download page only fills the parameter.
+// owns the page; the download page only fills the parameter. A member's
+// reward movie is named by `charaId` and `masterId` (its row in that
+// member's memory movie table) instead of a path; the in-page movie
+// player reads the same record.
 class MovieParam : public UI::SceneChangeParam {
  public:
+  int charaId = 0;
+  int masterId = 0;
   std::string path;
   std::string movieName;
   std::function<void()> onBegan;
   std::function<void()> onEnded;
+  bool isUseCommonSkipMess = false;
+  std::optional<Engine::VideoClip> clip;
+  std::shared_ptr<Util::MovieBundle> movieBundle;
 };
 
 }  // namespace Velmo::AppDownload

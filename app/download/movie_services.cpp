@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "assets/download_asset_manager.h"
+#include "engine/core/console.h"
 #include "engine/io/asset_bundle.h"
 #include "engine/io/file_system.h"
 
@@ -21,11 +22,21 @@ class StoredMovieBundle : public Util::MovieBundle {
   StoredMovieBundle(const StoredMovieBundle&) = delete;
   StoredMovieBundle& operator=(const StoredMovieBundle&) = delete;
 
+  // The clip's length comes from its header; a movie whose header does
+  // not read is no clip.
   std::optional<Engine::VideoClip> LoadVideoClip(std::string_view name) override {
     if (!bundle_ || !bundle_->isLoaded()) return std::nullopt;
     for (const std::string& asset : bundle_->GetAllAssetNames()) {
-      if (asset == name || std::filesystem::path(asset).stem().string() == name)
-        return Engine::VideoClip{std::string(name), path_};
+      if (asset != name && std::filesystem::path(asset).stem().string() != name) continue;
+      const std::shared_ptr<Engine::BundleAsset> bytes = bundle_->LoadAsset(asset, Engine::AssetType::Bytes);
+      Engine::VideoClipResult clip = Engine::LoadVideoClip(bytes.get());
+      if (!clip) {
+        Engine::Console::Warning(clip.message());
+        return std::nullopt;
+      }
+      clip->name = std::string(name);
+      clip->sourcePath = path_;
+      return std::move(*clip);
     }
     return std::nullopt;
   }

@@ -2,6 +2,7 @@
 
 #include "app/shell/gender_icon.h"
 #include "app/shell/icon.h"
+#include "app/shell/my_page_appeal_popup_animation_smb.h"
 #include "ui/ui_kit.h"
 
 namespace Velmo::App {
@@ -13,6 +14,7 @@ void RegisterShellWidgetTypes() {
   UI::RegisterUIComponentTypes();
   Icon::RegisterLayoutType();
   GenderIcon::RegisterLayoutType();
+  MyPageAppealPopupAnimationSmb::RegisterLayoutType();
 }
 
 }  // namespace Velmo::App

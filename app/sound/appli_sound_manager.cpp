@@ -26,6 +26,7 @@ void AppliSoundManager::Install() {
   MasterData::EventServices::SetBgmPlayer([](std::string_view name) { instance().PlayBGM(name); },
                                           [] { instance().PlayBGM(EnumList::BGM::Mypage); });
   UI::UISettings::SetSEPlayer([](int se) { instance().PlaySE(static_cast<EnumList::SE>(se)); });
+  UI::UISettings::SetNamedSEPlayer([](std::string_view name) { instance().PlaySE(name); });
   // After the login every channel takes its clips from the downloaded bundles.
   AppliAPIManager::SetSoundAssetBundleModeSwitch([] { instance().ChangeAssetBundleMode(); });
   Engine::UIDump::SetSection(std::string(kDumpSection), [] {
@@ -38,6 +39,7 @@ void AppliSoundManager::Install() {
 void AppliSoundManager::Uninstall() {
   MasterData::EventServices::SetBgmPlayer(nullptr, nullptr);
   UI::UISettings::SetSEPlayer(nullptr);
+  UI::UISettings::SetNamedSEPlayer(nullptr);
   AppliAPIManager::SetSoundAssetBundleModeSwitch(nullptr);
   Engine::UIDump::SetSection(std::string(kDumpSection), nullptr);
   DestroyInstance();

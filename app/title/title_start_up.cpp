@@ -4,6 +4,7 @@
 
 #include "app/api/appli_api_manager.h"
 #include "app/download/appli_download_asset_manager.h"
+#include "app/navigation/appli_scene_manager.h"
 #include "app/sound/title_music.h"
 #include "assets/download_asset_manager.h"
 #include "engine/core/console.h"
@@ -16,6 +17,9 @@ namespace Velmo::App {
 namespace {
 
 namespace DA = Networking::DownloadAsset;
+
+// The registration page, built into the app.
+constexpr const char* kRegistrationPage = "page/user_register/index/MainContent";
 using AppDownload::AppliDownloadAssetManager;
 
 AppliDownloadAssetManager& Downloads() { return AppliDownloadAssetManager::instance(); }
@@ -68,10 +72,12 @@ void TitleStartUp::ApplyResourceVersion() {
 
 void TitleStartUp::RegisterIfNeeded() {
   if (!Game::VelmoSaveData::playerID().empty()) return Login();
+  if (nickName_.empty()) return OpenRegistration();
   auto request = AppliAPIManager::CreateRegisterRequest();
   if (!request) return Fail("the registration cannot be made");
   API::UserRegisterPost post;
   post.nickName = nickName_;
+  post.gender = 2;  // the server registers male (1) or female (2) only
   request->SetData(post);
   // A failure is the app's error policy's: its popup retries (the success
   // then carries on) or goes back to the title.
@@ -79,6 +85,13 @@ void TitleStartUp::RegisterIfNeeded() {
                 Guarded(alive_, [this](Networking::API::IAPIRequest&, const Networking::API::APIErrorResponseData&) {
                   busy_ = false;
                 }));
+}
+
+void TitleStartUp::OpenRegistration() {
+  busy_ = false;
+  // The registration page registers the player and starts the login.
+  Game::AppliSceneManager::instance().ChangePageScene(Engine::Resources::Load(kRegistrationPage), kRegistrationPage,
+                                                      nullptr);
 }
 
 void TitleStartUp::Login() {

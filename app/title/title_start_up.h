@@ -5,7 +5,9 @@
 // no account is stored, then the app's login. One step at a time, each
 // from the callback of the one before; a failure of the settings file or
 // the catalogs stops the start-up with a reason, a failed registration is
-// the app's error popup's (retry or back to the title).
+// the app's error popup's (retry or back to the title). Without a nickname
+// given, a new player goes to the registration page instead, which
+// registers and logs in by itself.
 #pragma once
 
 #include <functional>
@@ -41,6 +43,7 @@ class TitleStartUp {
   void Begin();
   void ApplyResourceVersion();
   void RegisterIfNeeded();
+  void OpenRegistration();
   void Login();
   void Fail(const std::string& reason);
 

@@ -1,54 +1,84 @@
-// TutorialManager: what the app layer asks of the first-run tutorial. The
-// navigator, the settings record and the login ask whether a step runs; the
-// login seeds the manager with the step the server recorded and starts it.
-// The steps themselves belong to the title and tutorial pages; until they
-// register a current step, no step runs.
+// TutorialManager: the first-run tutorial's controller, one for the run.
+// Every login builds its step machine at the server's step (Initialize);
+// StartTutorial opens the held stage's entry page; from then on every
+// trigger (a page that finished appearing, a talk that ran out of rows, a
+// tutorial request that succeeded) ends in UpdateStep, the one call that
+// moves the tutorial on. While a stage is held (HasAnyStep) the settings
+// record is not written, the back key is ignored and pages take their
+// tutorial branches. A return to the title drops the held stage, so the
+// title saves and answers the back key until the next login.
 //
-//   TutorialManager::instance().Initialize(user.tutorialProgressedStep);
+//   TutorialManager::instance().Initialize(UserData::tutorialProgressedStep());
 //   if (!TutorialManager::HasAnyStep()) { /* open the home page */ }
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <optional>
+#include <memory>
 
+#include "app/tutorial/tutorial_step.h"
+#include "app/tutorial/tutorial_step_machine.h"
 #include "framework/util/singleton.h"
 
 namespace Velmo::Tutorial {
 
-// The tutorial step enumeration; stored whole in the settings record.
-enum class TutorialStep : int32_t { None = 0 };
-
 class TutorialManager : public Util::Singleton<TutorialManager> {
  public:
-  // True while a tutorial step runs: the step machine exists and has a
-  // current step.
+  // True while the machine exists and holds a stage.
   static bool HasAnyStep();
 
-  // Builds the step machine at the server's step. No step of the machine
-  // is current until the tutorial pages set one.
-  void Initialize(int32_t progressedStep);
-  // Starts the current step (if any) and marks the manager running.
+  // A new machine at the server's value (a value outside 0 to 9 holds no
+  // stage), then the player's tutorial records that the pages read.
+  void Initialize(std::int32_t progressedStep);
+  // The same with another maker of stage objects.
+  void Initialize(TutorialStep step, TutorialStepMachine::StepMaker maker);
+  // Starts the held stage (if any) and marks the tutorial running.
   void StartTutorial();
-  // Hides the talk overlay when it exists.
-  void HideTalk();
-  // Clears the running state and drops the talk overlay and progress bar.
-  void DestroyComponents();
+  // Moves the running stage on by one state; ends the tutorial when no
+  // stage is left. Does nothing unless a stage is held and running.
+  void UpdateStep();
+  // A page finished appearing: moves on only a stage that waits for one.
+  void OnInAnimationFinish();
 
-  // The tutorial pages set and end steps through these.
-  void SetCurrentStep(std::optional<int32_t> step) { _currentStep = step; }
-  std::optional<int32_t> currentStep() const { return _currentStep; }
-  std::optional<int32_t> progressedStep() const { return _progressedStep; }
-  bool isRunning() const { return _running; }
+  // Reports a completed stage; its success moves the tutorial on.
+  void SendStep(TutorialStep step);
+
+  // The talk window and the progress display. Their look belongs to the
+  // talk widgets; here is only whether and what they show.
+  void ShowTalk(std::int32_t talkStep, std::int32_t charaId);
+  void HideTalk();
+  void ShowProgress(TutorialProgressStep step);
+  void HideProgress();
+  // The progress display's fill for a step (0 to 1).
+  static float ProgressValue(TutorialProgressStep step);
+
+  // Every return to the title: the tutorial stops and its screen parts go.
+  void DestroyComponents();
+  // The closing popup; its button returns to the title.
+  void DisplayBackToTitlePopup();
+
+  bool isRunning() const { return _runState; }
   bool isTalkShown() const { return _talkShown; }
-  // The talk overlay is shown by the tutorial pages.
-  void ShowTalk() { _talkShown = true; }
+  bool isProgressShown() const { return _progressShown; }
+  std::int32_t talkStep() const { return _talkStep; }
+  TutorialProgressStep progressStep() const { return _progressStep; }
+  // The machine's count; None without a machine.
+  TutorialStep currentStep() const;
 
  private:
-  std::optional<int32_t> _progressedStep;  // set once the machine exists
-  std::optional<int32_t> _currentStep;
-  bool _running = false;
+  friend class Util::Singleton<TutorialManager>;
+  TutorialManager() = default;
+
+  void InitializeUserTutorial(TutorialStep step);
+  void EndTutorial();
+
+  bool _runState = false;
+  std::unique_ptr<TutorialStepMachine> _stepMachine;
   bool _talkShown = false;
+  bool _talkExists = false;
+  std::int32_t _talkStep = 0;
+  bool _progressShown = false;
+  bool _progressExists = false;
+  TutorialProgressStep _progressStep = TutorialProgressStep::None;
 };
 
 }  // namespace Velmo::Tutorial

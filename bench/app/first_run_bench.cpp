@@ -192,6 +192,7 @@ class Client {
     if (!registration) return false;
     API::UserRegisterPost nick;
     nick.nickName = "Bench";
+    nick.gender = 2;  // the server registers male (1) or female (2) only
     registration->SetData(nick);
     registration->Send([&ok](const auto&) { ok = true; }, nullptr);
     return RunUntil([&] { return ok; });

@@ -132,6 +132,7 @@ class Loopback {
     if (!registration) return false;
     API::UserRegisterPost nick;
     nick.nickName = "Bench";
+    nick.gender = 2;  // the server registers male (1) or female (2) only
     registration->SetData(nick);
     registration->Send([&ok](const auto&) { ok = true; }, nullptr);
     return RunUntil(ok);

@@ -259,6 +259,7 @@ class Loopback {
     auto registration = api.CreateRegisterRequest();
     API::UserRegisterPost nick;
     nick.nickName = "Bench";
+    nick.gender = 2;  // the server registers male (1) or female (2) only
     registration->SetData(nick);
     registration->Send([&](const auto&) { registered = true; }, nullptr);
     bool opened = false;

@@ -26,7 +26,6 @@
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 #include "net/game/api_manager.h"
-#include "pages/title/transfer/transfer_layout_types.h"
 #include "server/asset_store.h"
 #include "server/game_server.h"
 #include "ui/message_popup.h"
@@ -126,8 +125,6 @@ bool AppSession::Start(std::string& error) {
   boot.caFile = services_->server().CaFile();
   counter_ = std::make_unique<DownloadCounter>();
   startUp_ = std::make_unique<App::TitleStartUp>(options_.nickName, services_->resourceVersion());
-  // The title subsystem's popups, before the start-up loads any layout.
-  Title::RegisterTransferLayoutTypes();
   App::AppliController::Start(boot);
   booted_ = true;
   return true;

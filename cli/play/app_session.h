@@ -28,7 +28,7 @@ class LocalServices;
 struct AppSessionOptions {
   std::string dataDir;     // the app's folders are set up by the caller; the players go below
   std::string contentDir;  // the share folder: built-in layouts, store tree, server files
-  std::string nickName = "Velmo";
+  std::string nickName;    // empty: the registration page
 };
 
 class AppSession : public PlaySession {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <optional>
 
 namespace Velmo::Cli::Play {
 
@@ -20,26 +21,58 @@ bool AllDigits(std::string_view text) {
   return !text.empty();
 }
 
-Command Error(std::string text) { return Command{Command::Kind::Error, {}, std::move(text)}; }
+Command Error(std::string text) { return Command{Command::Kind::Error, {}, {}, std::move(text)}; }
+
+// A widget number of the screen as its path; a path as it is.
+std::optional<std::string> WidgetPath(std::string_view text, const Screen& screen, std::string& error) {
+  if (!AllDigits(text)) return std::string(text);
+  int number = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+  const int count = screen.TappableCount();
+  std::string path = ec == std::errc() && end == text.data() + text.size() ? screen.TappablePath(number) : "";
+  if (path.empty()) {
+    const std::string range = count == 0 ? "nothing can be tapped" : "choose 1 to " + std::to_string(count);
+    error = "no widget numbered " + std::string(text) + " (" + range + ")";
+    return std::nullopt;
+  }
+  return path;
+}
+
+// "WORD PATH REST": the path up to the next space, the rest trimmed (and
+// possibly empty).
+Command PathAndText(Command::Kind kind, std::string_view args, const Screen& screen, std::string_view usage) {
+  args = Trim(args);
+  const size_t space = args.find_first_of(" \t");
+  if (args.empty()) return Error("usage: " + std::string(usage));
+  std::string error;
+  const std::optional<std::string> path = WidgetPath(args.substr(0, space), screen, error);
+  if (!path) return Error(error);
+  const std::string_view rest = space == std::string_view::npos ? std::string_view() : Trim(args.substr(space));
+  return Command{kind, *path, std::string(rest), {}};
+}
+
+bool StartsWithWord(std::string_view text, std::string_view word) {
+  return text.starts_with(word) &&
+         (text.size() == word.size() || text[word.size()] == ' ' || text[word.size()] == '\t');
+}
 
 }  // namespace
 
 Command ReadCommand(std::string_view line, const Screen& screen) {
   const std::string_view text = Trim(line);
   if (text.empty() || text.front() == '#') return {};
-  if (text == "q" || text == "quit") return Command{Command::Kind::Quit, {}, {}};
-  if (AllDigits(text)) {
-    int number = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-    const int count = screen.TappableCount();
-    std::string path = ec == std::errc() && end == text.data() + text.size() ? screen.TappablePath(number) : "";
-    if (path.empty()) {
-      const std::string range = count == 0 ? "nothing can be tapped" : "choose 1 to " + std::to_string(count);
-      return Error("no widget numbered " + std::string(text) + " (" + range + ")");
-    }
-    return Command{Command::Kind::Tap, std::move(path), {}};
+  if (text == "q" || text == "quit") return Command{Command::Kind::Quit, {}, {}, {}};
+  if (text == "back") return Command{Command::Kind::Back, {}, {}, {}};
+  if (StartsWithWord(text, "type")) return PathAndText(Command::Kind::Type, text.substr(4), screen, "type PATH TEXT");
+  if (StartsWithWord(text, "choose")) {
+    Command command = PathAndText(Command::Kind::Choose, text.substr(6), screen, "choose PATH OPTION");
+    if (command.kind == Command::Kind::Choose && command.text.empty()) return Error("usage: choose PATH OPTION");
+    return command;
   }
-  return Command{Command::Kind::Tap, std::string(text), {}};
+  std::string error;
+  std::optional<std::string> path = WidgetPath(text, screen, error);
+  if (!path) return Error(error);
+  return Command{Command::Kind::Tap, std::move(*path), {}, {}};
 }
 
 std::optional<std::vector<std::string>> ReadScript(const std::string& file, std::string& error) {

@@ -1,7 +1,10 @@
-// The tap reader: one line of input (typed or from a script) becomes a tap
-// on a widget, a quit, nothing (a blank line or a "#" comment) or an error.
-// A number names the tappable widget of that number on the screen last
-// printed; anything else is taken as a widget path.
+// The command reader: one line of input (typed or from a script) becomes a
+// tap on a widget, text typed into an input field ("type PATH TEXT"), the
+// device back key ("back"), a choice in a drop-down or toggle ("choose
+// PATH OPTION"), a quit, nothing (a blank line or a "#" comment) or an
+// error. A number names the tappable widget of that number on the screen
+// last printed; in "type" and "choose" the path may be such a number too;
+// any other line is taken as a widget path to tap.
 #pragma once
 
 #include <istream>
@@ -15,9 +18,10 @@
 namespace Velmo::Cli::Play {
 
 struct Command {
-  enum class Kind { Tap, Quit, Skip, Error };
+  enum class Kind { Tap, Type, Back, Choose, Quit, Skip, Error };
   Kind kind = Kind::Skip;
-  std::string path;   // Tap
+  std::string path;   // Tap, Type, Choose
+  std::string text;   // Type: what to type; Choose: the option
   std::string error;  // Error
 };
 

@@ -26,7 +26,7 @@ struct Option {
 constexpr Option kOptions[] = {
     {"--script", "FILE", "replay the taps in FILE (one number or widget path a line, \"#\" comments)"},
     {"--data", "DIR", "keep the app's folders in DIR (default: a fresh temporary folder)"},
-    {"--name", "NICK", "the new player's nickname (default: Velmo)"},
+    {"--name", "NICK", "register a new player as NICK at once (default: the registration page)"},
     {"--time-limit", "SECONDS", "how long a step may run before the UI counts as stuck (default: 60)"},
     {"--content", "DIR", "the content set to run with (default: share/velmo beside the program)"},
     {"--help", nullptr, "show this text"},
@@ -54,8 +54,10 @@ std::string PlayUsage() {
          "  Runs the client against a local game server and asset store started on\n"
          "  127.0.0.1, prints the page on top, its popups, texts and the widgets one\n"
          "  can tap, numbered, and reads what to tap: a number, a widget path, or \"q\"\n"
-         "  to quit. The end of the input ends the run, and so does Ctrl-C, which\n"
-         "  also removes the temporary folder.\n";
+         "  to quit; \"type PATH TEXT\" types into an input field, \"choose PATH OPTION\"\n"
+         "  picks an option of a drop-down (its number or text) or sets a toggle \"on\"\n"
+         "  or \"off\", and \"back\" presses the device back key. The end of the input\n"
+         "  ends the run, and so does Ctrl-C, which also removes the temporary folder.\n";
   for (const Option& o : kOptions) {
     std::string left = std::string("  ") + o.name + (o.value ? std::string(" ") + o.value : "");
     left.resize(std::max<size_t>(left.size() + 2, 24), ' ');

@@ -11,6 +11,25 @@ namespace Velmo::Cli::Play {
 
 namespace {
 
+// Carries out a tap, a typing, a choice or the back key; the line to print:
+// what was done, or "error: " and why not.
+std::string Perform(PlaySession& session, const Command& command) {
+  switch (command.kind) {
+    case Command::Kind::Type:
+      if (!session.Type(command.path, command.text)) return "error: no input field to type into at " + command.path;
+      return "type " + command.path;
+    case Command::Kind::Choose:
+      if (!session.Choose(command.path, command.text)) {
+        return "error: cannot choose \"" + command.text + "\" at " + command.path;
+      }
+      return "choose " + command.path + " " + command.text;
+    case Command::Kind::Back: session.Back(); return "back";
+    default:
+      if (!session.Tap(command.path)) return "error: nothing to tap at " + command.path;
+      return "tap " + command.path;
+  }
+}
+
 bool Interrupted(const PlayOptions& options) { return options.interrupted && options.interrupted(); }
 
 // Steps until the UI settles and prints what it shows; false when it did
@@ -80,12 +99,13 @@ int RunPlay(PlaySession& session, std::istream& in, std::ostream& out, const Pla
       failed = true;
       continue;
     }
-    if (!session.Tap(command.path)) {
-      out << "error: nothing to tap at " << command.path << "\n";
+    const std::string done = Perform(session, command);
+    if (done.starts_with("error: ")) {
+      out << done << "\n";
       failed = true;
       continue;
     }
-    out << "tap " << command.path << "\n";
+    out << done << "\n";
     failed |= !SettleAndPrint(session, options, out, screen);
   }
   out << std::flush;

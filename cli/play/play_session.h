@@ -39,6 +39,14 @@ class PlaySession {
   // False when no active widget at the path took the tap, or when the
   // widget lies outside TapScope.
   virtual bool Tap(const std::string& path);
+  // Types `text` into the input field at the path and ends the editing;
+  // false as for Tap.
+  virtual bool Type(const std::string& path, const std::string& text);
+  // Chooses `option` in the drop-down or toggle at the path; false as for
+  // Tap, or when there is no such option.
+  virtual bool Choose(const std::string& path, const std::string& option);
+  // Presses the device back key.
+  virtual void Back();
   // The path under which taps land while a modal layer (an open popup) is
   // up; empty when every widget can be tapped.
   virtual std::string TapScope() const;

@@ -57,6 +57,21 @@ void Animator::SetTrigger(std::string_view trigger) {
   triggers_.emplace_back(trigger);
 }
 
+void Animator::SetBool(std::string_view name, bool value) {
+  for (auto& [key, held] : bools_)
+    if (key == name) {
+      held = value;
+      return;
+    }
+  bools_.emplace_back(std::string(name), value);
+}
+
+bool Animator::GetBool(std::string_view name) const {
+  for (const auto& [key, held] : bools_)
+    if (key == name) return held;
+  return false;
+}
+
 void Animator::ResetTrigger(std::string_view trigger) { std::erase(triggers_, trigger); }
 
 bool Animator::IsTriggerSet(std::string_view trigger) const {
@@ -122,6 +137,8 @@ void Animator::TakeTrigger() {
     Enter(to, 0);
     return;
   }
+  const int to = controller->ConditionFor(current_, [this](const std::string& name) { return GetBool(name); });
+  if (to >= 0) Enter(to, 0);
 }
 
 void Animator::Fire(const AnimationEventData& event) {

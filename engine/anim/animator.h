@@ -19,6 +19,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/animator_controller.h"
@@ -71,6 +72,12 @@ class Animator : public ComponentBase<Animator> {
   void ResetTrigger(std::string_view trigger);
   bool IsTriggerSet(std::string_view trigger) const;
 
+  // Bool parameters: they stay as set, also while the object is inactive,
+  // and take the transitions that name them at the start of a step. An
+  // unset parameter reads false.
+  void SetBool(std::string_view name, bool value);
+  bool GetBool(std::string_view name) const;
+
   // Jumps to a state (by name or full path) at a normalised time in [0, 1].
   // False when there is no such state or no controller.
   bool Play(std::string_view state, float normalizedTime = 0);
@@ -112,6 +119,7 @@ class Animator : public ComponentBase<Animator> {
   bool held_ = false;                  // a state that does not loop, at its end
   bool forget_ = true;                 // enter the default state at the next enable
   std::vector<std::string> triggers_;  // pending, in order set
+  std::vector<std::pair<std::string, bool>> bools_;
   struct Listener {
     int id;
     StateExitListener fn;

@@ -75,12 +75,13 @@ ReadOutcome AnimatorController::FromData(AnimatorControllerData data) {
     c.next_.push_back(next);
   }
   for (const AnimatorTransitionData& t : c.data_.transitions) {
-    if (t.trigger.empty()) return Invalid("a transition names no trigger");
-    Transition transition{t.trigger, -1, c.FindState(t.to)};
-    if (transition.to < 0) return Invalid("transition \"" + t.trigger + "\": no state \"" + t.to + "\"");
+    if (t.trigger.empty() == t.parameter.empty()) return Invalid("a transition names no trigger (or also a parameter)");
+    const std::string& label = t.trigger.empty() ? t.parameter : t.trigger;
+    Transition transition{t.trigger, -1, c.FindState(t.to), t.parameter, t.value};
+    if (transition.to < 0) return Invalid("transition \"" + label + "\": no state \"" + t.to + "\"");
     if (!t.from.empty()) {
       transition.from = c.FindState(t.from);
-      if (transition.from < 0) return Invalid("transition \"" + t.trigger + "\": no state \"" + t.from + "\"");
+      if (transition.from < 0) return Invalid("transition \"" + label + "\": no state \"" + t.from + "\"");
     }
     c.transitions_.push_back(std::move(transition));
   }
@@ -96,7 +97,7 @@ int AnimatorController::FindState(std::string_view name) const {
 int AnimatorController::TransitionFor(int state, std::string_view trigger) const {
   int fromAny = -1;
   for (const Transition& t : transitions_) {
-    if (t.trigger != trigger) continue;
+    if (t.trigger.empty() || t.trigger != trigger) continue;
     if (t.from == state) return t.to;
     if (t.from < 0 && fromAny < 0) fromAny = t.to;
   }
@@ -105,7 +106,7 @@ int AnimatorController::TransitionFor(int state, std::string_view trigger) const
 
 bool AnimatorController::HasTrigger(std::string_view trigger) const {
   return std::any_of(transitions_.begin(), transitions_.end(),
-                     [&](const Transition& t) { return t.trigger == trigger; });
+                     [&](const Transition& t) { return !t.trigger.empty() && t.trigger == trigger; });
 }
 
 }  // namespace Velmo::Engine

@@ -16,6 +16,10 @@
 //   }
 //
 // A transition without "from" leaves any state. Transitions are instant.
+// In place of a trigger a transition may name a bool parameter and the value
+// that takes it ({"parameter": "IsOn", "value": true, "to": "on"}): it is taken
+// at the start of a step while the parameter has that value, unless the
+// animator is already in its target state.
 // Read checks the whole description: a controller that reads is safe to run
 // (every named state exists, every time is finite and within its state, a
 // looping state has a length).
@@ -53,8 +57,10 @@ struct AnimatorTransitionData {
   std::string trigger;
   std::string from;  // empty: from any state
   std::string to;
+  std::string parameter;  // a bool parameter: a condition in place of the trigger
+  bool value = true;
 };
-BOOST_DESCRIBE_STRUCT(AnimatorTransitionData, (), (trigger, from, to))
+BOOST_DESCRIBE_STRUCT(AnimatorTransitionData, (), (trigger, from, to, parameter, value))
 
 struct AnimatorControllerData {
   std::string name;
@@ -91,12 +97,27 @@ class AnimatorController {
   // of that very state come before those from any state, each in file order.
   int TransitionFor(int state, std::string_view trigger) const;
   bool HasTrigger(std::string_view trigger) const;
+  // The state a bool condition leads to from `state` with the parameters as
+  // `read` gives them, -1 when none; a condition into `state` itself is
+  // never taken.
+  template <class Read>
+  int ConditionFor(int state, Read&& read) const {
+    int fromAny = -1;
+    for (const Transition& t : transitions_) {
+      if (t.parameter.empty() || t.to == state || read(t.parameter) != t.value) continue;
+      if (t.from == state) return t.to;
+      if (t.from < 0 && fromAny < 0) fromAny = t.to;
+    }
+    return fromAny;
+  }
 
  private:
   struct Transition {
     std::string trigger;
     int from = -1;  // -1: any state
     int to = 0;
+    std::string parameter;  // a bool condition in place of the trigger
+    bool value = true;
   };
 
   AnimatorControllerData data_;

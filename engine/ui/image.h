@@ -1,6 +1,7 @@
 // The picture widgets: `Image` shows a sprite (by name), `RawImage` a
 // texture. Both carry a colour, whether they catch taps, and the float
-// properties of their material (a mask shader's "_Range", for one).
+// properties of their material (a mask shader's "_Range", for one); a
+// picture may also be given a material shared with others (a mask's).
 #pragma once
 
 #include <map>
@@ -13,12 +14,14 @@
 
 namespace Velmo::Engine {
 
+class Material;
 class Texture2D;
 
 class Graphic : public Component {
  public:
   Color color = Color::White();
   bool raycastTarget = true;
+  std::shared_ptr<Material> material;  // none: the default material
 
   float alpha() const { return color.a; }
   void SetAlpha(float a) { color.a = a; }

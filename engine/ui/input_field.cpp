@@ -78,6 +78,11 @@ bool InputField::Backspace() {
   return true;
 }
 
+void InputField::Select() {
+  focused_ = true;
+  onSelect.Invoke();
+}
+
 void InputField::EndEdit() {
   focused_ = false;
   onEndEdit.Invoke(text_);

@@ -40,6 +40,8 @@ class InputField : public ComponentBase<InputField, Selectable> {
   Handle<Text> placeholder;
   UIEvent<const std::string&> onValueChanged;
   UIEvent<const std::string&> onEndEdit;
+  // Raised each time the field is selected (a click on it, or Select).
+  UIEvent<> onSelect;
 
   const std::string& text() const { return text_; }
   // Raises onValueChanged when the text changes.
@@ -56,7 +58,7 @@ class InputField : public ComponentBase<InputField, Selectable> {
   bool Type(std::string_view typed);
   // Deletes the last character, as the back-space key.
   bool Backspace();
-  void Select() { focused_ = true; }
+  void Select();
   bool isFocused() const { return focused_; }
   // Ends editing: onEndEdit with the text.
   void EndEdit();

@@ -4,7 +4,9 @@
 #include <map>
 
 #include "engine/core/runtime.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/toggle.h"
 
 namespace Velmo::Engine {
 
@@ -211,6 +213,35 @@ bool UIDriver::EndEdit(std::string_view path) {
   if (!f) return false;
   f->EndEdit();
   return true;
+}
+
+bool UIDriver::Choose(std::string_view path, std::string_view option) {
+  GameObject* o = Find(path);
+  if (!o || !IsReachable(o)) return false;
+  auto* dropdown = o->GetComponent<Dropdown>() ? o->GetComponent<Dropdown>() : o->GetComponentInChildren<Dropdown>();
+  if (dropdown) {
+    if (!dropdown->IsInteractable()) return false;
+    const auto& options = dropdown->options;
+    int index = -1;
+    for (size_t i = 0; i < options.size() && index < 0; ++i)
+      if (options[i].text == option) index = static_cast<int>(i);
+    int number = 0;
+    const auto [end, ec] = std::from_chars(option.data(), option.data() + option.size(), number);
+    if (index < 0 && ec == std::errc() && end == option.data() + option.size() && number >= 1 &&
+        number <= static_cast<int>(options.size())) {
+      index = number - 1;
+    }
+    if (index < 0) return false;
+    dropdown->SetValue(index);
+    return true;
+  }
+  auto* toggle = o->GetComponent<Toggle>() ? o->GetComponent<Toggle>() : o->GetComponentInChildren<Toggle>();
+  if (toggle) {
+    if (!toggle->IsInteractable() || (option != "on" && option != "off")) return false;
+    toggle->SetIsOn(option == "on");
+    return true;
+  }
+  return false;
 }
 
 void UIDriver::Reset() {

@@ -41,6 +41,11 @@ class UIDriver {
   // EndEdit ends its editing.
   static bool Type(std::string_view path, std::string_view text);
   static bool EndEdit(std::string_view path);
+  // Chooses in the drop-down at the path (or the first one below it) the
+  // option of that number (from 1) or text, or sets the toggle there "on"
+  // or "off". False when there is no such widget or option, or it cannot
+  // be used now.
+  static bool Choose(std::string_view path, std::string_view option);
 
   // Forgets presses in progress (tests).
   static void Reset();

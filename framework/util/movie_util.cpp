@@ -27,7 +27,25 @@ MovieServices& Services() {
 }
 
 IoFailure RefusedName(std::string_view name) {
-  return IoFailure{IoError::InvalidArgument, "Movie name '" + std::string(name) + "' is not a plain file name"};
+  return IoFailure{IoError::InvalidArgument, "Movie path '" + std::string(name) + "' is not made of plain file names"};
+}
+
+// A movie path is one plain file name or several joined by "/" (a member's
+// reward movies lie in "reward<id>/"); nothing in it can leave the movie
+// folder.
+bool IsSafeMoviePath(std::string_view path) {
+  if (path.empty()) return false;
+  for (size_t at = 0;;) {
+    const size_t slash = path.find('/', at);
+    if (!FileSystem::IsSafeName(path.substr(at, slash == std::string_view::npos ? slash : slash - at))) return false;
+    if (slash == std::string_view::npos) return true;
+    at = slash + 1;
+  }
+}
+
+std::string_view LastPart(std::string_view path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
 // Copies `from` to `to` with the file scramble undone. Only the first bytes
@@ -75,7 +93,7 @@ IoStatus UnscrambleCopy(const std::string& from, const std::string& to) {
 Engine::IoResult<Engine::VideoClip> MovieUtil::DecodeMovieToAssetBundle(std::string_view filePath,
                                                                         std::unique_ptr<MovieBundle>& bundle) {
   bundle.reset();
-  if (!FileSystem::IsSafeName(filePath)) return RefusedName(filePath);
+  if (!IsSafeMoviePath(filePath)) return RefusedName(filePath);
   const std::optional<std::string> cached = GetStoragePath(filePath);
   if (!cached) return IoFailure{IoError::NotFound, "Movie '" + std::string(filePath) + "' is not in the cache"};
 
@@ -88,8 +106,8 @@ Engine::IoResult<Engine::VideoClip> MovieUtil::DecodeMovieToAssetBundle(std::str
   auto loaded = load(playPath);
   if (!loaded) return loaded.status().failure();
   std::unique_ptr<MovieBundle> opened = std::move(*loaded);
-  // The name is a plain file name, so it is its own last path element.
-  std::optional<Engine::VideoClip> clip = opened->LoadVideoClip(filePath);
+  // The clip is named after the last part of the path.
+  std::optional<Engine::VideoClip> clip = opened->LoadVideoClip(LastPart(filePath));
   if (!clip) {
     opened->Unload();
     return IoFailure{IoError::NotFound, "Bundle of movie '" + std::string(filePath) + "' holds no such clip"};
@@ -103,7 +121,7 @@ std::string MovieUtil::GetMoviePlayPath() {
 }
 
 std::optional<std::string> MovieUtil::GetStoragePath(std::string_view fileName) {
-  if (!FileSystem::IsSafeName(fileName)) return std::nullopt;
+  if (!IsSafeMoviePath(fileName)) return std::nullopt;
   const auto& lookup = Services().storagePath;
   if (!lookup) return std::nullopt;
   std::string bundleName(kBundleNameFormat);

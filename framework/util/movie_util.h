@@ -5,8 +5,10 @@
 // store); until then every movie is "not found". Main thread.
 //
 // Movie names come from master data and the server, and become paths, so a
-// name must be a plain file name ([0-9A-Za-z_.-], not "." or ".."); any
-// other is refused before anything is looked up or read.
+// cached movie's path must be plain file names ([0-9A-Za-z_.-], not "." or
+// "..") joined by "/" ("opening", "reward3/m001"); any other is refused
+// before anything is looked up or read. Development copies take one plain
+// name.
 #pragma once
 
 #include <functional>
@@ -46,7 +48,7 @@ class MovieUtil {
 
   // Unscrambles the cached bundle of the movie `filePath` into the play file
   // (replacing the one before: one movie is unpacked at a time), loads it
-  // and gives the clip named `filePath`; `bundle` receives the loaded
+  // and gives the clip named after its last part; `bundle` receives the loaded
   // bundle. A refused name, a bundle missing from the cache, a file error,
   // not enough free storage or a bundle without that clip is an error, and
   // `bundle` stays empty.

@@ -4,7 +4,9 @@
 #include "server/result_code.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <set>
+#include <string_view>
 
 namespace Velmo::Server {
 
@@ -94,22 +96,37 @@ HandlerResult EmblemSave(const json::value& post, PlayerContext& context) {
   return HandlerResult::Ok(json::object{{"User", json::object{{"Emblem", emblems}}}});
 }
 
-HandlerResult CheckName(const json::value& post, PlayerContext&) {
+// True when one of the names holds a refused word.
+bool HoldsRefusedWord(const MasterTables& masters, std::initializer_list<std::string_view> names) {
+  for (const json::object& row : masters.Rows("ngword")) {
+    const json::value* word = row.if_contains("word");
+    const json::string* text = word != nullptr ? word->if_string() : nullptr;
+    if (text == nullptr || text->empty()) continue;
+    for (std::string_view name : names)
+      if (name.find(std::string_view(*text)) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+HandlerResult CheckName(const MasterTables& masters, const json::value& post) {
   const std::string nickName = Text(post, "nickName");
   if (nickName.empty() || nickName.size() > kNickNameBytes) {
     return HandlerResult::Error(ResultCode::kShowMessage, "the name cannot be used");
   }
-  return HandlerResult::Ok(json::object{{"ValidationCheck", true}});
+  const bool usable = !HoldsRefusedWord(masters, {nickName, Text(post, "lastName"), Text(post, "firstName")});
+  return HandlerResult::Ok(json::object{{"ValidationCheck", usable}});
 }
 
 }  // namespace
 
-void RegisterSettingHandlers(HandlerRegistry& registry) {
+void RegisterSettingHandlers(HandlerRegistry& registry, const MasterTables& masters) {
   registry.Register("deck/save", DeckSave);
   registry.Register("deck/profile", DeckProfile);
   registry.Register("costume/change", CostumeChange);
   registry.Register("emblem/save", EmblemSave);
-  registry.Register("check/name", CheckName, EndpointAccess::Open());
+  registry.Register(
+      "check/name", [&masters](const json::value& post, PlayerContext&) { return CheckName(masters, post); },
+      EndpointAccess::Open());
 }
 
 }  // namespace Velmo::Server

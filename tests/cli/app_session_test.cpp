@@ -127,7 +127,12 @@ TEST_F(AppSessionTest, TheFirstRunScriptEndsOnTheHomePageTheSameWayTwice) {
 
 TEST_F(AppSessionTest, DecliningTheDownloadReturnsToTheTitleWithNothingFetched) {
   int status = -1;
-  const std::string transcript = Run("1\n", &status);
+  // The first run's registration, then the download question's cancel.
+  std::string script = ReadWhole(VELMO_FIRST_RUN_SCRIPT);
+  const std::string accept = "DownloadConfirmationPopup/PopupBody/ButtonRoot/Positive";
+  ASSERT_NE(script.rfind(accept), std::string::npos);
+  script.replace(script.rfind(accept), accept.size(), "DownloadConfirmationPopup/PopupBody/ButtonRoot/Negative");
+  const std::string transcript = Run(script, &status);
   EXPECT_EQ(status, 0) << transcript;
   const std::string last = transcript.substr(transcript.rfind("== page "));
   EXPECT_EQ(last.rfind("== page title ==\npopups: none\n", 0), 0u) << transcript;

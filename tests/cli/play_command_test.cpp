@@ -1,8 +1,10 @@
 // The velmo program itself: its help texts, a wrong command line, a script
 // that cannot be read, standard input that ends at once, and the checked-in
-// first-run script as scripts/run plays it when nobody is at the terminal.
+// first-run script as scripts/run plays it when nobody is at the terminal,
+// and every other checked-in script.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tests/engine/io/temp_folder.h"
@@ -65,6 +67,25 @@ TEST(PlayCommandTest, TheFirstRunScriptReachesTheHomePage) {
   const Outcome outcome = RunVelmo(std::string("play --script ") + VELMO_FIRST_RUN_SCRIPT);
   EXPECT_EQ(outcome.status, 0) << outcome.output;
   EXPECT_NE(outcome.output.find("== page mypage =="), std::string::npos) << outcome.output;
+}
+
+// Every play script checked in under cli/scripts plays from a fresh
+// install to its end without an error line and ends on the home page.
+TEST(PlayCommandTest, EveryCheckedInScriptPlaysToTheHomePage) {
+  const std::filesystem::path scripts = std::filesystem::path(VELMO_SOURCE_DIR) / "cli" / "scripts";
+  int played = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(scripts)) {
+    if (entry.path().extension() != ".txt") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    const Outcome outcome = RunVelmo("play --script " + entry.path().string());
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_EQ(outcome.output.find("\nerror: "), std::string::npos) << outcome.output;
+    const std::size_t last = outcome.output.rfind("== page ");
+    ASSERT_NE(last, std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.compare(last, 20, "== page mypage ==\npo"), 0) << outcome.output.substr(last);
+    ++played;
+  }
+  EXPECT_GE(played, 2);
 }
 
 }  // namespace

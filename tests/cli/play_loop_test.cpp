@@ -10,9 +10,14 @@
 #include <string>
 
 #include "cli/play/play_loop.h"
+#include "engine/core/input.h"
 #include "engine/core/resources.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_driver.h"
 #include "framework/game/scene_object_manager.h"
 #include "framework/scene/scene_manager.h"
 #include "tests/ui/ui_test_support.h"
@@ -41,6 +46,31 @@ class StartPage : public Engine::ComponentBase<StartPage, Game::PageSceneRoot<>>
 
 class NextPage : public Engine::ComponentBase<NextPage, Game::PageSceneRoot<>> {};
 
+// A page of the widgets one types into and chooses in; it counts the
+// device back keys it hears.
+class FormPage : public Engine::ComponentBase<FormPage, Game::PageSceneRoot<>> {
+ public:
+  static int& BackKeys() {
+    static int keys = 0;
+    return keys;
+  }
+
+ protected:
+  void Update() override {
+    if (Engine::Input::GetKeyUp(Engine::KeyCode::Escape)) ++BackKeys();
+  }
+};
+
+std::unique_ptr<Engine::GameObject> BuildFormPage() {
+  auto root = Engine::GameObject::CreatePrototype("form");
+  root->AddComponent<FormPage>();
+  Engine::GameObject::Create("Name", root.get())->AddComponent<Engine::InputField>();
+  auto* kind = Engine::GameObject::Create("Kind", root.get())->AddComponent<Engine::Dropdown>();
+  kind->AddOptions({"Vocal", "Dance", "Visual"});
+  Engine::GameObject::Create("Sound", root.get())->AddComponent<Engine::Toggle>()->isOn = true;
+  return root;
+}
+
 template <class Root>
 std::unique_ptr<Engine::GameObject> BuildPage(const std::string& name, const std::string& text, bool withButton) {
   auto root = Engine::GameObject::CreatePrototype(name);
@@ -61,7 +91,7 @@ class HarnessSession : public Cli::Play::PlaySession {
   explicit HarnessSession(Engine::Testing::FrameHarness& harness) : harness_(harness) {}
 
   bool Start(std::string&) override {
-    Game::SceneManager::instance().ChangePageScene("start");
+    Game::SceneManager::instance().ChangePageScene(firstPage);
     ++starts;
     return true;
   }
@@ -77,6 +107,7 @@ class HarnessSession : public Cli::Play::PlaySession {
     return pages.empty() ? "" : pages.back().rootName();
   }
   int starts = 0;
+  std::string firstPage = "start";
 
  private:
   Engine::Testing::FrameHarness& harness_;
@@ -89,6 +120,7 @@ class PlayLoopTest : public UI::Testing::UITest {
     Game::SceneObjectManager::ResetForTests();
     Engine::Resources::RegisterLayout("start", [] { return BuildPage<StartPage>("start", "Welcome", true); });
     Engine::Resources::RegisterLayout("next", [] { return BuildPage<NextPage>("next", "You are here", false); });
+    Engine::Resources::RegisterLayout("form", [] { return BuildFormPage(); });
     Popups();
   }
   void TearDown() override {
@@ -97,8 +129,10 @@ class PlayLoopTest : public UI::Testing::UITest {
   }
 
   // One run of the loop over `input` in a fresh UI of its own.
-  std::string Run(const std::string& input, int* status = nullptr, bool echo = true) {
+  std::string Run(const std::string& input, int* status = nullptr, bool echo = true,
+                  const std::string& firstPage = "start") {
     HarnessSession session(harness);
+    session.firstPage = firstPage;
     std::istringstream in(input);
     std::ostringstream out;
     PlayOptions options;
@@ -142,6 +176,44 @@ TEST_F(PlayLoopTest, AScriptedRunTapsThroughThePopupToTheNextPage) {
                 "popups: none\n"
                 "  next/Caption  text \"You are here\"\n"
                 "end of input\n");
+}
+
+TEST_F(PlayLoopTest, TypeChooseAndBackReachTheirWidgetsAndTheKey) {
+  FormPage::BackKeys() = 0;
+  int status = -1;
+  const std::string transcript =
+      Run("type form/Name  Mio Aoi \nchoose form/Kind 3\nchoose form/Kind Dance\nchoose form/Sound off\nback\n",
+          &status, true, "form");
+  EXPECT_EQ(status, 0) << transcript;
+  for (const char* line :
+       {"type form/Name\n", "choose form/Kind 3\n", "choose form/Kind Dance\n", "choose form/Sound off\n", "back\n"}) {
+    EXPECT_NE(transcript.find(line), std::string::npos) << line << transcript;
+  }
+  EXPECT_EQ(Engine::UIDriver::Find("form/Name")->GetComponent<Engine::InputField>()->text(), "Mio Aoi")
+      << "the text is the rest of the line, trimmed";
+  EXPECT_EQ(Engine::UIDriver::Find("form/Kind")->GetComponent<Engine::Dropdown>()->value(), 1);
+  EXPECT_FALSE(Engine::UIDriver::Find("form/Sound")->GetComponent<Engine::Toggle>()->isOn);
+  EXPECT_EQ(FormPage::BackKeys(), 1);
+
+  // What cannot be done is an error line, and the run ends with status 1.
+  const struct {
+    const char* line;
+    const char* error;
+  } failures[] = {
+      {"type form/Kind Mio", "error: no input field to type into at form/Kind"},
+      {"choose form/Kind Singing", "error: cannot choose \"Singing\" at form/Kind"},
+      {"choose form/Kind 4", "error: cannot choose \"4\" at form/Kind"},
+      {"choose form/Sound maybe", "error: cannot choose \"maybe\" at form/Sound"},
+      {"choose form/Name on", "error: cannot choose \"on\" at form/Name"},
+      {"choose form/Kind", "error: usage: choose PATH OPTION"},
+      {"type", "error: usage: type PATH TEXT"},
+  };
+  for (const auto& f : failures) {
+    SCOPED_TRACE(f.line);
+    const std::string failed = Run(std::string(f.line) + "\n", &status, true, "form");
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(failed.find(std::string(f.error) + "\n"), std::string::npos) << failed;
+  }
 }
 
 TEST_F(PlayLoopTest, TheSameScriptGivesTheSameTranscriptTwice) {

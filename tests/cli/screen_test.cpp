@@ -126,6 +126,35 @@ TEST(CommandReaderTest, NumbersPathsQuitAndErrors) {
   EXPECT_EQ(ReadCommand("1", Screen{}).error, "no widget numbered 1 (nothing can be tapped)");
 }
 
+TEST(CommandReaderTest, TypeChooseAndBack) {
+  const Screen screen = ReadScreen(kDump, "title");
+  const struct {
+    const char* line;
+    Command::Kind kind;
+    const char* pathOrError;
+    const char* text;
+  } cases[] = {
+      {"type title/Name Mio", Command::Kind::Type, "title/Name", "Mio"},
+      {"type 1   Hoshino Mio  ", Command::Kind::Type, "title/Start", "Hoshino Mio"},
+      {"type title/Name", Command::Kind::Type, "title/Name", ""},  // types nothing
+      {"choose Options/Sound off", Command::Kind::Choose, "Options/Sound", "off"},
+      {"choose 3 2", Command::Kind::Choose, "Options/Sound", "2"},
+      {"back", Command::Kind::Back, "", ""},
+      {"  back ", Command::Kind::Back, "", ""},
+      {"typewriter", Command::Kind::Tap, "typewriter", ""},  // a path, not the command
+      {"type", Command::Kind::Error, "usage: type PATH TEXT", ""},
+      {"choose title/Kind", Command::Kind::Error, "usage: choose PATH OPTION", ""},
+      {"choose 9 x", Command::Kind::Error, "no widget numbered 9 (choose 1 to 3)", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const Command command = ReadCommand(c.line, screen);
+    EXPECT_EQ(command.kind, c.kind);
+    EXPECT_EQ(command.kind == Command::Kind::Error ? command.error : command.path, c.pathOrError);
+    EXPECT_EQ(command.text, c.text);
+  }
+}
+
 TEST(ProgressLineTest, FilesBytesAndShare) {
   struct Case {
     DownloadProgress progress;

@@ -44,9 +44,13 @@ void CheckCommand(std::string_view line, const Screen& screen) {
       VELMO_FUZZ_CHECK_MSG(numbered || line.find(command.path) != std::string_view::npos, line);
       break;
     }
+    case Command::Kind::Type:
+    case Command::Kind::Choose: VELMO_FUZZ_CHECK_MSG(!command.path.empty(), line); break;
     case Command::Kind::Error:
-      VELMO_FUZZ_CHECK_MSG(command.error.rfind("no widget numbered ", 0) == 0, command.error);
+      VELMO_FUZZ_CHECK_MSG(command.error.rfind("no widget numbered ", 0) == 0 || command.error.rfind("usage: ", 0) == 0,
+                           command.error);
       break;
+    case Command::Kind::Back:
     case Command::Kind::Quit:
     case Command::Kind::Skip: VELMO_FUZZ_CHECK(command.path.empty()); break;
   }

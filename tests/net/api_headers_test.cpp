@@ -67,6 +67,7 @@ TEST_F(ApiHeadersTest, CreationHeadersInOrderWithTheirValues) {
   ASSERT_TRUE(registration);
   API::UserRegisterPost post;
   post.nickName = "Mio";
+  post.gender = 2;
   registration->SetData(post);
   ASSERT_TRUE(SendAndWait(*registration));
   ASSERT_FALSE(registration->isError());
@@ -269,7 +270,7 @@ TEST_F(ApiHeadersTest, AnswerWithoutItsKeyHeaderChangesNoStoredKey) {
 
   server->Faults().Add(Fault::MissingKeyHeader().ForPath("user/register"));
   auto registration = api.CreateRegisterRequest();
-  registration->SetData(API::UserRegisterPost{"Other", "", "", 0});
+  registration->SetData(API::UserRegisterPost{"Other", "", "", 2});
   std::optional<std::int32_t> registerError;
   registration->Send(nullptr,
                      [&](NetAPI::IAPIRequest&, const NetAPI::APIErrorResponseData& e) { registerError = e.result; });

@@ -142,7 +142,7 @@ def write_readme(out, written):
     text.write("(`<build>/share/velmo`, installed as `<prefix>/share/velmo`); see the README at the top.\n\n")
     text.write("- `settings.json`: the settings file of the asset store; the programs put the addresses\n")
     text.write("  of the servers they start in place of `{gameServer}` and `{assetStore}`.\n")
-    text.write("- `movie/opening.mp4`: the opening movie (a short placeholder clip; no movie is played).\n")
+    text.write("- `movie/opening.mp4`: the opening movie (a three-second clip with a movie header and no pictures).\n")
     text.write("- `music/title.wav`: the one music track, of the partial group.\n")
     text.write("- `master/<file key>.csv`: the master tables, %d files:\n\n" % len(written))
     for key, rows in written:

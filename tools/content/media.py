@@ -25,12 +25,25 @@ def box(kind, payload):
     return struct.pack(">I", 8 + len(payload)) + kind + payload
 
 
+OPENING_MOVIE_SECONDS = 3
+
+
+def movie_header(seconds, scale=1000):
+    """The movie box with its header (version 0): times, the time scale and
+    the duration, then the rate, volume, matrix and next track id."""
+    matrix = struct.pack(">9I", 0x10000, 0, 0, 0, 0x10000, 0, 0, 0, 0x40000000)
+    mvhd = (struct.pack(">IIIII", 0, 0, 0, scale, seconds * scale) + struct.pack(">IH", 0x10000, 0x100) +
+            bytes(10) + matrix + bytes(24) + struct.pack(">I", 2))
+    return box(b"moov", box(b"mvhd", mvhd))
+
+
 def opening_movie():
-    """An ISO media file of a few kilobytes: its type box and an empty media
-    box. Nothing plays movies yet; the file stands where the opening movie
-    goes and is downloaded and unpacked like one."""
+    """An ISO media file of a few kilobytes: its type box, the movie box with
+    the header that gives its length, and an empty media box. No picture is
+    encoded: the headless player only reads how long the movie lasts."""
     brand = box(b"ftyp", b"isom" + struct.pack(">I", 512) + b"isomiso2mp41")
-    return brand + box(b"free", b"velmo opening") + box(b"mdat", bytes(4096))
+    return (brand + box(b"free", b"velmo opening") + movie_header(OPENING_MOVIE_SECONDS) +
+            box(b"mdat", bytes(4096)))
 
 
 def title_music():

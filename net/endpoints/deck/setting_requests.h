@@ -128,7 +128,7 @@ struct CheckNamePost {
 BOOST_DESCRIBE_STRUCT(CheckNamePost, (), (nickName, lastName, firstName))
 
 struct CheckNameResponse : ResponseBase {
-  bool ValidationCheck = false;  // not read: any successful answer passes
+  bool ValidationCheck = false;  // false: the name is refused
 };
 BOOST_DESCRIBE_STRUCT(CheckNameResponse, (ResponseBase), (ValidationCheck))
 

@@ -139,6 +139,7 @@ class SettingsRecordTest : public ::testing::Test {
     if (!registration) return false;
     API::UserRegisterPost post;
     post.nickName = "Mio";
+    post.gender = 2;  // the server registers male (1) or female (2) only
     registration->SetData(post);
     bool registered = false;
     registration->Send([&](const auto&) { registered = true; }, nullptr);

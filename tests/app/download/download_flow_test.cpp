@@ -14,6 +14,7 @@
 #include "masterdata/message_master_accessor.h"
 #include "server/fault_switches.h"
 #include "tests/app/download/download_fixture.h"
+#include "tests/app/tutorial/idle_stage.h"
 #include "ui/popup_manager.h"
 
 namespace Velmo::AppDownloadTests {
@@ -40,14 +41,12 @@ class DownloadFlow : public DownloadFlowTest {
 
 TEST_F(DownloadFlow, TheInitialListAppendsTheMissingMusicOnceTheTutorialIsOver) {
   ServeAndPrepare(FlowStore(2, {"title", "work01"}));
-  auto& tutorial = Tutorial::TutorialManager::instance();
-  tutorial.Initialize(0);
-  tutorial.SetCurrentStep(3);
+  TutorialTests::HoldIdleStage(Tutorial::TutorialStep::Lesson);
   auto during = downloads().CreateInitialDownloadInfo();
   EXPECT_EQ(during.initialInfo.files.size(), 3u) << "the master package and two pages";
   EXPECT_TRUE(during.appendInfo.files.empty()) << "no music during the tutorial";
 
-  tutorial.SetCurrentStep(std::nullopt);
+  Tutorial::TutorialManager::instance().DestroyComponents();
   auto after = downloads().CreateInitialDownloadInfo();
   EXPECT_EQ(after.appendInfo.files, (std::vector<std::string>{"partial/audio/bgm/title", "partial/audio/bgm/work01"}));
   EXPECT_EQ(after.totalFileCount(), 5);

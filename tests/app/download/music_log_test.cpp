@@ -13,6 +13,7 @@
 #include "framework/storage/local_file.h"
 #include "net/game/api_manager.h"
 #include "tests/app/download/download_fixture.h"
+#include "tests/app/tutorial/idle_stage.h"
 
 namespace Velmo::AppDownloadTests {
 namespace {
@@ -84,9 +85,7 @@ TEST_F(MusicLog, NoMusicFetchedSendsNothingAndKeepsTheRecord) {
   ServeAndPrepare(FlowStore(2, {"title"}));
   RegisterAndLogin();
   DownloadAppServices::Current().set_downloadBGMHashList({"kept"});
-  auto& tutorial = Tutorial::TutorialManager::instance();
-  tutorial.Initialize(0);
-  tutorial.SetCurrentStep(1);
+  TutorialTests::HoldIdleStage();
   Download();
   EXPECT_TRUE(LogFor("log/bgm").empty());
   EXPECT_EQ(Recorded(), std::vector<std::string>{"kept"});

@@ -56,6 +56,7 @@ class RestartAfterCut : public ::testing::Test {
     Cli::Play::AppSessionOptions options;
     options.dataDir = folder;
     options.contentDir = VELMO_SHARE_DIR;
+    options.nickName = "Mio";  // registered at once: the runs are about the download
     std::istringstream in(script);
     std::ostringstream out;
     {

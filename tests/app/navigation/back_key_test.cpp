@@ -14,6 +14,7 @@
 #include "engine/core/time.h"
 #include "server/fault_switches.h"
 #include "tests/app/navigation/navigator_fixture.h"
+#include "tests/app/tutorial/idle_stage.h"
 #include "ui/indicator_manager.h"
 
 namespace Velmo::AppTests {
@@ -125,12 +126,7 @@ const StateCase kStates[] = {
      },
      false},
     {"active download", "a", [](BackKeyTest& t) { static_cast<BackKeyStateTest&>(t).StallADownload(); }, false},
-    {"tutorial step", "a",
-     [](BackKeyTest&) {
-       Tutorial::TutorialManager::instance().Initialize(1);
-       Tutorial::TutorialManager::instance().SetCurrentStep(1);
-     },
-     false},
+    {"tutorial step", "a", [](BackKeyTest&) { TutorialTests::HoldIdleStage(); }, false},
     {"bundles downloading", "a", [](BackKeyTest& t) { static_cast<BackKeyStateTest&>(t).Fail(); }, false},
     {"download page while bundles download", "download/index",
      [](BackKeyTest& t) { static_cast<BackKeyStateTest&>(t).Fail(); }, true},

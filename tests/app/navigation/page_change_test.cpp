@@ -14,6 +14,7 @@
 #include "framework/scene/transition_scene_animation_manager.h"
 #include "server/fault_switches.h"
 #include "tests/app/navigation/navigator_fixture.h"
+#include "tests/app/tutorial/idle_stage.h"
 #include "ui/indicator_manager.h"
 
 namespace Velmo::AppTests {
@@ -268,9 +269,9 @@ TEST_F(PageChangeTest, BackTopPageTearsDownAndShowsTheBuiltInTitle) {
   indicators.ShowLoading();
   indicators.ShowConnectingExplicitly();
   auto& tutorial = Tutorial::TutorialManager::instance();
-  tutorial.Initialize(10);
-  tutorial.ShowTalk();
+  TutorialTests::HoldIdleStage();
   tutorial.StartTutorial();
+  tutorial.ShowTalk(1, 0);
   // A change still running: the way back aborts it.
   nav().ChangePageSceneHistory("c", Param());
   ASSERT_TRUE(sm().isProgressing());
@@ -285,6 +286,7 @@ TEST_F(PageChangeTest, BackTopPageTearsDownAndShowsTheBuiltInTitle) {
   EXPECT_EQ(storyReleases, 1);
   EXPECT_FALSE(tutorial.isTalkShown());
   EXPECT_FALSE(tutorial.isRunning());
+  EXPECT_FALSE(Tutorial::TutorialManager::HasAnyStep()) << "no stage is left behind on the title";
   EXPECT_TRUE(nav().SceneParamList().empty());
   ASSERT_TRUE(Settle());
   EXPECT_EQ(Pages(), std::vector<std::string>{"MainContent"});
@@ -297,9 +299,9 @@ TEST_F(PageChangeTest, BackTopPageTearsDownAndShowsTheBuiltInTitle) {
 
 TEST_F(PageChangeTest, TheTemplateChangeHidesTheTutorialTalk) {
   auto& tutorial = Tutorial::TutorialManager::instance();
-  tutorial.Initialize(10);
-  tutorial.ShowTalk();
-  tutorial.SetCurrentStep(3);
+  TutorialTests::HoldIdleStage();
+  tutorial.StartTutorial();
+  tutorial.ShowTalk(1, 0);
   nav().ChangePageScene(PageTemplate("T"), "", nullptr);
   EXPECT_FALSE(tutorial.isTalkShown());
   ASSERT_TRUE(Settle());

@@ -1,4 +1,5 @@
 #include "tests/app/settings/settings_fixture.h"
+#include "tests/app/tutorial/idle_stage.h"
 
 #include <filesystem>
 #include <fstream>
@@ -99,8 +100,7 @@ void SettingsTest::WriteTable(std::string_view fileKey, std::string_view csv) {
 void SettingsTest::SetTutorialStep(bool running) {
   auto& tutorial = Tutorial::TutorialManager::instance();
   if (running) {
-    tutorial.Initialize(3);
-    tutorial.SetCurrentStep(3);
+    TutorialTests::HoldIdleStage(Tutorial::TutorialStep::Lesson);
   } else {
     tutorial.DestroyComponents();
   }

@@ -5,9 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "app/settings/appli_save_data.h"
 #include "engine/core/device.h"
 #include "engine/core/testing/frame_harness.h"
+#include "engine/ui/layout_files.h"
 #include "framework/config/game_config.h"
 #include "framework/game/velmo_save_data.h"
 #include "player/store/user_data.h"
@@ -102,6 +108,35 @@ TEST_F(WebAddresses, BeforeRegistrationTheNicknameIsEmptyAndOtherPlatformsAre10)
             "&os=Android%20OS%2014&appVersion=2.1.0&netType=10");
   Engine::Device::state().platform = Engine::RuntimePlatform::IPhonePlayer;
   EXPECT_NE(Config::APPLI_URL_SUPPORT().find("&netType=11"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Velmo::App
+
+namespace Velmo::App {
+namespace {
+
+// Every kind the content set's item master writes is one the app names.
+TEST(ConfigNames, TheItemMastersKindsAreNamed) {
+  const std::vector<std::string_view> named = {
+      Config::ItemType::CANDY,           Config::ItemType::FLOWER,  Config::ItemType::LESSON,
+      Config::ItemType::ACTIVITY,        Config::ItemType::ENHANCE, Config::ItemType::FRIEND,
+      Config::ItemType::STORY_PASS,      Config::ItemType::MEDAL,   Config::ItemType::ENCOUNT_PASS,
+      Config::ItemType::SPECIAL_ENCOUNT, Config::ItemType::LOTTERY, Config::ItemType::PREFERENTINAL};
+  std::ifstream table(Engine::LayoutFiles::SourceFolder().parent_path() / "content" / "master" / "item.csv");
+  ASSERT_TRUE(table);
+  std::string line;
+  std::getline(table, line);
+  ASSERT_EQ(line.rfind("id,type,", 0), 0u) << line;
+  size_t rows = 0;
+  while (std::getline(table, line)) {
+    if (line.empty()) continue;
+    const size_t first = line.find(',');
+    const std::string type = line.substr(first + 1, line.find(',', first + 1) - first - 1);
+    EXPECT_NE(std::find(named.begin(), named.end(), type), named.end()) << type;
+    ++rows;
+  }
+  EXPECT_GT(rows, 0u);
 }
 
 }  // namespace

@@ -69,6 +69,10 @@ TEST(AnimatorControllerTest, RefusesWhatCannotRun) {
       {R"({"states": [{"name": "a"}], "transitions": [{"trigger": "t", "from": "z", "to": "a"}]})",
        AnimatorControllerError::Invalid, "no state"},
       {R"({"states": [{"name": "a"}], "transitions": [{"to": "a"}]})", AnimatorControllerError::Invalid, "no trigger"},
+      {R"({"states": [{"name": "a"}], "transitions": [{"trigger": "t", "parameter": "p", "to": "a"}]})",
+       AnimatorControllerError::Invalid, "also a parameter"},
+      {R"({"states": [{"name": "a"}], "transitions": [{"parameter": "p", "to": "z"}]})",
+       AnimatorControllerError::Invalid, "transition \"p\": no state"},
   };
   for (const Case& c : cases) {
     auto read = AnimatorController::Read(c.json);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <map>
 
@@ -71,7 +73,9 @@ class MovieUtilTest : public ::testing::Test {
   std::string Cache(const std::string& name, std::string content) {
     std::vector<uint8_t> bytes(content.begin(), content.end());
     CryptoUtil::Xor(bytes, Game::GameConfig::XorKey(), Game::GameConfig::XorLengthMax());
-    std::string path = dir / ("cache_" + name);
+    std::string file = "cache_" + name;
+    std::replace(file.begin(), file.end(), '/', '_');
+    std::string path = dir / file;
     EXPECT_TRUE(FileSystem::WriteAtomic(path, bytes));
     catalog["raw/movie/" + name] = path;
     return path;
@@ -106,6 +110,17 @@ TEST_F(MovieUtilTest, DecodeUnscramblesIntoThePlayFileAndHandsOutTheBundle) {
   bundle->Unload();
 }
 
+TEST_F(MovieUtilTest, ARewardMovieIsFoundBelowItsMembersFolder) {
+  Cache("reward3/m001", "m001\n");
+  std::unique_ptr<MovieBundle> bundle;
+  auto clip = MovieUtil::DecodeMovieToAssetBundle("reward3/m001", bundle);
+  ASSERT_TRUE(clip) << clip.message();
+  EXPECT_EQ(clip->name, "m001") << "the clip is named after the last part of the path";
+  EXPECT_EQ(lookedUp, std::vector<std::string>{"raw/movie/reward3/m001"});
+  ASSERT_NE(bundle, nullptr);
+  bundle->Unload();
+}
+
 TEST_F(MovieUtilTest, TheNextMovieReplacesThePlayFile) {
   Cache("long", "long\n" + std::string(300, 'l'));
   Cache("s", "s\n");
@@ -123,7 +138,9 @@ TEST_F(MovieUtilTest, FailuresLeaveNoBundle) {
   };
   for (const Case& c : {Case{"missing", IoError::NotFound}, Case{"noclip", IoError::NotFound},
                         Case{"../op01", IoError::InvalidArgument}, Case{"..", IoError::InvalidArgument},
-                        Case{"a/b", IoError::InvalidArgument}, Case{"", IoError::InvalidArgument}}) {
+                        Case{"a//b", IoError::InvalidArgument}, Case{"a/../b", IoError::InvalidArgument},
+                        Case{"/a", IoError::InvalidArgument}, Case{"a/", IoError::InvalidArgument},
+                        Case{"", IoError::InvalidArgument}}) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<MovieBundle> bundle;
     auto clip = MovieUtil::DecodeMovieToAssetBundle(c.name, bundle);

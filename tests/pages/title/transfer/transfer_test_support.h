@@ -9,7 +9,7 @@
 #include "engine/ui/ui_driver.h"
 #include "engine/ui/ui_dump.h"
 #include "framework/scene/scene_manager.h"
-#include "pages/title/transfer/transfer_layout_types.h"
+#include "app/boot/page_types.h"
 #include "tests/app/api/app_api_fixture.h"
 #include "ui/message_popup.h"
 #include "ui/popup_manager.h"
@@ -19,7 +19,7 @@ namespace Velmo::Title::Testing {
 class TransferTest : public AppApiTests::AppApiTest {
  protected:
   void SetUp() override {
-    RegisterTransferLayoutTypes();
+    App::RegisterTitlePageTypes();
     AppApiTest::SetUp();
   }
 

@@ -1,0 +1,11 @@
+// The layout types of the page folders (their page roots, popups and
+// widgets), registered by the app's start-up before the built-in popups
+// are loaded. Each page folder defines its own function.
+#pragma once
+
+namespace Velmo::App {
+
+// pages/title: registration (and the title's other pages and popups).
+void RegisterTitlePageTypes();
+
+}  // namespace Velmo::App

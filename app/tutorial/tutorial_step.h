@@ -1,0 +1,50 @@
+// The tutorial's vocabulary: the stages as the server counts them (the last
+// one completed), the marks of the progress display, and what the step
+// machine asks of a stage object.
+#pragma once
+
+#include <cstdint>
+
+namespace Velmo::Tutorial {
+
+// The last stage the server recorded as completed; None before the first.
+enum class TutorialStep : std::int32_t {
+  None = 0,
+  Prologue = 1,
+  BeforeLesson = 2,
+  Lesson = 3,
+  BeforeWork = 4,
+  Work = 5,
+  Memory = 6,
+  CharaSelection = 7,
+  Card = 8,
+  Gacha = 9,
+  Conclusion = 10,
+};
+
+// What the progress display shows; its fill is the step over the last one.
+enum class TutorialProgressStep : std::int32_t {
+  None = 0,
+  Prologue = 1,
+  Lesson = 2,
+  Work = 3,
+  CharaSelection = 4,
+  Gacha = 5,
+};
+inline constexpr int kTutorialProgressStepCount = 6;
+
+// One stage of the tutorial: a small state machine of its own that the
+// controller moves on one state per UpdateStep.
+class ITutorialStep {
+ public:
+  virtual ~ITutorialStep() = default;
+  // True while the stage waits for a page to finish appearing.
+  virtual bool NeedUpdateIfSceneChanged() const = 0;
+  // Opens the stage's entry page; only for the stage a login resumes at.
+  virtual void Start() = 0;
+  // Acts in the current state and moves to the next; false once the stage
+  // has reached its end.
+  virtual bool MoveNext() = 0;
+};
+
+}  // namespace Velmo::Tutorial

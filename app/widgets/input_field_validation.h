@@ -1,0 +1,62 @@
+// A check of a text field when editing ends: not empty, or equal to another
+// field (both trimmed). The result can colour the field's background, show
+// the warning object and run a valid or an invalid callback. The warning
+// object is shown exactly when the text is invalid, and hidden when the
+// field is selected again.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+
+namespace Velmo::App {
+
+class InputFieldValidation : public Engine::ComponentBase<InputFieldValidation> {
+ public:
+  enum class ValidateType : int { NONE = 0, EQUAL_TO_OTHER = 1, INPUT_EMPTY = 2 };
+
+  static void RegisterLayoutType();
+
+  ValidateType InputFieldValidateType() const { return _inputFieldValidateType; }
+  void set_InValidCallback(std::function<void()> callback) { _inValidCallback = std::move(callback); }
+  void set_ValidCallback(std::function<void()> callback) { _validCallback = std::move(callback); }
+
+  // The configured check on the field's current text, with its display
+  // and callbacks; NONE gives true and does nothing else.
+  bool GetValidationResult();
+  bool ValidateEqualToOther(const std::string& text);
+  bool ValidateInputNotNull(const std::string& text);
+  void OnSelect();
+
+  void RemapReferences(const Engine::ReferenceMap& map) override;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  bool Check(const std::string& text);
+  void ShowResult(bool valid);
+
+  ValidateType _inputFieldValidateType = ValidateType::NONE;
+  Engine::Handle<Engine::InputField> _inputField;
+  Engine::Handle<Engine::InputField> _equalToOtherInputField;
+  bool _isAutoValidate = false;
+  bool _isUseValidateColor = false;
+  bool _isUseValidateText = false;
+  Engine::Handle<Engine::GameObject> _inValidWarningObj;
+  Engine::Handle<Engine::Text> _inValidWarningText;
+  Engine::Color _validColor = Engine::Color::White();
+  Engine::Color _invalidColor = Engine::Color::White();
+  std::function<void()> _inValidCallback;
+  std::function<void()> _validCallback;
+  Engine::Handle<Engine::Image> _bgImg;
+
+  Engine::UIEvent<const std::string&>::ListenerId endEditListener_ = 0;
+  Engine::UIEvent<>::ListenerId selectListener_ = 0;
+};
+
+}  // namespace Velmo::App

@@ -1,0 +1,21 @@
+// The registration's treatment of typed names: white space trimmed at both
+// ends, line feeds removed anywhere, then cut to a number of UTF-16 code
+// units (the phone's string length). Pure functions.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Velmo::Title {
+
+// Trims white space at both ends, then removes every "\n".
+std::string CleanName(std::string_view typed);
+
+// The longest head of `text` of at most `maxUnits` UTF-16 code units. A
+// character outside the basic plane counts two and is never split.
+std::string CutToUnits(std::string_view text, int maxUnits);
+
+// Cleaned, then cut.
+inline std::string CleanAndCut(std::string_view typed, int maxUnits) { return CutToUnits(CleanName(typed), maxUnits); }
+
+}  // namespace Velmo::Title

@@ -1,0 +1,41 @@
+// The cleaning and cutting of typed names, counted as the phone counts a
+// string: in UTF-16 code units.
+#include <gtest/gtest.h>
+
+#include "pages/title/register_names.h"
+
+namespace Velmo::TitleTests {
+namespace {
+
+TEST(RegisterNamesTest, NamesAreTrimmedJoinedAndCut) {
+  const struct {
+    const char* typed;
+    int limit;
+    const char* sent;
+  } cases[] = {
+      {"  Mio  ", 5, "Mio"},
+      {"Mi\no", 5, "Mio"},  // a line feed inside is removed
+      {"\n Mio \n", 5, "Mio"},
+      {"   ", 5, ""},  // spaces only: sent empty
+      {"\xE3\x80\x80"
+       "葵\xE3\x80\x80",
+       5, "葵"},                       // ideographic spaces at the ends
+      {"Hoshino", 5, "Hoshi"},         // seven letters keep five
+      {"ProducerMio", 8, "Producer"},  // a ten-plus nickname keeps eight
+      {"星野真由美子", 5, "星野真由美"},
+      {"a\xF0\x9F\x8E\xB5"
+       "bcd",
+       5,
+       "a\xF0\x9F\x8E\xB5"
+       "bc"},                               // a pair counts two
+      {"abcd\xF0\x9F\x8E\xB5", 5, "abcd"},  // and is never split
+      {"Mi o", 8, "Mi o"},                  // inner spaces stay
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(Title::CleanAndCut(c.typed, c.limit), c.sent);
+  }
+}
+
+}  // namespace
+}  // namespace Velmo::TitleTests

@@ -1,0 +1,181 @@
+// The registration page opened as the title opens it (by its built-in
+// template through the navigator), driven by path against the local game
+// server: names typed with spaces, line feeds and too many letters, the
+// gender buttons, the name check, the confirmation and its way back, the
+// registration and the login it starts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/boot/page_types.h"
+#include "app/navigation/appli_scene_manager.h"
+#include "app/settings/appli_save_data.h"
+#include "engine/core/resources.h"
+#include "engine/ui/ui_driver.h"
+#include "engine/ui/ui_dump.h"
+#include "framework/game/velmo_save_data.h"
+#include "pages/title/user_register_confirmation_popup.h"
+#include "pages/title/user_register_controller.h"
+#include "pages/title/user_register_popup.h"
+#include "player/store/user_data.h"
+#include "tests/app/api/app_api_fixture.h"
+#include "ui/popup_manager.h"
+
+namespace Velmo::TitleTests {
+namespace {
+
+using Engine::UIDriver;
+using Player::UserData;
+using Title::UserRegisterConfirmationPopup;
+using Title::UserRegisterController;
+using Title::UserRegisterPopup;
+using UI::PopupManager;
+
+const std::string kPopup = "PopupManager/UserRegisterPopup/PopupBody/";
+const std::string kConfirm = "PopupManager/UserRegisterConfirmationPopup/PopupBody/";
+
+class UserRegisterTest : public AppApiTests::AppApiTest {
+ protected:
+  void SetUp() override {
+    AppApiTest::SetUp();
+    const std::filesystem::path profile = std::filesystem::path(dir.path()) / "builtin" / "master" / "profile";
+    std::filesystem::create_directories(profile);
+    std::ofstream(profile / "lastname.csv") << "id,lastName,lastNameko\n1,星野,김\n";
+    std::ofstream(profile / "firstname.csv") << "id,firstName,firstNameko\n1,美緒,지민\n";
+    // The start-up registers the page folders' types before it loads the
+    // built-in popups; the fixture loaded them already, so again.
+    App::RegisterTitlePageTypes();
+    PopupManager::instance().InitializeLocal();
+  }
+
+  template <class T>
+  T* WaitTop() {
+    T* top = nullptr;
+    RunUntil([&] {
+      top = dynamic_cast<T*>(PopupManager::instance().currentPopup());
+      return top && top->gameObject()->activeSelf() && !top->isDoingAnimation();
+    });
+    return top && top->gameObject()->activeSelf() && !top->isDoingAnimation() ? top : nullptr;
+  }
+
+  UserRegisterPopup* OpenPage() {
+    Game::AppliSceneManager::instance().ChangePageScene(Engine::Resources::Load(UserRegisterController::kPageTemplate),
+                                                        UserRegisterController::kPageTemplate, nullptr);
+    return WaitTop<UserRegisterPopup>();
+  }
+
+  bool TypeNames(const std::string& last, const std::string& first, const std::string& nick) {
+    return UIDriver::Type(kPopup + "LastNameRow/LastName", last) &&
+           UIDriver::Type(kPopup + "FirstNameRow/FirstName", first) &&
+           UIDriver::Type(kPopup + "NickNameRow/NickName", nick);
+  }
+};
+
+TEST_F(UserRegisterTest, NamesThatNeedCleaningRegisterCleanedAndCutThenTheLoginRuns) {
+  UserRegisterPopup* popup = OpenPage();
+  ASSERT_NE(popup, nullptr) << Engine::UIDump::Dump();
+  ASSERT_NE(popup->GetPositiveButton(), nullptr);
+  EXPECT_FALSE(popup->GetPositiveButton()->IsEnable()) << "no gender chosen yet";
+  ASSERT_TRUE(TypeNames("  星野真由美子 ", "美\n緒", "ProducerMio"));
+  UIDriver::Tap(kPopup + "ButtonRoot/Positive");
+  StepFrames(5);
+  EXPECT_TRUE(Paths().empty()) << "nothing is sent without a gender";
+
+  ASSERT_TRUE(UIDriver::Tap(kPopup + "FemaleButton"));
+  EXPECT_TRUE(popup->GetPositiveButton()->IsEnable());
+  EXPECT_TRUE(popup->_female->gameObject()->activeSelf());
+  EXPECT_FALSE(popup->_male->gameObject()->activeSelf());
+  ASSERT_TRUE(UIDriver::Tap(kPopup + "ButtonRoot/Positive"));
+
+  UserRegisterConfirmationPopup* confirm = WaitTop<UserRegisterConfirmationPopup>();
+  ASSERT_NE(confirm, nullptr) << Engine::UIDump::Dump();
+  const auto checks = LogFor("check/name");
+  ASSERT_EQ(checks.size(), 1u);
+  EXPECT_EQ(checks[0].post,
+            (boost::json::value{{"nickName", "Producer"}, {"lastName", "星野真由美"}, {"firstName", "美緒"}}));
+  EXPECT_EQ(confirm->_userName->text, "Producer");
+  EXPECT_EQ(confirm->_lastName->text, "星野真由美");
+  EXPECT_EQ(confirm->_firstName->text, "美緒");
+
+  ASSERT_TRUE(UIDriver::Tap(kConfirm + "ButtonRoot/Positive"));
+  EXPECT_EQ(PopupManager::instance().OpenedPopupCount(), 0) << "the stack is emptied before the registration";
+  ASSERT_TRUE(RunUntil([&] { return AtMyPage(); })) << Engine::UIDump::Dump();
+
+  const auto registrations = LogFor("user/register");
+  ASSERT_EQ(registrations.size(), 1u);
+  EXPECT_EQ(registrations[0].post.at("gender"), 2);
+  EXPECT_EQ(registrations[0].post.at("nickName"), "Producer");
+  EXPECT_EQ(UserData::nickName(), "Producer");
+  EXPECT_EQ(UserData::lastName(), "星野真由美");
+  EXPECT_EQ(UserData::firstName(), "美緒");
+  EXPECT_EQ(UserData::gender(), 2);
+  EXPECT_EQ(App::AppliSaveData::gender(), 2) << "the settings record keeps the posted gender";
+  const auto stored = server->Players().Find(Game::VelmoSaveData::playerID());
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_EQ(stored->state.at("User").at("gender"), 2);
+  EXPECT_EQ(LogFor("session/create").size(), 1u) << "the registration started the login";
+}
+
+TEST_F(UserRegisterTest, AnEmptyNameOpensTheInputErrorAndSendsNothing) {
+  ASSERT_NE(OpenPage(), nullptr);
+  ASSERT_TRUE(TypeNames("Aoi", "", "Mio"));
+  ASSERT_TRUE(UIDriver::Tap(kPopup + "MaleButton"));
+  ASSERT_TRUE(UIDriver::Tap(kPopup + "ButtonRoot/Positive"));
+  ASSERT_NE(WaitTopPopup(), nullptr) << "the input error";
+  EXPECT_TRUE(Paths().empty());
+  EXPECT_EQ(PopupManager::instance().OpenedPopupCount(), 2) << "the registration popup stays under it";
+}
+
+TEST_F(UserRegisterTest, CancellingTheConfirmationKeepsTheTextsAndSendingAgainChecksAgain) {
+  UserRegisterPopup* popup = OpenPage();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(TypeNames("Aoi", "Mio", "Mio"));
+  ASSERT_TRUE(UIDriver::Tap(kPopup + "MaleButton"));
+  ASSERT_TRUE(UIDriver::Tap(kPopup + "ButtonRoot/Positive"));
+  ASSERT_NE(WaitTop<UserRegisterConfirmationPopup>(), nullptr);
+  ASSERT_TRUE(UIDriver::Tap(kConfirm + "ButtonRoot/Negative"));
+  ASSERT_EQ(WaitTop<UserRegisterPopup>(), popup);
+  EXPECT_EQ(popup->LastName(), "Aoi");
+  EXPECT_EQ(popup->Gender(), 1);
+  ASSERT_TRUE(UIDriver::Tap(kPopup + "ButtonRoot/Positive"));
+  ASSERT_NE(WaitTop<UserRegisterConfirmationPopup>(), nullptr);
+  EXPECT_EQ(LogFor("check/name").size(), 2u);
+  EXPECT_TRUE(LogFor("user/register").empty());
+}
+
+TEST_F(UserRegisterTest, ANameTheServerRefusesGetsNoConfirmation) {
+  ASSERT_NE(OpenPage(), nullptr);
+  ASSERT_TRUE(TypeNames("Aoi", "Mio", "ばか"));  // a word of the server's list
+  ASSERT_TRUE(UIDriver::Tap(kPopup + "FemaleButton"));
+  ASSERT_TRUE(UIDriver::Tap(kPopup + "ButtonRoot/Positive"));
+  ASSERT_NE(WaitTopPopup(), nullptr) << "the refusal is told";
+  EXPECT_EQ(LogFor("check/name").size(), 1u);
+  EXPECT_EQ(dynamic_cast<UserRegisterConfirmationPopup*>(PopupManager::instance().currentPopup()), nullptr);
+  EXPECT_TRUE(LogFor("user/register").empty());
+}
+
+TEST_F(UserRegisterTest, RandomNamesTakeTheColumnsOfTheUILanguage) {
+  const struct {
+    int language;
+    const char* last;
+    const char* first;
+  } cases[] = {{1, "星野", "美緒"}, {2, "김", "지민"}, {3, "星野", "美緒"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    App::AppliSaveData::set_uiLanguage(c.language);
+    UserRegisterPopup* popup = OpenPage();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(UIDriver::Tap(kPopup + "NameSetButton"));
+    EXPECT_EQ(popup->LastName(), c.last);
+    EXPECT_EQ(popup->FirstName(), c.first);
+    EXPECT_EQ(popup->NickName(), c.first) << "the nickname takes the drawn first name";
+    EXPECT_EQ(popup->Gender(), 0) << "the gender is left as it is";
+    PopupManager::instance().Clear();
+    StepFrames(10);
+  }
+}
+
+}  // namespace
+}  // namespace Velmo::TitleTests
