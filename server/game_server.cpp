@@ -71,7 +71,7 @@ GameServer::GameServer(GameServerOptions options)
   RegisterSettingHandlers(handlers_, masters_);
 
   RegisterLessonHandlers(handlers_, outcomes_, masters_);
-  RegisterAccountLinkHandlers(handlers_);
+  RegisterAccountLinkHandlers(handlers_, signIn_);
   RegisterFriendHandlers(handlers_);
   RegisterGachaHandlers(handlers_, outcomes_, masters_);
   RegisterItemHandlers(handlers_);
@@ -143,6 +143,8 @@ bool GameServer::Start(std::string* error) {
   http->set_keep_alive_timeout(1);
   http->set_payload_max_length(kMaxBodyBytes);
 
+  // Before the catch-all of the game API.
+  signIn_.RegisterRoute(*http);
   http->Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
     const std::string prefix = options_.apiRoot + "/";
     if (req.path.compare(0, prefix.size(), prefix) != 0) {

@@ -12,6 +12,7 @@
 #include "server/request_log.h"
 #include "server/rsa_private_key.h"
 #include "server/server_options.h"
+#include "server/social_sign_in.h"
 
 #include <atomic>
 #include <memory>
@@ -58,6 +59,7 @@ class GameServer {
   RequestLog& Log() { return log_; }
   PlayerStore& Players() { return players_; }
   OutcomeRandom& Outcomes() { return outcomes_; }
+  SocialSignIn& SignIn() { return signIn_; }
   const MasterTables& Masters() const { return masters_; }
 
  private:
@@ -71,6 +73,7 @@ class GameServer {
   FaultSwitches faults_;
   RequestLog log_;
   OutcomeRandom outcomes_;
+  SocialSignIn signIn_;
   MasterTables masters_;
   ApiExchange exchange_;
   std::unique_ptr<httplib::Server> http_;

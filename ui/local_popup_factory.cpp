@@ -1,5 +1,7 @@
 #include "ui/local_popup_factory.h"
 
+#include "engine/ui/component_registry.h"
+
 namespace Velmo::UI {
 
 const std::vector<LocalPopupFactory::Entry>& LocalPopupFactory::Entries() {
@@ -44,6 +46,9 @@ const std::vector<LocalPopupFactory::Entry>& LocalPopupFactory::Entries() {
 
 void LocalPopupFactory::Initialize() {
   for (const Entry& e : Entries()) {
+    // A popup of a subsystem this program does not hold cannot be made, and
+    // its layout names a type that would not read.
+    if (!Engine::ComponentRegistry::Has(e.className)) continue;
     _japanese.Store(e.name, Engine::Resources::Load(e.path), e.className);
     _korean.Store(e.name, Engine::Resources::Load(std::string(e.path) + "Kr"), e.className);
   }

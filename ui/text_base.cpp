@@ -49,12 +49,14 @@ void TextBase::SetTextBaseToText() {
 }
 
 void TextBase::SetMessageId(std::string_view key) {
+  // The key may view the old value of _messageId itself (a re-apply of the
+  // stored key), which the assignment frees: only the stored copy is read.
   _messageId = std::string(key);
-  if (key.empty()) return;
+  if (_messageId.empty()) return;
   Engine::Text* text = textComponent();
   if (!text) return;
-  text->text = _forceUseDefinedLanguage ? MessageMasterAccessor::GetMessageWithLocale(key, "", _customLanguage)
-                                        : MessageMasterAccessor::GetMessage(key, "");
+  text->text = _forceUseDefinedLanguage ? MessageMasterAccessor::GetMessageWithLocale(_messageId, "", _customLanguage)
+                                        : MessageMasterAccessor::GetMessage(_messageId, "");
 }
 
 void TextBase::SetMessageId(int32_t id) {

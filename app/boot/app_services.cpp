@@ -11,6 +11,8 @@
 #include "app/settings/player_rule_hooks.h"
 #include "app/shell/sprite_utils.h"
 #include "assets/download_asset_manager.h"
+#include "engine/web/local_social_login.h"
+#include "engine/web/social_login.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/web/velmo_web_view.h"
@@ -61,6 +63,33 @@ std::vector<int> OwnedCostumeIds() {
   return ids;
 }
 
+// Scheme, host and port of an address ("https://h:1/api" gives "https://h:1").
+std::string OriginOf(const std::string& url) {
+  const std::size_t scheme = url.find("://");
+  if (scheme == std::string::npos) return {};
+  return url.substr(0, url.find('/', scheme + 3));
+}
+
+// A development build signs in to every provider as the test account of
+// the game server's sign-in service; a release build has no sign-in here,
+// so its link and take-over by social account fail at the sign-in.
+void InstallSocialLogins() {
+  if constexpr (VELMO_DEBUG_MENU != 0) {
+    for (int provider = kFirstSocialProvider; provider <= kLastSocialProvider; ++provider) {
+      Engine::SocialLogins::Install(provider, std::make_shared<Engine::LocalSocialLogin>(
+                                                  [] { return OriginOf(AppliSaveData::Url().apiServerUrl); }, provider,
+                                                  std::string(kTestSignInAccount)));
+    }
+  }
+}
+
+bool HasSocialLogins() {
+  for (int provider = kFirstSocialProvider; provider <= kLastSocialProvider; ++provider) {
+    if (!Engine::SocialLogins::Find(provider)) return false;
+  }
+  return true;
+}
+
 // The footer of the whole run, hidden until a page shows it. Its history
 // back is the device back key's own path, and the navigator drops a page's
 // own back action after every page change.
@@ -101,6 +130,7 @@ void InstallAppServices() {
   UI::LoadingIndicator::SetPendingDownloadCounter(
       [] { return static_cast<int>(DA::DownloadAssetManager::instance().DownloadRequestQuantity()); });
   Game::SceneManager::instance().AddPageChangeReleaser(AssetReleaser());
+  InstallSocialLogins();
   InstallFooter();
   // The popup kit's pictures (the tips) load through the app's sprite loads.
   UI::UISettings::SetPictureLoader([](const std::string& path, Engine::Image* image, std::function<void()> loaded) {
@@ -117,6 +147,7 @@ void UninstallAppServices() {
   UI::LoadingIndicator::SetPendingDownloadCounter(nullptr);
   UI::UISettings::SetPictureLoader(nullptr);
   if (Game::SceneManager::exists()) Game::SceneManager::instance().RemovePageChangeReleaser(AssetReleaser());
+  Engine::SocialLogins::Clear();
   UninstallFooter();
 }
 
@@ -131,6 +162,7 @@ std::vector<std::string> UnsetAppServices() {
   check(Util::GeneralUtil::HasConfirmPopupOpener(), "browser confirmation popup");
   check(UI::LoadingIndicator::HasPendingDownloadCounter(), "pending download counter");
   check(HasAssetReleaser(), "asset page-change releaser");
+  if constexpr (VELMO_DEBUG_MENU != 0) check(HasSocialLogins(), "test sign-in");
   check(UI::Footer::HasHistoryBackHandler(), "footer history back");
   check(UI::UISettings::HasPictureLoader(), "popup picture loader");
   return unset;

@@ -8,14 +8,22 @@
 //   - the web-view bridge address, kept equal to the settings record's
 //     `webViewUrl` (stored at start, then each fetched settings file);
 //   - the loading gauge's count of pending bundle downloads;
-//   - the asset side of a page change on the scene manager.
+//   - the asset side of a page change on the scene manager;
+//   - in a development build, the test sign-in of every social login
+//     provider (the game server's sign-in service, as kTestSignInAccount).
 // UnsetAppServices names those still missing.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Velmo::App {
+
+// The account a development build signs in as, for every provider.
+inline constexpr std::string_view kTestSignInAccount = "velmo-tester";
+inline constexpr int kFirstSocialProvider = 1;  // Facebook
+inline constexpr int kLastSocialProvider = 4;   // Apple
 
 void InstallAppServices();
 void UninstallAppServices();

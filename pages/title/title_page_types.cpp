@@ -1,4 +1,5 @@
 #include "app/boot/page_types.h"
+#include "pages/title/transfer/transfer_layout_types.h"
 #include "pages/title/user_register_confirmation_popup.h"
 #include "pages/title/user_register_controller.h"
 #include "pages/title/user_register_popup.h"
@@ -9,6 +10,7 @@ void RegisterTitlePageTypes() {
   Title::UserRegisterController::RegisterLayoutType();
   Title::UserRegisterPopup::RegisterLayoutType();
   Title::UserRegisterConfirmationPopup::RegisterLayoutType();
+  Title::RegisterTransferLayoutTypes();
 }
 
 }  // namespace Velmo::App

@@ -6,6 +6,7 @@
 #include "server/wire_protocol.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 namespace Velmo::Server {
@@ -16,6 +17,8 @@ namespace json = boost::json;
 using namespace HandlerJson;
 
 constexpr std::size_t kCodeLength = 10;
+constexpr std::size_t kMinPasswordLength = 8;
+constexpr std::size_t kMaxPasswordLength = 34;
 // Beside the record, never answered: the verifier of the transfer password,
 // "<scheme>$<iterations>$<salt>$<hash>" (salt and hash in Base64), with a
 // salt of its own for every password set.
@@ -82,6 +85,20 @@ std::optional<std::string> NewMarker() {
   return WireCrypto::Base64Encode(*bytes);
 }
 
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// The client's rules: 8 to 34 characters, each a digit or an ASCII
+// character from "A" to "z" (the letters and "[\\]^_`").
+bool IsTransferPassword(const std::string& password) {
+  if (password.size() < kMinPasswordLength || password.size() > kMaxPasswordLength) return false;
+  return std::all_of(password.begin(), password.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'z'); });
+}
+
 json::object& LinkOf(json::object& user) { return ObjectAt(user, "Link"); }
 
 HandlerResult CreateCode(const json::value&, PlayerContext& context) {
@@ -90,6 +107,8 @@ HandlerResult CreateCode(const json::value&, PlayerContext& context) {
   if (codes.empty()) {
     std::optional<std::string> code = WireCrypto::RandomAlphanumeric(kCodeLength);
     if (!code) return HandlerResult::Error(ResultCode::kInternalError, "no code could be made");
+    // The new device lower-cases what is typed: a code shows as it is sent.
+    *code = Lower(*code);
     codes.push_back(json::object{{"id", 1}, {"code", *code}, {"cryptedPassword", ""}});
   }
   return HandlerResult::Ok(json::object{{"User", user}});
@@ -99,7 +118,7 @@ HandlerResult CreateCode(const json::value&, PlayerContext& context) {
 // that one is set.
 HandlerResult SetPassword(const json::value& post, PlayerContext& context, bool wholeUser) {
   const std::string password = Text(post, "password");
-  if (password.empty()) return HandlerResult::Error(ResultCode::kShowMessage, "no password");
+  if (!IsTransferPassword(password)) return HandlerResult::Error(ResultCode::kShowMessage, "not a usable password");
   json::object& user = User(context);
   json::array& codes = ArrayAt(LinkOf(user), "Code");
   if (codes.empty() || !codes.front().is_object()) {
@@ -126,24 +145,27 @@ HandlerResult DisconnectCode(const json::value&, PlayerContext& context) {
 
 // The player a code and password name, if both match.
 std::optional<Player> ByCode(PlayerContext& context, const json::value& post) {
-  const std::string code = Text(post, "code");
+  const std::string code = Lower(Text(post, "code"));
   const std::string password = Text(post, "password");
   if (code.empty() || password.empty()) return std::nullopt;
   for (const std::string& id : context.players.PlayerIds()) {
     std::optional<Player> player = context.players.Find(id);
     if (!player) continue;
     json::array& codes = ArrayAt(LinkOf(User(*player, context.serverTime)), "Code");
-    if (codes.empty() || !codes.front().is_object() || TextOf(codes.front().get_object(), "code") != code) continue;
+    if (codes.empty() || !codes.front().is_object() || Lower(TextOf(codes.front().get_object(), "code")) != code)
+      continue;
     if (!PasswordMatches(*player, password)) return std::nullopt;
     return player;
   }
   return std::nullopt;
 }
 
-std::optional<Player> BySocial(PlayerContext& context, const json::value& post) {
+// The player a provider's account is linked to, if the post's token is one
+// the sign-in service issued for that account.
+std::optional<Player> BySocial(PlayerContext& context, const json::value& post, const SocialSignIn& signIn) {
   const std::int64_t type = Int(post, "type");
   const std::string socialId = Text(post, "socialId");
-  if (socialId.empty()) return std::nullopt;
+  if (!signIn.Verify(type, socialId, Text(post, "idToken"))) return std::nullopt;
   for (const std::string& id : context.players.PlayerIds()) {
     std::optional<Player> player = context.players.Find(id);
     if (!player) continue;
@@ -198,10 +220,10 @@ HandlerResult Transfer(std::optional<Player> target, PlayerContext& context) {
   return HandlerResult::Ok(json::object{{"User", json::object{{"playerId", target->playerId}}}});
 }
 
-HandlerResult ConnectSocial(const json::value& post, PlayerContext& context) {
+HandlerResult ConnectSocial(const json::value& post, PlayerContext& context, const SocialSignIn& signIn) {
   const std::int64_t type = Int(post, "type");
   const std::string socialId = Text(post, "socialId");
-  if (type < 1 || type > 4 || socialId.empty() || Text(post, "idToken").empty()) {
+  if (!signIn.Verify(type, socialId, Text(post, "idToken"))) {
     return HandlerResult::Error(ResultCode::kShowMessage, "no usable social login");
   }
   json::object& user = User(context);
@@ -246,7 +268,7 @@ bool UpgradeStoredLinkPassword(Player& player) {
   return true;
 }
 
-void RegisterAccountLinkHandlers(HandlerRegistry& registry) {
+void RegisterAccountLinkHandlers(HandlerRegistry& registry, const SocialSignIn& signIn) {
   registry.Register("link/code/create", CreateCode);
   registry.Register("link/code/connect",
                     [](const json::value& post, PlayerContext& context) { return SetPassword(post, context, true); });
@@ -261,17 +283,20 @@ void RegisterAccountLinkHandlers(HandlerRegistry& registry) {
       "link/code/transfer",
       [](const json::value& post, PlayerContext& context) { return Transfer(ByCode(context, post), context); },
       kTakeOver);
-  registry.Register("link/social/connect", ConnectSocial);
+  registry.Register("link/social/connect", [&signIn](const json::value& post, PlayerContext& context) {
+    return ConnectSocial(post, context, signIn);
+  });
   registry.Register("link/social/disconnect", DisconnectSocial);
   registry.Register(
       "link/social/get",
-      [](const json::value& post, PlayerContext& context) { return Get(BySocial(context, post), context, true); },
+      [&signIn](const json::value& post, PlayerContext& context) {
+        return Get(BySocial(context, post, signIn), context, true);
+      },
       kTakeOver);
   registry.Register(
       "link/social/transfer",
-      [](const json::value& post, PlayerContext& context) {
-        if (Text(post, "idToken").empty()) return HandlerResult::Error(ResultCode::kShowMessage, "no identity token");
-        return Transfer(BySocial(context, post), context);
+      [&signIn](const json::value& post, PlayerContext& context) {
+        return Transfer(BySocial(context, post, signIn), context);
       },
       kTakeOver);
 }

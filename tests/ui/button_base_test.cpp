@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/time.h"
+#include "masterdata/message_master_accessor.h"
 #include "ui/button_base.h"
 #include "ui_test_support.h"
 
@@ -167,6 +168,21 @@ TEST_F(ButtonBaseTest, LabelKeepsItsTextForAnEmptySetText) {
   button->SetText("Go");
   EXPECT_EQ(label->textComponent()->text, "Go");
   EXPECT_TRUE(label->messageId().empty());
+}
+
+// The first frame applies the layout's message key again; a key too long to
+// sit inside the string itself must not be read after it was replaced.
+TEST_F(ButtonBaseTest, ALongMessageKeyOfTheLayoutIsAppliedOnTheFirstFrame) {
+  GameObject* labelObject = GameObject::Create("LongKey");
+  labelObject->AddComponent<Velmo::Engine::Text>();
+  auto* label = labelObject->AddComponent<TextBase>();
+  label->_messageId = "friend_require_input";
+  harness.Step(1);
+  const std::string expected =
+      ::DTO::Accessor::MessageMasterAccessor::GetMessage(std::string_view("friend_require_input"), "");
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(label->textComponent()->text, expected);
+  EXPECT_EQ(label->messageId(), "friend_require_input");
 }
 
 TEST(TextBaseColorTest, ColoursFromNumbersAndHtml) {

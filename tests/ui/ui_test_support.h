@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/resources.h"
@@ -110,25 +111,31 @@ class StandInPopup : public Engine::ComponentBase<StandInPopup, PlainPopupBase> 
 
 // The fixture store of the popup bundles: a folder with one layout file per
 // bundle name. Popups whose layout the repository holds are copied from it
-// when it reads in this program; the others get a stand-in layout of their
-// class. `skip` leaves one out.
+// when the program has their class and the layout reads in it; the others
+// get a stand-in layout of their class. `skip` leaves one out.
 inline void WriteBundleFixture(const std::filesystem::path& folder, const std::filesystem::path& source,
                                const std::string& skip = "") {
   Engine::ComponentRegistry::Register<StandInPopup>("StandInPopup");
+  // Class names this helper made stand-ins of: the program has no class of
+  // its own for them, whatever the registry says since.
+  static std::set<std::string> standIns;
   for (const PopupFactory::Entry& e : PopupFactory::Entries()) {
     const std::string bundle = e.bundleName();
     if (bundle == skip) continue;
     const std::filesystem::path file = folder / (bundle + ".json");
     std::filesystem::create_directories(file.parent_path());
     const std::filesystem::path real = source / (bundle + ".json");
-    // A layout that names types this program does not link (the app
-    // shell's widgets) gets the stand-in too.
-    if (std::filesystem::exists(real) && Engine::LayoutFiles::ReadFile(real)) {
+    // A layout may also name widgets of a higher layer than the program's
+    // (the app shell's): it gets the stand-in too.
+    const bool hasClass = Engine::ComponentRegistry::Has(e.className) && standIns.count(e.className) == 0;
+    if (std::filesystem::exists(real) && hasClass && Engine::LayoutFiles::ReadFile(real)) {
       std::filesystem::copy_file(real, file, std::filesystem::copy_options::overwrite_existing);
       continue;
     }
-    if (!Engine::ComponentRegistry::Has(e.className))
+    if (!hasClass) {
       Engine::ComponentRegistry::RegisterAlias(e.className, "StandInPopup");
+      standIns.insert(e.className);
+    }
     std::ofstream(file) << "{\"name\": \"" << e.name << "\", \"components\": [{\"type\": \"" << e.className
                         << "\"}], \"children\": [{\"name\": \"PopupBody\"}]}";
   }

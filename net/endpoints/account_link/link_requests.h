@@ -21,6 +21,7 @@
 #include "net/endpoints/merging_request.h"
 #include "net/endpoints/response_base.h"
 #include "player/records/user.h"
+#include "player/store/user_data.h"
 
 namespace Velmo::API {
 
@@ -45,13 +46,8 @@ struct SocialTypePost {
 };
 BOOST_DESCRIBE_STRUCT(SocialTypePost, (), (type))
 
-struct SocialIdPost {
-  std::int32_t type = 0;
-  std::string socialId;
-};
-BOOST_DESCRIBE_STRUCT(SocialIdPost, (), (type, socialId))
-
-// The provider's identity token travels with every login-backed call.
+// The provider's identity token travels with every call that names a
+// social id (connect, get, transfer): the server takes no bare id.
 struct SocialLoginPost {
   std::int32_t type = 0;
   std::string socialId;
@@ -146,6 +142,11 @@ struct TransferResponse : ResponseBase {
 };
 BOOST_DESCRIBE_STRUCT(TransferResponse, (ResponseBase), (User))
 
+// The post of a connect, get or transfer after a sign-in of that provider.
+inline SocialLoginPost SocialPost(Player::TransferTarget target, std::string socialId, std::string idToken) {
+  return SocialLoginPost{static_cast<std::int32_t>(target), std::move(socialId), std::move(idToken)};
+}
+
 // The merges, callable on a record without an exchange.
 void ReplaceCodes(const Player::UserLink& link);
 void UpsertSocial(const Player::UserLink& link);
@@ -204,7 +205,7 @@ class LinkSocialDisconnectRequest
     : public Networking::API::JsonAPIRequest<Link::SocialTypePost, Networking::API::NullResponse> {};
 
 class LinkCodeGetRequest : public Link::GetRequestBase<Link::CodePost, Link::CodeAccount> {};
-class LinkSocialGetRequest : public Link::GetRequestBase<Link::SocialIdPost, Link::SocialAccount> {};
+class LinkSocialGetRequest : public Link::GetRequestBase<Link::SocialLoginPost, Link::SocialAccount> {};
 class LinkCodeTransferRequest : public Link::TransferRequestBase<Link::CodePost> {};
 class LinkSocialTransferRequest : public Link::TransferRequestBase<Link::SocialLoginPost> {};
 

@@ -73,8 +73,26 @@ constexpr const char* kMessages =
     "638,network_timeout_message,The server did not answer.,The server did not answer.\n"
     "976,resource_update,New data,New data\n"
     "977,resource_update_text,Go back and download.,Go back and download.\n"
+    "245,dialog_data_linkage,Data transfer,Data transfer\n"
+    "974,error_failed_data_sync_retry,Could not sync.,Could not sync.\n"
+    "1019,account_link_code,Issue a code,Issue a code\n"
+    "1020,account_link_check_password,Check the password.,Check the password.\n"
+    "1023,account_link_line_set,Link LINE,Link LINE\n"
+    "1024,account_link_line_disable,Unlink LINE,Unlink LINE\n"
+    "1025,account_link_base_set,Account link,Account link\n"
+    "1027,account_link_disabled_message_01,Unlinked.,Unlinked.\n"
+    "1028,account_link_disabled_message_02,Linked.,Linked.\n"
+    "1050,account_link_message,Take an account over.,Take an account over.\n"
+    "1054,account_link_data_linkage_complete_message,Taken over.,Taken over.\n"
+    "1136,data_account_linkage_caution_04,This device's account is replaced.,This device's account is replaced.\n"
     "1441,info_type_maintenance_text,Maintenance,Maintenance\n"
+    "1461,dialog_title_caution,Caution,Caution\n"
     "1462,dialog_critical_error_button,To title,To title\n"
+    "1464,account_link_new_code,Issue a new code,Issue a new code\n"
+    "1465,account_link_wrong_password_input,Letters and digits only.,Letters and digits only.\n"
+    "1467,dialogue_data_linkage_register_outside_account,Link {0}? ({1}),Link {0}? ({1})\n"
+    "1469,dialogue_data_linkage_account_line,LINE,LINE\n"
+    "1471,dialogue_data_linkage_confirm_outside_account,Take over with {0}?,Take over with {0}?\n"
     "1654,common_network_error,Unexpected error.,Unexpected error.\n"
     "5001,server_error_code_number_1,Not enough points.,Not enough points.\n"
     "5002,server_error_code_number_123,The shop is busy.,The shop is busy.\n"
@@ -115,12 +133,15 @@ void AppApiTest::SetUp() {
   ASSERT_TRUE(server->Start(&error)) << error;
   NetTests::TrustLocalServer(*server);
 
+  StartClient(dir.path());
+}
+
+void AppApiTest::StartClient(const std::filesystem::path& root) {
   // Frames of 0.1 s: a stalled exchange times out after 100 frames.
   harness = std::make_unique<Engine::Testing::FrameHarness>(0.1);
   Engine::WallClock::Pin(Engine::WallClock::LocalNow());
   Engine::GameObject::Create("WallClockTicker")->AddComponent<WallClockTicker>();
 
-  const std::filesystem::path root = dir.path();
   const std::filesystem::path builtin = root / "builtin";
   std::filesystem::create_directories(builtin / "master");
   std::ofstream(builtin / "master" / "message.csv") << kMessages;
@@ -138,6 +159,15 @@ void AppApiTest::SetUp() {
   AppliAPIManager::Initialize();
   Game::AppliSceneManager::instance();
   PopupManager::instance().InitializeLocal();
+}
+
+void AppApiTest::SwitchInstall(const std::filesystem::path& root) {
+  ResetAppState();
+  harness.reset();
+  std::filesystem::create_directories(root);
+  Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(root.string()));
+  NetTests::TrustLocalServer(*server);
+  StartClient(root);
 }
 
 void AppApiTest::TearDown() {

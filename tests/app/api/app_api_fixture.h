@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,10 @@ class AppApiTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+
+  // Another install on the same server: the client's state is put back and
+  // started anew with its app folders under `root`.
+  void SwitchInstall(const std::filesystem::path& root);
 
   // Steps frames until `done` holds, waiting for socket activity between.
   bool RunUntil(const std::function<bool()>& done, int maxFrames = 600);
@@ -52,6 +57,8 @@ class AppApiTest : public ::testing::Test {
 
   std::vector<Server::RequestRecord> LogFor(const std::string& path) const;
   std::vector<std::string> Paths() const;
+
+  void StartClient(const std::filesystem::path& root);
 
   Testing::TempFolder dir;
   std::unique_ptr<Server::GameServer> server;

@@ -1,8 +1,8 @@
 // Account links: the stored code and social tables after each answer, and
 // the take-over of an account on another device, which installs its player
 // id and key only from an answer that carries the key.
+#include "engine/web/local_social_login.h"
 #include "net/endpoints/account_link/link_requests.h"
-#include "net/endpoints/account_link/social_login.h"
 #include "net/endpoints/session_create_request.h"
 #include "net/endpoints/user_info_request.h"
 #include "server/wire_crypto.h"
@@ -112,6 +112,17 @@ class AccountLinkTest : public NetTests::EndpointTest {
     return SendAndWait(*transfer, error);
   }
 
+  // A sign-in of a named test account at the local server's sign-in
+  // service, the way a development build signs in.
+  Engine::SocialLoginResult SignIn(Player::TransferTarget target, const std::string& account) {
+    auto login = std::make_shared<Engine::LocalSocialLogin>([this] { return server->Origin(); },
+                                                            static_cast<int>(target), account);
+    std::optional<Engine::SocialLoginResult> result;
+    login->Login([&](const Engine::SocialLoginResult& r) { result = r; });
+    EXPECT_TRUE(RunUntil([&] { return result.has_value(); }));
+    return result.value_or(Engine::SocialLoginResult{});
+  }
+
   std::string oldPlayerId, oldCommonKey, newPlayerId, code;
 };
 
@@ -170,43 +181,98 @@ TEST_F(AccountLinkTest, ATransferWithoutTheKeyHeaderOrWithAWrongPasswordChangesN
   EXPECT_TRUE(Transfer("Secret99")) << "the same transfer with its key goes through";
 }
 
-// A provider in place of the platform's sign-in.
-class FakeLogin : public ISocialLogin {
- public:
-  void Login(std::function<void(const SocialLoginResult&)> done) override {
-    done(SocialLoginResult{true, "apple-user-7", "token-7"});
-  }
-};
-
 TEST_F(AccountLinkTest, ASocialLinkTakesTheAccountOverOnAnotherDevice) {
-  SocialLogins::Install(Player::TransferTarget::APPLE, std::make_shared<FakeLogin>());
   RegisterAndLogin();
   oldPlayerId = Game::VelmoSaveData::playerID();
-  SocialLoginResult signedIn;
-  SocialLogins::Find(Player::TransferTarget::APPLE)->Login([&](const SocialLoginResult& r) { signedIn = r; });
+  const Engine::SocialLoginResult signedIn = SignIn(Player::TransferTarget::LINE, "mio");
+  ASSERT_TRUE(signedIn.Succeeded()) << signedIn.error;
   auto connect = Create<LinkSocialConnectRequest>();
-  connect->SetData(SocialLogins::PostFor(Player::TransferTarget::APPLE, signedIn));
+  connect->SetData(Link::SocialPost(Player::TransferTarget::LINE, signedIn.socialId, signedIn.idToken));
   ASSERT_TRUE(SendAndWait(*connect));
   EXPECT_EQ(LastPost("link/social/connect"),
-            (boost::json::value{{"type", 4}, {"socialId", "apple-user-7"}, {"idToken", "token-7"}}));
+            (boost::json::value{{"type", 2}, {"socialId", signedIn.socialId}, {"idToken", signedIn.idToken}}));
   ASSERT_EQ(UserData::Link().Social.size(), 1u);
-  EXPECT_EQ(UserData::Link().Social[0].socialId, "apple-user-7");
+  EXPECT_EQ(UserData::Link().Social[0].socialId, signedIn.socialId);
 
+  // The second install signs in to the same account anew: the same id, a
+  // token of its own.
   RegisterAndLogin();
+  const Engine::SocialLoginResult again = SignIn(Player::TransferTarget::LINE, "mio");
+  ASSERT_TRUE(again.Succeeded());
+  EXPECT_EQ(again.socialId, signedIn.socialId);
+  EXPECT_NE(again.idToken, signedIn.idToken);
+  auto get = Game::APIManager::instance().CreateWithGUIDRequest<LinkSocialGetRequest>();
+  get->SetData(Link::SocialPost(Player::TransferTarget::LINE, again.socialId, again.idToken));
+  ASSERT_TRUE(SendAndWait(*get));
+  ASSERT_EQ(get->Response()->Link.Transfer.size(), 1u);
+  EXPECT_EQ(get->Response()->Link.Transfer[0].after.User.playerId, oldPlayerId);
+  EXPECT_FALSE(LastPost("link/social/get").at("idToken").as_string().empty());
   auto transfer = Game::APIManager::instance().CreateWithGUIDRequest<LinkSocialTransferRequest>();
-  transfer->SetData(SocialLogins::PostFor(Player::TransferTarget::APPLE, signedIn));
+  transfer->SetData(Link::SocialPost(Player::TransferTarget::LINE, again.socialId, again.idToken));
   ASSERT_TRUE(SendAndWait(*transfer));
   EXPECT_EQ(Game::VelmoSaveData::playerID(), oldPlayerId);
 
   // Unlinking answers no table: the stored entry stays.
   auto session = Game::APIManager::instance().CreateSessionCreateRequest();
   ASSERT_TRUE(SendAndWait(*session));
-  UserData::set_Link(Player::UserLink{{}, {Player::UserSocial{4, 4, "apple-user-7"}}});
+  UserData::set_Link(Player::UserLink{{}, {Player::UserSocial{2, 2, signedIn.socialId}}});
   auto unlink = Create<LinkSocialDisconnectRequest>();
-  unlink->SetData(Link::SocialTypePost{4});
+  unlink->SetData(Link::SocialTypePost{2});
   ASSERT_TRUE(SendAndWait(*unlink));
   EXPECT_EQ(UserData::Link().Social.size(), 1u);
-  SocialLogins::Clear();
+}
+
+// A social id names an account only with a token the sign-in service gave
+// for it: none, a made-up one, or one of another account or provider is
+// refused by connect, get and transfer alike, and nothing changes.
+TEST_F(AccountLinkTest, ASocialIdWithoutItsOwnTokenIsRefused) {
+  RegisterAndLogin();
+  oldPlayerId = Game::VelmoSaveData::playerID();
+  const Engine::SocialLoginResult mio = SignIn(Player::TransferTarget::FACEBOOK, "mio");
+  const Engine::SocialLoginResult other = SignIn(Player::TransferTarget::FACEBOOK, "other");
+  const Engine::SocialLoginResult line = SignIn(Player::TransferTarget::LINE, "mio");
+  ASSERT_TRUE(mio.Succeeded() && other.Succeeded() && line.Succeeded());
+  const Engine::SocialLoginResult badName = SignIn(Player::TransferTarget::LINE, "not a name");
+  EXPECT_EQ(badName.outcome, Engine::SocialLoginResult::Outcome::Failed);
+  EXPECT_TRUE(badName.idToken.empty());
+  struct Case {
+    const char* name;
+    std::string token;
+  };
+  const Case cases[] = {
+      {"empty token", ""},
+      {"made-up token", "dG9rZW4tb2YtbXkt"},
+      {"another account's token", other.idToken},
+      {"another provider's token", line.idToken},
+  };
+  const auto facebook = Player::TransferTarget::FACEBOOK;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto connect = Create<LinkSocialConnectRequest>();
+    connect->SetData(Link::SocialPost(facebook, mio.socialId, c.token));
+    EXPECT_FALSE(SendAndWait(*connect));
+    EXPECT_TRUE(UserData::Link().Social.empty());
+  }
+  auto connect = Create<LinkSocialConnectRequest>();
+  connect->SetData(Link::SocialPost(facebook, mio.socialId, mio.idToken));
+  ASSERT_TRUE(SendAndWait(*connect));
+
+  RegisterAndLogin();
+  newPlayerId = Game::VelmoSaveData::playerID();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto get = Game::APIManager::instance().CreateWithGUIDRequest<LinkSocialGetRequest>();
+    get->SetData(Link::SocialPost(facebook, mio.socialId, c.token));
+    EXPECT_FALSE(SendAndWait(*get));
+    auto transfer = Game::APIManager::instance().CreateWithGUIDRequest<LinkSocialTransferRequest>();
+    transfer->SetData(Link::SocialPost(facebook, mio.socialId, c.token));
+    EXPECT_FALSE(SendAndWait(*transfer));
+    EXPECT_EQ(Game::VelmoSaveData::playerID(), newPlayerId);
+  }
+  auto transfer = Game::APIManager::instance().CreateWithGUIDRequest<LinkSocialTransferRequest>();
+  transfer->SetData(Link::SocialPost(facebook, mio.socialId, mio.idToken));
+  EXPECT_TRUE(SendAndWait(*transfer)) << "its own token opens it";
+  EXPECT_EQ(Game::VelmoSaveData::playerID(), oldPlayerId);
 }
 
 // The record, which every user info answers, says only that a password is

@@ -1,0 +1,32 @@
+// SocialLinkManager: the sign-ins of the account-link popups, one per
+// provider, over the platform's social logins (engine/web). Each sign-in
+// ends in exactly one of its two actions: success with the provider's user
+// id and identity token, or an error with the provider's text (empty for a
+// cancelled Facebook login; "Unknown Error" for an answer without a token).
+// Every provider answers a token, which the link calls carry, so the
+// server never has to take a bare id.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/web/social_login.h"
+#include "player/store/user_data.h"
+
+namespace Velmo::Title {
+
+class SocialLinkManager {
+ public:
+  using Success = std::function<void(const Engine::SocialLoginResult& result)>;
+  using Error = std::function<void(const std::string& error)>;
+
+  static constexpr const char* kUnknownError = "Unknown Error";
+  static constexpr const char* kNoProvider = "no sign-in of this provider on this device";
+
+  static void StartFacebook(Success onSuccess, Error onError);
+  static void StartKakaoTalk(Success onSuccess, Error onError);
+  // Any provider by its transfer target (LINE and Apple as well).
+  static void Start(Player::TransferTarget target, Success onSuccess, Error onError);
+};
+
+}  // namespace Velmo::Title

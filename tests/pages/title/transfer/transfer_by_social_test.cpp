@@ -1,0 +1,106 @@
+// The take-over by social account: install A links its LINE account (the
+// development build's test sign-in, which the app's services install) and
+// install B signs in to the same account and takes A over. The link calls
+// carry the identity token of the sign-in. Without a sign-in on the device
+// the menu reports the failure and leaves nothing waiting.
+#include <gtest/gtest.h>
+
+#include "app/boot/app_services.h"
+#include "framework/game/velmo_save_data.h"
+#include "pages/title/transfer/transfer_openers.h"
+#include "pages/title/transfer/transfer_register_popup.h"
+#include "pages/title/transfer/transfer_register_popups.h"
+#include "pages/title/transfer/transfer_request_popup.h"
+#include "pages/title/transfer/transfer_request_popups.h"
+#include "player/store/user_data.h"
+#include "tests/pages/title/transfer/transfer_test_support.h"
+#include "ui/indicator_manager.h"
+#include "ui/message_popup.h"
+
+namespace Velmo::Title {
+namespace {
+
+using Engine::UIDriver;
+using Player::UserData;
+
+class TransferBySocialTest : public Testing::TransferTest {
+ protected:
+  void TearDown() override {
+    App::UninstallAppServices();
+    TransferTest::TearDown();
+  }
+
+  UI::MessagePopup* WaitMessage(const std::string& text) {
+    UI::MessagePopup* popup = nullptr;
+    RunUntil([&] {
+      popup = WaitTop<UI::MessagePopup>(1);
+      return popup && popup->_messageText && popup->_messageText->text == text;
+    });
+    return popup && popup->_messageText && popup->_messageText->text == text ? popup : nullptr;
+  }
+};
+
+TEST_F(TransferBySocialTest, ALinkedLineAccountMovesThePlayerToAnotherInstall) {
+  LoginWithBundlePopups();
+  App::InstallAppServices();
+  const std::string oldPlayerId = Game::VelmoSaveData::playerID();
+
+  TransferPopups::OpenTransferRegisterPopup();
+  ASSERT_TRUE(WaitTop<TransferRegisterPopup>());
+  EXPECT_EQ(TopText("Methods/Line/Label"), "Link LINE") << Engine::UIDump::Dump();
+  ASSERT_TRUE(UIDriver::Tap(TopPath("Methods/Line")));
+  ASSERT_TRUE(WaitMessage("Link LINE? (LINE)"));
+  ASSERT_TRUE(UIDriver::Tap(TopPath("ButtonRoot/Positive")));
+  ASSERT_TRUE(WaitTop<TransferRegisterCautionPopup>()) << Engine::UIDump::Dump();
+  ASSERT_TRUE(UIDriver::Tap(TopPath("ButtonRoot/Positive")));
+  ASSERT_TRUE(WaitTop<TransferRegisterUserDataPopup>());
+  ASSERT_TRUE(UIDriver::Tap(TopPath("ButtonRoot/Positive")));
+  ASSERT_TRUE(WaitMessage("Linked.")) << Engine::UIDump::Dump();
+  const boost::json::value linked = LogFor("link/social/connect").at(0).post;
+  EXPECT_EQ(linked.at("type"), 2);
+  EXPECT_FALSE(linked.at("idToken").as_string().empty()) << "never a bare id";
+  EXPECT_TRUE(UserData::IsAlreadyRegisteredTransferSocial(Player::TransferTarget::LINE));
+  ASSERT_TRUE(UIDriver::Tap(TopPath("ButtonRoot/Positive")));
+  ASSERT_TRUE(RunUntil([] { return UI::PopupManager::instance().OpenedPopupCount() == 0; }));
+  TransferPopups::OpenTransferRegisterPopup();
+  ASSERT_TRUE(WaitTop<TransferRegisterPopup>());
+  EXPECT_EQ(TopText("Methods/Line/Label"), "Unlink LINE");
+
+  SwitchInstall(std::filesystem::path(dir.path()) / "second");
+  App::InstallAppServices();
+  Register();
+  TransferPopups::OpenTransferRequestPopup();
+  ASSERT_TRUE(WaitTop<TransferRequestPopup>());
+  ASSERT_TRUE(UIDriver::Tap(TopPath("Methods/Line")));
+  ASSERT_TRUE(WaitMessage("Take over with LINE?"));
+  ASSERT_TRUE(UIDriver::Tap(TopPath("ButtonRoot/Positive")));
+  ASSERT_TRUE(WaitTop<TransferRequestCautionPopup>()) << Engine::UIDump::Dump();
+  ASSERT_TRUE(UIDriver::Tap(TopPath("ButtonRoot/Positive")));
+  ASSERT_TRUE(WaitTop<TransferRequestUserDataPopup>()) << Engine::UIDump::Dump();
+  EXPECT_EQ(TopText("AfterId"), oldPlayerId);
+  const boost::json::value asked = LogFor("link/social/get").at(0).post;
+  EXPECT_EQ(asked.at("socialId"), linked.at("socialId"));
+  EXPECT_FALSE(asked.at("idToken").as_string().empty());
+  ASSERT_TRUE(UIDriver::Tap(TopPath("ButtonRoot/Positive")));
+  ASSERT_TRUE(WaitMessage("Taken over.")) << Engine::UIDump::Dump();
+  EXPECT_EQ(Game::VelmoSaveData::playerID(), oldPlayerId);
+}
+
+TEST_F(TransferBySocialTest, WithoutASignInTheTakeOverMenuReportsTheFailure) {
+  // No app services: no sign-in on this device, as in a release build.
+  TransferPopups::OpenTransferRequestPopup();
+  ASSERT_TRUE(WaitTop<TransferRequestPopup>());
+  ASSERT_TRUE(UIDriver::Tap(TopPath("Methods/Line")));
+  ASSERT_TRUE(WaitMessage("Take over with LINE?"));
+  ASSERT_TRUE(UIDriver::Tap(TopPath("ButtonRoot/Positive")));
+  UI::MessagePopup* error = WaitMessage("Could not sync.");
+  ASSERT_TRUE(error) << Engine::UIDump::Dump();
+  EXPECT_EQ(error->_titleText->text, "Data transfer");
+  EXPECT_TRUE(LogFor("link/social/get").empty());
+  EXPECT_FALSE(UI::IndicatorManager::instance().indicator() &&
+               UI::IndicatorManager::instance().indicator()->gameObject()->activeInHierarchy() &&
+               Engine::UIDump::Dump().find("Connecting/Images/Circle") != std::string::npos);
+}
+
+}  // namespace
+}  // namespace Velmo::Title
