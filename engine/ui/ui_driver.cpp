@@ -3,6 +3,8 @@
 #include <charconv>
 #include <map>
 
+#include "engine/core/camera.h"
+#include "engine/core/input.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
@@ -71,6 +73,9 @@ bool Down(GameObject* object) {
   p.touched = object;
   p.data.pointerId = 0;
   EventSystem::SetTouchCount(1);
+  // The finger lands where the object is on the screen, so what follows
+  // touches rather than widgets (the tap ripple) sees it too.
+  if (const Camera* camera = Camera::main()) Input::BeginTouch(camera->WorldToScreenPoint(object->position()));
   GameObject* pressed = EventSystem::ExecuteHierarchy<IPointerDownHandler>(
       object, [&](IPointerDownHandler& h) { h.OnPointerDown(p.data); });
   if (!pressed) pressed = EventSystem::GetEventHandler<IPointerClickHandler>(object);

@@ -12,6 +12,7 @@
 #include "engine/core/input.h"
 #include "engine/core/resources.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_driver.h"
 #include "ui/curtain_move.h"
 #include "ui/decorative_widgets.h"
 #include "ui_test_support.h"
@@ -79,6 +80,25 @@ TEST_F(LayoutWidgetTest, EachNewTouchSpawnsARippleWhereTheFingerWentDownForASeco
   harness.StepSeconds(0.6);
   EXPECT_TRUE(Ripples(harness.runtime()).empty());
   EXPECT_EQ(harness.ErrorCount(), 0u);
+}
+
+// A tap through the UI driver is a finger on the screen where the button is.
+TEST_F(LayoutWidgetTest, ATapOnAButtonSpawnsItsRippleWhereTheButtonIs) {
+  GameObject* eye = GameObject::Create("MainCamera");
+  eye->SetTag("MainCamera");
+  eye->transform().localPosition = {0, 0, -10};
+  eye->AddComponent<Engine::Camera>()->orthographicSize = 5;
+  ASSERT_NE(Instantiate("components/effect/TapEffect"), nullptr);
+  GameObject* button = GameObject::Create("Button");
+  button->AddComponent<Engine::Button>();
+  button->transform().localPosition = {2.5f, -1, 0};
+  harness.Step(1);
+  ASSERT_TRUE(Engine::UIDriver::Tap(button));
+  harness.Step(1);
+  const std::vector<GameObject*> ripples = Ripples(harness.runtime());
+  ASSERT_EQ(ripples.size(), 1u);
+  EXPECT_NEAR(ripples[0]->position().x, 2.5f, 1e-4f);
+  EXPECT_NEAR(ripples[0]->position().y, -1, 1e-4f);
 }
 
 // The story's root and front picture as the curtain sees them.
