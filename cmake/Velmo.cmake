@@ -18,6 +18,23 @@ if(VELMO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# clang links with lld where it is installed: the sanitizer build's test
+# programs take the system linker about 2.7 GiB and 25 s each, lld a
+# fraction of both.
+find_program(VELMO_LLD ld.lld)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND VELMO_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+# Links run in a pool of their own (VELMO_LINK_JOBS at a time, default: no
+# limit), so a build sized by the compiles' memory does not start more links
+# than the memory holds.
+set(VELMO_LINK_JOBS 0 CACHE STRING "Links at a time (0: as many as the build runs jobs)")
+if(VELMO_LINK_JOBS GREATER 0)
+  set_property(GLOBAL APPEND PROPERTY JOB_POOLS velmo_link=${VELMO_LINK_JOBS})
+  set(CMAKE_JOB_POOL_LINK velmo_link)
+endif()
+
 # The fuzz build (scripts/fuzz): every library is instrumented for the
 # fuzzer's coverage; the fuzz programs of tests/fuzz add its driver. The
 # function-type check of UBSan is left out: clang 14 cannot emit it beside
