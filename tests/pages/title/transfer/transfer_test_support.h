@@ -6,10 +6,10 @@
 #include <cctype>
 #include <string>
 
+#include "app/boot/page_types.h"
 #include "engine/ui/ui_driver.h"
 #include "engine/ui/ui_dump.h"
 #include "framework/scene/scene_manager.h"
-#include "app/boot/page_types.h"
 #include "tests/app/api/app_api_fixture.h"
 #include "ui/message_popup.h"
 #include "ui/popup_manager.h"
