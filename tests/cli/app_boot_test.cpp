@@ -48,6 +48,7 @@
 #include "player/event/event_master_rules.h"
 #include "player/store/user_data.h"
 #include "tests/cli/client_state.h"
+#include "tests/cli/first_run_session.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tools/content_store.h"
 #include "tools/event_folder_fixture.h"
@@ -95,17 +96,10 @@ class AppBootTest : public ::testing::Test {
     std::string error;
     share = BuildShareWithEvents(dir.path() + "/build", error);
     ASSERT_FALSE(share.empty()) << error;
-    ResetClientState();
-    Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/data/app"));
-    Cli::Play::AppSessionOptions options;
-    options.dataDir = dir.path() + "/data";
-    options.contentDir = share;
-    session = std::make_unique<Cli::Play::AppSession>(options);
-    std::istringstream in(ReadWhole(VELMO_FIRST_RUN_SCRIPT));
-    std::ostringstream out;
-    const int status = Cli::Play::RunPlay(*session, in, out, Cli::Play::PlayOptions{});
-    transcript = out.str();
-    ASSERT_EQ(status, 0) << transcript;
+    CliTests::PlayedSession played = CliTests::PlayScript(dir.path() + "/data", share, VELMO_FIRST_RUN_SCRIPT);
+    session = std::move(played.session);
+    transcript = played.transcript;
+    ASSERT_EQ(played.status, 0) << transcript;
     ASSERT_EQ(session->CurrentPage(), "mypage") << transcript;
   }
   void TearDown() override {
@@ -114,13 +108,7 @@ class AppBootTest : public ::testing::Test {
     Engine::AppFolders::Reset();
   }
 
-  bool RunUntil(const std::function<bool()>& done) {
-    for (int frame = 0; frame < kMaxFrames; ++frame) {
-      if (done()) return true;
-      session->Step();
-    }
-    return done();
-  }
+  bool RunUntil(const std::function<bool()>& done) { return CliTests::StepUntil(*session, done, kMaxFrames); }
   bool Settle() {
     return RunUntil([this] { return !session->IsBusy(); });
   }

@@ -33,6 +33,7 @@
 #include "player/store/user_data.h"
 #include "server/game_server.h"
 #include "tests/cli/client_state.h"
+#include "tests/cli/first_run_session.h"
 #include "tests/engine/io/temp_folder.h"
 #include "ui/ui_settings.h"
 
@@ -48,17 +49,11 @@ constexpr int kMaxFrames = 30 * 60;
 class AppPauseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetClientState();
-    Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/data/app"));
-    Cli::Play::AppSessionOptions options;
-    options.dataDir = dir.path() + "/data";
-    options.contentDir = VELMO_SHARE_DIR;
-    session = std::make_unique<Cli::Play::AppSession>(options);
-    std::istringstream in(ReadWhole(VELMO_FIRST_RUN_SCRIPT));
-    std::ostringstream out;
-    const int status = Cli::Play::RunPlay(*session, in, out, Cli::Play::PlayOptions{});
-    ASSERT_EQ(status, 0) << out.str();
-    ASSERT_EQ(session->CurrentPage(), "mypage") << out.str();
+    CliTests::PlayedSession played =
+        CliTests::PlayScript(dir.path() + "/data", VELMO_SHARE_DIR, VELMO_FIRST_RUN_SCRIPT);
+    session = std::move(played.session);
+    ASSERT_EQ(played.status, 0) << played.transcript;
+    ASSERT_EQ(session->CurrentPage(), "mypage") << played.transcript;
     ASSERT_TRUE(App::AppliAPIManager::instance().IsLogined());
   }
   void TearDown() override {
@@ -68,11 +63,8 @@ class AppPauseTest : public ::testing::Test {
   }
 
   bool Settle() {
-    for (int frame = 0; frame < kMaxFrames; ++frame) {
-      if (!session->IsBusy()) return true;
-      session->Step();
-    }
-    return !session->IsBusy();
+    return CliTests::StepUntil(
+        *session, [this] { return !session->IsBusy(); }, kMaxFrames);
   }
   Server::GameServer& server() { return session->services()->server(); }
   std::size_t LogSize() { return server().Log().Entries().size(); }

@@ -22,6 +22,7 @@
 #include "engine/io/app_folders.h"
 #include "server/asset_store.h"
 #include "tests/cli/client_state.h"
+#include "tests/cli/first_run_session.h"
 #include "tests/engine/io/temp_folder.h"
 
 namespace Velmo::App {
@@ -41,17 +42,11 @@ struct Journal {
 class InSceneMoviePlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetClientState();
-    Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/data/app"));
-    Cli::Play::AppSessionOptions options;
-    options.dataDir = dir.path() + "/data";
-    options.contentDir = VELMO_SHARE_DIR;
-    session = std::make_unique<Cli::Play::AppSession>(options);
-    std::istringstream in(ReadWhole(VELMO_FIRST_RUN_SCRIPT));
-    std::ostringstream out;
-    const int status = Cli::Play::RunPlay(*session, in, out, Cli::Play::PlayOptions{});
-    ASSERT_EQ(status, 0) << out.str();
-    ASSERT_EQ(session->CurrentPage(), "mypage") << out.str();
+    CliTests::PlayedSession played =
+        CliTests::PlayScript(dir.path() + "/data", VELMO_SHARE_DIR, VELMO_FIRST_RUN_SCRIPT);
+    session = std::move(played.session);
+    ASSERT_EQ(played.status, 0) << played.transcript;
+    ASSERT_EQ(session->CurrentPage(), "mypage") << played.transcript;
 
     Engine::Prototype layout = Engine::Resources::Load("components/widgets/InSceneMoviePlayer");
     ASSERT_TRUE(layout);
@@ -69,13 +64,7 @@ class InSceneMoviePlayerTest : public ::testing::Test {
     Engine::AppFolders::Reset();
   }
 
-  bool RunUntil(const std::function<bool()>& done) {
-    for (int frame = 0; frame < kMaxFrames; ++frame) {
-      if (done()) return true;
-      session->Step();
-    }
-    return done();
-  }
+  bool RunUntil(const std::function<bool()>& done) { return CliTests::StepUntil(*session, done, kMaxFrames); }
   void StepSeconds(double seconds) {
     const int frames = static_cast<int>(std::ceil(seconds / session->FrameSeconds()));
     for (int frame = 0; frame < frames; ++frame) session->Step();
