@@ -53,6 +53,7 @@ void BM_PlainRectsEndToEnd(benchmark::State& state) {
     std::string label;
   };
   std::vector<std::string> records;
+  records.reserve(kRecords);
   for (int i = 0; i < kRecords; ++i) records.push_back("record " + std::to_string(i));
   std::array<Rect, 5> rects{};
   for (auto _ : state) {

@@ -100,10 +100,10 @@ void LocalSocialLogin::Poll() {
   result.outcome = SocialLoginResult::Outcome::Success;
   result.socialId = std::move(answer.socialId);
   result.idToken = std::move(answer.idToken);
-  Finish(std::move(result));
+  Finish(result);
 }
 
-void LocalSocialLogin::Finish(SocialLoginResult result) {
+void LocalSocialLogin::Finish(const SocialLoginResult& result) {
   _request.reset();
   auto done = std::move(_done);
   _done = nullptr;

@@ -36,7 +36,7 @@ class LocalSocialLogin : public ISocialLogin, public std::enable_shared_from_thi
 
  private:
   void Poll();
-  void Finish(SocialLoginResult result);
+  void Finish(const SocialLoginResult& result);
   void StopPolling();
 
   Origin _origin;

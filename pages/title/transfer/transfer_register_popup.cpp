@@ -89,22 +89,22 @@ void TransferRegisterPopup::OpenRequestNewCodePopup() {
   TransferPopups::OpenTransferRegisterNewCodePopup([] { OpenCodeRequestPopup(RegisterInfo{}); });
 }
 
-void TransferRegisterPopup::OpenCautionPopup(RegisterInfo info) {
+void TransferRegisterPopup::OpenCautionPopup(const RegisterInfo& info) {
   UI::IndicatorManager::instance().HideConnecting();
   TransferPopups::OpenTransferRegisterCautionPopup([info] { RegisterTransfer(info); });
 }
 
-void TransferRegisterPopup::RegisterTransfer(RegisterInfo info) {
+void TransferRegisterPopup::RegisterTransfer(const RegisterInfo& info) {
   switch (info.target) {
-    case TransferTarget::CODE: OpenCodeRequestPopup(std::move(info)); break;
+    case TransferTarget::CODE: OpenCodeRequestPopup(info); break;
     case TransferTarget::FACEBOOK:
     case TransferTarget::LINE:
     case TransferTarget::KAKAO_TALK:
-    case TransferTarget::APPLE: RegisterWithSocialAccount(std::move(info)); break;
+    case TransferTarget::APPLE: RegisterWithSocialAccount(info); break;
   }
 }
 
-void TransferRegisterPopup::OpenCodeRequestPopup(RegisterInfo) {
+void TransferRegisterPopup::OpenCodeRequestPopup(const RegisterInfo&) {
   TransferPopups::OpenTransferRegisterCodePopup(UserData::Link().GetCode().code.value_or(""), &OnPasswordEntered);
 }
 
@@ -158,7 +158,7 @@ void TransferRegisterPopup::ConfirmSocialLink(TransferTarget target) {
       });
 }
 
-void TransferRegisterPopup::RegisterWithSocialAccount(RegisterInfo info) {
+void TransferRegisterPopup::RegisterWithSocialAccount(const RegisterInfo& info) {
   ClearPopups();
   auto connect = App::AppliAPIManager::CreateRequest<API::LinkSocialConnectRequest>();
   if (!connect) return;

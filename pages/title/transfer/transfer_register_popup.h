@@ -28,13 +28,13 @@ class TransferRegisterPopup : public Engine::ComponentBase<TransferRegisterPopup
   void OnClickedRequestApple() { ConfirmSocialLink(TransferTarget::APPLE); }
 
   static void OpenRequestNewCodePopup();
-  static void OpenCautionPopup(RegisterInfo info);
-  static void RegisterTransfer(RegisterInfo info);
-  static void OpenCodeRequestPopup(RegisterInfo info);
+  static void OpenCautionPopup(const RegisterInfo& info);
+  static void RegisterTransfer(const RegisterInfo& info);
+  static void OpenCodeRequestPopup(const RegisterInfo& info);
   // The code popup's OK: a toast for a refused password (the popup stays),
   // else the stack is cleared and the password sent.
   static void OnPasswordEntered(const std::string& password, const std::string& confirmation);
-  static void RegisterWithSocialAccount(RegisterInfo info);
+  static void RegisterWithSocialAccount(const RegisterInfo& info);
   static void OpenRequestDisconnectSocialPopup(TransferTarget target);
   static void OpenRegisterCompletedPopup();
   static void OpenDisconnectCompletedPopup();

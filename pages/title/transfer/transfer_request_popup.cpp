@@ -74,7 +74,7 @@ void TransferRequestPopup::ConfirmSocialAccount(TransferTarget target) {
               info.id = result.socialId;
               info.target = target;
               info.idToken = result.idToken;
-              OpenCautionPopup(std::move(info));
+              OpenCautionPopup(info);
             },
             [](const std::string&) {
               UI::IndicatorManager::instance().HideConnecting();
@@ -83,7 +83,7 @@ void TransferRequestPopup::ConfirmSocialAccount(TransferTarget target) {
       });
 }
 
-void TransferRequestPopup::OpenCautionPopup(RequestInfo info) {
+void TransferRequestPopup::OpenCautionPopup(const RequestInfo& info) {
   UI::IndicatorManager::instance().HideConnecting();
   TransferPopups::OpenTransferRequestCautionPopup([info] {
     if (info.target == TransferTarget::CODE) {
@@ -94,16 +94,16 @@ void TransferRequestPopup::OpenCautionPopup(RequestInfo info) {
   });
 }
 
-void TransferRequestPopup::OpenRequestCodePopup(RequestInfo info) {
+void TransferRequestPopup::OpenRequestCodePopup(const RequestInfo& info) {
   TransferPopups::OpenTransferRequestCodePopup([info](const std::string& code, const std::string& password) {
     RequestInfo entered = info;
     entered.id = code;
     entered.password = password;
-    RequestGetUserDataWithCode(std::move(entered));
+    RequestGetUserDataWithCode(entered);
   });
 }
 
-void TransferRequestPopup::RequestGetUserDataWithCode(RequestInfo info) {
+void TransferRequestPopup::RequestGetUserDataWithCode(const RequestInfo& info) {
   auto get = App::AppliAPIManager::CreateWithGUIDRequest<API::LinkCodeGetRequest>();
   if (!get) return;
   get->SetData(API::Link::CodePost{info.id, info.password});
@@ -111,12 +111,12 @@ void TransferRequestPopup::RequestGetUserDataWithCode(RequestInfo info) {
       [info](const auto& response) {
         RequestInfo filled = info;
         if (response) FillAccounts(*response, filled);
-        OpenTransferUserDataPopup(std::move(filled));
+        OpenTransferUserDataPopup(filled);
       },
       nullptr);
 }
 
-void TransferRequestPopup::RequestGetUserDataWithSocialAccount(RequestInfo info) {
+void TransferRequestPopup::RequestGetUserDataWithSocialAccount(const RequestInfo& info) {
   auto get = App::AppliAPIManager::CreateWithGUIDRequest<API::LinkSocialGetRequest>();
   if (!get) return;
   get->SetData(API::Link::SocialPost(info.target, info.id, info.idToken));
@@ -124,12 +124,12 @@ void TransferRequestPopup::RequestGetUserDataWithSocialAccount(RequestInfo info)
       [info](const auto& response) {
         RequestInfo filled = info;
         if (response) FillAccounts(*response, filled);
-        OpenTransferUserDataPopup(std::move(filled));
+        OpenTransferUserDataPopup(filled);
       },
       nullptr);
 }
 
-void TransferRequestPopup::OpenTransferUserDataPopup(RequestInfo info) {
+void TransferRequestPopup::OpenTransferUserDataPopup(const RequestInfo& info) {
   TransferUserDataParam param;
   param.size = Game::VelmoSaveData::playerID().empty() ? TransferUserDataParam::Size::Small
                                                        : TransferUserDataParam::Size::Middle;
@@ -144,17 +144,17 @@ void TransferRequestPopup::OpenTransferUserDataPopup(RequestInfo info) {
   TransferPopups::OpenTransferRequestUserDataPopup(param, [info] { RequestTransfer(info); });
 }
 
-void TransferRequestPopup::RequestTransfer(RequestInfo info) {
+void TransferRequestPopup::RequestTransfer(const RequestInfo& info) {
   switch (info.target) {
-    case TransferTarget::CODE: RequestTransferWithCode(std::move(info)); break;
+    case TransferTarget::CODE: RequestTransferWithCode(info); break;
     case TransferTarget::FACEBOOK:
     case TransferTarget::LINE:
     case TransferTarget::KAKAO_TALK:
-    case TransferTarget::APPLE: RequestTransferWithSocialAccount(std::move(info)); break;
+    case TransferTarget::APPLE: RequestTransferWithSocialAccount(info); break;
   }
 }
 
-void TransferRequestPopup::RequestTransferWithCode(RequestInfo info) {
+void TransferRequestPopup::RequestTransferWithCode(const RequestInfo& info) {
   ClearPopups();
   auto transfer = App::AppliAPIManager::CreateWithGUIDRequest<API::LinkCodeTransferRequest>();
   if (!transfer) return;
@@ -162,7 +162,7 @@ void TransferRequestPopup::RequestTransferWithCode(RequestInfo info) {
   transfer->Send([](const auto&) { OpenTransferCompletedPopup(); }, nullptr);
 }
 
-void TransferRequestPopup::RequestTransferWithSocialAccount(RequestInfo info) {
+void TransferRequestPopup::RequestTransferWithSocialAccount(const RequestInfo& info) {
   ClearPopups();
   auto transfer = App::AppliAPIManager::CreateWithGUIDRequest<API::LinkSocialTransferRequest>();
   if (!transfer) return;

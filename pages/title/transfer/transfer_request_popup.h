@@ -26,14 +26,14 @@ class TransferRequestPopup : public Engine::ComponentBase<TransferRequestPopup, 
   void OnClickedKakaoTalk() { ConfirmSocialAccount(TransferTarget::KAKAO_TALK); }
   void OnClickedApple() { ConfirmSocialAccount(TransferTarget::APPLE); }
 
-  static void OpenCautionPopup(RequestInfo info);
-  static void OpenRequestCodePopup(RequestInfo info);
-  static void RequestGetUserDataWithCode(RequestInfo info);
-  static void RequestGetUserDataWithSocialAccount(RequestInfo info);
-  static void OpenTransferUserDataPopup(RequestInfo info);
-  static void RequestTransfer(RequestInfo info);
-  static void RequestTransferWithCode(RequestInfo info);
-  static void RequestTransferWithSocialAccount(RequestInfo info);
+  static void OpenCautionPopup(const RequestInfo& info);
+  static void OpenRequestCodePopup(const RequestInfo& info);
+  static void RequestGetUserDataWithCode(const RequestInfo& info);
+  static void RequestGetUserDataWithSocialAccount(const RequestInfo& info);
+  static void OpenTransferUserDataPopup(const RequestInfo& info);
+  static void RequestTransfer(const RequestInfo& info);
+  static void RequestTransferWithCode(const RequestInfo& info);
+  static void RequestTransferWithSocialAccount(const RequestInfo& info);
   static void OpenTransferCompletedPopup();
   static void OpenErrorPopup();
 
