@@ -12,8 +12,8 @@ using Engine::Handle;
 
 void TabToggleButtonBase::RegisterLayoutType() {
   using T = TabToggleButtonBase;
-  Engine::ComponentRegistry::Register<T>("TabToggleButtonBase")
-      .Field("_tabGroup", &T::_tabGroup)
+  auto type = Engine::ComponentRegistry::Register<T>("TabToggleButtonBase");
+  AddTabFields(type)
       .Property("_transitionType",
                 [](T& tab, const boost::json::value& v, Engine::LayoutContext&, std::string& error) {
                   static constexpr std::pair<std::string_view, TransitionType> kNames[] = {
@@ -32,12 +32,6 @@ void TabToggleButtonBase::RegisterLayoutType() {
                       "expected a transition kind (FRAME_OUTLINE, CHANGE_SPRITE, CUSTOM, FRAME_OUTLINE_WITH_SPRITE)";
                   return false;
                 })
-      .Field("_badge", &T::_badge)
-      .Field("_toggleTextBase", &T::_toggleTextBase)
-      .Field("_toggleTxt", &T::_toggleTxt)
-      .Field("_selectedFrame", &T::_selectedFrame)
-      .Field("_scaleOffset", &T::_scaleOffset)
-      .Field("_scaleAnimDuration", &T::_scaleAnimDuration)
       .Field("_unselectedSprite", &T::_unselectedSprite)
       .Field("_selectedSprite", &T::_selectedSprite)
       .Property("_unselectedColor", WidgetFields::ColorTypeField(&T::_unselectedColor))

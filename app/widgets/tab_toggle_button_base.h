@@ -73,6 +73,18 @@ class TabToggleButtonBase : public Engine::ComponentBase<TabToggleButtonBase> {
 
   void RemapReferences(const Engine::ReferenceMap& map) override;
   static void RegisterLayoutType();
+  // The layout fields every tab has, for the registrations of subclasses.
+  template <class Builder>
+  static Builder& AddTabFields(Builder& type) {
+    using T = TabToggleButtonBase;
+    return type.Field("_tabGroup", &T::_tabGroup)
+        .Field("_badge", &T::_badge)
+        .Field("_toggleTextBase", &T::_toggleTextBase)
+        .Field("_toggleTxt", &T::_toggleTxt)
+        .Field("_selectedFrame", &T::_selectedFrame)
+        .Field("_scaleOffset", &T::_scaleOffset)
+        .Field("_scaleAnimDuration", &T::_scaleAnimDuration);
+  }
 
  protected:
   // The look of the CUSTOM kind.

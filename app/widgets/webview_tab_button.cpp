@@ -8,14 +8,8 @@ namespace Velmo::App {
 
 void WebviewTabButton::RegisterLayoutType() {
   using T = WebviewTabButton;
-  Engine::ComponentRegistry::Register<T>("WebviewTabButton")
-      .Field("_tabGroup", &T::_tabGroup)
-      .Field("_badge", &T::_badge)
-      .Field("_toggleTextBase", &T::_toggleTextBase)
-      .Field("_toggleTxt", &T::_toggleTxt)
-      .Field("_selectedFrame", &T::_selectedFrame)
-      .Field("_scaleOffset", &T::_scaleOffset)
-      .Field("_scaleAnimDuration", &T::_scaleAnimDuration)
+  auto type = Engine::ComponentRegistry::Register<T>("WebviewTabButton");
+  AddTabFields(type)
       .Property("_onLabelColor", WidgetFields::ColorTypeField(&T::_onLabelColor))
       .Property("_offLabelColor", WidgetFields::ColorTypeField(&T::_offLabelColor));
 }

@@ -103,30 +103,28 @@ void TransferRequestPopup::OpenRequestCodePopup(const RequestInfo& info) {
   });
 }
 
-void TransferRequestPopup::RequestGetUserDataWithCode(const RequestInfo& info) {
-  auto get = App::AppliAPIManager::CreateWithGUIDRequest<API::LinkCodeGetRequest>();
+// Asks for the account behind a code or a social sign-in and shows it beside
+// this install's.
+template <class Request, class Post>
+void GetUserData(const Post& post, const RequestInfo& info) {
+  auto get = App::AppliAPIManager::CreateWithGUIDRequest<Request>();
   if (!get) return;
-  get->SetData(API::Link::CodePost{info.id, info.password});
+  get->SetData(post);
   get->Send(
       [info](const auto& response) {
         RequestInfo filled = info;
-        if (response) FillAccounts(*response, filled);
-        OpenTransferUserDataPopup(filled);
+        if (response) TransferRequestPopup::FillAccounts(*response, filled);
+        TransferRequestPopup::OpenTransferUserDataPopup(filled);
       },
       nullptr);
 }
 
+void TransferRequestPopup::RequestGetUserDataWithCode(const RequestInfo& info) {
+  GetUserData<API::LinkCodeGetRequest>(API::Link::CodePost{info.id, info.password}, info);
+}
+
 void TransferRequestPopup::RequestGetUserDataWithSocialAccount(const RequestInfo& info) {
-  auto get = App::AppliAPIManager::CreateWithGUIDRequest<API::LinkSocialGetRequest>();
-  if (!get) return;
-  get->SetData(API::Link::SocialPost(info.target, info.id, info.idToken));
-  get->Send(
-      [info](const auto& response) {
-        RequestInfo filled = info;
-        if (response) FillAccounts(*response, filled);
-        OpenTransferUserDataPopup(filled);
-      },
-      nullptr);
+  GetUserData<API::LinkSocialGetRequest>(API::Link::SocialPost(info.target, info.id, info.idToken), info);
 }
 
 void TransferRequestPopup::OpenTransferUserDataPopup(const RequestInfo& info) {
