@@ -46,10 +46,13 @@ void VelmoParamSliderBase::AddParam(std::any record) {
 }
 
 void VelmoParamSliderBase::Show(SlideItemPositionHolder& holder, int index, int offset) {
-  const Engine::Handle<SlidableItemBase>* slot = _displayItemPool->Get(index);
-  SlidableItemBase* view = slot ? slot->get() : nullptr;
+  // The views and their rects were added side by side, so the view's place
+  // in the pool is also its rect's.
+  const int at = _displayItemPool->Has(index) ? _displayItemPool->Index(index, 0) : -1;
+  if (at < 0 || static_cast<size_t>(at) >= _viewRects.size()) return;
+  SlidableItemBase* view = _displayItemPool->slideItems()[static_cast<size_t>(at)].get();
   if (!view) return;
-  holder.Attach(objToRectTrs(*slot));
+  holder.Attach(_viewRects[static_cast<size_t>(at)].get());
   view->gameObject()->SetActive(true);
   view->initializeWith(*_paramPool->Get(index), offset);
 }

@@ -2,13 +2,6 @@
 
 namespace Velmo::Engine {
 
-ObjectRegistry::Slots& ObjectRegistry::Storage() {
-  // Made on first use and deliberately never freed (see the class comment);
-  // the pointer in static storage keeps it reachable for the leak checker.
-  static Slots* const storage = new Slots();
-  return *storage;
-}
-
 ObjectId ObjectRegistry::Add(Object* object) {
   auto& slots = Storage().slots;
   auto& free = Storage().free;

@@ -50,7 +50,14 @@ class ObjectRegistry {
     std::vector<Slot> slots;
     std::vector<uint32_t> free;
   };
-  static Slots& Storage();
+  // Made on first use and deliberately never freed (see the class comment);
+  // the pointer in static storage keeps it reachable for the leak checker.
+  // Defined here so that resolving a handle, the commonest call of a frame,
+  // is inlined.
+  static Slots& Storage() {
+    static Slots* const storage = new Slots();
+    return *storage;
+  }
 };
 
 }  // namespace Velmo::Engine
