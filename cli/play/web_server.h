@@ -89,7 +89,7 @@ class WebServer {
   bool stopping_ = false;
 };
 
-// A secret of 32 hex digits from the system's random source.
+// A secret of 64 hex digits (256 bits) from the system's random source.
 std::string MakeWebToken();
 
 }  // namespace Velmo::Cli::Play
