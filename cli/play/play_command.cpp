@@ -98,7 +98,8 @@ int RunPlayCommand(const std::vector<std::string>& args, std::istream& in, std::
     if (std::string(option->name) == "--web") {
       // The port is optional: a next argument that is a number is it.
       web = true;
-      if (i + 1 < args.size() && ParsePort(args[i + 1], webPort)) ++i;
+      if (i + 1 < args.size() && ParsePort(args[i + 1], webPort))
+        ++i;
       else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
         err << "velmo play: --web takes a port of 0 to 65535, not " << args[i + 1] << "\n";
         return 2;

@@ -41,9 +41,12 @@ std::optional<WebAction> ParseWebAction(std::string_view body, std::string& erro
     action.kind = WebAction::Kind::Back;
     return action;
   }
-  if (kind == "tap") action.kind = WebAction::Kind::Tap;
-  else if (kind == "type") action.kind = WebAction::Kind::Type;
-  else if (kind == "choose") action.kind = WebAction::Kind::Choose;
+  if (kind == "tap")
+    action.kind = WebAction::Kind::Tap;
+  else if (kind == "type")
+    action.kind = WebAction::Kind::Type;
+  else if (kind == "choose")
+    action.kind = WebAction::Kind::Choose;
   else {
     error = "unknown kind of action: " + kind.substr(0, 40);
     return std::nullopt;

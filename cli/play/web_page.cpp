@@ -91,7 +91,7 @@ function element(it) {
                           opacity: String(it.alpha)});
   if (it.image && !(c && (c.kind === "input" || c.kind === "dropdown"))) {
     if (it.image.png) {
-      e.style.backgroundImage = "url(" + JSON.stringify(withToken("/sprite?name=" + encodeURIComponent(it.image.sprite))) + ")";
+      e.style.backgroundImage = "url(" + JSON.stringify(withToken("/sprite?name=" + encodeURIComponent(it.image.key))) + ")";
       e.style.opacity = String(it.alpha * it.image.alpha);
     } else {
       e.style.backgroundColor = it.image.color;

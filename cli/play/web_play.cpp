@@ -54,7 +54,10 @@ std::string WebSceneJson(const WebScene& scene, const std::function<bool(const s
     o["alpha"] = Round(item.groupAlpha);
     if (item.image) {
       json::object image{{"color", Css(item.color)}, {"sprite", item.sprite}, {"alpha", Round(item.color.a)}};
-      image["png"] = !item.sprite.empty() && hasPicture && hasPicture(item.sprite);
+      const std::string key = WebSprites::Key(item.sprite, item.spriteWidth, item.spriteHeight);
+      const bool png = !item.sprite.empty() && hasPicture && hasPicture(key);
+      image["png"] = png;
+      if (png) image["key"] = key;
       o["image"] = std::move(image);
     }
     if (item.text) {
@@ -67,8 +70,10 @@ std::string WebSceneJson(const WebScene& scene, const std::function<bool(const s
       o["text"] = std::move(text);
     }
     if (item.control != WebControl::None) {
-      json::object control{{"kind", ControlName(item.control)}, {"enabled", item.enabled},
-                           {"description", item.description}, {"value", Round(item.value)}};
+      json::object control{{"kind", ControlName(item.control)},
+                           {"enabled", item.enabled},
+                           {"description", item.description},
+                           {"value", Round(item.value)}};
       json::array options;
       for (const std::string& option : item.options) options.emplace_back(option);
       control["options"] = std::move(options);
@@ -150,8 +155,10 @@ class WebRun {
     const std::string dump = session_.DumpUI();
     const WebScene scene = ReadWebScene(dump, session_.TapScope());
     for (const WebItem& item : scene.items) {
-      if (!item.image || item.sprite.empty() || server_.HasPicture(item.sprite)) continue;
-      if (auto png = sprites_.Find(item.sprite)) server_.AddPicture(item.sprite, std::move(png));
+      const std::string key = WebSprites::Key(item.sprite, item.spriteWidth, item.spriteHeight);
+      if (!item.image || item.sprite.empty() || server_.HasPicture(key)) continue;
+      if (auto png = sprites_.Find(item.sprite, item.spriteWidth, item.spriteHeight))
+        server_.AddPicture(key, std::move(png));
     }
     state_.itemsJson = WebSceneJson(scene, [this](const std::string& sprite) { return server_.HasPicture(sprite); });
     state_.width = scene.width;
@@ -168,8 +175,10 @@ class WebRun {
       const size_t end = std::min(dump.find('\n', at), dump.size());
       const std::string line = dump.substr(at, end - at);
       at = end + 1;
-      if (line.starts_with("== ")) popups = line == "== popups ==";
-      else if (popups && !line.empty()) state_.popups.push_back(line);
+      if (line.starts_with("== "))
+        popups = line == "== popups ==";
+      else if (popups && !line.empty())
+        state_.popups.push_back(line);
     }
     state_.dump = DumpWithRects(dump);
     server_.Publish(state_);

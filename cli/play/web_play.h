@@ -28,8 +28,8 @@ struct WebPlayOptions {
 // the server did not start.
 int RunWebPlay(PlaySession& session, std::ostream& out, const WebPlayOptions& options);
 
-// The drawn scene as the page reads it; `hasPicture` tells which sprites
-// are served as PNG.
+// The drawn scene as the page reads it; `hasPicture` tells which picture
+// keys (WebSprites::Key) are served as PNG.
 std::string WebSceneJson(const WebScene& scene, const std::function<bool(const std::string&)>& hasPicture);
 
 }  // namespace Velmo::Cli::Play

@@ -139,6 +139,8 @@ class SceneReader {
     if (const auto* image = object.GetComponent<Engine::Image>(); IsOn(image)) {
       item.image = true;
       item.sprite = image->sprite;
+      item.spriteWidth = image->spriteWidth;
+      item.spriteHeight = image->spriteHeight;
       item.color = image->color;
     } else if (const auto* raw = object.GetComponent<Engine::RawImage>(); IsOn(raw)) {
       item.image = true;
@@ -208,8 +210,7 @@ WebScene ReadWebScene(std::string_view dump, std::string_view tapScope) {
 }
 
 std::optional<WebRect> ScreenRectOf(const GameObject* object) {
-  if (!object || !object->IsAlive() || !object->activeInHierarchy() ||
-      !object->GetComponent<Engine::RectTransform>())
+  if (!object || !object->IsAlive() || !object->activeInHierarchy() || !object->GetComponent<Engine::RectTransform>())
     return std::nullopt;
   std::vector<const GameObject*> chain;
   for (const GameObject* o = object; o; o = o->parent()) chain.push_back(o);

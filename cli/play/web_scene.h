@@ -34,6 +34,7 @@ struct WebItem {
   // A picture: the sprite (empty: a plain box) in the graphic's colour.
   bool image = false;
   std::string sprite;
+  int spriteWidth = 0, spriteHeight = 0;  // the sprite's pixel size, 0 when unknown
   Engine::Color color = Engine::Color::White();
   // A text, its size in screen pixels.
   bool text = false;
@@ -45,7 +46,7 @@ struct WebItem {
   // What a finger can do with it, as the terminal's dump describes it.
   WebControl control = WebControl::None;
   std::string description;
-  bool enabled = false;  // reachable and interactable
+  bool enabled = false;              // reachable and interactable
   std::vector<std::string> options;  // a drop-down's
   std::string fieldText;             // an input field's
   float value = 0;                   // a drop-down's index, a slider's value

@@ -35,14 +35,12 @@ bool WebServer::Allowed(const std::string& given) const {
   return diff == 0;
 }
 
-std::string WebServer::Url() const {
-  return "http://127.0.0.1:" + std::to_string(port_) + "/?token=" + token_;
-}
+std::string WebServer::Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/?token=" + token_; }
 
 bool WebServer::Start(int port, std::string& error) {
   Route();
-  const int bound = port == 0 ? http_->bind_to_any_port("127.0.0.1")
-                              : (http_->bind_to_port("127.0.0.1", port) ? port : -1);
+  const int bound =
+      port == 0 ? http_->bind_to_any_port("127.0.0.1") : (http_->bind_to_port("127.0.0.1", port) ? port : -1);
   if (bound <= 0) {
     error = "cannot listen on 127.0.0.1:" + std::to_string(port);
     return false;

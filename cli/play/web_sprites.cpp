@@ -24,12 +24,15 @@ std::string_view LastPart(std::string_view name) {
   return slash == std::string_view::npos ? name : name.substr(slash + 1);
 }
 
-std::shared_ptr<const std::string> ReadPicture(const DA::DTODownloadAsset& row, const std::string& sprite) {
+std::shared_ptr<const std::string> ReadPicture(const DA::DTODownloadAsset& row, const std::string& sprite, int width,
+                                               int height) {
   DA::ErrorType error = DA::ErrorType::None;
   auto bundle = Networking::AssetBundle::AssetBundleLoader::LoadAssetBundleFromCache(row, error);
   if (!bundle) return nullptr;
   std::shared_ptr<const std::string> png;
-  if (auto asset = bundle->LoadAsset<Engine::SpriteAsset>(sprite); asset && IsPng(asset->picture())) {
+  auto asset = bundle->LoadAsset<Engine::SpriteAsset>(sprite);
+  const bool sized = width <= 0 || (asset && asset->width() == width && asset->height() == height);
+  if (asset && sized && IsPng(asset->picture())) {
     const auto picture = asset->picture();
     png = std::make_shared<const std::string>(picture.begin(), picture.end());
   }
@@ -39,16 +42,23 @@ std::shared_ptr<const std::string> ReadPicture(const DA::DTODownloadAsset& row, 
 
 }  // namespace
 
-std::shared_ptr<const std::string> WebSprites::Find(const std::string& sprite) {
+std::string WebSprites::Key(const std::string& sprite, int width, int height) {
+  if (width <= 0 || height <= 0) return sprite;
+  return sprite + "@" + std::to_string(width) + "x" + std::to_string(height);
+}
+
+std::shared_ptr<const std::string> WebSprites::Find(const std::string& sprite, int width, int height) {
   if (sprite.empty()) return nullptr;
-  if (auto it = found_.find(sprite); it != found_.end()) return it->second;
+  const std::string key = Key(sprite, width, height);
+  if (auto it = found_.find(key); it != found_.end()) return it->second;
   DA::DownloadAssetManager& downloads = DA::DownloadAssetManager::instance();
-  for (DA::AssetBundleController* group : {&DA::DownloadAssetManager::initial(), &DA::DownloadAssetManager::partial()}) {
+  for (DA::AssetBundleController* group :
+       {&DA::DownloadAssetManager::initial(), &DA::DownloadAssetManager::partial()}) {
     const auto& catalog = group->bundleCatalog();
     if (!catalog) continue;
     for (const DA::DTODownloadAsset* row : catalog->infos()) {
       if (LastPart(row->name) != sprite || !downloads.IsExistInStorage(row->name)) continue;
-      if (auto png = ReadPicture(*row, sprite)) return found_[sprite] = png;
+      if (auto png = ReadPicture(*row, sprite, width, height)) return found_[key] = png;
     }
   }
   return nullptr;
