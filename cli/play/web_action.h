@@ -20,7 +20,7 @@ struct WebAction {
   std::string text;
 };
 
-inline constexpr size_t kMaxWebActionBytes = 16 * 1024;
+inline constexpr size_t kMaxWebActionBytes = size_t{16} * 1024;
 
 // None with `error` set when the body is not one of the actions above.
 std::optional<WebAction> ParseWebAction(std::string_view body, std::string& error);

@@ -280,7 +280,9 @@ def main():
             raise Failure("velmo play --web printed %r" % first)
         url = first.split(" ", 1)[1]
         # The transcript goes on; it is read off so the pipe never fills.
-        threading.Thread(target=velmo.stdout.read, daemon=True).start()
+        transcript = []
+        reader = threading.Thread(target=lambda: transcript.extend(velmo.stdout), daemon=True)
+        reader.start()
         base, token = url.split("/?token=")
 
         port = free_port()
@@ -301,6 +303,15 @@ def main():
         checked += check_places(driver, base, token, "the home page", need_one=False)
         colours = check_screenshot(driver, args.screenshot)
         check_token(base, token)
+        driver.quit()
+        driver = None
+        # Ctrl-C ends the run in order, with the status of an interruption.
+        velmo.send_signal(signal.SIGINT)
+        status = velmo.wait(60)
+        reader.join(10)
+        if status != 130:
+            raise Failure("velmo play --web ended with %d after Ctrl-C:\n%s" % (status, "".join(transcript[-40:])))
+        velmo = None
         print("ok: home page reached, %d clickable elements placed as the dump says, screenshot of %d colours"
               % (checked, colours))
         return 0
