@@ -15,7 +15,8 @@ body{display:flex;flex-direction:column}
 .item{position:absolute;box-sizing:border-box;overflow:hidden;pointer-events:none;display:flex;
   background-size:100% 100%;margin:0;padding:0;border:0}
 .item .label{position:absolute;left:2px;top:1px;font-size:9px;color:rgba(0,0,0,.45);white-space:nowrap}
-.item .text{white-space:pre-wrap;line-height:1.15;flex:0 1 auto;max-width:100%}
+.item .text{white-space:pre-wrap;line-height:1.15;flex:0 1 auto;max-width:100%;text-shadow:0 0 2px rgba(0,0,0,.55)}
+.item.named{box-shadow:inset 0 0 0 1px rgba(0,0,0,.18)}
 .control{pointer-events:auto}
 .tap.enabled{cursor:pointer;outline:1px dashed rgba(80,160,255,.6)}
 .tap.enabled:hover{outline:2px solid rgba(80,160,255,.9)}
@@ -96,6 +97,7 @@ function element(it) {
     } else {
       e.style.backgroundColor = it.image.color;
       if (it.image.sprite) {
+        e.classList.add("named");
         const l = document.createElement("span");
         l.className = "label";
         l.textContent = it.image.sprite;

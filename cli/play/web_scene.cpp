@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_driver.h"
+#include "engine/ui/ui_layers.h"
 
 namespace Velmo::Cli::Play {
 
@@ -104,18 +105,15 @@ WebRect RectOf(const Frame& f) {
   return WebRect{std::min(x0, x1), ScreenSize().y - top, std::abs(x1 - x0), std::abs(y1 - y0)};
 }
 
-std::vector<GameObject*> RootsInDrawOrder() {
-  std::vector<GameObject*> roots;
-  if (!Engine::Runtime::HasCurrent()) return roots;
-  for (Engine::Scene* scene : Engine::Runtime::Current().LoadedScenes())
-    for (GameObject* root : scene->GetRootGameObjects()) roots.push_back(root);
-  std::stable_sort(roots.begin(), roots.end(), [](const GameObject* a, const GameObject* b) {
-    const auto* ca = a->GetComponent<Engine::Canvas>();
-    const auto* cb = b->GetComponent<Engine::Canvas>();
-    return (ca ? ca->sortingOrder : 0) < (cb ? cb->sortingOrder : 0);
-  });
-  return roots;
-}
+// Where an item is drawn among the others: its root canvas's sorting
+// order, then the popup layer over the rest.
+struct Band {
+  int order = 0;
+  bool popup = false;
+  friend bool operator<(const Band& a, const Band& b) {
+    return a.order != b.order ? a.order < b.order : a.popup < b.popup;
+  }
+};
 
 class SceneReader {
  public:
@@ -124,17 +122,29 @@ class SceneReader {
     for (const ScreenLine& line : screen.lines) lines_.emplace(line.path, line);
   }
 
-  void Walk(const GameObject& object, const Frame& parent, bool inCanvas, float alpha, WebScene& scene) {
+  void Walk(const GameObject& object, const Frame& parent, bool inCanvas, int order, float alpha) {
     if (!object.IsAlive() || !object.activeInHierarchy()) return;
     const Frame frame = Place(parent, object, inCanvas);
+    const auto* canvas = object.GetComponent<Engine::Canvas>();
+    if (canvas && !inCanvas) order = canvas->sortingOrder;
     if (const auto* group = object.GetComponent<Engine::CanvasGroup>(); IsOn(group)) alpha = group->effectiveAlpha();
-    if (object.GetComponent<Engine::RectTransform>()) Add(object, frame, alpha, scene);
-    const bool below = inCanvas || object.GetComponent<Engine::Canvas>() != nullptr;
-    for (size_t i = 0; i < object.childCount(); ++i) Walk(*object.GetChild(i), frame, below, alpha, scene);
+    if (object.GetComponent<Engine::RectTransform>())
+      Add(object, frame, Band{order, object.layer() == Engine::UILayers::Popup}, alpha);
+    for (size_t i = 0; i < object.childCount(); ++i)
+      Walk(*object.GetChild(i), frame, inCanvas || canvas != nullptr, order, alpha);
+  }
+
+  // The items in draw order; the tree's order within one band.
+  std::vector<WebItem> Items() {
+    std::stable_sort(items_.begin(), items_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<WebItem> items;
+    items.reserve(items_.size());
+    for (auto& [band, item] : items_) items.push_back(std::move(item));
+    return items;
   }
 
  private:
-  void Add(const GameObject& object, const Frame& frame, float alpha, WebScene& scene) {
+  void Add(const GameObject& object, const Frame& frame, Band band, float alpha) {
     WebItem item;
     if (const auto* image = object.GetComponent<Engine::Image>(); IsOn(image)) {
       item.image = true;
@@ -162,7 +172,7 @@ class SceneReader {
     if (!item.image && !item.text && item.control == WebControl::None) return;
     item.rect = RectOf(frame);
     item.groupAlpha = alpha;
-    scene.items.push_back(std::move(item));
+    items_.emplace_back(band, std::move(item));
   }
 
   static void ReadControl(const GameObject& object, const ScreenLine& line, WebItem& item) {
@@ -188,6 +198,7 @@ class SceneReader {
   }
 
   std::map<std::string, ScreenLine, std::less<>> lines_;
+  std::vector<std::pair<Band, WebItem>> items_;
 };
 
 std::string Number(float v) {
@@ -203,9 +214,12 @@ WebScene ReadWebScene(std::string_view dump, std::string_view tapScope) {
   const Vec screen = ScreenSize();
   scene.width = static_cast<int>(screen.x);
   scene.height = static_cast<int>(screen.y);
+  if (!Engine::Runtime::HasCurrent()) return scene;
   SceneReader reader(dump, tapScope);
   const Frame top = ScreenFrame(1);
-  for (const GameObject* root : RootsInDrawOrder()) reader.Walk(*root, top, false, 1, scene);
+  for (Engine::Scene* s : Engine::Runtime::Current().LoadedScenes())
+    for (const GameObject* root : s->GetRootGameObjects()) reader.Walk(*root, top, false, 0, 1);
+  scene.items = reader.Items();
   return scene;
 }
 

@@ -6,8 +6,10 @@
 // transform, which the tweens move) place it about its pivot, and its scale
 // grows it about that pivot. Rectangles are in screen pixels with the origin
 // at the top left; the screen is the device's (1136 x 640 by default, the
-// design size). Items come in draw order (root canvases by sorting order,
-// then the tree depth first), with the alpha of their canvas groups.
+// design size). Items come in draw order: by the sorting order of their
+// root canvas (0 under none), at one order the popup layer above the others
+// (as the popup camera draws it over the page), and otherwise the tree
+// depth first; each with the alpha of its canvas groups.
 #pragma once
 
 #include <optional>

@@ -15,6 +15,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_dump.h"
+#include "engine/ui/ui_layers.h"
 
 namespace Velmo::Cli::Play {
 namespace {
@@ -141,6 +142,28 @@ TEST_F(WebSceneTest, ItemsComeInDrawOrderWithTheirGroupsAlpha) {
   EXPECT_TRUE(scene.items[1].image);
   EXPECT_EQ(scene.items[1].sprite, "frame");
   EXPECT_FLOAT_EQ(scene.items[1].groupAlpha, 0.25f);
+}
+
+TEST_F(WebSceneTest, PopupsDrawOverThePageAndHighCanvasesOverPopups) {
+  // The popup root comes first in the scene, as the popup kit's is made
+  // before any page; its popups are on the popup layer.
+  GameObject* popups = GameObject::Create("PopupManager");
+  GameObject* popup = GameObject::Create("Popup", popups);
+  Rect(popup, {300, 200});
+  popup->AddComponent<Engine::Image>();
+  popup->SetLayer(Engine::UILayers::Popup);
+  GameObject* page = GameObject::Create("Page");
+  Rect(page, {1136, 640});
+  page->AddComponent<Engine::Image>();
+  GameObject* indicator = Canvas("Indicator", 950);
+  GameObject* circle = GameObject::Create("Circle", indicator);
+  Rect(circle, {96, 96});
+  circle->AddComponent<Engine::Image>();
+
+  const WebScene scene = ReadWebScene(Engine::UIDump::Dump(), "");
+  std::vector<std::string> order;
+  for (const WebItem& item : scene.items) order.push_back(item.path);
+  EXPECT_EQ(order, (std::vector<std::string>{"Page", "PopupManager/Popup", "Indicator/Circle"}));
 }
 
 TEST_F(WebSceneTest, ButtonsAreControlsEnabledOnlyInsideTheTapScope) {
