@@ -88,6 +88,7 @@ function element(it) {
   e.classList.add("item");
   if (c) { e.classList.add("control", c.kind); if (c.enabled) e.classList.add("enabled"); e.title = it.path; }
   e.dataset.path = it.path;
+  if (c && c.on !== undefined) e.dataset.on = String(c.on);
   Object.assign(e.style, {left: it.x + "px", top: it.y + "px", width: it.w + "px", height: it.h + "px",
                           opacity: String(it.alpha)});
   if (it.image && !(c && (c.kind === "input" || c.kind === "dropdown"))) {

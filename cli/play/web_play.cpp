@@ -78,6 +78,7 @@ std::string WebSceneJson(const WebScene& scene, const std::function<bool(const s
       for (const std::string& option : item.options) options.emplace_back(option);
       control["options"] = std::move(options);
       if (item.control == WebControl::Input) control["text"] = item.fieldText;
+      if (item.toggle) control["on"] = item.value > 0;
       o["control"] = std::move(control);
     }
     items.emplace_back(std::move(o));

@@ -15,6 +15,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui_driver.h"
 #include "engine/ui/ui_layers.h"
 
@@ -194,6 +195,10 @@ class SceneReader {
                line.description.find("  toggle") != std::string::npos) {
       item.control = WebControl::Tap;
       item.enabled = line.tappable;
+      if (const auto* toggle = object.GetComponent<Engine::Toggle>(); IsOn(toggle)) {
+        item.toggle = true;
+        item.value = toggle->isOn ? 1 : 0;
+      }
     }
   }
 

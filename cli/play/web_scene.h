@@ -51,7 +51,8 @@ struct WebItem {
   bool enabled = false;              // reachable and interactable
   std::vector<std::string> options;  // a drop-down's
   std::string fieldText;             // an input field's
-  float value = 0;                   // a drop-down's index, a slider's value
+  float value = 0;                   // a drop-down's index, a slider's value, a toggle's 1 when on
+  bool toggle = false;
 };
 
 struct WebScene {

@@ -237,6 +237,13 @@ def run_step(driver, line):
         element = wait_for("input " + path, lambda: driver.element(css_path(path) + ".enabled"))
         driver.s("/element/%s/clear" % element, {})
         driver.s("/element/%s/value" % element, {"text": text + "\ue007"})
+    elif line.startswith("choose ") and line.rsplit(" ", 1)[1] in ("on", "off"):
+        # A toggle is set by clicking it when it is not as asked.
+        _, path, state = line.split(" ", 2)
+        element = wait_for("toggle " + path, lambda: driver.element(css_path(path) + ".enabled"))
+        if driver.script("return document.querySelector(arguments[0]).dataset.on;", css_path(path)) != \
+                ("true" if state == "on" else "false"):
+            driver.s("/element/%s/click" % element, {})
     elif line.startswith("choose "):
         _, path, option = line.split(" ", 2)
         wait_for("drop-down " + path, lambda: driver.element(css_path(path) + ".enabled"))

@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui_dump.h"
 #include "engine/ui/ui_layers.h"
 
@@ -181,12 +182,20 @@ TEST_F(WebSceneTest, ButtonsAreControlsEnabledOnlyInsideTheTapScope) {
   Rect(off, {100, 40});
   off->AddComponent<Engine::Button>()->interactable = false;
 
+  GameObject* agree = GameObject::Create("Agree", popup);
+  Rect(agree, {40, 40});
+  agree->AddComponent<Engine::Toggle>()->isOn = true;
+
   const WebScene scene = ReadWebScene(Engine::UIDump::Dump(), "Canvas/Popup");
-  ASSERT_EQ(scene.items.size(), 3u);
+  ASSERT_EQ(scene.items.size(), 4u);
   for (const WebItem& item : scene.items) EXPECT_EQ(item.control, WebControl::Tap) << item.path;
   EXPECT_FALSE(scene.items[0].enabled);  // under the popup's blocker
   EXPECT_TRUE(scene.items[1].enabled);
   EXPECT_FALSE(scene.items[2].enabled);  // not interactable
+  EXPECT_TRUE(scene.items[3].enabled);
+  EXPECT_TRUE(scene.items[3].toggle);
+  EXPECT_EQ(scene.items[3].value, 1);
+  EXPECT_FALSE(scene.items[1].toggle);
 }
 
 TEST_F(WebSceneTest, TheDumpWithRectsAddsEachWidgetsRect) {
