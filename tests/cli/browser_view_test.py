@@ -7,7 +7,8 @@ The steps are the lines of the first-run play script (the one the terminal
 front end replays), so both front ends walk the same flow: a widget path is
 a click on the page's element for that widget, "type PATH TEXT" types the
 text into the page's input field and presses Enter, "choose PATH OPTION"
-picks the option of a drop-down. Before every step, and on the home page at
+picks the option of a drop-down or sets a toggle "on" or "off", and "back"
+clicks the page's back-key button. Before every step, and on the home page at
 the end, each clickable element must sit where the UI dump puts its widget
 (within a pixel at the design size). At the end a screenshot must not be
 blank, and requests without the run's token must be refused with 403.
@@ -232,10 +233,14 @@ def check_token(base, token):
 
 
 def run_step(driver, line):
-    if line.startswith("type "):
+    if line == "back":
+        driver.s("/element/%s/click" % driver.element("#back"), {})
+    elif line.startswith("type "):
         _, path, text = line.split(" ", 2)
         element = wait_for("input " + path, lambda: driver.element(css_path(path) + ".enabled"))
-        driver.s("/element/%s/clear" % element, {})
+        # Emptied without a change event (WebDriver's clear would send one,
+        # typing an empty text), so the client gets the one typing it asks.
+        driver.script("document.querySelector(arguments[0]).value = '';", css_path(path))
         driver.s("/element/%s/value" % element, {"text": text + "\ue007"})
     elif line.startswith("choose ") and line.rsplit(" ", 1)[1] in ("on", "off"):
         # A toggle is set by clicking it when it is not as asked.
