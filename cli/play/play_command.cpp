@@ -9,6 +9,7 @@
 #include "cli/play/command_reader.h"
 #include "cli/play/interrupt_guard.h"
 #include "cli/play/play_loop.h"
+#include "cli/play/web_play.h"
 #include "engine/io/app_folders.h"
 #include "engine/io/file_system.h"
 #include "server/content_folder.h"
@@ -29,6 +30,7 @@ constexpr Option kOptions[] = {
     {"--name", "NICK", "register a new player as NICK at once (default: the registration page)"},
     {"--time-limit", "SECONDS", "how long a step may run before the UI counts as stuck (default: 60)"},
     {"--content", "DIR", "the content set to run with (default: share/velmo beside the program)"},
+    {"--web", "[PORT]", "play in a browser: serve the live UI on 127.0.0.1:PORT (default 0: a free port)"},
     {"--help", nullptr, "show this text"},
 };
 
@@ -36,6 +38,15 @@ const Option* FindOption(const std::string& name) {
   for (const Option& o : kOptions)
     if (name == o.name) return &o;
   return nullptr;
+}
+
+// A port of 0 to 65535, digits only.
+bool ParsePort(const std::string& text, int& out) {
+  if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  const int value = std::stoi(text);
+  if (value > 65535) return false;
+  out = value;
+  return true;
 }
 
 bool ParseSeconds(const std::string& text, double& out) {
@@ -70,6 +81,8 @@ int RunPlayCommand(const std::vector<std::string>& args, std::istream& in, std::
                    bool interactive, std::ostream* live) {
   std::string script;
   std::string dataDir;
+  bool web = false;
+  int webPort = 0;
   AppSessionOptions session;
   PlayOptions play;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -81,6 +94,17 @@ int RunPlayCommand(const std::vector<std::string>& args, std::istream& in, std::
     if (!option->value) {
       out << PlayUsage();
       return 0;
+    }
+    if (std::string(option->name) == "--web") {
+      // The port is optional: a next argument that is a number is it.
+      web = true;
+      if (i + 1 < args.size() && ParsePort(args[i + 1], webPort))
+        ++i;
+      else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+        err << "velmo play: --web takes a port of 0 to 65535, not " << args[i + 1] << "\n";
+        return 2;
+      }
+      continue;
     }
     if (i + 1 >= args.size()) {
       err << "velmo play: " << option->name << " needs a value\n";
@@ -145,7 +169,15 @@ int RunPlayCommand(const std::vector<std::string>& args, std::istream& in, std::
   int status = 0;
   {
     AppSession client(session);
-    status = RunPlay(client, script.empty() ? in : scripted, out, play);
+    if (web) {
+      WebPlayOptions options;
+      options.port = webPort;
+      options.settle = play.settle;
+      options.interrupted = play.interrupted;
+      status = RunWebPlay(client, out, options);
+    } else {
+      status = RunPlay(client, script.empty() ? in : scripted, out, play);
+    }
   }
   Engine::AppFolders::Reset();
   if (temporary) Engine::FileSystem::DeleteDirectory(dataDir);

@@ -22,7 +22,8 @@ Outcome RunVelmo(const std::string& arguments) {
 TEST(PlayCommandTest, HelpListsEveryOption) {
   const Outcome play = RunVelmo("play --help");
   EXPECT_EQ(play.status, 0);
-  for (const char* option : {"--script FILE", "--data DIR", "--name NICK", "--time-limit SECONDS", "--help"}) {
+  for (const char* option :
+       {"--script FILE", "--data DIR", "--name NICK", "--time-limit SECONDS", "--web [PORT]", "--help"}) {
     SCOPED_TRACE(option);
     EXPECT_NE(play.output.find(option), std::string::npos) << play.output;
   }
@@ -46,6 +47,8 @@ TEST(PlayCommandTest, AWrongCommandLineIsRefusedBeforeAnythingStarts) {
       {"play --time-limit soon", "velmo play: --time-limit takes a number of seconds, not soon"},
       {"play --time-limit -3", "velmo play: --time-limit takes a number of seconds, not -3"},
       {"play --script /nonexistent/taps.txt", "velmo play: cannot read the script /nonexistent/taps.txt"},
+      {"play --web 70000", "velmo play: --web takes a port of 0 to 65535, not 70000"},
+      {"play --web soon", "velmo play: --web takes a port of 0 to 65535, not soon"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);

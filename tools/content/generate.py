@@ -26,6 +26,7 @@ import gachas
 import home
 import lessons
 import media
+import pictures
 import stories
 import tutorial
 import works
@@ -128,6 +129,7 @@ def main():
         written.append((key, len(book.tables[key])))
     media.write_media(out)
     effects = media.write_sound_effects(repo, out)
+    pictures.write_pictures(out, book.tables)
     write_readme(out, written, effects)
     print("wrote %d tables, %d rows" % (len(written), sum(n for _, n in written)))
 
@@ -145,6 +147,9 @@ def write_readme(out, written, effects):
     text.write("  of the servers they start in place of `{gameServer}` and `{assetStore}`.\n")
     text.write("- `movie/opening.mp4`: the opening movie (a three-second clip with a movie header and no pictures).\n")
     text.write("- `music/title.wav`: the one music track, of the partial group.\n")
+    text.write("- `textures/<bundle>.png`: the pictures, one bundle each (tools/content/pictures.py): a small\n"
+               "  and a medium picture of every card, a standing picture of every character, a background\n"
+               "  of every gacha and an icon of every item.\n")
     text.write("- `sound/se/<cue>.wav`: %d sound effects, one per effect the client names\n" % effects)
     text.write("  (app/sound/sound_enums.h), each a bundle \"initial/audio/se/<cue>\".\n")
     text.write("- `master/<file key>.csv`: the master tables, %d files:\n\n" % len(written))

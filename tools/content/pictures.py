@@ -1,0 +1,201 @@
+"""The content set's small pictures: a card picture in two sizes for every
+card, a standing picture of every character, a background for every gacha
+and an icon for every item, each a PNG of a few kilobytes drawn here from
+numbers (the same run writes the same bytes). The store builder turns each
+into one bundle named after its path below content/textures, holding the
+picture as a sprite of the PNG's size; the paths are the ones the client's
+pages load them by. The tips pictures beside them are kept as they are.
+
+Each kind has its own size (small card 64x64, icon 72x72, medium card
+120x168, character 160x280, background 284x160), so a picture shown by its
+sprite name and size is told from another kind's of the same name.
+"""
+import math
+import os
+import shutil
+import struct
+import zlib
+
+# The folders below content/textures this file writes; whatever else is
+# there (the tips pictures) is left alone.
+FOLDERS = {
+    "card_s": "partial/textures/card/s/bg",
+    "card_m": "partial/textures/card/m/bg",
+    "member": "partial/textures/zemra/member",
+    "gacha": "partial/textures/zemra/gacha",
+    "item": "initial/textures/page/zemra/item/universal",
+}
+
+# The three attributes' colours, and one hue a character.
+ATTRIBUTE_COLOURS = {1: (236, 112, 160), 2: (96, 150, 232), 3: (246, 168, 64)}
+CHARA_COLOURS = [(120, 72, 48), (40, 40, 56), (200, 150, 80), (150, 60, 70), (70, 90, 150), (230, 200, 120),
+                 (90, 60, 110), (170, 90, 40), (60, 110, 90)]
+
+
+class Canvas:
+    def __init__(self, width, height, fill=(0, 0, 0, 0)):
+        self.width, self.height = width, height
+        self.pixels = [list(fill) for _ in range(width * height)]
+
+    def put(self, x, y, colour):
+        if 0 <= x < self.width and 0 <= y < self.height:
+            r, g, b, a = colour if len(colour) == 4 else (*colour, 255)
+            p = self.pixels[y * self.width + x]
+            if a >= 255 or p[3] == 0:
+                p[:] = [r, g, b, a]
+                return
+            t = a / 255.0
+            p[0], p[1], p[2] = (round(p[0] * (1 - t) + r * t), round(p[1] * (1 - t) + g * t),
+                                round(p[2] * (1 - t) + b * t))
+            p[3] = max(p[3], a)
+
+    def gradient(self, top, bottom):
+        for y in range(self.height):
+            t = y / max(1, self.height - 1)
+            colour = tuple(round(a * (1 - t) + b * t) for a, b in zip(top, bottom))
+            for x in range(self.width):
+                self.put(x, y, colour)
+
+    def ellipse(self, cx, cy, rx, ry, colour):
+        for y in range(int(cy - ry), int(cy + ry) + 1):
+            for x in range(int(cx - rx), int(cx + rx) + 1):
+                if ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1:
+                    self.put(x, y, colour)
+
+    def rect(self, x0, y0, x1, y1, colour):
+        for y in range(int(y0), int(y1)):
+            for x in range(int(x0), int(x1)):
+                self.put(x, y, colour)
+
+    def diamond(self, cx, cy, r, colour):
+        for y in range(int(cy - r), int(cy + r) + 1):
+            for x in range(int(cx - r), int(cx + r) + 1):
+                if abs(x - cx) + abs(y - cy) <= r:
+                    self.put(x, y, colour)
+
+    def border(self, width, colour):
+        for y in range(self.height):
+            for x in range(self.width):
+                if min(x, y, self.width - 1 - x, self.height - 1 - y) < width:
+                    self.put(x, y, colour)
+
+    def png(self):
+        rows = bytearray()
+        for y in range(self.height):
+            # The sub filter: most rows are runs of one colour.
+            rows.append(1)
+            previous = [0, 0, 0, 0]
+            for x in range(self.width):
+                p = self.pixels[y * self.width + x]
+                rows.extend((p[i] - previous[i]) & 255 for i in range(4))
+                previous = p
+
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 6, 0, 0, 0)
+        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) +
+                chunk(b"IEND", b""))
+
+
+def lighter(colour, share):
+    return tuple(round(c + (255 - c) * share) for c in colour)
+
+
+def darker(colour, share):
+    return tuple(round(c * (1 - share)) for c in colour)
+
+
+def figure(canvas, cx, top, scale, hair, outfit):
+    """A standing figure: hair, face, body, from `top` down."""
+    skin = (250, 224, 204)
+    canvas.ellipse(cx, top + 26 * scale, 24 * scale, 26 * scale, hair)
+    canvas.ellipse(cx, top + 30 * scale, 18 * scale, 20 * scale, skin)
+    canvas.rect(cx - 6 * scale, top + 48 * scale, cx + 6 * scale, top + 58 * scale, skin)
+    canvas.ellipse(cx, top + 96 * scale, 30 * scale, 42 * scale, outfit)
+    canvas.ellipse(cx - 7 * scale, top + 30 * scale, 2.5 * scale, 3 * scale, (60, 40, 50))
+    canvas.ellipse(cx + 7 * scale, top + 30 * scale, 2.5 * scale, 3 * scale, (60, 40, 50))
+
+
+def card(row, width, height):
+    colour = ATTRIBUTE_COLOURS.get(int(row["attribute"]), (160, 160, 160))
+    chara = int(row["charaId"])
+    hair = CHARA_COLOURS[(chara - 1) % len(CHARA_COLOURS)]
+    c = Canvas(width, height)
+    c.gradient(lighter(colour, 0.7), colour)
+    scale = min(width / 80, height / 120)
+    figure(c, width / 2, height * 0.12, scale, hair, darker(colour, 0.25))
+    for i in range(int(row["rarity"])):
+        c.diamond(6 + i * 9 * scale / 1.4 + 3, 7, max(2, 3 * scale / 1.4), (255, 236, 120))
+    c.border(max(2, width // 30), darker(colour, 0.45))
+    return c
+
+
+def member(chara):
+    hair = CHARA_COLOURS[(chara - 1) % len(CHARA_COLOURS)]
+    outfit = list(ATTRIBUTE_COLOURS.values())[(chara - 1) % 3]
+    c = Canvas(160, 280)
+    figure(c, 80, 20, 2.0, hair, outfit)
+    return c
+
+
+def gacha_background(gacha):
+    base = list(ATTRIBUTE_COLOURS.values())[(gacha - 1) % 3]
+    c = Canvas(284, 160)
+    c.gradient(lighter(base, 0.8), darker(base, 0.2))
+    for ray in range(12):
+        angle = ray * math.pi / 6 + gacha * 0.3
+        for step in range(0, 170, 2):
+            x, y = 142 + math.cos(angle) * step, 80 + math.sin(angle) * step
+            c.ellipse(x, y, 1 + step / 40, 1 + step / 40, (255, 255, 255, 60))
+    c.ellipse(142, 80, 26, 26, (255, 250, 220, 200))
+    return c
+
+
+def item_icon(row):
+    kind, ident = row["type"], int(row["id"])
+    c = Canvas(72, 72)
+    if kind == "Flower":
+        petal = list(ATTRIBUTE_COLOURS.values())[ident % 3]
+        for i in range(5):
+            a = i * 2 * math.pi / 5
+            c.ellipse(36 + math.cos(a) * 15, 36 + math.sin(a) * 15, 12, 12, petal)
+        c.ellipse(36, 36, 9, 9, (255, 220, 90))
+    elif kind == "Candy":
+        wrap = list(ATTRIBUTE_COLOURS.values())[ident % 3]
+        c.diamond(12, 36, 11, lighter(wrap, 0.4))
+        c.diamond(60, 36, 11, lighter(wrap, 0.4))
+        c.ellipse(36, 36, 20, 15, wrap)
+        c.ellipse(30, 31, 6, 4, (255, 255, 255, 150))
+    else:
+        gem = [(120, 200, 240), (240, 190, 70), (190, 120, 230), (120, 210, 140), (240, 120, 120)][ident % 5]
+        c.diamond(36, 36, 28, darker(gem, 0.3))
+        c.diamond(36, 36, 22, gem)
+        c.diamond(30, 30, 7, (255, 255, 255, 160))
+    return c
+
+
+def write_pictures(out, tables):
+    """Writes every picture below out/textures from the card, chara, gacha
+    and item tables; the number written."""
+    root = os.path.join(out, "textures")
+    for folder in FOLDERS.values():
+        shutil.rmtree(os.path.join(root, folder), ignore_errors=True)
+    pictures = []
+    for row in tables["card"]:
+        pictures.append((FOLDERS["card_s"] + "/%s" % row["id"], card(row, 64, 64)))
+        pictures.append((FOLDERS["card_m"] + "/%s" % row["id"], card(row, 120, 168)))
+    for row in tables["chara"]:
+        chara = int(row["id"])
+        # The member picture the pages load first: image 1, expression "a".
+        pictures.append((FOLDERS["member"] + "/%d/%d_1_a" % (chara, chara), member(chara)))
+    for row in tables["gacha"]:
+        pictures.append((FOLDERS["gacha"] + "/%s/universal/gacha_bg" % row["id"], gacha_background(int(row["id"]))))
+    for row in tables["item"]:
+        pictures.append((FOLDERS["item"] + "/%s" % row["id"], item_icon(row)))
+    for name, canvas in pictures:
+        path = os.path.join(root, name + ".png")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(canvas.png())
+    return len(pictures)
