@@ -8,8 +8,8 @@ is checked in; the build reads it and needs no Python.
 Usage: tools/content/generate.py [REPO_ROOT]   (default: two folders up)
 
 The description: cast.py (members, items, currencies), cards.py, lessons.py,
-works.py, stories.py, gachas.py (gachas and shop), home.py (login bonuses,
-presents, missions, constants), tutorial.py. book.py holds the registries
+works.py, stories.py, gachas.py (gachas and shop), home.py (presents,
+missions, constants), login_bonus.py, tutorial.py. book.py holds the registries
 they share (texts, rewards and reward groups).
 """
 import csv
@@ -25,6 +25,7 @@ import client_tables
 import gachas
 import home
 import lessons
+import login_bonus
 import media
 import stories
 import tutorial
@@ -57,8 +58,10 @@ def describe(repo):
     stories.add_stories(book)
     gachas.add_gachas(book)
     gachas.add_shop(book)
+    login_bonus.add_login_bonuses(book)
     home.add_home(book)
     tutorial.add_tutorial(book)
+    login_bonus.add_term_bonuses(book)
     for table, names in book.texts.items():
         rows = sorted(names.items(), key=lambda item: item[1][0])
         book.tables[table] = [dict(id=i, messageId=name, message=ja, messageKo=ko) for name, (i, ja, ko) in rows]
