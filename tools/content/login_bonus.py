@@ -61,3 +61,53 @@ def add_login_bonuses(book):
 def add_term_bonuses(book):
     """The limited and birthday bonuses, which talk no script."""
     add_bonus_rows(book, BONUSES[2:])
+
+
+def picture_bundles(book):
+    """The bundles the login bonus page downloads before its displays: the
+    member pictures of every script, the reward pictures and each bonus's
+    theme, named as the client names them."""
+    names = set()
+    for bonus, _, _, _, _, _ in BONUSES:
+        for row in book.rows("login/bonus/setting/%d" % bonus):
+            for slot in (1, 2, 3):
+                chara = row.get("charaId%d" % slot, 0)
+                for line in (1, 2, 3):
+                    picture = row.get("charaImgId%d%d" % (slot, line), "")
+                    if chara and picture:
+                        names.add("partial/textures/zemra/member/%d/%s" % (chara, picture[1:] if picture.startswith("p") else picture))
+        rewards = {r["id"]: r for r in book.rows("reward")}
+        for row in book.rows("login/bonus/reward/%d" % bonus):
+            for entry in book.rows("reward/group"):
+                if entry["groupId"] != row["rewardGroupId"]:
+                    continue
+                reward = rewards[entry["rewardId"]]
+                folder = "partial/textures/card/s/bg/" if reward["rewardTypeId"] == 2 else "initial/textures/page/zemra/item/universal/"
+                names.add(folder + str(reward["masterId"]))
+        names.add("partial/textures/zemra/login_bonus/%d/universal" % bonus)
+    return sorted(names)
+
+
+def png(width, height, rgb):
+    """A PNG of one colour."""
+    import struct
+    import zlib
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xffffffff)
+    raw = b"".join(b"\x00" + bytes(rgb) * width for _ in range(height))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def write_pictures(book, out):
+    """Writes a small picture for every bundle the page downloads, below
+    content/textures (the ones written before are replaced)."""
+    import hashlib
+    import os
+    for name in picture_bundles(book):
+        path = os.path.join(out, "textures", name + ".png")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(png(8, 8, hashlib.sha1(name.encode()).digest()[:3]))
