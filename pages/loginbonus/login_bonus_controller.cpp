@@ -11,6 +11,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/component_registry.h"
+#include "framework/scene/scene_manager.h"
 #include "ui/footer.h"
 
 namespace Velmo::LoginBonusPage {
@@ -77,7 +78,7 @@ void LoginBonusController::Create(std::shared_ptr<App::LoginBonusParam> param) {
       true);
   // A download that never ends must not hold the page either.
   StartRoutine([](Handle<LoginBonusController> page) -> Engine::Routine {
-    co_await Engine::WaitForSecondsRealtime(kDownloadWaitSeconds);
+    co_await Engine::WaitForSeconds(kDownloadWaitSeconds);
     if (auto* p = page.get(); p && !p->_started) {
       AppDownload::AppliDownloadAssetManager::HideDownloadProgress();
       p->StartQueue();
@@ -122,6 +123,8 @@ std::shared_ptr<Common::Queue::IQueueObject> LoginBonusController::GenerateBonus
   if (source != nullptr) {
     Engine::GameObject* copy = Engine::Runtime::Current().Instantiate(*source->gameObject(), gameObject());
     copy->transform().localPosition = {};
+    // Named apart from its template, so each display has a path of its own.
+    copy->SetName(source->gameObject()->name() + "_" + std::to_string(_displays.size() + 1));
     display = copy->GetComponent<LoginBonusDisplayBase>();
     if (display) display->Initialize(std::move(bonus), {});
   }
@@ -133,9 +136,21 @@ void LoginBonusController::StartQueue() {
   if (_started) return;
   _started = true;
   set_isLoadingFinish(true);
-  _queue->Run(&LoginBonusController::LeaveForHome);
+  Handle<LoginBonusController> self(this);
+  _queue->Run([self] {
+    if (auto* page = self.get()) page->LeaveForHome();
+  });
 }
 
-void LoginBonusController::LeaveForHome() { Game::AppliSceneManager::instance().ChangePageSceneHistory(kNextPage); }
+// A page change asked for while a transition runs is dropped, and with no
+// display to show the queue ends inside the page's own fade-in: the change
+// waits until the transition is over.
+void LoginBonusController::LeaveForHome() {
+  StartRoutine([]() -> Engine::Routine {
+    co_await Engine::WaitUntil(
+        [] { return !Game::SceneManager::exists() || !Game::SceneManager::instance().isProgressing(); });
+    Game::AppliSceneManager::instance().ChangePageSceneHistory(kNextPage);
+  }());
+}
 
 }  // namespace Velmo::LoginBonusPage

@@ -1,9 +1,10 @@
 // The login bonus page "loginbonus": opened by the home page with the day's
 // login record, it sorts the granted bonuses by kind, downloads every
 // picture the displays need (once each), then plays one display per bonus
-// in the fixed order beginner, limited, daily, birthday and goes on to the
+// in the fixed order beginner, limited, daily, birthday (each copy named
+// after its template and its place, "Daily_3") and goes on to the
 // home page "mypage". A download that fails, or does not end within
-// kDownloadWaitSeconds, lets the displays run with their layout pictures;
+// kDownloadWaitSeconds of game time, lets the displays run with their layout pictures;
 // a parameter without a login record goes straight on to the home page.
 #pragma once
 
@@ -58,7 +59,7 @@ class LoginBonusController
   std::shared_ptr<Common::Queue::IQueueObject> GenerateBonusQueueObject(std::shared_ptr<Logic::LoginBonus> bonus,
                                                                         ::EnumList::LoginBonusType bonusType);
   void StartQueue();
-  static void LeaveForHome();
+  void LeaveForHome();
 
   std::vector<std::shared_ptr<Logic::LoginBonus>> _dailyLoginBonusList;
   std::vector<std::shared_ptr<Logic::LoginBonus>> _birthdayLoginBonusList;

@@ -131,6 +131,7 @@ def main():
         written.append((key, len(book.tables[key])))
     media.write_media(out)
     login_bonus.write_pictures(book, out)
+    login_bonus.write_mypage_music(out)
     effects = media.write_sound_effects(repo, out)
     write_readme(out, written, effects)
     print("wrote %d tables, %d rows" % (len(written), sum(n for _, n in written)))

@@ -47,14 +47,14 @@ def add_login_bonuses(book):
         first = members[(day - 1) % len(members)]
         second = first % len(members) + 1
         book.add("login/bonus/setting/%d" % BEGINNER_BONUS, id=day, day=day, charaId1=first, charaId2=second,
-                 charaId3=0, voice="voice_%02d_login" % first, **talk,
+                 charaId3=0, voice="", **talk,
                  **{"charaImgId%d%d" % (s, n): "p%02d_%02d" % (first if s == 1 else second, n)
                     for s in (1, 2) for n in (1, 2, 3)})
     # The daily bonus: one script per member and day.
     for member in members:
         for day in range(1, BONUS_DAYS + 1):
             book.add("login/bonus/setting/%d" % DAILY_BONUS, id=(member - 1) * BONUS_DAYS + day, day=day,
-                     charaId1=member, charaId2=0, charaId3=0, voice="voice_%02d_login" % member, **talk,
+                     charaId1=member, charaId2=0, charaId3=0, voice="", **talk,
                      **{"charaImgId1%d" % n: "p%02d_%02d" % (member, n) for n in (1, 2, 3)})
 
 
@@ -64,9 +64,10 @@ def add_term_bonuses(book):
 
 
 def picture_bundles(book):
-    """The bundles the login bonus page downloads before its displays: the
+    """The bundles the login bonus page downloads before its displays (the
     member pictures of every script, the reward pictures and each bonus's
-    theme, named as the client names them."""
+    theme) and those its displays load later (the logos and the number
+    pictures), named as the client names them."""
     names = set()
     for bonus, _, _, _, _, _ in BONUSES:
         for row in book.rows("login/bonus/setting/%d" % bonus):
@@ -85,6 +86,8 @@ def picture_bundles(book):
                 folder = "partial/textures/card/s/bg/" if reward["rewardTypeId"] == 2 else "initial/textures/page/zemra/item/universal/"
                 names.add(folder + str(reward["masterId"]))
         names.add("partial/textures/zemra/login_bonus/%d/universal" % bonus)
+        names.add("partial/textures/zemra/login_bonus/%d" % bonus)  # the logo, loaded by the displays
+    names.add("initial/textures/page/zemra/login_bonus/universal")  # the items' number pictures
     return sorted(names)
 
 
@@ -99,6 +102,19 @@ def png(width, height, rgb):
     raw = b"".join(b"\x00" + bytes(rgb) * width for _ in range(height))
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
             + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def write_mypage_music(out):
+    """The home page's music, which the bonus page starts: a second of two
+    alternating notes."""
+    import math
+    import os
+    import media
+    rate = 8000
+    samples = bytearray(128 + int(50 * math.sin(2 * math.pi * (392.0 if i < rate // 2 else 523.25) * i / rate))
+                        for i in range(rate))
+    with open(os.path.join(out, "music", "mypage.wav"), "wb") as f:
+        f.write(media.wave(samples, rate))
 
 
 def write_pictures(book, out):
