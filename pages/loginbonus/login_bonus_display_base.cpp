@@ -50,7 +50,8 @@ void LoginBonusDisplayBase::ConnectButtons() {
   connect(_messageTap.get(), &LoginBonusDisplayBase::OnTapMessage);
 }
 
-void LoginBonusDisplayBase::Initialize(std::shared_ptr<Logic::LoginBonus> bonus, std::function<void()> /*callback*/) {
+void LoginBonusDisplayBase::Initialize(std::shared_ptr<Logic::LoginBonus> bonus,
+                                       const std::function<void()>& /*callback*/) {
   Bonus = std::move(bonus);
   ConnectButtons();
   if (TapImageObject) TapImageObject->SetActive(false);
@@ -84,12 +85,13 @@ void LoginBonusDisplayBase::OnLastTap() {
   if (IsLastTap) Skip();
 }
 
-void LoginBonusDisplayBase::ShowBonusReward(std::function<void()> endCallback) {
+void LoginBonusDisplayBase::ShowBonusReward(const std::function<void()>& endCallback) {
   if (endCallback) endCallback();
 }
 
 void LoginBonusDisplayBase::SetBonusTheme(const std::map<Engine::Image*, std::string>& images, bool isUniversal) {
   std::vector<BonusThemeSettingParam> list;
+  list.reserve(images.size());
   for (const auto& [image, name] : images) list.push_back({image, name, false});
   SetBonusTheme(list, isUniversal);
 }

@@ -58,7 +58,7 @@ class LoginBonusDisplayBase : public Engine::Component {
   std::shared_ptr<Logic::LoginBonus> Bonus;
 
   // Keeps the bonus and hides the display; the callback is not kept.
-  virtual void Initialize(std::shared_ptr<Logic::LoginBonus> bonus, std::function<void()> callback);
+  virtual void Initialize(std::shared_ptr<Logic::LoginBonus> bonus, const std::function<void()>& callback);
   // Shows the display, arms the back key and runs the entrance; `callback`
   // runs once when the display ends.
   void Execute(std::function<void()> callback);
@@ -71,7 +71,7 @@ class LoginBonusDisplayBase : public Engine::Component {
   void SetBonusTheme(const std::map<Engine::Image*, std::string>& images, bool isUniversal);
   void SetBonusTheme(const std::vector<BonusThemeSettingParam>& images, bool isUniversal);
   void SetBonusMemberImage(Engine::Image* image, int memberOrder, int messageNum);
-  virtual void ShowBonusReward(std::function<void()> endCallback);
+  virtual void ShowBonusReward(const std::function<void()>& endCallback);
   Engine::TweenHandle PlayTweenBasicAnimByDirection(Engine::GameObject* object, const std::string& direction,
                                                     Engine::Ease ease, double speed, std::function<void()> onComplete);
   void ShowMessage(std::function<void()> callback, Engine::Text* text, const std::string& message);

@@ -167,8 +167,8 @@ void BeginnerLoginBonus::RemapReferences(const Engine::ReferenceMap& map) {
   _rightMessBoxCanvasGrp.Remap(map);
 }
 
-void BeginnerLoginBonus::Initialize(std::shared_ptr<Logic::LoginBonus> bonus, std::function<void()> callback) {
-  LoginBonusDisplayBase::Initialize(std::move(bonus), std::move(callback));
+void BeginnerLoginBonus::Initialize(std::shared_ptr<Logic::LoginBonus> bonus, const std::function<void()>& callback) {
+  LoginBonusDisplayBase::Initialize(std::move(bonus), callback);
   Show(_memberRight, false);
   Show(_memberRightDuo, false);
   SetAlpha(_leftMessBoxCanvasGrp, 0);
@@ -329,7 +329,7 @@ void LimitedLoginBonus::SetPickupReward() {
   Show(_pickUpObject, true);
 }
 
-void LimitedLoginBonus::ShowBonusReward(std::function<void()> endCallback) {
+void LimitedLoginBonus::ShowBonusReward(const std::function<void()>& endCallback) {
   const float step =
       WidthOf(_todayGetFrame.get()) / 2 + WidthOf(_itemOjb.get()) / 2 + static_cast<float>(_rewardItemOffset);
   const float frameX = [this] {
@@ -378,7 +378,7 @@ void BirthdayLoginBonus::RemapReferences(const Engine::ReferenceMap& map) {
   _itemContainer.Remap(map);
 }
 
-void BirthdayLoginBonus::ShowBonusReward(std::function<void()> endCallback) {
+void BirthdayLoginBonus::ShowBonusReward(const std::function<void()>& endCallback) {
   const auto& rewards = Bonus->Reward();
   if (!rewards.empty()) {
     if (LoginBonusItem* item = MakeItem(_itemContainer.get(), rewards.front())) {

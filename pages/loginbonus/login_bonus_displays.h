@@ -44,7 +44,7 @@ class BeginnerLoginBonus : public Engine::ComponentBase<BeginnerLoginBonus, Logi
   Engine::Handle<Engine::CanvasGroup> _leftMessBoxCanvasGrp;
   Engine::Handle<Engine::CanvasGroup> _rightMessBoxCanvasGrp;
 
-  void Initialize(std::shared_ptr<Logic::LoginBonus> bonus, std::function<void()> callback) override;
+  void Initialize(std::shared_ptr<Logic::LoginBonus> bonus, const std::function<void()>& callback) override;
   // Loads the line's member pictures in one request and shows one, two or
   // three members; `callback` once they are in place.
   void SetMemberImage(std::function<void()> callback, int messageNum);
@@ -70,7 +70,7 @@ class LimitedLoginBonus : public Engine::ComponentBase<LimitedLoginBonus, LoginB
   Engine::Handle<Engine::Image> _todayGetFrame;
   int _rewardItemOffset = 0;
 
-  void ShowBonusReward(std::function<void()> endCallback) override;
+  void ShowBonusReward(const std::function<void()>& endCallback) override;
   void SetPickupReward();
   // The period text: message 759 with both dates as "yyyy/M/d HH:mm".
   static std::string PeriodText(const std::string& startAt, const std::string& endAt);
@@ -87,7 +87,7 @@ class BirthdayLoginBonus : public Engine::ComponentBase<BirthdayLoginBonus, Logi
  public:
   Engine::Handle<Engine::GameObject> _itemContainer;
 
-  void ShowBonusReward(std::function<void()> endCallback) override;
+  void ShowBonusReward(const std::function<void()>& endCallback) override;
 
   void RemapReferences(const Engine::ReferenceMap& map) override;
   static void RegisterLayoutType();

@@ -127,13 +127,22 @@ HandlerResult Login(const MasterTables& masters, PlayerContext& context) {
 }  // namespace
 
 std::string GameDayOf(std::string_view serverTime, int resetHour) {
+  // "yyyy-MM-dd HH": the fields at their fixed places.
+  const auto field = [serverTime](std::size_t at, std::size_t length, int& out) {
+    if (serverTime.size() < at + length) return false;
+    const char* first = serverTime.data() + at;
+    const auto [end, ec] = std::from_chars(first, first + length, out);
+    return ec == std::errc() && end == first + length;
+  };
   int y = 0;
-  unsigned m = 0;
-  unsigned d = 0;
+  int m = 0;
+  int d = 0;
   int hour = 0;
-  const std::string text(serverTime);
-  if (std::sscanf(text.c_str(), "%d-%u-%u %d", &y, &m, &d, &hour) != 4) return {};
-  const std::chrono::year_month_day date{std::chrono::year{y}, std::chrono::month{m}, std::chrono::day{d}};
+  if (!field(0, 4, y) || !field(5, 2, m) || !field(8, 2, d) || !field(11, 2, hour) || serverTime[4] != '-' ||
+      serverTime[7] != '-' || serverTime[10] != ' ')
+    return {};
+  const std::chrono::year_month_day date{std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(m)},
+                                         std::chrono::day{static_cast<unsigned>(d)}};
   if (!date.ok() || hour < 0 || hour > 23) return {};
   std::chrono::sys_days day{date};
   if (hour < resetHour) day -= std::chrono::days{1};
