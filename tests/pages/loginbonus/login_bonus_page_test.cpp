@@ -86,7 +86,7 @@ class LoginBonusPageTest : public ::testing::Test {
   // The kinds of the displays in the order they run, each ended by `end`.
   std::vector<std::string> PlayAll(LoginBonusController& page, const std::function<void(LoginBonusDisplayBase&)>& end) {
     std::vector<std::string> order;
-    const auto displays = page.displays();
+    const auto& displays = page.displays();
     for (const auto& handle : displays) {
       EXPECT_TRUE(RunUntil([&] { return !handle || handle->isRunning(); }));
       if (!handle) break;
