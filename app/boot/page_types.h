@@ -7,5 +7,7 @@ namespace Velmo::App {
 
 // pages/title: registration (and the title's other pages and popups).
 void RegisterTitlePageTypes();
+// pages/loginbonus: the login bonus page and its displays.
+void RegisterLoginBonusPageTypes();
 
 }  // namespace Velmo::App

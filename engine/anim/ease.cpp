@@ -36,6 +36,13 @@ float EaseValue(Ease ease, float t) {
       constexpr float s = 1.70158f;
       return t * t * ((s + 1) * t - s);
     }
+    case Ease::InOutBack: {
+      constexpr float s = 1.70158f * 1.525f;
+      const float u = 2 * t;
+      if (u < 1) return 0.5f * (u * u * ((s + 1) * u - s));
+      const float v = u - 2;
+      return 0.5f * (v * v * ((s + 1) * v + s) + 2);
+    }
     case Ease::InExpo: return std::pow(2.0f, 10 * (t - 1));
   }
   return t;

@@ -18,6 +18,7 @@ enum class Ease {
   InOutSine,
   OutBack,
   InBack,
+  InOutBack,
   InExpo,
 };
 

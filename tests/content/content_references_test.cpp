@@ -195,8 +195,10 @@ TEST_F(ContentTablesTest, RewardsNameRowsOfTheirKind) {
   for (const auto& bonus : MasterDataAccessor::loginBonus().All()) {
     SCOPED_TRACE("login bonus " + std::to_string(bonus.id));
     const auto days = MasterDataAccessor::loginBonusReward().All(bonus.id);
-    EXPECT_EQ(days.size(), 7u);
+    EXPECT_EQ(days.size(), bonus.type == "Birthday" ? 1u : 7u);
     for (const auto& day : days) EXPECT_TRUE(groups.count(day.rewardGroupId)) << "day " << day.day;
+    // Only the daily and beginner bonuses talk.
+    if (bonus.type != "Daily" && bonus.type != "Beginner") continue;
     ASSERT_FALSE(MasterDataAccessor::loginBonusSetting().All(bonus.id).empty());
     for (const auto& talk : MasterDataAccessor::loginBonusSetting().All(bonus.id))
       EXPECT_NE(MasterDataAccessor::chara().Find(talk.charaId1).id, 0);

@@ -8,8 +8,8 @@ is checked in; the build reads it and needs no Python.
 Usage: tools/content/generate.py [REPO_ROOT]   (default: two folders up)
 
 The description: cast.py (members, items, currencies), cards.py, lessons.py,
-works.py, stories.py, gachas.py (gachas and shop), home.py (login bonuses,
-presents, missions, constants), tutorial.py. book.py holds the registries
+works.py, stories.py, gachas.py (gachas and shop), home.py (presents,
+missions, constants), login_bonus.py, tutorial.py. book.py holds the registries
 they share (texts, rewards and reward groups).
 """
 import csv
@@ -25,6 +25,7 @@ import client_tables
 import gachas
 import home
 import lessons
+import login_bonus
 import media
 import pictures
 import stories
@@ -58,8 +59,10 @@ def describe(repo):
     stories.add_stories(book)
     gachas.add_gachas(book)
     gachas.add_shop(book)
+    login_bonus.add_login_bonuses(book)
     home.add_home(book)
     tutorial.add_tutorial(book)
+    login_bonus.add_term_bonuses(book)
     for table, names in book.texts.items():
         rows = sorted(names.items(), key=lambda item: item[1][0])
         book.tables[table] = [dict(id=i, messageId=name, message=ja, messageKo=ko) for name, (i, ja, ko) in rows]
@@ -128,8 +131,12 @@ def main():
             f.write(text)
         written.append((key, len(book.tables[key])))
     media.write_media(out)
-    effects = media.write_sound_effects(repo, out)
+    # The drawn pictures first: they clear their own folders, and the login
+    # bonus pictures fill in only the bundles they leave out.
     pictures.write_pictures(out, book.tables)
+    login_bonus.write_pictures(book, out)
+    login_bonus.write_mypage_music(out)
+    effects = media.write_sound_effects(repo, out)
     write_readme(out, written, effects)
     print("wrote %d tables, %d rows" % (len(written), sum(n for _, n in written)))
 

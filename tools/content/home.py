@@ -1,5 +1,4 @@
-"""What the home page hands out and counts: a beginner login bonus and a
-daily one of seven days, the presents of the reward schedule, the missions
+"""What the home page hands out and counts: the presents of the reward schedule, the missions
 (beginner, daily and lasting ones), the game's constants, the music list and
 the small tables of tips, news kinds, words the names refuse and store
 review prompts.
@@ -8,8 +7,6 @@ from book import START, END, CURRENCY, ITEM, TICKET, EMBLEM
 from cast import ACTIVITY_DRINK, ENHANCE_ITEM, FRIEND_ITEM, GACHA_TICKET, LESSON_DRINK, MEDAL_ITEM, MEMBERS, flower
 from lessons import LEVEL_MAX
 
-BEGINNER_BONUS, DAILY_BONUS = 1, 2
-BONUS_DAYS = 7
 
 CONSTANTS = [  # id, name, value
     (1, "LESSON_DECK_NUM", "3"), (2, "WORK_DECK_NUM", "3"), (3, "MAX_TALENT", "3"), (5, "FRIEND_MAX", "30"),
@@ -50,7 +47,6 @@ MISSIONS = {  # kind -> [(content type, [(value, reward)])]
 
 
 def add_home(book):
-    add_login_bonuses(book)
     book.add("reward/schedule", id=1, rewardGroupId=book.group((CURRENCY, 1, 1500), (TICKET, GACHA_TICKET, 3)),
              reasonId=4, userRegistedAt="", startAt=START, endAt=END)
     book.add("reward/schedule", id=2, rewardGroupId=book.group((ITEM, ENHANCE_ITEM, 3000), (ITEM, LESSON_DRINK, 3)),
@@ -70,38 +66,6 @@ def add_home(book):
         book.add("ngword", id=nid, type="name", word=word)
     for rid, threshold in ((1, 3), (2, 10), (3, 5)):
         book.add("review/type", id=rid, threshold=threshold, score=1)
-
-
-def add_login_bonuses(book):
-    book.add("login/bonus", id=BEGINNER_BONUS, type="Beginner",
-             name=book.text("login_bonus_1", "ビギナーログインボーナス", "비기너 로그인 보너스"), isRepeatable=0,
-             startAt=START, endAt=END, reasonId=1)
-    book.add("login/bonus", id=DAILY_BONUS, type="Daily",
-             name=book.text("login_bonus_2", "デイリーログインボーナス", "데일리 로그인 보너스"), isRepeatable=1, startAt=START, endAt=END, reasonId=1)
-    beginner = [(CURRENCY, 1, 100), (ITEM, ENHANCE_ITEM, 1000), (ITEM, LESSON_DRINK, 3), (CURRENCY, 1, 150),
-                (ITEM, ACTIVITY_DRINK, 3), (ITEM, MEDAL_ITEM, 50), (TICKET, GACHA_TICKET, 1)]
-    daily = [(ITEM, ENHANCE_ITEM, 300), (ITEM, FRIEND_ITEM, 50), (CURRENCY, 1, 20), (ITEM, LESSON_DRINK, 1),
-             (ITEM, ENHANCE_ITEM, 500), (ITEM, ACTIVITY_DRINK, 1), (CURRENCY, 1, 50)]
-    for bonus, rewards in ((BEGINNER_BONUS, beginner), (DAILY_BONUS, daily)):
-        for day, reward in enumerate(rewards, 1):
-            book.add("login/bonus/reward/%d" % bonus, id=day, day=day, rewardGroupId=book.group(reward), thumbnail="",
-                     name=book.text("login_bonus_reward_%d_%d" % (bonus, day), "%d日目のプレゼント" % day, "%d일째 선물" % day),
-                     isPickup=1 if day == BONUS_DAYS else 0)
-    members = [m[0] for m in MEMBERS]
-    for day in range(1, BONUS_DAYS + 1):
-        first = members[(day - 1) % len(members)]
-        book.add("login/bonus/setting/%d" % BEGINNER_BONUS, id=day, day=day, charaId1=first,
-                 charaId2=first % len(members) + 1, charaId3=0, voice="voice_%02d_login" % first,
-                 message1=book.text("login_talk_1", "おかえりなさい、プロデューサー！", "어서 와, 프로듀서!"),
-                 message2=book.text("login_talk_2", "今日のプレゼントは{0}だよ。", "오늘의 선물은 {0}이야."),
-                 message3=book.text("login_talk_3", "明日も待ってるね！", "내일도 기다릴게!"),
-                 **{"charaImgId%d%d" % (s, n): "p%02d_%02d" % (first if s == 1 else first % len(members) + 1, n)
-                    for s in (1, 2) for n in (1, 2, 3)})
-    # The daily bonus: one script per member, all days alike.
-    for member in members:
-        book.add("login/bonus/setting/%d" % DAILY_BONUS, id=member, day=0, charaId1=member, charaId2=0, charaId3=0,
-                 voice="voice_%02d_login" % member, message1="login_talk_1", message2="login_talk_2",
-                 message3="login_talk_3", **{"charaImgId1%d" % n: "p%02d_%02d" % (member, n) for n in (1, 2, 3)})
 
 
 def add_missions(book):

@@ -9,7 +9,8 @@ namespace {
 
 TEST(Ease, EveryCurveStartsAtZeroAndEndsAtOne) {
   for (Ease e : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,
-                 Ease::InOutCubic, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::OutBack}) {
+                 Ease::InOutCubic, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::OutBack,
+                 Ease::InOutBack}) {
     SCOPED_TRACE(static_cast<int>(e));
     EXPECT_FLOAT_EQ(EaseValue(e, 0), 0);
     EXPECT_FLOAT_EQ(EaseValue(e, 1), 1);
@@ -19,6 +20,11 @@ TEST(Ease, EveryCurveStartsAtZeroAndEndsAtOne) {
   EXPECT_FLOAT_EQ(EaseValue(Ease::Linear, 0.25f), 0.25f);
   EXPECT_FLOAT_EQ(EaseValue(Ease::OutQuad, 0.5f), 0.75f);  // the default ease is ahead of linear
   EXPECT_EQ(kDefaultEase, Ease::OutQuad);
+  // The in-out back curve dips below 0, passes the middle at one half and
+  // overshoots 1 before settling.
+  EXPECT_LT(EaseValue(Ease::InOutBack, 0.1f), 0);
+  EXPECT_FLOAT_EQ(EaseValue(Ease::InOutBack, 0.5f), 0.5f);
+  EXPECT_GT(EaseValue(Ease::InOutBack, 0.9f), 1);
 }
 
 TEST(Tween, FadeStartsTheFrameAfterItWasMadeAndEndsOnTarget) {
