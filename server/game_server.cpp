@@ -74,7 +74,7 @@ GameServer::GameServer(GameServerOptions options)
   RegisterAccountLinkHandlers(handlers_, signIn_);
   RegisterFriendHandlers(handlers_);
   RegisterGachaHandlers(handlers_, outcomes_, masters_);
-  RegisterItemHandlers(handlers_);
+  RegisterItemHandlers(handlers_, masters_);
   RegisterHomeHandlers(handlers_, masters_);
   RegisterMemoryHandlers(handlers_);
   RegisterPresentHandlers(handlers_, masters_);

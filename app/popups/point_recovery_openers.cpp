@@ -43,8 +43,7 @@ void BuyRecovery(const Engine::Handle<PopupManager>& self, const std::string& po
   request->Send([self, pointName](const auto&) { ShowRecovered(self, pointName); }, nullptr);
 }
 
-void UseItems(const Engine::Handle<PopupManager>& self, Logic::Item item, int count,
-              const std::string& pointName) {
+void UseItems(const Engine::Handle<PopupManager>& self, Logic::Item item, int count, const std::string& pointName) {
   if (PopupManager* popups = self.get()) popups->Clear();
   const auto done = [self, pointName](const auto&) { ShowRecovered(self, pointName); };
   if (item.eventId < 1) {
@@ -80,7 +79,8 @@ void PopupManager::OpenPointRecoveryPopup(const std::string& pointType) {
   API::SendEventItemGetRequest([self, pointType] {
     PopupManager* popups = self.get();
     if (!popups || !popups->IsReady()) return;
-    auto* popup = popups->_factory->Create<App::PointRecoveryPopup>("PointRecoveryPopup", popups->gameObject(), pointType);
+    auto* popup =
+        popups->_factory->Create<App::PointRecoveryPopup>("PointRecoveryPopup", popups->gameObject(), pointType);
     if (!popup) return;
     popup->SetCallback(popups->PopAction(), [self, pointType] { BuyRecovery(self, pointType); });
     popup->SetClickedTermsCallback(TermsAction(self));
@@ -96,8 +96,8 @@ void PopupManager::OpenPointRecoveryUseItemPopup(const std::string& pointType, i
   const auto found = std::find_if(owned.begin(), owned.end(),
                                   [userItemId](const Player::UserItem& item) { return item.id == userItemId; });
   const Logic::Item item(found != owned.end() ? *found : Player::UserItem{}, eventId);
-  auto* popup = _factory->Create<App::PointRecoveryUseItemPopup>("PointRecoveryUseItemPopup", gameObject(),
-                                                                 pointType, item);
+  auto* popup =
+      _factory->Create<App::PointRecoveryUseItemPopup>("PointRecoveryUseItemPopup", gameObject(), pointType, item);
   if (!popup) return;
   Engine::Handle<PopupManager> self(this);
   Engine::Handle<App::PointRecoveryUseItemPopup> use(popup);

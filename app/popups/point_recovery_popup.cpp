@@ -43,8 +43,8 @@ void PointRecovery::ShowPointTitle(const std::string& pointType, UI::TextBase* t
   const ::DTO::DTOPoint point = PointRecoveryRows::PointOf(pointType);
   if (title) title->SetText(MessageMasterAccessor::GetMessage(point.name));
   if (picture)
-    SpriteUtils::SetSprite(::EnumList::SpriteType::Item, UI::IconMaker::GetImageName(::EnumList::RewardType::Item, point.id),
-                           picture, nullptr);
+    SpriteUtils::SetSprite(::EnumList::SpriteType::Item,
+                           UI::IconMaker::GetImageName(::EnumList::RewardType::Item, point.id), picture, nullptr);
 }
 
 std::string PointRecovery::PointName(const std::string& pointType) {
@@ -113,10 +113,10 @@ void PointRecoveryPopup::Initialize(std::string pointType) {
   SetText(_afterPointText, std::to_string(current + shop.effect));
   SetText(_beforeDiamondText, std::to_string(diamonds));
   SetText(_afterDiamondText, std::to_string(std::max(0, diamonds - shop.price)));
-  SetText(_diamondDescriptionText,
-          MessageMasterAccessor::GetFormatMessage(_pointType == "Lesson" ? MessageDefine::recovery_use_diamond_confirm_lp
-                                                                         : MessageDefine::recovery_use_diamond_confirm,
-                                                  {shop.price}));
+  SetText(_diamondDescriptionText, MessageMasterAccessor::GetFormatMessage(
+                                       _pointType == "Lesson" ? MessageDefine::recovery_use_diamond_confirm_lp
+                                                              : MessageDefine::recovery_use_diamond_confirm,
+                                       {shop.price}));
   SetText(_itemDescriptionText, MessageMasterAccessor::GetMessage(MessageDefine::dialog_recovery_which_item));
 
   if (UI::ButtonBase* terms = _termsButton.get()) {
@@ -178,7 +178,8 @@ void PointRecoveryPopup::UpdateItemList() {
   Engine::RectTransform* content = scroll ? scroll->content.get() : nullptr;
   if (!templateRow || !content) return;
   for (const PointRecoveryItemParam& stack : GetPointRecoveryUserItemsAsItemParam(_pointType)) {
-    Engine::GameObject* copy = Engine::Runtime::Current().Instantiate(*templateRow->gameObject(), content->gameObject());
+    Engine::GameObject* copy =
+        Engine::Runtime::Current().Instantiate(*templateRow->gameObject(), content->gameObject());
     auto* row = copy ? copy->GetComponent<PointRecoveryPopupItem>() : nullptr;
     if (!row) continue;
     copy->SetActive(true);

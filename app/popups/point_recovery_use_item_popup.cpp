@@ -8,9 +8,9 @@
 #include "app/shell/config.h"
 #include "app/shell/icon.h"
 #include "engine/ui/component_registry.h"
-#include "masterdata/records/reward_type.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
+#include "masterdata/records/reward_type.h"
 
 namespace Velmo::App {
 
@@ -51,7 +51,8 @@ void PointRecoveryUseItemPopup::ConnectButtons() {
 }
 
 void PointRecoveryUseItemPopup::Initialize(std::string pointType, Logic::Item item) {
-  if (UI::TextBase* after = _afterPointText.get()) after->SetFontColor(static_cast<std::uint32_t>(Config::ColorType::G));
+  if (UI::TextBase* after = _afterPointText.get())
+    after->SetFontColor(static_cast<std::uint32_t>(Config::ColorType::G));
   PointRecovery::ShowPointTitle(pointType, _pointTitle.get(), _pointImage.get());
   _item = std::move(item);
   _pointType = std::move(pointType);

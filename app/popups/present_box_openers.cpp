@@ -54,8 +54,8 @@ void PopupManager::OpenPresentHistoryPopup() {
   RequestPresents<API::PresentHistoryRequest>([self](std::vector<Logic::Present> list) {
     PopupManager* popups = self.get();
     if (!popups || !popups->IsReady()) return;
-    auto* popup =
-        popups->_factory->Create<App::PresentHistoryPopup>("PresentHistoryPopup", popups->gameObject(), std::move(list));
+    auto* popup = popups->_factory->Create<App::PresentHistoryPopup>("PresentHistoryPopup", popups->gameObject(),
+                                                                     std::move(list));
     if (!popup) return;
     popup->SetCallback(popups->PopAction());
     popups->Push(popup);

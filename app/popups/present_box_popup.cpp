@@ -62,7 +62,8 @@ void PresentBoxListItem::MakeItem(const Logic::Present& present, bool isHistory)
       isHistory ? std::nullopt : PresentTexts::DaysLeft(present.expiredAt, Game::GameDateTime::Now());
   if (Engine::GameObject* area = _limitDateArea.get()) area->SetActive(daysLeft.has_value());
   if (daysLeft)
-    SetText(presentEndDay, MessageMasterAccessor::GetFormatMessage(MessageDefine::present_receive_time_left, {*daysLeft}));
+    SetText(presentEndDay,
+            MessageMasterAccessor::GetFormatMessage(MessageDefine::present_receive_time_left, {*daysLeft}));
   if (UI::ButtonBase* button = _receiveButton.get()) button->gameObject()->SetActive(!isHistory);
   if (Icon* icon = iconItem.get())
     icon->Create(present.rewardTypeId, present.masterId, isHistory ? 0 : present.rewardNumber);
@@ -109,10 +110,8 @@ void PresentBoxPopup::SetUI() {
   if (Engine::GameObject* nothing = _nothingToPresentText.get()) nothing->SetActive(!any);
   Engine::RecyclingListView* list = _scroller.get();
   if (!list) return;
-  if (list->dataSource() == this)
-    list->ReloadData(0);
-  else
-    list->SetDataSource(this);
+  if (list->dataSource() != this) list->SetDataSource(this);
+  list->ReloadData(0);
 }
 
 void PresentBoxPopup::OnDelayOpen() {
@@ -168,8 +167,7 @@ void PresentBoxPopup::ReceivePresentOne(int presentId) {
         PresentBoxPopup* popup = self.get();
         if (!popup || !response) return;
         const std::vector<Logic::Present>& received = response->User.Present;
-        popup->OnReceived(received, response->Reward.value_or(std::vector<Logic::Reward>()),
-                          received.size() == 1);
+        popup->OnReceived(received, response->Reward.value_or(std::vector<Logic::Reward>()), received.size() == 1);
       },
       nullptr);
 }
@@ -212,7 +210,8 @@ void PresentBoxPopup::ShowReceivePopup(const std::vector<Logic::Reward>& rewards
   UI::ReceiveRewardsResultPopup::Param param;
   param.title = title;
   param.description = MessageMasterAccessor::GetMessage(MessageDefine::dialog_present_received_text);
-  param.alert = isAllReceived ? std::string() : MessageMasterAccessor::GetMessage(MessageDefine::over_capacity_receive_unable);
+  param.alert =
+      isAllReceived ? std::string() : MessageMasterAccessor::GetMessage(MessageDefine::over_capacity_receive_unable);
   param.rewardList = rewards;
   popups.OpenReceiveRewardsResultPopup(std::move(param));
 }

@@ -39,7 +39,9 @@ void PresentHistoryPopup::Initialize(std::vector<Logic::Present> list) {
   Engine::RecyclingListView* scroller = _scroller.get();
   if (scroller) scroller->gameObject()->SetActive(any);
   if (Engine::GameObject* nothing = _nothingView.get()) nothing->SetActive(!any);
-  if (any && scroller) scroller->SetDataSource(this);
+  if (!any || !scroller) return;
+  scroller->SetDataSource(this);
+  scroller->ReloadData(0);
 }
 
 void PresentHistoryPopup::Close() { Engine::Runtime::Current().Destroy(gameObject()); }

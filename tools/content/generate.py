@@ -26,6 +26,7 @@ import gachas
 import home
 import lessons
 import media
+import presents
 import stories
 import tutorial
 import works
@@ -59,6 +60,7 @@ def describe(repo):
     gachas.add_shop(book)
     home.add_home(book)
     tutorial.add_tutorial(book)
+    presents.add_present_texts(book)
     for table, names in book.texts.items():
         rows = sorted(names.items(), key=lambda item: item[1][0])
         book.tables[table] = [dict(id=i, messageId=name, message=ja, messageKo=ko) for name, (i, ja, ko) in rows]
