@@ -108,6 +108,7 @@ HandlerResult Receive(const MasterTables& masters, const std::function<bool(cons
     if (OverCap(masters, user, *present)) continue;  // stays in the box, reported not received
     Grant(user, *present, answerUser);
     (*present)["receivedAt"] = context.serverTime;
+    ArrayAt(answerUser, "Present").push_back(*present);
     std::erase(asked, IntOf(*present, "id"));
     rewards.push_back(json::object{{"type", IntOf(*present, "rewardTypeId")},
                                    {"masterId", IntOf(*present, "masterId")},
