@@ -43,7 +43,8 @@ void BuyRecovery(const Engine::Handle<PopupManager>& self, const std::string& po
   request->Send([self, pointName](const auto&) { ShowRecovered(self, pointName); }, nullptr);
 }
 
-void UseItems(const Engine::Handle<PopupManager>& self, Logic::Item item, int count, const std::string& pointName) {
+void UseItems(const Engine::Handle<PopupManager>& self, const Logic::Item& item, int count,
+              const std::string& pointName) {
   if (PopupManager* popups = self.get()) popups->Clear();
   const auto done = [self, pointName](const auto&) { ShowRecovered(self, pointName); };
   if (item.eventId < 1) {
@@ -102,7 +103,11 @@ void PopupManager::OpenPointRecoveryUseItemPopup(const std::string& pointType, i
   Engine::Handle<PopupManager> self(this);
   Engine::Handle<App::PointRecoveryUseItemPopup> use(popup);
   popup->SetCallback(PopAction(), [self, use, pointName] {
-    if (App::PointRecoveryUseItemPopup* p = use.get()) UseItems(self, p->item(), p->UseCount(), pointName);
+    App::PointRecoveryUseItemPopup* p = use.get();
+    if (!p) return;
+    // Copied first: clearing the popups closes this one.
+    const Logic::Item item = p->item();
+    UseItems(self, item, p->UseCount(), pointName);
   });
   popup->SetClickedTermsCallback(TermsAction(self));
   Push(popup);
