@@ -203,7 +203,7 @@ def receive_rewards_result_popup():
     row_path = content + "/RowTemplate"
     row = {"name": "RowTemplate", "active": False,
            "components": [rect([620, 110]),
-                          {"type": "ReceiveRewardsResultListItem", "_dottedLine": row_path + "/DottedLine",
+                          {"type": "ReceiveRewardsResultListItem", "_line": row_path + "/DottedLine",
                            "_icon": row_path + "/Icon", "_nameText": row_path + "/Name",
                            "_countText": row_path + "/Count"}],
            "children": [reward_icon(row_path, "Icon", (-250, 0)), text("Name", "", [340, 40], (0, 0)),
