@@ -106,8 +106,8 @@ void PopupManager::OpenPointRecoveryUseItemPopup(const std::string& pointType, i
     App::PointRecoveryUseItemPopup* p = use.get();
     if (!p) return;
     // Copied first: clearing the popups closes this one.
-    const Logic::Item item = p->item();
-    UseItems(self, item, p->UseCount(), pointName);
+    const Logic::Item chosen = p->item();
+    UseItems(self, chosen, p->UseCount(), pointName);
   });
   popup->SetClickedTermsCallback(TermsAction(self));
   Push(popup);
