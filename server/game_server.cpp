@@ -75,7 +75,7 @@ GameServer::GameServer(GameServerOptions options)
   RegisterAccountLinkHandlers(handlers_, signIn_);
   RegisterFriendHandlers(handlers_);
   RegisterGachaHandlers(handlers_, outcomes_, masters_);
-  RegisterItemHandlers(handlers_);
+  RegisterItemHandlers(handlers_, masters_);
   RegisterHomeHandlers(handlers_, masters_);
   RegisterLoginHandlers(handlers_, masters_);
   RegisterMemoryHandlers(handlers_);

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the layout files of the built-in common popups, the toast, the
 busy indicator, the input popup bundle, the shared reward result, deck
-and costume popup bundles and the account-transfer popups from one
+and costume popup bundles, the present box and point recovery popups
+and the account-transfer popups from one
 description each, in a
 Japanese and a Korean variant where the app carries both.
 
@@ -202,7 +203,7 @@ def receive_rewards_result_popup():
     row_path = content + "/RowTemplate"
     row = {"name": "RowTemplate", "active": False,
            "components": [rect([620, 110]),
-                          {"type": "ReceiveRewardsResultListItem", "_dottedLine": row_path + "/DottedLine",
+                          {"type": "ReceiveRewardsResultListItem", "_line": row_path + "/DottedLine",
                            "_icon": row_path + "/Icon", "_nameText": row_path + "/Name",
                            "_countText": row_path + "/Count"}],
            "children": [reward_icon(row_path, "Icon", (-250, 0)), text("Name", "", [340, 40], (0, 0)),
@@ -339,6 +340,175 @@ def write_shared_popups(root):
     write(bundles, "initial/popup/change_costume/changecostumepopup", change_costume_popup("ChangeCostumePopup"))
     write(bundles, "initial/popup/change_costume/currentcostumepopup", change_costume_popup("CurrentCostumePopup"))
     write(os.path.join(root, "resources"), "components/widgets/ViewCardPop", view_card_pop())
+# The present box and its history, and the two point recovery popups.
+def list_view(path, name, size, pos, row):
+    return {"name": name,
+            "components": [rect(size, pos), {"type": "RecyclingListView", "horizontal": False}],
+            "children": [row]}
+
+
+def present_row(path, cls, height, with_receive):
+    fields = {"type": cls, "iconItem": path + "/Icon", "presentName": path + "/Name",
+              "presentComment": path + "/Comment", "presentRecieveDay": path + "/ReceiveDay"}
+    children = [reward_icon(path, "Icon", (-270, 0)), text("Name", "", [380, 36], (-20, 30)),
+                text("Comment", "", [380, 32], (-20, -4), font=20), text("ReceiveDay", "", [380, 28], (-20, -36), font=18)]
+    if with_receive:
+        fields.update({"presentEndDay": path + "/LimitDate/EndDay", "_limitDateArea": path + "/LimitDate",
+                       "_receiveButton": path + "/Receive"})
+        children += [{"name": "LimitDate", "components": [rect([160, 32], (250, 36))],
+                      "children": [text("EndDay", "", [160, 32], (0, 0), font=18, color=0xFF2E7A)]},
+                     {"name": "Receive",
+                      "components": [rect([160, 56], (250, -16)), {"type": "Image", "sprite": "btn_common_receive"},
+                                     {"type": "ButtonBase"}],
+                      "children": [text("Label", "", [150, 48], (0, 0), font=22, color=0xFFFFFF,
+                                        message_id="present_receive")]}]
+    return {"name": "RowTemplate", "active": False, "components": [rect([700, height]), fields], "children": children}
+
+
+def present_box_popup():
+    w, h = BODY_SIZES["Large"]
+    l = LABELS["jp"]
+    list_path = "PopupBody/List"
+    cls = {"type": "PresentBoxPopup", "OrderButton": "PopupBody/OrderButton", "HistoryButton": "PopupBody/HistoryButton",
+           "OrderText": "PopupBody/OrderButton/Label", "NothingToPresentText": "PopupBody/Nothing",
+           "scroller": list_path, "rowTemplate": list_path + "/RowTemplate"}
+    small_button = lambda name, pos, message_id: {
+        "name": name, "components": [rect([180, 56], pos), {"type": "Image", "sprite": "btn_common_small"},
+                                     {"type": "ButtonBase"}],
+        "children": [text("Label", "", [170, 48], (0, 0), font=20, message_id=message_id)]}
+    return popup_root("PresentBoxPopup", cls, (w, h),
+                      [text("Title", "", [w - 60, 48], (0, h / 2 - 40), font=28, message_id="present_box_title"),
+                       small_button("OrderButton", (-w / 2 + 120, h / 2 - 96), ""),
+                       small_button("HistoryButton", (w / 2 - 120, h / 2 - 96), "present_history"),
+                       list_view(list_path, "List", [720, 340], (0, -20),
+                                 present_row(list_path + "/RowTemplate", "PresentBoxListItem", 120, True)),
+                       {"name": "Nothing", "active": False, "components": [rect([600, 48], (0, -20))],
+                        "children": [text("Text", "", [600, 48], (0, 0), message_id="present_nothing")]},
+                       button_row("PopupBody", ["Negative", "Positive"],
+                                  {"Negative": l["close"], "Positive": l["ok"]}, -h / 2 + 56)])
+
+
+def present_history_popup():
+    w, h = BODY_SIZES["Large"]
+    list_path = "PopupBody/List"
+    cls = {"type": "PresentHistoryPopup", "scroller": list_path, "rowTemplate": list_path + "/RowTemplate",
+           "nothingView": "PopupBody/Nothing"}
+    return popup_root("PresentHistoryPopup", cls, (w, h),
+                      [text("Title", "", [w - 60, 48], (0, h / 2 - 40), font=28, message_id="present_history"),
+                       list_view(list_path, "List", [720, 380], (0, -10),
+                                 present_row(list_path + "/RowTemplate", "PresentHistoryListItem", 110, False)),
+                       {"name": "Nothing", "active": False, "components": [rect([600, 48], (0, -10))],
+                        "children": [text("Text", "", [600, 48], (0, 0), message_id="present_history_nothing")]},
+                       button_row("PopupBody", ["Close"], {"Close": LABELS["jp"]["close"]}, -h / 2 + 56)])
+
+
+def point_header(w, h):
+    return [text("PointTitle", "", [300, 40], (-120, h / 2 - 40), font=28),
+            {"name": "PointImage", "components": [rect([48, 48], (-300, h / 2 - 40)), {"type": "Image"}]}]
+
+
+def before_after(prefix, y):
+    return [text(prefix + "Before", "", [160, 40], (-120, y), font=28),
+            text(prefix + "Arrow", "→", [40, 40], (0, y), font=28),
+            text(prefix + "After", "", [160, 40], (120, y), font=28)]
+
+
+def terms_link():
+    return {"name": "Terms", "components": [rect([240, 36], (280, -150)), {"type": "ButtonBase"}],
+            "children": [text("Label", "", [240, 36], (0, 0), font=18, color=0x4D66C3,
+                              message_id="shop_product_regulation")]}
+
+
+def head_tab_button(path, name, pos):
+    return {"name": name,
+            "components": [rect([240, 56], pos), {"type": "Image", "sprite": "tab_popup_head"},
+                           {"type": "PopupHeadTabButton", "_disabledText": path + "/" + name + "/Selected",
+                            "_enabledText": path + "/" + name + "/Label", "_frame": path + "/" + name}],
+            "children": [text("Label", "", [230, 48], (0, 0), font=22),
+                         text("Selected", "", [230, 48], (0, 0), font=22, color=0xFFFFFF)]}
+
+
+def point_recovery_popup():
+    w, h = BODY_SIZES["Large"]
+    l = LABELS["jp"]
+    diamond = "PopupBody/Views/Diamond"
+    items = "PopupBody/Views/Items"
+    content = items + "/Scroll/Viewport/Content"
+    row_path = content + "/RowTemplate"
+    row = {"name": "RowTemplate", "active": False,
+           "components": [rect([620, 110]), {"type": "Image", "color": "#00000000"}, {"type": "ButtonBase"},
+                          {"type": "PointRecoveryPopupItem", "_button": row_path, "_icon": row_path + "/Icon",
+                           "_nameText": row_path + "/Name", "_expiryText": row_path + "/Expiry",
+                           "_line": row_path + "/Line"}],
+           "children": [reward_icon(row_path, "Icon", (-250, 0)), text("Name", "", [340, 40], (0, 16)),
+                        text("Expiry", "", [340, 32], (0, -24), font=18),
+                        {"name": "Line", "components": [rect([600, 4], (0, -53)),
+                                                        {"type": "Image", "sprite": "line_dotted"}]}]}
+    scroll = scroll_list(items, row, 220)
+    tab_path = "PopupBody/HeadTab"
+    cls = {"type": "PointRecoveryPopup", "_tabViews": [diamond, items],
+           "_beforePointText": diamond + "/PointBefore", "_afterPointText": diamond + "/PointAfter",
+           "_beforeDiamondText": diamond + "/DiamondBefore", "_afterDiamondText": diamond + "/DiamondAfter",
+           "_headTab": tab_path, "_diamondDescriptionText": diamond + "/Description",
+           "_itemDescriptionText": items + "/Description", "_scrollView": items + "/Scroll",
+           "_rowTemplate": row_path, "_pointTitle": "PopupBody/PointTitle", "_pointImage": "PopupBody/PointImage",
+           "_emptyText": items + "/Empty", "_errorText": diamond + "/Error", "_termsButton": diamond + "/Terms"}
+    return popup_root("PointRecoveryPopup", cls, (w, h), point_header(w, h) + [
+        {"name": "HeadTab",
+         "components": [rect([520, 64], (0, h / 2 - 100)), {"type": "HorizontalLayoutGroup", "spacing": 20},
+                        {"type": "PopupHeadTab", "_buttonLayout": tab_path,
+                         "_options": [{"messageId": "recovery_tab_diamond"}, {"messageId": "recovery_tab_item"}]}],
+         "children": [head_tab_button(tab_path, "Diamond", (-130, 0)), head_tab_button(tab_path, "Item", (130, 0))]},
+        {"name": "Views", "components": [rect([w - 40, h - 260], (0, -30))],
+         "children": [{"name": "Diamond", "components": [rect([w - 40, h - 260])],
+                       "children": [text("Description", "", [w - 80, 40], (0, 110))] + before_after("Point", 50) +
+                                   [text("DiamondBefore", "", [160, 40], (-120, -10), font=28),
+                                    text("DiamondArrow", "→", [40, 40], (0, -10), font=28),
+                                    text("DiamondAfter", "", [160, 40], (120, -10), font=28),
+                                    text("Error", "", [w - 80, 36], (0, -70), font=20, color=0xFF2E7A), terms_link()]},
+                      {"name": "Items", "active": False, "components": [rect([w - 40, h - 260])],
+                       "children": [text("Description", "", [w - 80, 40], (0, 120)), scroll,
+                                    {"name": "Empty", "active": False, "components": [rect([600, 48], (0, 0))],
+                                     "children": [text("Text", "", [600, 48], (0, 0),
+                                                       message_id="recovery_item_nothing")]}]}]},
+        button_row("PopupBody", ["Negative", "Positive"], {"Negative": l["close"], "Positive": l["ok"]},
+                   -h / 2 + 56)])
+
+
+def point_recovery_use_item_popup():
+    w, h = BODY_SIZES["Large"]
+    l = LABELS["jp"]
+    step = lambda name, label, pos: {
+        "name": name, "components": [rect([64, 64], pos), {"type": "Image", "sprite": "btn_" + name.lower()},
+                                     {"type": "ButtonBase"}],
+        "children": [text("Label", label, [56, 56], (0, 0), font=28)]}
+    cls = {"type": "PointRecoveryUseItemPopup", "_itemIcon": "PopupBody/ItemIcon",
+           "_beforePointText": "PopupBody/PointBefore", "_afterPointText": "PopupBody/PointAfter",
+           "_itemNameText": "PopupBody/ItemName", "_useCountText": "PopupBody/UseCount",
+           "_minusButton": "PopupBody/Minus", "_plusButton": "PopupBody/Plus", "_slider": "PopupBody/Slider",
+           "_pointTitle": "PopupBody/PointTitle", "_pointImage": "PopupBody/PointImage", "_errorText": "PopupBody/Error",
+           "_termsButton": "PopupBody/Terms"}
+    return popup_root("PointRecoveryUseItemPopup", cls, (w, h), point_header(w, h) + [
+        reward_icon("PopupBody", "ItemIcon", (-300, 110)), text("ItemName", "", [400, 40], (0, 110)),
+        *before_after("Point", 40), text("UseCount", "", [200, 40], (0, -20), font=24),
+        step("Minus", "-", (-300, -80)), step("Plus", "+", (300, -80)),
+        {"name": "Slider", "components": [rect([480, 32], (0, -80)), {"type": "Slider", "wholeNumbers": True}]},
+        text("Error", "", [w - 80, 36], (0, -140), font=20, color=0xFF2E7A, message_id="point_recovery_limit"),
+        {"name": "Terms", "components": [rect([240, 36], (280, -180)), {"type": "ButtonBase"}],
+         "children": [text("Label", "", [240, 36], (0, 0), font=18, color=0x4D66C3,
+                           message_id="shop_product_regulation")]},
+        button_row("PopupBody", ["Negative", "Positive"], {"Negative": l["cancel"], "Positive": l["ok"]},
+                   -h / 2 + 56)])
+
+
+def write_present_and_recovery_popups(root):
+    bundles = os.path.join(root, "bundles")
+    write(bundles, "initial/popup/presentbox/presentboxpopup", present_box_popup())
+    write(bundles, "initial/popup/presentbox/presenthistorypopup", present_history_popup())
+    write(bundles, "initial/popup/common/pointrecoverypopup", point_recovery_popup())
+    write(bundles, "initial/popup/common/pointrecoveryuseitempopup", point_recovery_use_item_popup())
+
+
 # The account-transfer popups: the take-over popups of the new device are
 # built in (both languages), the old device's come in the bundle group
 # "initial/popup/transfer".
@@ -540,6 +710,7 @@ def main():
     write(res, "components/indicator/Indicator", indicator())
     write(os.path.join(root, "bundles"), "initial/popup/common/inputpopup", input_popup())
     write_shared_popups(root)
+    write_present_and_recovery_popups(root)
     write_transfer_layouts(root)
 
 

@@ -134,6 +134,17 @@ class PopupManager : public Util::SingletonComponent<PopupManager> {
   void OpenDeckSkillPopup(const Player::Deck& deck);
   void OpenChangeCostumePopup(int costumeId, Action onClosed = nullptr);
   void OpenCurrentCostumePopup(int costumeId, Action onClosed = nullptr);
+  // The present box and its history, and the point recovery popups of a
+  // point kind ("Lesson", "Activity"). Their classes send requests through
+  // the app's API manager, so these openers live with them (app/popups).
+  // The box's negative button pops it and reports how many presents are
+  // still listed; a failed list request opens nothing.
+  using CountAction = std::function<void(int count)>;
+  void OpenPresentBoxPopup(CountAction onClosed);
+  void OpenPresentHistoryPopup();
+  void OpenPointRecoveryPopup(const std::string& pointType);
+  // `eventId` below 1: an item of the player's own list.
+  void OpenPointRecoveryUseItemPopup(const std::string& pointType, int userItemId, int eventId);
 
   // Creators: they create and return; they do not push.
   MessagePopup* CreateMessagePopup(MessagePopup::Size size, MessagePopup::Param param);

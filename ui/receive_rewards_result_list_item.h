@@ -11,7 +11,7 @@ namespace Velmo::UI {
 
 class ReceiveRewardsResultListItem : public Engine::ComponentBase<ReceiveRewardsResultListItem> {
  public:
-  Engine::Handle<Engine::GameObject> _dottedLine;
+  Engine::Handle<Engine::GameObject> _line;
   Engine::Handle<Engine::GameObject> _icon;  // carries the reward icon (UI::IRewardIcon)
   Engine::Handle<Engine::Text> _nameText;
   Engine::Handle<Engine::Text> _countText;
@@ -22,11 +22,11 @@ class ReceiveRewardsResultListItem : public Engine::ComponentBase<ReceiveRewards
 
   // The last row of the list shows no dotted line under it.
   void updateLastItemState(bool isLast) {
-    if (auto* line = _dottedLine.get()) line->SetActive(!isLast);
+    if (auto* line = _line.get()) line->SetActive(!isLast);
   }
 
   void RemapReferences(const Engine::ReferenceMap& map) override {
-    _dottedLine.Remap(map);
+    _line.Remap(map);
     _icon.Remap(map);
     _nameText.Remap(map);
     _countText.Remap(map);

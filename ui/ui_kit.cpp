@@ -123,7 +123,7 @@ void RegisterUIComponentTypes() {
       .Field("_radiusRatio", &ItemIndicator::_radiusRatio)
       .Field("_dotSizeRatio", &ItemIndicator::_dotSizeRatio);
   ComponentRegistry::Register<ReceiveRewardsResultListItem>("ReceiveRewardsResultListItem")
-      .Field("_dottedLine", &ReceiveRewardsResultListItem::_dottedLine)
+      .Field("_line", &ReceiveRewardsResultListItem::_line)
       .Field("_icon", &ReceiveRewardsResultListItem::_icon)
       .Field("_nameText", &ReceiveRewardsResultListItem::_nameText)
       .Field("_countText", &ReceiveRewardsResultListItem::_countText);

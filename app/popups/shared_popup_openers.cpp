@@ -2,6 +2,10 @@
 // and the registration of those classes.
 #include "app/popups/change_costume_popup.h"
 #include "app/popups/deck_skill_popup.h"
+#include "app/popups/point_recovery_popup.h"
+#include "app/popups/point_recovery_use_item_popup.h"
+#include "app/popups/present_box_popup.h"
+#include "app/popups/present_history_popup.h"
 #include "app/popups/shared_popups.h"
 #include "app/popups/view_card_pop.h"
 #include "ui/popup_manager.h"
@@ -18,6 +22,13 @@ void RegisterSharedPopupTypes() {
   ChangeCostumePopupContents::RegisterLayoutType();
   ChangeCostumePopup::RegisterLayoutType();
   ViewCardPop::RegisterLayoutType();
+  PresentBoxListItem::RegisterLayoutType();
+  PresentBoxPopup::RegisterLayoutType();
+  PresentHistoryListItem::RegisterLayoutType();
+  PresentHistoryPopup::RegisterLayoutType();
+  PointRecoveryPopupItem::RegisterLayoutType();
+  PointRecoveryPopup::RegisterLayoutType();
+  PointRecoveryUseItemPopup::RegisterLayoutType();
 }
 
 }  // namespace Velmo::App

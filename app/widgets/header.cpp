@@ -62,7 +62,9 @@ void Header::RegisterLayoutType() {
       .Field("_enableTips", &Header::_enableTips)
       .Field("_canvasGroup", &Header::_canvasGroup)
       .Field("_homeButton", &Header::_homeButton)
-      .Field("_menuButton", &Header::_menuButton);
+      .Field("_menuButton", &Header::_menuButton)
+      .Field("_apButton", &Header::_apButton)
+      .Field("_bpButton", &Header::_bpButton);
   RegisterItem<HeaderItem>("HeaderItem");
   RegisterItem<HeaderDiamond>("HeaderDiamond").Field("_text", &HeaderDiamond::_text);
   RegisterItem<HeaderLevel>("HeaderLevel")
@@ -103,6 +105,8 @@ void Header::RemapReferences(const Engine::ReferenceMap& map) {
   _canvasGroup.Remap(map);
   _homeButton.Remap(map);
   _menuButton.Remap(map);
+  _apButton.Remap(map);
+  _bpButton.Remap(map);
 }
 
 void Header::Awake() {
@@ -138,6 +142,8 @@ void Header::ConnectButtons() {
   connect(_tipsButton.get(), &Header::OnClickTips);
   connect(_homeButton.get(), &Header::GoHome);
   connect(_menuButton.get(), &Header::OnClickMenu);
+  connect(_apButton.get(), &Header::OnClickAp);
+  connect(_bpButton.get(), &Header::OnClickBp);
 }
 
 void Header::ChangeType(HeaderType type) {
@@ -221,6 +227,14 @@ void Header::SetDiaSaleIcon(bool isShow) {
 void Header::OnClickTips() {
   if (!UI::PopupManager::exists()) return;
   UI::PopupManager::instance().OpenTipsPopup(_eventId, _tipsPageKey.value_or(std::string()));
+}
+
+void Header::OnClickAp() {
+  if (UI::PopupManager::exists()) UI::PopupManager::instance().OpenPointRecoveryPopup("Lesson");
+}
+
+void Header::OnClickBp() {
+  if (UI::PopupManager::exists()) UI::PopupManager::instance().OpenPointRecoveryPopup("Activity");
 }
 
 void Header::OnClickMenu() { Game::AppliSceneManager::instance().ChangePageSceneHistory("menu"); }

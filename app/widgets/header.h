@@ -51,6 +51,9 @@ class Header : public Engine::ComponentBase<Header> {
   void OnClickTips();
   void OnClickMenu();
   void GoHome();
+  // The point gauges open the recovery of their points.
+  void OnClickAp();
+  void OnClickBp();
 
   const std::vector<Engine::Handle<HeaderItem>>& items() const { return _items; }
 
@@ -63,6 +66,8 @@ class Header : public Engine::ComponentBase<Header> {
   Engine::Handle<Engine::CanvasGroup> _canvasGroup;
   Engine::Handle<Engine::GameObject> _homeButton;
   Engine::Handle<Engine::GameObject> _menuButton;
+  Engine::Handle<Engine::GameObject> _apButton;
+  Engine::Handle<Engine::GameObject> _bpButton;
 
  protected:
   void Awake() override;

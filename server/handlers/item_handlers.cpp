@@ -3,6 +3,9 @@
 #include "server/handlers/handler_json.h"
 #include "server/result_code.h"
 
+#include <optional>
+#include <string>
+
 namespace Velmo::Server {
 
 namespace {
@@ -34,16 +37,34 @@ const json::object* RecoveryItem(std::int64_t itemId) {
   return nullptr;
 }
 
-HandlerResult Recover(const json::value& post, PlayerContext& context) {
+// The points an item refills: a row of the item table whose type names a
+// point kind ("Lesson", "Activity") gives its effect; the master fixture's
+// recovery rows cover the items the table does not know.
+struct Refill {
+  bool lesson = false;
+  std::int64_t perItem = 0;
+};
+
+std::optional<Refill> RefillOf(const MasterTables& masters, std::int64_t itemId) {
+  if (const json::object* row = masters.Find("item", itemId)) {
+    const std::string type = TextOf(*row, "type");
+    if (type == "Lesson" || type == "Activity") return Refill{type == "Lesson", IntOf(*row, "effect")};
+  }
+  if (const json::object* recovery = RecoveryItem(itemId))
+    return Refill{TextOf(*recovery, "point") == "lp", IntOf(*recovery, "amount")};
+  return std::nullopt;
+}
+
+HandlerResult Recover(const MasterTables& masters, const json::value& post, PlayerContext& context) {
   json::object& user = User(context);
   const std::int64_t itemId = Int(post, "itemId");
   const std::int64_t quantity = Int(post, "quantity");
-  const json::object* recovery = RecoveryItem(itemId);
-  if (recovery == nullptr) return HandlerResult::Error(ResultCode::kShowMessage, "not a recovery item");
+  const std::optional<Refill> refill = RefillOf(masters, itemId);
+  if (!refill) return HandlerResult::Error(ResultCode::kShowMessage, "not a recovery item");
   if (!Holds(user, itemId, quantity)) return HandlerResult::Error(ResultCode::kShowMessage, "not enough items");
   json::object item = AddItem(user, itemId, -quantity);
-  const std::string stock = TextOf(*recovery, "point") == "lp" ? "lpStock" : "apStock";
-  user[stock] = IntOf(user, stock) + IntOf(*recovery, "amount") * quantity;
+  const std::string stock = refill->lesson ? "lpStock" : "apStock";
+  user[stock] = IntOf(user, stock) + refill->perItem * quantity;
   json::object answer{{"Item", json::array{std::move(item)}}};
   for (const char* key : {"lpRecoveryAt", "apRecoveryAt", "lpStock", "apStock"}) answer[key] = user[key];
   return HandlerResult::Ok(json::object{{"User", std::move(answer)}});
@@ -51,9 +72,11 @@ HandlerResult Recover(const json::value& post, PlayerContext& context) {
 
 }  // namespace
 
-void RegisterItemHandlers(HandlerRegistry& registry) {
+void RegisterItemHandlers(HandlerRegistry& registry, const MasterTables& masters) {
   registry.Register("item/consume", Consume);
-  registry.Register("recovery/point/item", Recover);
+  registry.Register("recovery/point/item", [&masters](const json::value& post, PlayerContext& context) {
+    return Recover(masters, post, context);
+  });
 }
 
 }  // namespace Velmo::Server

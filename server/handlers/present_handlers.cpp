@@ -76,10 +76,28 @@ void Grant(json::object& user, const json::object& present, json::object& answer
   }
 }
 
+// An item present that would push the held number past the item's cap is
+// refused; an item without a cap row takes any number.
+bool OverCap(const MasterTables& masters, json::object& user, const json::object& present) {
+  if (IntOf(present, "rewardTypeId") != kItem) return false;
+  const json::object* row = masters.Find("item", IntOf(present, "masterId"));
+  const std::int64_t cap = row != nullptr ? IntOf(*row, "upperLimit") : 0;
+  if (cap <= 0) return false;
+  const json::object* held = FindBy(ArrayAt(user, "Item"), "itemId", IntOf(present, "masterId"));
+  return (held != nullptr ? IntOf(*held, "number") : 0) + IntOf(present, "rewardNumber") > cap;
+}
+
+// `asked` empty: every waiting present is asked for.
 HandlerResult Receive(const MasterTables& masters, const std::function<bool(const json::object&)>& chosen,
                       std::vector<std::int64_t> asked, PlayerContext& context) {
   DeliverScheduledPresents(masters, context);
   json::object& user = User(context);
+  if (asked.empty()) {
+    for (const json::value& row : ArrayAt(user, "Present")) {
+      const json::object* present = row.if_object();
+      if (present != nullptr && Waiting(*present) && chosen(*present)) asked.push_back(IntOf(*present, "id"));
+    }
+  }
   json::object answerUser;
   json::array rewards;
   // Copies first: granting edits other tables of the same record.
@@ -87,8 +105,10 @@ HandlerResult Receive(const MasterTables& masters, const std::function<bool(cons
   for (json::value& row : presents) {
     json::object* present = row.if_object();
     if (present == nullptr || !Waiting(*present) || !chosen(*present)) continue;
+    if (OverCap(masters, user, *present)) continue;  // stays in the box, reported not received
     Grant(user, *present, answerUser);
     (*present)["receivedAt"] = context.serverTime;
+    ArrayAt(answerUser, "Present").push_back(*present);
     std::erase(asked, IntOf(*present, "id"));
     rewards.push_back(json::object{{"type", IntOf(*present, "rewardTypeId")},
                                    {"masterId", IntOf(*present, "masterId")},

@@ -28,6 +28,7 @@ import lessons
 import login_bonus
 import media
 import pictures
+import presents
 import stories
 import tutorial
 import works
@@ -63,6 +64,7 @@ def describe(repo):
     home.add_home(book)
     tutorial.add_tutorial(book)
     login_bonus.add_term_bonuses(book)
+    presents.add_present_texts(book)
     for table, names in book.texts.items():
         rows = sorted(names.items(), key=lambda item: item[1][0])
         book.tables[table] = [dict(id=i, messageId=name, message=ja, messageKo=ko) for name, (i, ja, ko) in rows]

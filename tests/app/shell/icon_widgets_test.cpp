@@ -167,13 +167,13 @@ TEST_F(IconWidgetsTest, TheDottedListKeepsEachRowOnceAndOnlyTheLastHidesItsLine)
     row->transform().localScale = {2, 2, 2};
     row->transform().localPosition = {5, 5, 0};
     auto* item = row->AddComponent<UI::ReceiveRewardsResultListItem>();
-    item->_dottedLine = GameObject::Create("Line", row);
+    item->_line = GameObject::Create("Line", row);
     rows.push_back(item);
   }
   dotted->AddItem(rows[0]);
   dotted->AddItem(rows[0]);
   EXPECT_EQ(dotted->_items.size(), 1u);
-  EXPECT_FALSE(rows[0]->_dottedLine->activeSelf()) << "a single row is the last";
+  EXPECT_FALSE(rows[0]->_line->activeSelf()) << "a single row is the last";
   dotted->AddItem(rows[1]);
   dotted->AddItem(rows[2]);
   ASSERT_EQ(dotted->_items.size(), 3u);
@@ -183,7 +183,7 @@ TEST_F(IconWidgetsTest, TheDottedListKeepsEachRowOnceAndOnlyTheLastHidesItsLine)
     EXPECT_EQ(rows[i]->gameObject()->parent(), content);
     EXPECT_EQ(rows[i]->gameObject()->transform().localScale, (Engine::Vector3{1, 1, 1}));
     EXPECT_EQ(rows[i]->gameObject()->transform().localPosition, (Engine::Vector3{0, 0, 0}));
-    EXPECT_EQ(rows[i]->_dottedLine->activeSelf(), i != 2);
+    EXPECT_EQ(rows[i]->_line->activeSelf(), i != 2);
   }
 }
 
