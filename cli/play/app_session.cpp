@@ -145,17 +145,17 @@ double AppSession::FrameSeconds() const { return kFrameSeconds; }
 bool AppSession::IsBusy() const {
   if (!runtime_) return false;
   if (startUp_ && startUp_->busy()) return true;
+  if (Game::APIManager::instance().QueuedCount() > 0) return true;
+  const UI::PopupBaseCore* top = nullptr;
+  if (UI::PopupManager::exists())
+    top = dynamic_cast<const UI::PopupBaseCore*>(UI::PopupManager::instance().currentPopup());
+  if (top) return top->isDoingAnimation();
   // The title's flow runs from the start tap to its popup or the login,
   // and its opening plays before the buttons show.
   if (const Title::TopController* title = Title::TopController::Current()) {
     if (title->IsFlowRunning()) return true;
     if (title->_startUpAnimation && title->_startUpAnimation->isPlaying()) return true;
   }
-  if (Game::APIManager::instance().QueuedCount() > 0) return true;
-  const UI::PopupBaseCore* top = nullptr;
-  if (UI::PopupManager::exists())
-    top = dynamic_cast<const UI::PopupBaseCore*>(UI::PopupManager::instance().currentPopup());
-  if (top) return top->isDoingAnimation();
   // An open popup holds what waits on the player's answer (a page change
   // whose bundle failed, a download stopped by an error); without one,
   // these run on by themselves.
