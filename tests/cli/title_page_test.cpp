@@ -229,10 +229,10 @@ TEST_F(TitlePageTest, TheBackKeyAsksBeforeQuittingAndDoesNothingWhileAPopupIsOpe
   EXPECT_TRUE(Engine::Device::quitRequested());
 }
 
-// Disabled: a return from the home page to the title currently opens the
-// broken-file notice over the title (seen here, not yet traced), so the
-// start tap cannot be reached under it.
-TEST_F(TitlePageTest, DISABLED_AReturnFromTheHomePageLandsOnATitleThatLogsInAgain) {
+// After the login the sound manager plays downloaded clips; the title's
+// tune is built in, and asking the store for it ended in the broken-file
+// notice over the title.
+TEST_F(TitlePageTest, AReturnFromTheHomePageLandsOnATitleThatLogsInAgain) {
   session.reset();  // one app at a time
   CliTests::PlayedSession played = CliTests::PlayScript(dir.path() + "/home", VELMO_SHARE_DIR, VELMO_FIRST_RUN_SCRIPT);
   session = std::move(played.session);
@@ -243,6 +243,7 @@ TEST_F(TitlePageTest, DISABLED_AReturnFromTheHomePageLandsOnATitleThatLogsInAgai
   ASSERT_TRUE(Settle());
   EXPECT_TRUE(Title()->_frontCanvas->activeSelf()) << "logged in: no opening";
   EXPECT_NE(Title()->_idText->text, "-");
+  EXPECT_EQ(Popups(), 0) << Engine::UIDump::Dump();
   const std::size_t sessions = Count("session/create");
   ASSERT_TRUE(UIDriver::Tap(kStart)) << Engine::UIDump::Dump();
   ASSERT_TRUE(Until([&] { return session->CurrentPage() == "mypage" && !session->IsBusy(); }))
