@@ -273,3 +273,22 @@ TEST_F(TitlePageTest, AnErrorPopupsWayBackLandsOnATitleWhoseStartWorksAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// The download question's size in mebibytes from a 64-bit byte count: a
+// size past 2 GiB neither wraps nor turns negative.
+TEST_F(TitlePageTest, TheDownloadSizeTextCountsPastTwoGibibytes) {
+  struct Case {
+    std::int64_t bytes;
+    const char* mebibytes;
+  };
+  for (const Case& c : {Case{0, "0"}, Case{1048576, "1"}, Case{3221225472LL, "3072"}, Case{5368709120LL, "5120"}}) {
+    SCOPED_TRACE(c.bytes);
+    const std::string text = UI::PopupManager::DownloadConfirmationText(c.bytes);
+    EXPECT_NE(text.find(c.mebibytes), std::string::npos) << text;
+    EXPECT_EQ(text.find('-'), std::string::npos) << text;
+  }
+}
+
+}  // namespace
