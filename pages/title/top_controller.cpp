@@ -392,7 +392,8 @@ void TopController::DownloadSettingFile(std::function<void()> onFinish) {
       });
 }
 
-void TopController::SendResourceVersionGetRequest(std::function<void()> onFinish, std::function<void()> onError) {
+void TopController::SendResourceVersionGetRequest(const std::function<void()>& onFinish,
+                                                  const std::function<void()>& onError) {
   auto request = App::AppliAPIManager::CreateRequestNotUsePlayerIdAndSessionKey<API::ResourceGetRequest>();
   if (!request) {
     if (onError) onError();

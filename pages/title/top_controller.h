@@ -128,7 +128,7 @@ class TopController : public Engine::ComponentBase<TopController, Game::PageScen
 
   void OpenErrorDialog(const std::string& message);
   void DownloadSettingFile(std::function<void()> onFinish);
-  void SendResourceVersionGetRequest(std::function<void()> onFinish, std::function<void()> onError);
+  void SendResourceVersionGetRequest(const std::function<void()>& onFinish, const std::function<void()>& onError);
   void OnPrepareFailed(std::int32_t errorType);
   void ChangeUserRegisterScene();
   void OpenPolicyPopup(std::function<void()> agreeCallback);
