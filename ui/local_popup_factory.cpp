@@ -4,42 +4,50 @@
 
 namespace Velmo::UI {
 
+#if defined(VELMO_DEBUG_MENU) && VELMO_DEBUG_MENU
+const bool LocalPopupFactory::kDeveloperPopups = true;
+#else
+const bool LocalPopupFactory::kDeveloperPopups = false;
+#endif
+
 const std::vector<LocalPopupFactory::Entry>& LocalPopupFactory::Entries() {
-  static const std::vector<Entry> entries{
-      {"MessageLargePopup", "popup/common/MessageLargePopup", "MessagePopup"},
-      {"MessageMiddlePopup", "popup/common/MessageMiddlePopup", "MessagePopup"},
-      {"MessageSmallPopup", "popup/common/MessageSmallPopup", "MessagePopup"},
-      {"WebViewLargePopup", "popup/common/WebViewLargePopup", "WebViewPopup"},
-      {"WebViewSmallPopup", "popup/common/WebViewSmallPopup", "WebViewPopup"},
-      {"NotationPopup", "popup/menu/NotationPopup", "NotationPopup"},
-      {"AlbumDataDownloadPopup", "popup/top/AlbumDataDownloadPopup", "AlbumDataDownloadPopup"},
-      {"AlbumNotificationPopup", "popup/top/AlbumNotificationPopup", "AlbumNotificationPopup"},
-      {"AlbumRequestTransferDataPopup", "popup/top/AlbumRequestTransferDataPopup", "AlbumRequestTransferDataPopup"},
-      {"DownloadConfirmationPopup", "popup/top/DownloadConfirmationPopup", "DownloadConfirmationPopup"},
-      {"EndingMovieReleaseConditionPopup", "popup/top/EndingMovieReleaseConditionPopup",
-       "EndingMovieReleaseConditionPopup"},
-      {"InformationPopup", "popup/top/InformationPopup", "InformationPopup"},
-      {"PolicyPopup", "popup/top/PolicyPopup", "PolicyPopup"},
-      {"RefundKoreaRegisterPopup", "popup/top/RefundKoreaRegisterPopup", "RefundKoreaRegisterPopup"},
-      {"RefundLanguageSelectionPopup", "popup/top/RefundLanguageSelectionPopup", "RefundLanguageSelectionPopup"},
-      {"RefundNoDiaRegisterPopup", "popup/top/RefundNoDiaRegisterPopup", "RefundNoDiaRegisterPopup"},
-      {"RefundRegisterCompletePopup", "popup/top/RefundRegisterCompletePopup", "RefundRegisterCompletePopup"},
-      {"RefundRegisterEndedPopup", "popup/top/RefundRegisterEndedPopup", "RefundRegisterEndedPopup"},
-      {"RefundRegisterFinishedPopup", "popup/top/RefundRegisterFinishedPopup", "RefundRegisterFinishedPopup"},
-      {"RefundRegisterPopup", "popup/top/RefundRegisterPopup", "RefundRegisterPopup"},
-      {"RefundUnknownRegisterPopup", "popup/top/RefundUnknownRegisterPopup", "RefundUnknownRegisterPopup"},
-      {"ServiceEndInformationPopup", "popup/top/ServiceEndInformationPopup", "ServiceEndInformationPopup"},
-      {"TransferRequestCautionPopup", "popup/top/TransferRequestCautionPopup", "TransferRequestCautionPopup"},
-      {"TransferRequestCodePopup", "popup/top/TransferRequestCodePopup", "TransferRequestCodePopup"},
-      {"TransferRequestPopup", "popup/top/TransferRequestPopup", "TransferRequestPopup"},
-      {"TransferRequestUserDataMiddlePopup", "popup/top/TransferRequestUserDataMiddlePopup",
-       "TransferRequestUserDataPopup"},
-      {"TransferRequestUserDataSmallPopup", "popup/top/TransferRequestUserDataSmallPopup",
-       "TransferRequestUserDataPopup"},
-      {"UserRegisterConfirmationPopup", "popup/top/UserRegisterConfirmationPopup", "UserRegisterConfirmationPopup"},
-      {"UserRegisterPopup", "popup/top/UserRegisterPopup", "UserRegisterPopup"},
-      // A developer's server picker: loaded, but nothing creates it.
-      {"EnvironmentSelectionPopup", "popup/debug/EnvironmentSelectionPopup", "EnvironmentSelectionPopup"},
+  static const std::vector<Entry> entries {
+    {"MessageLargePopup", "popup/common/MessageLargePopup", "MessagePopup"},
+        {"MessageMiddlePopup", "popup/common/MessageMiddlePopup", "MessagePopup"},
+        {"MessageSmallPopup", "popup/common/MessageSmallPopup", "MessagePopup"},
+        {"WebViewLargePopup", "popup/common/WebViewLargePopup", "WebViewPopup"},
+        {"WebViewSmallPopup", "popup/common/WebViewSmallPopup", "WebViewPopup"},
+        {"NotationPopup", "popup/menu/NotationPopup", "NotationPopup"},
+        {"AlbumDataDownloadPopup", "popup/top/AlbumDataDownloadPopup", "AlbumDataDownloadPopup"},
+        {"AlbumNotificationPopup", "popup/top/AlbumNotificationPopup", "AlbumNotificationPopup"},
+        {"AlbumRequestTransferDataPopup", "popup/top/AlbumRequestTransferDataPopup", "AlbumRequestTransferDataPopup"},
+        {"DownloadConfirmationPopup", "popup/top/DownloadConfirmationPopup", "DownloadConfirmationPopup"},
+        {"EndingMovieReleaseConditionPopup", "popup/top/EndingMovieReleaseConditionPopup",
+         "EndingMovieReleaseConditionPopup"},
+        {"InformationPopup", "popup/top/InformationPopup", "InformationPopup"},
+        {"PolicyPopup", "popup/top/PolicyPopup", "PolicyPopup"},
+        {"RefundKoreaRegisterPopup", "popup/top/RefundKoreaRegisterPopup", "RefundKoreaRegisterPopup"},
+        {"RefundLanguageSelectionPopup", "popup/top/RefundLanguageSelectionPopup", "RefundLanguageSelectionPopup"},
+        {"RefundNoDiaRegisterPopup", "popup/top/RefundNoDiaRegisterPopup", "RefundNoDiaRegisterPopup"},
+        {"RefundRegisterCompletePopup", "popup/top/RefundRegisterCompletePopup", "RefundRegisterCompletePopup"},
+        {"RefundRegisterEndedPopup", "popup/top/RefundRegisterEndedPopup", "RefundRegisterEndedPopup"},
+        {"RefundRegisterFinishedPopup", "popup/top/RefundRegisterFinishedPopup", "RefundRegisterFinishedPopup"},
+        {"RefundRegisterPopup", "popup/top/RefundRegisterPopup", "RefundRegisterPopup"},
+        {"RefundUnknownRegisterPopup", "popup/top/RefundUnknownRegisterPopup", "RefundUnknownRegisterPopup"},
+        {"ServiceEndInformationPopup", "popup/top/ServiceEndInformationPopup", "ServiceEndInformationPopup"},
+        {"TransferRequestCautionPopup", "popup/top/TransferRequestCautionPopup", "TransferRequestCautionPopup"},
+        {"TransferRequestCodePopup", "popup/top/TransferRequestCodePopup", "TransferRequestCodePopup"},
+        {"TransferRequestPopup", "popup/top/TransferRequestPopup", "TransferRequestPopup"},
+        {"TransferRequestUserDataMiddlePopup", "popup/top/TransferRequestUserDataMiddlePopup",
+         "TransferRequestUserDataPopup"},
+        {"TransferRequestUserDataSmallPopup", "popup/top/TransferRequestUserDataSmallPopup",
+         "TransferRequestUserDataPopup"},
+        {"UserRegisterConfirmationPopup", "popup/top/UserRegisterConfirmationPopup", "UserRegisterConfirmationPopup"},
+        {"UserRegisterPopup", "popup/top/UserRegisterPopup", "UserRegisterPopup"},
+#if defined(VELMO_DEBUG_MENU) && VELMO_DEBUG_MENU
+        // A developer's server picker: development builds only.
+        {"EnvironmentSelectionPopup", "popup/debug/EnvironmentSelectionPopup", "EnvironmentSelectionPopup"},
+#endif
   };
   return entries;
 }

@@ -26,6 +26,8 @@ class LocalPopupFactory {
     const char* className;  // the popup class on the layout's root
   };
   static const std::vector<Entry>& Entries();
+  // Whether this build lists the developer's popups (the server picker).
+  static const bool kDeveloperPopups;
 
   bool IsReady() const { return _isReady; }
   void Initialize();

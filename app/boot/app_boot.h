@@ -27,7 +27,7 @@
 // OpenTitlePage (12) then opens the title page without a transition mask;
 // AppliController (app/boot/appli_controller.h) runs both and reports the
 // app going to the background and returning. The title's own steps are
-// TitleStartUp's (app/title).
+// the title page's (pages/title `TopController`).
 #pragma once
 
 #include <filesystem>

@@ -44,7 +44,16 @@ void TitleMusic::Play() {
   if (PlaySavedMusic()) return;
   if (saved) AppliSaveData::instance().ClearMypageBGM();
   AppliSoundManager& manager = AppliSoundManager::instance();
-  manager.PlayTutrialBGM(AppliSoundManager::GetBGMCue(EnumList::BGM::Mypage));
+  const std::string cue = AppliSoundManager::GetBGMCue(EnumList::BGM::Mypage);
+  // The title tune is built into the app: after the login the sound
+  // manager plays downloaded clips, and the store has no bundle of it, so
+  // a return to the title plays the built-in clip under its built-in name.
+  const std::string builtIn = "audio/bgm/" + std::string(AppliSoundManager::PREFIX_TUTORIAL) + cue;
+  if (Engine::AudioClipResult clip = Engine::LoadAudioClipFromResources(builtIn)) {
+    manager.PlayBGM(builtIn, *clip);
+    return;
+  }
+  manager.PlayTutrialBGM(cue);
 }
 
 void TitleMusic::RegisterBuiltInClips() {

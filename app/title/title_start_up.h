@@ -1,58 +1,41 @@
-// What the title page does once it is shown, until the title subsystem
-// owns it: the save error handler registered (the player's start), the
-// settings file read, the resource version applied to both bundle groups
-// and their catalogs and manifests prepared, a new player registered when
-// no account is stored, then the app's login. One step at a time, each
-// from the callback of the one before; a failure of the settings file or
-// the catalogs stops the start-up with a reason, a failed registration is
-// the app's error popup's (retry or back to the title). Without a nickname
-// given, a new player goes to the registration page instead, which
-// registers and logs in by itself.
+// What the terminal front end adds to the title page: with a nickname
+// given (`velmo play --name`), a new player is registered as that name at
+// once when the title is first shown and no account is stored, so the
+// start tap logs in; without one, nothing. The title page itself (its
+// state machine) runs the rest of the start-up. It also hears which page
+// is shown.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
-#include "app/settings/velmo_save_load_event_hander.h"
 #include "app/title/shown_page.h"
 
 namespace Velmo::App {
 
 class TitleStartUp {
  public:
-  TitleStartUp(std::string nickName, std::string resourceVersion);
-  ~TitleStartUp();
+  explicit TitleStartUp(std::string nickName);
   TitleStartUp(const TitleStartUp&) = delete;
   TitleStartUp& operator=(const TitleStartUp&) = delete;
 
-  // Called each frame; begins the steps once the title page is shown and no
-  // transition runs (a page change the login asks for while the title's
-  // transition still runs would be dropped).
+  // Called each frame; registers once the title page is shown and no
+  // transition runs.
   void Update();
 
-  // True until the login was asked for or the start-up stopped.
+  // True while the registration runs.
   bool busy() const { return busy_; }
-  // Why the start-up stopped; empty while it runs or once it led to the login.
+  // Why the registration could not be made; empty otherwise.
   const std::string& failure() const { return failure_; }
 
   // The page shown, as the page controller created it.
   const std::string& shownPage() const { return *page_; }
 
  private:
-  void Begin();
-  void ApplyResourceVersion();
-  void RegisterIfNeeded();
-  void OpenRegistration();
-  void Login();
-  void Fail(const std::string& reason);
-
   std::string nickName_;
-  std::string resourceVersion_;
   std::shared_ptr<const std::string> page_;
-  VelmoSaveLoadEventHander saveErrors_;
   bool begun_ = false;
-  bool busy_ = true;
+  bool busy_ = false;
   std::string failure_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

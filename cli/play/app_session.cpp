@@ -26,6 +26,7 @@
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 #include "net/game/api_manager.h"
+#include "pages/title/top_controller.h"
 #include "server/asset_store.h"
 #include "server/game_server.h"
 #include "ui/message_popup.h"
@@ -124,7 +125,7 @@ bool AppSession::Start(std::string& error) {
   boot.serverPublicKeyXml = services_->server().PublicKeyXml();
   boot.caFile = services_->server().CaFile();
   counter_ = std::make_unique<DownloadCounter>();
-  startUp_ = std::make_unique<App::TitleStartUp>(options_.nickName, services_->resourceVersion());
+  startUp_ = std::make_unique<App::TitleStartUp>(options_.nickName);
   App::AppliController::Start(boot);
   booted_ = true;
   return true;
@@ -149,6 +150,12 @@ bool AppSession::IsBusy() const {
   if (UI::PopupManager::exists())
     top = dynamic_cast<const UI::PopupBaseCore*>(UI::PopupManager::instance().currentPopup());
   if (top) return top->isDoingAnimation();
+  // The title's flow runs from the start tap to its popup or the login,
+  // and its opening plays before the buttons show.
+  if (const Title::TopController* title = Title::TopController::Current()) {
+    if (title->IsFlowRunning()) return true;
+    if (title->_startUpAnimation && title->_startUpAnimation->isPlaying()) return true;
+  }
   // An open popup holds what waits on the player's answer (a page change
   // whose bundle failed, a download stopped by an error); without one,
   // these run on by themselves.
@@ -162,7 +169,7 @@ std::string AppSession::CurrentPage() const { return startUp_ ? startUp_->shownP
 std::optional<DownloadProgress> AppSession::Progress() const { return counter_ ? counter_->progress() : std::nullopt; }
 
 std::string AppSession::Notice() const {
-  if (startUp_ && !startUp_->failure().empty()) return "the start-up stopped: " + startUp_->failure();
+  if (startUp_ && !startUp_->failure().empty()) return "the registration stopped: " + startUp_->failure();
   if (!runtime_ || !UI::PopupManager::exists()) return {};
   const auto* popup = dynamic_cast<const UI::MessagePopup*>(UI::PopupManager::instance().currentPopup());
   if (!popup || !popup->_titleText) return {};

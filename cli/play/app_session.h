@@ -1,8 +1,8 @@
-// The play session over the app itself: the app's start-up (AppliController, then
-// the title's: the settings file, the resource version applied to both
-// bundle groups and their preparation, a new player registered when none
-// is stored) and then the app's login, which leads through the download question to the
-// download page and, after the download, to the home page. It runs against
+// The play session over the app itself: the app's start-up (AppliController)
+// opens the title page, whose start tap runs the settings file, the resource
+// version, the catalogs and the login (or the terms and the registration
+// page for a new player); the login leads through the download question to
+// the download page and, after the download, to the home page. It runs against
 // the local game server and asset store of LocalServices, at 30 frames a
 // second; the page, the progress and what is under way are read from the
 // app's own navigator, API queue and download manager.

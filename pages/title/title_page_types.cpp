@@ -1,4 +1,7 @@
 #include "app/boot/page_types.h"
+#include "pages/title/policy_popup.h"
+#include "pages/title/start_up_animation.h"
+#include "pages/title/top_controller.h"
 #include "pages/title/transfer/transfer_layout_types.h"
 #include "pages/title/user_register_confirmation_popup.h"
 #include "pages/title/user_register_controller.h"
@@ -7,6 +10,9 @@
 namespace Velmo::App {
 
 void RegisterTitlePageTypes() {
+  Title::TopController::RegisterLayoutType();
+  Title::StartUpAnimation::RegisterLayoutType();
+  Title::PolicyPopup::RegisterLayoutType();
   Title::UserRegisterController::RegisterLayoutType();
   Title::UserRegisterPopup::RegisterLayoutType();
   Title::UserRegisterConfirmationPopup::RegisterLayoutType();

@@ -35,6 +35,9 @@ using namespace Velmo;
 using CliTests::ReadWhole;
 using CliTests::ResetClientState;
 
+// The title's start: with an account stored it logs in.
+const std::string kStartTap = "AppliSceneManager/MainContent/FrontCanvas/TouchMask\n";
+
 class AppSessionTest : public ::testing::Test {
  protected:
   void TearDown() override {
@@ -145,12 +148,14 @@ TEST_F(AppSessionTest, AKeptDataFolderLogsInWithItsAccountStraightToTheHomePage)
   int status = -1;
   const std::string first = Run(ReadWhole(VELMO_FIRST_RUN_SCRIPT), &status, dir.path());
   ASSERT_EQ(status, 0) << first;
-  const std::string again = Run("", &status, dir.path());
+  const std::string again = Run(kStartTap, &status, dir.path());
   EXPECT_EQ(status, 0) << again;
   // No question and no download: the stored account and bundles serve.
   EXPECT_EQ(again.find("DownloadConfirmationPopup"), std::string::npos) << again;
   EXPECT_EQ(again.find("download: "), std::string::npos) << again;
-  EXPECT_NE(again.find("passed page title\n== page mypage ==\n"), std::string::npos) << again;
+  EXPECT_NE(again.find("tap AppliSceneManager/MainContent/FrontCanvas/TouchMask\n== page mypage ==\n"),
+            std::string::npos)
+      << again;
 }
 
 TEST_F(AppSessionTest, AnAccountTheServerDoesNotKnowEndsAtTheErrorPopupWithANote) {
@@ -159,7 +164,7 @@ TEST_F(AppSessionTest, AnAccountTheServerDoesNotKnowEndsAtTheErrorPopupWithANote
   ASSERT_NE(Run(ReadWhole(VELMO_FIRST_RUN_SCRIPT), &status, dir.path()).find("== page mypage =="), std::string::npos);
   // The game server forgets its players; the app keeps its account.
   std::filesystem::remove_all(dir.path() + "/game-server");
-  const std::string transcript = Run("", &status, dir.path());
+  const std::string transcript = Run(kStartTap, &status, dir.path());
   EXPECT_EQ(status, 0) << transcript;
   EXPECT_NE(transcript.find("\nnote: the client shows an error: "), std::string::npos) << transcript;
   EXPECT_NE(transcript.find("[1] PopupManager/MessageSmallPopup/PopupBody/ButtonRoot/Positive"), std::string::npos)

@@ -5,6 +5,7 @@
 
 #include "engine/core/device.h"
 #include "engine/core/resources.h"
+#include "ui/local_popup_factory.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -121,6 +122,21 @@ TEST_F(PopupFactoryTest, RecreatedFactoryIsNotReadyAndIgnoresTheOldLoad) {
   manager.RecreateFactory();  // the title page, before the old load answers
   harness.Step(2);
   EXPECT_FALSE(manager.IsReady());
+}
+
+}  // namespace
+
+namespace {
+
+// The developer's server picker is listed in a development build only; a
+// release build (VELMO_DEBUG_MENU off) carries none of it.
+TEST(LocalPopupFactoryEntries, TheServerPickerIsListedOnlyInDevelopmentBuilds) {
+  const auto& entries = Velmo::UI::LocalPopupFactory::Entries();
+  const bool listed = std::any_of(entries.begin(), entries.end(), [](const auto& e) {
+    return std::string_view(e.name) == "EnvironmentSelectionPopup";
+  });
+  EXPECT_EQ(listed, VELMO_DEBUG_MENU != 0);
+  EXPECT_EQ(Velmo::UI::LocalPopupFactory::kDeveloperPopups, VELMO_DEBUG_MENU != 0);
 }
 
 }  // namespace

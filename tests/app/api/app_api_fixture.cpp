@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/boot/page_types.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/navigation_seams.h"
 #include "app/settings/appli_save_data.h"
@@ -149,6 +150,8 @@ void AppApiTest::StartClient(const std::filesystem::path& root) {
   masters.UseFolder(root / "package");
   masters.SetBuiltInAssets(std::make_shared<MasterData::FolderTextAssets>(builtin));
   UI::InstallUIKit();
+  // The title page the navigator opens is the app's own.
+  App::RegisterTitlePageTypes();
   Engine::LayoutFiles::RegisterFolder(Engine::LayoutFiles::SourceFolder() / "resources");
   UI::PopupFactory::SetLoader(
       std::make_shared<UI::Testing::StandInBundles>(root / "bundles", Engine::LayoutFiles::SourceFolder() / "bundles"));

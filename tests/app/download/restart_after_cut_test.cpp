@@ -38,7 +38,11 @@ namespace {
 
 namespace DA = Networking::DownloadAsset;
 
-constexpr const char* kAcceptTheDownload = "PopupManager/DownloadConfirmationPopup/PopupBody/ButtonRoot/Positive\n";
+// The title's start tap (the player is registered at once), then the
+// download question's OK.
+constexpr const char* kAcceptTheDownload =
+    "AppliSceneManager/MainContent/FrontCanvas/TouchMask\n"
+    "PopupManager/DownloadConfirmationPopup/PopupBody/ButtonRoot/Positive\n";
 
 using CliTests::ResetClientState;
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/boot/page_types.h"
 #include "app/navigation/navigation_seams.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "assets/download/download_manager.h"
@@ -84,6 +85,8 @@ void NavigatorTest::SetUp() {
   master.UseFolder(dir.path() + "/package");
   master.SetBuiltInAssets(std::make_shared<MasterData::FolderTextAssets>(dir.path() + "/builtin"));
   UI::InstallUIKit();
+  // The title page the navigator opens is the app's own.
+  App::RegisterTitlePageTypes();
   Engine::LayoutFiles::RegisterFolder(Engine::LayoutFiles::SourceFolder() / "resources");
   DownloadAssetManager::instance().Initialize();
   DownloadAssetManager::instance().SettingConnectParam(store->UrlOf("resources"), written.resourceVersion, "jp");

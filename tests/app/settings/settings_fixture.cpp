@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/boot/page_types.h"
 #include "app/settings/velmo_save_load_event_hander.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "engine/io/app_folders.h"
@@ -53,6 +54,8 @@ void ResetSeams() {
 
 void SettingsTest::SetUp() {
   UITest::SetUp();
+  // The title page the handler's button returns to is the app's own.
+  App::RegisterTitlePageTypes();
   std::ofstream(root / "builtin" / "master" / "message.csv", std::ios::trunc) << kMessages;
   Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder((root / "app").string()));
   ResetSeams();
