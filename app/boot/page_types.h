@@ -7,5 +7,7 @@ namespace Velmo::App {
 
 // pages/title: registration (and the title's other pages and popups).
 void RegisterTitlePageTypes();
+// pages/home: the home page.
+void RegisterHomePageTypes();
 
 }  // namespace Velmo::App

@@ -52,6 +52,7 @@ struct DeviceState {
   int osApiLevel = 0;           // Android's SDK level; 0 elsewhere
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   std::string storeCurrencyCode = "JPY";  // ISO 4217 code of the phone store's region
+  bool quitRequested = false;             // the app asked to end; the host ends the run
 };
 
 class Device {
@@ -83,6 +84,10 @@ class Device {
   static int osApiLevel() { return state().osApiLevel; }
   static NetworkReachability internetReachability() { return state().reachability; }
   static bool isReachable() { return state().reachability != NetworkReachability::NotReachable; }
+  // The app's own quit (the home page's quit offer): the host ends the run
+  // when it sees the request.
+  static void Quit() { state().quitRequested = true; }
+  static bool quitRequested() { return state().quitRequested; }
 };
 
 }  // namespace Velmo::Engine

@@ -26,6 +26,7 @@ import gachas
 import home
 import lessons
 import media
+import mypage
 import stories
 import tutorial
 import works
@@ -58,6 +59,7 @@ def describe(repo):
     gachas.add_gachas(book)
     gachas.add_shop(book)
     home.add_home(book)
+    mypage.add_mypage(book)
     tutorial.add_tutorial(book)
     for table, names in book.texts.items():
         rows = sorted(names.items(), key=lambda item: item[1][0])
