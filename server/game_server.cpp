@@ -12,6 +12,7 @@
 #include "server/handlers/home_handlers.h"
 #include "server/handlers/item_handlers.h"
 #include "server/handlers/lesson_handlers.h"
+#include "server/handlers/login_handlers.h"
 #include "server/handlers/memory_handlers.h"
 #include "server/handlers/present_handlers.h"
 #include "server/handlers/prize_handlers.h"
@@ -76,6 +77,7 @@ GameServer::GameServer(GameServerOptions options)
   RegisterGachaHandlers(handlers_, outcomes_, masters_);
   RegisterItemHandlers(handlers_);
   RegisterHomeHandlers(handlers_, masters_);
+  RegisterLoginHandlers(handlers_, masters_);
   RegisterMemoryHandlers(handlers_);
   RegisterPresentHandlers(handlers_, masters_);
   RegisterProfileHandlers(handlers_);

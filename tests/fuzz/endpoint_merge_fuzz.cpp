@@ -114,6 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                          expected);
         MergeAs<API::Link::PlainUserResponse>(json, API::Link::UpsertSocialOf<API::Link::PlainUserResponse>,
                                               Model::UpsertSocial, expected);
+        MergeAs<API::UserLogin::Response>(json, API::UserLogin::MergeLogin, Model::Login, expected);
         break;
     }
     Harness().Step(1);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "net/endpoints/account_link/link_requests.h"
+#include "net/endpoints/user_login_request.h"
 #include "net/endpoints/friend/friend_requests.h"
 #include "net/endpoints/gacha/gacha_requests.h"
 #include "net/endpoints/item/item_requests.h"
@@ -154,5 +155,7 @@ inline void ReplaceCodes(User& user, const API::Link::UserResponse& answer) { us
 inline void UpsertSocial(User& user, const API::Link::PlainUserResponse& answer) {
   UpsertById(user.Link.Social, answer.User.Link.Social);
 }
+
+inline void Login(User& user, const API::UserLogin::Response& answer) { user.Link = answer.User.Link; }
 
 }  // namespace Velmo::Fuzz::MergeModel
