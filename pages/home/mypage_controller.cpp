@@ -11,6 +11,7 @@
 #include "app/tutorial/tutorial_manager.h"
 #include "app/widgets/badge_util.h"
 #include "app/widgets/header.h"
+#include "assets/download_asset_manager.h"
 #include "engine/core/device.h"
 #include "engine/core/time.h"
 #include "engine/ui/component_registry.h"
@@ -25,6 +26,7 @@
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 #include "net/endpoints/campaign/campaign_requests.h"
+#include "net/endpoints/user_login_request.h"
 #include "pages/home/home_notice_filter.h"
 #include "player/logic/memory_marks.h"
 #include "player/logic/work_rules.h"
@@ -38,8 +40,8 @@ namespace Velmo::Home {
 
 namespace {
 
-using ::DTO::Accessor::MessageMasterAccessor;
 using App::AppliSaveData;
+using ::DTO::Accessor::MessageMasterAccessor;
 using Game::AppliSceneManager;
 using Player::UserData;
 using Tutorial::TutorialManager;
@@ -61,6 +63,14 @@ std::string WithId(std::string format, std::int32_t id) {
 
 Engine::Image* ImageOf(UI::ButtonBase* button) {
   return button ? button->gameObject()->GetComponent<Engine::Image>() : nullptr;
+}
+
+// A campaign button's picture: only a bundle that the catalog lists is
+// loaded; the server may name a campaign whose pictures the store does not
+// carry, and a picture that cannot come leaves its button hidden.
+void LoadButtonPicture(const std::string& bundle, Engine::Image* image, std::function<void()> onLoaded) {
+  if (!Networking::DownloadAsset::DownloadAssetManager::instance().FindDownloadAssetInfo(bundle)) return;
+  App::SpriteUtils::SetSprite(bundle, image, std::move(onLoaded));
 }
 
 void SetActive(const Engine::Handle<Engine::GameObject>& object, bool active) {
@@ -106,9 +116,9 @@ void MypageController::RemapReferences(const Engine::ReferenceMap& map) {
     handle->Remap(map);
   }
   _nameText.Remap(map);
-  for (auto* handle : {&_gachaButton, &_memoryButton, &_albumButton, &_lessonButton, &_workButton, &_cardButton,
-                       &_shopButton, &_presentBoxButton, &_friendButton, &_challengeButton, &_infoButton,
-                       &_retweetButton, &_challengeBoardButton}) {
+  for (auto* handle :
+       {&_gachaButton, &_memoryButton, &_albumButton, &_lessonButton, &_workButton, &_cardButton, &_shopButton,
+        &_presentBoxButton, &_friendButton, &_challengeButton, &_infoButton, &_retweetButton, &_challengeBoardButton}) {
     handle->Remap(map);
   }
   for (auto& handle : _privilegeMovieButtons) handle.Remap(map);
@@ -200,13 +210,13 @@ void MypageController::Initialize(std::function<void()> callback) {
 
 Engine::Routine MypageController::InitializePreFadeIn(std::function<void()> onFinished) {
   if (!TutorialManager::HasAnyStep()) {
-    auto bonusDue = std::make_shared<bool>(false);
-    co_await ConnectLoginBonus(bonusDue);
-    if (*bonusDue) {
+    auto bonus = std::make_shared<LoginBonusHandOver>();
+    co_await ConnectLoginBonus(bonus);
+    if (bonus->due) {
       AppliSaveData::set_isOpenedForceInfomationToday(0);
       // An outing: it starts although this page's own transition still runs,
       // and the page is replaced, so the entry ends here.
-      AppliSceneManager::instance().ChangePageScene(kLoginBonusPage, nullptr, true);
+      AppliSceneManager::instance().ChangePageScene(kLoginBonusPage, bonus, true);
       co_return;
     }
     if (!TutorialManager::HasAnyStep()) {
@@ -221,21 +231,35 @@ Engine::Routine MypageController::InitializePreFadeIn(std::function<void()> onFi
       }
     }
   }
+  // The wait conditions capture by reference: GCC 12 destroys the lambda
+  // temporary of a co_await twice, which a shared_ptr capture does not
+  // survive; the flag itself lives in the routine's frame.
   auto noticed = std::make_shared<bool>(false);
   GetHomeNotice([noticed] { *noticed = true; });
-  co_await Engine::WaitUntil([noticed] { return *noticed; });
+  co_await Engine::WaitUntil([&noticed] { return *noticed; });
   auto informed = std::make_shared<bool>(false);
   GetSnSInfo([informed] { *informed = true; });
-  co_await Engine::WaitUntil([informed] { return *informed; });
+  co_await Engine::WaitUntil([&informed] { return *informed; });
   if (onFinished) onFinished();
 }
 
-// The login request that reports the login bonuses of the day. It is sent
-// here once the login endpoint is part of the client; until then the entry
-// goes on as after an answer without a bonus.
-Engine::Routine MypageController::ConnectLoginBonus(std::shared_ptr<bool> bonusDue) {
-  *bonusDue = false;
-  co_return;
+// The login request. A bonus is due when the answer carries rewards and
+// its login record; the failure of the request is the central policy's.
+Engine::Routine MypageController::ConnectLoginBonus(std::shared_ptr<LoginBonusHandOver> bonus) {
+  auto answered = std::make_shared<bool>(false);
+  auto request = App::AppliAPIManager::CreateRequest<API::UserLoginRequest>();
+  if (!request) co_return;
+  request->Send(
+      [bonus, answered](const std::shared_ptr<API::UserLogin::Response>& response) {
+        if (response && response->Reward && !response->Reward->empty() && response->User.Login) {
+          bonus->Login = *response->User.Login;
+          bonus->changeSceneMask = "not_change";
+          bonus->due = true;
+        }
+        *answered = true;
+      },
+      nullptr);
+  co_await Engine::WaitUntil([&answered] { return *answered; });
 }
 
 Engine::Routine MypageController::ShowGachaMovie(std::vector<::DTO::DTOIntroduce> movies) {
@@ -310,8 +334,8 @@ void MypageController::ApplyHomeNotice(const API::HomeNotice::Response& response
     SetInfoNewBadge(badge.latestInformationUpdatedAt);
     SetHaveSpecialSaleBadge(badge.hasProductLimit);
   }
-  _appealList = response.Appeal ? AppealsInTerm(*response.Appeal, now)
-                                : std::vector<API::HomeNoticeRequest::MyPageAppeal>();
+  _appealList =
+      response.Appeal ? AppealsInTerm(*response.Appeal, now) : std::vector<API::HomeNoticeRequest::MyPageAppeal>();
   if (response.Campaign.Privilege.HasMovie()) SetUpPrivilegeMovieButtons(response.Campaign.Privilege.GetMovie());
   if (response.Campaign.Challenge.HasBoard()) {
     SetUpChallengeBoardButton(response.Campaign.Challenge.GetBoardManager().id);
@@ -324,7 +348,7 @@ void MypageController::SetUpPrivilegeMovieButtons(const API::HomeNotice::MovieEn
     Engine::Image* image = ImageOf(handle.get());
     if (!image) continue;
     // Shown once its picture is there; a failed load leaves it hidden.
-    App::SpriteUtils::SetSprite(bundle, image, [handle] {
+    LoadButtonPicture(bundle, image, [handle] {
       UI::ButtonBase* button = handle.get();
       if (!button) return;
       button->onClick.RemoveAllListeners();
@@ -339,7 +363,7 @@ void MypageController::SetUpChallengeBoardButton(std::int32_t managerId) {
   Engine::Image* image = ImageOf(_challengeBoardButton.get());
   if (!image) return;
   Engine::Handle<UI::ButtonBase> handle = _challengeBoardButton;
-  App::SpriteUtils::SetSprite(WithId(kChallengeBoardBundle, managerId), image, [handle] {
+  LoadButtonPicture(WithId(kChallengeBoardBundle, managerId), image, [handle] {
     UI::ButtonBase* button = handle.get();
     if (!button) return;
     button->Initialize();
@@ -361,7 +385,7 @@ void MypageController::GetSnSInfo(std::function<void()> callback) {
           button->Initialize();
           button->gameObject()->SetActive(true);
           if (Engine::Image* image = ImageOf(button)) {
-            App::SpriteUtils::SetSprite(kMypageTexturesBundle, image, nullptr);
+            LoadButtonPicture(kMypageTexturesBundle, image, nullptr);
           }
           button->onClick.RemoveAllListeners();
           button->onClick.AddListener([] { AppliSceneManager::instance().ChangePageSceneHistory(kRetweetPage); });
@@ -397,7 +421,7 @@ void MypageController::OnClickFriend() {
 }
 void MypageController::OnClickChallenge() {
   AppliSceneManager::instance().ChangePageSceneHistory(_isClearedBeginnerChallenge ? "challenge/list"
-                                                                                    : "challenge/beginner");
+                                                                                   : "challenge/beginner");
 }
 
 void MypageController::OnClickInfo() {
@@ -504,7 +528,7 @@ void MypageController::UpdateMainButtonsActive(bool isEventActive) {
   };
   const int lessonCampaign = firstInTerm(Game::MasterDataAccessor::campaignMypageLesson().All());
   const int workCampaign = firstInTerm(Game::MasterDataAccessor::campaignMypageWork().All());
-  _activeMainButtons = !isEventActive                               ? MainButtonSet::NoEvent
+  _activeMainButtons = !isEventActive                             ? MainButtonSet::NoEvent
                        : (lessonCampaign > 0 || workCampaign > 0) ? MainButtonSet::WithCampaign
                                                                   : MainButtonSet::Normal;
 }

@@ -24,12 +24,23 @@
 #include "app/widgets/badge.h"
 #include "engine/core/routine.h"
 #include "engine/ui/text.h"
-#include "masterdata/records/home.h"
 #include "framework/scene/scene_root.h"
+#include "masterdata/records/home.h"
 #include "net/endpoints/home/home_notice_request.h"
+#include "net/endpoints/user_login_request.h"
 #include "ui/button_base.h"
+#include "ui/scene_change_param.h"
 
 namespace Velmo::Home {
+
+// What the login bonus page is opened with: the answer's login record and
+// no transition mask. The login bonus page's own parameter takes its place
+// once that page exists.
+class LoginBonusHandOver : public UI::SceneChangeParam {
+ public:
+  API::UserLogin::Login Login;
+  bool due = false;
+};
 
 class MypageController : public Engine::ComponentBase<MypageController, Game::PageSceneRoot<>> {
  public:
@@ -144,9 +155,8 @@ class MypageController : public Engine::ComponentBase<MypageController, Game::Pa
   void SetUpPrivilegeMovieButtons(const API::HomeNotice::MovieEntity& movie);
   void SetUpChallengeBoardButton(std::int32_t managerId);
   void ExitApplication();
-  // The login request; reports whether a login bonus is due (w-lb's
-  // parameter record once the request exists).
-  Engine::Routine ConnectLoginBonus(std::shared_ptr<bool> bonusDue);
+  // The login request; fills the hand-over when a login bonus is due.
+  Engine::Routine ConnectLoginBonus(std::shared_ptr<LoginBonusHandOver> bonus);
   static Engine::Routine ShowGachaMovie(std::vector<::DTO::DTOIntroduce> movies);
 
   // The chain's steps (mypage_popup_chain.cpp).

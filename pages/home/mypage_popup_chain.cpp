@@ -30,8 +30,8 @@ namespace Velmo::Home {
 
 namespace {
 
-using ::DTO::Accessor::MessageMasterAccessor;
 using App::AppliSaveData;
+using ::DTO::Accessor::MessageMasterAccessor;
 using Game::AppliSceneManager;
 using Player::UserData;
 using Tutorial::TutorialManager;
@@ -95,7 +95,7 @@ Engine::Routine MypageController::WaitClosed(std::shared_ptr<bool> closed) {
   });
   // Then its own close action, or the stack emptied by a button that does
   // not run it.
-  co_await Engine::WaitUntil([closed] { return *closed || Popups().OpenedPopupCount() < 1; });
+  co_await Engine::WaitUntil([&closed] { return *closed || Popups().OpenedPopupCount() < 1; });
 }
 
 Engine::Routine MypageController::WaitNoPopup() {
@@ -121,7 +121,8 @@ Engine::Routine MypageController::ShowForceInfomation() {
   if (AppliSaveData::isOpenedForceInfomationToday() == 1) co_return;
   AppliSaveData::set_isOpenedForceInfomationToday(1);
   auto closed = std::make_shared<bool>(false);
-  Popups().OpenInformationPopup(kPageName, [closed] { *closed = true; }, 0);
+  Popups().OpenInformationPopup(
+      kPageName, [closed] { *closed = true; }, 0);
   co_await WaitClosed(closed);
 }
 
@@ -138,7 +139,7 @@ Engine::Routine MypageController::ShowFriendGiftPopup() {
         *answered = true;
       },
       [answered](Networking::API::IAPIRequest&, const Networking::API::APIErrorResponseData&) { *answered = true; });
-  co_await Engine::WaitUntil([answered] { return *answered; });
+  co_await Engine::WaitUntil([&answered] { return *answered; });
   if (*quantity < 1) co_return;
 
   const std::string perGift = Game::MasterDataAccessor::constant().Find(kFriendPointsPerGiftConstantId).value;
@@ -214,8 +215,8 @@ Engine::Routine MypageController::ShowWorkResumePopup() {
         param->level = UserData::GetNextWorkLevel(status.workId, 0, false);
         // The saved work play takes the stage information; the game page
         // resumes from it.
-        auto play = AppliSaveData::workPlayData() ? AppliSaveData::workPlayData()
-                                                   : std::make_shared<App::WorkPlayData>();
+        auto play =
+            AppliSaveData::workPlayData() ? AppliSaveData::workPlayData() : std::make_shared<App::WorkPlayData>();
         play->eventId = param->eventId;
         play->isEncore = param->isEncore;
         play->deckNo = param->deckNo;

@@ -146,7 +146,7 @@ def write_readme(out, written, effects):
     text.write("- `settings.json`: the settings file of the asset store; the programs put the addresses\n")
     text.write("  of the servers they start in place of `{gameServer}` and `{assetStore}`.\n")
     text.write("- `movie/opening.mp4`: the opening movie (a three-second clip with a movie header and no pictures).\n")
-    text.write("- `music/title.wav`: the one music track, of the partial group.\n")
+    text.write("- `music/title.wav` and `music/mypage.wav`: the title's and the home page's music, of the partial group.\n")
     text.write("- `sound/se/<cue>.wav`: %d sound effects, one per effect the client names\n" % effects)
     text.write("  (app/sound/sound_enums.h), each a bundle \"initial/audio/se/<cue>\".\n")
     text.write("- `master/<file key>.csv`: the master tables, %d files:\n\n" % len(written))
