@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "app/settings/appli_save_data.h"
+#include "engine/core/device.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_driver.h"
@@ -190,6 +191,20 @@ TEST_P(HomeEntry, TheLessonOfferComesFirstAndTheRunningWorkOfTwoIsResumed) {
   EXPECT_EQ(play->boost, 2) << "constant 18 for two points";
   ASSERT_TRUE(home.StepUntil([] { return !Page() || !Page()->isPopupChainRunning(); }));
   EXPECT_TRUE(!Page() || !Page()->isBackKeyArmed()) << "a resume ends the chain without its completion";
+}
+
+// cli/scripts/home.txt, as `velmo play` replays it, once the login of the
+// day has nothing to hand out: the page, its information, the quit offer
+// and a section that is not there yet.
+TEST_P(HomeEntry, TheHomeScriptWalksThePageAndComesBack) {
+  home = PlayScript(dir.path(), GetParam(), VELMO_HOME_SCRIPT);
+  EXPECT_EQ(home.status, 0) << home.transcript;
+  for (const char* seen : {"== page mypage ==", "InformationPopup  open", "アプリを終了しますか？",
+                           "] AppliSceneManager/MainContent/GachaButton  button"}) {
+    EXPECT_NE(home.transcript.find(seen), std::string::npos) << seen;
+  }
+  EXPECT_FALSE(Engine::Device::quitRequested()) << "the quit offer was cancelled";
+  EXPECT_EQ(home.session->CurrentPage(), "mypage") << "the missing page keeps the home page under its error popup";
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, HomeEntry, ::testing::Values(false, true),

@@ -63,7 +63,7 @@ inline void NoLoginBonus(Server::GameServer& server) {
   Server::AddAnswerFields(server.Handlers(), "user/login", {{"Reward", boost::json::array{}}});
 }
 
-inline HomeSession PlayToHome(const std::string& folder, bool fixturePlayer,
+inline HomeSession PlayScript(const std::string& folder, bool fixturePlayer, const std::string& scriptFile,
                               std::function<void(Server::GameServer&)> beforeScript = NoLoginBonus) {
   CliTests::ResetClientState();
   Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(folder + "/app"));
@@ -73,11 +73,16 @@ inline HomeSession PlayToHome(const std::string& folder, bool fixturePlayer,
   options.fixturePlayer = fixturePlayer;
   HomeSession played;
   played.session = std::make_unique<HookedSession>(options, std::move(beforeScript));
-  std::istringstream in(CliTests::ReadWhole(VELMO_FIRST_RUN_SCRIPT));
+  std::istringstream in(CliTests::ReadWhole(scriptFile));
   std::ostringstream out;
   played.status = Cli::Play::RunPlay(*played.session, in, out, Cli::Play::PlayOptions{});
   played.transcript = out.str();
   return played;
+}
+
+inline HomeSession PlayToHome(const std::string& folder, bool fixturePlayer,
+                              std::function<void(Server::GameServer&)> beforeScript = NoLoginBonus) {
+  return PlayScript(folder, fixturePlayer, VELMO_FIRST_RUN_SCRIPT, std::move(beforeScript));
 }
 
 }  // namespace Velmo::HomeTests
