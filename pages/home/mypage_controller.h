@@ -166,11 +166,6 @@ class MypageController : public Engine::ComponentBase<MypageController, Game::Pa
   Engine::Routine ShowReviewPopup();
   Engine::Routine ShowLessonResumePopup();
   Engine::Routine ShowWorkResumePopup();
-  // Waits until `closed` is set, the popup stack is empty or the bound has
-  // passed: an opener that opened nothing, or a popup closed by a button
-  // that does not run the step's action, cannot hold the chain.
-  static Engine::Routine WaitClosed(std::shared_ptr<bool> closed);
-  static Engine::Routine WaitNoPopup();
   void StopPopupChain();
 
   std::array<Engine::Handle<App::Badge>, 5> _badges;

@@ -8,7 +8,6 @@
 #include "app/navigation/page_params.h"
 #include "app/settings/appli_save_data.h"
 #include "app/tutorial/tutorial_manager.h"
-#include "engine/core/time.h"
 #include "engine/web/system_opener.h"
 #include "framework/config/game_config.h"
 #include "framework/util/string_util.h"
@@ -20,6 +19,7 @@
 #include "net/endpoints/lesson/lesson_requests.h"
 #include "net/endpoints/work/work_requests.h"
 #include "pages/home/mypage_controller.h"
+#include "pages/home/popup_waits.h"
 #include "player/logic/currency.h"
 #include "player/logic/running_status.h"
 #include "player/logic/work_rules.h"
@@ -85,23 +85,6 @@ void MypageController::StopPopupChain() {
   if (_popupChain.IsRunning()) StopRoutine(_popupChain);
 }
 
-Engine::Routine MypageController::WaitClosed(std::shared_ptr<bool> closed) {
-  // First the popup must come (a bundle popup may open some frames later);
-  // when none has come within the bound, the opener opened nothing.
-  double waited = 0;
-  co_await Engine::WaitUntil([&] {
-    waited += Engine::Time::unscaledDeltaTime();
-    return *closed || Popups().OpenedPopupCount() > 0 || waited > kWaitBoundSeconds;
-  });
-  // Then its own close action, or the stack emptied by a button that does
-  // not run it.
-  co_await Engine::WaitUntil([&closed] { return *closed || Popups().OpenedPopupCount() < 1; });
-}
-
-Engine::Routine MypageController::WaitNoPopup() {
-  co_await Engine::WaitUntil([] { return Popups().OpenedPopupCount() < 1; });
-}
-
 Engine::Routine MypageController::ShowForcedAppealPopup(std::vector<API::HomeNoticeRequest::MyPageAppeal> appeals) {
   if (UserData::isShowAppealPopup()) co_return;
   UserData::set_isShowAppealPopup(true);
@@ -112,7 +95,7 @@ Engine::Routine MypageController::ShowForcedAppealPopup(std::vector<API::HomeNot
     // `_canShowPopupAfterForced` when the popup's link leaves the page.
     (void)appeal;
     auto closed = std::make_shared<bool>(true);
-    co_await WaitClosed(closed);
+    co_await WaitPopupClosed(closed, kWaitBoundSeconds);
     if (!_canShowPopupAfterForced) co_return;
   }
 }
@@ -123,7 +106,7 @@ Engine::Routine MypageController::ShowForceInfomation() {
   auto closed = std::make_shared<bool>(false);
   Popups().OpenInformationPopup(
       kPageName, [closed] { *closed = true; }, 0);
-  co_await WaitClosed(closed);
+  co_await WaitPopupClosed(closed, kWaitBoundSeconds);
 }
 
 Engine::Routine MypageController::ShowFriendGiftPopup() {
@@ -153,7 +136,7 @@ Engine::Routine MypageController::ShowFriendGiftPopup() {
     Popups().Pop();
     *closed = true;
   });
-  co_await WaitClosed(closed);
+  co_await WaitPopupClosed(closed, kWaitBoundSeconds);
 }
 
 Engine::Routine MypageController::ShowReviewPopup() {
@@ -163,7 +146,7 @@ Engine::Routine MypageController::ShowReviewPopup() {
     Engine::SystemOpener::OpenURL(Game::GameConfig::Get().StoreUrl);
   });
   AppliSaveData::set_showReviewPopup(true);
-  co_await WaitNoPopup();
+  co_await WaitNoPopupOpen();
 }
 
 Engine::Routine MypageController::ShowLessonResumePopup() {
@@ -185,7 +168,7 @@ Engine::Routine MypageController::ShowLessonResumePopup() {
         AppliSceneManager::instance().ChangePageScene(kLessonPage, param);
         if (auto* page = self.get()) page->StopPopupChain();
       });
-  co_await WaitNoPopup();
+  co_await WaitNoPopupOpen();
 }
 
 Engine::Routine MypageController::ShowWorkResumePopup() {
@@ -230,7 +213,7 @@ Engine::Routine MypageController::ShowWorkResumePopup() {
         AppliSceneManager::instance().ChangePageScene(kWorkGamePage, param);
         if (auto* page = self.get()) page->StopPopupChain();
       });
-  co_await WaitNoPopup();
+  co_await WaitNoPopupOpen();
 }
 
 }  // namespace Velmo::Home

@@ -35,6 +35,7 @@ FIXED = [  # id, message name, text (ja, ko)
 
 
 def add_mypage(book):
+    book.add("music", id=2, name="mypage")  # the home page's music (content/music/mypage.wav)
     for name, ja, ko in BUTTONS:
         book.text(name, ja, ko)
     book.text("friend_coin_receive_title", "フレンドポイント獲得", "친구 포인트 획득")
