@@ -12,6 +12,7 @@
 #include "app/widgets/badge_util.h"
 #include "app/widgets/header.h"
 #include "assets/download_asset_manager.h"
+#include "engine/core/console.h"
 #include "engine/core/device.h"
 #include "engine/core/time.h"
 #include "engine/ui/component_registry.h"
@@ -212,7 +213,13 @@ Engine::Routine MypageController::InitializePreFadeIn(std::function<void()> onFi
   if (!TutorialManager::HasAnyStep()) {
     auto bonus = std::make_shared<LoginBonusHandOver>();
     co_await ConnectLoginBonus(bonus);
-    if (bonus->due) {
+    // Only to a login bonus page the content set carries: without it the
+    // hand-over would end on the navigator's error popup, and the bonuses
+    // wait in the present box all the same.
+    const bool bonusPageThere = Networking::DownloadAsset::DownloadAssetManager::instance().FindDownloadAssetInfo(
+                                    AppliSceneManager::GetPageAssetPath(kLoginBonusPage)) != nullptr;
+    if (bonus->due && !bonusPageThere) Engine::Console::Warning("the login bonus page is not in the content set");
+    if (bonus->due && bonusPageThere) {
       AppliSaveData::set_isOpenedForceInfomationToday(0);
       // An outing: it starts although this page's own transition still runs,
       // and the page is replaced, so the entry ends here.
@@ -290,7 +297,12 @@ Engine::Routine MypageController::ShowGachaMovie(std::vector<::DTO::DTOIntroduce
       waited += Engine::Time::unscaledDeltaTime();
       return *finished || (!*began && waited > kWaitBoundSeconds);
     });
-    if (!*finished) break;
+    if (!*finished) {
+      // The error popup of the missing page leads on; opening the home
+      // page again would only offer the same movie once more.
+      UI::IndicatorManager::instance().HideLoading();
+      co_return;
+    }
   }
   UI::IndicatorManager::instance().HideLoading();
   AppliSceneManager::instance().ChangePageScene(kPageName);

@@ -123,12 +123,18 @@ TEST_P(HomeEntry, SendsTheLoginTheNoticeAndTheRetweetInfoInOrderAndShowsThePlaye
   EXPECT_EQ(Page()->appeals().size(), 1u);
 }
 
-TEST_P(HomeEntry, ALoginBonusHandsOverToTheBonusPageBeforeTheNotice) {
-  home = PlayToHome(dir.path(), GetParam(), nullptr);  // the first login of the day grants its bonuses
+// The first login of a game day grants its bonuses; while the content set
+// carries no login bonus page the entry goes on to the notice rather than
+// to the navigator's error popup.
+TEST_P(HomeEntry, ALoginBonusWithoutItsPageGoesOnToTheNotice) {
+  home = PlayToHome(dir.path(), GetParam(), nullptr);
+  ASSERT_EQ(home.status, 0) << home.transcript;
   const std::vector<std::string> entry = SinceUserInfo(home.Paths());
-  ASSERT_TRUE(Contains(entry, "user/login"));
-  EXPECT_FALSE(Contains(entry, "home/notice")) << "the entry ends at the hand-over";
-  EXPECT_EQ(App::AppliSaveData::isOpenedForceInfomationToday(), 0) << "the forced information shows again after it";
+  const auto login = std::find(entry.begin(), entry.end(), "user/login");
+  ASSERT_NE(login, entry.end());
+  EXPECT_NE(std::find(login, entry.end(), "home/notice"), entry.end());
+  EXPECT_EQ(home.session->CurrentPage(), "mypage");
+  EXPECT_EQ(home.transcript.find("note: "), std::string::npos) << home.transcript;
 }
 
 TEST_P(HomeEntry, TheChainGoesFromTheInformationToTheGiftsAndArmsTheBackKey) {
@@ -193,18 +199,18 @@ TEST_P(HomeEntry, TheLessonOfferComesFirstAndTheRunningWorkOfTwoIsResumed) {
   EXPECT_TRUE(!Page() || !Page()->isBackKeyArmed()) << "a resume ends the chain without its completion";
 }
 
-// cli/scripts/home.txt, as `velmo play` replays it, once the login of the
-// day has nothing to hand out: the page, its information, the quit offer
-// and a section that is not there yet.
+// cli/scripts/home.txt, as `velmo play` replays it: the page, its
+// information, the quit offer.
 TEST_P(HomeEntry, TheHomeScriptWalksThePageAndComesBack) {
-  home = PlayScript(dir.path(), GetParam(), VELMO_HOME_SCRIPT);
+  home = PlayScript(dir.path(), GetParam(), VELMO_HOME_SCRIPT, nullptr);
   EXPECT_EQ(home.status, 0) << home.transcript;
   for (const char* seen : {"== page mypage ==", "InformationPopup  open", "アプリを終了しますか？",
                            "] AppliSceneManager/MainContent/GachaButton  button"}) {
     EXPECT_NE(home.transcript.find(seen), std::string::npos) << seen;
   }
   EXPECT_FALSE(Engine::Device::quitRequested()) << "the quit offer was cancelled";
-  EXPECT_EQ(home.session->CurrentPage(), "mypage") << "the missing page keeps the home page under its error popup";
+  EXPECT_EQ(home.session->CurrentPage(), "mypage");
+  EXPECT_EQ(home.transcript.find("note: "), std::string::npos) << home.transcript;
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, HomeEntry, ::testing::Values(false, true),
