@@ -30,6 +30,7 @@
 #include "server/answer_additions.h"
 #include "server/game_server.h"
 #include "tests/engine/io/temp_folder.h"
+#include "ui/popup_manager.h"
 
 namespace Velmo::Bench {
 namespace {
@@ -60,7 +61,12 @@ class HomeLoop {
     // The login of the day hands out nothing, so every entry reaches the
     // page itself.
     Server::AddAnswerFields(session->services()->server().Handlers(), "user/login", {{"Reward", boost::json::array{}}});
-    if (!StepUntil([] { return Page() && Page()->isLoadingFinish(); }, 30 * 120)) failure = "no home page";
+    // The first run: the download question is accepted, then the home page.
+    const auto home = [] {
+      Engine::UIDriver::Tap("PopupManager/DownloadConfirmationPopup/PopupBody/ButtonRoot/Positive");
+      return Page() && Page()->isLoadingFinish();
+    };
+    if (!StepUntil(home, 30 * 300)) failure = "no home page";
   }
 
   bool StepUntil(const std::function<bool()>& done, int maxFrames) {
@@ -75,9 +81,12 @@ class HomeLoop {
   // A new home page over the current one, to its armed back key (or, on
   // the first entry, the forced information, which the bench closes).
   bool EnterHome() {
+    Engine::Handle<Home::MypageController> old(Page());
     Game::AppliSceneManager::instance().ChangePageScene(Home::MypageController::kPageName);
     frames = 0;
-    return StepUntil([] { return Page() && Page()->isBackKeyArmed(); }, 30 * 60);
+    // Settled: the new page's chain has armed the back key and its
+    // transition has ended.
+    return StepUntil([&] { return !old.get() && Page() && Page()->isBackKeyArmed() && !session->IsBusy(); }, 30 * 60);
   }
 
   bool Exchanges() {
@@ -111,9 +120,11 @@ void BM_HomeEntry_Page(benchmark::State& state) {
   // The first entry's forced information closes once, before the timing.
   Game::AppliSceneManager::instance().ChangePageScene(Home::MypageController::kPageName);
   loop.StepUntil([] { return Engine::UIDriver::Tap("PopupManager/InformationPopup/PopupBody/CloseButton"); }, 30 * 60);
-  loop.StepUntil([] { return Page() && Page()->isBackKeyArmed(); }, 30 * 60);
+  loop.StepUntil([&loop] { return Page() && Page()->isBackKeyArmed() && !loop.session->IsBusy(); }, 30 * 60);
   for (auto _ : state) {
     if (!loop.EnterHome()) {
+      std::fprintf(stderr, "stack: %s page: %s\n", UI::PopupManager::instance().DescribeStack().c_str(),
+                   loop.session->CurrentPage().c_str());
       state.SkipWithError("the home page did not settle");
       break;
     }
