@@ -185,7 +185,7 @@ void MypageController::OnDestroy() {
   _backAction = Game::BackAction();
 }
 
-void MypageController::Initialize(std::function<void()> callback) {
+void MypageController::Initialize(const std::function<void()>& callback) {
   if (App::Header::exists()) {
     App::Header::instance().ChangeType(App::HeaderType::Normal);
     App::Header::instance().SetVisible(true);
@@ -310,7 +310,7 @@ Engine::Routine MypageController::ShowGachaMovie(std::vector<::DTO::DTOIntroduce
 
 // Home notice --------------------------------------------------------------
 
-void MypageController::GetHomeNotice(std::function<void()> callback) {
+void MypageController::GetHomeNotice(const std::function<void()>& callback) {
   auto request = App::AppliAPIManager::CreateRequest<API::HomeNoticeRequest>();
   if (!request) {
     if (callback) callback();
@@ -385,7 +385,7 @@ void MypageController::SetUpChallengeBoardButton(std::int32_t managerId) {
   });
 }
 
-void MypageController::GetSnSInfo(std::function<void()> callback) {
+void MypageController::GetSnSInfo(const std::function<void()>& callback) {
   Engine::Handle<MypageController> self(this);
   API::CampaignRetweetInfoRequest::GetRetweetInfo(
       [self, callback](const std::shared_ptr<API::CampaignRetweetInfoRequest::ResponseObject>& record) {

@@ -93,10 +93,10 @@ class MypageController : public Engine::ComponentBase<MypageController, Game::Pa
   void Create() override;
 
   // The entry, step by step (each a routine of the page).
-  void Initialize(std::function<void()> callback);
+  void Initialize(const std::function<void()>& callback);
   Engine::Routine InitializePreFadeIn(std::function<void()> onFinished);
-  void GetHomeNotice(std::function<void()> callback);
-  void GetSnSInfo(std::function<void()> callback);
+  void GetHomeNotice(const std::function<void()>& callback);
+  void GetSnSInfo(const std::function<void()>& callback);
   // The entry popup chain and its steps (mypage_popup_chain.cpp).
   Engine::Routine ShowPopup(std::function<void()> onFinish);
 

@@ -179,7 +179,7 @@ Engine::Routine MypageController::ShowWorkResumePopup() {
   // The work to resume is the running one, wherever it stands in the list.
   const auto running = std::find_if(statuses.begin(), statuses.end(), [](const auto& s) { return s.status >= 1; });
   if (running == statuses.end()) co_return;
-  const Logic::WorkStatus status = *running;
+  const Logic::WorkStatus& status = *running;
   Engine::Handle<MypageController> self(this);
   Popups().OpenMessagePopup(
       ResumeParam(MessageDefine::work_restart_ttle, MessageDefine::work_restart_title), [] { Popups().Pop(); },
