@@ -20,17 +20,14 @@ BUTTONS = [  # message name, text (ja, ko)
     ("mypage_button_privilege_movie", "特典ムービー", "특전 무비"),
 ]
 
+# The texts the code names by MessageDefine name (the quit offer, the work
+# offer, the give-up button) are built in: masterdata/resources/master.
 FIXED = [  # id, message name, text (ja, ko)
-    (456, "work_restart_ttle", "お仕事の再開", "일 재개"),
-    (457, "work_restart_title", "中断したお仕事があります。再開しますか？", "중단된 일이 있습니다. 재개하시겠습니까?"),
     (1031, "lesson_restart_text", "中断したレッスンがあります。再開しますか？", "중단된 레슨이 있습니다. 재개하시겠습니까?"),
     (1032, "lesson_restart_title", "レッスンの再開", "레슨 재개"),
     (1429, "review_request_title", "ご意見をお聞かせください", "의견을 들려주세요"),
     (1430, "review_request_text_1", "いつも遊んでいただきありがとうございます。", "언제나 플레이해 주셔서 감사합니다."),
     (1431, "review_request_text_2", "よろしければストアでレビューをお願いします。", "괜찮으시다면 스토어에서 리뷰를 부탁드립니다."),
-    (1477, "dialog_end_message", "アプリを終了しますか？", "앱을 종료하시겠습니까?"),
-    (1478, "game_title", "Velmo", "Velmo"),
-    (1612, "event_encore_give_up", "あきらめる", "포기"),
 ]
 
 
