@@ -18,6 +18,7 @@ void LayoutPack::RegisterLayoutTypes() {
   AppDownload::DownloadController::RegisterLayoutType();
   App::RegisterTitlePageTypes();
   App::RegisterLoginBonusPageTypes();
+  App::RegisterHomePageTypes();
 }
 
 size_t LayoutPack::Pack(const std::filesystem::path& source, const std::filesystem::path& out,

@@ -29,6 +29,7 @@
 #include "player/records/card.h"
 #include "ui/deck_edit_popup.h"
 #include "ui/deck_recommend_popup.h"
+#include "ui/friend_coin_receive_popup.h"
 #include "ui/input_popup.h"
 #include "ui/local_popup_factory.h"
 #include "ui/message_popup.h"
@@ -97,6 +98,8 @@ class PopupManager : public Util::SingletonComponent<PopupManager> {
   void OpenCreditPopup(int displayContentType);
   void OpenNotationDetailPopup(int notationType, Action onCloseCallback);
   void OpenInformationPopup(const std::string& fromPage, Action onClose, int id);
+  // The friend points received; negative closes it, positive runs the action.
+  void OpenFriendCoinReceivePopup(const FriendCoinReceivePopupParam& param, Action onClickedPositive);
   // The title's built-in notices (ui/top_notice_popups.cpp): the size of
   // the initial download with cancel and OK, and the end-of-service notice,
   // whose button runs the action when one is given and otherwise closes it.

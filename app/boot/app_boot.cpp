@@ -92,6 +92,7 @@ void SetUpPopups(const AppBootOptions& options) {
   RegisterShellWidgetTypes();
   RegisterTitlePageTypes();
   RegisterLoginBonusPageTypes();
+  RegisterHomePageTypes();
   RegisterFormAndMovieWidgetTypes();
   // The bundle popups come from the asset store through the facade.
   UI::PopupFactory::SetLoader(std::make_shared<AppDownload::BundlePopupLoader>());

@@ -9,5 +9,7 @@ namespace Velmo::App {
 void RegisterTitlePageTypes();
 // pages/loginbonus: the login bonus page and its displays.
 void RegisterLoginBonusPageTypes();
+// pages/home: the home page.
+void RegisterHomePageTypes();
 
 }  // namespace Velmo::App

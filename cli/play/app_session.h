@@ -26,9 +26,10 @@ namespace Velmo::Cli::Play {
 class LocalServices;
 
 struct AppSessionOptions {
-  std::string dataDir;     // the app's folders are set up by the caller; the players go below
-  std::string contentDir;  // the share folder: built-in layouts, store tree, server files
-  std::string nickName;    // empty: the registration page
+  std::string dataDir;         // the app's folders are set up by the caller; the players go below
+  std::string contentDir;      // the share folder: built-in layouts, store tree, server files
+  std::string nickName;        // empty: the registration page
+  bool fixturePlayer = false;  // a new player starts from the user-info fixture
 };
 
 class AppSession : public PlaySession {

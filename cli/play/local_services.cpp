@@ -15,7 +15,8 @@ LocalServices::~LocalServices() { Stop(); }
 
 std::string LocalServices::resourceVersion() const { return std::string(Tools::kContentResourceVersion); }
 
-bool LocalServices::Start(const std::string& dataDir, const std::string& contentDir, std::string& error) {
+bool LocalServices::Start(const std::string& dataDir, const std::string& contentDir, std::string& error,
+                          bool fixturePlayer) {
   if (std::string problem = Server::CheckContentFolder(contentDir); !problem.empty()) {
     error = std::move(problem);
     return false;
@@ -24,7 +25,8 @@ bool LocalServices::Start(const std::string& dataDir, const std::string& content
   Server::SetMasterDir(contentDir + "/master");
   // The players live in the data folder, so a run that keeps its folder
   // (--data) logs in again with the account it stored.
-  Server::GameServerOptions options = Server::GameServerOptions::Defaults();
+  Server::GameServerOptions options =
+      fixturePlayer ? Server::GameServerOptions::WithFixturePlayer() : Server::GameServerOptions::Defaults();
   std::error_code ec;
   std::filesystem::create_directories(dataDir + "/game-server", ec);
   options.stateFile = dataDir + "/game-server/players.json";

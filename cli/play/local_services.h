@@ -27,7 +27,9 @@ class LocalServices {
 
   // False with `error` set when a server did not start or the content
   // folder lacks what they serve.
-  bool Start(const std::string& dataDir, const std::string& contentDir, std::string& error);
+  // With `fixturePlayer` each new player's first user info is filled from
+  // the folder's user-info fixture (600 cards, every table filled).
+  bool Start(const std::string& dataDir, const std::string& contentDir, std::string& error, bool fixturePlayer = false);
   void Stop();
 
   Server::GameServer& server() const { return *server_; }

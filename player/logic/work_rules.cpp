@@ -1,5 +1,7 @@
 #include "player/logic/work_rules.h"
 
+#include "framework/util/string_util.h"
+#include "masterdata/catalogue/misc_accessors.h"
 #include "masterdata/catalogue/work_accessors.h"
 #include "masterdata/lookups/date_time_util.h"
 #include "masterdata/master_data_accessor.h"
@@ -67,6 +69,12 @@ bool CheckNewReleaseWork(std::int32_t workId, std::int32_t beforeLevel) {
 bool IsClearedBeginnerChallenge() {
   const Player::Text& completedAt = Player::UserData::challengeBeginnerCompletedAt();
   return completedAt.has_value() && !completedAt->empty();
+}
+
+std::int32_t GetApBoostValue(std::int32_t ap) {
+  const int constantId = ap >= 2 && ap <= 5 ? ap + 16 : 17;
+  const std::string value = Game::MasterDataAccessor::constant().Find(constantId).value;
+  return Util::StringUtil::TryStringToInt(value).value_or(0);
 }
 
 }  // namespace Velmo::Logic

@@ -37,5 +37,9 @@ bool IsReceivedWorkReward(std::int32_t workId);
 bool CheckNewReleaseWork(std::int32_t workId, std::int32_t beforeLevel);
 // The beginner missions are all done.
 bool IsClearedBeginnerChallenge();
+// The boost bought with `ap` activity points: the constant ap + 16 for 2 to
+// 5 points, constant 17 for any other number; 0 when it is not a whole
+// number.
+std::int32_t GetApBoostValue(std::int32_t ap);
 
 }  // namespace Velmo::Logic

@@ -1,6 +1,7 @@
 #include "server/handlers/friend_handlers.h"
 
 #include "server/handlers/handler_json.h"
+#include "server/handlers/wallet.h"
 #include "server/result_code.h"
 
 #include <algorithm>
@@ -221,12 +222,20 @@ HandlerResult SendGifts(const std::vector<std::string>& ids, PlayerContext& cont
 HandlerResult ReceiveGifts(const json::value&, PlayerContext& context) {
   json::object& user = User(context);
   const std::int64_t waiting = IntOf(context.player->state, kWaitingGiftsKey);
+  // The friend points received, as the one reward of the answer.
+  json::array rewards;
   if (waiting > 0) {
     AddItem(user, kFriendPointItemId, waiting * kPointsPerGift);
     user["friendGiftReceivedAt"] = context.serverTime;
     context.player->state.erase(kWaitingGiftsKey);
+    rewards.push_back(json::object{{"type", Wallet::kRewardItem},
+                                   {"masterId", kFriendPointItemId},
+                                   {"number", waiting * kPointsPerGift},
+                                   {"reasonId", 0},
+                                   {"relationId", 0},
+                                   {"isPaid", false}});
   }
-  return HandlerResult::Ok(json::object{{"User", user}});
+  return HandlerResult::Ok(json::object{{"User", user}, {"Reward", std::move(rewards)}});
 }
 
 HandlerResult ActivityGift(const json::value&, PlayerContext& context) {

@@ -112,8 +112,8 @@ TEST_F(AppSessionTest, TheFirstRunScriptEndsOnTheHomePageTheSameWayTwice) {
   // The title plays the built-in title tune (nothing is cached yet), which
   // sounds on through the switch to downloaded clips after the login.
   EXPECT_NE(first.find("open\nsound:\n  music: tutorial_mypage, looping\n"), std::string::npos) << first;
-  EXPECT_NE(first.find("== page mypage ==\npopups: none\nsound:\n  music: tutorial_mypage, looping\n"),
-            std::string::npos)
+  // The home page's entry popups begin with the forced information.
+  EXPECT_NE(first.find("== page mypage ==\npopups:\n  PopupManager/InformationPopup  open\n"), std::string::npos)
       << first;
   // Accepting passes the download page, whose files and bytes end whole,
   // and the login after it opens the home page.
@@ -121,9 +121,9 @@ TEST_F(AppSessionTest, TheFirstRunScriptEndsOnTheHomePageTheSameWayTwice) {
   const std::regex arrival(
       "tap PopupManager/DownloadConfirmationPopup/PopupBody/ButtonRoot/Positive\n"
       "passed page download/index\n"
-      "download: ([0-9]+)/\\1 files, ([0-9]+)/\\2 bytes \\(100%\\)\n== page mypage ==\npopups: none\n");
+      "download: ([0-9]+)/\\1 files, ([0-9]+)/\\2 bytes \\(100%\\)\n== page mypage ==\npopups:\n");
   EXPECT_TRUE(std::regex_search(first, arrival)) << first;
-  EXPECT_NE(first.find("AppliSceneManager/MainContent/Title  text \"My page\""), std::string::npos) << first;
+  EXPECT_NE(first.find("AppliSceneManager/MainContent/PlayerName  text \"Velmo-Pr\""), std::string::npos) << first;
   EXPECT_EQ(first.find("note: "), std::string::npos) << first;
   EXPECT_NE(first.find("end of input\n"), std::string::npos);
 }

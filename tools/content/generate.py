@@ -27,6 +27,7 @@ import home
 import lessons
 import login_bonus
 import media
+import mypage
 import pictures
 import presents
 import stories
@@ -62,6 +63,7 @@ def describe(repo):
     gachas.add_shop(book)
     login_bonus.add_login_bonuses(book)
     home.add_home(book)
+    mypage.add_mypage(book)
     tutorial.add_tutorial(book)
     login_bonus.add_term_bonuses(book)
     presents.add_present_texts(book)
@@ -137,7 +139,6 @@ def main():
     # bonus pictures fill in only the bundles they leave out.
     pictures.write_pictures(out, book.tables)
     login_bonus.write_pictures(book, out)
-    login_bonus.write_mypage_music(out)
     effects = media.write_sound_effects(repo, out)
     write_readme(out, written, effects)
     print("wrote %d tables, %d rows" % (len(written), sum(n for _, n in written)))
@@ -155,7 +156,7 @@ def write_readme(out, written, effects):
     text.write("- `settings.json`: the settings file of the asset store; the programs put the addresses\n")
     text.write("  of the servers they start in place of `{gameServer}` and `{assetStore}`.\n")
     text.write("- `movie/opening.mp4`: the opening movie (a three-second clip with a movie header and no pictures).\n")
-    text.write("- `music/title.wav`: the one music track, of the partial group.\n")
+    text.write("- `music/title.wav` and `music/mypage.wav`: the title's and the home page's music, of the partial group.\n")
     text.write("- `textures/<bundle>.png`: the pictures, one bundle each (tools/content/pictures.py): a small\n"
                "  and a medium picture of every card, a standing picture of every character, a background\n"
                "  of every gacha and an icon of every item.\n")

@@ -91,19 +91,6 @@ def picture_bundles(book):
     return sorted(names)
 
 
-def write_mypage_music(out):
-    """The home page's music, which the bonus page starts: a second of two
-    alternating notes."""
-    import math
-    import os
-    import media
-    rate = 8000
-    samples = bytearray(128 + int(50 * math.sin(2 * math.pi * (392.0 if i < rate // 2 else 523.25) * i / rate))
-                        for i in range(rate))
-    with open(os.path.join(out, "music", "mypage.wav"), "wb") as f:
-        f.write(media.wave(samples, rate))
-
-
 def write_pictures(book, out):
     """Writes a small picture of one colour for every bundle the page
     downloads that the content's drawn pictures (pictures.py, written

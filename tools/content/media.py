@@ -49,10 +49,9 @@ def opening_movie():
             box(b"mdat", bytes(4096)))
 
 
-def title_music():
+def title_music(notes=(523.25, 659.25, 783.99, 1046.5)):
     """One second of a four-note phrase, 8 kHz, 8-bit mono PCM in a WAVE file."""
     rate = 8000
-    notes = [523.25, 659.25, 783.99, 1046.5]
     samples = bytearray()
     for n, frequency in enumerate(notes):
         for i in range(rate // len(notes)):
@@ -107,7 +106,10 @@ def write_media(out):
     with open(os.path.join(out, "settings.json"), "w", encoding="utf-8") as f:
         json.dump(SETTINGS, f, indent=2)
         f.write("\n")
-    for folder, name, data in (("movie", "opening.mp4", opening_movie()), ("music", "title.wav", title_music())):
+    # The home page's music is the title's phrase a fourth lower.
+    home_music = title_music((392.0, 493.88, 587.33, 783.99))
+    for folder, name, data in (("movie", "opening.mp4", opening_movie()), ("music", "title.wav", title_music()),
+                               ("music", "mypage.wav", home_music)):
         os.makedirs(os.path.join(out, folder), exist_ok=True)
         with open(os.path.join(out, folder, name), "wb") as f:
             f.write(data)

@@ -1,0 +1,45 @@
+// The parameters of pages that the home page and the banners open before
+// those pages have a folder of their own: the lesson page "lesson", the
+// work game page "work/game/index", the lesson list "lesson_list", the
+// album "album/top/index" and the friend page "friend". The page that
+// reads one takes it over from here.
+#pragma once
+
+#include <cstdint>
+
+#include "player/logic/lesson_type.h"
+#include "ui/scene_change_param.h"
+
+namespace Velmo::App {
+
+class LessonParam : public UI::SceneChangeParam {
+ public:
+  std::int32_t lessonId = 0;
+  std::int32_t deckNo = 0;
+  ::EnumList::LessonType lessonType = ::EnumList::LessonType::NONE;
+  std::int32_t eventId = 0;
+};
+
+class WorkStartParam : public UI::SceneChangeParam {
+ public:
+  std::int32_t eventId = 0;
+  bool isEncore = false;
+  std::int32_t deckNo = 0;
+  std::int32_t workId = 0;
+  std::int32_t usedAp = 0;
+  std::int32_t attribute = 0;
+  std::int32_t boost = 0;
+  bool skip = false;
+  std::int32_t level = 0;
+};
+
+class LessonListParam : public UI::SceneChangeParam {
+ public:
+  ::EnumList::LessonType lessonType = ::EnumList::LessonType::NONE;
+};
+
+class AlbumTopParam : public UI::SceneChangeParam {};
+
+class FriendParam : public UI::SceneChangeParam {};
+
+}  // namespace Velmo::App

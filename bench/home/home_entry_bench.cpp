@@ -1,0 +1,164 @@
+// Entering the home page with the fixture player (600 cards, every table
+// filled), from the login's end to the page settled: a new "mypage" over
+// the running app, whose entry sends the login of the day, the home notice
+// and the retweet information, fades in and runs its popup chain (the
+// friend gifts, the review, the resume offers) to the armed back key. The
+// baseline sends the same four exchanges through the app's API client and
+// decodes and merges their answers, driven by the same frame loop. Both
+// talk to the same in-process server over HTTPS on loopback. Target: at
+// most 2x. The frames the entry takes are printed with the ratio.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/api/appli_api_manager.h"
+#include "app/navigation/appli_scene_manager.h"
+#include "bench/support/ratio_reporter.h"
+#include "cli/play/app_session.h"
+#include "cli/play/local_services.h"
+#include "engine/core/runtime.h"
+#include "engine/io/app_folders.h"
+#include "engine/ui/ui_driver.h"
+#include "net/endpoints/campaign/campaign_requests.h"
+#include "net/endpoints/friend/friend_requests.h"
+#include "net/endpoints/home/home_notice_request.h"
+#include "net/endpoints/user_login_request.h"
+#include "pages/home/mypage_controller.h"
+#include "server/answer_additions.h"
+#include "server/game_server.h"
+#include "tests/engine/io/temp_folder.h"
+#include "ui/popup_manager.h"
+
+namespace Velmo::Bench {
+namespace {
+
+Home::MypageController* Page() { return Engine::Runtime::Current().FindObjectOfType<Home::MypageController>(); }
+
+class HomeLoop {
+ public:
+  static HomeLoop& Get() {
+    if (!instance) instance = std::make_unique<HomeLoop>();
+    return *instance;
+  }
+  static void TearDown() { instance.reset(); }
+
+  HomeLoop() {
+    Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/app"));
+    Cli::Play::AppSessionOptions options;
+    options.dataDir = dir.path();
+    options.contentDir = VELMO_SHARE_DIR;
+    options.nickName = "Bench";
+    options.fixturePlayer = true;
+    session = std::make_unique<Cli::Play::AppSession>(options);
+    std::string error;
+    if (!session->Start(error)) {
+      failure = error;
+      return;
+    }
+    // The login of the day hands out nothing, so every entry reaches the
+    // page itself.
+    Server::AddAnswerFields(session->services()->server().Handlers(), "user/login", {{"Reward", boost::json::array{}}});
+    // The first run: the download question is accepted, then the home page.
+    const auto home = [] {
+      Engine::UIDriver::Tap("PopupManager/DownloadConfirmationPopup/PopupBody/ButtonRoot/Positive");
+      return Page() && Page()->isLoadingFinish();
+    };
+    if (!StepUntil(home, 30 * 300)) failure = "no home page";
+  }
+
+  bool StepUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+      if (done()) return true;
+      session->Step();
+      ++frames;
+    }
+    return done();
+  }
+
+  // A new home page over the current one, to its armed back key (or, on
+  // the first entry, the forced information, which the bench closes).
+  bool EnterHome() {
+    Engine::Handle<Home::MypageController> old(Page());
+    Game::AppliSceneManager::instance().ChangePageScene(Home::MypageController::kPageName);
+    frames = 0;
+    // Settled: the new page's chain has armed the back key and its
+    // transition has ended.
+    return StepUntil([&] { return !old.get() && Page() && Page()->isBackKeyArmed() && !session->IsBusy(); }, 30 * 60);
+  }
+
+  bool Exchanges() {
+    int answered = 0;
+    const auto count = [&answered](const auto&) { ++answered; };
+    App::AppliAPIManager::CreateRequest<API::UserLoginRequest>()->Send(count, nullptr);
+    auto notice = App::AppliAPIManager::CreateRequest<API::HomeNoticeRequest>();
+    notice->SetData(std::make_shared<API::HomeNotice::Post>());
+    notice->Send(count, nullptr);
+    API::CampaignRetweetInfoRequest::GetRetweetInfo(count);
+    App::AppliAPIManager::CreateRequest<API::FriendGiftReceiveRequest>()->Send(count, nullptr);
+    frames = 0;
+    return StepUntil([&answered] { return answered == 4; }, 30 * 60);
+  }
+
+  Testing::TempFolder dir;
+  std::unique_ptr<Cli::Play::AppSession> session;
+  std::string failure;
+  int frames = 0;
+
+ private:
+  static inline std::unique_ptr<HomeLoop> instance;
+};
+
+void BM_HomeEntry_Page(benchmark::State& state) {
+  HomeLoop& loop = HomeLoop::Get();
+  if (!loop.failure.empty()) {
+    state.SkipWithError(loop.failure.c_str());
+    return;
+  }
+  // The first entry's forced information closes once, before the timing.
+  Game::AppliSceneManager::instance().ChangePageScene(Home::MypageController::kPageName);
+  loop.StepUntil([] { return Engine::UIDriver::Tap("PopupManager/InformationPopup/PopupBody/CloseButton"); }, 30 * 60);
+  loop.StepUntil([&loop] { return Page() && Page()->isBackKeyArmed() && !loop.session->IsBusy(); }, 30 * 60);
+  for (auto _ : state) {
+    if (!loop.EnterHome()) {
+      std::fprintf(stderr, "stack: %s page: %s\n", UI::PopupManager::instance().DescribeStack().c_str(),
+                   loop.session->CurrentPage().c_str());
+      state.SkipWithError("the home page did not settle");
+      break;
+    }
+  }
+  state.counters["frames"] = loop.frames;
+}
+
+void BM_HomeEntry_Exchanges(benchmark::State& state) {
+  HomeLoop& loop = HomeLoop::Get();
+  if (!loop.failure.empty()) {
+    state.SkipWithError(loop.failure.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    if (!loop.Exchanges()) {
+      state.SkipWithError("an exchange did not answer");
+      break;
+    }
+  }
+  state.counters["frames"] = loop.frames;
+}
+
+BENCHMARK(BM_HomeEntry_Page)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+BENCHMARK(BM_HomeEntry_Exchanges)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+
+}  // namespace
+}  // namespace Velmo::Bench
+
+int main(int argc, char** argv) {
+  return Velmo::Bench::RunWithRatios(argc, argv, [](const Velmo::Bench::RatioReporter& reporter) {
+    reporter.PrintRatio("Home entry of the fixture player (login, notice, retweet info, popup chain) / its exchanges",
+                        "BM_HomeEntry_Page", "BM_HomeEntry_Exchanges", "target: at most 2x");
+    std::printf("frames: home entry %.0f, exchanges alone %.0f\n", reporter.Counter("BM_HomeEntry_Page", "frames"),
+                reporter.Counter("BM_HomeEntry_Exchanges", "frames"));
+    Velmo::Bench::HomeLoop::TearDown();
+  });
+}

@@ -1,0 +1,88 @@
+// A fresh install played through the checked-in first-run script to the
+// home page, with the local servers of the session reachable: the session
+// is left open so a test goes on from the home page. Before the script
+// runs, a test may add fields to the server's answers (a running work, a
+// login without bonus) through `beforeScript`.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/play/app_session.h"
+#include "cli/play/local_services.h"
+#include "cli/play/play_loop.h"
+#include "engine/io/app_folders.h"
+#include "server/answer_additions.h"
+#include "server/game_server.h"
+#include "tests/cli/client_state.h"
+
+namespace Velmo::HomeTests {
+
+class HookedSession : public Cli::Play::AppSession {
+ public:
+  HookedSession(Cli::Play::AppSessionOptions options, std::function<void(Server::GameServer&)> hook)
+      : AppSession(std::move(options)), hook_(std::move(hook)) {}
+  bool Start(std::string& error) override {
+    if (!AppSession::Start(error)) return false;
+    if (hook_) hook_(services()->server());
+    return true;
+  }
+
+ private:
+  std::function<void(Server::GameServer&)> hook_;
+};
+
+struct HomeSession {
+  std::unique_ptr<HookedSession> session;
+  int status = -1;
+  std::string transcript;
+
+  Server::GameServer& server() const { return session->services()->server(); }
+  // The paths the server was asked for, in order.
+  std::vector<std::string> Paths() const {
+    std::vector<std::string> paths;
+    for (const auto& record : server().Log().Entries()) paths.push_back(record.path);
+    return paths;
+  }
+  // Steps until `done` holds or `maxFrames` have passed.
+  bool StepUntil(const std::function<bool()>& done, int maxFrames = 900) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+      if (done()) return true;
+      session->Step();
+    }
+    return done();
+  }
+};
+
+// The answers of a login without a login bonus, for the entries that must
+// reach the home page itself.
+inline void NoLoginBonus(Server::GameServer& server) {
+  Server::AddAnswerFields(server.Handlers(), "user/login", {{"Reward", boost::json::array{}}});
+}
+
+inline HomeSession PlayScript(const std::string& folder, bool fixturePlayer, const std::string& scriptFile,
+                              std::function<void(Server::GameServer&)> beforeScript = NoLoginBonus) {
+  CliTests::ResetClientState();
+  Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(folder + "/app"));
+  Cli::Play::AppSessionOptions options;
+  options.dataDir = folder;
+  options.contentDir = VELMO_SHARE_DIR;
+  options.fixturePlayer = fixturePlayer;
+  HomeSession played;
+  played.session = std::make_unique<HookedSession>(options, std::move(beforeScript));
+  std::istringstream in(CliTests::ReadWhole(scriptFile));
+  std::ostringstream out;
+  played.status = Cli::Play::RunPlay(*played.session, in, out, Cli::Play::PlayOptions{});
+  played.transcript = out.str();
+  return played;
+}
+
+inline HomeSession PlayToHome(const std::string& folder, bool fixturePlayer,
+                              std::function<void(Server::GameServer&)> beforeScript = NoLoginBonus) {
+  return PlayScript(folder, fixturePlayer, VELMO_FIRST_RUN_SCRIPT, std::move(beforeScript));
+}
+
+}  // namespace Velmo::HomeTests
