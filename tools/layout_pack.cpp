@@ -17,6 +17,8 @@ void LayoutPack::RegisterLayoutTypes() {
   App::Header::RegisterLayoutType();
   AppDownload::DownloadController::RegisterLayoutType();
   App::RegisterTitlePageTypes();
+  App::RegisterHomePopupTypes();
+  App::RegisterSummaryPageTypes();
 }
 
 size_t LayoutPack::Pack(const std::filesystem::path& source, const std::filesystem::path& out,

@@ -7,5 +7,9 @@ namespace Velmo::App {
 
 // pages/title: registration (and the title's other pages and popups).
 void RegisterTitlePageTypes();
+// pages/home/popups: the appeal, birthday and promotion popups.
+void RegisterHomePopupTypes();
+// pages/summary: the summary information page and its content blocks.
+void RegisterSummaryPageTypes();
 
 }  // namespace Velmo::App
