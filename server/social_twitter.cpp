@@ -28,7 +28,8 @@ std::string Escape(std::string_view text) {
   return out;
 }
 
-std::string Unescape(std::string_view text) {
+// A "+" is a space in a form body only; in a header it is itself.
+std::string Unescape(std::string_view text, bool plusIsSpace = true) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
@@ -36,7 +37,7 @@ std::string Unescape(std::string_view text) {
       out += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
       i += 2;
     } else {
-      out += text[i] == '+' ? ' ' : text[i];
+      out += text[i] == '+' && plusIsSpace ? ' ' : text[i];
     }
   }
   return out;
@@ -55,7 +56,7 @@ std::map<std::string, std::string> OAuthPairs(std::string_view header) {
     if (equals != std::string_view::npos) {
       std::string_view value = pair.substr(equals + 1);
       if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-      out[Unescape(pair.substr(0, equals))] = Unescape(value);
+      out[Unescape(pair.substr(0, equals), false)] = Unescape(value, false);
     }
     if (comma == std::string_view::npos) break;
     header.remove_prefix(comma + 1);
@@ -228,6 +229,7 @@ void SocialTwitter::RegisterRoute(httplib::Server& server, std::string scheme) {
             res.status = 403;
             res.set_content(ErrorBody(327, "You have already retweeted this Tweet."), "application/json");
           } else {
+            res.status = 200;
             res.set_content(boost::json::serialize(boost::json::object{{"id_str", "9" + tweet}, {"retweeted", true}}),
                             "application/json");
           }

@@ -105,27 +105,6 @@ std::string OAuthTwitterClient::Signature(std::string_view method, std::string_v
   return Base64Encode(digest);
 }
 
-std::map<std::string, std::string> OAuthTwitterClient::ParseAuthorization(std::string_view header) {
-  std::map<std::string, std::string> out;
-  constexpr std::string_view kScheme = "OAuth ";
-  if (!header.starts_with(kScheme)) return out;
-  header.remove_prefix(kScheme.size());
-  while (!header.empty()) {
-    const std::size_t comma = header.find(',');
-    std::string_view pair = header.substr(0, comma);
-    while (!pair.empty() && pair.front() == ' ') pair.remove_prefix(1);
-    const std::size_t equals = pair.find('=');
-    if (equals != std::string_view::npos) {
-      std::string_view value = pair.substr(equals + 1);
-      if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-      out[Unescape(pair.substr(0, equals))] = Unescape(value);
-    }
-    if (comma == std::string_view::npos) break;
-    header.remove_prefix(comma + 1);
-  }
-  return out;
-}
-
 std::map<std::string, std::string> OAuthTwitterClient::ParseForm(std::string_view body) {
   std::map<std::string, std::string> out;
   while (!body.empty()) {

@@ -61,15 +61,11 @@ class OAuthTwitterClient : public ITwitterClient, public std::enable_shared_from
   void ClearAccessToken() override;
   void Post(const std::string& path, const std::map<std::string, std::string>& params, Answer done) override;
 
-  // The OAuth 1.0a signature (base64 of HMAC-SHA1) of a request, for the
-  // client and the local server alike. `params` holds the oauth_ and the
+  // The OAuth 1.0a signature (base64 of HMAC-SHA1) of a request. `params` holds the oauth_ and the
   // request's own parameters, unescaped.
   static std::string Signature(std::string_view method, std::string_view url,
                                const std::map<std::string, std::string>& params, std::string_view consumerSecret,
                                std::string_view tokenSecret);
-  // The "Authorization: OAuth ..." pairs of a header, unescaped; empty when
-  // the header is not an OAuth one.
-  static std::map<std::string, std::string> ParseAuthorization(std::string_view header);
   // "a=1&b=2" form pairs, unescaped.
   static std::map<std::string, std::string> ParseForm(std::string_view body);
   static std::string Escape(std::string_view text);

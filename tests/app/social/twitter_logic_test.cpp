@@ -26,7 +26,7 @@ using Engine::SystemOpener;
 using Engine::TwitterLoginListener;
 using Server::SocialTwitter;
 
-constexpr int kFrames = 3000;
+constexpr int kFrames = 3000;  // loopback answers within a few; the bound only stops a hang
 
 class TwitterLogicTest : public UI::Testing::UITest {
  protected:
@@ -63,11 +63,21 @@ class TwitterLogicTest : public UI::Testing::UITest {
     UITest::TearDown();
   }
 
+  // Frames until `done`, each after the Twitter client's sockets had a
+  // moment to move.
+  bool Until(const std::function<bool()>& done) {
+    return harness.RunUntil(
+        [&] {
+          Engine::HttpClient::Default().WaitForActivity(2);
+          return done();
+        },
+        kFrames);
+  }
   // Starts the sign-in; the authenticate page's address the browser got.
   std::string StartSignIn() {
     const std::size_t before = SystemOpener::openedUrls().size();
     Popups().StartRoutine(logic->LoginTwitter());
-    if (!harness.RunUntil([&] { return SystemOpener::openedUrls().size() > before; }, kFrames)) return {};
+    if (!Until([&] { return SystemOpener::openedUrls().size() > before; })) return {};
     return SystemOpener::openedUrls().back();
   }
   // What the authenticate page sends the browser back with.
@@ -81,11 +91,11 @@ class TwitterLogicTest : public UI::Testing::UITest {
   bool SignIn() {
     const std::string callback = Approve(StartSignIn());
     if (callback.empty() || !TwitterLoginListener::DeliverCallback(callback)) return false;
-    return harness.RunUntil([&] { return logins == 1; }, kFrames);
+    return Until([&] { return logins == 1; });
   }
   bool Retweet(std::size_t answers) {
     Popups().StartRoutine(logic->DoLogic());
-    return harness.RunUntil([&] { return successes.size() == answers || Popups().OpenedPopupCount() > 0; }, kFrames);
+    return Until([&] { return successes.size() == answers || Popups().OpenedPopupCount() > 0; });
   }
   int Count(const std::string& call) const {
     int n = 0;
@@ -101,11 +111,12 @@ class TwitterLogicTest : public UI::Testing::UITest {
 
 TEST_F(TwitterLogicTest, SignInThenRetweetAndAnAlreadyRetweetedTweetCountsAsDone) {
   const std::string page = StartSignIn();
-  EXPECT_TRUE(page.starts_with(server->Origin() + "/twitter/oauth/authenticate?oauth_token=rt-")) << page;
+  EXPECT_TRUE(page.starts_with(server->Origin() + "/twitter/oauth/authenticate?oauth_token=rt-"))
+      << page << " " << (server->Twitter().Calls().empty() ? "" : server->Twitter().Calls().front());
   const std::string callback = Approve(page);
   ASSERT_TRUE(callback.starts_with("lumirasns://?oauth_token=")) << callback;
   ASSERT_TRUE(TwitterLoginListener::DeliverCallback(callback));
-  ASSERT_TRUE(harness.RunUntil([&] { return logins == 1; }, kFrames));
+  ASSERT_TRUE(Until([&] { return logins == 1; }));
   EXPECT_TRUE(TwitterLogic::Client().HasAccessToken());
 
   ASSERT_TRUE(Retweet(1));
@@ -126,7 +137,7 @@ TEST_F(TwitterLogicTest, ARateLimitIsNotARetweet) {
   ASSERT_TRUE(Retweet(1));
   EXPECT_TRUE(successes.empty()) << "a refused retweet grants nothing";
   EXPECT_FALSE(TwitterLogic::Client().HasAccessToken()) << "the next attempt signs in again";
-  ASSERT_TRUE(harness.RunUntil([&] { return Popups().OpenedPopupCount() == 1; }, kFrames));
+  ASSERT_TRUE(Until([&] { return Popups().OpenedPopupCount() == 1; }));
   auto* popup = dynamic_cast<UI::MessagePopup*>(Popups().currentPopup());
   ASSERT_NE(popup, nullptr);
   ASSERT_TRUE(popup->_messageText);
@@ -160,7 +171,7 @@ TEST_F(TwitterLogicTest, ACallbackOfAnotherSignInIsRefused) {
       callback.substr(callback.find("oauth_token=") + 12, callback.find('&') - callback.find("oauth_token=") - 12);
   ASSERT_TRUE(
       TwitterLoginListener::DeliverCallback("lumirasns://?oauth_verifier=" + verifier + "&oauth_token=" + token));
-  ASSERT_TRUE(harness.RunUntil([&] { return logins == 1; }, kFrames));
+  ASSERT_TRUE(Until([&] { return logins == 1; }));
 }
 
 TEST_F(TwitterLogicTest, AWrongVerifierEndsTheSignInSilently) {
@@ -168,7 +179,7 @@ TEST_F(TwitterLogicTest, AWrongVerifierEndsTheSignInSilently) {
   const std::string token =
       callback.substr(callback.find("oauth_token=") + 12, callback.find('&') - callback.find("oauth_token=") - 12);
   ASSERT_TRUE(TwitterLoginListener::DeliverCallback("lumirasns://?oauth_token=" + token + "&oauth_verifier=v-wrong"));
-  ASSERT_TRUE(harness.RunUntil([&] { return Count("POST /twitter/oauth/access_token 401") == 1; }, kFrames));
+  ASSERT_TRUE(Until([&] { return Count("POST /twitter/oauth/access_token 401") == 1; }));
   harness.Step(5);
   EXPECT_EQ(logins, 0);
   EXPECT_FALSE(TwitterLogic::Client().HasAccessToken());
