@@ -571,6 +571,16 @@ def offer_popup(name, cls, left_label, right_label, with_sold_out):
     return popup_root(name, cls, (w, h), children)
 
 
+def twitter_retweet_popup():
+    w, h = BODY_SIZES["Middle"]
+    cls = {"type": "TwitterRetweetPopup", "_tweetText": "PopupBody/TweetText", "_tweetImage": "PopupBody/TweetImage"}
+    return popup_root("TwitterReTweetPopup", cls, (w, h),
+                      [text("TweetText", "", [w - 60, 120], (0, h / 2 - 90), font=22),
+                       {"name": "TweetImage", "components": [rect([360, 180], (0, -10)), {"type": "Image"}]},
+                       button_row("PopupBody", ["Negative", "Positive"],
+                                  {"Negative": LABELS["jp"]["cancel"], "Positive": "リツイート"}, -h / 2 + 56)])
+
+
 def write_home_popups(root):
     bundles = os.path.join(root, "bundles")
     write(bundles, "initial/popup/mypage/mypageappealpopup", mypage_appeal_popup())
@@ -582,6 +592,7 @@ def write_home_popups(root):
           offer_popup("MypagePromotionPopup", {"type": "MypagePromotionPopup", "_leftButton": "PopupBody/Left",
                                                "_rightButton": "PopupBody/Right", "gachaId": 1},
                       "イベントへ", "ガチャへ", False))
+    write(bundles, "initial/popup/snscampaign/twitterretweetpopup", twitter_retweet_popup())
 
 
 def write(root, rel, layout):

@@ -43,6 +43,9 @@ class Deck;
 namespace Velmo::Home {
 struct MyPageAppealPopupParam;
 }  // namespace Velmo::Home
+namespace Velmo::App {
+struct TwitterRetweetPopupParam;
+}  // namespace Velmo::App
 
 namespace Velmo::UI {
 
@@ -147,6 +150,9 @@ class PopupManager : public Util::SingletonComponent<PopupManager> {
   void OpenMyPageAppealPopup(std::shared_ptr<Home::MyPageAppealPopupParam> param);
   void OpenMypageBirthdayPopup(Action negativeAction);
   void OpenMypagePromotionPopup(Action eventAction, Action negativeAction);
+  // The retweet prompt (a bundle popup; app/social/twitter_retweet_popup.cpp):
+  // every open popup is cleared first. Its buttons never close it.
+  void OpenTwitterRetweetPopup(App::TwitterRetweetPopupParam param);
 
   // Creators: they create and return; they do not push.
   MessagePopup* CreateMessagePopup(MessagePopup::Size size, MessagePopup::Param param);

@@ -4,6 +4,7 @@
 #include "app/popups/deck_skill_popup.h"
 #include "app/popups/shared_popups.h"
 #include "app/popups/view_card_pop.h"
+#include "app/social/twitter_retweet_popup.h"
 #include "ui/popup_manager.h"
 
 namespace Velmo::App {
@@ -18,6 +19,7 @@ void RegisterSharedPopupTypes() {
   ChangeCostumePopupContents::RegisterLayoutType();
   ChangeCostumePopup::RegisterLayoutType();
   ViewCardPop::RegisterLayoutType();
+  TwitterRetweetPopup::RegisterLayoutType();
 }
 
 }  // namespace Velmo::App

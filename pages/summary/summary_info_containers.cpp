@@ -5,6 +5,7 @@
 #include "app/download/download_param.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "engine/ui/component_registry.h"
+#include "framework/game/timer_manager.h"
 #include "framework/scene/scene_manager.h"
 #include "ui/indicator_manager.h"
 #include "ui/ui_settings.h"
@@ -36,12 +37,25 @@ Engine::Routine SummaryInfoMovieContainer::PlayMovie() {
   param->path = MoviePath();
   param->isUseCommonSkipMess = false;
   param->hideSceneType = Game::HideSceneType::HIDE_VIEW_ONLY;
-  param->onBegan = [] {
+  // The loading indicator goes when the movie begins, or after a bound when
+  // it never does (a movie page that does not load), on the timer, which
+  // outlives this page.
+  auto began = std::make_shared<bool>(false);
+  auto hideLoading = [] {
     if (UI::IndicatorManager::exists()) UI::IndicatorManager::instance().HideLoading();
+  };
+  param->onBegan = [began, hideLoading] {
+    *began = true;
+    hideLoading();
   };
   param->onEnded = [] { Game::AppliSceneManager::instance().HistoryPopBackScene(); };
   co_await Engine::WaitUntil([] { return !Game::SceneManager::instance().isProgressing(); });
   UI::IndicatorManager::instance().ShowLoading();
+  TimerManager::SetTimeout(
+      [began, hideLoading] {
+        if (!*began) hideLoading();
+      },
+      kMovieStartTimeOutSeconds);
   Game::AppliSceneManager::instance().AddPageScene(kMoviePage, param);
 }
 

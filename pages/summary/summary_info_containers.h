@@ -25,6 +25,8 @@ class SummaryInfoImageContainer : public Engine::ComponentBase<SummaryInfoImageC
 class SummaryInfoMovieContainer : public Engine::ComponentBase<SummaryInfoMovieContainer, SummaryInfoContainerBase> {
  public:
   static constexpr const char* kMoviePage = "movie";
+  // How long the loading indicator waits for the movie to begin (game time).
+  static constexpr float kMovieStartTimeOutSeconds = 10.0f;
 
   static void RegisterLayoutType();
 

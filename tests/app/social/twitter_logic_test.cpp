@@ -8,10 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include "app/shell/shell_widgets.h"
 #include "app/shell/twitter.h"
 #include "app/shell/twitter_logic_delegator.h"
+#include "app/social/twitter_retweet_popup.h"
 #include "engine/core/resources.h"
 #include "engine/net/http_client.h"
+#include "engine/ui/layout_files.h"
+#include "engine/ui/ui_driver.h"
 #include "engine/web/system_opener.h"
 #include "engine/web/twitter_login_listener.h"
 #include "server/game_server.h"
@@ -183,6 +187,41 @@ TEST_F(TwitterLogicTest, AWrongVerifierEndsTheSignInSilently) {
   harness.Step(5);
   EXPECT_EQ(logins, 0);
   EXPECT_FALSE(TwitterLogic::Client().HasAccessToken());
+}
+
+TEST_F(TwitterLogicTest, ThePromptShowsTheTweetAndItsRetweetClosesIt) {
+  RegisterShellWidgetTypes();
+  UI::PopupFactory::SetLoader(std::make_shared<UI::Testing::StandInBundles>(
+      root / "popup-bundles", Engine::LayoutFiles::SourceFolder() / "bundles"));
+  bool ready = false;
+  Popups().Initialize([&] { ready = true; });
+  ASSERT_TRUE(Until([&] { return ready; }));
+  ASSERT_TRUE(SignIn());
+
+  int cancels = 0;
+  TwitterRetweetPopupParam param;
+  param.twitterTxt = "New song out today!";
+  param.onCancelBtnClick = [&] { ++cancels; };
+  param.onRetweetBtnClick = [&] { Popups().StartRoutine(logic->DoLogic()); };
+  Popups().OpenTwitterRetweetPopup(param);
+  ASSERT_TRUE(Until([&] {
+    auto* p = dynamic_cast<TwitterRetweetPopup*>(Popups().currentPopup());
+    return p && !p->isDoingAnimation() && p->gameObject()->activeInHierarchy();
+  }));
+  Engine::GameObject* popup =
+      Popups().currentPopup() ? dynamic_cast<UI::PopupBaseCore*>(Popups().currentPopup())->gameObject() : nullptr;
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Find("PopupBody/TweetText")->GetComponent<Engine::Text>()->text, "New song out today!");
+  EXPECT_FALSE(popup->Find("PopupBody/TweetImage")->activeSelf()) << "no picture given";
+
+  ASSERT_TRUE(Engine::UIDriver::Tap(TopPath("ButtonRoot/Negative")));
+  harness.Step(5);
+  EXPECT_EQ(cancels, 1);
+  EXPECT_EQ(Popups().OpenedPopupCount(), 1) << "the buttons do not close it";
+
+  ASSERT_TRUE(Engine::UIDriver::Tap(TopPath("ButtonRoot/Positive")));
+  ASSERT_TRUE(Until([&] { return successes.size() == 1 && Popups().OpenedPopupCount() == 0; }));
+  EXPECT_EQ(successes, std::vector<bool>{true});
 }
 
 TEST(TwitterErrorTest, CodesOfAnErrorBody) {

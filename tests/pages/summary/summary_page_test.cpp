@@ -144,6 +144,12 @@ TEST_F(SummaryPageTest, AMovieBlockAddsTheMoviePageOnceTheTransitionHasEnded) {
     EXPECT_EQ(movie->path, language == 2 ? "summary/pv_kr" : "summary/pv_jp");
     EXPECT_EQ(movie->hideSceneType, Game::HideSceneType::HIDE_VIEW_ONLY);
     EXPECT_FALSE(movie->isUseCommonSkipMess);
+    // No movie page here: the loading indicator still goes.
+    auto loadingShown = [] {
+      UI::Indicator* indicator = UI::IndicatorManager::instance().indicator();
+      return indicator && indicator->_loading && indicator->_loading->IsShow();
+    };
+    ASSERT_TRUE(RunUntil([&] { return !loadingShown(); }, 30 * 12));
     Settle();
     UI::PopupManager::instance().Clear();
     nav().ChangePageScene(Engine::Resources::Load(Game::AppliSceneManager::kTopPageTemplate), "", nullptr);
