@@ -19,6 +19,8 @@ void LayoutPack::RegisterLayoutTypes() {
   App::RegisterTitlePageTypes();
   App::RegisterLoginBonusPageTypes();
   App::RegisterHomePageTypes();
+  App::RegisterHomePopupTypes();
+  App::RegisterSummaryPageTypes();
 }
 
 size_t LayoutPack::Pack(const std::filesystem::path& source, const std::filesystem::path& out,

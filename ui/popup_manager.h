@@ -41,6 +41,12 @@
 namespace Velmo::Player {
 class Deck;
 }  // namespace Velmo::Player
+namespace Velmo::Home {
+struct MyPageAppealPopupParam;
+}  // namespace Velmo::Home
+namespace Velmo::App {
+struct TwitterRetweetPopupParam;
+}  // namespace Velmo::App
 
 namespace Velmo::UI {
 
@@ -148,6 +154,19 @@ class PopupManager : public Util::SingletonComponent<PopupManager> {
   void OpenPointRecoveryPopup(const std::string& pointType);
   // `eventId` below 1: an item of the player's own list.
   void OpenPointRecoveryUseItemPopup(const std::string& pointType, int userItemId, int eventId);
+  // The home page's appeal, birthday and promotion popups (bundle popups;
+  // pages/home/popups/home_popup_openers.cpp). The appeal opener downloads
+  // the appeal's pictures first; the popup sets the parameter's
+  // `IsDoingTransition` when the player took one of its links. The birthday
+  // and promotion popups' button pops them, then runs the negative action;
+  // the promotion's left offer runs `eventAction`. An opener that opens
+  // nothing runs the closed (negative) action, so its caller goes on.
+  void OpenMyPageAppealPopup(std::shared_ptr<Home::MyPageAppealPopupParam> param);
+  void OpenMypageBirthdayPopup(Action negativeAction);
+  void OpenMypagePromotionPopup(Action eventAction, Action negativeAction);
+  // The retweet prompt (a bundle popup; app/social/twitter_retweet_popup.cpp):
+  // every open popup is cleared first. Its buttons never close it.
+  void OpenTwitterRetweetPopup(App::TwitterRetweetPopupParam param);
 
   // Creators: they create and return; they do not push.
   MessagePopup* CreateMessagePopup(MessagePopup::Size size, MessagePopup::Param param);

@@ -93,6 +93,8 @@ void SetUpPopups(const AppBootOptions& options) {
   RegisterTitlePageTypes();
   RegisterLoginBonusPageTypes();
   RegisterHomePageTypes();
+  RegisterHomePopupTypes();
+  RegisterSummaryPageTypes();
   RegisterFormAndMovieWidgetTypes();
   // The bundle popups come from the asset store through the facade.
   UI::PopupFactory::SetLoader(std::make_shared<AppDownload::BundlePopupLoader>());

@@ -11,5 +11,9 @@ void RegisterTitlePageTypes();
 void RegisterLoginBonusPageTypes();
 // pages/home: the home page.
 void RegisterHomePageTypes();
+// pages/home/popups: the appeal, birthday and promotion popups.
+void RegisterHomePopupTypes();
+// pages/summary: the summary information page and its content blocks.
+void RegisterSummaryPageTypes();
 
 }  // namespace Velmo::App

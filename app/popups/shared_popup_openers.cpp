@@ -8,6 +8,7 @@
 #include "app/popups/present_history_popup.h"
 #include "app/popups/shared_popups.h"
 #include "app/popups/view_card_pop.h"
+#include "app/social/twitter_retweet_popup.h"
 #include "ui/popup_manager.h"
 
 namespace Velmo::App {
@@ -29,6 +30,7 @@ void RegisterSharedPopupTypes() {
   PointRecoveryPopupItem::RegisterLayoutType();
   PointRecoveryPopup::RegisterLayoutType();
   PointRecoveryUseItemPopup::RegisterLayoutType();
+  TwitterRetweetPopup::RegisterLayoutType();
 }
 
 }  // namespace Velmo::App
