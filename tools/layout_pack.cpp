@@ -17,6 +17,7 @@ void LayoutPack::RegisterLayoutTypes() {
   App::Header::RegisterLayoutType();
   AppDownload::DownloadController::RegisterLayoutType();
   App::RegisterTitlePageTypes();
+  App::RegisterHomeWidgetTypes();
 }
 
 size_t LayoutPack::Pack(const std::filesystem::path& source, const std::filesystem::path& out,

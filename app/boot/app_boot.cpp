@@ -91,6 +91,7 @@ void SetUpPopups(const AppBootOptions& options) {
   UI::InstallUIKit();
   RegisterShellWidgetTypes();
   RegisterTitlePageTypes();
+  RegisterHomeWidgetTypes();
   RegisterFormAndMovieWidgetTypes();
   // The bundle popups come from the asset store through the facade.
   UI::PopupFactory::SetLoader(std::make_shared<AppDownload::BundlePopupLoader>());

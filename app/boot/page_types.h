@@ -7,5 +7,7 @@ namespace Velmo::App {
 
 // pages/title: registration (and the title's other pages and popups).
 void RegisterTitlePageTypes();
+// pages/home/widgets: the home page's widgets.
+void RegisterHomeWidgetTypes();
 
 }  // namespace Velmo::App

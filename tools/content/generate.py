@@ -9,7 +9,8 @@ Usage: tools/content/generate.py [REPO_ROOT]   (default: two folders up)
 
 The description: cast.py (members, items, currencies), cards.py, lessons.py,
 works.py, stories.py, gachas.py (gachas and shop), home.py (login bonuses,
-presents, missions, constants), tutorial.py. book.py holds the registries
+presents, missions, constants), home_widgets.py (the home page's widgets),
+tutorial.py. book.py holds the registries
 they share (texts, rewards and reward groups).
 """
 import csv
@@ -24,6 +25,7 @@ import cast
 import client_tables
 import gachas
 import home
+import home_widgets
 import lessons
 import media
 import stories
@@ -58,6 +60,7 @@ def describe(repo):
     gachas.add_gachas(book)
     gachas.add_shop(book)
     home.add_home(book)
+    home_widgets.add_home_widgets(book)
     tutorial.add_tutorial(book)
     for table, names in book.texts.items():
         rows = sorted(names.items(), key=lambda item: item[1][0])
