@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 
+#include "app/navigation/appli_scene_manager.h"
+#include "app/navigation/card_list_param.h"
 #include "engine/json/record_mapper.h"
 #include "engine/ui/layout_files.h"
 #include "engine/ui/ui_driver.h"
@@ -19,6 +21,7 @@
 #include "tests/app/settings/settings_fixture.h"
 #include "tools/layout_pack.h"
 #include "tools/pinned_clock.h"
+#include "ui/popup_manager.h"
 
 namespace Velmo::App {
 namespace {
@@ -211,6 +214,26 @@ TEST_F(ConciergeTest, NoHomeCardOrNoLineLeavesTheViewEmptyAndTheHomePageGoesOn) 
     harness.runtime().Destroy(view->gameObject());
     harness.Step();
   }
+}
+
+TEST_F(ConciergeTest, ALongTapOffersTheCardListToChooseAnotherHomeCard) {
+  View* view = Instantiate();
+  ASSERT_NE(view, nullptr);
+  view->Initialize();
+  UI::PopupManager& popups = Popups();
+  ASSERT_TRUE(Engine::UIDriver::PointerDown("MypageCharacterConciergeView"));
+  harness.StepSeconds(0.5);
+  ASSERT_TRUE(harness.RunUntil([&] { return popups.OpenedPopupCount() == 1; }, 50));
+  harness.StepSeconds(0.5);
+  ASSERT_TRUE(Engine::UIDriver::Tap(TopPath("ButtonRoot/Positive")));
+  harness.Step();
+  EXPECT_EQ(popups.OpenedPopupCount(), 0);
+  auto& navigator = Game::AppliSceneManager::instance();
+  EXPECT_EQ(navigator.pageName(), "cardlist");
+  ASSERT_FALSE(navigator.SceneParamList().empty());
+  auto* param = dynamic_cast<CardListParam*>(navigator.SceneParamList().back().get());
+  ASSERT_NE(param, nullptr);
+  EXPECT_EQ(param->changeSceneMask, "card");
 }
 
 TEST_F(ConciergeTest, TheFirstNameGoesInLiterallyAndOpensNoTag) {
