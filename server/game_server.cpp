@@ -145,6 +145,7 @@ bool GameServer::Start(std::string* error) {
 
   // Before the catch-all of the game API.
   signIn_.RegisterRoute(*http);
+  twitter_.RegisterRoute(*http, options_.https ? "https" : "http");
   http->Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
     const std::string prefix = options_.apiRoot + "/";
     if (req.path.compare(0, prefix.size(), prefix) != 0) {

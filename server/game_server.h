@@ -13,6 +13,7 @@
 #include "server/rsa_private_key.h"
 #include "server/server_options.h"
 #include "server/social_sign_in.h"
+#include "server/social_twitter.h"
 
 #include <atomic>
 #include <memory>
@@ -60,6 +61,7 @@ class GameServer {
   PlayerStore& Players() { return players_; }
   OutcomeRandom& Outcomes() { return outcomes_; }
   SocialSignIn& SignIn() { return signIn_; }
+  SocialTwitter& Twitter() { return twitter_; }
   const MasterTables& Masters() const { return masters_; }
 
  private:
@@ -74,6 +76,7 @@ class GameServer {
   RequestLog log_;
   OutcomeRandom outcomes_;
   SocialSignIn signIn_;
+  SocialTwitter twitter_;
   MasterTables masters_;
   ApiExchange exchange_;
   std::unique_ptr<httplib::Server> http_;

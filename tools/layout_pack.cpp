@@ -18,6 +18,8 @@ void LayoutPack::RegisterLayoutTypes() {
   AppDownload::DownloadController::RegisterLayoutType();
   App::RegisterTitlePageTypes();
   App::RegisterHomeWidgetTypes();
+  App::RegisterHomePopupTypes();
+  App::RegisterSummaryPageTypes();
 }
 
 size_t LayoutPack::Pack(const std::filesystem::path& source, const std::filesystem::path& out,

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the layout files of the built-in common popups, the toast, the
 busy indicator, the input popup bundle, the shared reward result, deck
-and costume popup bundles and the account-transfer popups from one
+and costume popup bundles, the account-transfer popups and the home
+page's popups from one
 description each, in a
 Japanese and a Korean variant where the app carries both.
 
@@ -520,6 +521,69 @@ def write_transfer_layouts(root):
           transfer_register_code("TransferRegisterCodeFinishedPopup", True))
 
 
+# The home page's popups (bundles "initial/popup/mypage/..."): the appeal
+# popup's single and double picture layouts with their animator states, and
+# the birthday and promotion offers.
+APPEAL_STATES = {"_openSingleState": "open_single", "_closeSingleState": "close_single",
+                 "_openDoubleState": "open_double", "_closeDoubleState": "close_double"}
+
+
+def appeal_button(path, name, size, pos):
+    here = path + "/" + name
+    return {"name": name,
+            "components": [rect(size, pos), {"type": "Image", "color": "#FFFFFF00"}, {"type": "ButtonBase"}],
+            "children": [{"name": "Picture", "components": [rect(size), {"type": "Image"}]},
+                         text("Label", "", [size[0], 40], (0, -size[1] / 2 + 28), font=24, color=0xFFFFFF)]}, here
+
+
+def mypage_appeal_popup():
+    body = "PopupBody"
+    left, left_path = appeal_button(body + "/Double", "Left", [420, 420], (-220, 0))
+    right, right_path = appeal_button(body + "/Double", "Right", [420, 420], (220, 0))
+    center, center_path = appeal_button(body + "/Single", "Center", [860, 460], (0, 0))
+    buttons = [left_path, center_path, right_path]
+    cls = {"type": "MyPageAppealPopup", "_buttons": buttons, "_images": [b + "/Picture" for b in buttons],
+           "_texts": [b + "/Label" for b in buttons], "_doubleGroup": body + "/Double", "_singleGroup": body + "/Single",
+           "_closeButton": body + "/CloseButton", "_animator": "", "_animationHook": ""}
+    cls.update(APPEAL_STATES)
+    root = popup_root("MypageAppealPopup", cls, (900, 520),
+                      [{"name": "Double", "components": [rect([900, 520])], "children": [left, right]},
+                       {"name": "Single", "components": [rect([900, 520])], "children": [center]},
+                       {"name": "CloseButton",
+                        "components": [rect([72, 72], (430, 240)), {"type": "Image", "sprite": "btn_close"},
+                                       {"type": "ButtonBase"}]}])
+    root["components"] += [{"type": "Animator", "controller": "animations/mypage/MypageAppealPopup"},
+                           {"type": "MyPageAppealPopupAnimationSmb", "_states": list(APPEAL_STATES.values())}]
+    return root
+
+
+def offer_popup(name, cls, left_label, right_label, with_sold_out):
+    w, h = BODY_SIZES["Large"]
+    body = "PopupBody"
+    right = button(body, "Right", right_label, (180, -40))
+    if with_sold_out:
+        right["children"].append({"name": "SoldOut", "active": False,
+                                  "components": [rect([200, 64]), {"type": "Image", "sprite": "icon_soldout"}]})
+    children = [{"name": "Banner", "components": [rect([w - 60, 300], (0, 100)), {"type": "Image"}]}, right,
+                button_row(body, ["Close"], {"Close": LABELS["jp"]["close"]}, -h / 2 + 56)]
+    if left_label:
+        children.insert(1, button(body, "Left", left_label, (-180, -40)))
+    return popup_root(name, cls, (w, h), children)
+
+
+def write_home_popups(root):
+    bundles = os.path.join(root, "bundles")
+    write(bundles, "initial/popup/mypage/mypageappealpopup", mypage_appeal_popup())
+    write(bundles, "initial/popup/mypage/mypagebirthdaypopup",
+          offer_popup("MypageBirthdayPopup", {"type": "MypageBirthdayPopup", "_rightButton": "PopupBody/Right",
+                                              "_rightSoldOut": "PopupBody/Right/SoldOut", "_rightCostumeId": 2},
+                      None, "ショップへ", True))
+    write(bundles, "initial/popup/mypage/mypagepromotionpopup",
+          offer_popup("MypagePromotionPopup", {"type": "MypagePromotionPopup", "_leftButton": "PopupBody/Left",
+                                               "_rightButton": "PopupBody/Right", "gachaId": 1},
+                      "イベントへ", "ガチャへ", False))
+
+
 def write(root, rel, layout):
     path = os.path.join(root, rel + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -541,6 +605,7 @@ def main():
     write(os.path.join(root, "bundles"), "initial/popup/common/inputpopup", input_popup())
     write_shared_popups(root)
     write_transfer_layouts(root)
+    write_home_popups(root)
 
 
 if __name__ == "__main__":

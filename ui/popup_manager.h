@@ -40,6 +40,9 @@
 namespace Velmo::Player {
 class Deck;
 }  // namespace Velmo::Player
+namespace Velmo::Home {
+struct MyPageAppealPopupParam;
+}  // namespace Velmo::Home
 
 namespace Velmo::UI {
 
@@ -138,6 +141,16 @@ class PopupManager : public Util::SingletonComponent<PopupManager> {
   void OpenDeckSkillPopup(const Player::Deck& deck);
   void OpenChangeCostumePopup(int costumeId, Action onClosed = nullptr);
   void OpenCurrentCostumePopup(int costumeId, Action onClosed = nullptr);
+  // The home page's appeal, birthday and promotion popups (bundle popups;
+  // pages/home/popups/home_popup_openers.cpp). The appeal opener downloads
+  // the appeal's pictures first; the popup sets the parameter's
+  // `IsDoingTransition` when the player took one of its links. The birthday
+  // and promotion popups' button pops them, then runs the negative action;
+  // the promotion's left offer runs `eventAction`. An opener that opens
+  // nothing runs the closed (negative) action, so its caller goes on.
+  void OpenMyPageAppealPopup(std::shared_ptr<Home::MyPageAppealPopupParam> param);
+  void OpenMypageBirthdayPopup(Action negativeAction);
+  void OpenMypagePromotionPopup(Action eventAction, Action negativeAction);
 
   // Creators: they create and return; they do not push.
   MessagePopup* CreateMessagePopup(MessagePopup::Size size, MessagePopup::Param param);

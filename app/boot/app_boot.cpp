@@ -92,6 +92,8 @@ void SetUpPopups(const AppBootOptions& options) {
   RegisterShellWidgetTypes();
   RegisterTitlePageTypes();
   RegisterHomeWidgetTypes();
+  RegisterHomePopupTypes();
+  RegisterSummaryPageTypes();
   RegisterFormAndMovieWidgetTypes();
   // The bundle popups come from the asset store through the facade.
   UI::PopupFactory::SetLoader(std::make_shared<AppDownload::BundlePopupLoader>());

@@ -9,5 +9,9 @@ namespace Velmo::App {
 void RegisterTitlePageTypes();
 // pages/home/widgets: the home page's widgets.
 void RegisterHomeWidgetTypes();
+// pages/home/popups: the appeal, birthday and promotion popups.
+void RegisterHomePopupTypes();
+// pages/summary: the summary information page and its content blocks.
+void RegisterSummaryPageTypes();
 
 }  // namespace Velmo::App

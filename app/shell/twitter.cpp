@@ -8,7 +8,7 @@
 
 namespace Velmo::App {
 
-BOOST_DESCRIBE_STRUCT(TwitterSetting, (), (_appConsumerKey, _consumerSecret))
+BOOST_DESCRIBE_STRUCT(TwitterSetting, (), (_appConsumerKey, _consumerSecret, _apiHost))
 
 namespace {
 
@@ -51,7 +51,11 @@ const TwitterSetting& Twitter::GetTwitterSetting() {
     setting.emplace();
     if (std::optional<std::string> text = Engine::Resources::LoadText(TWITTER_SETTING_NAME)) {
       TwitterSetting read;
-      if (Engine::Json::Read(*text, read).IsOk()) setting = std::move(read);
+      // An address that ends without "/" is taken as a folder.
+      if (Engine::Json::Read(*text, read).IsOk()) {
+        if (!read._apiHost.empty() && read._apiHost.back() != '/') read._apiHost += '/';
+        setting = std::move(read);
+      }
     }
   }
   return *setting;
@@ -60,7 +64,7 @@ const TwitterSetting& Twitter::GetTwitterSetting() {
 std::string Twitter::GetDeepLink() { return std::string(TwitterSetting::TwitterAppScheme) + "://"; }
 
 std::string Twitter::GetAuthenticateApiUrl(const std::string& requestToken) {
-  return std::string(API_HOST) + "oauth/authenticate?oauth_token=" + requestToken;
+  return GetTwitterSetting().ApiHost() + "oauth/authenticate?oauth_token=" + requestToken;
 }
 
 std::optional<std::string> Twitter::GetOauthVerifier(std::string_view callbackUrl) {
@@ -77,11 +81,11 @@ bool Twitter::IsCallbackOf(std::string_view callbackUrl, std::string_view reques
 std::string Twitter::GetRetweetEndPoint(const std::string& tweetId) { return RETWEET_API + tweetId; }
 
 std::string Twitter::GetFollowEndPoint(const std::string& userId) {
-  return std::string(API_HOST) + "1.1/" + FOLLOW_API + userId;
+  return GetTwitterSetting().ApiHost() + "1.1/" + FOLLOW_API + userId;
 }
 
 std::string Twitter::GetLikeEndPoint(const std::string& statusId) {
-  return std::string(API_HOST) + "1.1/" + LIKE_API + statusId;
+  return GetTwitterSetting().ApiHost() + "1.1/" + LIKE_API + statusId;
 }
 
 void Twitter::ResetForTests() {

@@ -2,8 +2,9 @@
 // Twitter listener and builds the addresses of the Twitter API that the
 // campaign's Twitter logic signs and sends. The app's consumer key and
 // secret come from the build's settings record "TwitterSetting" (a built-in
-// resource text, JSON {"_appConsumerKey", "_consumerSecret"}); none is
-// written in the source, and neither is ever logged.
+// resource text, JSON {"_appConsumerKey", "_consumerSecret", "_apiHost"});
+// none is written in the source, and neither is ever logged. The API
+// address defaults to Twitter's own; a build (or a test) may name another.
 #pragma once
 
 #include <cstdint>
@@ -18,15 +19,17 @@ struct TwitterSetting {
   static constexpr const char* TwitterAppScheme = "lumirasns";
   std::string _appConsumerKey;
   std::string _consumerSecret;
+  std::string _apiHost = "https://api.twitter.com/";
 
   const std::string& AppConsumerKey() const { return _appConsumerKey; }
   const std::string& ConsumerSecret() const { return _consumerSecret; }
+  // Ends with "/".
+  const std::string& ApiHost() const { return _apiHost; }
 };
 
 class Twitter {
  public:
   static constexpr const char* TWITTER_SETTING_NAME = "TwitterSetting";
-  static constexpr const char* API_HOST = "https://api.twitter.com/";
   static constexpr const char* RETWEET_API = "statuses/retweet/";
   static constexpr const char* FOLLOW_API = "friendships/create.json?user_id=";
   static constexpr const char* LIKE_API = "favorites/create.json?id=";

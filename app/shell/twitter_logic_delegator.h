@@ -7,18 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "app/social/twitter_logic.h"
 #include "engine/core/routine.h"
 #include "engine/web/twitter_login_listener.h"
 #include "framework/util/singleton_component.h"
 
 namespace Velmo::App {
-
-// What the delegator needs of the campaign's Twitter logic.
-class TwitterLogic {
- public:
-  virtual ~TwitterLogic() = default;
-  virtual Engine::Routine OnFinishedLogin(std::string callbackUrl) = 0;
-};
 
 class TwitterLogicDelegator : public Util::SingletonComponent<TwitterLogicDelegator>, public Engine::IOnFinishedLogin {
  public:

@@ -2,9 +2,14 @@
 
 #include <stdexcept>
 
+#include "app/settings/appli_save_data.h"
 #include "engine/ui/component_registry.h"
 
 namespace Velmo::App {
+
+namespace {
+constexpr int kKorean = 2;
+}  // namespace
 
 void EventBannerCell::RegisterLayoutType() {
   Engine::ComponentRegistry::Register<EventBannerCell>("EventBannerCell")
@@ -32,9 +37,10 @@ void EventBannerCell::OnDestroy() {
 void EventBannerCell::SetData(const Banner& banner) {
   _banner = banner;
   _image->sprite.clear();
-  _tapAction = nullptr;
-  // The sub-navigation of `_banner.transition` gives the tap action and the
-  // picture; it joins here with the home banners' navigation.
+  _navigation.SetTransitionString(_banner.transition);
+  _tapAction = _navigation.GetTransition();
+  const bool korean = AppliSaveData::GetUILanguage() == kKorean;
+  _navigation.SetBannerSprite(_image.get(), korean ? _banner.imageKo : _banner.imageJa, false);
 }
 
 void EventBannerCell::OnClickBannerButton() {

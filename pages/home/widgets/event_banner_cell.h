@@ -9,6 +9,7 @@
 #include "engine/ui/recycling_list_view.h"
 #include "engine/ui/ui_event.h"
 #include "net/endpoints/home/home_notice_request.h"
+#include "pages/home/navigation/my_page_sub_navigation.h"
 #include "ui/button_base.h"
 
 namespace Velmo::App {
@@ -39,8 +40,9 @@ class EventBannerCell : public Engine::ComponentBase<EventBannerCell, Engine::Li
   Engine::Handle<UI::ButtonBase> _button;
 
   Banner _banner;
-  // The navigation of the banner's transition text gives the tap action
-  // and loads the picture ("imageKo" in Korean, else "imageJa").
+  // The banner's transition text: its tap action and its picture
+  // ("imageKo" in Korean, else "imageJa").
+  Home::MyPageSubNavigation _navigation;
   std::function<void()> _tapAction;
   Engine::UIEvent<>::ListenerId _clickId = 0;
 };

@@ -71,6 +71,11 @@ bool MypageEventButton::IsCampaign() const {
   return _eventData.type == EnumList::EventTypeText(EnumList::EventType::Mcp);
 }
 
+bool MypageEventButton::IsEventButtonShown() const {
+  const Engine::GameObject* body = _body.get();
+  return body && body->activeInHierarchy();
+}
+
 void MypageEventButton::SetShown(bool shown) {
   if (Engine::GameObject* body = _body.get()) body->SetActive(shown);
 }

@@ -17,11 +17,12 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_event.h"
 #include "masterdata/event/event_manager_master_accessor.h"
+#include "pages/home/navigation/home_event_button_link.h"
 #include "ui/button_base.h"
 
 namespace Velmo::App {
 
-class MypageEventButton : public Engine::ComponentBase<MypageEventButton> {
+class MypageEventButton : public Engine::ComponentBase<MypageEventButton>, public Home::IHomeEventButton {
  public:
   static constexpr std::string_view EVENT_BUTTON_IMAGE_NAME = "event_btn";
   static constexpr float kBundleWaitSeconds = 10.0f;
@@ -35,6 +36,10 @@ class MypageEventButton : public Engine::ComponentBase<MypageEventButton> {
   // The button's tap: the event top page, the terms first, or the message
   // that the event has ended.
   void OnClicked();
+
+  // What the home banners of the event kind tap.
+  bool IsEventButtonShown() const override;
+  void OnClickedEventButton() override { OnClicked(); }
 
   // The event is a campaign ("mcp").
   bool IsCampaign() const;

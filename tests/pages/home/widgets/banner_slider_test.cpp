@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/navigation/appli_scene_manager.h"
 #include "engine/ui/layout_files.h"
 #include "engine/ui/ui_driver.h"
 #include "tests/ui/ui_test_support.h"
@@ -133,6 +134,18 @@ TEST_F(BannerSliderTest, ADragHoldsTheAutomaticSlideOff) {
   const Engine::UIDriver::PathPoint path[] = {{{0, 0}, 0}, {{-10, 0}, 0.1}, {{-20, 0}, 3.0}, {{-20, 0}, 0.1}};
   ASSERT_TRUE(Engine::UIDriver::DragPath("EventBannerSlider/Scroller", path));
   EXPECT_LT(slider->autoSlideTimeCounter(), 1.0f) << "the counter stays at 0 while the finger moves the list";
+}
+
+TEST_F(BannerSliderTest, ATapOnABannerFollowsItsTransition) {
+  std::vector<Banner> banners = Banners(2);
+  banners[1].transition = "gacha/?gacha_id=7";
+  slider->Initialize(banners);
+  auto* cell = slider->gameObject()->Find("Scroller/Cell 0")->GetComponent<EventBannerCell>();
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->banner().id, 1);
+  EXPECT_TRUE(cell->hasTapAction());
+  ASSERT_TRUE(Engine::UIDriver::Tap("EventBannerSlider/Scroller/Cell 0"));
+  EXPECT_EQ(Game::AppliSceneManager::instance().pageName(), "lesson_list");
 }
 
 TEST_F(BannerSliderTest, WithNoBannerTheSlideDoesNothing) {
