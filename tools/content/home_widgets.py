@@ -1,12 +1,11 @@
-"""The home page's widgets: the messages the concierge's long tap and the
-event button show under their fixed ids (the app names them by id)."""
+"""The home page's widgets: the messages of the concierge's long tap under
+their fixed ids (the app names them by id). The event button's ended
+messages are MessageDefine names and ship built in."""
 
 FIXED_MESSAGES = [
     (983, "mypage_change_favorite_card_title", "ホームのメンバー変更", "홈 멤버 변경"),
     (984, "mypage_change_favorite_card_text", "カード一覧でホームに表示するカードを選びますか？",
      "카드 목록에서 홈에 표시할 카드를 고르시겠습니까?"),
-    (1588, "event_end_display", "イベントは終了しました", "이벤트가 종료되었습니다"),
-    (1910, "campaign_end_display", "キャンペーンは終了しました", "캠페인이 종료되었습니다"),
 ]
 
 
