@@ -19,6 +19,7 @@ void LayoutPack::RegisterLayoutTypes() {
   App::RegisterTitlePageTypes();
   App::RegisterLoginBonusPageTypes();
   App::RegisterHomePageTypes();
+  App::RegisterHomeWidgetTypes();
   App::RegisterHomePopupTypes();
   App::RegisterSummaryPageTypes();
 }

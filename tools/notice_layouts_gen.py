@@ -66,7 +66,7 @@ def information_popup(lang):
                                        close_button("PopupBody", LABELS[lang]["close"], -h / 2 + 56)]}]}
 
 
-def notation_popup(name, lang):
+def notation_popup(name, lang, buttons=("Close",)):
     w, h = 880, 560
     body = "PopupBody"
     view = body + "/ScrollView"
@@ -113,7 +113,10 @@ def notation_popup(name, lang):
                                                      {"name": "Scrollbar",
                                                       "components": [rect([12, h - 200], (w / 2 - 30, 0)),
                                                                      {"type": "Scrollbar"}]}]},
-                                       button_row(body, ["Close"], {"Close": LABELS[lang]["close"]}, -h / 2 + 56)]}]}
+                                       button_row(body, list(buttons), {"Close": LABELS[lang]["close"],
+                                                                        "Negative": LABELS[lang]["cancel"],
+                                                                        "Positive": LABELS[lang]["ok"]},
+                                                  -h / 2 + 56)]}]}
 
 
 def entry(path, name, label, notation, y):
@@ -177,7 +180,9 @@ def main():
         write(res, "popup/top/InformationPopup" + suffix, information_popup(lang))
         write(res, "popup/menu/NotationPopup" + suffix, notation_popup("NotationPopup", lang))
     write(bundles, "initial/popup/menu/creditnotationpopup", credit_notation_popup())
-    write(bundles, "initial/popup/event/common/eventtermspopup", notation_popup("EventTermsPopup", "jp"))
+    # Terms to agree to: cancel and agree.
+    write(bundles, "initial/popup/event/common/eventtermspopup",
+          notation_popup("EventTermsPopup", "jp", ("Negative", "Positive")))
 
 
 if __name__ == "__main__":

@@ -106,6 +106,10 @@ class PopupManager : public Util::SingletonComponent<PopupManager> {
   void OpenInformationPopup(const std::string& fromPage, Action onClose, int id);
   // The friend points received; negative closes it, positive runs the action.
   void OpenFriendCoinReceivePopup(const FriendCoinReceivePopupParam& param, Action onClickedPositive);
+  // An event's or a campaign's terms (a bundle popup) for agreement: the
+  // negative button runs `onClickNegative` when given and else pops it; the
+  // positive button closes every popup, then runs `onClickedPositive`.
+  void OpenEventTermsPopup(int referenceId, Action onClickedPositive, Action onClickNegative, int notationType);
   // The title's built-in notices (ui/top_notice_popups.cpp): the size of
   // the initial download with cancel and OK, and the end-of-service notice,
   // whose button runs the action when one is given and otherwise closes it.

@@ -93,6 +93,7 @@ void SetUpPopups(const AppBootOptions& options) {
   RegisterTitlePageTypes();
   RegisterLoginBonusPageTypes();
   RegisterHomePageTypes();
+  RegisterHomeWidgetTypes();
   RegisterHomePopupTypes();
   RegisterSummaryPageTypes();
   RegisterFormAndMovieWidgetTypes();

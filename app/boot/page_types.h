@@ -11,6 +11,8 @@ void RegisterTitlePageTypes();
 void RegisterLoginBonusPageTypes();
 // pages/home: the home page.
 void RegisterHomePageTypes();
+// pages/home/widgets: the home page's widgets.
+void RegisterHomeWidgetTypes();
 // pages/home/popups: the appeal, birthday and promotion popups.
 void RegisterHomePopupTypes();
 // pages/summary: the summary information page and its content blocks.

@@ -31,6 +31,20 @@ void PopupManager::OpenNotationDetailPopup(int notationType, Action onCloseCallb
   Push(popup);
 }
 
+void PopupManager::OpenEventTermsPopup(int referenceId, Action onClickedPositive, Action onClickNegative,
+                                       int notationType) {
+  if (!IsReady()) return;
+  auto* popup = _factory->Create<NotationPopup>("EventTermsPopup", gameObject(), notationType, referenceId);
+  if (!popup) return;
+  Handle<PopupManager> self(this);
+  Action negative = onClickNegative ? std::move(onClickNegative) : PopAction();
+  popup->SetCallback(std::move(negative), [self, onClickedPositive = std::move(onClickedPositive)] {
+    if (PopupManager* m = self.get()) m->Clear();
+    if (onClickedPositive) onClickedPositive();
+  });
+  Push(popup);
+}
+
 void PopupManager::OpenInformationPopup(const std::string& fromPage, Action onClose, int id) {
   if (!IsLocalReady()) return;
   auto* popup = _localFactory.Create<InformationPopup>("InformationPopup", gameObject(), std::move(onClose), fromPage);

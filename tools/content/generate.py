@@ -9,7 +9,9 @@ Usage: tools/content/generate.py [REPO_ROOT]   (default: two folders up)
 
 The description: cast.py (members, items, currencies), cards.py, lessons.py,
 works.py, stories.py, gachas.py (gachas and shop), home.py (presents,
-missions, constants), login_bonus.py, tutorial.py. book.py holds the registries
+missions, constants), home_widgets.py (the home page's widgets),
+login_bonus.py, mypage.py (the home page), presents.py, pictures.py,
+tutorial.py. book.py holds the registries
 they share (texts, rewards and reward groups).
 """
 import csv
@@ -24,6 +26,7 @@ import cast
 import client_tables
 import gachas
 import home
+import home_widgets
 import lessons
 import login_bonus
 import media
@@ -64,6 +67,7 @@ def describe(repo):
     login_bonus.add_login_bonuses(book)
     home.add_home(book)
     mypage.add_mypage(book)
+    home_widgets.add_home_widgets(book)
     tutorial.add_tutorial(book)
     login_bonus.add_term_bonuses(book)
     presents.add_present_texts(book)

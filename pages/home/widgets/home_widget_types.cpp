@@ -1,0 +1,23 @@
+#include "app/boot/page_types.h"
+
+#include "pages/home/widgets/event_banner_cell.h"
+#include "pages/home/widgets/event_banner_slider.h"
+#include "pages/home/widgets/mypage_character_concierge_view.h"
+#include "pages/home/widgets/mypage_event_button.h"
+#include "pages/home/widgets/mypage_main_buttons.h"
+
+namespace Velmo::App {
+
+void RegisterHomeWidgetTypes() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  MypageCharacterConciergeView::RegisterLayoutType();
+  MypageEventButton::RegisterLayoutType();
+  MyPageCampaignBalloon::RegisterLayoutType();
+  MypageMainButtons::RegisterLayoutType();
+  EventBannerCell::RegisterLayoutType();
+  EventBannerSlider::RegisterLayoutType();
+}
+
+}  // namespace Velmo::App
