@@ -1,4 +1,5 @@
 #include "app/boot/page_types.h"
+#include "pages/title/refund/refund_layout_types.h"
 #include "pages/title/transfer/transfer_layout_types.h"
 #include "pages/title/user_register_confirmation_popup.h"
 #include "pages/title/user_register_controller.h"
@@ -11,6 +12,7 @@ void RegisterTitlePageTypes() {
   Title::UserRegisterPopup::RegisterLayoutType();
   Title::UserRegisterConfirmationPopup::RegisterLayoutType();
   Title::RegisterTransferLayoutTypes();
+  Title::RegisterRefundLayoutTypes();
 }
 
 }  // namespace Velmo::App
