@@ -195,7 +195,6 @@ HandlerResult LotteryResult(const PrizeData& data, OutcomeRandom& outcomes, cons
       json::object{{"Event", std::move(event)}, {"User", json::object{{"Campaign", std::move(campaign)}}}});
 }
 
-
 }  // namespace
 
 void RegisterPrizeHandlers(HandlerRegistry& registry, OutcomeRandom& outcomes, const std::string& fixtureFile,
