@@ -1,4 +1,5 @@
 #include "app/boot/page_types.h"
+#include "pages/title/offline/offline_album_popups.h"
 #include "pages/title/refund/refund_layout_types.h"
 #include "pages/title/transfer/transfer_layout_types.h"
 #include "pages/title/user_register_confirmation_popup.h"
@@ -13,6 +14,7 @@ void RegisterTitlePageTypes() {
   Title::UserRegisterConfirmationPopup::RegisterLayoutType();
   Title::RegisterTransferLayoutTypes();
   Title::RegisterRefundLayoutTypes();
+  Title::RegisterOfflineAlbumLayoutTypes();
 }
 
 }  // namespace Velmo::App

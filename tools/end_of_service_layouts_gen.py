@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the layout files of the built-in end-of-service refund popups, a
-Japanese and a Korean variant of each, from one description each.
+"""Writes the layout files of the built-in end-of-service popups (the
+refund forms and notices, the album notice and the album's data-download
+question), a Japanese and a Korean variant of each, and the least offline
+album page, from one description each.
 
-    tools/refund_layouts_gen.py [layouts-folder]
+    tools/end_of_service_layouts_gen.py [layouts-folder]
 
-The output is checked in (layouts/resources/popup/top); run this again
-after changing it rather than editing the files by hand.
+The output is checked in (layouts/resources); run this again after
+changing it rather than editing the files by hand.
 """
 import os
 import sys
@@ -19,20 +21,22 @@ TEXTS = {
            "sum": "合計", "email": "メールアドレス", "confirm": "メールアドレス（確認）", "bank": "銀行",
            "bank_code": "支店コード", "account": "口座番号", "name_kr": "口座名義（韓国語）",
            "name": "口座名義", "name_eng": "口座名義（英語）", "bank_name": "銀行名", "country": "国",
-           "birthday": "生年月日"},
+           "birthday": "生年月日", "album": "アルバム", "album_notice": "アルバムは近日公開予定です。",
+           "album_download": "アルバムのデータをダウンロードします。"},
     "kr": {"refund": "환불", "language": "언어를 선택해 주세요", "jp": "日本語", "kr": "한국어",
            "other": "기타", "no_dia": "환불 대상 유상 다이아가 없습니다.", "ended": "환불 접수가 종료되었습니다.",
            "finished": "환불 신청이 접수되었습니다.", "id": "플레이어 ID", "free": "무상", "paid": "유상",
            "sum": "합계", "email": "메일 주소", "confirm": "메일 주소(확인)", "bank": "은행",
            "bank_code": "지점 코드", "account": "계좌 번호", "name_kr": "예금주(한국어)",
            "name": "예금주", "name_eng": "예금주(영어)", "bank_name": "은행명", "country": "국가",
-           "birthday": "생년월일"},
+           "birthday": "생년월일", "album": "앨범", "album_notice": "앨범은 곧 공개됩니다.",
+           "album_download": "앨범 데이터를 다운로드합니다."},
 }
 SCREEN = [1136, 640]
 FORM_BODY = [880, 620]
 
 
-def popup(name, fields, children, kinds, lang, body=None):
+def popup(name, fields, children, kinds, lang, body=None, heading="refund"):
     w, h = body or BODY_SIZES["Middle"]
     l = LABELS[lang]
     labels = {"Negative": l["cancel"], "Positive": l["ok"], "Close": l["close"]}
@@ -41,7 +45,7 @@ def popup(name, fields, children, kinds, lang, body=None):
     return {"name": name, "layer": "UI", "components": [rect(SCREEN), comp],
             "children": [background(),
                          {"name": "PopupBody", "components": [rect([w, h]), {"type": "Image", "sprite": "popup_frame"}],
-                          "children": [text("Title", TEXTS[lang]["refund"], [w - 60, 48], (0, h / 2 - 40), font=28)] +
+                          "children": [text("Title", TEXTS[lang][heading], [w - 60, 48], (0, h / 2 - 40), font=28)] +
                           children + [button_row("PopupBody", kinds, labels, -h / 2 + 56)]}]}
 
 
@@ -168,6 +172,30 @@ def unknown(lang):
                  ("input", "EmailConfirm", "_emailConfirm", "confirm")])
 
 
+def album_notification(lang):
+    return popup("AlbumNotificationPopup", {}, [text("Notice", TEXTS[lang]["album_notice"], [660, 96], (0, 20))],
+                 ["Close"], lang, heading="album")
+
+
+def album_data_download(lang):
+    return popup("AlbumDataDownloadPopup", {}, [text("Notice", TEXTS[lang]["album_download"], [660, 96], (0, 20))],
+                 ["Negative", "Positive"], lang, heading="album")
+
+
+def offline_album_page():
+    t = TEXTS["jp"]
+    back = {"name": "BackButton",
+            "components": [rect([200, 64], (-440, 260)), {"type": "Image", "sprite": "btn_common_negative"},
+                           {"type": "ButtonBase", "textObject": "BackButton/Label"}],
+            "children": [text("Label", LABELS["jp"]["close"], [190, 56], (0, 0), font=22, color=0xFFFFFF)]}
+    return {"name": "MainContent", "layer": "UI",
+            "components": [rect(SCREEN), {"type": "OfflineAlbumController", "_playerName": "PlayerName",
+                                          "_backButton": "BackButton"}],
+            "children": [{"name": "Background", "components": [rect(SCREEN), {"type": "Image", "sprite": "title_bg"}]},
+                         text("Title", t["album"], [600, 56], (0, 260), font=32), text("PlayerName", "", [600, 48], (0, 180)),
+                         back]}
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "layouts")
     res = os.path.join(root, "resources")
@@ -175,8 +203,10 @@ def main():
         for name, make in (("RefundLanguageSelectionPopup", language_selection), ("RefundNoDiaRegisterPopup", no_dia),
                            ("RefundRegisterEndedPopup", ended), ("RefundRegisterFinishedPopup", finished),
                            ("RefundRegisterPopup", cash_post), ("RefundKoreaRegisterPopup", korea),
-                           ("RefundUnknownRegisterPopup", unknown)):
+                           ("RefundUnknownRegisterPopup", unknown), ("AlbumNotificationPopup", album_notification),
+                           ("AlbumDataDownloadPopup", album_data_download)):
             write(res, "popup/top/" + name + suffix, make(lang))
+    write(res, "page/offline_album/index/MainContent", offline_album_page())
 
 
 if __name__ == "__main__":
