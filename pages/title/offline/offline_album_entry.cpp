@@ -27,8 +27,8 @@ namespace Velmo::Title {
 namespace {
 
 namespace DA = Networking::DownloadAsset;
-using ::DTO::Accessor::MessageMasterAccessor;
 using AppDownload::AppliDownloadAssetManager;
+using ::DTO::Accessor::MessageMasterAccessor;
 using UI::PopupManager;
 
 AppliDownloadAssetManager& Downloads() { return AppliDownloadAssetManager::instance(); }
@@ -86,8 +86,7 @@ void OpenDownloadQuestion() {
   AlbumDataDownloadPopupParam param;
   param.onClickDownload = [] {
     PopupManager::instance().OpenDownloadConfirmationPopup(
-        Downloads().CreateOfflineDownloadInfo().totalSize(),
-        [] { Game::AppliSceneManager::instance().BackTopPage(); },
+        Downloads().CreateOfflineDownloadInfo().totalSize(), [] { Game::AppliSceneManager::instance().BackTopPage(); },
         [] {
           auto download = std::make_shared<AppDownload::DownloadParam>();
           download->isOfflineAssetDownload = true;
@@ -194,8 +193,8 @@ void DownloadOfflineAsset(const OfflineAlbumTitle& title) {
 void GoToAlbumPage() {
   Player::UserData::set_data(App::AppliSaveData::offlineUser());
   Player::UserData::set_Event(App::AppliSaveData::offlineEventData());
-  Game::AppliSceneManager::instance().ChangePageSceneHistory(Engine::Resources::Load(OfflineAlbumController::kPageTemplate),
-                                                             OfflineAlbumController::kPageTemplate, nullptr);
+  Game::AppliSceneManager::instance().ChangePageSceneHistory(
+      Engine::Resources::Load(OfflineAlbumController::kPageTemplate), OfflineAlbumController::kPageTemplate, nullptr);
 }
 
 }  // namespace Velmo::Title
