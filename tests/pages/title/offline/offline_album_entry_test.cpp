@@ -15,6 +15,7 @@
 #include "engine/ui/ui_driver.h"
 #include "engine/ui/ui_dump.h"
 #include "framework/game/velmo_save_data.h"
+#include "net/endpoints/account_link/link_requests.h"
 #include "pages/title/offline/offline_album_entry.h"
 #include "pages/title/offline/offline_album_popups.h"
 #include "player/store/user_data.h"
@@ -62,10 +63,12 @@ class OfflineAlbumEntryTest : public AppDownloadTests::DownloadFlowTest {
     auto* top = dynamic_cast<UI::PopupBaseCore*>(PopupManager::instance().currentPopup());
     return top ? top->gameObject()->name() : std::string();
   }
-  bool AtAlbum() const {
-    return Game::AppliSceneManager::exists() &&
-           Game::AppliSceneManager::instance().pageName() == Title::OfflineAlbumController::kPageTemplate;
+  // The album page's root is on screen.
+  static Title::OfflineAlbumController* Album() {
+    auto* album = Engine::Runtime::Current().FindObjectOfType<Title::OfflineAlbumController>();
+    return album && album->gameObject()->activeInHierarchy() ? album : nullptr;
   }
+  bool AtAlbum() const { return Album() != nullptr; }
   std::size_t Sent() const { return server->Log().Size(); }
 
   Title::OfflineAlbumTitle title;
@@ -91,6 +94,12 @@ TEST_F(OfflineAlbumEntryTest, AnnouncedOrWithoutAnAccountOnlyANoticeOpens) {
 
 TEST_F(OfflineAlbumEntryTest, AFirstVisitSavesTheReadCopyWithoutSecretsAndAsksToDownload) {
   RegisterAndLogin();
+  // A transfer code the user info then carries.
+  auto code = App::AppliAPIManager::CreateRequest<API::LinkCodeCreateRequest>();
+  ASSERT_TRUE(code);
+  bool created = false;
+  code->Send([&](const auto& answer) { created = answer && !answer->User.Link.Code.empty(); }, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return created; }));
   Tools::PinnedClock clock(Engine::DateTime::Parse(kRefundTerm).value());
   Title::OnClickAlbumButton(title);
   ASSERT_NE(WaitTop<Title::AlbumDataDownloadPopup>(), nullptr) << Engine::UIDump::Dump();
@@ -100,6 +109,7 @@ TEST_F(OfflineAlbumEntryTest, AFirstVisitSavesTheReadCopyWithoutSecretsAndAsksTo
   ASSERT_FALSE(copy.Memory.Story.Tutorial.empty());
   EXPECT_EQ(copy.Memory.Story.Tutorial.front().readMasterId, 3);
   EXPECT_TRUE(copy.Link.Code.empty()) << "no transfer code in the offline copy";
+  EXPECT_FALSE(Player::UserData::Link().Code.empty()) << "the user info the copy came from had it";
   EXPECT_EQ(errorStates, 0);
 
   ASSERT_TRUE(Engine::UIDriver::Tap("PopupManager/AlbumDataDownloadPopup/PopupBody/ButtonRoot/Positive"));
@@ -126,6 +136,33 @@ TEST_F(OfflineAlbumEntryTest, WithTheGameServerStoppedTheSaveLoginEndsInTheError
   ASSERT_NE(WaitForPopup(), nullptr) << Engine::UIDump::Dump();
   EXPECT_NE(TopName(), "");
   EXPECT_FALSE(AtAlbum());
+}
+
+TEST_F(OfflineAlbumEntryTest, WithEverythingOnTheDeviceTheAlbumOpensFromTheCopyWithBothServersStopped) {
+  RegisterAndLogin();
+  {
+    Tools::PinnedClock clock(Engine::DateTime::Parse(kRefundTerm).value());
+    Title::OnClickAlbumButton(title);
+    ASSERT_NE(WaitTop<Title::AlbumDataDownloadPopup>(), nullptr) << Engine::UIDump::Dump();
+    PopupManager::instance().Clear();
+    bool downloaded = false;
+    downloads().DownloadOfflineBundle([&] { downloaded = true; });
+    ASSERT_TRUE(RunUntil([&] { return downloaded; }));
+    ASSERT_EQ(downloads().CreateOfflineDownloadInfo().totalFileCount(), 0);
+  }
+  const std::string savedName = App::AppliSaveData::offlineUser().nickName.value_or("");
+  Player::UserData::set_data(Player::User{});
+  const std::size_t sent = Sent();
+  server->Stop();
+  store->Stop();
+  Tools::PinnedClock clock(Engine::DateTime::Parse(kEndForever).value());
+  Title::OnClickAlbumButton(title);
+  ASSERT_TRUE(RunUntil([&] { return AtAlbum(); })) << Engine::UIDump::Dump();
+  EXPECT_EQ(Sent(), sent) << "offline, nothing is sent";
+  EXPECT_EQ(Player::UserData::nickName().value_or(""), savedName) << "the store holds the saved copy";
+  EXPECT_EQ(PopupManager::instance().OpenedPopupCount(), 0);
+  EXPECT_NE(Engine::UIDump::Dump().find("MainContent/PlayerName  text \"" + savedName + "\""), std::string::npos)
+      << Engine::UIDump::Dump();
 }
 
 }  // namespace
