@@ -51,7 +51,7 @@ bool IsCalendarDate(std::string_view text) {
   return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
 }
 
-void RegisterRefundHandlers(HandlerRegistry& registry, std::shared_ptr<const json::array> countryCodes) {
+void RegisterRefundHandlers(HandlerRegistry& registry, const std::shared_ptr<const json::array>& countryCodes) {
   registry.Register("repayment/info",
                     [](const json::value&, PlayerContext& context) { return HandlerResult::Ok(UserAnswer(context)); });
   registry.Register("repayment/countrycode/list", [countryCodes](const json::value&, PlayerContext&) {

@@ -13,7 +13,7 @@
 
 namespace Velmo::Server {
 
-void RegisterRefundHandlers(HandlerRegistry& registry, std::shared_ptr<const boost::json::array> countryCodes);
+void RegisterRefundHandlers(HandlerRegistry& registry, const std::shared_ptr<const boost::json::array>& countryCodes);
 
 // A "yyyy-MM-dd" date of the calendar from 1900 on.
 bool IsCalendarDate(std::string_view text);
