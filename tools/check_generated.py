@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Regenerates the checked-in generated sources into a temporary folder and
 compares them with the files in the repository: the event kind tables
-(event_tables_gen.py), the built-in popup layouts (popup_layouts_gen.py, notice_layouts_gen.py) and,
+(event_tables_gen.py), the built-in popup layouts (popup_layouts_gen.py, notice_layouts_gen.py,
+end_of_service_layouts_gen.py) and,
 when the documents that cite message ids are at hand, the message ids
 (message_define_gen.py). A file that differs, a file the generator no longer
 writes and a file it writes that is not checked in all fail the check.
@@ -73,6 +74,7 @@ def check_events(root, scratch, problems):
 def check_layouts(root, scratch, problems):
     run("popup_layouts_gen.py", scratch)
     run("notice_layouts_gen.py", scratch)
+    run("end_of_service_layouts_gen.py", scratch)
     for rel in files_under(scratch):
         compare(os.path.join(scratch, rel), os.path.join(root, "layouts", rel), "popup layouts", problems)
 

@@ -1,5 +1,7 @@
 #include "app/boot/page_types.h"
+#include "pages/title/offline/offline_album_popups.h"
 #include "pages/title/policy_popup.h"
+#include "pages/title/refund/refund_layout_types.h"
 #include "pages/title/start_up_animation.h"
 #include "pages/title/top_controller.h"
 #include "pages/title/transfer/transfer_layout_types.h"
@@ -17,6 +19,8 @@ void RegisterTitlePageTypes() {
   Title::UserRegisterPopup::RegisterLayoutType();
   Title::UserRegisterConfirmationPopup::RegisterLayoutType();
   Title::RegisterTransferLayoutTypes();
+  Title::RegisterRefundLayoutTypes();
+  Title::RegisterOfflineAlbumLayoutTypes();
 }
 
 }  // namespace Velmo::App

@@ -1,6 +1,7 @@
 #include "server/handlers/prize_handlers.h"
 
 #include "server/handlers/handler_json.h"
+#include "server/handlers/refund_handlers.h"
 #include "server/result_code.h"
 
 #include <algorithm>
@@ -194,24 +195,6 @@ HandlerResult LotteryResult(const PrizeData& data, OutcomeRandom& outcomes, cons
       json::object{{"Event", std::move(event)}, {"User", json::object{{"Campaign", std::move(campaign)}}}});
 }
 
-json::object UserAnswer(PlayerContext& context) { return json::object{{"User", UserOf(context)}}; }
-
-// Keeps one refund application of a kind; a second is refused.
-HandlerResult Apply(std::string_view kind, std::initializer_list<std::string_view> fields, const json::value& post,
-                    PlayerContext& context) {
-  json::object& user = UserOf(context);
-  json::array& applications = ArrayAt(ObjectAt(user, "Repayment"), kind);
-  if (!applications.empty()) return HandlerResult::Error(ResultCode::kShowMessage, "the refund is applied for already");
-  if (Text(post, "email").find('@') == std::string::npos) {
-    return HandlerResult::Error(ResultCode::kShowMessage, "the mail address cannot be one");
-  }
-  json::object application{{"id", 1}, {"paid", 0}, {"language", Int(post, "language")}};
-  for (std::string_view field : fields) application[field] = Text(post, field);
-  applications.push_back(std::move(application));
-  if (kind == "Cashpost") user["userRepaymentCashpost"] = true;
-  return HandlerResult::Ok(UserAnswer(context));
-}
-
 }  // namespace
 
 void RegisterPrizeHandlers(HandlerRegistry& registry, OutcomeRandom& outcomes, const std::string& fixtureFile,
@@ -229,25 +212,7 @@ void RegisterPrizeHandlers(HandlerRegistry& registry, OutcomeRandom& outcomes, c
   registry.Register("lottery/result/info", [data, &outcomes](const json::value& post, PlayerContext& context) {
     return LotteryResult(*data, outcomes, post, context);
   });
-  registry.Register("repayment/info",
-                    [](const json::value&, PlayerContext& context) { return HandlerResult::Ok(UserAnswer(context)); });
-  registry.Register("repayment/countrycode/list", [data](const json::value&, PlayerContext&) {
-    return HandlerResult::Ok(
-        json::object{{"Repayment", json::array{json::object{{"Cashpost", json::array()},
-                                                            {"Accounttransfer", json::array()},
-                                                            {"Contactus", json::array()},
-                                                            {"countryCodes", data->countryCodes}}}}});
-  });
-  registry.Register("repayment/cashpost/apply", [](const json::value& post, PlayerContext& context) {
-    return Apply("Cashpost", {"email"}, post, context);
-  });
-  registry.Register("repayment/accounttransfer/apply", [](const json::value& post, PlayerContext& context) {
-    return Apply("Accounttransfer", {"accountNumber", "accountNameKr", "accountNameEng", "email"}, post, context);
-  });
-  registry.Register("repayment/contactus/apply", [](const json::value& post, PlayerContext& context) {
-    return Apply("Contactus", {"countryCode", "bankName", "accountNumber", "accountName", "accountNameEng", "email"},
-                 post, context);
-  });
+  RegisterRefundHandlers(registry, std::shared_ptr<const json::array>(data, &data->countryCodes));
 }
 
 }  // namespace Velmo::Server

@@ -1,4 +1,5 @@
-// The prize-winner registry, the lottery results and the refund answered
+// The prize-winner registry, the lottery results and the refund (its own
+// handlers, refund_handlers.h) answered
 // from the player store and the prize fixture: applications are checked
 // and kept per lottery, the address search reads the fixture's postal-code
 // table, a lottery's outcome is drawn once per player from the server's

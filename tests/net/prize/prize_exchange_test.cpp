@@ -225,6 +225,9 @@ TEST_F(PrizeExchangeTest, RefundAnswersCarryTheRecordAndTheStoreIsLeftAlone) {
   RepaymentContactusApplyPost contact;
   contact.countryCode = "US";
   contact.email = "mio@example.com";
+  contact.birthday = "2024-02-30";
+  SendPost<RepaymentContactusApplyRequest>(contact, false);  // no such day
+  contact.birthday = "2000-02-29";
   SendPost<RepaymentContactusApplyRequest>(contact);
   auto info = SendBare<RepaymentInfoRequest>();
   ASSERT_TRUE(info && info->Response());

@@ -1,0 +1,18 @@
+#include "pages/title/refund/refund_layout_types.h"
+
+#include "pages/title/refund/refund_forms.h"
+#include "pages/title/refund/refund_popups.h"
+
+namespace Velmo::Title {
+
+void RegisterRefundLayoutTypes() {
+  RefundLanguageSelectionPopup::RegisterLayoutType();
+  RefundNoDiaRegisterPopup::RegisterLayoutType();
+  RefundRegisterEndedPopup::RegisterLayoutType();
+  RefundRegisterFinishedPopup::RegisterLayoutType();
+  RefundRegisterPopup::RegisterLayoutType();
+  RefundKoreaRegisterPopup::RegisterLayoutType();
+  RefundUnknownRegisterPopup::RegisterLayoutType();
+}
+
+}  // namespace Velmo::Title

@@ -1,0 +1,9 @@
+// Registers the refund popups' classes for the built-in layouts; the app's
+// start-up calls it with the other title types.
+#pragma once
+
+namespace Velmo::Title {
+
+void RegisterRefundLayoutTypes();
+
+}  // namespace Velmo::Title

@@ -1,0 +1,40 @@
+// The bundle factory's event-terms notice: a notice of the event-terms
+// layout, not of the built-in notice layout, set up with the type and the
+// event it was created for.
+#include <gtest/gtest.h>
+
+#include "app/popups/notation_popup.h"
+#include "app/shell/shell_widgets.h"
+#include "tests/ui/ui_test_support.h"
+
+namespace Velmo::App {
+namespace {
+
+class EventTermsPopupTest : public UI::Testing::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    RegisterShellWidgetTypes();
+    UI::PopupFactory::SetLoader(std::make_shared<UI::Testing::StandInBundles>(
+        root / "bundles", Engine::LayoutFiles::SourceFolder() / "bundles"));
+    bool ready = false;
+    Popups().Initialize([&ready] { ready = true; });
+    ASSERT_TRUE(harness.RunUntil([&] { return ready; }, 20));
+  }
+};
+
+TEST_F(EventTermsPopupTest, TheEventTermsComeFromTheirOwnBundleLayout) {
+  const UI::PopupFactory& factory = Popups().factory();
+  ASSERT_NE(factory.TemplateFor("EventTermsPopup"), nullptr);
+  EXPECT_NE(factory.TemplateFor("EventTermsPopup"), Popups().localFactory().TemplateFor("NotationPopup"));
+  NotationPopup* popup = factory.CreateEventTermsPopup(NotationType::EVENT_TERMS_OF_SERVICE, 7, Popups().gameObject());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->gameObject()->parent(), Popups().gameObject());
+  EXPECT_FALSE(popup->gameObject()->activeSelf()) << "a created popup starts hidden until pushed";
+  Popups().Push(popup);
+  harness.StepSeconds(0.5);
+  EXPECT_EQ(Popups().currentPopup(), popup);
+}
+
+}  // namespace
+}  // namespace Velmo::App
