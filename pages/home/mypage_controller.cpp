@@ -29,6 +29,7 @@
 #include "net/endpoints/campaign/campaign_requests.h"
 #include "net/endpoints/user_login_request.h"
 #include "pages/home/home_notice_filter.h"
+#include "pages/home/widgets/event_banner_slider.h"
 #include "player/logic/memory_marks.h"
 #include "player/logic/work_rules.h"
 #include "player/store/user_data.h"
@@ -93,6 +94,8 @@ void MypageController::RegisterLayoutType() {
       .Field("_eventMiddleButtons", &MypageController::_eventMiddleButtons)
       .Field("_noEventMiddleButtons", &MypageController::_noEventMiddleButtons)
       .Field("_bannerSlider", &MypageController::_bannerSlider)
+      .Field("_concierge", &MypageController::_concierge)
+      .Field("_eventButton", &MypageController::_eventButton)
       .Field("_nameText", &MypageController::_nameText)
       .Field("_gachaButton", &MypageController::_gachaButton)
       .Field("_memoryButton", &MypageController::_memoryButton)
@@ -117,6 +120,8 @@ void MypageController::RemapReferences(const Engine::ReferenceMap& map) {
     handle->Remap(map);
   }
   _nameText.Remap(map);
+  _concierge.Remap(map);
+  _eventButton.Remap(map);
   for (auto* handle :
        {&_gachaButton, &_memoryButton, &_albumButton, &_lessonButton, &_workButton, &_cardButton, &_shopButton,
         &_presentBoxButton, &_friendButton, &_challengeButton, &_infoButton, &_retweetButton, &_challengeBoardButton}) {
@@ -200,13 +205,39 @@ void MypageController::Initialize(const std::function<void()>& callback) {
   if (App::AppliSoundManager::exists()) App::AppliSoundManager::instance().PlayBGM(EnumList::BGM::Mypage);
   if (Engine::Text* name = _nameText.get()) name->text = UserData::nickName().value_or("");
 
-  // The event button, its terms and the main button sets settle here; with
-  // no event button on the page the event groups stay hidden.
-  _eventButtonShown = false;
-  SetActive(_eventMiddleButtons, _eventButtonShown);
-  SetActive(_noEventMiddleButtons, !_eventButtonShown);
-  UpdateMainButtonsActive(_eventButtonShown);
-  if (callback) callback();
+  // The concierge shows only with a home card, and the entry waits for its
+  // first line; then the event button, its terms and the main button sets
+  // settle (with no event button on the page the event groups stay
+  // hidden). Both widgets call back once, also when their pictures never
+  // come.
+  Engine::Handle<MypageController> self(this);
+  const auto settleEventButton = [self, callback] {
+    MypageController* page = self.get();
+    if (!page) return;
+    const auto settled = [self, callback] {
+      MypageController* p = self.get();
+      if (!p) return;
+      const App::MypageEventButton* button = p->_eventButton.get();
+      p->_eventButtonShown = button && button->IsEventButtonShown();
+      p->SetActive(p->_eventMiddleButtons, p->_eventButtonShown);
+      p->SetActive(p->_noEventMiddleButtons, !p->_eventButtonShown);
+      p->UpdateMainButtonsActive(p->_eventButtonShown);
+      if (callback) callback();
+    };
+    if (App::MypageEventButton* button = page->_eventButton.get()) {
+      button->Initialize(settled);
+    } else {
+      settled();
+    }
+  };
+  App::MypageCharacterConciergeView* concierge = _concierge.get();
+  const bool hasHomeCard = UserData::mypageFavoriteUserCardId() > 0;
+  if (concierge) concierge->gameObject()->SetActive(hasHomeCard);
+  if (concierge && hasHomeCard) {
+    concierge->Initialize(settleEventButton);
+  } else {
+    settleEventButton();
+  }
 }
 
 Engine::Routine MypageController::InitializePreFadeIn(std::function<void()> onFinished) {
@@ -336,6 +367,8 @@ void MypageController::ApplyHomeNotice(const API::HomeNotice::Response& response
   SetActive(_bannerSlider, hasBanners);
   _banners = hasBanners ? FilterBanners(*response.Banner, now, AppliSaveData::uiLanguage(), DeviceOsType())
                         : std::vector<API::HomeNoticeRequest::MyPageBanner>();
+  if (Engine::GameObject* slider = _bannerSlider.get())
+    if (auto* view = slider->GetComponent<App::EventBannerSlider>()) view->Initialize(_banners);
 
   if (response.Badge && !response.Badge->empty()) {
     const API::HomeNoticeRequest::UserBadge& badge = response.Badge->front();
@@ -427,7 +460,12 @@ void MypageController::OnClickCard() { AppliSceneManager::instance().ChangePageS
 void MypageController::OnClickShop() { AppliSceneManager::instance().ChangePageSceneHistory("shop"); }
 // The present box popup reports the presents left, which the badge shows;
 // its opener comes with the present box.
-void MypageController::OnClickPresentBox() {}
+void MypageController::OnClickPresentBox() {
+  Engine::Handle<MypageController> self(this);
+  UI::PopupManager::instance().OpenPresentBoxPopup([self](int count) {
+    if (auto* page = self.get()) page->SetPresentBadge(count);
+  });
+}
 void MypageController::OnClickFriend() {
   AppliSceneManager::instance().ChangePageSceneHistory("friend", std::make_shared<App::FriendParam>());
 }

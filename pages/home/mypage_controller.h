@@ -28,6 +28,8 @@
 #include "masterdata/records/home.h"
 #include "net/endpoints/home/home_notice_request.h"
 #include "net/endpoints/user_login_request.h"
+#include "pages/home/widgets/mypage_character_concierge_view.h"
+#include "pages/home/widgets/mypage_event_button.h"
 #include "ui/button_base.h"
 #include "ui/scene_change_param.h"
 
@@ -49,6 +51,9 @@ class MypageController : public Engine::ComponentBase<MypageController, Game::Pa
   // event button's bundle, a popup whose opener opened nothing): the bound
   // of the download queue, after which the page goes on without it.
   static constexpr double kWaitBoundSeconds = 10.0;
+  // An appeal's own wait: its opener may spend its picture bound (10 s) and
+  // then the popup's open and close animations (3 s each) before closing.
+  static constexpr double kAppealWaitBoundSeconds = 20.0;
   // The constants row of the friend points one gift is worth.
   static constexpr int kFriendPointsPerGiftConstantId = 8;
 
@@ -73,6 +78,10 @@ class MypageController : public Engine::ComponentBase<MypageController, Game::Pa
   Engine::Handle<Engine::GameObject> _eventMiddleButtons;
   Engine::Handle<Engine::GameObject> _noEventMiddleButtons;
   Engine::Handle<Engine::GameObject> _bannerSlider;
+  // The home card's member and the current event's button (both may be
+  // absent from a layout).
+  Engine::Handle<App::MypageCharacterConciergeView> _concierge;
+  Engine::Handle<App::MypageEventButton> _eventButton;
   Engine::Handle<Engine::Text> _nameText;
   Engine::Handle<UI::ButtonBase> _gachaButton;
   Engine::Handle<UI::ButtonBase> _memoryButton;

@@ -19,6 +19,7 @@
 #include "net/endpoints/lesson/lesson_requests.h"
 #include "net/endpoints/work/work_requests.h"
 #include "pages/home/mypage_controller.h"
+#include "pages/home/popups/my_page_appeal_popup.h"
 #include "pages/home/popup_waits.h"
 #include "player/logic/currency.h"
 #include "player/logic/running_status.h"
@@ -88,14 +89,22 @@ void MypageController::StopPopupChain() {
 Engine::Routine MypageController::ShowForcedAppealPopup(std::vector<API::HomeNoticeRequest::MyPageAppeal> appeals) {
   if (UserData::isShowAppealPopup()) co_return;
   UserData::set_isShowAppealPopup(true);
+  Engine::Handle<MypageController> self(this);
   for (const API::HomeNoticeRequest::MyPageAppeal& appeal : appeals) {
-    // The appeal popup's opener (PopupManager::OpenMyPageAppealPopup) comes
-    // with the appeal popups; until then an appeal shows nothing and the
-    // wait ends at once. Its closed callback clears
-    // `_canShowPopupAfterForced` when the popup's link leaves the page.
-    (void)appeal;
-    auto closed = std::make_shared<bool>(true);
-    co_await WaitPopupClosed(closed, kWaitBoundSeconds);
+    // The opener downloads the appeal's pictures first (at most its own
+    // bound) and runs the closed callback when it opens nothing; a link the
+    // player took leaves the page, and the chain ends.
+    auto closed = std::make_shared<bool>(false);
+    auto param = std::make_shared<Home::MyPageAppealPopupParam>();
+    param->Appeal = appeal;
+    std::weak_ptr<Home::MyPageAppealPopupParam> weak = param;  // the parameter holds this callback
+    param->OnClosedCallback = [self, closed, weak] {
+      *closed = true;
+      const auto held = weak.lock();
+      if (auto* page = self.get(); page && held && held->IsDoingTransition) page->set_canShowPopupAfterForced(false);
+    };
+    Popups().OpenMyPageAppealPopup(param);
+    co_await WaitPopupClosed(closed, kAppealWaitBoundSeconds);
     if (!_canShowPopupAfterForced) co_return;
   }
 }
