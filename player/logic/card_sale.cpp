@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "masterdata/catalogue/card_accessors.h"
+#include "masterdata/catalogue/item_accessors.h"
 #include "masterdata/master_data_accessor.h"
 
 namespace Velmo::Logic {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "masterdata/catalogue/card_accessors.h"
+#include "masterdata/catalogue/chara_accessors.h"
 #include "masterdata/lookups/date_time_util.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_master_accessor.h"
@@ -52,10 +53,10 @@ std::pair<std::int32_t, std::int32_t> SlotIn(const DeckList& decks, std::int32_t
 ::DTO::DTOCardSkill Card::Skill() const { return MasterDataAccessor::cardSkill().Find(Master().skillId); }
 ::DTO::DTOChara Card::Chara() const { return MasterDataAccessor::chara().Find(Master().charaId); }
 
-std::string Card::Name() const { return Game::MessageMasterAccessor::GetMessage(Chara().name); }
+std::string Card::Name() const { return ::DTO::Accessor::MessageMasterAccessor::GetMessage(Chara().name); }
 
 std::string Card::Series() const {
-  return Game::MessageMasterAccessor::GetMessage(MasterDataAccessor::cardSeries().Find(Master().seriesId).name);
+  return ::DTO::Accessor::MessageMasterAccessor::GetMessage(MasterDataAccessor::cardSeries().Find(Master().seriesId).name);
 }
 
 std::map<std::int32_t, ::DTO::DTOCardCharmBoard> Card::BoardMap() const {

@@ -12,6 +12,7 @@
 #include <boost/describe.hpp>
 
 #include "masterdata/records/card.h"
+#include "masterdata/records/chara.h"
 
 namespace Velmo::Player {
 
