@@ -10,8 +10,7 @@ namespace Velmo::App {
 CardSort FilledCardSort() {
   CardSort sort;
   sort.type = CardSortType::Rarity;
-  sort.attributeFilterList = {Player::AttributeType::Berry, Player::AttributeType::Mint,
-                              Player::AttributeType::Citrus};
+  sort.attributeFilterList = {Player::AttributeType::Berry, Player::AttributeType::Mint, Player::AttributeType::Citrus};
   for (const auto& chara : Game::MasterDataAccessor::chara().All()) sort.charaIdFilterList.push_back(chara.id);
   return sort;
 }

@@ -34,8 +34,8 @@ double NumberKey(const Player::Card& card, CardSortKey key) {
 // -1, 0 or 1 as a orders before, with or after b ascending.
 int Compare(const Ranked& a, const Ranked& b, CardSortKey key, const std::collate<char>& collate) {
   if (key == CardSortKey::Abc) {
-    const int order = collate.compare(a.name.data(), a.name.data() + a.name.size(), b.name.data(),
-                                      b.name.data() + b.name.size());
+    const int order =
+        collate.compare(a.name.data(), a.name.data() + a.name.size(), b.name.data(), b.name.data() + b.name.size());
     if (order != 0) return order;
   } else if (a.number != b.number) {
     return a.number < b.number ? -1 : 1;

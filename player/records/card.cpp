@@ -17,7 +17,7 @@ namespace {
 
 using Game::MasterDataAccessor;
 
-constexpr int kMaxTalent = 3;           // constant: limit breaks a card can take
+constexpr int kMaxTalent = 3;            // constant: limit breaks a card can take
 constexpr int kCardExceedAddLevel = 29;  // constant: levels of cap per limit break
 constexpr std::int32_t kPositionsPerBoard = 4;
 
@@ -56,7 +56,8 @@ std::pair<std::int32_t, std::int32_t> SlotIn(const DeckList& decks, std::int32_t
 std::string Card::Name() const { return ::DTO::Accessor::MessageMasterAccessor::GetMessage(Chara().name); }
 
 std::string Card::Series() const {
-  return ::DTO::Accessor::MessageMasterAccessor::GetMessage(MasterDataAccessor::cardSeries().Find(Master().seriesId).name);
+  return ::DTO::Accessor::MessageMasterAccessor::GetMessage(
+      MasterDataAccessor::cardSeries().Find(Master().seriesId).name);
 }
 
 std::map<std::int32_t, ::DTO::DTOCardCharmBoard> Card::BoardMap() const {
@@ -115,13 +116,9 @@ float Card::LevelParam(AttributeType attribute) const {
   return RoundHalfAway(t * static_cast<float>(max - base));
 }
 
-std::int32_t Card::Mentality() const {
-  return Param(*this, AttributeType::Berry, extendParam1, Master().baseParam1);
-}
+std::int32_t Card::Mentality() const { return Param(*this, AttributeType::Berry, extendParam1, Master().baseParam1); }
 std::int32_t Card::Beauty() const { return Param(*this, AttributeType::Mint, extendParam2, Master().baseParam2); }
-std::int32_t Card::Vitality() const {
-  return Param(*this, AttributeType::Citrus, extendParam3, Master().baseParam3);
-}
+std::int32_t Card::Vitality() const { return Param(*this, AttributeType::Citrus, extendParam3, Master().baseParam3); }
 
 float Card::PotentialParam(AttributeType attribute) const {
   switch (attribute) {
@@ -161,8 +158,7 @@ bool Card::IsAnyLocked() const {
 }
 
 bool Card::IsOpenedPotential(std::int32_t depth, PotentialPosition position) const {
-  const std::int32_t bit =
-      (static_cast<std::int32_t>(position) - 1 + kPositionsPerBoard * (depth - 1)) % 64;
+  const std::int32_t bit = (static_cast<std::int32_t>(position) - 1 + kPositionsPerBoard * (depth - 1)) % 64;
   if (bit < 0) return false;
   return ((static_cast<std::uint64_t>(flagCharmBoard) >> bit) & 1U) != 0;
 }

@@ -13,11 +13,12 @@ using Player::Card;
 using CardSaleTest = CardsTest;
 
 TEST_F(CardSaleTest, ItemsAreSummedPerItemInTheOrderOfTheirFirstCard) {
-  const std::vector<Card> owned{MakeCard(1, 101), MakeCard(2, 102), MakeCard(3, 101, 0, 1), MakeCard(4, 201),
-                                MakeCard(5, 301, 0, 2), MakeCard(6, 301, 0, 3), MakeCard(7, 999)};
+  const std::vector<Card> owned{MakeCard(1, 101), MakeCard(2, 102),       MakeCard(3, 101, 0, 1),
+                                MakeCard(4, 201), MakeCard(5, 301, 0, 2), MakeCard(6, 301, 0, 3),
+                                MakeCard(7, 999)};
   struct Case {
-    std::vector<int> picked;                            // indexes into owned
-    std::vector<std::pair<int, int>> rows;              // item id, quantity
+    std::vector<int> picked;                // indexes into owned
+    std::vector<std::pair<int, int>> rows;  // item id, quantity
     bool warning;
     std::vector<std::int32_t> rare;
   };

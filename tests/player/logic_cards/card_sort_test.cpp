@@ -56,8 +56,7 @@ TEST_F(CardSortTest, ParameterKeysCompareTheDerivedValues) {
   const std::vector<Card> cards{MakeCard(3, 103), strong, berry};
   EXPECT_EQ(Ids(SortCards(cards, CardSortKey::Mint, kAll, kMembers, false)), (std::vector<std::int32_t>{1, 3, 2}));
   EXPECT_EQ(Ids(SortCards(cards, CardSortKey::Berry, kAll, kMembers, false)), (std::vector<std::int32_t>{2, 3, 1}));
-  EXPECT_EQ(Ids(SortCards(cards, CardSortKey::TotalParam, kAll, kMembers, true)),
-            (std::vector<std::int32_t>{3, 2, 1}));
+  EXPECT_EQ(Ids(SortCards(cards, CardSortKey::TotalParam, kAll, kMembers, true)), (std::vector<std::int32_t>{3, 2, 1}));
 }
 
 TEST_F(CardSortTest, FiltersRunAfterTheOrderAndAnEmptyListHidesAll) {
