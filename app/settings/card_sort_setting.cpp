@@ -1,6 +1,7 @@
 #include "app/settings/card_sort_setting.h"
 
 #include "app/settings/appli_save_data.h"
+#include "masterdata/catalogue/chara_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/logic/card_sort.h"
 #include "player/store/user_data.h"
