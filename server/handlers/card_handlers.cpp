@@ -85,12 +85,16 @@ std::int64_t ConstantValue(const MasterTables& masters, std::int64_t id) {
 HandlerResult Sell(const MasterTables& masters, const json::value& post, PlayerContext& context) {
   json::object& user = User(context);
   json::array& cards = ArrayAt(user, "Card");
-  const std::vector<std::int64_t> sold = Ints(post, "userCardIds");
+  // A card named twice is sold once and yields once.
+  std::vector<std::int64_t> sold;
+  for (std::int64_t id : Ints(post, "userCardIds")) {
+    if (std::find(sold.begin(), sold.end(), id) == sold.end()) sold.push_back(id);
+  }
   std::vector<std::pair<std::int64_t, std::int64_t>> yields;  // item id, number, in order of first card
   for (std::int64_t id : sold) {
     const json::object* card = FindById(cards, id);
     if (card == nullptr) return NotOwned();
-    if (Int(*card, "flagProtection") == 1) return HandlerResult::Error(ResultCode::kShowMessage, "the card is locked");
+    if (Int(*card, "flagProtection") != 0) return HandlerResult::Error(ResultCode::kShowMessage, "the card is locked");
     const json::object& master = CardMaster(masters, *card);
     std::int64_t number = 0;
     for (const json::object& row : masters.Rows("card/sell")) {

@@ -1,6 +1,6 @@
 // The card wipe mask ("card" and "work" page changes): a full-screen fade
-// image whose range is moved frame by frame from clear to covered over the
-// fade-in seconds, and back over the fade-out seconds. It lives on the root
+// image whose range is moved frame by frame from covered to clear over the
+// fade-in seconds, and from clear to covered over the fade-out seconds. It lives on the root
 // of the built-in layout "components/mask/CardSceneMask" and survives
 // host-scene loads until its animater releases it.
 #pragma once
@@ -21,9 +21,11 @@ class CardSceneMask : public Engine::ComponentBase<CardSceneMask> {
   float _fadeOutSeconds = 0.25f;
   Engine::Handle<Engine::CanvasGroup> _canvasGroup;
 
-  // Covers: range 1 to 0; the image catches touches from here on.
+  // Uncovers the new page: range 1 (covered) to 0; the image catches
+  // touches from here on. The animater's in-play calls it.
   void FadeIn(std::function<void()> callback);
-  // Uncovers: range 0 to 1; then the image lets touches through.
+  // Covers the old page: range 0 to 1; then the image lets touches through.
+  // The animater's out-play calls it.
   void FadeOut(std::function<void()> callback);
 
   void RemapReferences(const Engine::ReferenceMap& map) override {

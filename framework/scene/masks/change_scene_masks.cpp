@@ -1,6 +1,7 @@
 #include "framework/scene/masks/change_scene_masks.h"
 
 #include <string>
+#include <type_traits>
 
 #include "engine/core/console.h"
 #include "engine/core/resources.h"
@@ -31,11 +32,21 @@ std::function<void()> ChangeSceneMaskAnimater<Mask>::Completion(uint64_t play) {
   };
 }
 
+// The out-play covers the old page and the in-play uncovers the new one.
+// The card wipe names its fades by where its range goes (FadeOut covers,
+// FadeIn uncovers); the other masks cover with FadeIn.
+template <class Mask>
+constexpr bool kCoversWithFadeOut = std::is_same_v<Mask, CardSceneMask>;
+
 template <class Mask>
 void ChangeSceneMaskAnimater<Mask>::PlayOut(std::function<void()> onFinished) {
   const uint64_t play = BeginPlay(std::move(onFinished));
   if (Mask* m = _mask.get()) {
-    m->FadeIn(Completion(play));
+    if constexpr (kCoversWithFadeOut<Mask>) {
+      m->FadeOut(Completion(play));
+    } else {
+      m->FadeIn(Completion(play));
+    }
   } else {
     EndPlay(play);
   }
@@ -45,7 +56,11 @@ template <class Mask>
 void ChangeSceneMaskAnimater<Mask>::PlayIn(std::function<void()> onFinished) {
   const uint64_t play = BeginPlay(std::move(onFinished));
   if (Mask* m = _mask.get()) {
-    m->FadeOut(Completion(play));
+    if constexpr (kCoversWithFadeOut<Mask>) {
+      m->FadeIn(Completion(play));
+    } else {
+      m->FadeOut(Completion(play));
+    }
   } else {
     EndPlay(play);
   }

@@ -163,19 +163,17 @@ TEST_F(AnimaterTest, CaptureIsTakenAtTheEndOfTheStartFrameAndGoesWithTheMask) {
   EXPECT_EQ(h.ErrorCount(), 0u);
 }
 
-TEST_F(AnimaterTest, CardMaskMovesItsRangeFrameByFrame) {
+TEST_F(AnimaterTest, CardMaskCoversOnTheOutPlayAndUncoversOnTheInPlayFrameByFrame) {
   auto animater = TransitionSceneAnimationManager::CreateAnimater<ChangeSceneCardMask>();
   CardSceneMask* mask = animater->mask();
   ASSERT_NE(mask, nullptr);
-  mask->_fadeInSeconds = 0.16f;
+  mask->_fadeOutSeconds = 0.16f;
   FadeImage* image = mask->_fadeImage.get();
   h.Step();
   EXPECT_FLOAT_EQ(image->Range(), 1);
 
   bool covered = false;
   animater->PlayOut([&] { covered = true; });
-  EXPECT_FLOAT_EQ(mask->_canvasGroup->alpha, 1);
-  EXPECT_TRUE(image->image()->raycastTarget);
   std::vector<float> ranges{image->Range()};
   while (!covered && ranges.size() < 10) {
     h.Step();
@@ -183,17 +181,19 @@ TEST_F(AnimaterTest, CardMaskMovesItsRangeFrameByFrame) {
   }
   // The first step runs at once; the end comes in the step that reaches the
   // duration and the callback one step later, never in the starting frame.
-  const std::vector<float> expected{0.625f, 0.25f, 0, 0};
+  const std::vector<float> expected{0.375f, 0.75f, 1, 1};
   ASSERT_EQ(ranges.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(ranges[i], expected[i], 1e-5) << i;
-  EXPECT_FLOAT_EQ(*image->image()->GetMaterialFloat("_Range"), 0);
+  EXPECT_FLOAT_EQ(*image->image()->GetMaterialFloat("_Range"), 1);
+  EXPECT_FALSE(image->image()->raycastTarget);
 
-  mask->_fadeOutSeconds = 0;
+  mask->_fadeInSeconds = 0;
   bool uncovered = false;
   animater->PlayIn([&] { uncovered = true; });
   EXPECT_TRUE(uncovered);  // a zero duration ends in the same call
-  EXPECT_FLOAT_EQ(image->Range(), 1);
-  EXPECT_FALSE(image->image()->raycastTarget);
+  EXPECT_FLOAT_EQ(image->Range(), 0);
+  EXPECT_FLOAT_EQ(mask->_canvasGroup->alpha, 1);
+  EXPECT_TRUE(image->image()->raycastTarget);
 }
 
 TEST_F(AnimaterTest, ReleasingAMaskMidFadeEndsTheWaitOfItsPlay) {

@@ -2,8 +2,14 @@
 // a favourite against the local server.
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "masterdata/dto_cache.h"
+#include "masterdata/master_data_accessor.h"
+#include "masterdata/master_data_manager.h"
 #include "net/endpoints/card/card_requests.h"
 #include "net/endpoints/user_info_request.h"
+#include "player/logic/card_sale.h"
 #include "tests/net/game_endpoints/endpoint_test_support.h"
 
 namespace Velmo::EndpointTests {
@@ -166,6 +172,75 @@ TEST_F(CardExchangeTest, ASoldCardLeavesTheStoreOnBothSides) {
   again->SetData(post);
   EXPECT_FALSE(SendAndWait(*again));
   EXPECT_EQ(UserData::Card().size(), before - 2);
+}
+
+// A full sale of 20 cards on the fixture player: each card's flower item of
+// its attribute and rarity rises by the sale table's number, as the sale
+// popup sums it from the client's tables, and the cards leave both stores.
+// A card named twice is sold and paid once.
+class CardSaleExchangeTest : public ExchangeTest {
+ protected:
+  void SetUp() override {
+    ExchangeTest::SetUp();
+    Game::MasterDataAccessor::Clear();
+    const std::string masters = std::string(VELMO_SHARE_DIR) + "/master";
+    Game::MasterDataManager::instance().UseFolder(masters);
+    Server::GameServerOptions options = Server::GameServerOptions::WithFixturePlayer();
+    options.masterDir = masters;
+    RestartServer(options);
+  }
+  void TearDown() override {
+    Game::MasterDataAccessor::Clear();
+    Game::MasterDataManager::ResetForTests();
+    Game::DTOCache::ResetForTests();
+    ExchangeTest::TearDown();
+  }
+  static std::map<std::int32_t, std::int64_t> ItemCounts() {
+    std::map<std::int32_t, std::int64_t> counts;
+    for (const Player::UserItem& item : UserData::Item()) counts[item.itemId] += item.number;
+    return counts;
+  }
+};
+
+TEST_F(CardSaleExchangeTest, TwentyCardsYieldTheirFlowersAndLeaveTheStore) {
+  LoginWithFixture();
+  std::vector<const Player::Card*> chosen;
+  for (const Player::Card& card : UserData::Card()) {
+    if (!card.IsAnyLocked() && chosen.size() < 20) chosen.push_back(&card);
+  }
+  ASSERT_EQ(chosen.size(), 20u);
+  std::vector<std::int32_t> ids;
+  for (const Player::Card* card : chosen) ids.push_back(card->id);
+  const std::vector<Logic::CardSellResult> yields = Logic::AggregateCardSale(chosen);
+  std::int64_t total = 0;
+  for (const Logic::CardSellResult& y : yields) {
+    EXPECT_EQ(y.item.type, "Flower");
+    total += y.quantity;
+  }
+  ASSERT_GT(total, 0);
+  const std::map<std::int32_t, std::int64_t> before = ItemCounts();
+  const std::size_t cards = UserData::Card().size();
+
+  auto sell = Game::APIManager::instance().CreateRequest<CardSellRequest>();
+  ASSERT_TRUE(sell);
+  CardSellPost post;
+  post.userCardIds = ids;
+  post.userCardIds.push_back(ids.front());  // named twice
+  sell->SetData(post);
+  ASSERT_TRUE(SendAndWait(*sell));
+
+  EXPECT_EQ(UserData::Card().size(), cards - 20);
+  EXPECT_EQ(ServerUser().at("Card").as_array().size(), cards - 20);
+  for (const Player::Card& card : UserData::Card()) {
+    EXPECT_EQ(std::find(ids.begin(), ids.end(), card.id), ids.end()) << card.id;
+  }
+  const std::map<std::int32_t, std::int64_t> after = ItemCounts();
+  for (const Logic::CardSellResult& y : yields) {
+    const auto was = before.find(y.item.id);
+    const auto now = after.find(y.item.id);
+    ASSERT_NE(now, after.end()) << y.item.id;
+    EXPECT_EQ(now->second, (was == before.end() ? 0 : was->second) + y.quantity) << y.item.id;
+  }
 }
 
 TEST_F(CardExchangeTest, TheFavouriteCardIsKeptByTheServerAndTheStore) {
