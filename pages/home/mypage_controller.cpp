@@ -219,8 +219,8 @@ void MypageController::Initialize(const std::function<void()>& callback) {
       if (!p) return;
       const App::MypageEventButton* button = p->_eventButton.get();
       p->_eventButtonShown = button && button->IsEventButtonShown();
-      p->SetActive(p->_eventMiddleButtons, p->_eventButtonShown);
-      p->SetActive(p->_noEventMiddleButtons, !p->_eventButtonShown);
+      SetActive(p->_eventMiddleButtons, p->_eventButtonShown);
+      SetActive(p->_noEventMiddleButtons, !p->_eventButtonShown);
       p->UpdateMainButtonsActive(p->_eventButtonShown);
       if (callback) callback();
     };
