@@ -1,5 +1,7 @@
 #include "app/download/asset_bundle_event_handler.h"
 
+#include "engine/core/console.h"
+
 #include <utility>
 
 #include "app/download/download_app_services.h"
@@ -15,10 +17,11 @@ using Networking::DownloadAsset::DownloadAssetManager;
 using UI::MessagePopup;
 using UI::PopupManager;
 
-void AssetBundleEventHandler::OnDownloadError(ErrorType type, const std::string& /*fileName*/) {
+void AssetBundleEventHandler::OnDownloadError(ErrorType type, const std::string& fileName) {
   // The transfers aborted because another one failed end here: the failure
   // that stopped them shows the one popup.
   if (type == ErrorType::Aborted) return;
+  Engine::Console::Warning("download failed: " + fileName);
   UI::IndicatorManager::instance().HideConnectingExplicitly();
   switch (type) {
     case ErrorType::Timeout:
@@ -31,6 +34,7 @@ void AssetBundleEventHandler::OnDownloadError(ErrorType type, const std::string&
 
 void AssetBundleEventHandler::OnLoadError(ErrorType /*type*/, const std::string& fileName) {
   UI::IndicatorManager::instance().HideConnectingExplicitly();
+  Engine::Console::Warning("bundle does not load: " + fileName);
   // The damaged file goes, so the next attempt downloads it again.
   DownloadAssetManager::assetBundleManager().DestoryCache(fileName);
   OpenReturnToTitlePopup(kBrokenFile);

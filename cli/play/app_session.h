@@ -8,6 +8,10 @@
 // app's own navigator, API queue and download manager.
 #pragma once
 
+#include <functional>
+
+#include <chrono>
+
 #include <memory>
 #include <string>
 
@@ -30,6 +34,9 @@ struct AppSessionOptions {
   std::string contentDir;      // the share folder: built-in layouts, store tree, server files
   std::string nickName;        // empty: the registration page
   bool fixturePlayer = false;  // a new player starts from the user-info fixture
+  // The local game server's clock (none: the system clock); tests move it
+  // to a later game day.
+  std::function<std::chrono::system_clock::time_point()> serverClock;
 };
 
 class AppSession : public PlaySession {

@@ -16,7 +16,7 @@ LocalServices::~LocalServices() { Stop(); }
 std::string LocalServices::resourceVersion() const { return std::string(Tools::kContentResourceVersion); }
 
 bool LocalServices::Start(const std::string& dataDir, const std::string& contentDir, std::string& error,
-                          bool fixturePlayer) {
+                          bool fixturePlayer, std::function<std::chrono::system_clock::time_point()> clock) {
   if (std::string problem = Server::CheckContentFolder(contentDir); !problem.empty()) {
     error = std::move(problem);
     return false;
@@ -30,6 +30,7 @@ bool LocalServices::Start(const std::string& dataDir, const std::string& content
   std::error_code ec;
   std::filesystem::create_directories(dataDir + "/game-server", ec);
   options.stateFile = dataDir + "/game-server/players.json";
+  if (clock) options.clock = std::move(clock);
   server_ = std::make_unique<Server::GameServer>(options);
   if (!server_->Start(&error)) {
     error = "the local game server did not start: " + error;

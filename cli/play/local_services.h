@@ -8,6 +8,10 @@
 // and bytes every time.
 #pragma once
 
+#include <functional>
+
+#include <chrono>
+
 #include <memory>
 #include <string>
 
@@ -29,7 +33,8 @@ class LocalServices {
   // folder lacks what they serve.
   // With `fixturePlayer` each new player's first user info is filled from
   // the folder's user-info fixture (600 cards, every table filled).
-  bool Start(const std::string& dataDir, const std::string& contentDir, std::string& error, bool fixturePlayer = false);
+  bool Start(const std::string& dataDir, const std::string& contentDir, std::string& error, bool fixturePlayer = false,
+             std::function<std::chrono::system_clock::time_point()> clock = nullptr);
   void Stop();
 
   Server::GameServer& server() const { return *server_; }

@@ -249,12 +249,12 @@ Engine::Routine MypageController::InitializePreFadeIn(std::function<void()> onFi
     // wait in the present box all the same.
     const bool bonusPageThere = Networking::DownloadAsset::DownloadAssetManager::instance().FindDownloadAssetInfo(
                                     AppliSceneManager::GetPageAssetPath(kLoginBonusPage)) != nullptr;
-    if (bonus->due && !bonusPageThere) Engine::Console::Warning("the login bonus page is not in the content set");
-    if (bonus->due && bonusPageThere) {
+    if (bonus->param && !bonusPageThere) Engine::Console::Warning("the login bonus page is not in the content set");
+    if (bonus->param && bonusPageThere) {
       AppliSaveData::set_isOpenedForceInfomationToday(0);
       // An outing: it starts although this page's own transition still runs,
       // and the page is replaced, so the entry ends here.
-      AppliSceneManager::instance().ChangePageScene(kLoginBonusPage, bonus, true);
+      AppliSceneManager::instance().ChangePageScene(kLoginBonusPage, bonus->param, true);
       co_return;
     }
     if (!TutorialManager::HasAnyStep()) {
@@ -289,11 +289,7 @@ Engine::Routine MypageController::ConnectLoginBonus(std::shared_ptr<LoginBonusHa
   if (!request) co_return;
   request->Send(
       [bonus, answered](const std::shared_ptr<API::UserLogin::Response>& response) {
-        if (response && response->Reward && !response->Reward->empty() && response->User.Login) {
-          bonus->Login = *response->User.Login;
-          bonus->changeSceneMask = "not_change";
-          bonus->due = true;
-        }
+        if (response) bonus->param = App::LoginBonusParam::FromLoginAnswer(*response);
         *answered = true;
       },
       nullptr);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/navigation/appli_scene_manager.h"
+#include "app/shell/login_bonus_param.h"
 #include "app/widgets/badge.h"
 #include "engine/core/routine.h"
 #include "engine/ui/text.h"
@@ -35,13 +36,10 @@
 
 namespace Velmo::Home {
 
-// What the login bonus page is opened with: the answer's login record and
-// no transition mask. The login bonus page's own parameter takes its place
-// once that page exists.
-class LoginBonusHandOver : public UI::SceneChangeParam {
- public:
-  API::UserLogin::Login Login;
-  bool due = false;
+// What the day's login answered: the login bonus page's parameter when a
+// bonus is due, none otherwise.
+struct LoginBonusHandOver {
+  std::shared_ptr<App::LoginBonusParam> param;
 };
 
 class MypageController : public Engine::ComponentBase<MypageController, Game::PageSceneRoot<>> {

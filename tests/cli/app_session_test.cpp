@@ -112,16 +112,20 @@ TEST_F(AppSessionTest, TheFirstRunScriptEndsOnTheHomePageTheSameWayTwice) {
   // The title plays the built-in title tune (nothing is cached yet), which
   // sounds on through the switch to downloaded clips after the login.
   EXPECT_NE(first.find("open\nsound:\n  music: tutorial_mypage, looping\n"), std::string::npos) << first;
-  // The home page's entry popups begin with the forced information.
-  EXPECT_NE(first.find("== page mypage ==\npopups:\n  PopupManager/InformationPopup  open\n"), std::string::npos)
-      << first;
+  // The home page's entry popups begin with the forced information (the
+  // forced appeal's pictures are not in the store, so it opens nothing).
+  const std::regex information("== page mypage ==\npopups:\n(  PopupManager/\\S+  hidden\n)*"
+                               "  PopupManager/InformationPopup  open\n");
+  EXPECT_TRUE(std::regex_search(first, information)) << first;
   // Accepting passes the download page, whose files and bytes end whole,
-  // and the login after it opens the home page.
+  // and the login after it opens the home page, which hands the first login
+  // of the day over to the login bonus page.
   // (The counts follow the content set's store tree.)
   const std::regex arrival(
       "tap PopupManager/DownloadConfirmationPopup/PopupBody/ButtonRoot/Positive\n"
       "passed page download/index\n"
-      "download: ([0-9]+)/\\1 files, ([0-9]+)/\\2 bytes \\(100%\\)\n== page mypage ==\npopups:\n");
+      "passed page mypage\n"
+      "download: ([0-9]+)/\\1 files, ([0-9]+)/\\2 bytes \\(100%\\)\n== page loginbonus ==\n");
   EXPECT_TRUE(std::regex_search(first, arrival)) << first;
   EXPECT_NE(first.find("AppliSceneManager/MainContent/PlayerName  text \"Velmo-Pr\""), std::string::npos) << first;
   EXPECT_EQ(first.find("note: "), std::string::npos) << first;
@@ -177,13 +181,18 @@ TEST_F(AppSessionTest, APopupBundleTheStoreLacksKeepsThePopupsNotReadyAndTheLogi
   ASSERT_FALSE(content.empty());
   int status = -1;
   bool ready = true;
-  const std::string script = ReadWhole(VELMO_FIRST_RUN_SCRIPT);
+  // The first run up to the download question's OK (what follows it plays
+  // the home page's login bonus displays).
+  const std::string whole = ReadWhole(VELMO_FIRST_RUN_SCRIPT);
+  const std::string accept = "PopupManager/DownloadConfirmationPopup/PopupBody/ButtonRoot/Positive\n";
+  ASSERT_NE(whole.find(accept), std::string::npos);
+  const std::string script = whole.substr(0, whole.find(accept) + accept.size());
   std::string transcript = Run(script, &status, "", content, &ready);
   EXPECT_FALSE(ready) << transcript;
   // The download passes (every bundle of the initial group but the one left
   // out); the login's wait for the popups then ends in the
   // error popup on the download page instead of the home page.
-  EXPECT_NE(transcript.find("download: 179/179 files"), std::string::npos) << transcript;
+  EXPECT_NE(transcript.find("download: 183/183 files"), std::string::npos) << transcript;
   EXPECT_EQ(transcript.find("== page mypage =="), std::string::npos) << transcript;
   const std::string last = transcript.substr(transcript.rfind("== page "));
   EXPECT_EQ(last.rfind("== page download/index ==\n", 0), 0u) << transcript;

@@ -22,10 +22,10 @@ struct PlayedSession {
 };
 
 // The app's folders go below `folder`; `content` is the share folder.
-inline PlayedSession PlayScript(const std::string& folder, const std::string& content, const std::string& scriptFile) {
+inline PlayedSession PlayScript(const std::string& folder, const std::string& content, const std::string& scriptFile,
+                                Cli::Play::AppSessionOptions options = {}) {
   ResetClientState();
   Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(folder + "/app"));
-  Cli::Play::AppSessionOptions options;
   options.dataDir = folder;
   options.contentDir = content;
   PlayedSession played;

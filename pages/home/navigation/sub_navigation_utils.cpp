@@ -152,6 +152,10 @@ std::optional<std::string> BundlePath(std::string_view pattern, const std::vecto
 
 void SetImageSprite(const std::string& bundlePath, Engine::Image* image, const std::string& pictureName) {
   if (!image) return;
+  // A picture the catalog does not list is left empty and the page goes on:
+  // asking the store for it would end in the broken-file notice, which
+  // sends the player to the title.
+  if (DownloadAssetManager::instance().FindDownloadAssetInfo(bundlePath) == nullptr) return;
   const App::SpriteUtils::LoadTicket ticket = App::SpriteUtils::BeginLoad(*image);
   const Engine::Handle<Engine::Image> target(image);
   DownloadAssetManager::instance().LoadFromCacheOrDownload(

@@ -104,6 +104,16 @@ void PopupManager::OpenMyPageAppealPopup(std::shared_ptr<MyPageAppealPopupParam>
     open();
     return;
   }
+  // Pictures the catalog does not list open nothing: asking the store for
+  // them would end in the broken-file notice, which sends the player to the
+  // title, for an appeal the player never asked for.
+  for (const std::string& bundle : bundles) {
+    if (Networking::DownloadAsset::DownloadAssetManager::instance().FindDownloadAssetInfo(bundle) == nullptr) {
+      Engine::Console::Warning("appeal popup not opened: the catalog lists no " + bundle);
+      Run(param->OnClosedCallback);
+      return;
+    }
+  }
   wait->timeOut = TimerManager::SetTimeout([fail] { fail("the pictures did not arrive in time"); },
                                            Home::MyPageAppealPopup::kPictureDownloadTimeOutSeconds);
   Networking::DownloadAsset::DownloadAssetManager::instance().DownloadBundle(

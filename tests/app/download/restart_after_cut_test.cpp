@@ -43,6 +43,12 @@ namespace DA = Networking::DownloadAsset;
 constexpr const char* kAcceptTheDownload =
     "AppliSceneManager/MainContent/FrontCanvas/TouchMask\n"
     "PopupManager/DownloadConfirmationPopup/PopupBody/ButtonRoot/Positive\n";
+// The same, then the back key through the four login bonus displays of the
+// first login of the day.
+constexpr const char* kAcceptAndPassTheBonuses =
+    "AppliSceneManager/MainContent/FrontCanvas/TouchMask\n"
+    "PopupManager/DownloadConfirmationPopup/PopupBody/ButtonRoot/Positive\n"
+    "back\nback\nback\nback\n";
 
 using CliTests::ResetClientState;
 
@@ -107,7 +113,7 @@ class RestartAfterCut : public ::testing::Test {
 TEST_F(RestartAfterCut, TheDownloadPageGoesOnWhenTheLastFileIsIn) {
   Testing::TempFolder first;
   int status = -1;
-  const std::string firstRun = Run(first.path(), kAcceptTheDownload, &status);
+  const std::string firstRun = Run(first.path(), kAcceptAndPassTheBonuses, &status);
   ASSERT_EQ(status, 0) << firstRun;
   ASSERT_EQ(LastPage(firstRun), "mypage") << firstRun;
 

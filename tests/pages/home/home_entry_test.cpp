@@ -204,7 +204,7 @@ TEST_P(HomeEntry, TheLessonOfferComesFirstAndTheRunningWorkOfTwoIsResumed) {
 TEST_P(HomeEntry, TheHomeScriptWalksThePageAndComesBack) {
   home = PlayScript(dir.path(), GetParam(), VELMO_HOME_SCRIPT, nullptr);
   EXPECT_EQ(home.status, 0) << home.transcript;
-  for (const char* seen : {"== page mypage ==", "InformationPopup  open", "アプリを終了しますか？",
+  for (const char* seen : {"== page mypage ==", "InformationPopup  open", "ゲームを終了しますか？",
                            "] AppliSceneManager/MainContent/GachaButton  button"}) {
     EXPECT_NE(home.transcript.find(seen), std::string::npos) << seen;
   }

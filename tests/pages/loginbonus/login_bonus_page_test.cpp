@@ -35,12 +35,17 @@ constexpr int kMaxFrames = 30 * 120;
 
 class LoginBonusPageTest : public ::testing::Test {
  protected:
+  // The first run's home page takes the first login of its game day (and
+  // passes its bonus displays); the tests then log in on the next day.
   void SetUp() override {
+    Cli::Play::AppSessionOptions options;
+    options.serverClock = [this] { return std::chrono::system_clock::now() + dayShift; };
     CliTests::PlayedSession played =
-        CliTests::PlayScript(dir.path() + "/data", VELMO_SHARE_DIR, VELMO_FIRST_RUN_SCRIPT);
+        CliTests::PlayScript(dir.path() + "/data", VELMO_SHARE_DIR, VELMO_FIRST_RUN_SCRIPT, options);
     session = std::move(played.session);
     ASSERT_EQ(played.status, 0) << played.transcript;
     ASSERT_EQ(session->CurrentPage(), "mypage") << played.transcript;
+    dayShift = std::chrono::hours(24);
   }
   void TearDown() override {
     session.reset();
@@ -98,14 +103,16 @@ class LoginBonusPageTest : public ::testing::Test {
   }
 
   Testing::TempFolder dir;
+  std::chrono::system_clock::duration dayShift{};
   std::unique_ptr<Cli::Play::AppSession> session;
 };
 
 TEST_F(LoginBonusPageTest, EveryKindPlaysInTheFixedOrderAndTheLastTapLandsOnTheHomePage) {
   auto param = Login();
-  ASSERT_NE(param, nullptr) << "a fresh player's first login brings the bonuses";
+  ASSERT_NE(param, nullptr) << "the first login of the next day brings the bonuses";
   EXPECT_EQ(param->changeSceneMask, "not_change");
-  EXPECT_EQ(param->Login->Bonus.size(), 4u);
+  // The birthday bonus lasts one day: the first run's home page had it.
+  EXPECT_EQ(param->Login->Bonus.size(), 3u);
   LoginBonusController* page = Open(param);
   ASSERT_NE(page, nullptr);
   const auto paths = page->AssetPaths();
@@ -127,7 +134,7 @@ TEST_F(LoginBonusPageTest, EveryKindPlaysInTheFixedOrderAndTheLastTapLandsOnTheH
     ASSERT_TRUE(Engine::UIDriver::Tap(tap));
     session->Step();
   });
-  EXPECT_EQ(order, (std::vector<std::string>{"Beginner_1", "Limited_2", "Daily_3", "Birthday_4"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"Beginner_1", "Limited_2", "Daily_3"}));
   EXPECT_TRUE(RunUntil([&] { return session->CurrentPage() == "mypage"; }));
 }
 
@@ -138,7 +145,7 @@ TEST_F(LoginBonusPageTest, TheBackKeyEndsEachDisplayAtOnce) {
     EXPECT_FALSE(display.IsLastTap);
     ASSERT_TRUE(PressBackAndRunUntil([&] { return !display.isRunning(); }));
   });
-  EXPECT_EQ(order.size(), 4u);
+  EXPECT_EQ(order.size(), 3u);
   EXPECT_TRUE(RunUntil([&] { return session->CurrentPage() == "mypage"; }));
 }
 
