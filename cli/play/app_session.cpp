@@ -113,7 +113,8 @@ AppSession::~AppSession() { Shutdown(); }
 
 bool AppSession::Start(std::string& error) {
   services_ = std::make_unique<LocalServices>();
-  if (!services_->Start(options_.dataDir, options_.contentDir, error, options_.fixturePlayer, options_.serverClock)) return false;
+  if (!services_->Start(options_.dataDir, options_.contentDir, error, options_.fixturePlayer, options_.serverClock))
+    return false;
 
   runtime_ = std::make_unique<Engine::Runtime>();
   runtime_->SetFrameTime(kFrameSeconds);

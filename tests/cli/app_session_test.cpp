@@ -114,8 +114,9 @@ TEST_F(AppSessionTest, TheFirstRunScriptEndsOnTheHomePageTheSameWayTwice) {
   EXPECT_NE(first.find("open\nsound:\n  music: tutorial_mypage, looping\n"), std::string::npos) << first;
   // The home page's entry popups begin with the forced information (the
   // forced appeal's pictures are not in the store, so it opens nothing).
-  const std::regex information("== page mypage ==\npopups:\n(  PopupManager/\\S+  hidden\n)*"
-                               "  PopupManager/InformationPopup  open\n");
+  const std::regex information(
+      "== page mypage ==\npopups:\n(  PopupManager/\\S+  hidden\n)*"
+      "  PopupManager/InformationPopup  open\n");
   EXPECT_TRUE(std::regex_search(first, information)) << first;
   // Accepting passes the download page, whose files and bytes end whole,
   // and the login after it opens the home page, which hands the first login

@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "net/endpoints/account_link/link_requests.h"
-#include "net/endpoints/user_login_request.h"
 #include "net/endpoints/friend/friend_requests.h"
 #include "net/endpoints/gacha/gacha_requests.h"
 #include "net/endpoints/item/item_requests.h"
@@ -26,6 +25,7 @@
 #include "net/endpoints/memory/memory_requests.h"
 #include "net/endpoints/present/present_requests.h"
 #include "net/endpoints/reward_response.h"
+#include "net/endpoints/user_login_request.h"
 #include "player/records/user.h"
 
 namespace Velmo::Fuzz::MergeModel {

@@ -9,8 +9,7 @@ namespace {
 
 TEST(Ease, EveryCurveStartsAtZeroAndEndsAtOne) {
   for (Ease e : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,
-                 Ease::InOutCubic, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::OutBack,
-                 Ease::InOutBack}) {
+                 Ease::InOutCubic, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::OutBack, Ease::InOutBack}) {
     SCOPED_TRACE(static_cast<int>(e));
     EXPECT_FLOAT_EQ(EaseValue(e, 0), 0);
     EXPECT_FLOAT_EQ(EaseValue(e, 1), 1);
