@@ -36,6 +36,7 @@ class CardSortSettingTest : public SettingsTest {
   }
   static std::vector<std::int32_t> Ids(const std::vector<const Player::Card*>& cards) {
     std::vector<std::int32_t> ids;
+    ids.reserve(cards.size());
     for (const Player::Card* card : cards) ids.push_back(card->id);
     return ids;
   }

@@ -216,6 +216,7 @@ TEST_F(CardSaleExchangeTest, TwentyCardsYieldTheirFlowersAndLeaveTheStore) {
   }
   ASSERT_EQ(chosen.size(), 20u);
   std::vector<std::int32_t> ids;
+  ids.reserve(chosen.size());
   for (const Player::Card* card : chosen) ids.push_back(card->id);
   const std::vector<Logic::CardSellResult> yields = Logic::AggregateCardSale(chosen);
   std::int64_t total = 0;

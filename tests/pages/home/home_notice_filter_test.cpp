@@ -75,6 +75,7 @@ TEST(HomeAppeals, AreTheOnesInTermByPriorityWithTiesInServerOrder) {
        appeal(4, 0, "", "2026-12-28 11:59:59"), appeal(5, 0, "2026-12-28 12:00:01", "")},
       kNow);
   std::vector<int> ids;
+  ids.reserve(kept.size());
   for (const auto& a : kept) ids.push_back(a.id);
   EXPECT_EQ(ids, (std::vector<int>{2, 1, 3})) << "both ends inclusive; 4 has ended, 5 not begun";
 }
@@ -94,6 +95,7 @@ TEST(HomeMovies, PlayTheUnseenRowsInTermBySortAndForgetTheEndedOnes) {
   std::vector<std::int32_t> seen{4, 5};
   const auto movies = Home::MoviesToPlay(rows, seen, kNow);
   std::vector<int> ids;
+  ids.reserve(movies.size());
   for (const auto& m : movies) ids.push_back(m.id);
   EXPECT_EQ(ids, (std::vector<int>{2, 1, 3})) << "by sort, ties in file order, the seen one left out";
   EXPECT_EQ(seen, (std::vector<std::int32_t>{5})) << "the ended movie leaves the list and plays again in term";

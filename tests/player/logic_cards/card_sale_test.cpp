@@ -35,6 +35,7 @@ TEST_F(CardSaleTest, ItemsAreSummedPerItemInTheOrderOfTheirFirstCard) {
     for (int i : c.picked) cards.push_back(&owned[static_cast<std::size_t>(i)]);
     const std::vector<CardSellResult> results = AggregateCardSale(cards);
     std::vector<std::pair<int, int>> rows;
+    rows.reserve(results.size());
     for (const CardSellResult& r : results) rows.emplace_back(r.item.id, r.quantity);
     EXPECT_EQ(rows, c.rows) << c.picked.size();
     EXPECT_EQ(CardSaleNeedsWarning(results), c.warning) << c.picked.size();

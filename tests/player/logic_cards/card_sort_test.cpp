@@ -18,6 +18,7 @@ class CardSortTest : public CardsTest {
  protected:
   static std::vector<std::int32_t> Ids(const std::vector<const Card*>& cards) {
     std::vector<std::int32_t> ids;
+    ids.reserve(cards.size());
     for (const Card* card : cards) ids.push_back(card->id);
     return ids;
   }

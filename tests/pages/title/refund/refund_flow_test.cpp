@@ -73,7 +73,7 @@ class RefundFlowTest : public AppApiTests::AppApiTest {
     PopupManager::instance().InitializeLocal();
     Engine::Console::SetSink(
         [this](Engine::LogLevel, std::string_view text) { clientLog += std::string(text) + "\n"; });
-    title.openRefundPolicy = [this](int language, UI::Action, UI::Action, UI::Action agree) {
+    title.openRefundPolicy = [this](int language, const UI::Action&, const UI::Action&, const UI::Action& agree) {
       policyLanguages.push_back(language);
       agree();
     };
