@@ -203,12 +203,9 @@ class CardSaleExchangeTest : public ExchangeTest {
 };
 
 TEST_F(CardSaleExchangeTest, TwentyCardsYieldTheirFlowersAndLeaveTheStore) {
-  GTEST_SKIP() << "the user-info fixture's cards are of masters the content set's card and sale tables do not "
-                  "carry, so no fixture card has a price yet";
   LoginWithFixture();
   std::vector<const Player::Card*> chosen;
-  // Unlocked cards whose master the content set's sale table prices (the
-  // fixture also holds cards of masters the content set does not carry).
+  // Unlocked cards whose master the content set's sale table prices.
   for (const Player::Card& card : UserData::Card()) {
     if (card.IsAnyLocked() || chosen.size() >= 20) continue;
     const std::vector<Logic::CardSellResult> one = Logic::AggregateCardSale({&card});
