@@ -17,5 +17,7 @@ void RegisterHomeWidgetTypes();
 void RegisterHomePopupTypes();
 // pages/summary: the summary information page and its content blocks.
 void RegisterSummaryPageTypes();
+// pages/cards/list: the card top page and the card list with its cells.
+void RegisterCardListPageTypes();
 
 }  // namespace Velmo::App

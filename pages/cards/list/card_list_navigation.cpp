@@ -1,0 +1,28 @@
+#include "pages/cards/list/card_list_navigation.h"
+
+#include <memory>
+
+#include "app/navigation/appli_scene_manager.h"
+#include "ui/scene_change_param.h"
+
+namespace Velmo::Cards {
+
+namespace {
+constexpr const char* kCardDetailPage = "carddetail";
+}  // namespace
+
+void OpenCardDetailPage(const Player::Card& /*card*/) {
+  auto param = std::make_shared<UI::SceneChangeParam>();
+  param->changeSceneMask = "card";
+  Game::AppliSceneManager::instance().ChangePageSceneHistory(kCardDetailPage, param);
+}
+
+void OpenCardDetailPopup(const Player::Card& /*card*/) {}
+
+void OpenCardSortPopup(const App::CardSort& /*sort*/, std::function<void(const App::CardSort&)> /*onDecided*/) {}
+
+void OpenCardBoxPurchase(int /*shopInventoryId*/, std::function<void()> /*onBought*/) {}
+
+void HandDeckBack(const Game::HandlerParam& /*param*/, App::CardListParam::DeckType /*deckType*/, int /*deckIndex*/) {}
+
+}  // namespace Velmo::Cards

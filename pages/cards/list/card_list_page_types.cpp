@@ -1,0 +1,15 @@
+#include "app/boot/page_types.h"
+#include "pages/cards/list/card_list_controller.h"
+#include "pages/cards/list/card_list_item.h"
+#include "pages/cards/list/card_top_controller.h"
+
+namespace Velmo::App {
+
+void RegisterCardListPageTypes() {
+  Cards::CardTopController::RegisterLayoutType();
+  Cards::CardListController::RegisterLayoutType();
+  Cards::CardListItemRoot::RegisterLayoutType();
+  Cards::CardListItem::RegisterLayoutType();
+}
+
+}  // namespace Velmo::App

@@ -1,0 +1,169 @@
+// The card list over the app on the fixture player's 600 cards: opened from
+// the home page through the card top page, its grid of two-card rows while
+// it scrolls from top to bottom, a sale against the local server with its
+// popups and the refreshed list, a server answer that arrives after the
+// page was left, and the card list's play script.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "app/navigation/appli_scene_manager.h"
+#include "engine/ui/recycling_list_view.h"
+#include "player/store/user_data.h"
+#include "tests/cli/client_state.h"
+#include "tests/pages/cards/list/card_list_session.h"
+
+namespace Velmo::CardsTests {
+namespace {
+
+using Cards::CardListItem;
+using Cards::CardListItemRoot;
+using Player::UserData;
+
+std::vector<CardListItemRoot*> ShownRows(const Engine::RecyclingListView& list) {
+  std::vector<CardListItemRoot*> rows;
+  for (const auto& cell : list.activeCells()) {
+    if (auto* row = dynamic_cast<CardListItemRoot*>(cell.get())) rows.push_back(row);
+  }
+  return rows;
+}
+
+class CardListPage : public CardListSession {};
+
+TEST_F(CardListPage, TheGridShowsEachRowsTwoCardsWhileScrollingThroughSixHundred) {
+  CardListController* page = OpenList();
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->cardList().size(), 600u);
+  EXPECT_EQ(TextOf(page->_cardCountText), "600/700");
+  Engine::RecyclingListView* list = page->_listView.get();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->numberOfCells(), 300);
+  // Descending by rarity first.
+  EXPECT_GE(page->cardList().front().Master().rarity, page->cardList().back().Master().rarity);
+
+  std::set<int> rowsSeen;
+  std::size_t views = 0;
+  for (float position = 0;; position = std::min(position + 97.0F, list->scrollSize())) {
+    list->SetScrollPosition(position);
+    home.session->Step();
+    const std::vector<CardListItemRoot*> rows = ShownRows(*list);
+    ASSERT_FALSE(rows.empty()) << position;
+    for (CardListItemRoot* row : rows) {
+      const int r = row->dataIndex;
+      SCOPED_TRACE(r);
+      const std::vector<CardListItem*> cells = row->Items();
+      ASSERT_EQ(cells.size(), 2u);
+      for (std::size_t i = 0; i < cells.size(); ++i) {
+        const Player::Card& expected = page->cardList()[static_cast<std::size_t>(r) * 2 + i];
+        EXPECT_EQ(cells[i]->card().id, expected.id);
+        EXPECT_EQ(TextOf(cells[i]->_name), expected.Name());
+        EXPECT_EQ(cells[i]->IsLocked(), expected.IsAnyLocked());
+      }
+      rowsSeen.insert(r);
+    }
+    views = std::max(views, list->activeCells().size() + list->pooledCount());
+    if (position >= list->scrollSize()) break;
+  }
+  EXPECT_EQ(rowsSeen.size(), 300u) << "every row came into view once";
+  EXPECT_TRUE(rowsSeen.count(299));
+  EXPECT_LE(views, 8u) << "views are only made for what fits the viewport";
+}
+
+// A card of rarity 3 among the chosen: the sale popup warns, the
+// confirmation lists both, the server sells them and the list drops them.
+TEST_F(CardListPage, ASaleAskedTwiceForARareCardSellsAndRefreshesTheList) {
+  CardListController* page = OpenList();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->sellTab());
+  ASSERT_TRUE(Engine::UIDriver::Tap(page->sellTab()->gameObject()));
+  ASSERT_EQ(page->viewType(), Cards::ViewType::Sell);
+  ASSERT_FALSE(page->_sellButton->IsEnable());
+
+  std::vector<CardListItem*> chosen;
+  for (CardListItemRoot* row : ShownRows(*page->_listView)) {
+    for (CardListItem* cell : row->Items()) {
+      if (chosen.size() < 2 && cell->IsEnabled()) chosen.push_back(cell);
+    }
+  }
+  ASSERT_EQ(chosen.size(), 2u);
+  const std::int32_t first = chosen[0]->card().id;
+  const std::int32_t second = chosen[1]->card().id;
+  ASSERT_EQ(chosen[0]->card().Master().rarity, 3);
+  for (CardListItem* cell : chosen) ASSERT_TRUE(Engine::UIDriver::Tap(cell->gameObject()));
+  ASSERT_EQ(page->sellList().size(), 2u);
+  EXPECT_TRUE(chosen[0]->IsChecked());
+  EXPECT_TRUE(page->_sellButton->IsEnable());
+
+  ASSERT_TRUE(Engine::UIDriver::Tap(page->_sellButton->gameObject()));
+  ASSERT_TRUE(Idle());
+  EXPECT_NE(TopMessage().find("レアリティの高いカード"), std::string::npos) << TopMessage();
+  ASSERT_TRUE(TapTop("Positive"));
+  ASSERT_TRUE(Idle());
+  const std::string confirm = TopMessage();
+  EXPECT_NE(confirm.find(chosen[0]->card().Name()), std::string::npos) << confirm;
+  EXPECT_NE(confirm.find(chosen[1]->card().Name()), std::string::npos) << confirm;
+  const std::size_t before = UserData::Card().size();
+  ASSERT_TRUE(TapTop("Positive"));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(UserData::Card().size(), before - 2);
+  ASSERT_NE(TopPopup(), nullptr) << "the completed popup lists what the sale granted";
+  ASSERT_TRUE(TapTop("Positive") || TapTop("Middle") || TapTop("Negative"));
+  ASSERT_TRUE(Idle());
+
+  EXPECT_EQ(TopPopup(), nullptr);
+  EXPECT_EQ(page->cardList().size(), 598u);
+  for (const Player::Card& card : page->cardList()) {
+    EXPECT_NE(card.id, first);
+    EXPECT_NE(card.id, second);
+  }
+  EXPECT_TRUE(page->sellList().empty());
+  EXPECT_FALSE(page->_sellButton->IsEnable());
+  EXPECT_EQ(TextOf(page->_cardCountText), "598/700");
+}
+
+// The sale's answer comes after the player went back: the page is gone,
+// so nothing opens; the player's cards still follow the server.
+TEST_F(CardListPage, AnAnswerArrivingAfterThePageWasLeftDoesNothing) {
+  CardListController* page = OpenList();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(Engine::UIDriver::Tap(page->sellTab()->gameObject()));
+  CardListItem* cell = nullptr;
+  for (CardListItemRoot* row : ShownRows(*page->_listView)) {
+    for (CardListItem* c : row->Items()) {
+      if (!cell && c->IsEnabled()) cell = c;
+    }
+  }
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(Engine::UIDriver::Tap(cell->gameObject()));
+  const std::size_t before = UserData::Card().size();
+  page->SendCardSellAPI();
+  Game::AppliSceneManager::instance().HistoryPopBackScene();
+  ASSERT_TRUE(home.StepUntil([&] { return !LivePage<CardListController>() && !home.session->IsBusy(); }));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(home.session->CurrentPage(), "cardtop");
+  EXPECT_EQ(TopPopup(), nullptr) << "the completed popup belongs to the page that went";
+  EXPECT_EQ(UserData::Card().size(), before - 1);
+}
+
+// cli/scripts/cards.txt: from a fresh install to the card list, sorted the
+// other way, one card sold and the list refreshed.
+TEST(CardListScript, PlaysFromAFreshInstallToASale) {
+  Testing::TempFolder dir;
+  HomeTests::HomeSession played = HomeTests::PlayScript(dir.path(), false, VELMO_CARDS_SCRIPT);
+  EXPECT_EQ(played.status, 0) << played.transcript;
+  EXPECT_EQ(played.session->CurrentPage(), "cardlist") << played.transcript;
+  CardListController* page = LivePage<CardListController>();
+  ASSERT_NE(page, nullptr) << played.transcript;
+  EXPECT_TRUE(page->isAscending());
+  EXPECT_EQ(page->cardList().size(), UserData::Card().size());
+  EXPECT_TRUE(page->sellList().empty());
+  const std::vector<std::string> paths = played.Paths();
+  EXPECT_NE(std::find(paths.begin(), paths.end(), "card/sell"), paths.end()) << played.transcript;
+  played.session.reset();
+  CliTests::ResetClientState();
+  Engine::AppFolders::Reset();
+}
+
+}  // namespace
+}  // namespace Velmo::CardsTests

@@ -1,0 +1,102 @@
+// The app played from a fresh install to the home page on a player filled
+// from the user-info fixture (600 cards), then to the card list through
+// the home page's card button and the card top page.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/runtime.h"
+#include "engine/ui/ui_driver.h"
+#include "framework/scene/scene_scan.h"
+#include "pages/cards/list/card_list_controller.h"
+#include "pages/cards/list/card_top_controller.h"
+#include "tests/engine/io/temp_folder.h"
+#include "tests/pages/home/home_session.h"
+#include "ui/popup_manager.h"
+
+namespace Velmo::CardsTests {
+
+using Cards::CardListController;
+
+template <class T>
+T* LivePage() {
+  for (const auto& found : Game::SceneScan::Find<T>()) {
+    if (T* page = found.get(); page && page->gameObject()->activeInHierarchy()) return page;
+  }
+  return nullptr;
+}
+
+// The object of the popup on top, once one is open.
+inline Engine::GameObject* TopPopup() {
+  auto* top = dynamic_cast<Engine::Component*>(UI::PopupManager::instance().currentPopup());
+  return top ? top->gameObject() : nullptr;
+}
+
+inline bool TapTop(const std::string& button) {
+  Engine::GameObject* top = TopPopup();
+  Engine::GameObject* target = top ? top->Find("PopupBody/ButtonRoot/" + button) : nullptr;
+  return target && Engine::UIDriver::Tap(target);
+}
+
+inline std::string TopMessage() {
+  Engine::GameObject* top = TopPopup();
+  Engine::GameObject* body = top ? top->Find("PopupBody/Message") : nullptr;
+  Engine::Text* text = body ? body->GetComponent<Engine::Text>() : nullptr;
+  return text ? text->text : "";
+}
+
+inline std::string TextOf(const Engine::Handle<Engine::Text>& handle) {
+  const Engine::Text* text = handle.get();
+  return text ? text->text : "<none>";
+}
+
+class CardListSession : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    home.session.reset();
+    CliTests::ResetClientState();
+    Engine::AppFolders::Reset();
+  }
+
+  bool Idle() {
+    return home.StepUntil([&] { return !home.session->IsBusy(); });
+  }
+  bool TapIn(Engine::Component* page, const std::string& child) {
+    Engine::GameObject* target = page ? page->gameObject()->Find(child) : nullptr;
+    return target && Engine::UIDriver::Tap(target);
+  }
+
+  // To the home page, its forced information closed.
+  void EnterHome() {
+    home = HomeTests::PlayToHome(dir.path(), true);
+    ASSERT_EQ(home.status, 0) << home.transcript;
+    ASSERT_TRUE(home.StepUntil(
+        [&] { return Engine::UIDriver::Find("PopupManager/InformationPopup") != nullptr && !home.session->IsBusy(); }));
+    ASSERT_TRUE(Engine::UIDriver::Tap("PopupManager/InformationPopup/PopupBody/CloseButton"));
+    ASSERT_TRUE(Idle());
+  }
+
+  // The home page's card button, then the card top page's list button.
+  CardListController* OpenList() {
+    EnterHome();
+    if (HasFatalFailure()) return nullptr;
+    EXPECT_TRUE(Engine::UIDriver::Tap("AppliSceneManager/MainContent/CardButton"));
+    EXPECT_TRUE(home.StepUntil([&] { return LivePage<Cards::CardTopController>() && !home.session->IsBusy(); }));
+    EXPECT_EQ(home.session->CurrentPage(), "cardtop");
+    EXPECT_TRUE(TapIn(LivePage<Cards::CardTopController>(), "CardListButton"));
+    CardListController* page = nullptr;
+    EXPECT_TRUE(home.StepUntil([&] {
+      page = LivePage<CardListController>();
+      return page && page->isLoadingFinish() && !home.session->IsBusy();
+    }));
+    EXPECT_EQ(home.session->CurrentPage(), "cardlist");
+    return LivePage<CardListController>();
+  }
+
+  Testing::TempFolder dir;
+  HomeTests::HomeSession home;
+};
+
+}  // namespace Velmo::CardsTests
