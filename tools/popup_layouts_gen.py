@@ -787,6 +787,8 @@ def main():
     write_present_and_recovery_popups(root)
     write_transfer_layouts(root)
     write_home_popups(root)
+    import card_popup_layouts
+    card_popup_layouts.write_card_popups(sys.modules[__name__], root)
 
 
 if __name__ == "__main__":

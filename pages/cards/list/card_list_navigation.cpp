@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/navigation/appli_scene_manager.h"
+#include "pages/cards/list/card_sort_popup.h"
+#include "ui/popup_manager.h"
 #include "ui/scene_change_param.h"
 
 namespace Velmo::Cards {
@@ -19,7 +21,21 @@ void OpenCardDetailPage(const Player::Card& /*card*/) {
 
 void OpenCardDetailPopup(const Player::Card& /*card*/) {}
 
-void OpenCardSortPopup(const App::CardSort& /*sort*/, std::function<void(const App::CardSort&)> /*onDecided*/) {}
+void OpenCardSortPopup(const App::CardSort& sort, std::function<void(const App::CardSort&)> onDecided) {
+  UI::PopupManager& popups = UI::PopupManager::instance();
+  if (!popups.IsReady()) return;
+  auto* popup = popups.factory().Create<CardSortPopup>("CardSortPopup", popups.gameObject(), sort);
+  if (!popup) return;
+  const Engine::Handle<CardSortPopup> self(popup);
+  popup->SetCallback(popups.PopAction(), [self, onDecided = std::move(onDecided)] {
+    // Read before the action, which may close the popup.
+    const CardSortPopup* open = self.get();
+    if (!open || !onDecided) return;
+    const App::CardSort decided = open->CardSort();
+    onDecided(decided);
+  });
+  popups.Push(popup);
+}
 
 void OpenCardBoxPurchase(int /*shopInventoryId*/, std::function<void()> /*onBought*/) {}
 

@@ -1,6 +1,7 @@
 #include "app/boot/page_types.h"
 #include "pages/cards/list/card_list_controller.h"
 #include "pages/cards/list/card_list_item.h"
+#include "pages/cards/list/card_sort_popup.h"
 #include "pages/cards/list/card_top_controller.h"
 
 namespace Velmo::App {
@@ -10,6 +11,8 @@ void RegisterCardListPageTypes() {
   Cards::CardListController::RegisterLayoutType();
   Cards::CardListItemRoot::RegisterLayoutType();
   Cards::CardListItem::RegisterLayoutType();
+  Cards::CardSortPopupItem::RegisterLayoutType();
+  Cards::CardSortPopup::RegisterLayoutType();
 }
 
 }  // namespace Velmo::App
