@@ -261,7 +261,7 @@ void CardListController::MakeTabButton() {
   const auto make = [&](const char* name, std::int32_t label, void (CardListController::*action)()) {
     Engine::GameObject* copy = Engine::Runtime::Current().Instantiate(*prototype->gameObject(), area);
     if (!copy) return Engine::Handle<App::TabButton>();
-    copy->name = name;
+    copy->SetName(name);
     copy->SetActive(true);
     auto* tab = copy->GetComponent<App::TabButton>();
     if (UI::ButtonBase* button = tab ? tab->Button() : nullptr) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/api/appli_api_manager.h"
+#include "masterdata/catalogue/shop_accessors.h"
 #include "masterdata/lookups/item_lookups.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
@@ -68,7 +69,7 @@ void CardListController::OpenSellPopup() {
   const Engine::Handle<CardListController> self(this);
   auto& popups = UI::PopupManager::instance();
   popups.OpenMessagePopup(UI::MessagePopup::Size::Large, Message(MessageDefine::card_sell_title),
-                          SaleText(Logic::AggregateCardSale(cards)), popups.PopAction(), [self, rare] {
+                          SaleText(Logic::AggregateCardSale(cards)), [] { UI::PopupManager::instance().Pop(); }, [self, rare] {
                             CardListController* page = self.get();
                             if (!page) return;
                             if (!rare) return page->SendCardSellAPI();
@@ -78,7 +79,7 @@ void CardListController::OpenSellPopup() {
                             stack.Pop();
                             stack.OpenMessagePopup(UI::MessagePopup::Size::Large,
                                                    Message(MessageDefine::card_sell_title),
-                                                   ConfirmText(page->sellList()), stack.PopAction(), [self] {
+                                                   ConfirmText(page->sellList()), [] { UI::PopupManager::instance().Pop(); }, [self] {
                                                      if (CardListController* p = self.get()) p->SendCardSellAPI();
                                                    });
                           });

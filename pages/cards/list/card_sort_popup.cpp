@@ -85,7 +85,7 @@ void CardSortPopup::Initialize(App::CardSort sort) {
     Engine::GameObject* copy = Engine::Runtime::Current().Instantiate(*prototype->gameObject(), container);
     auto* item = copy ? copy->GetComponent<CardSortPopupItem>() : nullptr;
     if (!item) continue;
-    copy->name = "Member" + std::to_string(chara.id);
+    copy->SetName("Member" + std::to_string(chara.id));
     copy->SetActive(true);
     item->SetCharaId(chara.id);
     item->SetChecked(Contains(sort.charaIdFilterList, chara.id));
