@@ -21,6 +21,8 @@ import zlib
 FOLDERS = {
     "card_s": "partial/textures/card/s/bg",
     "card_m": "partial/textures/card/m/bg",
+    "card_s_exceeded": "partial/textures/card/s/bg2",
+    "card_m_exceeded": "partial/textures/card/m/bg2",
     "member": "partial/textures/zemra/member",
     "gacha": "partial/textures/zemra/gacha",
     "item": "initial/textures/page/zemra/item/universal",
@@ -185,6 +187,10 @@ def write_pictures(out, tables):
     for row in tables["card"]:
         pictures.append((FOLDERS["card_s"] + "/%s" % row["id"], card(row, 64, 64)))
         pictures.append((FOLDERS["card_m"] + "/%s" % row["id"], card(row, 120, 168)))
+        # A card with a special picture shows it once limit-broken.
+        if str(row.get("hasSpecial", "0")) == "1":
+            pictures.append((FOLDERS["card_s_exceeded"] + "/%s" % row["id"], card(row, 64, 64)))
+            pictures.append((FOLDERS["card_m_exceeded"] + "/%s" % row["id"], card(row, 120, 168)))
     for row in tables["chara"]:
         chara = int(row["id"])
         # The member picture the pages load first: image 1, expression "a".

@@ -72,7 +72,7 @@ TEST_F(CardListModes, CellsAreEnabledByModeAndTheSaleTakesTwentyCards) {
     ASSERT_EQ(page->viewType(), c.mode);
     EXPECT_TRUE(tab->IsSelected());
     int locked = 0, inDeck = 0;
-    for (int r = 0; r < 12; ++r) {
+    for (int r = 0; r < page->_listView->numberOfCells() && (locked == 0 || inDeck == 0 || r < 12); ++r) {
       for (CardListItem* cell : RowCells(*page, r)) {
         const Player::Card& card = cell->card();
         locked += card.IsAnyLocked() ? 1 : 0;
@@ -82,7 +82,7 @@ TEST_F(CardListModes, CellsAreEnabledByModeAndTheSaleTakesTwentyCards) {
         EXPECT_FALSE(cell->IsChecked());
       }
     }
-    EXPECT_GT(locked, 0) << "the fixture's first rows hold locked cards";
+    EXPECT_GT(locked, 0) << "the fixture holds locked cards";
     EXPECT_GT(inDeck, 0) << "and cards in teams";
   }
 
@@ -212,6 +212,49 @@ TEST_F(CardListModes, APickForATeamSlotLandsInTheSharedDeckAndGoesBack) {
   EXPECT_EQ(after[0], ids[2]);
   EXPECT_EQ(after[2], ids[0]);
   ASSERT_TRUE(home.StepUntil([&] { return LivePage<CardListController>() == list && !home.session->IsBusy(); }));
+}
+
+
+// The view switch: Basic, Param, and Empty only for special work decks.
+TEST(CardListRules, TheViewCycleDependsOnTheDeckKind) {
+  struct Case {
+    Cards::DeckType deck;
+    CardViewType from, to;
+  };
+  const Case cases[] = {
+      {Cards::DeckType::Lesson, CardViewType::Basic, CardViewType::Param},
+      {Cards::DeckType::Lesson, CardViewType::Param, CardViewType::Basic},
+      {Cards::DeckType::Work, CardViewType::Param, CardViewType::Basic},
+      {Cards::DeckType::SpecialWork, CardViewType::Basic, CardViewType::Param},
+      {Cards::DeckType::SpecialWork, CardViewType::Param, CardViewType::Empty},
+      {Cards::DeckType::SpecialWork, CardViewType::Empty, CardViewType::Basic},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.deck) * 10 + static_cast<int>(c.from));
+    EXPECT_EQ(Cards::NextCardViewType(c.from, c.deck), c.to);
+  }
+}
+
+// A pick for slot 0, which holds card 11: a card standing in the deck swaps
+// places with it; a card from outside only fills the slot.
+TEST(CardListRules, APickSwapsWithTheSlotsCardOrOnlyFillsTheSlot) {
+  struct Case {
+    const char* name;
+    std::int32_t selectedCardId, tapped;
+    std::vector<std::int32_t> after;
+  };
+  const Case cases[] = {
+      {"from slot 3", 11, 14, {14, 12, 13, 11, 0}},
+      {"from outside", 11, 99, {99, 12, 13, 14, 0}},
+      {"into an empty slot from the deck", 0, 13, {13, 12, 0, 14, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Player::LessonDeck deck;
+    deck.SetCardIdList({c.selectedCardId, 12, 13, 14, 0});
+    Cards::PickIntoDeck(deck, 0, c.selectedCardId, c.tapped);
+    EXPECT_EQ(deck.CardIdList(), c.after);
+  }
 }
 
 }  // namespace

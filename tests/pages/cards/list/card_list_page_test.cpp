@@ -10,6 +10,8 @@
 
 #include "app/navigation/appli_scene_manager.h"
 #include "engine/ui/recycling_list_view.h"
+#include "masterdata/message_define.h"
+#include "masterdata/message_master_accessor.h"
 #include "player/store/user_data.h"
 #include "tests/cli/client_state.h"
 #include "tests/pages/cards/list/card_list_session.h"
@@ -20,6 +22,7 @@ namespace {
 using Cards::CardListItem;
 using Cards::CardListItemRoot;
 using Player::UserData;
+using ::DTO::Accessor::MessageMasterAccessor;
 
 std::vector<CardListItemRoot*> ShownRows(const Engine::RecyclingListView& list) {
   std::vector<CardListItemRoot*> rows;
@@ -34,8 +37,11 @@ class CardListPage : public CardListSession {};
 TEST_F(CardListPage, TheGridShowsEachRowsTwoCardsWhileScrollingThroughSixHundred) {
   CardListController* page = OpenList();
   ASSERT_NE(page, nullptr);
-  ASSERT_EQ(page->cardList().size(), 600u);
-  EXPECT_EQ(TextOf(page->_cardCountText), "600/700");
+  // The filters drop the one card whose master the content set lacks (no
+  // member, no attribute); the count shows the cards left.
+  ASSERT_EQ(UserData::Card().size(), 600u);
+  ASSERT_EQ(page->cardList().size(), 599u);
+  EXPECT_EQ(TextOf(page->_cardCountText), "599/700");
   Engine::RecyclingListView* list = page->_listView.get();
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->numberOfCells(), 300);
@@ -53,7 +59,7 @@ TEST_F(CardListPage, TheGridShowsEachRowsTwoCardsWhileScrollingThroughSixHundred
       const int r = row->dataIndex;
       SCOPED_TRACE(r);
       const std::vector<CardListItem*> cells = row->Items();
-      ASSERT_EQ(cells.size(), 2u);
+      ASSERT_EQ(cells.size(), r == 299 ? 1u : 2u) << "the last row shows one cell";
       for (std::size_t i = 0; i < cells.size(); ++i) {
         const Player::Card& expected = page->cardList()[static_cast<std::size_t>(r) * 2 + i];
         EXPECT_EQ(cells[i]->card().id, expected.id);
@@ -97,7 +103,9 @@ TEST_F(CardListPage, ASaleAskedTwiceForARareCardSellsAndRefreshesTheList) {
 
   ASSERT_TRUE(Engine::UIDriver::Tap(page->_sellButton->gameObject()));
   ASSERT_TRUE(Idle());
-  EXPECT_NE(TopMessage().find("レアリティの高いカード"), std::string::npos) << TopMessage();
+  EXPECT_NE(TopMessage().find(MessageMasterAccessor::GetMessage(MessageDefine::card_sell_rarity_alert)),
+            std::string::npos)
+      << TopMessage();
   ASSERT_TRUE(TapTop("Positive"));
   ASSERT_TRUE(Idle());
   const std::string confirm = TopMessage();
@@ -112,14 +120,14 @@ TEST_F(CardListPage, ASaleAskedTwiceForARareCardSellsAndRefreshesTheList) {
   ASSERT_TRUE(Idle());
 
   EXPECT_EQ(TopPopup(), nullptr);
-  EXPECT_EQ(page->cardList().size(), 598u);
+  EXPECT_EQ(page->cardList().size(), 597u);
   for (const Player::Card& card : page->cardList()) {
     EXPECT_NE(card.id, first);
     EXPECT_NE(card.id, second);
   }
   EXPECT_TRUE(page->sellList().empty());
   EXPECT_FALSE(page->_sellButton->IsEnable());
-  EXPECT_EQ(TextOf(page->_cardCountText), "598/700");
+  EXPECT_EQ(TextOf(page->_cardCountText), "597/700");
 }
 
 // The sale's answer comes after the player went back: the page is gone,
@@ -150,7 +158,7 @@ TEST_F(CardListPage, AnAnswerArrivingAfterThePageWasLeftDoesNothing) {
 // other way, one card sold and the list refreshed.
 TEST(CardListScript, PlaysFromAFreshInstallToASale) {
   Testing::TempFolder dir;
-  HomeTests::HomeSession played = HomeTests::PlayScript(dir.path(), false, VELMO_CARDS_SCRIPT);
+  HomeTests::HomeSession played = HomeTests::PlayScript(dir.path(), false, VELMO_CARDS_SCRIPT, nullptr);
   EXPECT_EQ(played.status, 0) << played.transcript;
   EXPECT_EQ(played.session->CurrentPage(), "cardlist") << played.transcript;
   CardListController* page = LivePage<CardListController>();

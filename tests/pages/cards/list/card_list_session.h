@@ -76,6 +76,24 @@ class CardListSession : public ::testing::Test {
         [&] { return Engine::UIDriver::Find("PopupManager/InformationPopup") != nullptr && !home.session->IsBusy(); }));
     ASSERT_TRUE(Engine::UIDriver::Tap("PopupManager/InformationPopup/PopupBody/CloseButton"));
     ASSERT_TRUE(Idle());
+    // The rest of the home page's entry chain (gifts, offers), each closed
+    // without its action.
+    CloseAllPopups();
+  }
+
+  void CloseAllPopups() {
+    for (int guard = 0; guard < 10 && TopPopup(); ++guard) {
+      Engine::GameObject* top = TopPopup();
+      bool closed = false;
+      for (const char* button : {"PopupBody/ButtonRoot/Close", "PopupBody/ButtonRoot/Negative", "PopupBody/CloseButton",
+                                 "PopupBody/ButtonRoot/Positive", "PopupBody/ButtonRoot/Middle"}) {
+        Engine::GameObject* target = top->Find(button);
+        if (!closed && target && target->activeInHierarchy()) closed = Engine::UIDriver::Tap(target);
+      }
+      ASSERT_TRUE(closed) << top->name() << ": " << TopMessage();
+      ASSERT_TRUE(Idle());
+    }
+    ASSERT_EQ(TopPopup(), nullptr);
   }
 
   // The home page's card button, then the card top page's list button.
@@ -92,6 +110,8 @@ class CardListSession : public ::testing::Test {
       return page && page->isLoadingFinish() && !home.session->IsBusy();
     }));
     EXPECT_EQ(home.session->CurrentPage(), "cardlist");
+    // The tips of the page's first visit.
+    CloseAllPopups();
     return LivePage<CardListController>();
   }
 
