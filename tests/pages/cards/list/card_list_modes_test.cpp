@@ -22,35 +22,7 @@ using Cards::CardViewType;
 using Cards::ViewType;
 using ::DTO::Accessor::MessageMasterAccessor;
 
-class CardListModes : public CardListSession {
- protected:
-  // The cells of row `r`, scrolled into view.
-  std::vector<CardListItem*> RowCells(CardListController& page, int r) {
-    Engine::RecyclingListView& list = *page._listView;
-    list.JumpToDataIndex(r);
-    home.session->Step();
-    for (const auto& cell : list.activeCells()) {
-      auto* row = dynamic_cast<CardListItemRoot*>(cell.get());
-      if (row && row->dataIndex == r) return row->Items();
-    }
-    return {};
-  }
-  // Taps enabled, unchosen cells from the top until `count` taps were made;
-  // the last tapped cell.
-  CardListItem* ChooseCards(CardListController& page, std::size_t count) {
-    CardListItem* last = nullptr;
-    std::size_t tapped = 0;
-    for (int r = 0; r < page._listView->numberOfCells() && tapped < count; ++r) {
-      for (CardListItem* cell : RowCells(page, r)) {
-        if (tapped == count || !cell->IsEnabled() || cell->IsChecked()) continue;
-        EXPECT_TRUE(Engine::UIDriver::Tap(cell->gameObject()));
-        last = cell;
-        ++tapped;
-      }
-    }
-    return last;
-  }
-};
+class CardListModes : public CardListSession {};
 
 TEST_F(CardListModes, CellsAreEnabledByModeAndTheSaleTakesTwentyCards) {
   CardListController* page = OpenList();
@@ -68,7 +40,7 @@ TEST_F(CardListModes, CellsAreEnabledByModeAndTheSaleTakesTwentyCards) {
        {Case{"list", ViewType::List}, Case{"sell", ViewType::Sell}, Case{"list again", ViewType::List}}) {
     SCOPED_TRACE(c.name);
     App::TabButton* tab = c.mode == ViewType::Sell ? page->sellTab() : page->listTab();
-    ASSERT_TRUE(Engine::UIDriver::Tap(tab->gameObject()));
+    ASSERT_TRUE(Tap(tab->gameObject()));
     ASSERT_EQ(page->viewType(), c.mode);
     EXPECT_TRUE(tab->IsSelected());
     int locked = 0, inDeck = 0;
@@ -86,26 +58,26 @@ TEST_F(CardListModes, CellsAreEnabledByModeAndTheSaleTakesTwentyCards) {
     EXPECT_GT(inDeck, 0) << "and cards in teams";
   }
 
-  ASSERT_TRUE(Engine::UIDriver::Tap(page->sellTab()->gameObject()));
+  ASSERT_TRUE(Tap(page->sellTab()->gameObject()));
   EXPECT_EQ(TextOf(page->_tipsText), MessageMasterAccessor::GetMessage(MessageDefine::card_select_sell));
   ASSERT_TRUE(page->_sellButton->gameObject()->activeSelf());
   EXPECT_FALSE(page->_sellButton->IsEnable());
 
   // A disabled cell ignores the tap.
   for (CardListItem* cell : RowCells(*page, 0)) {
-    if (!cell->IsEnabled()) Engine::UIDriver::Tap(cell->gameObject());
+    if (!cell->IsEnabled()) Tap(cell->gameObject());
   }
   EXPECT_TRUE(page->sellList().empty());
 
-  ASSERT_NE(ChooseCards(*page, 20), nullptr);
+  ASSERT_EQ(ChooseCards(*page, 20).size(), 20u);
   ASSERT_EQ(page->sellList().size(), 20u);
   EXPECT_EQ(TextOf(page->_tipsText),
             MessageMasterAccessor::GetFormatMessage(MessageDefine::card_sell_choose_amount, {20}));
   EXPECT_EQ(TopPopup(), nullptr);
-  CardListItem* refused = ChooseCards(*page, 1);
-  ASSERT_NE(refused, nullptr);
+  const std::vector<Player::Card> refused = ChooseCards(*page, 1);
+  ASSERT_EQ(refused.size(), 1u);
   EXPECT_EQ(page->sellList().size(), 20u) << "a 21st card is refused";
-  EXPECT_FALSE(refused->IsChecked());
+  EXPECT_FALSE(Cards::IsChosen(page->sellList(), refused.front().id));
   ASSERT_TRUE(Idle());
   EXPECT_EQ(TopMessage(), MessageMasterAccessor::GetMessage(MessageDefine::dialog_error_max_choice));
   ASSERT_TRUE(TapTop("Positive") || TapTop("Middle") || TapTop("Negative"));
@@ -119,7 +91,7 @@ TEST_F(CardListModes, CellsAreEnabledByModeAndTheSaleTakesTwentyCards) {
     for (CardListItem* cell : RowCells(*page, r)) {
       if (cell->card().id == firstChosen) {
         ASSERT_TRUE(cell->IsChecked());
-        ASSERT_TRUE(Engine::UIDriver::Tap(cell->gameObject()));
+        ASSERT_TRUE(Tap(cell->gameObject()));
         done = true;
       }
     }
@@ -137,8 +109,8 @@ TEST_F(CardListModes, CellsAreEnabledByModeAndTheSaleTakesTwentyCards) {
   EXPECT_FALSE(page->_sellButton->IsEnable());
   ChooseCards(*page, 3);
   ASSERT_EQ(page->sellList().size(), 3u);
-  ASSERT_TRUE(Engine::UIDriver::Tap(page->listTab()->gameObject()));
-  ASSERT_TRUE(Engine::UIDriver::Tap(page->sellTab()->gameObject()));
+  ASSERT_TRUE(Tap(page->listTab()->gameObject()));
+  ASSERT_TRUE(Tap(page->sellTab()->gameObject()));
   EXPECT_TRUE(page->sellList().empty());
 }
 
@@ -207,7 +179,7 @@ TEST_F(CardListModes, APickForATeamSlotLandsInTheSharedDeckAndGoesBack) {
   }
   EXPECT_GT(sameMaster, 0) << "the fixture's deck shares masters with other cards";
   ASSERT_NE(third, nullptr);
-  ASSERT_TRUE(Engine::UIDriver::Tap(third->gameObject()));
+  ASSERT_TRUE(Tap(third->gameObject()));
   const std::vector<std::int32_t> after = decks->front()->CardIdList();
   EXPECT_EQ(after[0], ids[2]);
   EXPECT_EQ(after[2], ids[0]);

@@ -82,26 +82,23 @@ TEST_F(CardListPage, ASaleAskedTwiceForARareCardSellsAndRefreshesTheList) {
   CardListController* page = OpenList();
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(page->sellTab());
-  ASSERT_TRUE(Engine::UIDriver::Tap(page->sellTab()->gameObject()));
+  ASSERT_TRUE(Tap(page->sellTab()->gameObject()));
   ASSERT_EQ(page->viewType(), Cards::ViewType::Sell);
   ASSERT_FALSE(page->_sellButton->IsEnable());
 
-  std::vector<CardListItem*> chosen;
-  for (CardListItemRoot* row : ShownRows(*page->_listView)) {
-    for (CardListItem* cell : row->Items()) {
-      if (chosen.size() < 2 && cell->IsEnabled()) chosen.push_back(cell);
-    }
-  }
-  ASSERT_EQ(chosen.size(), 2u);
-  const std::int32_t first = chosen[0]->card().id;
-  const std::int32_t second = chosen[1]->card().id;
-  ASSERT_EQ(chosen[0]->card().Master().rarity, 3);
-  for (CardListItem* cell : chosen) ASSERT_TRUE(Engine::UIDriver::Tap(cell->gameObject()));
+  // A card of rarity 3, then any other.
+  std::vector<Player::Card> chosen =
+      ChooseCards(*page, 1, [](const Player::Card& card) { return card.Master().rarity == 3; });
+  ASSERT_EQ(chosen.size(), 1u);
+  const std::vector<Player::Card> more = ChooseCards(*page, 1);
+  ASSERT_EQ(more.size(), 1u);
+  chosen.push_back(more.front());
+  const std::int32_t first = chosen[0].id;
+  const std::int32_t second = chosen[1].id;
   ASSERT_EQ(page->sellList().size(), 2u);
-  EXPECT_TRUE(chosen[0]->IsChecked());
   EXPECT_TRUE(page->_sellButton->IsEnable());
 
-  ASSERT_TRUE(Engine::UIDriver::Tap(page->_sellButton->gameObject()));
+  ASSERT_TRUE(Tap(page->_sellButton->gameObject()));
   ASSERT_TRUE(Idle());
   EXPECT_NE(TopMessage().find(MessageMasterAccessor::GetMessage(MessageDefine::card_sell_rarity_alert)),
             std::string::npos)
@@ -109,8 +106,8 @@ TEST_F(CardListPage, ASaleAskedTwiceForARareCardSellsAndRefreshesTheList) {
   ASSERT_TRUE(TapTop("Positive"));
   ASSERT_TRUE(Idle());
   const std::string confirm = TopMessage();
-  EXPECT_NE(confirm.find(chosen[0]->card().Name()), std::string::npos) << confirm;
-  EXPECT_NE(confirm.find(chosen[1]->card().Name()), std::string::npos) << confirm;
+  EXPECT_NE(confirm.find(chosen[0].Name()), std::string::npos) << confirm;
+  EXPECT_NE(confirm.find(chosen[1].Name()), std::string::npos) << confirm;
   const std::size_t before = UserData::Card().size();
   ASSERT_TRUE(TapTop("Positive"));
   ASSERT_TRUE(Idle());
@@ -135,15 +132,8 @@ TEST_F(CardListPage, ASaleAskedTwiceForARareCardSellsAndRefreshesTheList) {
 TEST_F(CardListPage, AnAnswerArrivingAfterThePageWasLeftDoesNothing) {
   CardListController* page = OpenList();
   ASSERT_NE(page, nullptr);
-  ASSERT_TRUE(Engine::UIDriver::Tap(page->sellTab()->gameObject()));
-  CardListItem* cell = nullptr;
-  for (CardListItemRoot* row : ShownRows(*page->_listView)) {
-    for (CardListItem* c : row->Items()) {
-      if (!cell && c->IsEnabled()) cell = c;
-    }
-  }
-  ASSERT_NE(cell, nullptr);
-  ASSERT_TRUE(Engine::UIDriver::Tap(cell->gameObject()));
+  ASSERT_TRUE(Tap(page->sellTab()->gameObject()));
+  ASSERT_EQ(ChooseCards(*page, 1).size(), 1u);
   const std::size_t before = UserData::Card().size();
   page->SendCardSellAPI();
   Game::AppliSceneManager::instance().HistoryPopBackScene();

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/runtime.h"
+#include "engine/ui/recycling_list_view.h"
 #include "engine/ui/ui_driver.h"
 #include "framework/scene/scene_scan.h"
 #include "pages/cards/list/card_list_controller.h"
@@ -63,9 +66,40 @@ class CardListSession : public ::testing::Test {
   bool Idle() {
     return home.StepUntil([&] { return !home.session->IsBusy(); });
   }
+  // A tap, then the time a button takes before it answers the next one.
+  bool Tap(Engine::GameObject* target) {
+    const bool tapped = target && Engine::UIDriver::Tap(target);
+    for (int frame = 0; frame < 12; ++frame) home.session->Step();
+    return tapped;
+  }
   bool TapIn(Engine::Component* page, const std::string& child) {
-    Engine::GameObject* target = page ? page->gameObject()->Find(child) : nullptr;
-    return target && Engine::UIDriver::Tap(target);
+    return Tap(page ? page->gameObject()->Find(child) : nullptr);
+  }
+  // The cells of row `r`, scrolled into view.
+  std::vector<Cards::CardListItem*> RowCells(CardListController& page, int r) {
+    Engine::RecyclingListView& list = *page._listView;
+    list.JumpToDataIndex(r);
+    home.session->Step();
+    for (const auto& cell : list.activeCells()) {
+      auto* row = dynamic_cast<Cards::CardListItemRoot*>(cell.get());
+      if (row && row->dataIndex == r) return row->Items();
+    }
+    return {};
+  }
+  // The first enabled cells from the top that `accept` takes, at most
+  // `count`, each tapped; their cards.
+  std::vector<Player::Card> ChooseCards(CardListController& page, std::size_t count,
+                                        const std::function<bool(const Player::Card&)>& accept = nullptr) {
+    std::vector<Player::Card> tapped;
+    for (int r = 0; r < page._listView->numberOfCells() && tapped.size() < count; ++r) {
+      for (Cards::CardListItem* cell : RowCells(page, r)) {
+        if (tapped.size() == count || !cell->IsEnabled() || cell->IsChecked()) continue;
+        if (accept && !accept(cell->card())) continue;
+        tapped.push_back(cell->card());
+        EXPECT_TRUE(Tap(cell->gameObject()));
+      }
+    }
+    return tapped;
   }
 
   // To the home page, its forced information closed.
