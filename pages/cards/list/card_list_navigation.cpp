@@ -27,13 +27,14 @@ void OpenCardSortPopup(const App::CardSort& sort, std::function<void(const App::
   auto* popup = popups.factory().Create<CardSortPopup>("CardSortPopup", popups.gameObject(), sort);
   if (!popup) return;
   const Engine::Handle<CardSortPopup> self(popup);
-  popup->SetCallback([] { UI::PopupManager::instance().Pop(); }, [self, onDecided = std::move(onDecided)] {
-    // Read before the action, which may close the popup.
-    const CardSortPopup* open = self.get();
-    if (!open || !onDecided) return;
-    const App::CardSort decided = open->CardSort();
-    onDecided(decided);
-  });
+  popup->SetCallback([] { UI::PopupManager::instance().Pop(); },
+                     [self, onDecided = std::move(onDecided)] {
+                       // Read before the action, which may close the popup.
+                       const CardSortPopup* open = self.get();
+                       if (!open || !onDecided) return;
+                       const App::CardSort decided = open->CardSort();
+                       onDecided(decided);
+                     });
   popups.Push(popup);
 }
 

@@ -68,21 +68,24 @@ void CardListController::OpenSellPopup() {
   const bool rare = !Logic::RareCardsOfSale(cards).empty();
   const Engine::Handle<CardListController> self(this);
   auto& popups = UI::PopupManager::instance();
-  popups.OpenMessagePopup(UI::MessagePopup::Size::Large, Message(MessageDefine::card_sell_title),
-                          SaleText(Logic::AggregateCardSale(cards)), [] { UI::PopupManager::instance().Pop(); }, [self, rare] {
-                            CardListController* page = self.get();
-                            if (!page) return;
-                            if (!rare) return page->SendCardSellAPI();
-                            // The confirmation takes the sale popup's place and lists every
-                            // chosen card, not only the rare ones.
-                            auto& stack = UI::PopupManager::instance();
-                            stack.Pop();
-                            stack.OpenMessagePopup(UI::MessagePopup::Size::Large,
-                                                   Message(MessageDefine::card_sell_title),
-                                                   ConfirmText(page->sellList()), [] { UI::PopupManager::instance().Pop(); }, [self] {
-                                                     if (CardListController* p = self.get()) p->SendCardSellAPI();
-                                                   });
-                          });
+  popups.OpenMessagePopup(
+      UI::MessagePopup::Size::Large, Message(MessageDefine::card_sell_title), SaleText(Logic::AggregateCardSale(cards)),
+      [] { UI::PopupManager::instance().Pop(); },
+      [self, rare] {
+        CardListController* page = self.get();
+        if (!page) return;
+        if (!rare) return page->SendCardSellAPI();
+        // The confirmation takes the sale popup's place and lists every
+        // chosen card, not only the rare ones.
+        auto& stack = UI::PopupManager::instance();
+        stack.Pop();
+        stack.OpenMessagePopup(
+            UI::MessagePopup::Size::Large, Message(MessageDefine::card_sell_title), ConfirmText(page->sellList()),
+            [] { UI::PopupManager::instance().Pop(); },
+            [self] {
+              if (CardListController* p = self.get()) p->SendCardSellAPI();
+            });
+      });
 }
 
 void CardListController::SendCardSellAPI() {
@@ -97,10 +100,12 @@ void CardListController::SendCardSellAPI() {
       [self](const std::shared_ptr<API::CardDeletingResponse>& response) {
         if (!self.get() || !response) return;
         const std::vector<Logic::Reward> rewards = response->Reward.value_or(std::vector<Logic::Reward>{});
-        UI::PopupManager::instance().OpenMessagePopup(
-            UI::MessagePopup::Param{Message(MessageDefine::card_sell_title), RewardText(rewards), "", "", ""}, [self] {
-              if (CardListController* page = self.get()) page->AfterSale();
-            });
+        // Either button clears the popups and refreshes the list.
+        const auto afterSale = [self] {
+          if (CardListController* page = self.get()) page->AfterSale();
+        };
+        UI::PopupManager::instance().OpenMessagePopup(Message(MessageDefine::card_sell_title), RewardText(rewards),
+                                                      afterSale, afterSale);
       },
       nullptr);
 }

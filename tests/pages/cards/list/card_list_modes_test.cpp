@@ -186,7 +186,6 @@ TEST_F(CardListModes, APickForATeamSlotLandsInTheSharedDeckAndGoesBack) {
   ASSERT_TRUE(home.StepUntil([&] { return LivePage<CardListController>() == list && !home.session->IsBusy(); }));
 }
 
-
 // The view switch: Basic, Param, and Empty only for special work decks.
 TEST(CardListRules, TheViewCycleDependsOnTheDeckKind) {
   struct Case {

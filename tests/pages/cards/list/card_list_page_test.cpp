@@ -13,6 +13,7 @@
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 #include "player/store/user_data.h"
+#include "server/fault_switches.h"
 #include "tests/cli/client_state.h"
 #include "tests/pages/cards/list/card_list_session.h"
 
@@ -21,8 +22,8 @@ namespace {
 
 using Cards::CardListItem;
 using Cards::CardListItemRoot;
-using Player::UserData;
 using ::DTO::Accessor::MessageMasterAccessor;
+using Player::UserData;
 
 std::vector<CardListItemRoot*> ShownRows(const Engine::RecyclingListView& list) {
   std::vector<CardListItemRoot*> rows;
@@ -113,7 +114,9 @@ TEST_F(CardListPage, ASaleAskedTwiceForARareCardSellsAndRefreshesTheList) {
   ASSERT_TRUE(Idle());
   EXPECT_EQ(UserData::Card().size(), before - 2);
   ASSERT_NE(TopPopup(), nullptr) << "the completed popup lists what the sale granted";
-  ASSERT_TRUE(TapTop("Positive") || TapTop("Middle") || TapTop("Negative"));
+  ASSERT_TRUE(home.StepUntil([&] { return TopMessage() != confirm && TopIsReady(); })) << TopMessage();
+  ASSERT_TRUE(TapTop("Positive"));
+  ASSERT_TRUE(home.StepUntil([] { return TopPopup() == nullptr; }));
   ASSERT_TRUE(Idle());
 
   EXPECT_EQ(TopPopup(), nullptr);
@@ -135,12 +138,16 @@ TEST_F(CardListPage, AnAnswerArrivingAfterThePageWasLeftDoesNothing) {
   ASSERT_TRUE(Tap(page->sellTab()->gameObject()));
   ASSERT_EQ(ChooseCards(*page, 1).size(), 1u);
   const std::size_t before = UserData::Card().size();
+  // The server holds the sale's answer until the page has gone.
+  home.server().Faults().Add(Server::Fault::StallUntilReleased().ForPath("card/sell"));
   page->SendCardSellAPI();
   Game::AppliSceneManager::instance().HistoryPopBackScene();
-  ASSERT_TRUE(home.StepUntil([&] { return !LivePage<CardListController>() && !home.session->IsBusy(); }));
+  ASSERT_TRUE(home.StepUntil([&] { return !LivePage<CardListController>(); }));
+  home.server().Faults().ReleaseStalls();
   ASSERT_TRUE(Idle());
   EXPECT_EQ(home.session->CurrentPage(), "cardtop");
-  EXPECT_EQ(TopPopup(), nullptr) << "the completed popup belongs to the page that went";
+  EXPECT_EQ(TopPopup(), nullptr) << "the completed popup belongs to the page that went: "
+                                 << (TopPopup() ? TopPopup()->name() + " " + TopMessage() : "");
   EXPECT_EQ(UserData::Card().size(), before - 1);
 }
 

@@ -37,6 +37,13 @@ inline Engine::GameObject* TopPopup() {
   return top ? top->gameObject() : nullptr;
 }
 
+// The popup on top is shown and its opening has ended: it takes taps. A
+// popup pushed over another opens once the other has closed.
+inline bool TopIsReady() {
+  auto* top = dynamic_cast<UI::PopupBaseCore*>(UI::PopupManager::instance().currentPopup());
+  return top && top->gameObject()->activeInHierarchy() && !top->isDoingAnimation();
+}
+
 inline bool TapTop(const std::string& button) {
   Engine::GameObject* top = TopPopup();
   Engine::GameObject* target = top ? top->Find("PopupBody/ButtonRoot/" + button) : nullptr;
