@@ -38,7 +38,7 @@ void OpenCardSortPopup(const App::CardSort& sort, std::function<void(const App::
   popups.Push(popup);
 }
 
-void OpenCardBoxPurchase(int /*shopInventoryId*/, std::function<void()> /*onBought*/) {}
+void OpenCardBoxPurchase(int /*shopInventoryId*/, const std::function<void()>& /*onBought*/) {}
 
 void HandDeckBack(const Game::HandlerParam& /*param*/, App::CardListParam::DeckType /*deckType*/, int /*deckIndex*/) {}
 

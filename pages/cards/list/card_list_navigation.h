@@ -21,7 +21,7 @@ void OpenCardDetailPopup(const Player::Card& card);
 void OpenCardSortPopup(const App::CardSort& sort, std::function<void(const App::CardSort&)> onDecided);
 // The shop's purchase popup for the card box extension of that shop row;
 // `onBought` runs after a purchase.
-void OpenCardBoxPurchase(int shopInventoryId, std::function<void()> onBought);
+void OpenCardBoxPurchase(int shopInventoryId, const std::function<void()>& onBought);
 // Leaving for the deck editor: it comes back on the deck being edited.
 void HandDeckBack(const Game::HandlerParam& param, App::CardListParam::DeckType deckType, int deckIndex);
 

@@ -121,7 +121,11 @@ class SharedPopupsTest : public AssetsTests::AssetsTest {
            "baseParam3,maxParam1,maxParam2,maxParam3,extraParam\n"
            "10207,3,1,5,1,2,1,1,0,0,0,0,0,0,0,0\n10208,3,1,5,1,2,1,2,0,0,0,0,0,0,0,0\n"
            "10209,3,1,5,1,2,1,1,0,0,0,0,0,0,0,0\n10210,3,1,5,1,2,1,2,0,0,0,0,0,0,0,0\n"
-           "10211,3,1,5,1,2,1,1,0,0,0,0,0,0,0,0\n";
+           "10211,3,1,5,1,2,1,1,0,0,0,0,0,0,0,0\n"
+           // The masters of the fixture's first lesson deck.
+           "209,2,1,9,1,2,1,1,0,0,0,0,0,0,0,0\n301,3,1,1,1,2,1,2,0,0,0,0,0,0,0,0\n"
+           "302,3,1,2,1,2,1,1,0,0,0,0,0,0,0,0\n303,3,1,3,1,2,1,2,0,0,0,0,0,0,0,0\n"
+           "304,3,1,4,1,2,1,1,0,0,0,0,0,0,0,0\n";
     std::ofstream(package / "card" / "skill.csv")
         << "id,name,message,itemId1,quantity1,rate1,itemId2,quantity2,rate2,itemId3,quantity3,rate3\n"
            "1,skill_a,,0,0,0,0,0,0,0,0,0\n2,skill_b,,0,0,0,0,0,0,0,0,0\n";

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "app/navigation/appli_scene_manager.h"
+#include "app/settings/appli_save_data.h"
 #include "engine/ui/recycling_list_view.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
@@ -151,22 +152,16 @@ TEST_F(CardListPage, AnAnswerArrivingAfterThePageWasLeftDoesNothing) {
   EXPECT_EQ(UserData::Card().size(), before - 1);
 }
 
-// cli/scripts/cards.txt: from a fresh install (whose first user info the
-// server fills from the fixture) to the card list, sorted, one card sold
-// and the list refreshed.
-TEST(CardListScript, PlaysFromAFreshInstallToASale) {
+// cli/scripts/cards.txt: from a fresh install to the card list, sorted by
+// level (kept in the settings record), both modes, and back home.
+TEST(CardListScript, PlaysFromAFreshInstallToASortedListAndBack) {
   Testing::TempFolder dir;
-  HomeTests::HomeSession played = HomeTests::PlayScript(dir.path(), true, VELMO_CARDS_SCRIPT, nullptr);
+  HomeTests::HomeSession played = HomeTests::PlayScript(dir.path(), false, VELMO_CARDS_SCRIPT, nullptr);
   EXPECT_EQ(played.status, 0) << played.transcript;
-  EXPECT_EQ(played.session->CurrentPage(), "cardlist") << played.transcript;
-  CardListController* page = LivePage<CardListController>();
-  ASSERT_NE(page, nullptr) << played.transcript;
-  EXPECT_TRUE(page->isAscending());
-  EXPECT_EQ(UserData::Card().size(), 599u) << "one card sold";
-  EXPECT_EQ(page->cardList().size(), 598u) << "and gone from the list (which never shows the masterless card)";
-  EXPECT_TRUE(page->sellList().empty());
-  const std::vector<std::string> paths = played.Paths();
-  EXPECT_NE(std::find(paths.begin(), paths.end(), "card/sell"), paths.end()) << played.transcript;
+  EXPECT_EQ(played.transcript.find("\nerror: "), std::string::npos) << played.transcript;
+  EXPECT_NE(played.transcript.find("== page cardlist =="), std::string::npos) << played.transcript;
+  EXPECT_EQ(played.session->CurrentPage(), "mypage") << played.transcript;
+  EXPECT_EQ(App::AppliSaveData::cardSort().type, App::CardSortType::Level);
   played.session.reset();
   CliTests::ResetClientState();
   Engine::AppFolders::Reset();
