@@ -38,8 +38,9 @@ void BM_CardGridScrollTopToBottom(benchmark::State& state) {
   Engine::RecyclingListView& list = *gPage->_listView;
   const float end = list.scrollSize();
   for (auto _ : state) {
-    for (float position = 0; position < end; position += Cards::CardListController::kRowHeight)
-      list.SetScrollPosition(position);
+    const int rows = list.numberOfCells();
+    for (int row = 0; row < rows; ++row)
+      list.SetScrollPosition(static_cast<float>(row) * Cards::CardListController::kRowHeight);
     list.SetScrollPosition(end);
     list.SetScrollPosition(0);
     benchmark::DoNotOptimize(list.activeCells().size());

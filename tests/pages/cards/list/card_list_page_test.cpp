@@ -52,7 +52,10 @@ TEST_F(CardListPage, TheGridShowsEachRowsTwoCardsWhileScrollingThroughSixHundred
 
   std::set<int> rowsSeen;
   std::size_t views = 0;
-  for (float position = 0;; position = std::min(position + 97.0F, list->scrollSize())) {
+  const float end = list->scrollSize();
+  const int steps = static_cast<int>(end / 97.0F) + 1;
+  for (int step = 0; step <= steps; ++step) {
+    const float position = std::min(static_cast<float>(step) * 97.0F, end);
     list->SetScrollPosition(position);
     home.session->Step();
     const std::vector<CardListItemRoot*> rows = ShownRows(*list);
@@ -71,7 +74,6 @@ TEST_F(CardListPage, TheGridShowsEachRowsTwoCardsWhileScrollingThroughSixHundred
       rowsSeen.insert(r);
     }
     views = std::max(views, list->activeCells().size() + list->pooledCount());
-    if (position >= list->scrollSize()) break;
   }
   EXPECT_EQ(rowsSeen.size(), 300u) << "every row came into view once";
   EXPECT_TRUE(rowsSeen.count(299));
