@@ -16,6 +16,7 @@
 #include "engine/ui/layout_files.h"
 #include "engine/ui/layout_reader.h"
 #include "framework/config/game_config.h"
+#include "tools/bundle_folders.h"
 #include "tools/layout_pack.h"
 #include "ui/popup_factory.h"
 
@@ -176,24 +177,6 @@ bool AddMedia(const ContentSources& sources, FixtureGroup& initial, FixtureGroup
   return error.empty();
 }
 
-// A PNG file as a sprite of its own size; false with `error` set when the
-// bytes are not a PNG picture.
-bool PngSprite(const std::string& what, std::string sprite, const std::vector<std::uint8_t>& png, FixtureAsset& out,
-               std::string& error) {
-  constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
-  // The signature, then the IHDR chunk: length, type, width, height.
-  if (png.size() < 24 || !std::equal(std::begin(kSignature), std::end(kSignature), png.begin())) {
-    error = "not a PNG picture: " + what;
-    return false;
-  }
-  const auto be32 = [&png](size_t at) {
-    return static_cast<std::uint32_t>(png[at]) << 24 | static_cast<std::uint32_t>(png[at + 1]) << 16 |
-           static_cast<std::uint32_t>(png[at + 2]) << 8 | static_cast<std::uint32_t>(png[at + 3]);
-  };
-  out = {std::move(sprite), Engine::AssetType::Sprite, Engine::SpriteAsset::Encode(be32(16), be32(20), png), ""};
-  return true;
-}
-
 // A picture is a PNG below content/textures named by its bundle
 // ("initial/textures/tips/tips_01.png"): one bundle of its group holding
 // the picture as a sprite of the PNG's own size.
@@ -216,43 +199,6 @@ bool AddPictures(const ContentSources& sources, FixtureGroup& initial, FixtureGr
     (isPartial ? partial : initial).bundles.push_back(std::move(picture));
   }
   return error.empty();
-}
-
-// A bundle folder below content/spine is one bundle of the partial group
-// named by its path: a PNG in it is a sprite named after the file without
-// ".png", any other file a text asset named after the file.
-bool AddBundleFolders(const ContentSources& sources, FixtureGroup& partial, std::string& error) {
-  const fs::path folder = sources.content / "spine";
-  std::error_code ec;
-  if (!fs::is_directory(folder, ec)) return true;
-  std::map<std::string, FixtureBundle> bundles;
-  std::vector<fs::path> files;
-  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-    if (it->is_regular_file()) files.push_back(it->path());
-  if (ec) {
-    error = "cannot list " + folder.string() + ": " + ec.message();
-    return false;
-  }
-  std::sort(files.begin(), files.end());
-  for (const fs::path& file : files) {
-    const std::string bundle = file.parent_path().lexically_relative(folder).generic_string();
-    if (bundle.rfind("partial/", 0) != 0) {
-      error = "a bundle folder must lie below partial/: " + bundle;
-      return false;
-    }
-    std::vector<std::uint8_t> bytes;
-    if (!ReadBytes(file, bytes, error)) return false;
-    FixtureBundle& b = bundles[bundle];
-    b.name = bundle;
-    b.assets.emplace_back();
-    if (file.extension() == ".png") {
-      if (!PngSprite(file.string(), file.stem().string(), bytes, b.assets.back(), error)) return false;
-    } else {
-      b.assets.back() = {file.filename().string(), Engine::AssetType::Text, std::move(bytes), ""};
-    }
-  }
-  for (auto& [name, bundle] : bundles) partial.bundles.push_back(std::move(bundle));
-  return true;
 }
 
 bool CopyLayouts(const fs::path& from, const fs::path& to, std::string& error) {
@@ -300,7 +246,7 @@ bool ContentStoreFixture(const ContentSources& sources, AssetStoreFixture& out, 
   FixtureGroup partial{"partial", {}};
   if (!AddMaster(sources, initial, error) || !AddLayoutBundles(sources, initial, error) ||
       !AddMedia(sources, initial, partial, error) || !AddPictures(sources, initial, partial, error) ||
-      !AddBundleFolders(sources, partial, error)) {
+      !AddBundleFolders(sources.content / kBundleFolders, partial, error)) {
     return false;
   }
   out.groups = {std::move(initial), std::move(partial)};

@@ -1,5 +1,5 @@
-// Skeletal characters built across frames from the content set's asset
-// store on 127.0.0.1: each factory's character with its renderer, atlases
+// Skeletal characters built across frames from an asset store on 127.0.0.1
+// serving the content set's skeletal bundles: each factory's character with its renderer, atlases
 // and motions; independent builds; the costume texture alone; and the
 // builds that end with one build error: a bundle the catalog lacks, a
 // bundle that never arrives, a malformed skeleton file, a missing asset.
@@ -15,7 +15,7 @@
 #include "framework/game/main_thread_delegator.h"
 #include "story/skeleton/skeleton_factories.h"
 #include "tests/assets/assets_fixture.h"
-#include "tools/content_store.h"
+#include "tools/bundle_folders.h"
 
 namespace Velmo::ApplicationSkeleton {
 namespace {
@@ -61,10 +61,10 @@ class SkeletonBuildTest : public AssetsTests::AssetsTest {
  protected:
   void SetUp() override {
     AssetsTest::SetUp();
-    const std::filesystem::path repo = Engine::LayoutFiles::SourceFolder().parent_path();
-    Tools::AssetStoreFixture fixture;
+    const std::filesystem::path content = Engine::LayoutFiles::SourceFolder().parent_path() / "content";
+    Tools::AssetStoreFixture fixture = AssetsTests::SampleStore();
     std::string error;
-    ASSERT_TRUE(Tools::ContentStoreFixture({repo / "content", repo / "layouts"}, fixture, error)) << error;
+    ASSERT_TRUE(Tools::AddBundleFolders(content / Tools::kBundleFolders, fixture.groups[1], error)) << error;
     auto& partial = fixture.groups[1].bundles;
     Tools::FixtureBundle broken;
     broken.name = kBrokenMotion;
