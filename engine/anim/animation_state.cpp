@@ -143,10 +143,13 @@ bool AnimationState::Pass(const TrackEntryRef& entry, double from, double to) {
     }
     return true;
   }
+  // Passes are counted from the last one back, so a very late frame takes at
+  // most kMaxLoopsPerUpdate + 1 of them.
   const double lastPass = std::floor(to / d);
-  double pass = std::max(std::floor(from / d), lastPass - kMaxLoopsPerUpdate);
-  for (; pass <= lastPass; ++pass) {
-    const double base = pass * d;
+  const double firstPass = std::max(std::floor(from / d), lastPass - kMaxLoopsPerUpdate);
+  const auto passes = static_cast<int>(lastPass - firstPass);
+  for (int i = 0; i <= passes; ++i) {
+    const double base = (firstPass + i) * d;
     if (!tellRange(base, from, to, first)) return false;
     const double end = base + d;
     if (end > from && end <= to) {
