@@ -30,7 +30,7 @@ void SkeletonBuilderBase::SkeletonDataLoadError(const std::string& message, cons
 
 void SkeletonBuilderBase::LoadFromCacheOrDownloadSkeletonData(const std::string& bundleName,
                                                               std::function<void(const LoadBundleData&)> onFinish,
-                                                              BuildErrorCallback onError) {
+                                                              const BuildErrorCallback& onError) {
   DownloadAssetManager::instance().LoadFromCacheOrDownload(
       bundleName, std::move(onFinish),
       TextErrorCallback([onError](const std::string& message) { SkeletonDataLoadError(message, onError); }));
@@ -38,7 +38,7 @@ void SkeletonBuilderBase::LoadFromCacheOrDownloadSkeletonData(const std::string&
 
 void SkeletonBuilderBase::LoadFromCacheOrDownloadSkeletonData(
     const std::vector<std::string>& bundleNames,
-    std::function<void(const std::map<std::string, LoadBundleData>&)> onFinish, BuildErrorCallback onError) {
+    std::function<void(const std::map<std::string, LoadBundleData>&)> onFinish, const BuildErrorCallback& onError) {
   DownloadAssetManager::instance().LoadFromCacheOrDownload(
       bundleNames, std::move(onFinish),
       TextErrorCallback([onError](const std::string& message) { SkeletonDataLoadError(message, onError); }));

@@ -69,10 +69,10 @@ class SkeletonBuilderBase : public ISkeletonBuilder {
 
   static void LoadFromCacheOrDownloadSkeletonData(const std::string& bundleName,
                                                   std::function<void(const LoadBundleData&)> onFinish,
-                                                  BuildErrorCallback onError);
+                                                  const BuildErrorCallback& onError);
   static void LoadFromCacheOrDownloadSkeletonData(
       const std::vector<std::string>& bundleNames,
-      std::function<void(const std::map<std::string, LoadBundleData>&)> onFinish, BuildErrorCallback onError);
+      std::function<void(const std::map<std::string, LoadBundleData>&)> onFinish, const BuildErrorCallback& onError);
   static void SkeletonDataLoadError(const std::string& message, const BuildErrorCallback& onError);
 
   // One runtime atlas per texture, each texture first given its name; none
