@@ -28,6 +28,7 @@ class SkeletonComponent : public Component {
 
   // Builds the pose and the animation state from `skeletonData`; with
   // `overwrite` false a component that is already built stays as it is.
+  // Not to be called from the state's own listeners.
   void Initialize(bool overwrite);
   bool valid() const { return state_ != nullptr; }
   // Null until initialised.
