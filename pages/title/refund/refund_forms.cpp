@@ -47,6 +47,27 @@ void ClearPopups() {
   if (UI::PopupManager::exists()) UI::PopupManager::instance().Clear();
 }
 
+// The two buttons of the bank-transfer and the contact form: the negative
+// one runs the close action, the positive one the send action with what
+// the form holds now; the form stays open for another try.
+template <class Popup, class Param>
+void ConnectFormButtons(Popup* popup, Param Popup::*param) {
+  Engine::Handle<Popup> self(popup);
+  popup->SetCallback(
+      [self, param] {
+        Popup* form = self.get();
+        if (!form || !(form->*param).OnClickClose) return;
+        const auto close = (form->*param).OnClickClose;
+        close();
+      },
+      [self, param] {
+        Popup* form = self.get();
+        if (!form || !(form->*param).OnClickSend) return;
+        const auto send = (form->*param).OnClickSend;
+        send(form->BuildPost());
+      });
+}
+
 }  // namespace
 
 std::string RefundFormRules::Trim(const std::string& text) {
@@ -171,20 +192,7 @@ void RefundKoreaRegisterPopup::Initialize(RefundKoreaRegisterPopupParam param) {
   ShowAmounts(_free, _paid, _sum, _param.Free, _param.Paid, _param.Sum);
   InitializePicker(_birthday);
   EnableOk(GetPositiveButton(), false);
-  Engine::Handle<RefundKoreaRegisterPopup> self(this);
-  SetCallback(
-      [self] {
-        if (RefundKoreaRegisterPopup* popup = self.get(); popup && popup->_param.OnClickClose) {
-          const auto close = popup->_param.OnClickClose;
-          close();
-        }
-      },
-      [self] {
-        RefundKoreaRegisterPopup* popup = self.get();
-        if (!popup || !popup->_param.OnClickSend) return;
-        const auto send = popup->_param.OnClickSend;
-        send(popup->BuildPost());
-      });
+  ConnectFormButtons(this, &RefundKoreaRegisterPopup::_param);
 }
 
 API::RepaymentAccounttransferApplyPost RefundKoreaRegisterPopup::BuildPost() const {
@@ -257,20 +265,7 @@ void RefundUnknownRegisterPopup::Initialize(RefundUnknownRegisterPopupParam para
   ShowAmounts(_free, _paid, _sum, _param.Free, _param.Paid, _param.Sum);
   InitializePicker(_birthday);
   EnableOk(GetPositiveButton(), false);
-  Engine::Handle<RefundUnknownRegisterPopup> self(this);
-  SetCallback(
-      [self] {
-        if (RefundUnknownRegisterPopup* popup = self.get(); popup && popup->_param.OnClickClose) {
-          const auto close = popup->_param.OnClickClose;
-          close();
-        }
-      },
-      [self] {
-        RefundUnknownRegisterPopup* popup = self.get();
-        if (!popup || !popup->_param.OnClickSend) return;
-        const auto send = popup->_param.OnClickSend;
-        send(popup->BuildPost());
-      });
+  ConnectFormButtons(this, &RefundUnknownRegisterPopup::_param);
 }
 
 API::RepaymentContactusApplyPost RefundUnknownRegisterPopup::BuildPost() const {
