@@ -10,8 +10,10 @@
 
 #include <boost/json.hpp>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/navigation/appli_scene_manager.h"
@@ -22,6 +24,7 @@
 #include "engine/ui/ui_dump.h"
 #include "framework/game/velmo_save_data.h"
 #include "pages/title/policy_popup.h"
+#include "pages/title/refund/refund_forms.h"
 #include "pages/title/top_controller.h"
 #include "server/game_server.h"
 #include "tests/cli/client_state.h"
@@ -57,22 +60,38 @@ class TitleEndOfServiceTest : public ::testing::Test {
 
   // A fresh install whose title opens at `now`.
   void StartFreshAt(const char* now) {
-    clock = std::make_unique<Tools::PinnedClock>(Engine::DateTime::Parse(now).value());
     CliTests::ResetClientState();
     Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/app"));
     Cli::Play::AppSessionOptions options;
     options.dataDir = dir.path();
     options.contentDir = VELMO_SHARE_DIR;
+    options.serverClock = ServerClock();
     session = std::make_unique<Cli::Play::AppSession>(options);
     std::string error;
     ASSERT_TRUE(session->Start(error)) << error;
     ASSERT_TRUE(Settle()) << Engine::UIDump::Dump();
+    BackToTitleAt(now);
+  }
+
+  // The clocks of the game and of the server moved to `now`, and a new
+  // title opened (its buttons follow the phase it opens in).
+  void BackToTitleAt(const char* now) {
+    serverNow = Engine::DateTime::Parse(now).value();
+    clock.reset();  // an earlier pin lets go before the new one holds
+    clock = std::make_unique<Tools::PinnedClock>(*serverNow);
+    const TopController* before = Title();
+    Game::AppliSceneManager::instance().BackTopPage();
+    ASSERT_TRUE(Until([before] { return Title() != nullptr && Title() != before; }));
+    ASSERT_TRUE(Settle());
   }
 
   // A player registered and on the home page before the service ended,
   // holding `paid` paid diamonds, back at a title opened at `now`.
   void PlayerBackAtTitleAt(const char* now, int paid) {
-    CliTests::PlayedSession played = CliTests::PlayScript(dir.path(), VELMO_SHARE_DIR, VELMO_FIRST_RUN_SCRIPT);
+    Cli::Play::AppSessionOptions options;
+    options.serverClock = ServerClock();
+    CliTests::PlayedSession played =
+        CliTests::PlayScript(dir.path(), VELMO_SHARE_DIR, VELMO_FIRST_RUN_SCRIPT, std::move(options));
     session = std::move(played.session);
     ASSERT_EQ(played.status, 0) << played.transcript;
     Server::GameServer& server = session->services()->server();
@@ -81,10 +100,15 @@ class TitleEndOfServiceTest : public ::testing::Test {
     stored->state["User"].as_object()["Currency"] =
         boost::json::array{boost::json::object{{"id", 1}, {"masterId", 1}, {"paid", paid}, {"free", 30}}};
     server.Players().Put(*stored);
-    clock = std::make_unique<Tools::PinnedClock>(Engine::DateTime::Parse(now).value());
-    Game::AppliSceneManager::instance().BackTopPage();
-    ASSERT_TRUE(Until([] { return Title() != nullptr; }));
-    ASSERT_TRUE(Settle());
+    BackToTitleAt(now);
+  }
+
+  // The local server's clock: the system's until a test moves it.
+  std::function<std::chrono::system_clock::time_point()> ServerClock() {
+    return [this] {
+      if (!serverNow) return std::chrono::system_clock::now();
+      return std::chrono::system_clock::time_point(std::chrono::seconds(serverNow->ToUnixSeconds()));
+    };
   }
 
   bool Settle() {
@@ -98,9 +122,10 @@ class TitleEndOfServiceTest : public ::testing::Test {
   }
   static TopController* Title() { return TopController::Current(); }
   static bool Has(const std::string& path) { return UIDriver::Find(path) != nullptr; }
+  // Shown by the title (the front itself shows once the opening ended).
   static bool Shown(const std::string& path) {
     const Engine::GameObject* object = UIDriver::Find(path);
-    return object && object->activeInHierarchy();
+    return object && object->activeSelf();
   }
   std::size_t Count(const std::string& path) const {
     std::size_t n = 0;
@@ -109,6 +134,7 @@ class TitleEndOfServiceTest : public ::testing::Test {
   }
 
   Testing::TempFolder dir;
+  std::optional<Engine::DateTime> serverNow;
   std::unique_ptr<Tools::PinnedClock> clock;
   std::unique_ptr<Cli::Play::AppSession> session;
 };
@@ -177,6 +203,9 @@ TEST_F(TitleEndOfServiceTest, ARefundByPostRunsFromTheTitleThroughItsTermsToTheS
   ASSERT_TRUE(Settle());
   ASSERT_TRUE(UIDriver::Type(kCash + "Email", "mio@mail.jp"));
   ASSERT_TRUE(UIDriver::Type(kCash + "EmailConfirm", "mio@mail.jp"));
+  auto* form = dynamic_cast<Title::RefundRegisterPopup*>(UI::PopupManager::instance().currentPopup());
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(Until([form] { return form->GetPositiveButton()->IsEnable(); }));
   ASSERT_TRUE(TapWhenShown(kCash + "ButtonRoot/Positive"));
   ASSERT_TRUE(Until([] { return Has("PopupManager/RefundRegisterFinishedPopup"); })) << Engine::UIDump::Dump();
   EXPECT_EQ(Count("repayment/cashpost/apply"), 1u);

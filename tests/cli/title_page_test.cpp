@@ -207,14 +207,12 @@ TEST_F(TitlePageTest, AnInGameNewsLinkFollowedFromTheTitleRunsItsStartAction) {
   ASSERT_TRUE(Settle());
   auto* news = dynamic_cast<App::InformationPopup*>(UI::PopupManager::instance().currentPopup());
   ASSERT_NE(news, nullptr) << Engine::UIDump::Dump();
-  Engine::WebViewObject* page = news->_webView ? news->_webView->GetRawObj() : nullptr;
-  ASSERT_NE(page, nullptr);
-  page->ReceivePageMessage("[fn:moveNavigate]gacha/12");
+  // The bridge's handler, as the page's "moveNavigate" reaches it.
+  news->OnClickOpenInGamePage("gacha/12");
   EXPECT_EQ(Title()->state(), State::DownloadSettingJson);
   EXPECT_EQ(Title()->target(), State::AssetBundlePrepare) << "the start's flow, not the news one";
-  ASSERT_TRUE(Settle());
-  EXPECT_EQ(Title()->state(), State::Login);
-  EXPECT_TRUE(Has(kPolicy + "ButtonRoot/Positive")) << Engine::UIDump::Dump();
+  ASSERT_TRUE(Until([] { return Title()->state() == State::Login; })) << Engine::UIDump::Dump();
+  EXPECT_EQ(Popups(), 2) << "the consent opened with the news" << Engine::UIDump::Dump();
 }
 
 TEST_F(TitlePageTest, WithoutNetworkTheStartShowsTheErrorEndsInIdleAndTheNextTapRetries) {

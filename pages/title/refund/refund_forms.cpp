@@ -92,32 +92,32 @@ bool RefundFormRules::AllFilledAndMailsMatch(const std::vector<std::string>& fie
   return Trim(email) == Trim(confirmation);
 }
 
-// Cash by post --------------------------------------------------------------
-
-void RefundRegisterPopup::RegisterLayoutType() {
-  Engine::ComponentRegistry::Register<RefundRegisterPopup>("RefundRegisterPopup")
-      .Field("_playerId", &RefundRegisterPopup::_playerId)
-      .Field("_email", &RefundRegisterPopup::_email)
-      .Field("_emailConfirm", &RefundRegisterPopup::_emailConfirm)
-      .Field("_free", &RefundRegisterPopup::_free)
-      .Field("_paid", &RefundRegisterPopup::_paid)
-      .Field("_sum", &RefundRegisterPopup::_sum);
-}
-
-void RefundRegisterPopup::RemapReferences(const Engine::ReferenceMap& map) {
+void RefundFormFields::RemapFormFields(const Engine::ReferenceMap& map) {
   _playerId.Remap(map);
-  _email.Remap(map);
-  _emailConfirm.Remap(map);
   _free.Remap(map);
   _paid.Remap(map);
   _sum.Remap(map);
+  _email.Remap(map);
+  _emailConfirm.Remap(map);
 }
+
+void RefundFormFields::ShowFormHeader(UI::ButtonBase* ok, int free, int paid, int sum) {
+  SetText(_playerId, Game::VelmoSaveData::playerID());
+  ShowAmounts(_free, _paid, _sum, free, paid, sum);
+  EnableOk(ok, false);
+}
+
+// Cash by post --------------------------------------------------------------
+
+void RefundRegisterPopup::RegisterLayoutType() {
+  RefundFormFields::RegisterForm<RefundRegisterPopup>("RefundRegisterPopup");
+}
+
+void RefundRegisterPopup::RemapReferences(const Engine::ReferenceMap& map) { RemapFormFields(map); }
 
 void RefundRegisterPopup::Initialize(RefundRegisterPopupParam param) {
   _param = std::move(param);
-  EnableOk(GetPositiveButton(), false);
-  ShowAmounts(_free, _paid, _sum, _param.Free, _param.Paid, _param.Sum);
-  SetText(_playerId, Game::VelmoSaveData::playerID());
+  ShowFormHeader(GetPositiveButton(), _param.Free, _param.Paid, _param.Sum);
   Engine::Handle<RefundRegisterPopup> self(this);
   SetCallback(ClearPopups, [self] {
     RefundRegisterPopup* popup = self.get();
@@ -137,13 +137,7 @@ void RefundRegisterPopup::Update() {
 // Bank transfer -------------------------------------------------------------
 
 void RefundKoreaRegisterPopup::RegisterLayoutType() {
-  Engine::ComponentRegistry::Register<RefundKoreaRegisterPopup>("RefundKoreaRegisterPopup")
-      .Field("_playerId", &RefundKoreaRegisterPopup::_playerId)
-      .Field("_free", &RefundKoreaRegisterPopup::_free)
-      .Field("_paid", &RefundKoreaRegisterPopup::_paid)
-      .Field("_sum", &RefundKoreaRegisterPopup::_sum)
-      .Field("_email", &RefundKoreaRegisterPopup::_email)
-      .Field("_emailConfirm", &RefundKoreaRegisterPopup::_emailConfirm)
+  RefundFormFields::RegisterForm<RefundKoreaRegisterPopup>("RefundKoreaRegisterPopup")
       .Field("_bankDropDown", &RefundKoreaRegisterPopup::_bankDropDown)
       .Field("_bankCode", &RefundKoreaRegisterPopup::_bankCode)
       .Field("_birthday", &RefundKoreaRegisterPopup::_birthday)
@@ -153,12 +147,7 @@ void RefundKoreaRegisterPopup::RegisterLayoutType() {
 }
 
 void RefundKoreaRegisterPopup::RemapReferences(const Engine::ReferenceMap& map) {
-  _playerId.Remap(map);
-  _free.Remap(map);
-  _paid.Remap(map);
-  _sum.Remap(map);
-  _email.Remap(map);
-  _emailConfirm.Remap(map);
+  RemapFormFields(map);
   _bankDropDown.Remap(map);
   _bankCode.Remap(map);
   _birthday.Remap(map);
@@ -188,10 +177,8 @@ void RefundKoreaRegisterPopup::FillBanks() {
 void RefundKoreaRegisterPopup::Initialize(RefundKoreaRegisterPopupParam param) {
   _param = std::move(param);
   FillBanks();
-  SetText(_playerId, Game::VelmoSaveData::playerID());
-  ShowAmounts(_free, _paid, _sum, _param.Free, _param.Paid, _param.Sum);
+  ShowFormHeader(GetPositiveButton(), _param.Free, _param.Paid, _param.Sum);
   InitializePicker(_birthday);
-  EnableOk(GetPositiveButton(), false);
   ConnectFormButtons(this, &RefundKoreaRegisterPopup::_param);
 }
 
@@ -223,13 +210,7 @@ void RefundKoreaRegisterPopup::Update() {
 // Contact form --------------------------------------------------------------
 
 void RefundUnknownRegisterPopup::RegisterLayoutType() {
-  Engine::ComponentRegistry::Register<RefundUnknownRegisterPopup>("RefundUnknownRegisterPopup")
-      .Field("_playerId", &RefundUnknownRegisterPopup::_playerId)
-      .Field("_free", &RefundUnknownRegisterPopup::_free)
-      .Field("_paid", &RefundUnknownRegisterPopup::_paid)
-      .Field("_sum", &RefundUnknownRegisterPopup::_sum)
-      .Field("_email", &RefundUnknownRegisterPopup::_email)
-      .Field("_emailConfirm", &RefundUnknownRegisterPopup::_emailConfirm)
+  RefundFormFields::RegisterForm<RefundUnknownRegisterPopup>("RefundUnknownRegisterPopup")
       .Field("_bankName", &RefundUnknownRegisterPopup::_bankName)
       .Field("_bankCode", &RefundUnknownRegisterPopup::_bankCode)
       .Field("_countryCodes", &RefundUnknownRegisterPopup::_countryCodes)
@@ -240,12 +221,7 @@ void RefundUnknownRegisterPopup::RegisterLayoutType() {
 }
 
 void RefundUnknownRegisterPopup::RemapReferences(const Engine::ReferenceMap& map) {
-  _playerId.Remap(map);
-  _free.Remap(map);
-  _paid.Remap(map);
-  _sum.Remap(map);
-  _email.Remap(map);
-  _emailConfirm.Remap(map);
+  RemapFormFields(map);
   _bankName.Remap(map);
   _bankCode.Remap(map);
   _countryCodes.Remap(map);
@@ -257,14 +233,12 @@ void RefundUnknownRegisterPopup::RemapReferences(const Engine::ReferenceMap& map
 
 void RefundUnknownRegisterPopup::Initialize(RefundUnknownRegisterPopupParam param) {
   _param = std::move(param);
-  SetText(_playerId, Game::VelmoSaveData::playerID());
+  ShowFormHeader(GetPositiveButton(), _param.Free, _param.Paid, _param.Sum);
   if (Engine::Dropdown* list = _countryCodes.get()) {
     list->ClearOptions();
     list->AddOptions(_param.countryCode);
   }
-  ShowAmounts(_free, _paid, _sum, _param.Free, _param.Paid, _param.Sum);
   InitializePicker(_birthday);
-  EnableOk(GetPositiveButton(), false);
   ConnectFormButtons(this, &RefundUnknownRegisterPopup::_param);
 }
 
