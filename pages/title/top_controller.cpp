@@ -140,10 +140,10 @@ void TopController::SetUpEndOfServiceFlows() {
     if (TopController* page = self.get())
       page->OpenRefundPolicyPopup(language, std::move(onClickTerm), std::move(onClickPolicy), std::move(agree));
   };
-  _refund.sendResourceVersion = [self](UI::Action next) {
+  _refund.sendResourceVersion = [self](const UI::Action& next) {
     TopController* page = self.get();
     if (!page) return;
-    page->SendResourceVersionGetRequest(std::move(next), [self] {
+    page->SendResourceVersionGetRequest(next, [self] {
       // The refund showed the connecting indicator; the failure lets go of it.
       if (UI::IndicatorManager::exists()) UI::IndicatorManager::instance().HideConnecting();
       if (TopController* live = self.get()) live->ChangeState(State::Error);
