@@ -14,6 +14,7 @@
 #include "pages/lesson/game/lesson_common_states.h"
 #include "pages/lesson/game/lesson_controller.h"
 #include "pages/lesson/game/lesson_result_param.h"
+#include "pages/lesson/game/lesson_talk.h"
 
 namespace Velmo::Pages::Lesson {
 
@@ -183,11 +184,36 @@ class EventGetTicket : public ILessonState {
   }
 };
 
-class KindPlayTalk : public LessonBaseStatePlayTalk {};
-class KindAfterPlay : public LessonBaseStateAfterPlay {};
+// The talk and the synchro title of the kind the stage is of.
+class KindPlayTalk : public LessonBaseStatePlayTalk {
+ public:
+  explicit KindPlayTalk(::EnumList::LessonType kind) : kind_(kind) {}
+
+ private:
+  LessonTalkGroups FindTalkData(std::int32_t synchro, std::int32_t stageId, std::int32_t partnerId,
+                                std::int32_t charaId, std::int32_t /*eventId*/) override {
+    return FindKindTalk(kind_, synchro, stageId, partnerId, charaId);
+  }
+  ::EnumList::LessonType kind_;
+};
+
+template <class Base>
+class KindTitled : public Base {
+ public:
+  explicit KindTitled(::EnumList::LessonType kind) : kind_(kind) {}
+
+ private:
+  std::string GetSynchroTitle(LessonController& ctrl) override {
+    const LessonCharacterData* selected = ctrl.SelectedCharacter();
+    return KindSynchroTitle(kind_, ctrl.Stage().Master().stageId, ctrl.CurrentPartnerIndex(),
+                            selected != nullptr ? selected->charaId : 0);
+  }
+  ::EnumList::LessonType kind_;
+};
+using KindAfterPlay = KindTitled<LessonBaseStateAfterPlay>;
 
 template <class Start, class Skip, class End>
-std::unique_ptr<ILessonState> CreateRequestState(State state) {
+std::unique_ptr<ILessonState> CreateRequestState(State state, ::EnumList::LessonType kind) {
   switch (state) {
     case State::StartRequest: return std::make_unique<Start>();
     case State::SkipRequest:
@@ -197,7 +223,7 @@ std::unique_ptr<ILessonState> CreateRequestState(State state) {
         return std::make_unique<Skip>();
       }
     case State::EndRequest: return std::make_unique<End>();
-    case State::PlayTalk: return std::make_unique<KindPlayTalk>();
+    case State::PlayTalk: return std::make_unique<KindPlayTalk>(kind);
     default: return nullptr;
   }
 }
@@ -205,15 +231,15 @@ std::unique_ptr<ILessonState> CreateRequestState(State state) {
 }  // namespace
 
 std::unique_ptr<ILessonState> MainKindStates::Create(State state) {
-  if (state == State::AfterPlay) return std::make_unique<KindAfterPlay>();
+  if (state == State::AfterPlay) return std::make_unique<KindAfterPlay>(::EnumList::LessonType::MAIN);
   return CreateRequestState<PlainStart<API::LessonMainStartRequest>, PlainResult<API::LessonMainSkipRequest, true>,
-                            PlainResult<API::LessonMainEndRequest, false>>(state);
+                            PlainResult<API::LessonMainEndRequest, false>>(state, ::EnumList::LessonType::MAIN);
 }
 
 std::unique_ptr<ILessonState> DailyKindStates::Create(State state) {
-  if (state == State::AfterPlay) return std::make_unique<KindAfterPlay>();
+  if (state == State::AfterPlay) return std::make_unique<KindAfterPlay>(::EnumList::LessonType::DAILY);
   return CreateRequestState<PlainStart<API::LessonDailyStartRequest>, PlainResult<API::LessonDailySkipRequest, true>,
-                            PlainResult<API::LessonDailyEndRequest, false>>(state);
+                            PlainResult<API::LessonDailyEndRequest, false>>(state, ::EnumList::LessonType::DAILY);
 }
 
 std::unique_ptr<ILessonState> EventKindStates::Create(State state) {
@@ -221,15 +247,17 @@ std::unique_ptr<ILessonState> EventKindStates::Create(State state) {
     case State::SelectCard: return std::make_unique<EventSelectCard>();
     case State::AfterPlay: return std::make_unique<EventAfterPlay>();
     case State::GetEventTicket: return std::make_unique<EventGetTicket>();
-    default: return CreateRequestState<EventStart, EventResult<true>, EventResult<false>>(state);
+    default:
+      return CreateRequestState<EventStart, EventResult<true>, EventResult<false>>(state,
+                                                                                   ::EnumList::LessonType::EVENT);
   }
 }
 
 std::unique_ptr<ILessonState> TutorialKindStates::Create(State state) {
   switch (state) {
     case State::SelectCard: return std::make_unique<TutorialSelectCard>();
-    case State::AfterPlay: return std::make_unique<KindAfterPlay>();
-    default: return CreateRequestState<TutorialStart, void, TutorialEnd>(state);
+    case State::AfterPlay: return std::make_unique<KindAfterPlay>(::EnumList::LessonType::TUTORIAL);
+    default: return CreateRequestState<TutorialStart, void, TutorialEnd>(state, ::EnumList::LessonType::TUTORIAL);
   }
 }
 

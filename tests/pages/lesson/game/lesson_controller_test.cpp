@@ -17,6 +17,7 @@
 #include "net/endpoints/user_info_request.h"
 #include "pages/lesson/game/lesson_controller.h"
 #include "pages/lesson/game/lesson_result_param.h"
+#include "pages/lesson/game/lesson_talk.h"
 #include "player/logic/running_status.h"
 #include "player/store/user_data.h"
 #include "tests/app/api/app_api_fixture.h"
@@ -285,3 +286,40 @@ TEST_F(LessonControllerTest, FastForwardCyclesTheThreeSpeeds) {
 
 }  // namespace
 }  // namespace Velmo::AppApiTests
+
+namespace Velmo::LessonTalkTests {
+namespace {
+
+struct Row {
+  int id = 0;
+  int charaId = 0;
+  int syncro = 0;
+  int sequence = 0;
+  std::string message, animationId;
+  int isPartner = 0;
+  int showTime = 0;
+  std::string uiEvent;
+};
+
+TEST(LessonTalkTest, RowsGroupBySequenceInFirstOccurrenceOrder) {
+  const std::vector<Row> rows = {
+      {1, 5, 1, 2, "a", "Talk_01", 0, 2, ""},     {2, 5, 1, 1, "b", "talk_02", 1, 0, ""},
+      {3, 6, 1, 1, "other member", "", 0, 0, ""}, {4, 5, 2, 1, "other level", "", 0, 0, ""},
+      {5, 5, 1, 2, "c", "talk_03", 1, 2, ""},
+  };
+  const Pages::Lesson::LessonTalkGroups groups = Pages::Lesson::GroupTalkRows(rows, 5, 1);
+  ASSERT_EQ(groups.size(), 2U);
+  ASSERT_EQ(groups[0].size(), 2U);
+  EXPECT_EQ(groups[0][0].message, "a");
+  EXPECT_EQ(groups[0][0].animationId, "talk_01");  // lower-cased
+  EXPECT_EQ(groups[0][1].message, "c");
+  ASSERT_EQ(groups[1].size(), 1U);
+  EXPECT_EQ(groups[1][0].sequence, 1);
+  EXPECT_TRUE(Pages::Lesson::GroupTalkRows(rows, 9, 1).empty());
+  // Slots without talk: daily 2, tutorial 1.
+  EXPECT_TRUE(Pages::Lesson::FindKindTalk(::EnumList::LessonType::DAILY, 1, 1, 2, 1).empty());
+  EXPECT_TRUE(Pages::Lesson::FindKindTalk(::EnumList::LessonType::TUTORIAL, 1, 1, 1, 1).empty());
+}
+
+}  // namespace
+}  // namespace Velmo::LessonTalkTests
