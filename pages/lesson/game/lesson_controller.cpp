@@ -9,12 +9,15 @@
 #include "engine/core/time.h"
 #include "masterdata/catalogue/tutorial_accessors.h"
 #include "masterdata/master_data_accessor.h"
+#include "masterdata/message_define.h"
+#include "masterdata/message_master_accessor.h"
 #include "net/endpoints/lesson/lesson_requests.h"
 #include "pages/lesson/game/lesson_progress.h"
 #include "pages/lesson/game/lesson_result_param.h"
 #include "player/logic/deck_rules.h"
 #include "player/logic/running_status.h"
 #include "player/store/user_data.h"
+#include "ui/popup_manager.h"
 
 namespace Velmo::Pages::Lesson {
 
@@ -22,6 +25,7 @@ namespace {
 
 using App::AppliSaveData;
 using App::LessonStatus;
+using ::DTO::Accessor::MessageMasterAccessor;
 
 constexpr const char* kHomePage = "mypage";
 constexpr const char* kResultPage = "lesson_result";
@@ -308,6 +312,11 @@ void LessonController::OnLoadedAssets() {
   loaded_ = true;
   App::AppliNotifyObject& notify = AppliSaveData::notifyLesson();
   if (notify.notify) {
+    if (UI::PopupManager::exists()) {
+      UI::PopupManager::instance().OpenMessagePopup(
+          MessageMasterAccessor::GetMessage(MessageDefine::lesson_chapter_unlock_title),
+          MessageMasterAccessor::GetMessage(MessageDefine::lesson_chapter_unlock));
+    }
     notify.notify = false;
     AppliSaveData::Save();
   }
@@ -407,5 +416,7 @@ void LessonController::FinishWithResult(const std::shared_ptr<LessonResultParam>
 void LessonViews::ChangePage(const std::string& path, std::shared_ptr<UI::SceneChangeParam> param, bool outing) {
   Game::AppliSceneManager::instance().ChangePageScene(path, std::move(param), outing);
 }
+
+void LessonViews::BackTopPage() { Game::AppliSceneManager::instance().BackTopPage(); }
 
 }  // namespace Velmo::Pages::Lesson

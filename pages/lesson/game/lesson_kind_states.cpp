@@ -6,7 +6,10 @@
 #include "app/settings/appli_save_data.h"
 #include "app/tutorial/tutorial_step.h"
 #include "masterdata/catalogue/tutorial_accessors.h"
+#include "masterdata/event/event_manager_master_accessor.h"
 #include "masterdata/master_data_accessor.h"
+#include "masterdata/message_define.h"
+#include "masterdata/message_master_accessor.h"
 #include "net/endpoints/event/event_api_factory.h"
 #include "net/endpoints/event/event_play_requests.h"
 #include "net/endpoints/lesson/lesson_requests.h"
@@ -15,12 +18,14 @@
 #include "pages/lesson/game/lesson_controller.h"
 #include "pages/lesson/game/lesson_result_param.h"
 #include "pages/lesson/game/lesson_talk.h"
+#include "ui/popup_manager.h"
 
 namespace Velmo::Pages::Lesson {
 
 namespace {
 
 using ParamPtr = std::shared_ptr<LessonResultParam>;
+using ::DTO::Accessor::MessageMasterAccessor;
 
 // Sends `request`; its success runs `then` on the controller while the
 // controller lives (the page may be gone when the answer comes).
@@ -167,6 +172,29 @@ class TutorialEnd : public LessonBaseStateResultRequest {
   }
 };
 
+// An event lesson resumed after its event closed (and outside the ranking
+// count) is retired, and the player sent to the title page.
+class EventRestart : public LessonBaseStateRestartRequest {
+ public:
+  void Enter(LessonController& ctrl) override {
+    auto& events = Game::MasterDataAccessor::eventManager();
+    const std::int32_t eventId = ctrl.Stage().eventId;
+    if (events.CanPlay(eventId) || events.IsAggregatingRanking(eventId)) {
+      LessonBaseStateRestartRequest::Enter(ctrl);
+      return;
+    }
+    SendOnController(Plain<API::LessonRetireRequest>(), ctrl, [](LessonController& c, const auto&) {
+      LessonViews* views = &c.Views();
+      std::weak_ptr<int> alive = c.AliveToken();
+      UI::PopupManager::instance().OpenMessagePopup(
+          MessageMasterAccessor::GetMessage(MessageDefine::game_error),
+          MessageMasterAccessor::GetMessage(MessageDefine::server_error_code_number_2001), [views, alive] {
+            if (!alive.expired()) views->BackTopPage();
+          });
+    });
+  }
+};
+
 class EventSelectCard : public LessonBaseStateSelectCard {
   bool CanShowEventTicketContainer() const override { return true; }
 };
@@ -244,6 +272,7 @@ std::unique_ptr<ILessonState> DailyKindStates::Create(State state) {
 
 std::unique_ptr<ILessonState> EventKindStates::Create(State state) {
   switch (state) {
+    case State::RestartRequest: return std::make_unique<EventRestart>();
     case State::SelectCard: return std::make_unique<EventSelectCard>();
     case State::AfterPlay: return std::make_unique<EventAfterPlay>();
     case State::GetEventTicket: return std::make_unique<EventGetTicket>();

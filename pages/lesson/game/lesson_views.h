@@ -112,6 +112,8 @@ class LessonViews {
 
   // Page changes.
   virtual void ChangePage(const std::string& path, std::shared_ptr<UI::SceneChangeParam> param, bool outing);
+  // Drops everything and returns to the title page.
+  virtual void BackTopPage();
 };
 
 }  // namespace Velmo::Pages::Lesson
