@@ -37,6 +37,7 @@ using Pages::Lesson::State;
 constexpr int kStage = 1;  // main stage 1: 4 turns, partners chara 1 (Berry) and chara 2 (Mint)
 constexpr int kTurns = 4;
 constexpr int kDeck = 1;
+constexpr int kForeignCard = 42000;  // below every owned card id of the fixture
 
 // Records what the controller shows; the skill motion can be made to
 // never arrive and never end.
@@ -136,7 +137,10 @@ class LessonControllerTest : public AppApiTest {
   // back from its file.
   void Kill() {
     controller.reset();
+    // The server address is the test's, not one a settings file holds.
+    const Networking::DownloadAsset::Url url = App::AppliSaveData::Url();
     App::AppliSaveData::Load();
+    App::AppliSaveData::set_Url(url);
   }
   // The turns of the one end post.
   json::array EndTurns() {
@@ -191,8 +195,8 @@ TEST_F(LessonControllerTest, AKillAtEachSavePointResumesWithoutADuplicateTurn) {
     server->Log().Clear();
     Open();
     ASSERT_TRUE(Play([&] {
-      return SavedTurns() == cut && controller->StateMachine().CurrentState() != State::StartRequest &&
-             controller->StateMachine().CurrentState() != State::LoadAssets;
+      // Past the start: the stage is on and the server runs the lesson.
+      return SavedTurns() == cut && controller->StateMachine().CurrentState() >= State::StartStage;
     }));
     Kill();
     Open();
@@ -212,7 +216,7 @@ TEST_F(LessonControllerTest, ASavedRecordOfAnotherLessonIsDropped) {
   foreign->lessonId = 2;
   foreign->deckNo = 2;
   foreign->lessonType = ::EnumList::LessonType::MAIN;
-  for (int i = 1; i <= 3; ++i) foreign->turnHistory.push_back({999000 + i, i, false, false});
+  for (int i = 1; i <= 3; ++i) foreign->turnHistory.push_back({kForeignCard + i, i, false, false});
   App::AppliSaveData::set_progressingLessonStatus(foreign);
   App::AppliSaveData::set_prevProgressingLessonStatus(foreign);
   Open();
@@ -220,7 +224,9 @@ TEST_F(LessonControllerTest, ASavedRecordOfAnotherLessonIsDropped) {
   EXPECT_EQ(App::AppliSaveData::progressingLessonStatus()->lessonId, kStage);
   ASSERT_TRUE(PlayToResult());
   ExpectWholeLesson();
-  for (const json::value& turn : EndTurns()) EXPECT_LT(turn.as_object().at("userCardId").as_int64(), 999000);
+  for (const json::value& turn : EndTurns()) {
+    EXPECT_GT(turn.as_object().at("userCardId").as_int64(), kForeignCard + 3);
+  }
 }
 
 TEST_F(LessonControllerTest, ASkillMotionThatNeverComesEndsItsWait) {
@@ -240,8 +246,9 @@ TEST_F(LessonControllerTest, DoubleSpeedTakesHalfTheGameTime) {
     Open();
     controller->SetTimeScale(scale);
     int frames = 0;
-    const std::set<State> timed = {State::StartStage, State::BeforePlayTalk,   State::AfterPlay,
-                                   State::EndTurn,    State::SynchroAnimation, State::EndStage};
+    // The timed states every lesson passes the same number of times,
+    // whatever partners the server drew (talk turns add BeforePlayTalk).
+    const std::set<State> timed = {State::StartStage, State::AfterPlay, State::EndTurn, State::EndStage};
     EXPECT_TRUE(Play([&] {
       if (timed.count(controller->StateMachine().CurrentState()) > 0) ++frames;
       return views.page == "lesson_result";
@@ -253,8 +260,10 @@ TEST_F(LessonControllerTest, DoubleSpeedTakesHalfTheGameTime) {
   };
   const int normal = timedFrames(1.0F);
   const int doubled = timedFrames(2.0F);
-  EXPECT_GT(normal, 100);
-  EXPECT_NEAR(doubled * 2, normal, 12);
+  // 3 s start, 4 x 3 s results, 3 x 1 s turn ends, 5 s end: 23 s in
+  // frames of 0.1 s.
+  EXPECT_NEAR(normal, 230, 4);
+  EXPECT_NEAR(doubled, 115, 4);
 }
 
 TEST_F(LessonControllerTest, PauseFreezesTheMachine) {
