@@ -60,8 +60,8 @@ std::int32_t DecidePrioritizeDeckCardIndex(const std::vector<DeckCardFacts>& dec
       // The highest rarity of the set as it stands when this test runs.
       nullptr,
   };
-  for (int step = 0; step < 3; ++step) {
-    std::function<bool(const DeckCardFacts&)> meets = conditions[step];
+  for (const auto& condition : conditions) {
+    std::function<bool(const DeckCardFacts&)> meets = condition;
     if (!meets) {
       std::int32_t highest = 0;
       for (const DeckCardFacts& c : set) highest = std::max(highest, c.rarity);

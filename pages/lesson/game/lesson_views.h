@@ -88,7 +88,9 @@ class LessonViews {
   // Shows the selected card's skill cut-in; `shown` is called with false
   // when the card has no skill motion. A view that never calls it is cut
   // off by the controller's bounded wait.
-  virtual void ShowSkillCutIn(std::int32_t /*userCardId*/, std::function<void(bool shown)> shown) { shown(false); }
+  virtual void ShowSkillCutIn(std::int32_t /*userCardId*/, const std::function<void(bool shown)>& shown) {
+    shown(false);
+  }
   virtual bool IsSkillCutInPlaying() { return false; }
   virtual void ReleaseSkillCutIn() {}
   virtual void SetBackground(const std::string& /*bg*/) {}

@@ -43,7 +43,7 @@ constexpr int kForeignCard = 42000;  // below every owned card id of the fixture
 // never arrive and never end.
 class RecordingViews : public Pages::Lesson::LessonViews {
  public:
-  void ShowSkillCutIn(std::int32_t userCardId, std::function<void(bool)> shown) override {
+  void ShowSkillCutIn(std::int32_t userCardId, const std::function<void(bool)>& shown) override {
     skillCutIns.push_back(userCardId);
     if (!skillNeverComes) shown(false);
   }
@@ -57,6 +57,13 @@ class RecordingViews : public Pages::Lesson::LessonViews {
     for (const auto& drop : drops) dropped[drop.itemId] += drop.quantity;
   }
 
+  void OpenPausePopup(const Pages::Lesson::PauseActions& actions) override { pause = actions; }
+  void Show(LessonPart part, bool shown) override {
+    if (shown) ++shownTimes[part];
+  }
+
+  Pages::Lesson::PauseActions pause;
+  std::map<LessonPart, int> shownTimes;
   bool skillNeverComes = false;
   std::vector<std::int32_t> skillCutIns;
   std::map<std::int32_t, std::int32_t> dropped;
@@ -278,6 +285,35 @@ TEST_F(LessonControllerTest, PauseFreezesTheMachine) {
   ASSERT_TRUE(PlayToResult());
 }
 
+TEST_F(LessonControllerTest, ASkipNeverShowsTheStageAndOpensTheResultAsAnOuting) {
+  controller = std::make_unique<LessonController>(views);
+  LessonParam param = Param();
+  param.skip = true;
+  controller->Create(param);
+  ASSERT_TRUE(PlayToResult());
+  EXPECT_EQ(LogFor("lesson/main/skip").size(), 1U);
+  EXPECT_TRUE(LogFor("lesson/main/start").empty());
+  EXPECT_EQ(views.shownTimes[LessonPart::StartComponent], 0);
+  EXPECT_TRUE(views.pageOuting);
+  const auto result = std::dynamic_pointer_cast<LessonResultParam>(views.pageParam);
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(result->skip);
+  EXPECT_EQ(result->changeSceneMask, "not_change");
+}
+
+TEST_F(LessonControllerTest, RetireFromThePausePopupClearsTheProgressAndGoesHome) {
+  Open();
+  ASSERT_TRUE(Play([&] { return SavedTurns() == 1; }));
+  controller->OnNativeBackButton();  // the stage has loaded, no popup is open
+  ASSERT_TRUE(controller->IsPaused());
+  ASSERT_TRUE(views.pause.retire);
+  views.pause.retire();
+  ASSERT_TRUE(Play([&] { return views.page == "mypage"; }));
+  EXPECT_EQ(LogFor("lesson/retire").size(), 1U);
+  EXPECT_FALSE(App::AppliSaveData::progressingLessonStatus()->IsValid());
+  EXPECT_FALSE(Logic::IsValidLessonStatus(0));
+}
+
 TEST_F(LessonControllerTest, FastForwardCyclesTheThreeSpeeds) {
   Open();
   const struct {
@@ -332,3 +368,112 @@ TEST(LessonTalkTest, RowsGroupBySequenceInFirstOccurrenceOrder) {
 
 }  // namespace
 }  // namespace Velmo::LessonTalkTests
+
+namespace Velmo::LessonMachineTests {
+namespace {
+
+using Pages::Lesson::ILessonState;
+using Pages::Lesson::LessonBaseStateMachine;
+using Pages::Lesson::LessonController;
+using Pages::Lesson::State;
+
+// States that write down their calls; SelectCard moves on by itself in its
+// first Update, StartStage (timer 1 s) through Complete, and EndTurn loops
+// back to itself through Complete with no timer.
+class ScriptedMachine : public LessonBaseStateMachine {
+ public:
+  std::vector<std::string>* log = nullptr;
+  LessonBaseStateMachine* self = this;  // the states set the next state on it
+
+  std::unique_ptr<ILessonState> CreateState(State state) const override {
+    struct Scripted : ILessonState {
+      Scripted(State s, std::vector<std::string>* l, LessonBaseStateMachine* m) : state(s), log(l), machine(m) {}
+      void Enter(LessonController&) override { Note("enter"); }
+      void Update(LessonController&) override {
+        Note("update");
+        if (state == State::SelectCard) machine->SetNextState(State::EndStage);
+      }
+      void Complete(LessonController&) override {
+        Note("complete");
+        if (state == State::StartStage) machine->SetNextState(State::SelectCard);
+        if (state == State::EndTurn) machine->SetNextState(State::EndTurn);
+      }
+      void Exit(LessonController&) override { Note("exit"); }
+      void Note(const char* what) const { log->push_back(Pages::Lesson::StateName(state) + " " + what); }
+      State state;
+      std::vector<std::string>* log;
+      LessonBaseStateMachine* machine;
+    };
+    return std::make_unique<Scripted>(state, log, self);
+  }
+  double GetStateTime(State state) const override {
+    if (state == State::StartStage) return 1.0;
+    if (state == State::EndTurn) return 0;
+    return -1;
+  }
+
+ protected:
+  std::unique_ptr<ILessonState> CreateKindState(State) const override { return nullptr; }
+};
+
+TEST(LessonMachineTest, TimerCompleteThenExitThenEnterAndAnUpdateOneFrameLater) {
+  Pages::Lesson::LessonViews views;
+  LessonController ctrl(views);
+  std::vector<std::string> log;
+  ScriptedMachine machine;
+  machine.log = &log;
+  machine.SetNextState(State::StartStage);
+  machine.Update(ctrl, 0.5);  // entered; 0.5 s left
+  machine.Update(ctrl, 0.5);  // an update; the timer runs out
+  EXPECT_EQ(log, (std::vector<std::string>{"StartStage enter", "StartStage update"}));
+  log.clear();
+  machine.Update(ctrl, 0.5);  // complete, exit, next enter in one step
+  EXPECT_EQ(log, (std::vector<std::string>{"StartStage complete", "StartStage exit", "SelectCard enter"}));
+  log.clear();
+  machine.Update(ctrl, 0.5);  // its first update sets the next state...
+  machine.Update(ctrl, 0.5);  // ...which is taken a frame later, with no Complete
+  EXPECT_EQ(log, (std::vector<std::string>{"SelectCard update", "SelectCard exit", "EndStage enter"}));
+  EXPECT_EQ(machine.PrevState(), State::SelectCard);
+}
+
+TEST(LessonMachineTest, AtMostSixEntriesInOneStep) {
+  Pages::Lesson::LessonViews views;
+  LessonController ctrl(views);
+  std::vector<std::string> log;
+  ScriptedMachine machine;
+  machine.log = &log;
+  machine.SetNextState(State::EndTurn);  // a 0 s state that re-enters itself
+  machine.UpdateState(ctrl, 0);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "EndTurn enter"), 6);
+}
+
+TEST(LessonMachineTest, AStateTheKindLacksIsAnError) {
+  const auto tutorial = LessonBaseStateMachine::ForKind(::EnumList::LessonType::TUTORIAL);
+  const auto main = LessonBaseStateMachine::ForKind(::EnumList::LessonType::MAIN);
+  const auto event = LessonBaseStateMachine::ForKind(::EnumList::LessonType::EVENT);
+  const struct {
+    const LessonBaseStateMachine* machine;
+    State state;
+    bool fails;
+  } cases[] = {
+      {tutorial.get(), State::SkipRequest, true},
+      {main.get(), State::GetEventTicket, true},
+      {main.get(), State::None, true},
+      {event.get(), State::GetEventTicket, false},
+      {main.get(), State::EndTurn, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Pages::Lesson::StateName(c.state));
+    if (c.fails) {
+      EXPECT_THROW(c.machine->CreateState(c.state), std::logic_error);
+    } else {
+      EXPECT_NE(c.machine->CreateState(c.state), nullptr);
+    }
+  }
+  EXPECT_THROW((void)main->GetStateTime(State::GetEventTicket), std::logic_error);
+  EXPECT_EQ(event->GetStateTime(State::GetEventTicket), -1);
+  EXPECT_EQ(LessonBaseStateMachine::ForKind(::EnumList::LessonType::NONE), nullptr);
+}
+
+}  // namespace
+}  // namespace Velmo::LessonMachineTests
