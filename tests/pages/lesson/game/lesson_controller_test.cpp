@@ -171,6 +171,18 @@ class LessonControllerTest : public AppApiTest {
     EXPECT_FALSE(App::AppliSaveData::progressingLessonStatus()->IsValid());
   }
 
+  // The jewels ("Candy" items 201 to 209) the server's record holds.
+  std::map<std::int64_t, std::int64_t> ServerJewels() const {
+    std::map<std::int64_t, std::int64_t> jewels;
+    std::optional<Server::Player> player = server->Players().Find(Game::VelmoSaveData::playerID());
+    if (!player) return jewels;
+    for (const json::value& item : player->state["User"].as_object()["Item"].as_array()) {
+      const std::int64_t id = item.as_object().at("itemId").to_number<std::int64_t>();
+      if (id >= 201 && id <= 209) jewels[id] = item.as_object().at("number").to_number<std::int64_t>();
+    }
+    return jewels;
+  }
+
   RecordingViews views;
   std::unique_ptr<LessonController> controller;
 };
@@ -191,6 +203,23 @@ TEST_F(LessonControllerTest, AutoPlayReachesTheEndRequestWithNoTaps) {
   EXPECT_LT(param->conciergeIndex, 5);
   // The server's running lesson has ended.
   EXPECT_FALSE(Logic::IsValidLessonStatus(0));
+}
+
+TEST_F(LessonControllerTest, TheServerGrantsTheJewelsTheLessonShowed) {
+  // Several plays, so that drops (an even chance per card and turn) come.
+  std::map<std::int64_t, std::int64_t> shown;
+  const std::map<std::int64_t, std::int64_t> before = ServerJewels();
+  for (int play = 0; play < 3; ++play) {
+    views = RecordingViews();
+    Open();
+    ASSERT_TRUE(PlayToResult());
+    for (const auto& [itemId, number] : views.dropped) shown[itemId] += number;
+  }
+  ASSERT_FALSE(shown.empty());
+  std::map<std::int64_t, std::int64_t> granted = ServerJewels();
+  for (const auto& [itemId, number] : before) granted[itemId] -= number;
+  std::erase_if(granted, [](const auto& entry) { return entry.second == 0; });
+  EXPECT_EQ(granted, shown);
 }
 
 TEST_F(LessonControllerTest, AKillAtEachSavePointResumesWithoutADuplicateTurn) {
