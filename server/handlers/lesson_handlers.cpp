@@ -5,7 +5,7 @@
 #include "server/result_code.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <charconv>
 
 namespace Velmo::Server {
 
@@ -192,7 +192,11 @@ HandlerResult Finish(const MasterTables& masters, const Kind& kind, const json::
   // first drop set's normal drops become jewels of the drop's rarity in the
   // turn partner's attribute, raised in a colourful turn.
   const json::object* bonusRow = masters.Find("constant", kColorfulDropConstant);
-  const std::int64_t colorfulBonus = bonusRow != nullptr ? std::atoll(TextOf(*bonusRow, "value").c_str()) : 0;
+  std::int64_t colorfulBonus = 0;
+  if (bonusRow != nullptr) {
+    const std::string text = TextOf(*bonusRow, "value");
+    std::from_chars(text.data(), text.data() + text.size(), colorfulBonus);
+  }
   for (const json::value& turnValue : turns) {
     const json::object* turn = turnValue.if_object();
     const std::int64_t number = turn != nullptr ? IntOf(*turn, "number") : 0;

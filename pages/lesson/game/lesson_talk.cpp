@@ -41,7 +41,7 @@ LessonTalkGroups FindKindTalk(LessonType kind, std::int32_t synchro, std::int32_
 }
 
 std::string KindSynchroTitle(LessonType kind, std::int32_t stageId, std::int32_t partnerId, std::int32_t charaId) {
-  const std::string name =
+  std::string name =
       "talk_" + std::to_string(stageId) + "_" + std::to_string(partnerId) + "_" + std::to_string(charaId);
   switch (kind) {
     case LessonType::MAIN: return MasterData::Lookups::LessonMainTalkMessage::GetMessage(name);
