@@ -211,8 +211,8 @@ void DeckController::OnClickedCard(std::size_t slot) {
 void DeckController::UpdateUI() {
   if (!_session) return;
   const bool own = !_session->isOtherDeck();
-  const bool special = PlayableSpecialWorkEventId() > 0 &&
-                       Player::UserData::Event().GetCenterChara(_session->eventId()).charaId > 0;
+  const bool special =
+      PlayableSpecialWorkEventId() > 0 && Player::UserData::Event().GetCenterChara(_session->eventId()).charaId > 0;
   SetShown(_lessonTab, own || _kind == DeckType::Lesson);
   SetShown(_workTab, own || _kind == DeckType::Work);
   SetShown(_specialTab, own && special);

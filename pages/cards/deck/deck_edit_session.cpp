@@ -27,8 +27,7 @@ std::int32_t DeckCount(int constantId) {
 
 // The stored special work deck of the event, an empty one without it.
 Player::SpecialWorkDeck StoredSpecialDeck(std::int32_t eventId) {
-  const Player::SpecialWorkDeck* stored =
-      eventId > 0 ? UserData::Event().GetSpecialWorkDeck(eventId) : nullptr;
+  const Player::SpecialWorkDeck* stored = eventId > 0 ? UserData::Event().GetSpecialWorkDeck(eventId) : nullptr;
   return stored ? *stored : Player::SpecialWorkDeck();
 }
 
@@ -117,7 +116,8 @@ void DeckEditSession::Rename(DeckType kind, const std::string& name, std::option
   if (!deck || otherDeck_) return;
   if (attribute && kind != DeckType::Lesson) {
     const App::DeckList& list = *lists_[Slot(kind)];
-    const auto holder = std::find_if(list.begin(), list.end(), [&](const auto& d) { return d->attribute == *attribute; });
+    const auto holder =
+        std::find_if(list.begin(), list.end(), [&](const auto& d) { return d->attribute == *attribute; });
     if (holder != list.end()) {
       (*holder)->attribute = deck->attribute;
       deck->attribute = *attribute;

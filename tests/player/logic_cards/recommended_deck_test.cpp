@@ -28,8 +28,7 @@ class RecommendedDeckTest : public CardsTest {
   // card, Mint and chara 2 (even parameters); ids 5 and 6 weak Mint and
   // Citrus cards.
   static std::vector<Card> Owned() {
-    return {MakeCard(1, 101), MakeCard(2, 301), MakeCard(3, 302),
-            MakeCard(4, 301), MakeCard(5, 102), MakeCard(6, 103)};
+    return {MakeCard(1, 101), MakeCard(2, 301), MakeCard(3, 302), MakeCard(4, 301), MakeCard(5, 102), MakeCard(6, 103)};
   }
 };
 
