@@ -12,6 +12,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_driver.h"
+#include "framework/scene/scene_manager.h"
 #include "pages/cards/deck/deck_controller.h"
 #include "player/store/user_data.h"
 #include "tests/engine/io/temp_folder.h"
