@@ -111,8 +111,9 @@ void DeckController::OnInAnimationBegin(const Game::HandlerParam& /*param*/) {
     _isFirstView = false;
     return;
   }
-  // Shown again after the card list closed: redraw the edited copies.
-  UpdateUI();
+  // Shown again after the card list closed: its parameter names the kind
+  // and deck to show, and the edited copies are drawn again.
+  Create(_param);
 }
 
 void DeckController::OnTransitionSceneRequest(const Game::HandlerParam& param) {
@@ -122,7 +123,10 @@ void DeckController::OnTransitionSceneRequest(const Game::HandlerParam& param) {
     _isStop = false;
     return;
   }
-  if (param.nextSceneName() == kCardListPageName || !_session || !_session->IsDirty()) return;
+  // The card list over this page, and this page shown again under it, keep
+  // the copies here unsaved.
+  const std::string& next = param.nextSceneName();
+  if (next == kCardListPageName || next == kPageName || !_session || !_session->IsDirty()) return;
   _isStop = true;
   Engine::Handle<DeckController> self(this);
   _session->Save([self](bool saved) {

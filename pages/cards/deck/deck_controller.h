@@ -30,6 +30,11 @@ class DeckController : public Engine::ComponentBase<DeckController, Game::PageSc
 
   using Game::PageSceneRoot<App::DeckParam>::Create;
   void Create(std::shared_ptr<App::DeckParam> param) override;
+  // The card list page, closing back onto this page, names the kind and
+  // deck to show when it shows again.
+  void SettingParam(std::shared_ptr<App::DeckParam> param) {
+    if (param) _param = std::move(param);
+  }
 
   // A save started by a page change is still running.
   bool isStopEnable() const override { return _isStop; }
