@@ -1,5 +1,6 @@
 #include "pages/cards/deck/deck_controller.h"
 
+#include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/card_list_param.h"
 #include "app/widgets/header.h"
@@ -9,9 +10,11 @@
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
+#include "net/endpoints/profile/profile_requests.h"
 #include "player/event/event_master_rules.h"
 #include "player/store/user_data.h"
 #include "ui/popup_manager.h"
+#include "ui/simple_message.h"
 
 namespace Velmo::DeckPage {
 
@@ -19,6 +22,9 @@ using ::DTO::Accessor::MessageMasterAccessor;
 using Player::AttributeType;
 
 namespace {
+
+// The toast after the profile deck changed.
+constexpr int kProfileSetMessage = 1987;
 
 void SetShown(const Engine::Handle<UI::ButtonBase>& button, bool shown) {
   if (auto* b = button.get(); b && b->gameObject()) b->gameObject()->SetActive(shown);
@@ -41,6 +47,9 @@ void DeckController::RegisterLayoutType() {
       .Field("_recommendButton", &DeckController::_recommendButton)
       .Field("_nextButton", &DeckController::_nextButton)
       .Field("_previousButton", &DeckController::_previousButton)
+      .Field("_skillButton", &DeckController::_skillButton)
+      .Field("_profileButton", &DeckController::_profileButton)
+      .Field("_profileLabel", &DeckController::_profileLabel)
       .Field("_deckName", &DeckController::_deckName)
       .Field("_deckNumber", &DeckController::_deckNumber)
       .Field("_slots", &DeckController::_slots);
@@ -54,6 +63,9 @@ void DeckController::RemapReferences(const Engine::ReferenceMap& map) {
   _recommendButton.Remap(map);
   _nextButton.Remap(map);
   _previousButton.Remap(map);
+  _skillButton.Remap(map);
+  _profileButton.Remap(map);
+  _profileLabel.Remap(map);
   _deckName.Remap(map);
   _deckNumber.Remap(map);
   for (auto& slot : _slots) slot.Remap(map);
@@ -75,6 +87,8 @@ void DeckController::ConnectButtons() {
   connect(_recommendButton, [](DeckController& page) { page.OpenRecommendedPopup(); });
   connect(_nextButton, [](DeckController& page) { page.OnClickedNext(); });
   connect(_previousButton, [](DeckController& page) { page.OnClickedPrevious(); });
+  connect(_skillButton, [](DeckController& page) { page.OpenSkillPopup(); });
+  connect(_profileButton, [](DeckController& page) { page.OnClickedProfile(); });
   for (std::size_t i = 0; i < _slots.size(); ++i)
     connect(_slots[i], [i](DeckController& page) { page.OnClickedCard(i); });
 }
@@ -195,6 +209,29 @@ void DeckController::OpenRecommendedPopup() {
       });
 }
 
+void DeckController::OpenSkillPopup() {
+  if (!_session) return;
+  if (const std::shared_ptr<Player::Deck> deck = _session->Current(_kind)) {
+    UI::PopupManager::instance().OpenDeckSkillPopup(*deck);
+  }
+}
+
+// The work deck shown becomes the one the profile shows.
+void DeckController::OnClickedProfile() {
+  if (!_session || _session->isOtherDeck() || _kind != DeckType::Work) return;
+  const std::shared_ptr<Player::Deck> deck = _session->Current(_kind);
+  auto request = App::AppliAPIManager::CreateRequest<API::ProfileEditDeckRequest>();
+  if (!deck || !request) return;
+  request->SetData(API::Profile::DeckPost{deck->deckNo});
+  Engine::Handle<DeckController> self(this);
+  request->Send(
+      [self](const auto&) {
+        UI::SimpleMessage::Create(MessageMasterAccessor::GetMessage(kProfileSetMessage));
+        if (auto* page = self.get()) page->UpdateProfileButton();
+      },
+      nullptr);
+}
+
 void DeckController::OnClickedCard(std::size_t slot) {
   if (!_session || _session->isOtherDeck()) return;
   const std::shared_ptr<Player::Deck> deck = _session->Current(_kind);
@@ -230,6 +267,20 @@ void DeckController::UpdateUI() {
   if (auto* text = _deckNumber.get()) text->text = deck ? std::to_string(deck->deckNo) : "";
   const std::size_t slots = deck ? deck->CardIdList().size() : 0;
   for (std::size_t i = 0; i < _slots.size(); ++i) SetShown(_slots[i], i < slots);
+  UpdateProfileButton();
+}
+
+void DeckController::UpdateProfileButton() {
+  const bool shown = _session && !_session->isOtherDeck() && _kind == DeckType::Work;
+  SetShown(_profileButton, shown);
+  const std::shared_ptr<Player::Deck> deck = shown ? _session->Current(_kind) : nullptr;
+  if (!deck) return;
+  const bool isProfileDeck = deck->deckNo == Player::UserData::profileDeckNo();
+  if (auto* button = _profileButton.get()) button->SetEnable(!isProfileDeck);
+  if (auto* label = _profileLabel.get()) {
+    label->text = MessageMasterAccessor::GetMessage(isProfileDeck ? MessageDefine::team_profile_set_now
+                                                                  : MessageDefine::team_profile_set);
+  }
 }
 
 void DeckController::OnDestroy() {

@@ -46,6 +46,8 @@ class DeckController : public Engine::ComponentBase<DeckController, Game::PageSc
   void OnClickedSpecialWorkTabButton() { OnClickedTabButton(DeckType::SpecialWork); }
   void OpenTeamNameEditPopup();
   void OpenRecommendedPopup();
+  void OpenSkillPopup();
+  void OnClickedProfile();
   void OnClickedNext() { ScrollButton(true); }
   void OnClickedPrevious() { ScrollButton(false); }
   void OnClickedCard(std::size_t slot);
@@ -64,6 +66,7 @@ class DeckController : public Engine::ComponentBase<DeckController, Game::PageSc
   void OnClickedTabButton(DeckType kind);
   void ScrollButton(bool next);
   void UpdateUI();
+  void UpdateProfileButton();
   void OnSaveDone(bool saved);
 
   // Set by the layout, in this order.
@@ -74,6 +77,9 @@ class DeckController : public Engine::ComponentBase<DeckController, Game::PageSc
   Engine::Handle<UI::ButtonBase> _recommendButton;
   Engine::Handle<UI::ButtonBase> _nextButton;
   Engine::Handle<UI::ButtonBase> _previousButton;
+  Engine::Handle<UI::ButtonBase> _skillButton;
+  Engine::Handle<UI::ButtonBase> _profileButton;
+  Engine::Handle<Engine::Text> _profileLabel;
   Engine::Handle<Engine::Text> _deckName;
   Engine::Handle<Engine::Text> _deckNumber;
   std::vector<Engine::Handle<UI::ButtonBase>> _slots;
