@@ -94,11 +94,17 @@ TEST_F(DeckPageTest, SavesOnceOnLeavingAndNotWhenTheCardListOpens) {
 
   // A slot opens the card list over the page: nothing is sent, the copies
   // stay (the list page shares the carousel's list).
+  Engine::Handle<DeckController> page(Page());
   ASSERT_TRUE(Engine::UIDriver::Tap(std::string(kPage) + "Slots/Slot0"));
   ASSERT_TRUE(Settled());
+  if (home.session->CurrentPage() == DeckController::kCardListPageName) {
+    Game::AppliSceneManager::instance().HistoryPopBackScene();
+    ASSERT_TRUE(Settled());
+  }
   EXPECT_EQ(Saves(), 0);
-  ASSERT_NE(Page(), nullptr);
-  EXPECT_EQ(Page()->session()->Current(DeckType::Lesson)->name, "Stage");
+  ASSERT_NE(page.get(), nullptr);
+  EXPECT_EQ(page->session()->Current(DeckType::Lesson)->name, "Stage");
+  EXPECT_EQ(home.session->CurrentPage(), DeckController::kPageName);
 
   ASSERT_TRUE(Leave());
   EXPECT_EQ(Saves(), 1);
