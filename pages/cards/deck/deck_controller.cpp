@@ -12,6 +12,7 @@
 #include "masterdata/message_master_accessor.h"
 #include "net/endpoints/profile/profile_requests.h"
 #include "player/event/event_master_rules.h"
+#include "player/logic/running_status.h"
 #include "player/store/user_data.h"
 #include "ui/popup_manager.h"
 #include "ui/simple_message.h"
@@ -259,6 +260,12 @@ void DeckController::UpdateUI() {
   SetShown(_specialTab, own && special);
   SetShown(_editButton, own);
   SetShown(_recommendButton, own);
+  // A deck that a running lesson or work uses cannot be changed.
+  const bool busy = _kind == DeckType::Lesson ? Logic::IsValidLessonStatus(_session->Index(_kind) + 1)
+                                              : Logic::HasAnyValidWorkStatus(0);
+  for (const auto* button : {&_editButton, &_recommendButton}) {
+    if (auto* b = button->get()) b->SetEnable(!busy);
+  }
   const std::size_t count = _session->List(_kind)->size();
   SetShown(_nextButton, count > 1);
   SetShown(_previousButton, count > 1);
