@@ -149,7 +149,7 @@ void DeckEditSession::Save(SaveDone done) {
     post.Lesson.push_back(changed);
   }
   std::weak_ptr<DeckEditSession> self = weak_from_this();
-  if (otherDeck_ || (post.Work.empty() && post.Lesson.empty())) return SendEventDeckSave(std::move(done));
+  if (otherDeck_ || (post.Work.empty() && post.Lesson.empty())) return SendEventDeckSave(done);
   auto request = App::AppliAPIManager::CreateRequest<API::DeckSaveRequest>();
   if (!request) {
     RebuildOwnLists();
@@ -169,7 +169,7 @@ void DeckEditSession::Save(SaveDone done) {
       });
 }
 
-void DeckEditSession::SendEventDeckSave(SaveDone done) {
+void DeckEditSession::SendEventDeckSave(const SaveDone& done) {
   const std::shared_ptr<Player::Deck> deck = Current(DeckType::SpecialWork);
   const Player::SpecialWorkDeck stored = StoredSpecialDeck(eventId_);
   if (otherDeck_ || eventId_ <= 0 || !deck || deck->Equals(stored)) return done(true);

@@ -63,7 +63,7 @@ class DeckEditSession : public std::enable_shared_from_this<DeckEditSession> {
 
  private:
   static std::size_t Slot(DeckType kind) { return static_cast<std::size_t>(kind); }
-  void SendEventDeckSave(SaveDone done);
+  void SendEventDeckSave(const SaveDone& done);
 
   std::array<App::SharedDeckList, 3> lists_{std::make_shared<App::DeckList>(), std::make_shared<App::DeckList>(),
                                             std::make_shared<App::DeckList>()};
