@@ -165,9 +165,10 @@ TEST_F(DeckPageTest, ASecondChangeDuringTheSaveGoesOnAndTheLateAnswerFindsNoPage
   EXPECT_TRUE(home.StepUntil([] { return UserData::GetLessonDeck(1).name == "Encore"; }));
 }
 
-// cli/scripts/deck.txt as `velmo play` replays it. The card top page that
-// leads from the home page to the deck page is not in this tree yet, so
-// the replay waits for it.
+// cli/scripts/pending/deck.txt as `velmo play` replays it. The card top
+// page that leads from the home page to the deck page is not in this tree
+// yet, so the script waits under pending/ (every script directly under
+// cli/scripts must reach the home page) and its replay is disabled.
 TEST(DeckScript, DISABLED_RenamesALessonDeckThatTheServerThenHolds) {
   Testing::TempFolder dir;
   HomeSession played = HomeTests::PlayScript(dir.path(), false, VELMO_DECK_SCRIPT);
