@@ -17,5 +17,7 @@ void RegisterHomeWidgetTypes();
 void RegisterHomePopupTypes();
 // pages/summary: the summary information page and its content blocks.
 void RegisterSummaryPageTypes();
+// pages/cards/deck: the deck page.
+void RegisterDeckPageTypes();
 
 }  // namespace Velmo::App

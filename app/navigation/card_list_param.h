@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "app/navigation/deck_param.h"
 #include "ui/scene_change_param.h"
 
 namespace Velmo::App {
@@ -15,6 +16,14 @@ class CardListParam : public UI::SceneChangeParam {
   CardListParam() { changeSceneMask = "card"; }
 
   ViewType viewType = ViewType::List;
+
+  // FromDeck: the deck page's carousel being edited (shared with it), the
+  // deck and slot the pick is for and the card now in that slot (0: empty).
+  Player::DeckType deckType = Player::DeckType::Lesson;
+  std::int32_t selectedCardId = 0;
+  std::int32_t selectedSlot = 0;
+  std::int32_t selectedDeckIndex = 0;
+  App::SharedDeckList editingDeckList;
 };
 
 }  // namespace Velmo::App
