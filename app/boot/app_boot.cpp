@@ -96,6 +96,7 @@ void SetUpPopups(const AppBootOptions& options) {
   RegisterHomeWidgetTypes();
   RegisterHomePopupTypes();
   RegisterSummaryPageTypes();
+  RegisterCardDetailPageTypes();
   RegisterFormAndMovieWidgetTypes();
   // The bundle popups come from the asset store through the facade.
   UI::PopupFactory::SetLoader(std::make_shared<AppDownload::BundlePopupLoader>());

@@ -18,4 +18,7 @@ void RegisterHomePopupTypes();
 // pages/summary: the summary information page and its content blocks.
 void RegisterSummaryPageTypes();
 
+// pages/cards/detail: the card detail page and the card popups.
+void RegisterCardDetailPageTypes();
+
 }  // namespace Velmo::App
