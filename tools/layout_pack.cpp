@@ -22,6 +22,7 @@ void LayoutPack::RegisterLayoutTypes() {
   App::RegisterHomeWidgetTypes();
   App::RegisterHomePopupTypes();
   App::RegisterSummaryPageTypes();
+  App::RegisterCardDetailPageTypes();
 }
 
 size_t LayoutPack::Pack(const std::filesystem::path& source, const std::filesystem::path& out,

@@ -72,15 +72,16 @@ bool InAnyTeam(json::object& user, std::int64_t cardId) {
 
 }  // namespace
 
-std::int64_t CapExperience(const MasterTables& masters, const json::object& card) {
+std::optional<std::int64_t> CapExperience(const MasterTables& masters, const json::object& card) {
   const json::object* master = masters.Find("card", IntOf(card, "masterId"));
   const json::object* rarity = master != nullptr ? masters.Find("card/rarity", IntOf(*master, "rarity")) : nullptr;
-  if (rarity == nullptr) return 0;
+  if (rarity == nullptr) return std::nullopt;
   const std::int64_t missing =
       std::max<std::int64_t>(0, ConstantOf(masters, kMaxTalentConstant) - IntOf(card, "exceed"));
   const std::int64_t cap = IntOf(*rarity, "maxLevel") - ConstantOf(masters, kExceedAddLevelConstant) * missing;
   const json::object* level = masters.Find("card/level", cap);
-  return level != nullptr ? IntOf(*level, "totalExperience") : 0;
+  if (level == nullptr) return std::nullopt;
+  return IntOf(*level, "totalExperience");
 }
 
 ExceedByCards ExceedBySpending(const MasterTables& masters, json::object& user, const json::object& target,

@@ -7,6 +7,7 @@
 #include "server/master_tables.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +27,9 @@ void Grow(const MasterTables& masters, json::object& user, const std::vector<std
 
 // The experience of the card's level cap: the rarity's highest level less
 // "CARD_EXCEED_ADD_LEVEL" levels for each limit break not yet done, read in
-// the card level table. A level-up never takes a card past it.
-std::int64_t CapExperience(const MasterTables& masters, const json::object& card);
+// the card level table. A level-up never takes a card past it. None for a
+// card whose master, rarity or cap level the tables lack.
+std::optional<std::int64_t> CapExperience(const MasterTables& masters, const json::object& card);
 
 // A limit break by duplicate cards: each spent card of the same master adds
 // its own limit breaks plus one, up to "MAX_TALENT" in all. A spent card

@@ -6,6 +6,7 @@
 #include "server/result_code.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Velmo::Server {
 
@@ -146,7 +147,8 @@ HandlerResult Enhance(const MasterTables& masters, const json::value& post, Play
   // The points become experience one for one (the item's effect), never
   // past the level cap, as the level-up popup counts them.
   const std::int64_t experience = Int(*card, "experience") + amount * std::max<std::int64_t>(1, Int(*item, "effect"));
-  if (experience > CardGrowth::CapExperience(masters, *card)) {
+  const std::optional<std::int64_t> cap = CardGrowth::CapExperience(masters, *card);
+  if (cap && experience > *cap) {
     return HandlerResult::Error(ResultCode::kShowMessage, "past the level cap");
   }
   json::object answer = RewardUser(json::array{});

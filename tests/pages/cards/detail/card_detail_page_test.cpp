@@ -1,0 +1,150 @@
+// The card detail page over the app itself against the local servers: a
+// player filled from the user-info fixture, given a card of the content set
+// with enhance points and flowers, opens the page from the home page; a
+// level-up through the popup, a limit break by items with its animation,
+// and a popup answer that reaches the page after it went.
+#include <gtest/gtest.h>
+
+#include "app/api/appli_api_manager.h"
+#include "app/navigation/appli_scene_manager.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_driver.h"
+#include "masterdata/catalogue/item_accessors.h"
+#include "masterdata/master_data_accessor.h"
+#include "net/endpoints/user_info_request.h"
+#include "pages/cards/detail/card_detail_controller.h"
+#include "player/store/user_data.h"
+#include "tests/engine/io/temp_folder.h"
+#include "tests/pages/home/home_session.h"
+#include "ui/popup_manager.h"
+
+namespace Velmo::CardDetail {
+namespace {
+
+namespace json = boost::json;
+
+constexpr std::int64_t kTarget = 9000001;
+constexpr std::int32_t kCommon = 101;  // rarity 1, member 1: its flower is item of attribute 1, rarity 1
+constexpr const char* kPage = "AppliSceneManager/MainContent/";
+
+CardDetailController* Page() { return Engine::Runtime::Current().FindObjectOfType<CardDetailController>(); }
+
+std::string TextAt(const std::string& path) {
+  Engine::GameObject* o = Engine::UIDriver::Find(path);
+  Engine::Text* text = o ? o->GetComponent<Engine::Text>() : nullptr;
+  return text ? text->text : "<none>";
+}
+
+std::int32_t FlowerOf(std::int32_t attribute, std::int32_t rarity) {
+  for (const auto& row : Game::MasterDataAccessor::item().All()) {
+    if (row.type == "Flower" && row.attribute == attribute && row.rarity == rarity) return row.id;
+  }
+  return 0;
+}
+
+class CardDetailPage : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    home.session.reset();
+    CliTests::ResetClientState();
+    Engine::AppFolders::Reset();
+  }
+
+  int Count(const std::string& path) const {
+    int n = 0;
+    for (const std::string& p : home.Paths()) n += p == path ? 1 : 0;
+    return n;
+  }
+
+  // The fixture player at home, then given the card, 250 enhance points
+  // and 10 flowers on the server, which a user info brings to the store.
+  void OpenDetail() {
+    home = HomeTests::PlayToHome(dir.path(), true);
+    ASSERT_EQ(home.status, 0) << home.transcript;
+    const std::int32_t flower = FlowerOf(1, 1);
+    ASSERT_NE(flower, 0);
+    Server::GameServer& server = home.server();
+    const std::vector<std::string> ids = server.Players().PlayerIds();
+    ASSERT_EQ(ids.size(), 1u);
+    std::optional<Server::Player> player = server.Players().Find(ids.front());
+    ASSERT_TRUE(player);
+    json::object& user = player->state["User"].as_object();
+    user["Card"].as_array().push_back(json::object{{"id", kTarget},
+                                                   {"masterId", kCommon},
+                                                   {"experience", 0},
+                                                   {"exceed", 0},
+                                                   {"flagProtection", 0},
+                                                   {"flagCharmBoard", 0}});
+    user["Item"].as_array().push_back(json::object{{"id", 8000001}, {"itemId", 1}, {"number", 250}});
+    user["Item"].as_array().push_back(json::object{{"id", 8000002}, {"itemId", flower}, {"number", 10}});
+    server.Players().Put(*player);
+    bool done = false;
+    auto info = App::AppliAPIManager::CreateRequest<API::UserInfoRequest>();
+    ASSERT_TRUE(info);
+    info->Send([&done](const auto&) { done = true; }, nullptr);
+    ASSERT_TRUE(home.StepUntil([&] { return done; }));
+
+    Player::Card card;
+    for (const Player::Card& owned : Player::UserData::Card()) {
+      if (owned.id == kTarget) card = owned;
+    }
+    ASSERT_EQ(card.id, kTarget);
+    Game::AppliSceneManager::instance().ChangePageSceneHistory(CardDetailParam::kPageName,
+                                                               std::make_shared<CardDetailParam>(card));
+    ASSERT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() == "carddetail" && !home.session->IsBusy(); }))
+        << home.session->CurrentPage();
+    ASSERT_NE(Page(), nullptr);
+  }
+
+  Testing::TempFolder dir;
+  HomeTests::HomeSession home;
+};
+
+TEST_F(CardDetailPage, ALevelUpToTheMostPointsAllowCountsTheLevelBlockUp) {
+  OpenDetail();
+  EXPECT_EQ(TextAt(std::string(kPage) + "Info/Level"), "1");
+  ASSERT_TRUE(Engine::UIDriver::Tap(std::string(kPage) + "Buttons/LevelUp"));
+  ASSERT_TRUE(home.StepUntil([] { return Engine::UIDriver::Find("PopupManager/CardEnhancePopup") != nullptr; }));
+  ASSERT_TRUE(Engine::UIDriver::Tap("PopupManager/CardEnhancePopup/PopupBody/Max"));
+  ASSERT_TRUE(Engine::UIDriver::Tap("PopupManager/CardEnhancePopup/PopupBody/ButtonRoot/Positive"));
+  ASSERT_TRUE(home.StepUntil([&] { return Count("card/enhance") == 1 && !home.session->IsBusy(); }));
+  // Level 5 takes 200 of the 250 points; the count-ups run a second.
+  ASSERT_TRUE(home.StepUntil([] { return TextAt(std::string(kPage) + "Info/Level") == "5"; }, 120));
+  ASSERT_NE(Page(), nullptr);
+  EXPECT_EQ(Page()->card().Level(), 5);
+  EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 0);
+}
+
+TEST_F(CardDetailPage, ALimitBreakByFlowersPlaysItsAnimationUntilTwoTaps) {
+  OpenDetail();
+  ASSERT_TRUE(Engine::UIDriver::Tap(std::string(kPage) + "Buttons/SkillUp"));
+  ASSERT_TRUE(home.StepUntil([] { return Engine::UIDriver::Find("PopupManager/CardExceedPopup") != nullptr; }));
+  ASSERT_TRUE(Engine::UIDriver::Tap("PopupManager/CardExceedPopup/PopupBody/HeadTab/Item"));
+  ASSERT_TRUE(Engine::UIDriver::Tap("PopupManager/CardExceedPopup/PopupBody/ButtonRoot/Positive"));
+  ASSERT_TRUE(home.StepUntil([&] { return Count("card/exceed/item") == 1 && !home.session->IsBusy(); }));
+  ASSERT_TRUE(home.StepUntil([] { return Page() && Page()->card().exceed == 1; }));
+  EXPECT_EQ(TextAt(std::string(kPage) + "Info/LevelMax").find("30") != std::string::npos, true);
+  const std::string screen = std::string(kPage) + "AnimationParent/ExceedAnimation/Screen";
+  ASSERT_TRUE(Engine::UIDriver::Find(screen));
+  ASSERT_TRUE(Engine::UIDriver::Tap(screen));  // skips
+  home.session->Step();
+  ASSERT_TRUE(Engine::UIDriver::Tap(screen));  // closes
+  EXPECT_TRUE(home.StepUntil([&] { return Engine::UIDriver::Find(screen) == nullptr; }, 10));
+}
+
+// The popup outlives the page: its answer after the page went sends nothing.
+TEST_F(CardDetailPage, APopupAnswerAfterThePageWentDoesNothing) {
+  OpenDetail();
+  ASSERT_TRUE(Engine::UIDriver::Tap(std::string(kPage) + "Buttons/LevelUp"));
+  ASSERT_TRUE(home.StepUntil([] { return Engine::UIDriver::Find("PopupManager/CardEnhancePopup") != nullptr; }));
+  Engine::Runtime::Current().Destroy(Page()->gameObject());
+  home.session->Step();
+  ASSERT_EQ(Page(), nullptr);
+  ASSERT_TRUE(Engine::UIDriver::Tap("PopupManager/CardEnhancePopup/PopupBody/ButtonRoot/Positive"));
+  for (int i = 0; i < 30; ++i) home.session->Step();
+  EXPECT_EQ(Count("card/enhance"), 0);
+}
+
+}  // namespace
+}  // namespace Velmo::CardDetail
