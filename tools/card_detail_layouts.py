@@ -175,6 +175,18 @@ def exceed_row(g, path):
                          {"name": "Lock", "components": [g.rect([24, 24], (36, -36)), {"type": "Image"}]}]}
 
 
+def tab_button(g, path, name, pos):
+    p = path + "/" + name
+    return {"name": name,
+            "components": [g.rect([240, 56], pos), {"type": "Image", "sprite": "tab_popup_head"},
+                           {"type": "PopupHeadTabButton", "_disabledText": p + "/Selected", "_enabledText": p + "/Label",
+                            "_frame": p + "/Frame"}],
+            "children": [{"name": "Frame", "components": [g.rect([240, 56]), {"type": "Image",
+                                                                              "sprite": "tab_popup_head_on"}]},
+                         g.text("Label", "", [230, 48], (0, 0), font=22),
+                         g.text("Selected", "", [230, 48], (0, 0), font=22, color=0xFFFFFF)]}
+
+
 def card_exceed_popup(g):
     w, h = g.BODY_SIZES["Large"]
     b = "PopupBody/"
@@ -202,7 +214,7 @@ def card_exceed_popup(g):
                                 {"type": "PopupHeadTab", "_buttonLayout": tab_path,
                                  "_options": [{"messageId": "card_limit_break_tab_card"},
                                               {"messageId": "card_limit_break_tab_item"}]}],
-                 "children": [g.head_tab_button(tab_path, "Card", (-130, 0)), g.head_tab_button(tab_path, "Item", (130, 0))]},
+                 "children": [tab_button(g, tab_path, "Card", (-130, 0)), tab_button(g, tab_path, "Item", (130, 0))]},
                 large_card(g, "PopupBody", "Picture", [240, 170], (-300, 90))]
     children += before_after_texts(g, "Count", 120, (40, 260)) + before_after_texts(g, "Cap", 70, (40, 260))
     children += [cards, items, g.text("CardError", "限界突破に使えるカードがありません", [500, 32], (100, -60), font=20),

@@ -13,7 +13,7 @@ class CardDetailParam : public UI::SceneChangeParam {
   static constexpr const char* kPageName = "carddetail";
 
   CardDetailParam() { changeSceneMask = "card"; }
-  explicit CardDetailParam(Player::Card shown) : card(std::move(shown)) { changeSceneMask = "card"; }
+  explicit CardDetailParam(Player::Card shown) : card(shown) { changeSceneMask = "card"; }
 
   Player::Card card;
 };

@@ -5,9 +5,9 @@
 #include "app/shell/sprite_utils.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/component_registry.h"
-#include "masterdata/lookups/date_time_util.h"
 #include "masterdata/catalogue/card_accessors.h"
 #include "masterdata/catalogue/item_accessors.h"
+#include "masterdata/lookups/date_time_util.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_master_accessor.h"
 #include "masterdata/records/reward_type.h"
@@ -263,9 +263,15 @@ void CardExceedPopup::Initialize(Player::Card card) {
     tabs->_onClickedButton.AddListener([self] {
       if (CardExceedPopup* popup = self.get()) popup->OnClickedTab();
     });
-    tabs->Initialize(0);
   }
   OnClickedTab();
+}
+
+// The tab header finds its buttons among the active objects, so it starts
+// once the popup is shown.
+void CardExceedPopup::Start() {
+  CardExceedPopupBase::Start();
+  if (UI::PopupHeadTab* tabs = _tabHeader.get()) tabs->Initialize(0);
 }
 
 void CardExceedPopup::OnClickedTab() {

@@ -74,7 +74,9 @@ class CardExceedPopupItem : public Engine::ComponentBase<CardExceedPopupItem> {
   Engine::Handle<Engine::GameObject> _lockMark;
 };
 
-class CardExceedPopup : public Engine::ComponentBase<CardExceedPopup, UI::PopupBase<Player::Card>> {
+using CardExceedPopupBase = Engine::ComponentBase<class CardExceedPopup, UI::PopupBase<Player::Card>>;
+
+class CardExceedPopup : public CardExceedPopupBase {
  public:
   static void RegisterLayoutType();
   void Initialize(Player::Card card) override;
@@ -85,6 +87,9 @@ class CardExceedPopup : public Engine::ComponentBase<CardExceedPopup, UI::PopupB
   const std::vector<Engine::Handle<CardExceedPopupItem>>& rows() const { return _rows; }
 
   void RemapReferences(const Engine::ReferenceMap& map) override;
+
+ protected:
+  void Start() override;
 
  private:
   void SetNextExceed(int next);

@@ -10,7 +10,7 @@ namespace Velmo::Potential {
 
 class PotentialParam : public UI::SceneChangeParam {
  public:
-  explicit PotentialParam(Player::Card shown) : card(std::move(shown)) {
+  explicit PotentialParam(Player::Card shown) : card(shown) {
     changeSceneMask = "capture";
     hideSceneType = Game::HideSceneType::DISABLE;
   }

@@ -5,6 +5,9 @@
 // and a popup answer that reaches the page after it went.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "engine/core/runtime.h"
@@ -76,8 +79,16 @@ class CardDetailPage : public ::testing::Test {
                                                    {"exceed", 0},
                                                    {"flagProtection", 0},
                                                    {"flagCharmBoard", 0}});
-    user["Item"].as_array().push_back(json::object{{"id", 8000001}, {"itemId", 1}, {"number", 250}});
-    user["Item"].as_array().push_back(json::object{{"id", 8000002}, {"itemId", flower}, {"number", 10}});
+    // One row per item: the fixture may hold the flower already.
+    json::array& items = user["Item"].as_array();
+    for (const auto& [itemId, number] : {std::pair<std::int32_t, int>{1, 250}, {flower, 10}}) {
+      items.erase(std::remove_if(items.begin(), items.end(),
+                                 [itemId](const json::value& row) {
+                                   return row.as_object().at("itemId").to_number<std::int64_t>() == itemId;
+                                 }),
+                  items.end());
+      items.push_back(json::object{{"id", 8000000 + itemId}, {"itemId", itemId}, {"number", number}});
+    }
     server.Players().Put(*player);
     bool done = false;
     auto info = App::AppliAPIManager::CreateRequest<API::UserInfoRequest>();
@@ -95,6 +106,18 @@ class CardDetailPage : public ::testing::Test {
     ASSERT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() == "carddetail" && !home.session->IsBusy(); }))
         << home.session->CurrentPage();
     ASSERT_NE(Page(), nullptr);
+    ASSERT_EQ(Engine::UIDriver::PathOf(Page()->gameObject()) + "/", kPage);
+    // The content set carries no large card pictures: each failed download
+    // opens the download-error message, and the first visit of the page key
+    // its tips. They are closed here.
+    CloseDownloadErrors();
+  }
+
+  void CloseDownloadErrors() {
+    for (int i = 0; i < 10; ++i) home.session->Step();
+    UI::PopupManager::instance().Clear();
+    ASSERT_TRUE(home.StepUntil([] { return UI::PopupManager::instance().OpenedPopupCount() == 0; }));
+    for (int i = 0; i < 10; ++i) home.session->Step();
   }
 
   Testing::TempFolder dir;
@@ -105,7 +128,8 @@ TEST_F(CardDetailPage, ALevelUpToTheMostPointsAllowCountsTheLevelBlockUp) {
   OpenDetail();
   EXPECT_EQ(TextAt(std::string(kPage) + "Info/Level"), "1");
   ASSERT_TRUE(Engine::UIDriver::Tap(std::string(kPage) + "Buttons/LevelUp"));
-  ASSERT_TRUE(home.StepUntil([] { return Engine::UIDriver::Find("PopupManager/CardEnhancePopup") != nullptr; }));
+  ASSERT_TRUE(home.StepUntil(
+      [&] { return Engine::UIDriver::Find("PopupManager/CardEnhancePopup") != nullptr && !home.session->IsBusy(); }));
   ASSERT_TRUE(Engine::UIDriver::Tap("PopupManager/CardEnhancePopup/PopupBody/Max"));
   ASSERT_TRUE(Engine::UIDriver::Tap("PopupManager/CardEnhancePopup/PopupBody/ButtonRoot/Positive"));
   ASSERT_TRUE(home.StepUntil([&] { return Count("card/enhance") == 1 && !home.session->IsBusy(); }));
@@ -113,22 +137,35 @@ TEST_F(CardDetailPage, ALevelUpToTheMostPointsAllowCountsTheLevelBlockUp) {
   ASSERT_TRUE(home.StepUntil([] { return TextAt(std::string(kPage) + "Info/Level") == "5"; }, 120));
   ASSERT_NE(Page(), nullptr);
   EXPECT_EQ(Page()->card().Level(), 5);
-  EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 0);
+  EXPECT_EQ(Engine::UIDriver::Find("PopupManager/CardEnhancePopup"), nullptr) << "the stack was cleared";
 }
 
 TEST_F(CardDetailPage, ALimitBreakByFlowersPlaysItsAnimationUntilTwoTaps) {
   OpenDetail();
   ASSERT_TRUE(Engine::UIDriver::Tap(std::string(kPage) + "Buttons/SkillUp"));
-  ASSERT_TRUE(home.StepUntil([] { return Engine::UIDriver::Find("PopupManager/CardExceedPopup") != nullptr; }));
+  ASSERT_TRUE(home.StepUntil(
+      [&] { return Engine::UIDriver::Find("PopupManager/CardExceedPopup") != nullptr && !home.session->IsBusy(); }));
   ASSERT_TRUE(Engine::UIDriver::Tap("PopupManager/CardExceedPopup/PopupBody/HeadTab/Item"));
+  Engine::GameObject* items = Engine::UIDriver::Find("PopupManager/CardExceedPopup/PopupBody/Items");
+  ASSERT_TRUE(items && items->activeInHierarchy()) << "the item tab shows the flowers";
+  Engine::GameObject* positive = Engine::UIDriver::Find("PopupManager/CardExceedPopup/PopupBody/ButtonRoot/Positive");
+  ASSERT_TRUE(positive && positive->GetComponent<UI::ButtonBase>()->IsEnable());
   ASSERT_TRUE(Engine::UIDriver::Tap("PopupManager/CardExceedPopup/PopupBody/ButtonRoot/Positive"));
   ASSERT_TRUE(home.StepUntil([&] { return Count("card/exceed/item") == 1 && !home.session->IsBusy(); }));
-  ASSERT_TRUE(home.StepUntil([] { return Page() && Page()->card().exceed == 1; }));
+  ASSERT_TRUE(home.StepUntil([] { return Page() && Page()->card().exceed == 1; }))
+      << UI::PopupManager::instance().DescribeStack();
   EXPECT_EQ(TextAt(std::string(kPage) + "Info/LevelMax").find("30") != std::string::npos, true);
   const std::string screen = std::string(kPage) + "AnimationParent/ExceedAnimation/Screen";
   ASSERT_TRUE(Engine::UIDriver::Find(screen));
+  CloseDownloadErrors();
+  Engine::GameObject* shown = Engine::UIDriver::Find(std::string(kPage) + "AnimationParent/ExceedAnimation");
+  ASSERT_TRUE(shown);
+  auto* show = shown->GetComponent<CardExceedAnimation>();
+  ASSERT_TRUE(show);
   ASSERT_TRUE(Engine::UIDriver::Tap(screen));  // skips
-  home.session->Step();
+  EXPECT_TRUE(show->isAnimationEnded());
+  // A button takes the next tap after its interval.
+  for (int i = 0; i < 30; ++i) home.session->Step();
   ASSERT_TRUE(Engine::UIDriver::Tap(screen));  // closes
   EXPECT_TRUE(home.StepUntil([&] { return Engine::UIDriver::Find(screen) == nullptr; }, 10));
 }
@@ -137,7 +174,8 @@ TEST_F(CardDetailPage, ALimitBreakByFlowersPlaysItsAnimationUntilTwoTaps) {
 TEST_F(CardDetailPage, APopupAnswerAfterThePageWentDoesNothing) {
   OpenDetail();
   ASSERT_TRUE(Engine::UIDriver::Tap(std::string(kPage) + "Buttons/LevelUp"));
-  ASSERT_TRUE(home.StepUntil([] { return Engine::UIDriver::Find("PopupManager/CardEnhancePopup") != nullptr; }));
+  ASSERT_TRUE(home.StepUntil(
+      [&] { return Engine::UIDriver::Find("PopupManager/CardEnhancePopup") != nullptr && !home.session->IsBusy(); }));
   Engine::Runtime::Current().Destroy(Page()->gameObject());
   home.session->Step();
   ASSERT_EQ(Page(), nullptr);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/testing/frame_harness.h"
 #include "masterdata/dto_cache.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/master_data_manager.h"
@@ -20,6 +21,9 @@ constexpr std::int32_t kTop = 301;     // rarity 3: a reward on its last board
 
 class CardDetailRulesTest : public ::testing::Test {
  protected:
+  // The store lives in a runtime.
+  Engine::Testing::FrameHarness harness{0.1};
+
   void SetUp() override {
     Game::MasterDataAccessor::Clear();
     Game::MasterDataManager::instance().UseFolder(std::string(VELMO_SHARE_DIR) + "/master");

@@ -170,7 +170,8 @@ TEST_F(CardGrowthExchangeTest, DuplicatesAddTheirOwnBreaksPlusOneAndLeaveBothSto
   EXPECT_EQ(StoredCard(kTarget)->CurrentLevelMax(), 40);
   EXPECT_FALSE(StoredCard(kTarget + 1));
   EXPECT_FALSE(StoredCard(kTarget + 2));
-  const boost::json::array& server = ServerUser().at("Card").as_array();
+  const boost::json::object user = ServerUser();
+  const boost::json::array& server = user.at("Card").as_array();
   EXPECT_EQ(std::count_if(server.begin(), server.end(),
                           [](const boost::json::value& row) {
                             const std::int64_t id = row.as_object().at("id").to_number<std::int64_t>();
