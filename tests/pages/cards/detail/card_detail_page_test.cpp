@@ -17,6 +17,7 @@
 #include "masterdata/master_data_accessor.h"
 #include "net/endpoints/user_info_request.h"
 #include "pages/cards/detail/card_detail_controller.h"
+#include "pages/cards/detail/card_popups.h"
 #include "player/store/user_data.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/pages/home/home_session.h"
@@ -113,6 +114,16 @@ class CardDetailPage : public ::testing::Test {
     CloseDownloadErrors();
   }
 
+  // Pops the download-error messages the pictures of a popup open over it.
+  void CloseDownloadErrorsAbove() {
+    for (int i = 0; i < 10; ++i) home.session->Step();
+    for (int guard = 0; guard < 20 && !dynamic_cast<CardDetailPopup*>(UI::PopupManager::instance().currentPopup());
+         ++guard) {
+      UI::PopupManager::instance().Pop();
+      for (int i = 0; i < 10; ++i) home.session->Step();
+    }
+  }
+
   void CloseDownloadErrors() {
     for (int i = 0; i < 10; ++i) home.session->Step();
     UI::PopupManager::instance().Clear();
@@ -182,6 +193,56 @@ TEST_F(CardDetailPage, APopupAnswerAfterThePageWentDoesNothing) {
   ASSERT_TRUE(Engine::UIDriver::Tap("PopupManager/CardEnhancePopup/PopupBody/ButtonRoot/Positive"));
   for (int i = 0; i < 30; ++i) home.session->Step();
   EXPECT_EQ(Count("card/enhance"), 0);
+}
+
+}  // namespace
+}  // namespace Velmo::CardDetail
+
+namespace Velmo::CardDetail {
+namespace {
+
+CardDetailPopup* CardPopup() { return Engine::Runtime::Current().FindObjectOfType<CardDetailPopup>(); }
+
+bool Shown(const std::string& path) {
+  Engine::GameObject* o = Engine::UIDriver::Find(path);
+  return o && o->activeInHierarchy();
+}
+
+// Previews of three masters: Next from the third shows the first, the
+// preview has no way to the detail page and pages between its parameter
+// and reward pages; an owned card's positive button opens its detail page.
+TEST_F(CardDetailPage, TheCardPopupPagesPreviewsAndOpensTheDetailOfAnOwnedCard) {
+  OpenDetail();
+  const std::string body = "PopupManager/CardDetailPopup/PopupBody/";
+  UI::PopupManager::instance().OpenCardDetailPopup(std::vector<std::int32_t>{101, 102, 103}, 2);
+  ASSERT_TRUE(home.StepUntil([&] { return CardPopup() != nullptr && !home.session->IsBusy(); }));
+  CloseDownloadErrorsAbove();
+  ASSERT_EQ(CardPopup()->currentCardIndex(), 2);
+  EXPECT_FALSE(Shown(body + "ButtonRoot/Positive"));
+  EXPECT_TRUE(Shown(body + "Preview/Params"));
+  ASSERT_TRUE(Engine::UIDriver::Tap(body + "Arrows/Next"));
+  EXPECT_EQ(CardPopup()->currentCardIndex(), 0);
+  CloseDownloadErrorsAbove();  // the new card's picture
+  ASSERT_TRUE(Engine::UIDriver::Tap(body + "Preview/Next"));
+  EXPECT_TRUE(Shown(body + "Preview/Rewards"));
+  EXPECT_FALSE(Shown(body + "Preview/Params"));
+  EXPECT_TRUE(Shown(body + "Preview/Rewards/Empty")) << "a rarity-1 card has no potential reward";
+
+  UI::PopupManager::instance().Clear();
+  ASSERT_TRUE(home.StepUntil([] { return UI::PopupManager::instance().OpenedPopupCount() == 0; }));
+  const Player::Card owned = Page()->card();
+  UI::PopupManager::instance().OpenCardDetailPopup(owned);
+  ASSERT_TRUE(home.StepUntil([&] { return CardPopup() != nullptr && !home.session->IsBusy(); }));
+  CloseDownloadErrorsAbove();
+  EXPECT_FALSE(Shown(body + "Arrows")) << "one card has no arrows";
+  EXPECT_TRUE(Shown(body + "Owned"));
+  EXPECT_EQ(TextAt(body + "Owned/Level"), "Lv.1/25");
+  const CardDetailController* before = Page();
+  ASSERT_TRUE(Engine::UIDriver::Tap(body + "ButtonRoot/Positive"));
+  ASSERT_TRUE(home.StepUntil(
+      [&] { return CardPopup() == nullptr && Page() != nullptr && Page() != before && !home.session->IsBusy(); }));
+  EXPECT_EQ(home.session->CurrentPage(), "carddetail");
+  EXPECT_EQ(Page()->card().id, owned.id);
 }
 
 }  // namespace
