@@ -441,7 +441,10 @@ void CardDetailController::OnClickedSell() {
   // The confirmation of the common kit; the card list's sale popup takes
   // its place once both pages share it.
   popups.OpenMessagePopup(
-      title, MessageMasterAccessor::GetMessage(Messages::kSellConfirm), [&popups] { popups.Pop(); },
+      title, MessageMasterAccessor::GetMessage(Messages::kSellConfirm),
+      [] {
+        if (UI::PopupManager::exists()) UI::PopupManager::instance().Pop();
+      },
       Guarded(&CardDetailController::SellCard));
 }
 
