@@ -82,7 +82,9 @@ class CardDetailPage : public ::testing::Test {
                                                    {"flagCharmBoard", 0}});
     // One row per item: the fixture may hold the flower already.
     json::array& items = user["Item"].as_array();
-    for (const auto& [itemId, number] : {std::pair<std::int32_t, int>{1, 250}, {flower, 10}}) {
+    for (const std::pair<std::int32_t, int>& grant : {std::pair<std::int32_t, int>{1, 250}, {flower, 10}}) {
+      const std::int32_t itemId = grant.first;
+      const int number = grant.second;
       items.erase(std::remove_if(items.begin(), items.end(),
                                  [itemId](const json::value& row) {
                                    return row.as_object().at("itemId").to_number<std::int64_t>() == itemId;
