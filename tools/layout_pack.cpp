@@ -23,6 +23,7 @@ void LayoutPack::RegisterLayoutTypes() {
   App::RegisterHomePopupTypes();
   App::RegisterSummaryPageTypes();
   App::RegisterDeckPageTypes();
+  App::RegisterCardDetailPageTypes();
 }
 
 size_t LayoutPack::Pack(const std::filesystem::path& source, const std::filesystem::path& out,

@@ -97,6 +97,7 @@ void SetUpPopups(const AppBootOptions& options) {
   RegisterHomePopupTypes();
   RegisterSummaryPageTypes();
   RegisterDeckPageTypes();
+  RegisterCardDetailPageTypes();
   RegisterFormAndMovieWidgetTypes();
   // The bundle popups come from the asset store through the facade.
   UI::PopupFactory::SetLoader(std::make_shared<AppDownload::BundlePopupLoader>());

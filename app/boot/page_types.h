@@ -20,4 +20,7 @@ void RegisterSummaryPageTypes();
 // pages/cards/deck: the deck page.
 void RegisterDeckPageTypes();
 
+// pages/cards/detail: the card detail page and the card popups.
+void RegisterCardDetailPageTypes();
+
 }  // namespace Velmo::App
