@@ -29,8 +29,7 @@ std::vector<::DTO::DTOWorkSkillPassive> PartSkillRows(std::int32_t workId, std::
 }
 
 // The first row of the part, an all-zero row when the part has none.
-::DTO::DTOWorkSkillPassive PartSkillRow(std::int32_t workId, std::int32_t eventId, bool isEncore,
-                                        std::int32_t partId) {
+::DTO::DTOWorkSkillPassive PartSkillRow(std::int32_t workId, std::int32_t eventId, bool isEncore, std::int32_t partId) {
   for (const ::DTO::DTOWorkSkillPassive& row : PartSkillRows(workId, eventId, isEncore)) {
     if (row.partId == partId) return row;
   }
@@ -38,8 +37,8 @@ std::vector<::DTO::DTOWorkSkillPassive> PartSkillRows(std::int32_t workId, std::
 }
 
 bool Lists(const ::DTO::DTOWorkSkillPassive& row, std::int32_t charaId) {
-  return row.id != 0 && (charaId == row.charaId1 || charaId == row.charaId2 || charaId == row.charaId3 ||
-                         charaId == row.charaId4);
+  return row.id != 0 &&
+         (charaId == row.charaId1 || charaId == row.charaId2 || charaId == row.charaId3 || charaId == row.charaId4);
 }
 
 // The cards of slots 0-5 in slot order, each with its slot; empty slots and
@@ -109,8 +108,8 @@ bool WorkLogic::IsPassiveSkill(std::int32_t workId, std::int32_t eventId, bool i
 }
 
 float WorkLogic::GetPassiveSkillScoreAndMember(std::int32_t workId, std::int32_t eventId, bool isEncore,
-                                               std::int32_t deckNo, Player::AttributeType attribute,
-                                               std::int32_t boost, std::vector<std::int32_t>& members) {
+                                               std::int32_t deckNo, Player::AttributeType attribute, std::int32_t boost,
+                                               std::vector<std::int32_t>& members) {
   members.clear();
   const std::shared_ptr<Player::WorkDeck> deck = GetWorkDeck(deckNo, eventId);
   if (!deck) return 0;
@@ -180,7 +179,7 @@ std::vector<AppealCardSet> WorkLogic::GetAppealCardSet(std::int32_t /*deckNo*/,
                                                        const std::vector<Player::Card>& appealCards,
                                                        const std::vector<AppealCardSet>& remainCardSet) {
   if (appealCards.empty()) return {};
-  static constexpr std::array<Type, 9> kTypePool = {Type::Heart, Type::Star, Type::Cool, Type::Heart, Type::Star,
+  static constexpr std::array<Type, 9> kTypePool = {Type::Heart, Type::Star,  Type::Cool, Type::Heart, Type::Star,
                                                     Type::Cool,  Type::Heart, Type::Star, Type::Cool};
   std::vector<Player::Card> cardPool;
   for (const Player::Card& card : appealCards) cardPool.insert(cardPool.end(), 3, card);
@@ -219,7 +218,8 @@ WorkConfig::AppealChanceType WorkLogic::CalcActiveSkill(std::int32_t deckNo, con
   const std::vector<const Player::Card*> line = deck->TopLineCardList();
   for (const AppealCardSet* set : {&card1, &card2, &card3}) {
     const std::int32_t masterId = set->card.masterId;
-    if (std::none_of(line.begin(), line.end(), [masterId](const Player::Card* c) { return c && c->masterId == masterId; })) {
+    if (std::none_of(line.begin(), line.end(),
+                     [masterId](const Player::Card* c) { return c && c->masterId == masterId; })) {
       return Chance::Normal;
     }
   }

@@ -52,11 +52,10 @@ class WorkLogic {
   // part value; `members` gets the characters with an active part skill, in
   // slot order, each once.
   static float GetPassiveSkillScoreAndMember(std::int32_t workId, std::int32_t eventId, bool isEncore,
-                                             std::int32_t deckNo, Player::AttributeType attribute,
-                                             std::int32_t boost, std::vector<std::int32_t>& members);
-  static float CalcCardPartSkillPower(std::int32_t workId, std::int32_t eventId, bool isEncore,
-                                      std::int32_t deckIndex, const Player::Card& card,
-                                      Player::AttributeType attribute, std::int32_t boost);
+                                             std::int32_t deckNo, Player::AttributeType attribute, std::int32_t boost,
+                                             std::vector<std::int32_t>& members);
+  static float CalcCardPartSkillPower(std::int32_t workId, std::int32_t eventId, bool isEncore, std::int32_t deckIndex,
+                                      const Player::Card& card, Player::AttributeType attribute, std::int32_t boost);
   static float CalcCardNormalPower(const Player::Card& card, Player::AttributeType attribute, std::int32_t boost);
 
   // The deck's total of the attribute, and that total x boost.

@@ -1,10 +1,12 @@
-// The work tables of the content set as the client reads them, and the work
+// The work tables of the content set (its checked-in master tables) as the
+// client reads them, and the work
 // rules over the player of the user-info fixture with those tables.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "engine/core/date_time.h"
+#include "engine/core/testing/frame_harness.h"
 #include "engine/json/record_mapper.h"
 #include "masterdata/catalogue/catalogue.h"
 #include "masterdata/dto_cache.h"
@@ -35,7 +37,7 @@ class WorkContentTest : public ::testing::Test {
  protected:
   void SetUp() override {
     MasterDataAccessor::Clear();
-    Game::MasterDataManager::instance().UseFolder(std::filesystem::path(VELMO_SHARE_DIR) / "master");
+    Game::MasterDataManager::instance().UseFolder(std::filesystem::path(VELMO_CONTENT_MASTER));
     UserInfo info;
     ASSERT_TRUE(Engine::Json::Read(ReadUserInfoFixture(), info).IsOk());
     Player::UserData::set_data(info.User);
@@ -47,6 +49,8 @@ class WorkContentTest : public ::testing::Test {
     Game::MasterDataManager::ResetForTests();
     Game::DTOCache::ResetForTests();
   }
+  // The harness starts from a clean device clock, so the pin comes after it.
+  Engine::Testing::FrameHarness harness{0.1};
   Tools::PinnedClock clock{Engine::DateTime::FromCivil(2026, 3, 10, 12, 0, 0)};
 };
 
@@ -70,9 +74,9 @@ TEST_F(WorkContentTest, TheSecondWorksCampaignIsInTermAndItsTextsExist) {
   EXPECT_FLOAT_EQ(campaign.straightFlushBonus, 1.5f);
   const ::DTO::DTOCampaignWorkMessage texts = MasterDataAccessor::campaignWorkMessage().Find(campaign.messageMasterId);
   ASSERT_NE(texts.id, 0);
-  for (const std::string& name : {texts.chapterMessageId, texts.chapterValueMessageId, texts.resultCardMessageId,
-                                  texts.resultCardValueMessageId, texts.resultProducerMessageId,
-                                  texts.resultProducerValueMessageId}) {
+  for (const std::string& name :
+       {texts.chapterMessageId, texts.chapterValueMessageId, texts.resultCardMessageId, texts.resultCardValueMessageId,
+        texts.resultProducerMessageId, texts.resultProducerValueMessageId}) {
     EXPECT_NE(::DTO::Accessor::MessageMasterAccessor::GetDTOMessage(name).id, 0) << name;
   }
 }
@@ -120,7 +124,8 @@ TEST_F(WorkContentTest, TheFixturePlayersFirstTeamPlaysByTheContentTables) {
     const std::vector<Logic::AppealCardSet> pick = WL::GetBestCardSetSelectionsIn(offered);
     ASSERT_EQ(pick.size(), 3u);
     const WorkConfig::AppealChanceType combo = WL::CalcActiveSkill(1, pick[0], pick[1], pick[2], 0);
-    const bool sameCard = pick[0].card.masterId == pick[1].card.masterId && pick[1].card.masterId == pick[2].card.masterId;
+    const bool sameCard =
+        pick[0].card.masterId == pick[1].card.masterId && pick[1].card.masterId == pick[2].card.masterId;
     const bool sameType = pick[0].type == pick[1].type && pick[1].type == pick[2].type;
     EXPECT_EQ(combo == WorkConfig::AppealChanceType::StraightFlush, sameCard && sameType);
     EXPECT_EQ(combo == WorkConfig::AppealChanceType::Normal, !sameCard && !sameType);

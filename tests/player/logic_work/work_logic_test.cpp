@@ -53,7 +53,7 @@ TEST_F(WorkLogicTest, ThePassiveScoreMultipliesInSlotOrderAndListsEachMemberOnce
   EXPECT_EQ(members, (std::vector<std::int32_t>{1, 2}));
   EXPECT_TRUE(Logic::IsPassiveSkill(1, 0, false, 1));
 
-  Deck({1003, 1001, 1002});  // nobody in a part of their skill
+  Deck({1003, 1001, 1004});  // nobody in a part of their skill
   EXPECT_FALSE(Logic::IsPassiveSkill(1, 0, false, 1));
   EXPECT_FLOAT_EQ(Logic::GetPassiveSkillScoreAndMember(1, 0, false, 1, AttributeType::Mint, 3, members), 9.0f);
   EXPECT_TRUE(members.empty());

@@ -56,13 +56,14 @@ TEST(WorkUtilTest, NumbersPrintWholeWithThousandsSeparators) {
   const struct {
     std::int64_t value;
     const char* text;
-  } ints[] = {{0, "0"},           {999, "999"},         {1000, "1,000"},
-              {-1234, "-1,234"},  {1234567, "1,234,567"}, {INT64_MIN, "-9,223,372,036,854,775,808"}};
+  } ints[] = {{0, "0"},          {999, "999"},           {1000, "1,000"},
+              {-1234, "-1,234"}, {1234567, "1,234,567"}, {INT64_MIN, "-9,223,372,036,854,775,808"}};
   for (const auto& c : ints) EXPECT_EQ(Util::ConvertValueToStringWithComma(c.value), c.text);
   const struct {
     float value;
     const char* text;
-  } floats[] = {{0.4f, "0"}, {-0.4f, "0"}, {2.5f, "3"}, {-2.5f, "-3"}, {12345.6f, "12,346"}, {1e30f, "9,223,372,036,854,775,807"}};
+  } floats[] = {{0.4f, "0"},   {-0.4f, "0"},         {2.5f, "3"},
+                {-2.5f, "-3"}, {12345.6f, "12,346"}, {1e30f, "9,223,372,036,854,775,807"}};
   for (const auto& c : floats) EXPECT_EQ(Util::ConvertValueToStringWithComma(c.value), c.text) << c.value;
   EXPECT_EQ(Util::GetWorkCueSheet(7), "04_work07_normal");
   EXPECT_EQ(Util::GetWorkCueSheet(12), "04_work12_normal");
