@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/api/appli_api_manager.h"
-#include "app/settings/appli_save_data.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "net/endpoints/event/event_api_factory.h"
 #include "net/endpoints/event/event_play_requests.h"
@@ -38,10 +37,8 @@ void Send(std::shared_ptr<Request> request, typename Request::PostObject post, s
 
 // The tutorial's answer is no work answer: its user part is copied into
 // the saved play by hand.
-void KeepTutorialAnswer(std::int32_t eventId, const API::TutorialProgressUser& user) {
-  std::shared_ptr<App::WorkPlayData> data = App::AppliSaveData::GetWorkPlayData(eventId);
-  if (!data) return;
-  App::WorkResponseUser& kept = data->workResponse;
+void KeepTutorialAnswer(App::WorkPlayData& data, const API::TutorialProgressUser& user) {
+  App::WorkResponseUser& kept = data.workResponse;
   kept.Memory = user.Memory;
   kept.Card = user.Card;
   kept.Chara = user.Chara;
@@ -68,32 +65,33 @@ std::vector<API::WorkTurn> BuildEndTurns(const App::WorkPlayData& data) {
   return turns;
 }
 
-void SendWorkEnd(const WorkStartParam& param, const App::WorkPlayData& data, std::function<void()> onSuccess) {
+void SendWorkEnd(const WorkStartParam& param, std::shared_ptr<App::WorkPlayData> data,
+                 std::function<void()> onSuccess) {
+  if (!data) return;
   if (Tutorial::TutorialManager::HasAnyStep()) {
     auto request = App::AppliAPIManager::CreateRequest<API::TutorialProgressRequest>();
     if (!request) return;
     request->SetData(API::TutorialStepPost{kTutorialWorkEndStep});
-    const std::int32_t eventId = param.eventId;
     request->Send(
-        [eventId, onSuccess = std::move(onSuccess)](const auto& response) {
-          if (response) KeepTutorialAnswer(eventId, response->User);
+        [data, onSuccess = std::move(onSuccess)](const auto& response) {
+          if (response) KeepTutorialAnswer(*data, response->User);
           onSuccess();
         },
         nullptr);
     return;
   }
   if (param.eventId < 1) {
-    Send(App::AppliAPIManager::CreateRequest<API::WorkEndRequest>(), EndPost<API::WorkEndPost>(param, data),
+    Send(App::AppliAPIManager::CreateRequest<API::WorkEndRequest>(), EndPost<API::WorkEndPost>(param, *data),
          std::move(onSuccess));
     return;
   }
   App::AppliAPIManager::PreSettingCreateRequest();
   if (param.isEncore) {
     Send(API::EventAPIFactory::CreateRequest<API::EventEncoreEndRequest>(param.eventId),
-         EndPost<API::WorkEndPostObject>(param, data), std::move(onSuccess));
+         EndPost<API::WorkEndPostObject>(param, *data), std::move(onSuccess));
   } else {
     Send(API::EventAPIFactory::CreateRequest<API::EventWorkEndRequest>(param.eventId),
-         EndPost<API::WorkEndPostObject>(param, data), std::move(onSuccess));
+         EndPost<API::WorkEndPostObject>(param, *data), std::move(onSuccess));
   }
 }
 

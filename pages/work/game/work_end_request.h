@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/settings/saved_play_records.h"
@@ -18,6 +19,7 @@ std::vector<API::WorkTurn> BuildEndTurns(const App::WorkPlayData& data);
 
 // Sends the end; `onSuccess` runs once the answer is in. A failure is left
 // to the common error handling of the API client.
-void SendWorkEnd(const WorkStartParam& param, const App::WorkPlayData& data, std::function<void()> onSuccess);
+// The tutorial's answer is copied into `data`.
+void SendWorkEnd(const WorkStartParam& param, std::shared_ptr<App::WorkPlayData> data, std::function<void()> onSuccess);
 
 }  // namespace Velmo::Pages::Work
