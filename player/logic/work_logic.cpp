@@ -158,10 +158,12 @@ std::vector<Player::Card> WorkLogic::GetRandomAppealCardsFromDeck(std::int32_t d
   // Each card gets an independent random key; the stable sort keeps equal
   // keys in slot order.
   std::vector<std::pair<float, std::size_t>> keys;
+  keys.reserve(source.size());
   std::uniform_real_distribution<float> key(0.0f, 1.0f);
   for (std::size_t i = 0; i < source.size(); ++i) keys.emplace_back(key(Random()), i);
   std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<Player::Card> shuffled;
+  shuffled.reserve(keys.size());
   for (const auto& entry : keys) shuffled.push_back(source[entry.second]);
 
   const std::size_t count = std::min<std::size_t>(WorkConfig::APPEAL_CARD_COUNT, shuffled.size());
@@ -201,7 +203,7 @@ std::vector<AppealCardSet> WorkLogic::GetAppealCardSet(std::int32_t /*deckNo*/,
       set.type = kTypePool[static_cast<std::size_t>(RandomIndex(typeRange))];
       set.card = cardPool[static_cast<std::size_t>(RandomIndex(n))];
     }
-    sets.push_back(std::move(set));
+    sets.push_back(set);
   }
   if (sets.size() > static_cast<std::size_t>(WorkConfig::APPEAL_CARDSET_COUNT)) {
     sets.resize(WorkConfig::APPEAL_CARDSET_COUNT);

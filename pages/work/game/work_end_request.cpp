@@ -65,7 +65,7 @@ std::vector<API::WorkTurn> BuildEndTurns(const App::WorkPlayData& data) {
   return turns;
 }
 
-void SendWorkEnd(const WorkStartParam& param, std::shared_ptr<App::WorkPlayData> data,
+void SendWorkEnd(const WorkStartParam& param, const std::shared_ptr<App::WorkPlayData>& data,
                  std::function<void()> onSuccess) {
   if (!data) return;
   if (Tutorial::TutorialManager::HasAnyStep()) {

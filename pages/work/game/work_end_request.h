@@ -20,6 +20,7 @@ std::vector<API::WorkTurn> BuildEndTurns(const App::WorkPlayData& data);
 // Sends the end; `onSuccess` runs once the answer is in. A failure is left
 // to the common error handling of the API client.
 // The tutorial's answer is copied into `data`.
-void SendWorkEnd(const WorkStartParam& param, std::shared_ptr<App::WorkPlayData> data, std::function<void()> onSuccess);
+void SendWorkEnd(const WorkStartParam& param, const std::shared_ptr<App::WorkPlayData>& data,
+                 std::function<void()> onSuccess);
 
 }  // namespace Velmo::Pages::Work

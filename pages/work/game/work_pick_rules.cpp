@@ -33,8 +33,12 @@ std::int32_t CampaignExtendComboBonus(std::int32_t campaignId, std::int32_t comb
   return static_cast<std::int32_t>(std::round(rate * static_cast<float>(comboBonus))) - comboBonus;
 }
 
-void ResolvePick(App::WorkPlayData& data, const WorkStartParam& param, const Logic::AppealCardSet& first,
-                 const Logic::AppealCardSet& second, const Logic::AppealCardSet& third) {
+void ResolvePick(App::WorkPlayData& data, const WorkStartParam& param, const Logic::AppealCardSet& pickedFirst,
+                 const Logic::AppealCardSet& pickedSecond, const Logic::AppealCardSet& pickedThird) {
+  // Copies: the picks may be entries of the offer, which shrinks below.
+  const Logic::AppealCardSet first = pickedFirst;
+  const Logic::AppealCardSet second = pickedSecond;
+  const Logic::AppealCardSet third = pickedThird;
   data.selectUserCardId1 = first.card.id;
   data.selectUserCardId2 = second.card.id;
   data.selectUserCardId3 = third.card.id;

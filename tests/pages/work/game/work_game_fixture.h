@@ -85,6 +85,9 @@ class WorkGameTest : public AppTests::SettingsTest {
   // The play the detail page would leave: cleared and filled from the
   // parameter, written.
   void StartPlay(const Pages::Work::WorkStartParam& param);
+  // The app killed and started again over the same folders: the settings
+  // record is read back from its file.
+  void Relaunch();
   // Moves the views on until the result opens (at most `steps` moves).
   static void PlayToEnd(ScriptedViews& views, int steps = 60);
 

@@ -70,6 +70,11 @@ void WorkGameTest::StartPlay(const WorkStartParam& param) {
   AppliSaveData::SetWorkPlayData(param.eventId, data);
 }
 
+void WorkGameTest::Relaunch() {
+  Restart();
+  AppliSaveData::Load();
+}
+
 void WorkGameTest::PlayToEnd(ScriptedViews& views, int steps) {
   for (int i = 0; i < steps && !views.resultOpened; ++i) views.Next();
 }
@@ -169,7 +174,7 @@ TEST_P(WorkGameResumeTest, APlayCutOffResumesWithoutATurnTwice) {
     machine->Create();
     for (int i = 0; i < GetParam().moves; ++i) views.Next();
   }
-  Restart();
+  Relaunch();
   ASSERT_TRUE(Stored());
   ScriptedViews views;
   auto machine = Machine(views, Param());
@@ -217,7 +222,7 @@ TEST_F(WorkGameTest, AComboTurnCutOffInItsViewsIsNotPlayedAgain) {
     views.Next();  // running: the combo view shows
     EXPECT_EQ(views.shown.back(), "ActiveSkill");
   }
-  Restart();
+  Relaunch();
   EXPECT_EQ(Stored()->turnCount, 2);
   ScriptedViews views;
   auto machine = Machine(views, Param());
@@ -237,7 +242,7 @@ TEST_F(WorkGameTest, APlayWrittenInFinishSendsTheEndAgain) {
     for (int i = 0; i < 40 && views.shown.back() != "Finish"; ++i) views.Next();
     ASSERT_EQ(views.shown.back(), "Finish");
   }
-  Restart();
+  Relaunch();
   ScriptedViews views;
   auto machine = Machine(views, Param());
   machine->Create();
