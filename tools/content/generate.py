@@ -72,6 +72,7 @@ def describe(repo):
     tutorial.add_tutorial(book)
     login_bonus.add_term_bonuses(book)
     presents.add_present_texts(book)
+    works.add_work_campaigns(book)  # last: its texts take ids after every other text
     for table, names in book.texts.items():
         rows = sorted(names.items(), key=lambda item: item[1][0])
         book.tables[table] = [dict(id=i, messageId=name, message=ja, messageKo=ko) for name, (i, ja, ko) in rows]
