@@ -16,6 +16,7 @@
 #include "engine/ui/layout_files.h"
 #include "engine/ui/layout_reader.h"
 #include "framework/config/game_config.h"
+#include "tools/bundle_folders.h"
 #include "tools/layout_pack.h"
 #include "ui/popup_factory.h"
 
@@ -183,24 +184,13 @@ bool AddPictures(const ContentSources& sources, FixtureGroup& initial, FixtureGr
   const fs::path folder = sources.content / "textures";
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) return true;
-  constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
   for (const std::string& name : FilesBelow(folder, ".png", error)) {
     std::vector<std::uint8_t> png;
     if (!ReadBytes(folder / (name + ".png"), png, error)) return false;
-    // The signature, then the IHDR chunk: length, type, width, height.
-    if (png.size() < 24 || !std::equal(std::begin(kSignature), std::end(kSignature), png.begin())) {
-      error = "not a PNG picture: " + name;
-      return false;
-    }
-    const auto be32 = [&png](size_t at) {
-      return static_cast<std::uint32_t>(png[at]) << 24 | static_cast<std::uint32_t>(png[at + 1]) << 16 |
-             static_cast<std::uint32_t>(png[at + 2]) << 8 | static_cast<std::uint32_t>(png[at + 3]);
-    };
     FixtureBundle picture;
     picture.name = name;
-    const std::string sprite = fs::path(name).filename().string();
-    picture.assets.push_back(
-        {sprite, Engine::AssetType::Sprite, Engine::SpriteAsset::Encode(be32(16), be32(20), png), ""});
+    picture.assets.emplace_back();
+    if (!PngSprite(name, fs::path(name).filename().string(), png, picture.assets.back(), error)) return false;
     const bool isPartial = name.rfind("partial/", 0) == 0;
     if (!isPartial && name.rfind("initial/", 0) != 0) {
       error = "a picture's bundle must start with initial/ or partial/: " + name;
@@ -255,7 +245,8 @@ bool ContentStoreFixture(const ContentSources& sources, AssetStoreFixture& out, 
   FixtureGroup initial{"initial", {}};
   FixtureGroup partial{"partial", {}};
   if (!AddMaster(sources, initial, error) || !AddLayoutBundles(sources, initial, error) ||
-      !AddMedia(sources, initial, partial, error) || !AddPictures(sources, initial, partial, error)) {
+      !AddMedia(sources, initial, partial, error) || !AddPictures(sources, initial, partial, error) ||
+      !AddBundleFolders(sources.content / kBundleFolders, partial, error)) {
     return false;
   }
   out.groups = {std::move(initial), std::move(partial)};

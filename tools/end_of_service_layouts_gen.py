@@ -9,6 +9,8 @@ album page, from one description each.
 The output is checked in (layouts/resources); run this again after
 changing it rather than editing the files by hand.
 """
+import copy
+import json
 import os
 import sys
 
@@ -88,6 +90,23 @@ def no_dia(lang):
 def ended(lang):
     return popup("RefundRegisterEndedPopup", {}, [text("Notice", TEXTS[lang]["ended"], [660, 96], (0, 20))],
                  ["Close"], lang)
+
+
+def complete(lang):
+    return popup("RefundRegisterCompletePopup", {},
+                 [text("Notice", TEXTS[lang]["finished"], [660, 96], (0, 20))], ["Close"], lang)
+
+
+def refund_policy(lang):
+    """The refund terms' consent: the terms consent's own layout (checked
+    in beside this script's output), which shows its refund description
+    when it is opened for the refund."""
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "layouts", "resources", "popup", "top",
+                          "PolicyPopup" + ("" if lang == "jp" else "Kr") + ".json")
+    with open(source, encoding="utf-8") as f:
+        layout = copy.deepcopy(json.load(f))
+    layout["name"] = "RefundPolicyPopup"
+    return layout
 
 
 def finished(lang):
@@ -201,7 +220,8 @@ def main():
     res = os.path.join(root, "resources")
     for lang, suffix in (("jp", ""), ("kr", "Kr")):
         for name, make in (("RefundLanguageSelectionPopup", language_selection), ("RefundNoDiaRegisterPopup", no_dia),
-                           ("RefundRegisterEndedPopup", ended), ("RefundRegisterFinishedPopup", finished),
+                           ("RefundRegisterEndedPopup", ended), ("RefundRegisterCompletePopup", complete),
+                           ("RefundRegisterFinishedPopup", finished), ("RefundPolicyPopup", refund_policy),
                            ("RefundRegisterPopup", cash_post), ("RefundKoreaRegisterPopup", korea),
                            ("RefundUnknownRegisterPopup", unknown), ("AlbumNotificationPopup", album_notification),
                            ("AlbumDataDownloadPopup", album_data_download)):

@@ -23,6 +23,8 @@ void LayoutPack::RegisterLayoutTypes() {
   App::RegisterHomePopupTypes();
   App::RegisterSummaryPageTypes();
   App::RegisterCardListPageTypes();
+  App::RegisterDeckPageTypes();
+  App::RegisterCardDetailPageTypes();
 }
 
 size_t LayoutPack::Pack(const std::filesystem::path& source, const std::filesystem::path& out,

@@ -2,7 +2,8 @@
 """Writes the layout files of the built-in common popups, the toast, the
 busy indicator, the input popup bundle, the shared reward result, deck
 and costume popup bundles, the present box and point recovery popups,
-the account-transfer popups and the home page's popups from one
+the account-transfer popups, the home page's popups and the card detail
+page with its popups (card_detail_layouts.py) from one
 description each, in a
 Japanese and a Korean variant where the app carries both.
 
@@ -14,6 +15,8 @@ rather than editing the files by hand.
 import json
 import os
 import sys
+
+import card_detail_layouts
 
 LABELS = {
     "jp": {"cancel": "キャンセル", "ok": "OK", "close": "閉じる", "middle": "その他"},
@@ -789,6 +792,7 @@ def main():
     write_home_popups(root)
     import card_popup_layouts
     card_popup_layouts.write_card_popups(sys.modules[__name__], root)
+    card_detail_layouts.write_card_layouts(root, sys.modules[__name__])
 
 
 if __name__ == "__main__":

@@ -172,6 +172,20 @@ class PopupManager : public Util::SingletonComponent<PopupManager> {
   // every open popup is cleared first. Its buttons never close it.
   void OpenTwitterRetweetPopup(App::TwitterRetweetPopupParam param);
 
+  // The card pages' popups (pages/cards/detail/card_popup_openers.cpp).
+  // The level-up popup hands the enhance points to use, the limit-break
+  // popup the owned cards to spend (none: a break by items); both stay
+  // open until their opener clears the stack. A card at its cap, or at the
+  // most limit breaks, gets a message instead. The card popup shows owned
+  // cards, or previews of card masters, and opens the detail page.
+  using CardIdsAction = std::function<void(const std::vector<std::int32_t>& cardIds)>;
+  void OpenCardEnhancePopup(const Player::Card& card, std::function<void(int points)> onClickedPositive);
+  void OpenCardExceedPopup(const Player::Card& card, CardIdsAction onClickedPositive);
+  void OpenCardDetailPopup(int masterId);
+  void OpenCardDetailPopup(const std::vector<std::int32_t>& masterCardIds, int index);
+  void OpenCardDetailPopup(std::vector<Player::Card> cardList, int index);
+  void OpenCardDetailPopup(const Player::Card& card);
+
   // Creators: they create and return; they do not push.
   MessagePopup* CreateMessagePopup(MessagePopup::Size size, MessagePopup::Param param);
   MessagePopup* CreateMessagePopup(MessagePopup::Param param);

@@ -97,6 +97,8 @@ void SetUpPopups(const AppBootOptions& options) {
   RegisterHomePopupTypes();
   RegisterSummaryPageTypes();
   RegisterCardListPageTypes();
+  RegisterDeckPageTypes();
+  RegisterCardDetailPageTypes();
   RegisterFormAndMovieWidgetTypes();
   // The bundle popups come from the asset store through the facade.
   UI::PopupFactory::SetLoader(std::make_shared<AppDownload::BundlePopupLoader>());

@@ -19,5 +19,10 @@ void RegisterHomePopupTypes();
 void RegisterSummaryPageTypes();
 // pages/cards/list: the card top page and the card list with its cells.
 void RegisterCardListPageTypes();
+// pages/cards/deck: the deck page.
+void RegisterDeckPageTypes();
+
+// pages/cards/detail: the card detail page and the card popups.
+void RegisterCardDetailPageTypes();
 
 }  // namespace Velmo::App

@@ -3,35 +3,32 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <vector>
 
-#include "player/records/deck.h"
+#include "app/navigation/deck_param.h"
 #include "ui/scene_change_param.h"
 
 namespace Velmo::App {
 
-// The deck editor's working copies of the decks of one kind. The editor and
-// the card list it opens for a slot hold the same list: a card chosen in the
-// list is in the editor's copy when it comes back.
-using EditingDeckList = std::vector<std::shared_ptr<Player::Deck>>;
+// The deck page's working copies of one carousel's decks (deck_param.h).
+using EditingDeckList = DeckList;
 
 class CardListParam : public UI::SceneChangeParam {
  public:
   enum class ViewType : std::int32_t { List = 0, FromDeck = 1, Sell = 2 };
   // The kind of deck a slot is picked for.
-  enum class DeckType : std::int32_t { Lesson = 0, Work = 1, SpecialWork = 2 };
+  using DeckType = Player::DeckType;
 
   CardListParam() { changeSceneMask = "card"; }
 
   ViewType viewType = ViewType::List;
-  // For FromDeck: the slot being filled, the owned card standing in it now
-  // (0 for an empty slot), and which deck of the editing list it belongs to.
-  std::int32_t selectedSlot = 0;
+
+  // FromDeck: the deck page's carousel being edited (shared with it), the
+  // deck and slot the pick is for and the card now in that slot (0: empty).
+  Player::DeckType deckType = Player::DeckType::Lesson;
   std::int32_t selectedCardId = 0;
+  std::int32_t selectedSlot = 0;
   std::int32_t selectedDeckIndex = 0;
-  std::shared_ptr<EditingDeckList> editingDeckList;
-  DeckType deckType = DeckType::Lesson;
+  App::SharedDeckList editingDeckList;
 };
 
 }  // namespace Velmo::App

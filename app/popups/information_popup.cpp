@@ -20,6 +20,24 @@ namespace Velmo::App {
 using ::DTO::Accessor::MessageMasterAccessor;
 using Engine::Handle;
 
+namespace {
+
+UI::Action& TitleStartTarget() {
+  static UI::Action target;
+  return target;
+}
+
+UI::Action& HomeEventButtonTarget() {
+  static UI::Action target;
+  return target;
+}
+
+}  // namespace
+
+void InformationPopup::SetTitleStartTarget(UI::Action target) { TitleStartTarget() = std::move(target); }
+
+void InformationPopup::SetHomeEventButtonTarget(UI::Action target) { HomeEventButtonTarget() = std::move(target); }
+
 void InformationPopup::RegisterLayoutType() {
   Engine::ComponentRegistry::Register<InformationPopup>("InformationPopup")
       .Field("_webView", &InformationPopup::_webView)
@@ -163,12 +181,14 @@ void InformationPopup::OnClickOpenInGamePage(const std::string& place) {
   switch (link.kind) {
     case InGameLink::Kind::None: return;
     case InGameLink::Kind::TitleStart:
-    case InGameLink::Kind::HomeEventButton:
-      // The title page's start action and the home page's event button:
-      // neither page is part of this client yet, and the rule does nothing
-      // while the page is absent.
-      Debug::Logger::Log("news: no page to take \"" + place + "\"");
+    case InGameLink::Kind::HomeEventButton: {
+      // Copied: the target may open a popup or change the page, and this
+      // popup with it.
+      const UI::Action target =
+          link.kind == InGameLink::Kind::TitleStart ? TitleStartTarget() : HomeEventButtonTarget();
+      if (target) target();
       return;
+    }
     case InGameLink::Kind::GachaTop: {
       std::shared_ptr<GachaTopParam> param;
       if (link.gachaId) {

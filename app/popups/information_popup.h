@@ -50,6 +50,13 @@ class InformationPopup : public Engine::ComponentBase<InformationPopup, UI::Pair
     friend bool operator==(const InGameLink&, const InGameLink&) = default;
   };
   static InGameLink ParseInGameLink(std::string_view fromPage, std::string_view place);
+  // The two places a link reaches on pages this popup cannot see: the
+  // title page's start action and the home page's event button. Each page
+  // folder sets its own when the start-up registers its layout types; each
+  // does nothing while its page is not shown (and, for the event button,
+  // while the button is hidden).
+  static void SetTitleStartTarget(UI::Action target);
+  static void SetHomeEventButtonTarget(UI::Action target);
   // The address of a tab.
   std::string AllTabUrl() const;
 

@@ -17,6 +17,7 @@
 #include "net/endpoints/response_base.h"
 #include "net/endpoints/work/work_response.h"
 #include "player/logic/lesson_type.h"
+#include "player/logic/work_config.h"
 #include "player/records/card.h"
 #include "player/records/lesson_turns.h"
 #include "player/records/progress.h"
@@ -107,23 +108,10 @@ enum class WorkState : std::int32_t {
   Finish = 12,
   Destroy = 13,
 };
-enum class AppealChanceType : std::int32_t { Normal = 0, Straight = 1, Flush = 2, StraightFlush = 3 };
-enum class AppealCardType : std::int32_t { None = 0, Heart = 1, Star = 2, Cool = 3 };
-
-// One appeal set on offer or picked in a work turn.
-struct AppealCardSet {
-  std::int32_t id = 0;
-  AppealCardType type = AppealCardType::None;
-  Player::Card card;
-};
-BOOST_DESCRIBE_STRUCT(AppealCardSet, (), (id, type, card))
-
-// The picks of one turn.
-struct TurnHistory {
-  std::int32_t turn = 0;
-  std::vector<AppealCardSet> selectedCards;
-};
-BOOST_DESCRIBE_STRUCT(TurnHistory, (), (turn, selectedCards))
+using AppealChanceType = ::WorkConfig::AppealChanceType;
+using AppealCardType = ::WorkConfig::AppealCardType;
+using AppealCardSet = Logic::AppealCardSet;
+using TurnHistory = Logic::TurnHistory;
 
 // The player part of a work answer, kept so that the result page can apply
 // it after a resume.

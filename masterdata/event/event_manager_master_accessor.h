@@ -26,6 +26,7 @@
 #include "masterdata/event/event_type.h"
 #include "masterdata/event/generated/event_dispatch.h"
 #include "masterdata/master_accessor.h"
+#include "masterdata/records/work.h"
 
 namespace DTO {
 
@@ -52,11 +53,6 @@ BOOST_DESCRIBE_STRUCT(DTOEventManager, (),
 class DTOEventManagerContainer : public Velmo::DTO::MasterDataContainer<int, DTOEventManager> {};
 
 }  // namespace DTO
-
-namespace WorkConfig {
-// The hand of an appeal chance in work.
-enum class AppealChanceType : int32_t { Normal = 0, Straight = 1, Flush = 2, StraightFlush = 3 };
-}  // namespace WorkConfig
 
 namespace DTO::Accessor {
 

@@ -1,13 +1,22 @@
 // Records of the work tables: works, their stage levels, parts and the part
-// skills of members.
+// skills of members; and the two kinds the work game and the event stage
+// rows share (the combo of a turn, the type of an appeal set).
 // Each record is one CSV row: fields named and typed as the columns, key `id`;
 // each container holds one file of its table in file order.
 #pragma once
 
 #include <boost/describe.hpp>
+#include <cstdint>
 #include <string>
 
 #include "masterdata/csv_container.h"
+
+namespace WorkConfig {
+// The combo of three picked appeal sets.
+enum class AppealChanceType : std::int32_t { Normal = 0, Straight = 1, Flush = 2, StraightFlush = 3 };
+// The type printed on an appeal set.
+enum class AppealCardType : std::int32_t { None = 0, Heart = 1, Star = 2, Cool = 3 };
+}  // namespace WorkConfig
 
 namespace DTO {
 

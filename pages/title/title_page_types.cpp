@@ -1,4 +1,5 @@
 #include "app/boot/page_types.h"
+#include "app/popups/information_popup.h"
 #include "pages/title/offline/offline_album_popups.h"
 #include "pages/title/policy_popup.h"
 #include "pages/title/refund/refund_layout_types.h"
@@ -21,6 +22,10 @@ void RegisterTitlePageTypes() {
   Title::RegisterTransferLayoutTypes();
   Title::RegisterRefundLayoutTypes();
   Title::RegisterOfflineAlbumLayoutTypes();
+  // A news link followed from the title starts the game as the start tap does.
+  InformationPopup::SetTitleStartTarget([] {
+    if (Title::TopController* title = Title::TopController::Current()) title->OnClickStart();
+  });
 }
 
 }  // namespace Velmo::App

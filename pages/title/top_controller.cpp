@@ -23,8 +23,10 @@
 #include "masterdata/message_master_accessor.h"
 #include "net/endpoints/resource_requests.h"
 #include "pages/title/policy_popup.h"
+#include "pages/title/refund/refund_openers.h"
 #include "pages/title/transfer/transfer_openers.h"
 #include "ui/footer.h"
+#include "ui/indicator_manager.h"
 #include "ui/popup_manager.h"
 
 namespace Velmo::Title {
@@ -109,6 +111,44 @@ void TopController::ConnectButtons() {
   connect(_notificationButton.get(), &TopController::OnClickInfo);
   connect(_cacheClearBtn.get(), &TopController::OnClickClearCache);
   connect(_supportBtn.get(), &TopController::OnClickSupport);
+  connect(_refundButton.get(), &TopController::OnClickRegisterRefund);
+  if (Engine::GameObject* album = _albumBtn.get())
+    connect(album->GetComponent<UI::ButtonBase>(), &TopController::OnClickAlbumButton);
+}
+
+void TopController::SetUpEndOfServiceFlows() {
+  Engine::Handle<TopController> self(this);
+  const auto toError = [self] {
+    if (TopController* page = self.get()) page->ChangeState(State::Error);
+  };
+  _offline = OfflineAlbumTitle{};
+  _offline.endServiceResourceVersion = kEndServiceResourceVersion;
+  _offline.toErrorState = toError;
+  _offline.changeState = [self](OfflineStep step) {
+    TopController* page = self.get();
+    if (!page) return;
+    switch (step) {
+      case OfflineStep::AssetBundlePrepare: return page->ChangeState(State::OfflineAssetBundlePrepare);
+      case OfflineStep::SettingJsonDownload: return page->ChangeState(State::OfflineSettingJsonDownload);
+      case OfflineStep::DataSaveLogin: return page->ChangeState(State::OfflineDataSaveLogin);
+      case OfflineStep::AssetBundleDownload: return page->ChangeState(State::OfflineAssetBundleDownload);
+    }
+  };
+  _refund = RefundTitle{};
+  _refund.toErrorState = toError;
+  _refund.openRefundPolicy = [self](int language, UI::Action onClickTerm, UI::Action onClickPolicy, UI::Action agree) {
+    if (TopController* page = self.get())
+      page->OpenRefundPolicyPopup(language, std::move(onClickTerm), std::move(onClickPolicy), std::move(agree));
+  };
+  _refund.sendResourceVersion = [self](const UI::Action& next) {
+    TopController* page = self.get();
+    if (!page) return;
+    page->SendResourceVersionGetRequest(next, [self] {
+      // The refund showed the connecting indicator; the failure lets go of it.
+      if (UI::IndicatorManager::exists()) UI::IndicatorManager::instance().HideConnecting();
+      if (TopController* live = self.get()) live->ChangeState(State::Error);
+    });
+  };
 }
 
 void TopController::Create() {
@@ -122,8 +162,11 @@ void TopController::Create() {
   const auto enter = [this](void (TopController::*action)()) {
     return Util::StateFunction({}, [this, action] { (this->*action)(); });
   };
-  // The offline states belong to the offline album's entry, which fills
-  // them in; until then entering one does nothing.
+  SetUpEndOfServiceFlows();
+  const auto offline = [this](OfflineStep step) {
+    return Util::StateFunction({}, [this, step] { RunOfflineStep(_offline, step); });
+  };
+  // The offline states run the offline album's steps.
   // Built for this page alone: a copy of the page made later builds its own.
   _state = std::make_shared<Util::StateMachine<State>>(
       std::map<State, Util::StateFunction>{
@@ -134,10 +177,10 @@ void TopController::Create() {
           {State::Login, enter(&TopController::StateLoginEnter)},
           {State::Transfer, enter(&TopController::StateTransferEnter)},
           {State::OpenInfo, enter(&TopController::StateOpenInfoEnter)},
-          {State::OfflineAssetBundlePrepare, Util::StateFunction()},
-          {State::OfflineAssetBundleDownload, Util::StateFunction()},
-          {State::OfflineSettingJsonDownload, Util::StateFunction()},
-          {State::OfflineDataSaveLogin, Util::StateFunction()},
+          {State::OfflineAssetBundlePrepare, offline(OfflineStep::AssetBundlePrepare)},
+          {State::OfflineAssetBundleDownload, offline(OfflineStep::AssetBundleDownload)},
+          {State::OfflineSettingJsonDownload, offline(OfflineStep::SettingJsonDownload)},
+          {State::OfflineDataSaveLogin, offline(OfflineStep::DataSaveLogin)},
           {State::Error, enter(&TopController::StateErrorEnter)},
       },
       State::Idle);
@@ -258,6 +301,10 @@ void TopController::OnClickInfo() {
 void TopController::OnClickSupport() {
   Popups().OpenWebViewPopup(Message(MessageDefine::support_title), App::Config::APPLI_URL_SUPPORT());
 }
+
+void TopController::OnClickAlbumButton() { Title::OnClickAlbumButton(_offline); }
+
+void TopController::OnClickRegisterRefund() { Title::OnClickRegisterRefund(_refund); }
 
 void TopController::OnClickClearCache() {
   const std::string text = Message(kCacheClearText1) + Message(kCacheClearText2) + Message(kCacheClearText3);
@@ -430,6 +477,22 @@ void TopController::OpenPolicyPopup(std::function<void()> agreeCallback) {
       [agreeCallback = std::move(agreeCallback)] {
         Popups().Pop();
         AppliSaveData::set_policyVer(kLatestPolicyVer);
+        if (agreeCallback) agreeCallback();
+      },
+      std::move(param));
+}
+
+void TopController::OpenRefundPolicyPopup(int language, UI::Action onClickTerm, UI::Action onClickPolicy,
+                                          UI::Action agreeCallback) {
+  _touchMask->ResetDoubleClickPrevention();
+  PolicyPopupParam param;
+  param.OnClickTerm = std::move(onClickTerm);
+  param.OnClickPolicy = std::move(onClickPolicy);
+  param.IsRefundPolicy = true;
+  RefundPopups::OpenRefundPolicyPopup(
+      language,
+      [agreeCallback = std::move(agreeCallback)] {
+        Popups().Pop();
         if (agreeCallback) agreeCallback();
       },
       std::move(param));

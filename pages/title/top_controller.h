@@ -21,6 +21,8 @@
 #include "engine/ui/text.h"
 #include "framework/scene/scene_root.h"
 #include "framework/util/state_machine.h"
+#include "pages/title/offline/offline_album_entry.h"
+#include "pages/title/refund/refund_flow.h"
 #include "pages/title/start_up_animation.h"
 #include "ui/button_base.h"
 
@@ -49,7 +51,8 @@ class TopController : public Engine::ComponentBase<TopController, Game::PageScen
     Error,
   };
 
-  // Set by the layout. The album and refund buttons may be absent.
+  // Set by the layout. The album and refund buttons may be absent; the
+  // album button's object carries its button.
   Engine::Handle<StartUpAnimation> _startUpAnimation;
   Engine::Handle<Engine::GameObject> _frontCanvas;
   Engine::Handle<Engine::Text> _verText;
@@ -72,6 +75,9 @@ class TopController : public Engine::ComponentBase<TopController, Game::PageScen
   void OnClickedTransfer();
   void OnClickInfo();
   void OnClickSupport();
+  // The end-of-service buttons: the offline album and the refund forms.
+  void OnClickAlbumButton();
+  void OnClickRegisterRefund();
   void OnClickClearCache();
   void OnNativeBackButton();
   void PlayBGM();
@@ -132,11 +138,21 @@ class TopController : public Engine::ComponentBase<TopController, Game::PageScen
   void OnPrepareFailed(std::int32_t errorType);
   void ChangeUserRegisterScene();
   void OpenPolicyPopup(std::function<void()> agreeCallback);
+  // The refund terms in a document language (1 or 2); agreeing closes them
+  // and runs `agreeCallback`.
+  void OpenRefundPolicyPopup(int language, UI::Action onClickTerm, UI::Action onClickPolicy, UI::Action agreeCallback);
+  // What the offline album and the refund flow borrow of this page.
+  void SetUpEndOfServiceFlows();
   static void InitializeGameStart();
   static void CompleteDestroyCache();
 
   std::shared_ptr<Util::StateMachine<State>> _state;  // made by Create
   State _stateAfterInitializationState = State::Idle;
+  // The offline album's part of this visit (the end-of-service resource
+  // version, whether the settings file was fetched) and the refund's (the
+  // language chosen); both are built anew with each title.
+  OfflineAlbumTitle _offline;
+  RefundTitle _refund;
   int _flow = 0;  // the number of the flow running now
   bool _loginRunning = false;
 };

@@ -55,6 +55,11 @@ class IEventMasterRules {
   // the main-lesson shapes with its own texts; none and the asked name
   // without master data.
   virtual std::vector<std::int32_t> GetPlayableEventIdList() const { return {}; }
+  // The part skills of an event's work (or encore), in file order; none
+  // without master data.
+  virtual std::vector<::DTO::DTOWorkSkillPassive> WorkSkillPassiveAll(std::int32_t, std::int32_t, bool) const {
+    return {};
+  }
   virtual std::vector<::DTO::DTOLessonMain> LessonAll(std::int32_t) const { return {}; }
   virtual std::vector<::DTO::DTOLessonMainMission> LessonMissionAll(std::int32_t) const { return {}; }
   virtual std::vector<::DTO::DTOLessonMainTalkTitle> LessonTalkTitleAll(std::int32_t, std::int32_t) const { return {}; }
@@ -71,6 +76,11 @@ class IEventMasterRules {
 
   // Special works are the works of Prd events.
   bool IsSpecialWork(std::int32_t eventId) const { return GetType(eventId) == EventType::Prd; }
+  // The works of Pvr and Dvr events play no appeal chance.
+  bool IsSkipAppealChance(std::int32_t eventId) const {
+    const EventType kind = GetType(eventId);
+    return kind == EventType::Pvr || kind == EventType::Dvr;
+  }
   // The kinds with schedule terms.
   bool HasSchedule(std::int32_t eventId) const {
     const EventType kind = GetType(eventId);

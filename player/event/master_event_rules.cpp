@@ -44,6 +44,12 @@ std::vector<::DTO::DTOWorkStage> MasterEventRules::WorkStageAll(std::int32_t eve
 
 std::vector<::DTO::DTOItem> MasterEventRules::ItemAll(std::int32_t eventId) const { return Events().ItemAll(eventId); }
 
+std::vector<::DTO::DTOWorkSkillPassive> MasterEventRules::WorkSkillPassiveAll(std::int32_t eventId,
+                                                                              std::int32_t workId,
+                                                                              bool isEncore) const {
+  return Events().WorkSkillPassiveAll(eventId, workId, isEncore);
+}
+
 std::vector<std::int32_t> MasterEventRules::GetPlayableEventIdList() const { return Events().GetPlayableEventIdList(); }
 
 std::vector<::DTO::DTOLessonMain> MasterEventRules::LessonAll(std::int32_t eventId) const {

@@ -20,6 +20,8 @@ class MasterEventRules final : public IEventMasterRules {
   std::vector<::DTO::DTOWorkStage> WorkStageAll(std::int32_t eventId, std::int32_t workId,
                                                 bool isEncore) const override;
   std::vector<::DTO::DTOItem> ItemAll(std::int32_t eventId) const override;
+  std::vector<::DTO::DTOWorkSkillPassive> WorkSkillPassiveAll(std::int32_t eventId, std::int32_t workId,
+                                                              bool isEncore) const override;
   std::vector<std::int32_t> GetPlayableEventIdList() const override;
   std::vector<::DTO::DTOLessonMain> LessonAll(std::int32_t eventId) const override;
   std::vector<::DTO::DTOLessonMainMission> LessonMissionAll(std::int32_t eventId) const override;

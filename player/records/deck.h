@@ -17,6 +17,9 @@
 
 namespace Velmo::Player {
 
+// The three kinds of decks, in the order the deck page shows their tabs.
+enum class DeckType : std::int32_t { Lesson = 0, Work = 1, SpecialWork = 2 };
+
 class Deck {
  public:
   virtual ~Deck() = default;

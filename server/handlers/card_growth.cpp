@@ -2,6 +2,7 @@
 
 #include "server/handlers/wallet.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Velmo::Server::CardGrowth {
@@ -42,6 +43,75 @@ void Grow(const MasterTables& masters, json::object& user, const std::vector<std
     (*chara)["experience"] = IntOf(*chara, "experience") + charaExperience;
     Wallet::Answer(answerUser, "Chara", *chara);
   }
+}
+
+namespace {
+
+constexpr std::int64_t kMaxTalentConstant = 3;
+constexpr std::int64_t kExceedAddLevelConstant = 29;
+
+std::int64_t ConstantOf(const MasterTables& masters, std::int64_t id) {
+  const json::object* row = masters.Find("constant", id);
+  return row != nullptr ? IntOf(*row, "value") : 0;
+}
+
+bool InAnyTeam(json::object& user, std::int64_t cardId) {
+  for (const auto& kind : ObjectAt(user, "Deck")) {
+    if (!kind.value().is_array()) continue;
+    for (const json::value& deck : kind.value().get_array()) {
+      if (!deck.is_object()) continue;
+      for (const auto& field : deck.get_object()) {
+        if (field.key().starts_with("userCardId") && field.value().is_int64() && field.value().get_int64() == cardId) {
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> CapExperience(const MasterTables& masters, const json::object& card) {
+  const json::object* master = masters.Find("card", IntOf(card, "masterId"));
+  const json::object* rarity = master != nullptr ? masters.Find("card/rarity", IntOf(*master, "rarity")) : nullptr;
+  if (rarity == nullptr) return std::nullopt;
+  const std::int64_t missing =
+      std::max<std::int64_t>(0, ConstantOf(masters, kMaxTalentConstant) - IntOf(card, "exceed"));
+  const std::int64_t cap = IntOf(*rarity, "maxLevel") - ConstantOf(masters, kExceedAddLevelConstant) * missing;
+  const json::object* level = masters.Find("card/level", cap);
+  if (level == nullptr) return std::nullopt;
+  return IntOf(*level, "totalExperience");
+}
+
+ExceedByCards ExceedBySpending(const MasterTables& masters, json::object& user, const json::object& target,
+                               const std::vector<std::int64_t>& spent) {
+  ExceedByCards result{IntOf(target, "exceed"), {}};
+  const auto refuse = [&result](std::string reason) {
+    result.refusal = std::move(reason);
+    return result;
+  };
+  if (spent.empty()) return refuse("no card to spend");
+  const std::int64_t targetId = IntOf(target, "id");
+  const std::int64_t favourites[] = {IntOf(user, "mypageFavoriteUserCardId"), IntOf(user, "profileFavoriteUserCardId")};
+  json::array& owned = ArrayAt(user, "Card");
+  std::vector<std::int64_t> seen;
+  for (std::int64_t id : spent) {
+    if (id == targetId) return refuse("a card cannot spend itself");
+    if (std::find(seen.begin(), seen.end(), id) != seen.end()) return refuse("a card is named twice");
+    seen.push_back(id);
+    const json::object* card = FindById(owned, id);
+    if (card == nullptr) return refuse("the card is not owned");
+    if (IntOf(*card, "masterId") != IntOf(target, "masterId")) return refuse("only a duplicate card can be spent");
+    if (IntOf(*card, "flagProtection") != 0 || id == favourites[0] || id == favourites[1]) {
+      return refuse("a locked card cannot be spent");
+    }
+    if (InAnyTeam(user, id)) return refuse("a card in a team cannot be spent");
+    result.exceed += IntOf(*card, "exceed") + 1;
+  }
+  const std::int64_t most = ConstantOf(masters, kMaxTalentConstant);
+  if (most > 0 && result.exceed > most) return refuse("no more limit breaks");
+  return result;
 }
 
 }  // namespace Velmo::Server::CardGrowth

@@ -7,6 +7,8 @@
 #include "server/master_tables.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,5 +24,22 @@ std::vector<std::int64_t> TeamCards(json::object& user, std::string_view deckKin
 // changed rows go to the answer's "Card" and "Chara".
 void Grow(const MasterTables& masters, json::object& user, const std::vector<std::int64_t>& cardIds,
           std::int64_t cardExperience, std::int64_t charaExperience, json::object& answerUser);
+
+// The experience of the card's level cap: the rarity's highest level less
+// "CARD_EXCEED_ADD_LEVEL" levels for each limit break not yet done, read in
+// the card level table. A level-up never takes a card past it. None for a
+// card whose master, rarity or cap level the tables lack.
+std::optional<std::int64_t> CapExperience(const MasterTables& masters, const json::object& card);
+
+// A limit break by duplicate cards: each spent card of the same master adds
+// its own limit breaks plus one, up to "MAX_TALENT" in all. A spent card
+// that is locked, the home-page or profile card, or in a team is refused,
+// as the limit-break popup never offers it.
+struct ExceedByCards {
+  std::int64_t exceed = 0;  // the target's new count
+  std::string refusal;      // empty when the break may go ahead
+};
+ExceedByCards ExceedBySpending(const MasterTables& masters, json::object& user, const json::object& target,
+                               const std::vector<std::int64_t>& spent);
 
 }  // namespace Velmo::Server::CardGrowth

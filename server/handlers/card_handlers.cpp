@@ -1,10 +1,12 @@
 #include "server/handlers/card_handlers.h"
 
+#include "server/handlers/card_growth.h"
 #include "server/handlers/handler_json.h"
 #include "server/handlers/wallet.h"
 #include "server/result_code.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Velmo::Server {
 
@@ -38,21 +40,23 @@ Handler OneCard(Change change) {
   };
 }
 
-HandlerResult ExceedByCards(const json::value& post, PlayerContext& context) {
-  json::array& cards = ArrayAt(User(context), "Card");
+// A limit break by duplicates: the cards are checked and the new count
+// worked out before any card is spent (CardGrowth::ExceedBySpending).
+HandlerResult ExceedByCards(const MasterTables& masters, const json::value& post, PlayerContext& context) {
+  json::object& user = User(context);
+  json::array& cards = ArrayAt(user, "Card");
   const std::int64_t target = Int(post, "userCardId");
   const std::vector<std::int64_t> spent = Ints(post, "spendUserCardIds");
-  if (FindById(cards, target) == nullptr) return NotOwned();
+  const json::object* found = FindById(cards, target);
+  if (found == nullptr) return NotOwned();
+  const CardGrowth::ExceedByCards exceed = CardGrowth::ExceedBySpending(masters, user, *found, spent);
+  if (!exceed.refusal.empty()) return HandlerResult::Error(ResultCode::kShowMessage, exceed.refusal);
   json::array deleted;
-  for (std::int64_t id : spent) {
-    if (id == target) return HandlerResult::Error(ResultCode::kShowMessage, "a card cannot spend itself");
-    if (FindById(cards, id) == nullptr) return NotOwned();
-  }
   for (std::int64_t id : spent) {
     if (RemoveById(cards, id)) deleted.push_back(id);
   }
   json::object& card = *FindById(cards, target);
-  card["exceed"] = Int(card, "exceed") + static_cast<std::int64_t>(deleted.size());
+  card["exceed"] = exceed.exceed;
   return HandlerResult::Ok(json::object{{"User", RewardUser(json::array{card})}, {"DeletedUserCardIds", deleted}});
 }
 
@@ -140,9 +144,16 @@ HandlerResult Enhance(const MasterTables& masters, const json::value& post, Play
     }
   }
   if (amount < 1 || item == nullptr) return HandlerResult::Error(ResultCode::kShowMessage, "nothing to enhance with");
+  // The points become experience one for one (the item's effect), never
+  // past the level cap, as the level-up popup counts them.
+  const std::int64_t experience = Int(*card, "experience") + amount * std::max<std::int64_t>(1, Int(*item, "effect"));
+  const std::optional<std::int64_t> cap = CardGrowth::CapExperience(masters, *card);
+  if (cap && experience > *cap) {
+    return HandlerResult::Error(ResultCode::kShowMessage, "past the level cap");
+  }
   json::object answer = RewardUser(json::array{});
   if (!Wallet::PayItem(user, Int(*item, "id"), amount, answer)) return Wallet::NotEnough("enhance points");
-  (*card)["experience"] = Int(*card, "experience") + amount * std::max<std::int64_t>(1, Int(*item, "effect"));
+  (*card)["experience"] = experience;
   answer["Card"] = json::array{*card};
   return HandlerResult::Ok(json::object{{"User", std::move(answer)}});
 }
@@ -242,7 +253,7 @@ Handler CharmUnlock(const MasterTables& masters, bool withItem) {
 
 void RegisterCardHandlers(HandlerRegistry& registry, const MasterTables& masters) {
   registry.Register("card/enhance", Wallet::WithMasters<Enhance>(masters));
-  registry.Register("card/exceed/card", ExceedByCards);
+  registry.Register("card/exceed/card", Wallet::WithMasters<ExceedByCards>(masters));
   registry.Register("card/exceed/item", Wallet::WithMasters<ExceedByItem>(masters));
   registry.Register("card/protect", OneCard([](json::object& card, const json::value& post) {
                       card["flagProtection"] = Int(post, "flagProtection") != 0 ? 1 : 0;

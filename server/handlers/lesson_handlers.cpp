@@ -5,6 +5,7 @@
 #include "server/result_code.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace Velmo::Server {
 
@@ -21,6 +22,8 @@ constexpr int kDeckCards = 5;
 constexpr int kPartners = 3;
 // A card's choice in a turn drops its flower item with this chance.
 constexpr double kDropChance = 0.5;
+// The constant added to each normal drop of a colourful turn.
+constexpr std::int64_t kColorfulDropConstant = 45;
 
 struct Kind {
   std::string_view name;    // "main" or "daily"
@@ -153,12 +156,29 @@ HandlerResult Start(const MasterTables& masters, const Kind& kind, OutcomeRandom
   return HandlerResult::Ok(json::object{{"User", std::move(answerUser)}, {"Lesson", std::move(turns)}});
 }
 
+// The jewel ("Candy") of a rarity and an attribute; 0 when none.
+std::int64_t JewelOf(const MasterTables& masters, std::int64_t rarity, std::int64_t attribute) {
+  for (const json::object& item : masters.Rows("item")) {
+    if (TextOf(item, "type") == "Candy" && IntOf(item, "rarity") == rarity && IntOf(item, "attribute") == attribute) {
+      return IntOf(item, "id");
+    }
+  }
+  return 0;
+}
+
+// What the client posted of one turn: the card played and whether the
+// turn was colourful.
+struct PlayedTurn {
+  std::int64_t userCardId = 0;
+  bool colorful = false;
+};
+
 // The results of a lesson played on that stage: the stage row's
 // experience to the player, to every card of the deck and to their
 // characters, the drops of the choices played, the stage's reward, and
 // colour points by the server's dice up to the stage's most.
 HandlerResult Finish(const MasterTables& masters, const Kind& kind, const json::object& row, std::int64_t deckNo,
-                     const json::array& turns, const std::vector<std::int64_t>& played, OutcomeRandom& outcomes,
+                     const json::array& turns, const std::vector<PlayedTurn>& played, OutcomeRandom& outcomes,
                      PlayerContext& context) {
   const std::int64_t masterId = IntOf(row, "id");
   json::object& user = User(context);
@@ -168,23 +188,36 @@ HandlerResult Finish(const MasterTables& masters, const Kind& kind, const json::
   std::vector<std::int64_t> cardIds;
   for (const json::object* card : DeckCards(user, deckNo)) cardIds.push_back(IntOf(*card, "id"));
   CardGrowth::Grow(masters, user, cardIds, IntOf(row, "experienceCard"), IntOf(row, "experienceChara"), answerUser);
-  // The drops of each turn's played card.
+  // The drops of each turn's played card, as the client shows them: the
+  // first drop set's normal drops become jewels of the drop's rarity in the
+  // turn partner's attribute, raised in a colourful turn.
+  const json::object* bonusRow = masters.Find("constant", kColorfulDropConstant);
+  std::int64_t colorfulBonus = 0;
+  if (bonusRow != nullptr) {
+    const std::string text = TextOf(*bonusRow, "value");
+    std::from_chars(text.data(), text.data() + text.size(), colorfulBonus);
+  }
   for (const json::value& turnValue : turns) {
     const json::object* turn = turnValue.if_object();
     const std::int64_t number = turn != nullptr ? IntOf(*turn, "number") : 0;
     if (number < 1 || static_cast<std::size_t>(number) > played.size()) continue;
+    const PlayedTurn& mine = played[static_cast<std::size_t>(number - 1)];
+    const std::int64_t partnerAttribute = IntOf(row, "charaAttribute" + std::to_string(IntOf(*turn, "partnerIndex")));
     const json::value* choices = turn->if_contains("choice");
     if (choices == nullptr || !choices->is_array()) continue;
     for (const json::value& choiceValue : choices->get_array()) {
       const json::object* choice = choiceValue.if_object();
-      if (choice == nullptr || IntOf(*choice, "userCardId") != played[static_cast<std::size_t>(number - 1)]) continue;
-      for (const json::value& set : ArrayOf(*choice, "dropItems")) {
-        if (!set.is_object()) continue;
-        for (const json::value& drop : ArrayOf(set.get_object(), "normals")) {
-          if (!drop.is_object()) continue;
-          Wallet::Grant(context, Wallet::kRewardItem, IntOf(drop.get_object(), "itemId"),
-                        IntOf(drop.get_object(), "quantity"), kLessonRewardReason, answerUser, rewards);
-        }
+      if (choice == nullptr || IntOf(*choice, "userCardId") != mine.userCardId) continue;
+      const json::array& sets = ArrayOf(*choice, "dropItems");
+      if (sets.empty() || !sets.front().is_object()) continue;
+      for (const json::value& drop : ArrayOf(sets.front().get_object(), "normals")) {
+        if (!drop.is_object()) continue;
+        const json::object* item = masters.Find("item", IntOf(drop.get_object(), "itemId"));
+        const std::int64_t jewel = item != nullptr ? JewelOf(masters, IntOf(*item, "rarity"), partnerAttribute) : 0;
+        if (jewel == 0) continue;
+        Wallet::Grant(context, Wallet::kRewardItem, jewel,
+                      IntOf(drop.get_object(), "quantity") + (mine.colorful ? colorfulBonus : 0), kLessonRewardReason,
+                      answerUser, rewards);
       }
     }
   }
@@ -243,15 +276,15 @@ HandlerResult End(const MasterTables& masters, const Kind& kind, OutcomeRandom& 
   const json::object* row = masters.Find(kind.master, IntOf(*running, "masterId"));
   if (row == nullptr) return HandlerResult::Error(ResultCode::kShowMessage, "no such lesson stage");
   // The card played in each turn, by turn number.
-  std::vector<std::int64_t> played;
+  std::vector<PlayedTurn> played;
   const json::value* turn = post.is_object() ? post.get_object().if_contains("turn") : nullptr;
   if (turn != nullptr && turn->is_array()) {
     for (const json::value& entry : turn->get_array()) {
       const json::object* t = entry.if_object();
       const std::int64_t number = t != nullptr ? IntOf(*t, "number") : 0;
       if (number < 1 || number > IntOf(*row, "turnLimit")) continue;
-      if (played.size() < static_cast<std::size_t>(number)) played.resize(static_cast<std::size_t>(number), 0);
-      played[static_cast<std::size_t>(number - 1)] = IntOf(*t, "userCardId");
+      if (played.size() < static_cast<std::size_t>(number)) played.resize(static_cast<std::size_t>(number));
+      played[static_cast<std::size_t>(number - 1)] = {IntOf(*t, "userCardId"), IntOf(*t, "isColorful") != 0};
     }
   }
   json::array turns;

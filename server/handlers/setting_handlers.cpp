@@ -35,8 +35,29 @@ void KeepDecks(json::array& stored, const json::value& post, std::string_view ke
   }
 }
 
+// A posted deck may hold only the player's own cards (0 is an empty slot).
+bool HoldsOnlyOwnedCards(const json::value& post, const json::array& cards) {
+  if (!post.is_object()) return true;
+  for (std::string_view kind : {"Work", "Lesson"}) {
+    const json::value* posted = post.get_object().if_contains(kind);
+    if (posted == nullptr || !posted->is_array()) continue;
+    for (const json::value& entry : posted->get_array()) {
+      if (!entry.is_object()) continue;
+      for (int slot = 1; slot <= kWorkDeckSlots; ++slot) {
+        const std::int64_t id = Int(entry.get_object(), "userCardId" + std::to_string(slot));
+        if (id != 0 && FindBy(cards, "id", id) == nullptr) return false;
+      }
+    }
+  }
+  return true;
+}
+
 HandlerResult DeckSave(const json::value& post, PlayerContext& context) {
-  json::object& decks = ObjectAt(User(context), "Deck");
+  json::object& user = User(context);
+  if (!HoldsOnlyOwnedCards(post, ArrayAt(user, "Card"))) {
+    return HandlerResult::Error(ResultCode::kShowMessage, "the card is not owned");
+  }
+  json::object& decks = ObjectAt(user, "Deck");
   KeepDecks(ArrayAt(decks, "Work"), post, "Work");
   KeepDecks(ArrayAt(decks, "Lesson"), post, "Lesson");
   return HandlerResult::Ok(

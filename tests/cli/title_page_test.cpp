@@ -11,6 +11,7 @@
 
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
+#include "app/popups/information_popup.h"
 #include "app/settings/appli_save_data.h"
 #include "cli/play/app_session.h"
 #include "cli/play/local_services.h"
@@ -196,6 +197,22 @@ TEST_F(TitlePageTest, TheTransferAndNewsButtonsEndInTheirPopupsAndTheNewsAsksNoR
   EXPECT_EQ(Title()->state(), State::Transfer);
   EXPECT_EQ(Count("resource/get"), 1u);
   EXPECT_TRUE(Has("PopupManager/TransferRequestPopup")) << Engine::UIDump::Dump();
+}
+
+// The news opened from the title: an in-game link, whatever it names,
+// starts the game as the start tap does (the start-up gave the news popup
+// the title's start action).
+TEST_F(TitlePageTest, AnInGameNewsLinkFollowedFromTheTitleRunsItsStartAction) {
+  ASSERT_TRUE(UIDriver::Tap("AppliSceneManager/MainContent/FrontCanvas/NewsButton"));
+  ASSERT_TRUE(Settle());
+  auto* news = dynamic_cast<App::InformationPopup*>(UI::PopupManager::instance().currentPopup());
+  ASSERT_NE(news, nullptr) << Engine::UIDump::Dump();
+  // The bridge's handler, as the page's "moveNavigate" reaches it.
+  news->OnClickOpenInGamePage("gacha/12");
+  EXPECT_EQ(Title()->state(), State::DownloadSettingJson);
+  EXPECT_EQ(Title()->target(), State::AssetBundlePrepare) << "the start's flow, not the news one";
+  ASSERT_TRUE(Until([] { return Title()->state() == State::Login; })) << Engine::UIDump::Dump();
+  EXPECT_EQ(Popups(), 2) << "the consent opened with the news" << Engine::UIDump::Dump();
 }
 
 TEST_F(TitlePageTest, WithoutNetworkTheStartShowsTheErrorEndsInIdleAndTheNextTapRetries) {

@@ -11,7 +11,7 @@ The description: cast.py (members, items, currencies), cards.py, lessons.py,
 works.py, stories.py, gachas.py (gachas and shop), home.py (presents,
 missions, constants), home_widgets.py (the home page's widgets),
 login_bonus.py, mypage.py (the home page), presents.py, pictures.py,
-tutorial.py. book.py holds the registries
+tutorial.py, skeletons.py (the skeletal characters). book.py holds the registries
 they share (texts, rewards and reward groups).
 """
 import csv
@@ -33,6 +33,7 @@ import media
 import mypage
 import pictures
 import presents
+import skeletons
 import stories
 import tutorial
 import works
@@ -71,6 +72,7 @@ def describe(repo):
     tutorial.add_tutorial(book)
     login_bonus.add_term_bonuses(book)
     presents.add_present_texts(book)
+    works.add_work_campaigns(book)  # last: its texts take ids after every other text
     for table, names in book.texts.items():
         rows = sorted(names.items(), key=lambda item: item[1][0])
         book.tables[table] = [dict(id=i, messageId=name, message=ja, messageKo=ko) for name, (i, ja, ko) in rows]
@@ -144,11 +146,12 @@ def main():
     pictures.write_pictures(out, book.tables)
     login_bonus.write_pictures(book, out)
     effects = media.write_sound_effects(repo, out)
-    write_readme(out, written, effects)
+    skeleton_bundles = skeletons.write_skeletons(out)
+    write_readme(out, written, effects, skeleton_bundles)
     print("wrote %d tables, %d rows" % (len(written), sum(n for _, n in written)))
 
 
-def write_readme(out, written, effects):
+def write_readme(out, written, effects, skeleton_bundles):
     text = io.StringIO()
     text.write("<!-- Written by %s; do not edit: change the description in tools/content/ and run it again. -->\n"
                % GENERATED_BY)
@@ -164,6 +167,9 @@ def write_readme(out, written, effects):
     text.write("- `textures/<bundle>.png`: the pictures, one bundle each (tools/content/pictures.py): a small\n"
                "  and a medium picture of every card, a standing picture of every character, a background\n"
                "  of every gacha and an icon of every item.\n")
+    text.write("- `spine/<bundle>/`: %d bundles of the skeletal characters (tools/content/skeletons.py),\n"
+               "  a folder each: a PNG is a texture, any other file a text asset (skeleton files, atlases).\n"
+               % skeleton_bundles)
     text.write("- `sound/se/<cue>.wav`: %d sound effects, one per effect the client names\n" % effects)
     text.write("  (app/sound/sound_enums.h), each a bundle \"initial/audio/se/<cue>\".\n")
     text.write("- `master/<file key>.csv`: the master tables, %d files:\n\n" % len(written))

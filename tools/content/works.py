@@ -3,7 +3,7 @@ then two more, with their parts and the members whose part skills they
 reward. Each level's score grows with the level; clearing one pays
 experience, enhance points and a reward.
 """
-from book import START, CURRENCY, ITEM
+from book import START, END, CURRENCY, ITEM
 from cast import ENHANCE_ITEM, MEDAL_ITEM
 
 WORKS = [  # name (ja, ko), attribute, music type
@@ -34,3 +34,26 @@ def add_works(book):
             first = (w + p) % 9 + 1
             book.add("work/skill/passive/%d" % w, id=p, partId=p, charaId1=first, charaId2=first % 9 + 1,
                      charaId3=0, charaId4=0, value=1.2)
+
+
+# The work-extend campaign: one on the second work for the whole content
+# term, raising the experience and the appeal-chance bonuses by half.
+CAMPAIGN_WORK = 2
+CAMPAIGN_RATE = 1.5
+
+
+def add_work_campaigns(book):
+    book.add("campaign/work/message", id=1,
+             chapterMessageId=book.text("work_campaign_chapter", "キャンペーン中", "캠페인 중"),
+             chapterValueMessageId=book.text("work_campaign_chapter_value", "経験値1.5倍", "경험치 1.5배"),
+             resultCardMessageId=book.text("work_campaign_result_card", "カード経験値", "카드 경험치"),
+             resultCardValueMessageId=book.text("work_campaign_result_card_value", "1.5倍", "1.5배"),
+             resultCharaMessageId=book.text("work_campaign_result_chara", "メンバー経験値", "멤버 경험치"),
+             resultCharaValueMessageId=book.text("work_campaign_result_chara_value", "1.5倍", "1.5배"),
+             resultProducerMessageId=book.text("work_campaign_result_producer", "プロデューサー経験値",
+                                               "프로듀서 경험치"),
+             resultProducerValueMessageId=book.text("work_campaign_result_producer_value", "1.5倍", "1.5배"))
+    book.add("campaign/work/extend", id=1, messageMasterId=1, experienceUser=CAMPAIGN_RATE,
+             experienceCard=CAMPAIGN_RATE, experienceChara=CAMPAIGN_RATE, quantity=1.0, noPairBonus=CAMPAIGN_RATE,
+             flushBonus=CAMPAIGN_RATE, straightBonus=CAMPAIGN_RATE, straightFlushBonus=CAMPAIGN_RATE,
+             workId=CAMPAIGN_WORK, startAt=START, endAt=END)

@@ -3,23 +3,20 @@
 #include <memory>
 
 #include "app/navigation/appli_scene_manager.h"
+#include "app/navigation/card_detail_param.h"
+#include "app/navigation/deck_param.h"
 #include "pages/cards/list/card_sort_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/scene_change_param.h"
 
 namespace Velmo::Cards {
 
-namespace {
-constexpr const char* kCardDetailPage = "carddetail";
-}  // namespace
-
-void OpenCardDetailPage(const Player::Card& /*card*/) {
-  auto param = std::make_shared<UI::SceneChangeParam>();
-  param->changeSceneMask = "card";
-  Game::AppliSceneManager::instance().ChangePageSceneHistory(kCardDetailPage, param);
+void OpenCardDetailPage(const Player::Card& card) {
+  Game::AppliSceneManager::instance().ChangePageSceneHistory(App::CardDetailParam::kPageName,
+                                                             std::make_shared<App::CardDetailParam>(card));
 }
 
-void OpenCardDetailPopup(const Player::Card& /*card*/) {}
+void OpenCardDetailPopup(const Player::Card& card) { UI::PopupManager::instance().OpenCardDetailPopup(card); }
 
 void OpenCardSortPopup(const App::CardSort& sort, std::function<void(const App::CardSort&)> onDecided) {
   UI::PopupManager& popups = UI::PopupManager::instance();
@@ -40,6 +37,13 @@ void OpenCardSortPopup(const App::CardSort& sort, std::function<void(const App::
 
 void OpenCardBoxPurchase(int /*shopInventoryId*/, const std::function<void()>& /*onBought*/) {}
 
-void HandDeckBack(const Game::HandlerParam& /*param*/, App::CardListParam::DeckType /*deckType*/, int /*deckIndex*/) {}
+void HandDeckBack(const Game::HandlerParam& param, App::CardListParam::DeckType deckType, int deckIndex) {
+  auto* deckPage = dynamic_cast<App::IDeckParamReceiver*>(param.nextScene());
+  if (!deckPage) return;
+  auto back = std::make_shared<App::DeckParam>();
+  back->deckType = deckType;
+  back->deckIndex = deckIndex;
+  deckPage->SettingParam(std::move(back));
+}
 
 }  // namespace Velmo::Cards

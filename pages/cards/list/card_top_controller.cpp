@@ -4,6 +4,7 @@
 
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/card_list_param.h"
+#include "app/navigation/deck_param.h"
 #include "app/widgets/header.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/message_define.h"
@@ -44,10 +45,10 @@ void CardTopController::GoCardList() {
 }
 
 void CardTopController::GoCardEdit() {
-  // The deck editor's own parameter takes the defaults; the wipe is the card one.
-  auto param = std::make_shared<UI::SceneChangeParam>();
+  // The deck page on its first lesson deck, over the card wipe.
+  auto param = std::make_shared<App::DeckParam>();
   param->changeSceneMask = "card";
-  Game::AppliSceneManager::instance().ChangePageSceneHistory(CardListController::kDeckPageName, param);
+  Game::AppliSceneManager::instance().ChangePageSceneHistory(App::DeckParam::kPageName, param);
 }
 
 }  // namespace Velmo::Cards

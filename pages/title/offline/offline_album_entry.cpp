@@ -49,7 +49,8 @@ void ToError(const OfflineAlbumTitle& title) {
 void OnDownloadError(const OfflineAlbumTitle& title, DA::ErrorType type) {
   if (type == DA::ErrorType::Error403 || type == DA::ErrorType::Error404 || type == DA::ErrorType::ValidateFailed) {
     PopupManager::instance().OpenMessagePopup(
-        "", MessageMasterAccessor::GetMessage(MessageDefine::dialog_error_download_failed), [] {});
+        "", MessageMasterAccessor::GetMessage(MessageDefine::dialog_error_download_failed),
+        [] { PopupManager::instance().Clear(); });
   } else {
     PopupManager::instance().OpenMessagePopup(MessageMasterAccessor::GetMessage(MessageDefine::game_error),
                                               MessageMasterAccessor::GetMessage(MessageDefine::file_error),
@@ -58,11 +59,17 @@ void OnDownloadError(const OfflineAlbumTitle& title, DA::ErrorType type) {
   ToError(title);
 }
 
+// The next step, through the title's state when it has one.
+void Next(const OfflineAlbumTitle& title, OfflineStep step) {
+  if (title.changeState) return title.changeState(step);
+  RunOfflineStep(title, step);
+}
+
 bool NothingMissing() { return Downloads().CreateOfflineDownloadInfo().totalFileCount() == 0; }
 
 void ToSaveLoginOrSettings(const OfflineAlbumTitle& title) {
-  if (title.hasDlJsonSettingFile && *title.hasDlJsonSettingFile) return SaveUserOfflineData(title);
-  DownloadOfflineSettingFile(title);
+  if (title.hasDlJsonSettingFile && *title.hasDlJsonSettingFile) return Next(title, OfflineStep::DataSaveLogin);
+  Next(title, OfflineStep::SettingJsonDownload);
 }
 
 void OnPrepared(const OfflineAlbumTitle& title) {
@@ -108,7 +115,16 @@ void OnClickAlbumButton(const OfflineAlbumTitle& title) {
     OpenEndServicePopup();
     return;
   }
-  PrepareOfflineAsset(title);
+  Next(title, OfflineStep::AssetBundlePrepare);
+}
+
+void RunOfflineStep(const OfflineAlbumTitle& title, OfflineStep step) {
+  switch (step) {
+    case OfflineStep::AssetBundlePrepare: return PrepareOfflineAsset(title);
+    case OfflineStep::SettingJsonDownload: return DownloadOfflineSettingFile(title);
+    case OfflineStep::DataSaveLogin: return SaveUserOfflineData(title);
+    case OfflineStep::AssetBundleDownload: return DownloadOfflineAsset(title);
+  }
 }
 
 void PrepareOfflineAsset(const OfflineAlbumTitle& title) {
@@ -126,7 +142,7 @@ void DownloadOfflineSettingFile(const OfflineAlbumTitle& title) {
   Downloads().DownloadSettingFile(
       [title] {
         if (title.hasDlJsonSettingFile) *title.hasDlJsonSettingFile = true;
-        PrepareOfflineAsset(title);
+        Next(title, OfflineStep::AssetBundlePrepare);
       },
       [title](const std::string&) {
         PopupManager::instance().OpenMessagePopup(
@@ -163,7 +179,7 @@ void SaveUserOfflineData(const OfflineAlbumTitle& title) {
                     OfflineAlbumCopy::MarkUnlockedAsRead(event);
                     App::AppliSaveData::set_offlineEventData(event);
                     App::AppliSaveData::Save();
-                    DownloadOfflineAsset(title);
+                    Next(title, OfflineStep::AssetBundleDownload);
                   },
                   nullptr);
             },

@@ -14,12 +14,16 @@
 // that does not load in the asset layer's own retry question.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "ui/popup_base.h"
 
 namespace Velmo::Title {
+
+// The four steps, each one of the title's offline states.
+enum class OfflineStep { AssetBundlePrepare, SettingJsonDownload, DataSaveLogin, AssetBundleDownload };
 
 struct OfflineAlbumTitle {
   // The resource version of the end-of-service asset set.
@@ -28,7 +32,13 @@ struct OfflineAlbumTitle {
   std::shared_ptr<bool> hasDlJsonSettingFile = std::make_shared<bool>(false);
   // The title's change to its error state.
   UI::Action toErrorState;
+  // The title's change to the state of a step, whose enter action runs the
+  // step (`RunOfflineStep`). Without one the steps follow each other at once.
+  std::function<void(OfflineStep)> changeState;
 };
+
+// One step: what the title's offline state runs when it is entered.
+void RunOfflineStep(const OfflineAlbumTitle& title, OfflineStep step);
 
 // The album button: the album notice while the album is announced; in the
 // refund and end-forever terms the end-of-service notice without an

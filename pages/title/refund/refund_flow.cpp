@@ -57,6 +57,8 @@ void OpenDownloadErrorDialog(const RefundTitle& title) {
   PopupManager::instance().OpenMessagePopup(
       "", MessageMasterAccessor::GetMessage(MessageDefine::dialog_error_download_failed),
       [toError = title.toErrorState] {
+        // As the title's own error dialog: the popups go, then the state.
+        ClearPopups();
         if (toError) toError();
       });
 }
@@ -147,35 +149,35 @@ UI::MessagePopup::Param NoticeParam(std::string_view titleName, std::string_view
   return param;
 }
 
-void OpenKoreanForm(const RefundTitle& title) {
-  RefundKoreaRegisterPopupParam param;
-  param.Free = Logic::FreeDiamond();
-  param.Paid = Logic::PaidDiamond();
-  param.Sum = Logic::TotalDiamond();
-  param.language = kRefundLanguageKorean;
-  param.OnClickClose = ClearPopups;
-  param.OnClickSend = [title](const API::RepaymentAccounttransferApplyPost& form) {
-    API::RepaymentAccounttransferApplyPost post = form;
-    post.language = Language(title);
-    SendApplication<API::RepaymentAccounttransferApplyRequest>(title, post);
-  };
-  RefundPopups::OpenKoreaRefundRegister(std::move(param), kRefundLanguageKorean);
-}
-
-void OpenContactForm(const RefundTitle& title, const std::vector<std::string>& countryCodes) {
-  const int language = Language(title);
-  RefundUnknownRegisterPopupParam param;
+// What the bank-transfer and contact forms are given alike: the amounts,
+// the language, a close that clears every popup and a send that posts the
+// form in the language chosen in this visit.
+template <class Param, class Request>
+Param FormParam(const RefundTitle& title, int language) {
+  Param param;
   param.Free = Logic::FreeDiamond();
   param.Paid = Logic::PaidDiamond();
   param.Sum = Logic::TotalDiamond();
   param.language = language;
-  param.countryCode = countryCodes;
   param.OnClickClose = ClearPopups;
-  param.OnClickSend = [title](const API::RepaymentContactusApplyPost& form) {
-    API::RepaymentContactusApplyPost post = form;
+  param.OnClickSend = [title](const auto& form) {
+    auto post = form;
     post.language = Language(title);
-    SendApplication<API::RepaymentContactusApplyRequest>(title, post);
+    SendApplication<Request>(title, post);
   };
+  return param;
+}
+
+void OpenKoreanForm(const RefundTitle& title) {
+  RefundPopups::OpenKoreaRefundRegister(
+      FormParam<RefundKoreaRegisterPopupParam, API::RepaymentAccounttransferApplyRequest>(title, kRefundLanguageKorean),
+      kRefundLanguageKorean);
+}
+
+void OpenContactForm(const RefundTitle& title, const std::vector<std::string>& countryCodes) {
+  const int language = Language(title);
+  auto param = FormParam<RefundUnknownRegisterPopupParam, API::RepaymentContactusApplyRequest>(title, language);
+  param.countryCode = countryCodes;
   RefundPopups::OpenUnknownRefundRegisterPopup(std::move(param), language);
 }
 

@@ -47,6 +47,27 @@ void ClearPopups() {
   if (UI::PopupManager::exists()) UI::PopupManager::instance().Clear();
 }
 
+// The two buttons of the bank-transfer and the contact form: the negative
+// one runs the close action, the positive one the send action with what
+// the form holds now; the form stays open for another try.
+template <class Popup, class Param>
+void ConnectFormButtons(Popup* popup, Param Popup::*param) {
+  Engine::Handle<Popup> self(popup);
+  popup->SetCallback(
+      [self, param] {
+        Popup* form = self.get();
+        if (!form || !(form->*param).OnClickClose) return;
+        const auto close = (form->*param).OnClickClose;
+        close();
+      },
+      [self, param] {
+        Popup* form = self.get();
+        if (!form || !(form->*param).OnClickSend) return;
+        const auto send = (form->*param).OnClickSend;
+        send(form->BuildPost());
+      });
+}
+
 }  // namespace
 
 std::string RefundFormRules::Trim(const std::string& text) {
@@ -71,32 +92,32 @@ bool RefundFormRules::AllFilledAndMailsMatch(const std::vector<std::string>& fie
   return Trim(email) == Trim(confirmation);
 }
 
-// Cash by post --------------------------------------------------------------
-
-void RefundRegisterPopup::RegisterLayoutType() {
-  Engine::ComponentRegistry::Register<RefundRegisterPopup>("RefundRegisterPopup")
-      .Field("_playerId", &RefundRegisterPopup::_playerId)
-      .Field("_email", &RefundRegisterPopup::_email)
-      .Field("_emailConfirm", &RefundRegisterPopup::_emailConfirm)
-      .Field("_free", &RefundRegisterPopup::_free)
-      .Field("_paid", &RefundRegisterPopup::_paid)
-      .Field("_sum", &RefundRegisterPopup::_sum);
-}
-
-void RefundRegisterPopup::RemapReferences(const Engine::ReferenceMap& map) {
+void RefundFormFields::RemapFormFields(const Engine::ReferenceMap& map) {
   _playerId.Remap(map);
-  _email.Remap(map);
-  _emailConfirm.Remap(map);
   _free.Remap(map);
   _paid.Remap(map);
   _sum.Remap(map);
+  _email.Remap(map);
+  _emailConfirm.Remap(map);
 }
+
+void RefundFormFields::ShowFormHeader(UI::ButtonBase* ok, int free, int paid, int sum) {
+  SetText(_playerId, Game::VelmoSaveData::playerID());
+  ShowAmounts(_free, _paid, _sum, free, paid, sum);
+  EnableOk(ok, false);
+}
+
+// Cash by post --------------------------------------------------------------
+
+void RefundRegisterPopup::RegisterLayoutType() {
+  RefundFormFields::RegisterForm<RefundRegisterPopup>("RefundRegisterPopup");
+}
+
+void RefundRegisterPopup::RemapReferences(const Engine::ReferenceMap& map) { RemapFormFields(map); }
 
 void RefundRegisterPopup::Initialize(RefundRegisterPopupParam param) {
   _param = std::move(param);
-  EnableOk(GetPositiveButton(), false);
-  ShowAmounts(_free, _paid, _sum, _param.Free, _param.Paid, _param.Sum);
-  SetText(_playerId, Game::VelmoSaveData::playerID());
+  ShowFormHeader(GetPositiveButton(), _param.Free, _param.Paid, _param.Sum);
   Engine::Handle<RefundRegisterPopup> self(this);
   SetCallback(ClearPopups, [self] {
     RefundRegisterPopup* popup = self.get();
@@ -116,13 +137,7 @@ void RefundRegisterPopup::Update() {
 // Bank transfer -------------------------------------------------------------
 
 void RefundKoreaRegisterPopup::RegisterLayoutType() {
-  Engine::ComponentRegistry::Register<RefundKoreaRegisterPopup>("RefundKoreaRegisterPopup")
-      .Field("_playerId", &RefundKoreaRegisterPopup::_playerId)
-      .Field("_free", &RefundKoreaRegisterPopup::_free)
-      .Field("_paid", &RefundKoreaRegisterPopup::_paid)
-      .Field("_sum", &RefundKoreaRegisterPopup::_sum)
-      .Field("_email", &RefundKoreaRegisterPopup::_email)
-      .Field("_emailConfirm", &RefundKoreaRegisterPopup::_emailConfirm)
+  RefundFormFields::RegisterForm<RefundKoreaRegisterPopup>("RefundKoreaRegisterPopup")
       .Field("_bankDropDown", &RefundKoreaRegisterPopup::_bankDropDown)
       .Field("_bankCode", &RefundKoreaRegisterPopup::_bankCode)
       .Field("_birthday", &RefundKoreaRegisterPopup::_birthday)
@@ -132,12 +147,7 @@ void RefundKoreaRegisterPopup::RegisterLayoutType() {
 }
 
 void RefundKoreaRegisterPopup::RemapReferences(const Engine::ReferenceMap& map) {
-  _playerId.Remap(map);
-  _free.Remap(map);
-  _paid.Remap(map);
-  _sum.Remap(map);
-  _email.Remap(map);
-  _emailConfirm.Remap(map);
+  RemapFormFields(map);
   _bankDropDown.Remap(map);
   _bankCode.Remap(map);
   _birthday.Remap(map);
@@ -167,24 +177,9 @@ void RefundKoreaRegisterPopup::FillBanks() {
 void RefundKoreaRegisterPopup::Initialize(RefundKoreaRegisterPopupParam param) {
   _param = std::move(param);
   FillBanks();
-  SetText(_playerId, Game::VelmoSaveData::playerID());
-  ShowAmounts(_free, _paid, _sum, _param.Free, _param.Paid, _param.Sum);
+  ShowFormHeader(GetPositiveButton(), _param.Free, _param.Paid, _param.Sum);
   InitializePicker(_birthday);
-  EnableOk(GetPositiveButton(), false);
-  Engine::Handle<RefundKoreaRegisterPopup> self(this);
-  SetCallback(
-      [self] {
-        if (RefundKoreaRegisterPopup* popup = self.get(); popup && popup->_param.OnClickClose) {
-          const auto close = popup->_param.OnClickClose;
-          close();
-        }
-      },
-      [self] {
-        RefundKoreaRegisterPopup* popup = self.get();
-        if (!popup || !popup->_param.OnClickSend) return;
-        const auto send = popup->_param.OnClickSend;
-        send(popup->BuildPost());
-      });
+  ConnectFormButtons(this, &RefundKoreaRegisterPopup::_param);
 }
 
 API::RepaymentAccounttransferApplyPost RefundKoreaRegisterPopup::BuildPost() const {
@@ -215,13 +210,7 @@ void RefundKoreaRegisterPopup::Update() {
 // Contact form --------------------------------------------------------------
 
 void RefundUnknownRegisterPopup::RegisterLayoutType() {
-  Engine::ComponentRegistry::Register<RefundUnknownRegisterPopup>("RefundUnknownRegisterPopup")
-      .Field("_playerId", &RefundUnknownRegisterPopup::_playerId)
-      .Field("_free", &RefundUnknownRegisterPopup::_free)
-      .Field("_paid", &RefundUnknownRegisterPopup::_paid)
-      .Field("_sum", &RefundUnknownRegisterPopup::_sum)
-      .Field("_email", &RefundUnknownRegisterPopup::_email)
-      .Field("_emailConfirm", &RefundUnknownRegisterPopup::_emailConfirm)
+  RefundFormFields::RegisterForm<RefundUnknownRegisterPopup>("RefundUnknownRegisterPopup")
       .Field("_bankName", &RefundUnknownRegisterPopup::_bankName)
       .Field("_bankCode", &RefundUnknownRegisterPopup::_bankCode)
       .Field("_countryCodes", &RefundUnknownRegisterPopup::_countryCodes)
@@ -232,12 +221,7 @@ void RefundUnknownRegisterPopup::RegisterLayoutType() {
 }
 
 void RefundUnknownRegisterPopup::RemapReferences(const Engine::ReferenceMap& map) {
-  _playerId.Remap(map);
-  _free.Remap(map);
-  _paid.Remap(map);
-  _sum.Remap(map);
-  _email.Remap(map);
-  _emailConfirm.Remap(map);
+  RemapFormFields(map);
   _bankName.Remap(map);
   _bankCode.Remap(map);
   _countryCodes.Remap(map);
@@ -249,28 +233,13 @@ void RefundUnknownRegisterPopup::RemapReferences(const Engine::ReferenceMap& map
 
 void RefundUnknownRegisterPopup::Initialize(RefundUnknownRegisterPopupParam param) {
   _param = std::move(param);
-  SetText(_playerId, Game::VelmoSaveData::playerID());
+  ShowFormHeader(GetPositiveButton(), _param.Free, _param.Paid, _param.Sum);
   if (Engine::Dropdown* list = _countryCodes.get()) {
     list->ClearOptions();
     list->AddOptions(_param.countryCode);
   }
-  ShowAmounts(_free, _paid, _sum, _param.Free, _param.Paid, _param.Sum);
   InitializePicker(_birthday);
-  EnableOk(GetPositiveButton(), false);
-  Engine::Handle<RefundUnknownRegisterPopup> self(this);
-  SetCallback(
-      [self] {
-        if (RefundUnknownRegisterPopup* popup = self.get(); popup && popup->_param.OnClickClose) {
-          const auto close = popup->_param.OnClickClose;
-          close();
-        }
-      },
-      [self] {
-        RefundUnknownRegisterPopup* popup = self.get();
-        if (!popup || !popup->_param.OnClickSend) return;
-        const auto send = popup->_param.OnClickSend;
-        send(popup->BuildPost());
-      });
+  ConnectFormButtons(this, &RefundUnknownRegisterPopup::_param);
 }
 
 API::RepaymentContactusApplyPost RefundUnknownRegisterPopup::BuildPost() const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/widgets/date_time_picker.h"
+#include "engine/ui/component_registry.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -29,7 +30,35 @@ struct RefundFormRules {
   static std::string Trim(const std::string& text);
 };
 
-class RefundRegisterPopup : public Engine::ComponentBase<RefundRegisterPopup, UI::PopupBase<RefundRegisterPopupParam>> {
+// What every form shows and asks alike: the player id, the three amounts
+// and the mail address with its confirmation, registered and remapped once.
+struct RefundFormFields {
+  Engine::Handle<Engine::Text> _playerId;
+  Engine::Handle<Engine::Text> _free;
+  Engine::Handle<Engine::Text> _paid;
+  Engine::Handle<Engine::Text> _sum;
+  Engine::Handle<Engine::InputField> _email;
+  Engine::Handle<Engine::InputField> _emailConfirm;
+
+  // The form's layout type with the shared fields; the form adds its own.
+  template <class Form>
+  static Engine::ComponentRegistry::Builder<Form> RegisterForm(const char* name) {
+    auto builder = Engine::ComponentRegistry::Register<Form>(name);
+    builder.Field("_playerId", &RefundFormFields::_playerId)
+        .Field("_free", &RefundFormFields::_free)
+        .Field("_paid", &RefundFormFields::_paid)
+        .Field("_sum", &RefundFormFields::_sum)
+        .Field("_email", &RefundFormFields::_email)
+        .Field("_emailConfirm", &RefundFormFields::_emailConfirm);
+    return builder;
+  }
+  void RemapFormFields(const Engine::ReferenceMap& map);
+  // The player id and the amounts shown, OK off until the form may be sent.
+  void ShowFormHeader(UI::ButtonBase* ok, int free, int paid, int sum);
+};
+
+class RefundRegisterPopup : public Engine::ComponentBase<RefundRegisterPopup, UI::PopupBase<RefundRegisterPopupParam>>,
+                            public RefundFormFields {
  public:
   static void RegisterLayoutType();
   void Initialize(RefundRegisterPopupParam param) override;
@@ -39,17 +68,12 @@ class RefundRegisterPopup : public Engine::ComponentBase<RefundRegisterPopup, UI
   void Update() override;
 
  private:
-  Engine::Handle<Engine::Text> _playerId;
-  Engine::Handle<Engine::InputField> _email;
-  Engine::Handle<Engine::InputField> _emailConfirm;
-  Engine::Handle<Engine::Text> _free;
-  Engine::Handle<Engine::Text> _paid;
-  Engine::Handle<Engine::Text> _sum;
   RefundRegisterPopupParam _param;
 };
 
 class RefundKoreaRegisterPopup
-    : public Engine::ComponentBase<RefundKoreaRegisterPopup, UI::PopupBase<RefundKoreaRegisterPopupParam>> {
+    : public Engine::ComponentBase<RefundKoreaRegisterPopup, UI::PopupBase<RefundKoreaRegisterPopupParam>>,
+      public RefundFormFields {
  public:
   static void RegisterLayoutType();
   void Initialize(RefundKoreaRegisterPopupParam param) override;
@@ -65,12 +89,6 @@ class RefundKoreaRegisterPopup
  private:
   void FillBanks();
 
-  Engine::Handle<Engine::Text> _playerId;
-  Engine::Handle<Engine::Text> _free;
-  Engine::Handle<Engine::Text> _paid;
-  Engine::Handle<Engine::Text> _sum;
-  Engine::Handle<Engine::InputField> _email;
-  Engine::Handle<Engine::InputField> _emailConfirm;
   Engine::Handle<Engine::Dropdown> _bankDropDown;
   Engine::Handle<Engine::InputField> _bankCode;
   Engine::Handle<App::DateTimePicker> _birthday;
@@ -82,7 +100,8 @@ class RefundKoreaRegisterPopup
 };
 
 class RefundUnknownRegisterPopup
-    : public Engine::ComponentBase<RefundUnknownRegisterPopup, UI::PopupBase<RefundUnknownRegisterPopupParam>> {
+    : public Engine::ComponentBase<RefundUnknownRegisterPopup, UI::PopupBase<RefundUnknownRegisterPopupParam>>,
+      public RefundFormFields {
  public:
   static void RegisterLayoutType();
   void Initialize(RefundUnknownRegisterPopupParam param) override;
@@ -93,12 +112,6 @@ class RefundUnknownRegisterPopup
   void Update() override;
 
  private:
-  Engine::Handle<Engine::Text> _playerId;
-  Engine::Handle<Engine::Text> _free;
-  Engine::Handle<Engine::Text> _paid;
-  Engine::Handle<Engine::Text> _sum;
-  Engine::Handle<Engine::InputField> _email;
-  Engine::Handle<Engine::InputField> _emailConfirm;
   Engine::Handle<Engine::InputField> _bankName;
   Engine::Handle<Engine::InputField> _bankCode;
   Engine::Handle<Engine::Dropdown> _countryCodes;

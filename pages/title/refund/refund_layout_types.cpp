@@ -9,6 +9,7 @@ void RegisterRefundLayoutTypes() {
   RefundLanguageSelectionPopup::RegisterLayoutType();
   RefundNoDiaRegisterPopup::RegisterLayoutType();
   RefundRegisterEndedPopup::RegisterLayoutType();
+  RefundRegisterCompletePopup::RegisterLayoutType();
   RefundRegisterFinishedPopup::RegisterLayoutType();
   RefundRegisterPopup::RegisterLayoutType();
   RefundKoreaRegisterPopup::RegisterLayoutType();

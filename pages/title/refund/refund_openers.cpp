@@ -1,61 +1,24 @@
 #include "pages/title/refund/refund_openers.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "app/popups/notation_popup.h"
-#include "engine/core/console.h"
-#include "engine/core/resources.h"
+#include "pages/title/policy_popup.h"
 #include "pages/title/refund/refund_forms.h"
 #include "pages/title/refund/refund_popups.h"
+#include "pages/title/title_popup_loading.h"
 #include "ui/popup_manager.h"
-#include "ui/popup_templates.h"
 
 namespace Velmo::Title::RefundPopups {
 
 namespace {
 
+using TitlePopupLoading::Clear;
+using TitlePopupLoading::CreateFromResources;
+using TitlePopupLoading::CreateLocal;
+using TitlePopupLoading::Pop;
+using TitlePopupLoading::Push;
 using UI::PopupManager;
-
-Action Pop() {
-  return [] {
-    if (PopupManager::exists()) PopupManager::instance().Pop();
-  };
-}
-
-Action Clear() {
-  return [] {
-    if (PopupManager::exists()) PopupManager::instance().Clear();
-  };
-}
-
-// Through the built-in factory: the layout of the UI language.
-template <class T, class... Args>
-T* CreateLocal(const char* name, Args&&... args) {
-  PopupManager& manager = PopupManager::instance();
-  if (!manager.IsLocalReady()) return nullptr;
-  return manager.localFactory().Create<T>(name, manager.gameObject(), std::forward<Args>(args)...);
-}
-
-// Loaded from the app's resources on every call, by a path the caller's
-// language chose; no popup when the layout is missing or of another class.
-template <class T, class... Args>
-T* CreateFromResources(const std::string& path, Args&&... args) {
-  PopupManager& manager = PopupManager::instance();
-  if (!manager.IsLocalReady()) return nullptr;
-  try {
-    return UI::PopupTemplates::Instantiate<T>(Engine::Resources::Load(path), path, manager.gameObject(),
-                                              std::forward<Args>(args)...);
-  } catch (const std::runtime_error& e) {
-    Engine::Console::Error(std::string("The refund popup cannot be made: ") + e.what());
-    return nullptr;
-  }
-}
-
-template <class T>
-void Push(T* popup) {
-  if (popup) PopupManager::instance().Push(popup);
-}
 
 std::string Path(const char* name, bool korean) { return std::string("popup/top/") + name + (korean ? "Kr" : ""); }
 
@@ -77,6 +40,16 @@ void OpenRefundNoDiaPopup(const RefundNoDiaRegisterPopupParam& param) {
 
 void OpenRefundLanguageSelectionPopup(RefundLanguageSelectionPopupParam param) {
   Push(CreateLocal<RefundLanguageSelectionPopup>("RefundLanguageSelectionPopup", std::move(param)));
+}
+
+void OpenRefundPolicyPopup(int language, Action onClickedAgree, PolicyPopupParam param) {
+  const std::string path = Path("RefundPolicyPopup", language == kRefundLanguageKorean);
+  auto* popup = CreateFromResources<PolicyPopup>(path, std::move(param));
+  if (!popup) return;
+  // One name for both language layouts, as the scripts and tests find it.
+  popup->gameObject()->SetName("RefundPolicyPopup");
+  popup->SetCallback(Pop(), std::move(onClickedAgree));
+  Push(popup);
 }
 
 void OpenRefundNotationDetailPopup(int notationType, int language, Action onCloseCallback) {

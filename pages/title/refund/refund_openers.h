@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "pages/title/policy_popup.h"
 #include "pages/title/refund/refund_records.h"
 #include "ui/message_popup.h"
 
@@ -19,6 +20,9 @@ void OpenRefundRegisterEndedPopup();
 void OpenRefundNoDiaPopup(const RefundNoDiaRegisterPopupParam& param);
 // The popup sets its own buttons.
 void OpenRefundLanguageSelectionPopup(RefundLanguageSelectionPopupParam param);
+// The refund terms' consent in a document language (1 or 2): the negative
+// button closes it, the positive one runs `onClickedAgree`.
+void OpenRefundPolicyPopup(int language, Action onClickedAgree, PolicyPopupParam param);
 // The refund terms (37) or the refund privacy policy (38) in that language;
 // its button closes it, then runs `onCloseCallback` when set.
 void OpenRefundNotationDetailPopup(int notationType, int language, Action onCloseCallback);

@@ -86,6 +86,10 @@ void RefundRegisterEndedPopup::RegisterLayoutType() {
   Engine::ComponentRegistry::Register<RefundRegisterEndedPopup>("RefundRegisterEndedPopup");
 }
 
+void RefundRegisterCompletePopup::RegisterLayoutType() {
+  Engine::ComponentRegistry::Register<RefundRegisterCompletePopup>("RefundRegisterCompletePopup");
+}
+
 void RefundRegisterFinishedPopup::RegisterLayoutType() {
   Engine::ComponentRegistry::Register<RefundRegisterFinishedPopup>("RefundRegisterFinishedPopup")
       .Field("_jpGrp", &RefundRegisterFinishedPopup::_jpGrp)

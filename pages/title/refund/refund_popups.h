@@ -51,6 +51,15 @@ class RefundRegisterEndedPopup : public Engine::ComponentBase<RefundRegisterEnde
   void Initialize() override {}
 };
 
+// The plain notice of a received application. The built-in popups hold it,
+// but the refund flow confirms with the finished popup below.
+class RefundRegisterCompletePopup : public Engine::ComponentBase<RefundRegisterCompletePopup, UI::PlainPopupBase> {
+ public:
+  static void RegisterLayoutType();
+  using UI::PlainPopupBase::Initialize;
+  void Initialize() override {}
+};
+
 // One group per language; the cash-by-post group shows the registration key.
 class RefundRegisterFinishedPopup
     : public Engine::ComponentBase<RefundRegisterFinishedPopup, UI::PopupBase<RefundRegisterFinishedPopupParam>> {

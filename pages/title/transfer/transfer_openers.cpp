@@ -2,6 +2,7 @@
 
 #include "app/api/appli_api_manager.h"
 #include "net/endpoints/account_link/link_requests.h"
+#include "pages/title/title_popup_loading.h"
 #include "pages/title/transfer/transfer_register_popup.h"
 #include "pages/title/transfer/transfer_register_popups.h"
 #include "pages/title/transfer/transfer_request_popup.h"
@@ -12,33 +13,11 @@ namespace Velmo::Title::TransferPopups {
 
 namespace {
 
+using TitlePopupLoading::Clear;
+using TitlePopupLoading::CreateBundle;
+using TitlePopupLoading::CreateLocal;
+using TitlePopupLoading::Pop;
 using UI::PopupManager;
-
-Action Pop() {
-  return [] {
-    if (PopupManager::exists()) PopupManager::instance().Pop();
-  };
-}
-
-Action Clear() {
-  return [] {
-    if (PopupManager::exists()) PopupManager::instance().Clear();
-  };
-}
-
-template <class T, class... Args>
-T* CreateBundle(const char* name, Args&&... args) {
-  PopupManager& manager = PopupManager::instance();
-  if (!manager.IsReady()) return nullptr;
-  return manager.factory().Create<T>(name, manager.gameObject(), std::forward<Args>(args)...);
-}
-
-template <class T, class... Args>
-T* CreateLocal(const char* name, Args&&... args) {
-  PopupManager& manager = PopupManager::instance();
-  if (!manager.IsLocalReady()) return nullptr;
-  return manager.localFactory().Create<T>(name, manager.gameObject(), std::forward<Args>(args)...);
-}
 
 // Cancel pops, OK runs the action.
 template <class T>

@@ -3,6 +3,7 @@
 // block, a movie block that waits for the page's transition and then adds
 // the movie page over it, and the paths and layouts it refuses.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <filesystem>
 #include <fstream>
@@ -26,18 +27,6 @@
 #include "ui/popup_manager.h"
 #include "ui/ui_kit.h"
 #include "ui/ui_settings.h"
-
-// The page these two tests hold is gone before their checks in the merged
-// tree (the sanitizer build sees the freed page; the plain build reads it
-// after its end): skipped there until the cause is found.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VELMO_SUMMARY_PAGE_GONE_SKIP() GTEST_SKIP() << "the held page is destroyed before the checks (known fault)"
-#endif
-#endif
-#ifndef VELMO_SUMMARY_PAGE_GONE_SKIP
-#define VELMO_SUMMARY_PAGE_GONE_SKIP() (void)0
-#endif
 
 namespace Velmo::Summary {
 namespace {
@@ -109,18 +98,26 @@ class SummaryPageTest : public AssetsTests::AssetsTest {
     return RunUntil([] { return !Game::SceneManager::instance().isProgressing(); });
   }
 
-  // Opens the page on `assetPath`; the page once it exists.
+  // Opens the page on `assetPath`; the page once it exists. While the
+  // transition runs the page it replaces is still live (another summary
+  // page when a test opens one after the other): only a page that was not
+  // there before is the new one.
   SummaryInfoController* Open(const std::string& assetPath) {
+    std::vector<Engine::Handle<SummaryInfoController>> before;
+    for (const auto& found : Game::SceneScan::Find<SummaryInfoController>()) before.emplace_back(found.get());
     auto param = std::make_shared<App::CommonInfoControllerParam>();
     param->AssetPath = assetPath;
     nav().ChangePageSceneHistory(SummaryInfoController::kPageName, param);
-    SummaryInfoController* page = nullptr;
+    Engine::Handle<SummaryInfoController> page;
     // The live page (a page template's own component is not one).
     RunUntil([&] {
-      for (const auto& found : Game::SceneScan::Find<SummaryInfoController>()) page = found.get();
-      return page != nullptr;
+      for (const auto& found : Game::SceneScan::Find<SummaryInfoController>()) {
+        Engine::Handle<SummaryInfoController> candidate(found.get());
+        if (std::find(before.begin(), before.end(), candidate) == before.end()) page = candidate;
+      }
+      return page.get() != nullptr;
     });
-    return page;
+    return page.get();
   }
   template <class T>
   const T* LastParam() const {
@@ -142,7 +139,6 @@ TEST_F(SummaryPageTest, APictureBlockIsCreatedUnderThePage) {
 }
 
 TEST_F(SummaryPageTest, AMovieBlockAddsTheMoviePageOnceTheTransitionHasEnded) {
-  VELMO_SUMMARY_PAGE_GONE_SKIP();
   for (int language : {0, 1, 2}) {
     SCOPED_TRACE(language);
     UI::UISettings::SetUILanguage(language);
@@ -176,7 +172,6 @@ TEST_F(SummaryPageTest, AMovieBlockAddsTheMoviePageOnceTheTransitionHasEnded) {
 }
 
 TEST_F(SummaryPageTest, RefusedPathsAndLayoutsLeaveThePageEmpty) {
-  VELMO_SUMMARY_PAGE_GONE_SKIP();
   for (const char* path : {"", "../initial/master", "/spring", "spring/", "foreign", "bare", "missing"}) {
     SCOPED_TRACE(path);
     SummaryInfoController* page = Open(path);

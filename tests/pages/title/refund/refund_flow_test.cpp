@@ -261,6 +261,22 @@ TEST_F(RefundFlowTest, WithTheServerStoppedTheApplicationEndsInTheErrorPolicyAnd
   EXPECT_EQ(clientLog.find("mio@mail.jp"), std::string::npos);
 }
 
+// The settings file fails: the download-failed dialog, whose OK closes it
+// (as the title's own error dialog does) and leads the title to Error.
+TEST_F(RefundFlowTest, AFailedSettingsFileEndsInTheDialogWhoseOkClosesItAndLeadsToTheError) {
+  PlayerWithPaidDiamonds(120);
+  Tools::PinnedClock clock(Engine::DateTime::Parse("2099-04-01 12:00:00").value());
+  store->Stop();
+  Title::OnClickRegisterRefund(title);
+  ASSERT_NE(WaitTop<UI::MessagePopup>(), nullptr) << Why();
+  EXPECT_FALSE(IndicatorShown());
+  EXPECT_TRUE(LogFor("repayment/info").empty());
+  ASSERT_TRUE(UIDriver::Tap("PopupManager/MessageSmallPopup/PopupBody/ButtonRoot/Positive")) << Why();
+  EXPECT_EQ(errorStates, 1);
+  RunUntil([] { return PopupManager::instance().OpenedPopupCount() == 0; });
+  EXPECT_EQ(PopupManager::instance().OpenedPopupCount(), 0) << Why();
+}
+
 TEST_F(RefundFlowTest, WithTheServerStoppedTheRefundStateEndsInTheErrorPolicy) {
   PlayerWithPaidDiamonds(120);
   Tools::PinnedClock clock(Engine::DateTime::Parse("2099-04-01 12:00:00").value());

@@ -1,0 +1,8 @@
+#include "app/boot/page_types.h"
+#include "pages/cards/detail/card_detail_controller.h"
+
+namespace Velmo::App {
+
+void RegisterCardDetailPageTypes() { CardDetail::CardDetailController::RegisterLayoutType(); }
+
+}  // namespace Velmo::App

@@ -1,0 +1,47 @@
+// The full-screen show of a limit break, played once the server answered:
+// the card before and after, their limit-break dots and level caps. A tap
+// while it plays skips to its end; the tap after that closes it, runs the
+// close action and removes it.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "app/widgets/large_card.h"
+#include "engine/anim/animator.h"
+#include "engine/ui/text.h"
+#include "player/records/card.h"
+#include "ui/button_base.h"
+
+namespace Velmo::CardDetail {
+
+class CardExceedAnimation : public Engine::ComponentBase<CardExceedAnimation> {
+ public:
+  using Action = std::function<void()>;
+
+  void Initialize(const Player::Card& before, const Player::Card& after, Action onClosed);
+  // Raised by the animation's events.
+  void ChangeAttribute();
+  void OnAnimationEnded() { _isAnimationEnded = true; }
+  void OnClickedScreen();
+
+  bool isAnimationEnded() const { return _isAnimationEnded; }
+
+  void RemapReferences(const Engine::ReferenceMap& map) override;
+  static void RegisterLayoutType();
+
+ private:
+  Engine::Handle<Engine::Animator> _animator;
+  Engine::Handle<App::LargeCard> _beforeCard;
+  Engine::Handle<App::LargeCard> _afterCard;
+  std::vector<Engine::Handle<Engine::GameObject>> _beforeDots;
+  std::vector<Engine::Handle<Engine::GameObject>> _afterDots;
+  Engine::Handle<Engine::Text> _beforeCapText;
+  Engine::Handle<Engine::Text> _afterCapText;
+  Engine::Handle<UI::ButtonBase> _screenButton;
+  int _attribute = 0;
+  bool _isAnimationEnded = false;
+  Action _onClosed;
+};
+
+}  // namespace Velmo::CardDetail
