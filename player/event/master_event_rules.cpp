@@ -44,8 +44,7 @@ std::vector<::DTO::DTOWorkStage> MasterEventRules::WorkStageAll(std::int32_t eve
 
 std::vector<::DTO::DTOItem> MasterEventRules::ItemAll(std::int32_t eventId) const { return Events().ItemAll(eventId); }
 
-std::vector<::DTO::DTOWorkSkillPassive> MasterEventRules::WorkSkillPassiveAll(std::int32_t eventId,
-                                                                              std::int32_t workId,
+std::vector<::DTO::DTOWorkSkillPassive> MasterEventRules::WorkSkillPassiveAll(std::int32_t eventId, std::int32_t workId,
                                                                               bool isEncore) const {
   return Events().WorkSkillPassiveAll(eventId, workId, isEncore);
 }

@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
-#include "masterdata/lookups/date_time_util.h"
 #include "masterdata/catalogue/card_accessors.h"
 #include "masterdata/catalogue/item_accessors.h"
+#include "masterdata/lookups/date_time_util.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/store/user_data.h"
 

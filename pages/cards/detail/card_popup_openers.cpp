@@ -1,9 +1,9 @@
 // The openers of the card popups.
 #include "app/navigation/appli_scene_manager.h"
+#include "app/navigation/card_detail_param.h"
 #include "masterdata/lookups/date_time_util.h"
 #include "masterdata/message_master_accessor.h"
 #include "pages/cards/detail/card_detail_messages.h"
-#include "app/navigation/card_detail_param.h"
 #include "pages/cards/detail/card_detail_rules.h"
 #include "pages/cards/detail/card_popups.h"
 #include "ui/popup_manager.h"
@@ -75,7 +75,7 @@ void PopupManager::OpenCardDetailPopup(std::vector<Player::Card> cardList, int i
     const Player::Card* card = p ? p->SelectionCard() : nullptr;
     if (!card) return;
     Game::AppliSceneManager::instance().ChangePageSceneHistory(App::CardDetailParam::kPageName,
-                                                              std::make_shared<App::CardDetailParam>(*card));
+                                                               std::make_shared<App::CardDetailParam>(*card));
   });
   Push(popup);
 }
