@@ -132,7 +132,7 @@ void DeckEditSession::Recommend(DeckType kind, Logic::RecommendChoice choice) {
   Logic::MakeRecommendedDeck(*deck, kind, choice, eventId_);
 }
 
-void DeckEditSession::Save(SaveDone done) {
+void DeckEditSession::Save(const SaveDone& done) {
   API::DeckSavePost post;
   for (const auto& deck : *lists_[Slot(DeckType::Work)]) {
     const auto stored = StoredOf(DeckType::Work, *deck, 0);

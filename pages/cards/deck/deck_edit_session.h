@@ -54,7 +54,7 @@ class DeckEditSession : public std::enable_shared_from_this<DeckEditSession> {
 
   // Sends the changed lesson and work decks, then the changed special deck;
   // `done` runs once at the end, also after a failure.
-  void Save(SaveDone done);
+  void Save(const SaveDone& done);
 
   // The lists again from the stored decks, into the same list objects (the
   // card list page may hold one of them).

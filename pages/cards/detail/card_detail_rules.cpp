@@ -100,7 +100,7 @@ ExceedPlan::ExceedPlan(const Player::Card& card, const std::vector<Player::Card>
     if (other.masterId != card.masterId || other.id == card.id) continue;
     Candidate candidate{other, other.IsInDeck(), other.IsAnyLocked()};
     candidate.locked = candidate.anyLocked || candidate.inDeck;
-    candidates_.push_back(std::move(candidate));
+    candidates_.push_back(candidate);
   }
   SelectTab(0);
 }

@@ -13,6 +13,7 @@ using Player::AttributeType;
 
 std::vector<int> Ids(const std::vector<Player::Card>& cards) {
   std::vector<int> ids;
+  ids.reserve(cards.size());
   for (const auto& card : cards) ids.push_back(card.id);
   return ids;
 }

@@ -57,7 +57,8 @@ WorkStartParam WorkGameTest::Param() const {
 
 std::unique_ptr<WorkStateManager> WorkGameTest::Machine(ScriptedViews& views, const WorkStartParam& param) {
   return std::make_unique<WorkStateManager>(
-      param, views, [this](const WorkStartParam&, std::shared_ptr<App::WorkPlayData> data, std::function<void()> done) {
+      param, views,
+      [this](const WorkStartParam&, const std::shared_ptr<App::WorkPlayData>& data, const std::function<void()>& done) {
         endsSent.push_back(Pages::Work::BuildEndTurns(*data));
         done();
       });
