@@ -6,6 +6,7 @@
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/card_list_param.h"
+#include "app/navigation/potential_param.h"
 #include "app/settings/appli_save_data.h"
 #include "app/sound/appli_sound_manager.h"
 #include "app/tutorial/tutorial_manager.h"
@@ -19,7 +20,7 @@
 #include "pages/cards/detail/card_detail_messages.h"
 #include "pages/cards/detail/card_detail_rules.h"
 #include "pages/cards/detail/card_popups.h"
-#include "pages/cards/potential/potential_param.h"
+#include "pages/cards/detail/card_texts.h"
 #include "player/store/user_data.h"
 #include "ui/footer.h"
 #include "ui/popup_manager.h"
@@ -33,10 +34,6 @@ namespace {
 
 constexpr int kTutorialCardStep = 8;
 constexpr const char* kTipsKey = "CardDetail";
-
-void SetText(const Engine::Handle<Engine::Text>& text, const std::string& value) {
-  if (Engine::Text* t = text.get()) t->text = value;
-}
 
 // The card of that id in the store, or the given one when the store has
 // none (a card the merge removed stays shown as it was).
@@ -470,7 +467,7 @@ void CardDetailController::ViewSwitchAction(bool /*isOn*/) {
 }
 
 void CardDetailController::ShowPotentialBoard() {
-  auto param = std::make_shared<Potential::PotentialParam>(_card);
+  auto param = std::make_shared<App::PotentialParam>(_card);
   Game::AppliSceneManager::instance().AddPageScene(kPotentialPage, param);
 }
 

@@ -10,6 +10,7 @@
 #include "masterdata/records/reward_type.h"
 #include "pages/cards/detail/card_detail_messages.h"
 #include "pages/cards/detail/card_popups.h"
+#include "pages/cards/detail/card_texts.h"
 #include "ui/icon_maker.h"
 
 namespace Velmo::CardDetail {
@@ -17,27 +18,6 @@ namespace Velmo::CardDetail {
 using ::DTO::Accessor::MessageMasterAccessor;
 
 namespace {
-
-void SetText(const Engine::Handle<Engine::Text>& text, const std::string& value) {
-  if (Engine::Text* t = text.get()) t->text = value;
-}
-
-void SetActive(const Engine::Handle<Engine::GameObject>& object, bool active) {
-  if (Engine::GameObject* o = object.get()) o->SetActive(active);
-}
-
-std::string FloatText(float value) {
-  std::string text = std::to_string(value);
-  text.erase(text.find_last_not_of('0') + 1);
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  return text;
-}
-
-void SetParams(const std::vector<Engine::Handle<Engine::Text>>& texts, const Player::Card& card) {
-  for (std::size_t i = 0; i < texts.size() && i < 3; ++i) {
-    SetText(texts[i], FloatText(card.GetAttributeValue(static_cast<Player::AttributeType>(i + 1))));
-  }
-}
 
 template <class T>
 void RemapAll(std::vector<Engine::Handle<T>>& handles, const Engine::ReferenceMap& map) {
@@ -177,7 +157,7 @@ void CardDetailPopup::UpdateDetail(int index) {
   if (UI::CardAttributeImage* image = _attributeImage.get()) image->Initialize(card.Master().attribute);
   SetText(_skillText, MessageMasterAccessor::GetSkillDescription(card.Master().skillId));
   for (std::size_t i = 0; i < _exceedDots.size(); ++i) SetActive(_exceedDots[i], static_cast<int>(i) < card.exceed);
-  SetParams(_paramTexts, card);
+  SetParamTexts(_paramTexts, card);
 }
 
 // Even pages show the parameters, odd ones the potential rewards.
@@ -191,7 +171,7 @@ void CardDetailPopup::ShowPreviewPage() {
   if (!rewards) {
     if (UI::CardAttributeImage* image = _paramPageAttribute.get()) image->Initialize(card->Master().attribute);
     SetText(_paramPageSkillText, MessageMasterAccessor::GetSkillDescription(card->Master().skillId));
-    SetParams(_paramPageTexts, *card);
+    SetParamTexts(_paramPageTexts, *card);
     return;
   }
   const std::vector<CharmReward> list = CharmRewardsOf(*card, _rewardSlots.size());

@@ -12,6 +12,7 @@
 #include "masterdata/message_master_accessor.h"
 #include "masterdata/records/reward_type.h"
 #include "pages/cards/detail/card_detail_messages.h"
+#include "pages/cards/detail/card_texts.h"
 #include "player/logic/currency.h"
 #include "player/store/user_data.h"
 #include "ui/icon_maker.h"
@@ -26,28 +27,6 @@ constexpr int kMaxTalent = 3;  // constant: limit breaks a card can take
 constexpr int kCardExceedAddLevel = 29;
 
 int Constant(int id) { return MasterData::DateTimeUtil::ConstantInt(id).value_or(0); }
-
-void SetText(const Engine::Handle<Engine::Text>& text, const std::string& value) {
-  if (Engine::Text* t = text.get()) t->text = value;
-}
-
-void SetActive(const Engine::Handle<Engine::GameObject>& object, bool active) {
-  if (Engine::GameObject* o = object.get()) o->SetActive(active);
-}
-
-// A float parameter in the default text format (no trailing zeros).
-std::string FloatText(float value) {
-  std::string text = std::to_string(value);
-  text.erase(text.find_last_not_of('0') + 1);
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  return text;
-}
-
-void SetParamTexts(const std::vector<Engine::Handle<Engine::Text>>& texts, const Player::Card& card) {
-  for (std::size_t i = 0; i < texts.size() && i < 3; ++i) {
-    SetText(texts[i], FloatText(card.GetAttributeValue(static_cast<Player::AttributeType>(i + 1))));
-  }
-}
 
 void ShowDots(const std::vector<Engine::Handle<Engine::GameObject>>& dots, int count) {
   for (std::size_t i = 0; i < dots.size(); ++i) SetActive(dots[i], static_cast<int>(i) < count);

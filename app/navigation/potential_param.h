@@ -6,7 +6,7 @@
 #include "player/records/card.h"
 #include "ui/scene_change_param.h"
 
-namespace Velmo::Potential {
+namespace Velmo::App {
 
 class PotentialParam : public UI::SceneChangeParam {
  public:
@@ -18,4 +18,4 @@ class PotentialParam : public UI::SceneChangeParam {
   Player::Card card;
 };
 
-}  // namespace Velmo::Potential
+}  // namespace Velmo::App
