@@ -28,10 +28,6 @@ constexpr int kCardExceedAddLevel = 29;
 
 int Constant(int id) { return MasterData::DateTimeUtil::ConstantInt(id).value_or(0); }
 
-void ShowDots(const std::vector<Engine::Handle<Engine::GameObject>>& dots, int count) {
-  for (std::size_t i = 0; i < dots.size(); ++i) SetActive(dots[i], static_cast<int>(i) < count);
-}
-
 template <class T>
 void RemapAll(std::vector<Engine::Handle<T>>& handles, const Engine::ReferenceMap& map) {
   for (auto& h : handles) h.Remap(map);
