@@ -31,6 +31,8 @@ constexpr Option kOptions[] = {
     {"--time-limit", "SECONDS", "how long a step may run before the UI counts as stuck (default: 60)"},
     {"--content", "DIR", "the content set to run with (default: share/velmo beside the program)"},
     {"--web", "[PORT]", "play in a browser: serve the live UI on 127.0.0.1:PORT (default 0: a free port)"},
+    {"--fixture-player", nullptr,
+     "a new player starts with the local server's fixture account (cards, decks, items) instead of an empty one"},
     {"--help", nullptr, "show this text"},
 };
 
@@ -90,6 +92,10 @@ int RunPlayCommand(const std::vector<std::string>& args, std::istream& in, std::
     if (!option) {
       err << "velmo play: unknown argument " << args[i] << "\n" << PlayUsage();
       return 2;
+    }
+    if (std::string(option->name) == "--fixture-player") {
+      session.fixturePlayer = true;
+      continue;
     }
     if (!option->value) {
       out << PlayUsage();

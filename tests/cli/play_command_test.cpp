@@ -22,8 +22,8 @@ Outcome RunVelmo(const std::string& arguments) {
 TEST(PlayCommandTest, HelpListsEveryOption) {
   const Outcome play = RunVelmo("play --help");
   EXPECT_EQ(play.status, 0);
-  for (const char* option :
-       {"--script FILE", "--data DIR", "--name NICK", "--time-limit SECONDS", "--web [PORT]", "--help"}) {
+  for (const char* option : {"--script FILE", "--data DIR", "--name NICK", "--time-limit SECONDS", "--web [PORT]",
+                             "--fixture-player", "--help"}) {
     SCOPED_TRACE(option);
     EXPECT_NE(play.output.find(option), std::string::npos) << play.output;
   }
