@@ -10,6 +10,7 @@
 #include "app/tutorial/tutorial_manager.h"
 #include "engine/web/system_opener.h"
 #include "framework/config/game_config.h"
+#include "framework/scene/scene_manager.h"
 #include "framework/util/string_util.h"
 #include "masterdata/catalogue/misc_accessors.h"
 #include "masterdata/master_data_accessor.h"
@@ -65,20 +66,33 @@ void Retire() {
   request->Send([](const auto&) { Popups().Clear(); }, nullptr);
 }
 
+// A page change that began while a step waited (its popup cleared by the
+// change) ends the chain: the next step would open its popup over the page
+// that comes next.
+bool PageIsLeaving() {
+  return Game::SceneManager::exists() && Game::SceneManager::instance().isPageSceneTransitionProgress();
+}
+
 }  // namespace
 
 Engine::Routine MypageController::ShowPopup(std::function<void()> onFinish) {
   if (TutorialManager::HasAnyStep()) co_return;
   co_await ShowForcedAppealPopup(_appealList);
+  if (PageIsLeaving()) co_return;
   if (!_canShowPopupAfterForced) {
     if (onFinish) onFinish();
     co_return;
   }
   co_await ShowForceInfomation();
+  if (PageIsLeaving()) co_return;
   co_await ShowFriendGiftPopup();
+  if (PageIsLeaving()) co_return;
   co_await ShowReviewPopup();
+  if (PageIsLeaving()) co_return;
   co_await ShowLessonResumePopup();
+  if (PageIsLeaving()) co_return;
   co_await ShowWorkResumePopup();
+  if (PageIsLeaving()) co_return;
   if (onFinish) onFinish();
 }
 

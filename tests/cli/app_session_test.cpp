@@ -112,12 +112,12 @@ TEST_F(AppSessionTest, TheFirstRunScriptEndsOnTheHomePageTheSameWayTwice) {
   // The title plays the built-in title tune (nothing is cached yet), which
   // sounds on through the switch to downloaded clips after the login.
   EXPECT_NE(first.find("open\nsound:\n  music: tutorial_mypage, looping\n"), std::string::npos) << first;
-  // The home page's entry popups begin with the forced information (the
-  // forced appeal's pictures are not in the store, so it opens nothing).
-  const std::regex information(
+  // The home page's entry popups begin with the day's appeal, its
+  // pictures from the store.
+  const std::regex appeal(
       "== page mypage ==\npopups:\n(  PopupManager/\\S+  hidden\n)*"
-      "  PopupManager/InformationPopup  open\n");
-  EXPECT_TRUE(std::regex_search(first, information)) << first;
+      "  PopupManager/MypageAppealPopup  open\n");
+  EXPECT_TRUE(std::regex_search(first, appeal)) << first;
   // Accepting passes the download page, whose files and bytes end whole,
   // and the login after it opens the home page, which hands the first login
   // of the day over to the login bonus page.

@@ -145,6 +145,7 @@ def main():
     # bonus pictures fill in only the bundles they leave out.
     pictures.write_pictures(out, book.tables)
     login_bonus.write_pictures(book, out)
+    mypage.write_pictures(repo, out)
     effects = media.write_sound_effects(repo, out)
     skeleton_bundles = skeletons.write_skeletons(out)
     write_readme(out, written, effects, skeleton_bundles)
@@ -166,7 +167,8 @@ def write_readme(out, written, effects, skeleton_bundles):
     text.write("- `music/title.wav` and `music/mypage.wav`: the title's and the home page's music, of the partial group.\n")
     text.write("- `textures/<bundle>.png`: the pictures, one bundle each (tools/content/pictures.py): a small\n"
                "  and a medium picture of every card, a standing picture of every character, a background\n"
-               "  of every gacha and an icon of every item.\n")
+               "  of every gacha and an icon of every item; the home notice's appeal and banner pictures\n"
+               "  (tools/content/mypage.py, named by the local server's home notice).\n")
     text.write("- `spine/<bundle>/`: %d bundles of the skeletal characters (tools/content/skeletons.py),\n"
                "  a folder each: a PNG is a texture, any other file a text asset (skeleton files, atlases).\n"
                % skeleton_bundles)

@@ -47,3 +47,48 @@ def add_mypage(book):
             raise SystemExit("message id %d of %s is taken by %s" % (mid, name, taken[mid]))
         texts[name] = (mid, ja, ko)
         taken[mid] = name
+
+
+# The home notice's pictures live below this folder, one bundle each,
+# named by the picture's path in the local server's home notice.
+FORCE_POPUP = "partial/textures/zemra/force_popup"
+
+
+def notice_pictures(repo):
+    """The picture names the local server's home notice sends: the appeal
+    strip's six and every banner's two (its fixture is the one source)."""
+    import json
+    import os
+    with open(os.path.join(repo, "server", "fixtures", "game_master.json"), encoding="utf-8") as f:
+        notice = json.load(f)["HomeNotice"]
+    names = []
+    for row in notice.get("Appeal", []):
+        for side in ("left", "center", "right"):
+            for language in ("Ja", "Ko"):
+                names.append(("appeal", row["%sImageUrl%s" % (side, language)]))
+    for row in notice.get("Banner", []):
+        for language in ("Ja", "Ko"):
+            names.append(("banner", row["image%s" % language]))
+    return names
+
+
+def write_pictures(repo, out):
+    """Draws the appeal pictures (284x160, the popup's panel) and the
+    banners (300x90) the home page loads; the number written."""
+    import hashlib
+    import os
+    import pictures
+    root = os.path.join(out, "textures", FORCE_POPUP)
+    written = 0
+    for kind, name in notice_pictures(repo):
+        seed = hashlib.sha1(name.encode()).digest()
+        top = (seed[0], seed[1], seed[2])
+        canvas = pictures.Canvas(284, 160) if kind == "appeal" else pictures.Canvas(300, 90)
+        canvas.gradient(top, pictures.darker(top, 0.4))
+        canvas.border(3, pictures.lighter(top, 0.6))
+        path = os.path.join(root, name + ".png")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(canvas.png())
+        written += 1
+    return written

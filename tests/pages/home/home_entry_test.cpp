@@ -86,10 +86,7 @@ class HomeEntry : public ::testing::TestWithParam<bool> {
     ASSERT_EQ(home.status, 0) << home.transcript;
     ASSERT_EQ(home.session->CurrentPage(), "mypage");
   }
-  bool WaitForInformation() {
-    return home.StepUntil(
-        [&] { return Engine::UIDriver::Find("PopupManager/InformationPopup") != nullptr && !home.session->IsBusy(); });
-  }
+  bool WaitForInformation() { return home.WaitForForcedInformation(); }
   bool CloseInformation() { return Engine::UIDriver::Tap("PopupManager/InformationPopup/PopupBody/CloseButton"); }
 
   Testing::TempFolder dir;

@@ -15,6 +15,7 @@
 #include "cli/play/local_services.h"
 #include "cli/play/play_loop.h"
 #include "engine/io/app_folders.h"
+#include "engine/ui/ui_driver.h"
 #include "server/answer_additions.h"
 #include "server/game_server.h"
 #include "tests/cli/client_state.h"
@@ -55,6 +56,29 @@ struct HomeSession {
     }
     return done();
   }
+  // Steps to the home page's forced information, closing the day's appeal
+  // on the way when it shows (without its action; the first run's back
+  // keys close it when no login bonus page came between).
+  bool WaitForForcedInformation() {
+    const auto shown = [](const char* path) {
+      const Engine::GameObject* popup = Engine::UIDriver::Find(path);
+      return popup && popup->activeInHierarchy();
+    };
+    if (!StepUntil([&] {
+          return (shown("PopupManager/MypageAppealPopup") || shown("PopupManager/InformationPopup")) &&
+                 !session->IsBusy();
+        }))
+      return false;
+    if (shown("PopupManager/MypageAppealPopup") &&
+        !Engine::UIDriver::Tap("PopupManager/MypageAppealPopup/PopupBody/CloseButton"))
+      return false;
+    return StepUntil([&] {
+      return shown("PopupManager/InformationPopup") && !shown("PopupManager/MypageAppealPopup") &&
+             Engine::UIDriver::IsReachable(
+                 Engine::UIDriver::Find("PopupManager/InformationPopup/PopupBody/CloseButton")) &&
+             !session->IsBusy();
+    });
+  }
 };
 
 // The answers of a login without a login bonus, for the entries that must
@@ -63,8 +87,8 @@ inline void NoLoginBonus(Server::GameServer& server) {
   Server::AddAnswerFields(server.Handlers(), "user/login", {{"Reward", boost::json::array{}}});
 }
 
-inline HomeSession PlayScript(const std::string& folder, bool fixturePlayer, const std::string& scriptFile,
-                              std::function<void(Server::GameServer&)> beforeScript = NoLoginBonus) {
+inline HomeSession PlayText(const std::string& folder, bool fixturePlayer, const std::string& script,
+                            std::function<void(Server::GameServer&)> beforeScript) {
   CliTests::ResetClientState();
   Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(folder + "/app"));
   Cli::Play::AppSessionOptions options;
@@ -73,16 +97,29 @@ inline HomeSession PlayScript(const std::string& folder, bool fixturePlayer, con
   options.fixturePlayer = fixturePlayer;
   HomeSession played;
   played.session = std::make_unique<HookedSession>(options, std::move(beforeScript));
-  std::istringstream in(CliTests::ReadWhole(scriptFile));
+  std::istringstream in(script);
   std::ostringstream out;
   played.status = Cli::Play::RunPlay(*played.session, in, out, Cli::Play::PlayOptions{});
   played.transcript = out.str();
   return played;
 }
 
+inline HomeSession PlayScript(const std::string& folder, bool fixturePlayer, const std::string& scriptFile,
+                              std::function<void(Server::GameServer&)> beforeScript = NoLoginBonus) {
+  return PlayText(folder, fixturePlayer, CliTests::ReadWhole(scriptFile), std::move(beforeScript));
+}
+
+// The first run to the home page. Its script ends with the back keys that
+// pass the first login's bonus displays; with a `beforeScript` (which keeps
+// the login bonus away: NoLoginBonus) there are none to pass, so they are
+// left out and the home page's entry popups wait for the test.
 inline HomeSession PlayToHome(const std::string& folder, bool fixturePlayer,
                               std::function<void(Server::GameServer&)> beforeScript = NoLoginBonus) {
-  return PlayScript(folder, fixturePlayer, VELMO_FIRST_RUN_SCRIPT, std::move(beforeScript));
+  std::string script = CliTests::ReadWhole(VELMO_FIRST_RUN_SCRIPT);
+  if (beforeScript) {
+    while (script.ends_with("back\n")) script.resize(script.size() - 5);
+  }
+  return PlayText(folder, fixturePlayer, script, std::move(beforeScript));
 }
 
 }  // namespace Velmo::HomeTests

@@ -176,7 +176,7 @@ TEST_F(DeckPageTest, ASecondChangeDuringTheSaveGoesOnAndTheLateAnswerFindsNoPage
 // name the server holds.
 TEST(DeckScript, RenamesALessonDeckThatTheServerThenHolds) {
   Testing::TempFolder dir;
-  HomeSession played = HomeTests::PlayScript(dir.path(), false, VELMO_DECK_SCRIPT);
+  HomeSession played = HomeTests::PlayScript(dir.path(), false, VELMO_DECK_SCRIPT, nullptr);
   EXPECT_EQ(played.status, 0) << played.transcript;
   EXPECT_EQ(played.session->CurrentPage(), "mypage") << played.transcript;
   const std::string saved = UserData::GetLessonDeck(1).name.value_or("<none>");

@@ -109,12 +109,11 @@ class CardListSession : public ::testing::Test {
     return tapped;
   }
 
-  // To the home page, its forced information closed.
+  // To the home page, its appeal and forced information closed.
   void EnterHome() {
     home = HomeTests::PlayToHome(dir.path(), true);
     ASSERT_EQ(home.status, 0) << home.transcript;
-    ASSERT_TRUE(home.StepUntil(
-        [&] { return Engine::UIDriver::Find("PopupManager/InformationPopup") != nullptr && !home.session->IsBusy(); }));
+    ASSERT_TRUE(home.WaitForForcedInformation());
     ASSERT_TRUE(Engine::UIDriver::Tap("PopupManager/InformationPopup/PopupBody/CloseButton"));
     ASSERT_TRUE(Idle());
     // The rest of the home page's entry chain (gifts, offers), each closed
