@@ -24,6 +24,20 @@ namespace {
 namespace DA = Networking::DownloadAsset;
 using ::DTO::Accessor::MessageMasterAccessor;
 
+// A movie path is plain file names joined by "/" ("opening",
+// "reward3/m01"); anything else is not asked for.
+bool IsPlainMoviePath(const std::string& path) {
+  if (path.empty()) return false;
+  for (size_t at = 0;;) {
+    const size_t slash = path.find('/', at);
+    const std::string_view part =
+        std::string_view(path).substr(at, slash == std::string::npos ? std::string::npos : slash - at);
+    if (!Engine::FileSystem::IsSafeName(part)) return false;
+    if (slash == std::string::npos) return true;
+    at = slash + 1;
+  }
+}
+
 // The bundle as the movie utilities opened it; unloaded once, when the
 // last holder (the page or the opener's parameter) lets it go.
 std::shared_ptr<Util::MovieBundle> Share(std::unique_ptr<Util::MovieBundle> bundle) {
@@ -111,6 +125,11 @@ void MovieController::Play(int charaId, int masterId, Action onBegan, Action onE
 
 void MovieController::Play(const std::string& path, const std::string& movieName, Action onBegan, Action onEnded) {
   Store(movieName, std::move(onBegan), std::move(onEnded));
+  if (!IsPlainMoviePath(path)) {
+    Engine::Console::Warning("Movie path '" + path + "' is refused");
+    OnMovieEnded();
+    return;
+  }
   std::string bundleName(Util::MovieUtil::kBundleNameFormat);
   bundleName.replace(bundleName.find("{0}"), 3, path);
   const int generation = ++_loadGeneration;
@@ -143,19 +162,21 @@ void MovieController::PlayByClip(Engine::VideoClip clip, const std::string& movi
   Store(movieName, std::move(onBegan), std::move(onEnded));
   if (!_moviePlayer) return;
   _moviePlayer->Initialize(std::move(clip));
-  Engine::Handle<App::MoviePlayer> player(_moviePlayer.get());
-  _moviePlayer->Prepare([player] {
-    if (App::MoviePlayer* p = player.get()) p->Play();
-  });
+  PrepareAndPlay();
 }
 
 void MovieController::PlayByUrl(const std::string& url, const std::string& movieName, Action onBegan, Action onEnded) {
   Store(movieName, std::move(onBegan), std::move(onEnded));
   if (!_moviePlayer) return;
   _moviePlayer->Initialize(url);
-  Engine::Handle<App::MoviePlayer> player(_moviePlayer.get());
-  _moviePlayer->Prepare([player] {
-    if (App::MoviePlayer* p = player.get()) p->Play();
+  PrepareAndPlay();
+}
+
+void MovieController::PrepareAndPlay() {
+  Engine::Handle<MovieController> self(this);
+  _moviePlayer->Prepare([self] {
+    MovieController* page = self.get();
+    if (page && !page->_ended && page->_moviePlayer) page->_moviePlayer->Play();
   });
 }
 
@@ -173,12 +194,16 @@ std::string MovieController::SkipMessage() const {
 void MovieController::ShowSkipConfirmPopup() {
   if (_ended || !UI::PopupManager::exists()) return;
   if (_moviePlayer) _moviePlayer->Pause();
+  _skipAsked = true;
   Engine::Handle<MovieController> self(this);
   UI::PopupManager::instance().OpenMessagePopup(
       _movieName, SkipMessage(),
       [self] {
         UI::PopupManager::instance().Clear();
-        if (MovieController* page = self.get(); page && page->_moviePlayer) page->_moviePlayer->Resume();
+        MovieController* page = self.get();
+        if (!page) return;
+        page->_skipAsked = false;
+        if (page->_moviePlayer) page->_moviePlayer->Resume();
       },
       [self] {
         UI::PopupManager::instance().Clear();
@@ -193,6 +218,7 @@ void MovieController::ShowSkipConfirmPopup() {
 
 void MovieController::OnMovieBegan() {
   if (_ended) return;
+  if (_skipAsked && _moviePlayer) _moviePlayer->Pause();
   if (_movieParam) _movieParam->played = true;
   if (_onMovieStart) _onMovieStart();
 }

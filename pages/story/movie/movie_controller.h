@@ -54,6 +54,7 @@ class MovieController : public Engine::ComponentBase<MovieController, Game::Page
   std::string SkipMessage() const;
 
   const std::string& movieName() const { return _movieName; }
+  const std::shared_ptr<AppDownload::MovieParam>& param() const { return _movieParam; }
   bool hasEnded() const { return _ended; }
   bool hasMovieBundle() const { return _movieBundle != nullptr; }
 
@@ -71,6 +72,7 @@ class MovieController : public Engine::ComponentBase<MovieController, Game::Page
   void OnMovieBegan();
   void OnMovieEnded();
   void ReleaseMovie();
+  void PrepareAndPlay();
   void Store(const std::string& movieName, Action onBegan, Action onEnded);
 
   std::string _movieName;
@@ -83,6 +85,8 @@ class MovieController : public Engine::ComponentBase<MovieController, Game::Page
   int _loadGeneration = 0;
   bool _unpacked = false;
   bool _ended = false;
+  // While the skip question is up a movie that begins is held paused.
+  bool _skipAsked = false;
 };
 
 }  // namespace Velmo::StoryMovie
