@@ -71,7 +71,8 @@ def skeleton(name, pages, animations):
                                 "keys": [{"time": 0, "value": 4000}, {"time": 1.0, "value": 4200}]}],
                  "events": [{"time": 0.5, "name": "playse", "value": "se_lesson_skill"}]}
         if clip.startswith("s"):
-            entry["events"] += [{"time": 0.25, "name": "event1"}, {"time": 1.0, "name": "finish"}]
+            entry["events"] += [{"time": 0.25, "name": "event1"}, {"time": 0.6, "name": "event2"},
+                                {"time": 1.0, "name": "finish"}]
             entry["drawOrder"] = [{"time": 0.5, "order": swapped}]
         clips.append(entry)
     return json.dumps({
