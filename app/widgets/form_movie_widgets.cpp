@@ -6,7 +6,6 @@
 #include "app/widgets/input_field_base.h"
 #include "app/widgets/input_field_validation.h"
 #include "app/widgets/movie_player.h"
-#include "app/widgets/skill_cut_in_widgets.h"
 #include "ui/ui_kit.h"
 
 namespace Velmo::App {
@@ -23,7 +22,6 @@ void RegisterFormAndMovieWidgetTypes() {
   DateTimePicker::RegisterLayoutType();
   MoviePlayer::RegisterLayoutType();
   InSceneMoviePlayer::RegisterLayoutType();
-  RegisterSkillCutInWidgetTypes();
 }
 
 }  // namespace Velmo::App
