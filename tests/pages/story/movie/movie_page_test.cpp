@@ -128,6 +128,7 @@ TEST_F(MoviePageTest, MoviesThatCannotPlayEndThePageAtOnce) {
   };
   const Case cases[] = {
       {"a movie no catalog lists", 0, 0, "missing"},
+      {"the ending movie when it does not load", 0, 0, "ending"},
       {"a refused path", 0, 0, "../opening"},
       {"a reward movie whose bundle is not stored", 3, 1, ""},
       {"a reward movie the memory table lacks", 3, 99, ""},
