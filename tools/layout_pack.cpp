@@ -5,6 +5,7 @@
 #include "app/shell/shell_widgets.h"
 #include "app/widgets/form_movie_widgets.h"
 #include "app/widgets/header.h"
+#include "app/widgets/skill_cut_in_widgets.h"
 #include "engine/ui/layout_files.h"
 #include "ui/ui_kit.h"
 
@@ -14,6 +15,7 @@ void LayoutPack::RegisterLayoutTypes() {
   UI::RegisterUIComponentTypes();
   App::RegisterShellWidgetTypes();
   App::RegisterFormAndMovieWidgetTypes();
+  App::RegisterSkillCutInWidgetTypes();
   App::Header::RegisterLayoutType();
   AppDownload::DownloadController::RegisterLayoutType();
   App::RegisterTitlePageTypes();
@@ -25,6 +27,7 @@ void LayoutPack::RegisterLayoutTypes() {
   App::RegisterCardListPageTypes();
   App::RegisterDeckPageTypes();
   App::RegisterCardDetailPageTypes();
+  App::RegisterStoryMoviePageTypes();
 }
 
 size_t LayoutPack::Pack(const std::filesystem::path& source, const std::filesystem::path& out,

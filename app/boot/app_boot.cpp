@@ -16,6 +16,7 @@
 #include "app/sound/appli_sound_manager.h"
 #include "app/widgets/form_movie_widgets.h"
 #include "app/widgets/header.h"
+#include "app/widgets/skill_cut_in_widgets.h"
 #include "assets/download/download_manager.h"
 #include "assets/masterdata_package_loader.h"
 #include "assets/settings/settings_file.h"
@@ -99,7 +100,9 @@ void SetUpPopups(const AppBootOptions& options) {
   RegisterCardListPageTypes();
   RegisterDeckPageTypes();
   RegisterCardDetailPageTypes();
+  RegisterStoryMoviePageTypes();
   RegisterFormAndMovieWidgetTypes();
+  RegisterSkillCutInWidgetTypes();
   // The bundle popups come from the asset store through the facade.
   UI::PopupFactory::SetLoader(std::make_shared<AppDownload::BundlePopupLoader>());
   if (!options.layoutFolder.empty()) Engine::LayoutFiles::RegisterFolder(options.layoutFolder);

@@ -25,4 +25,7 @@ void RegisterDeckPageTypes();
 // pages/cards/detail: the card detail page and the card popups.
 void RegisterCardDetailPageTypes();
 
+// pages/story/movie: the movie page and the streaming video page.
+void RegisterStoryMoviePageTypes();
+
 }  // namespace Velmo::App

@@ -36,6 +36,10 @@ class MovieParam : public UI::SceneChangeParam {
   bool isUseCommonSkipMess = false;
   std::optional<Engine::VideoClip> clip;
   std::shared_ptr<Util::MovieBundle> movieBundle;
+  // Set by the movie page once the movie has begun. `onEnded` also runs
+  // when the movie could not be loaded or was skipped before it began, so
+  // an opener that must know whether it was seen reads this.
+  bool played = false;
 };
 
 }  // namespace Velmo::AppDownload

@@ -22,19 +22,45 @@ void MoviePlayer::Connect(Engine::VideoPlayer& player) {
   Engine::Handle<MoviePlayer> self(this);
   player.started = [self] {
     MoviePlayer* p = self.get();
-    if (p && p->began_) p->began_();
+    if (!p) return;
+    p->state_ = State::Playing;
+    if (p->began_) p->began_();
   };
   player.loopPointReached = [self] {
-    MoviePlayer* p = self.get();
-    if (p && p->ended_ && !p->videoPlayer()->isLooping) p->ended_();
+    if (MoviePlayer* p = self.get()) p->OnEndOfClip();
   };
   player.errorReceived = [self](const std::string& message) {
     MoviePlayer* p = self.get();
     if (!p) return;
     p->lastError_ = message;
     Engine::Console::Warning(message);
-    if (p->ended_) p->ended_();
+    if (p->state_ != State::None) p->state_ = State::Idle;
+    p->RunEnded();
   };
+}
+
+void MoviePlayer::OnEndOfClip() {
+  Engine::VideoPlayer* player = _videoPlayer.get();
+  if (isPlayInScene_ && player && player->isLooping) return;
+  // A looping clip is still running; one that does not loop holds its end.
+  if (player && player->isPlaying()) player->Stop();
+  state_ = State::Idle;
+  RunEnded();
+}
+
+void MoviePlayer::RunEnded() {
+  // Copied: the callback may set the next one.
+  if (std::function<void()> ended = ended_) ended();
+}
+
+void MoviePlayer::Update() {
+  const Engine::VideoPlayer* player = _videoPlayer.get();
+  if (state_ == State::None || !player) return;
+  if (player->isPlaying()) {
+    state_ = State::Playing;
+  } else if (player->isPaused()) {
+    state_ = State::Pausing;
+  }
 }
 
 void MoviePlayer::set_RenderTexture(std::shared_ptr<Engine::RenderTexture> texture) {
@@ -43,23 +69,60 @@ void MoviePlayer::set_RenderTexture(std::shared_ptr<Engine::RenderTexture> textu
 
 void MoviePlayer::Initialize(Engine::VideoClip clip) {
   lastError_.clear();
-  if (Engine::VideoPlayer* player = _videoPlayer.get()) player->SetClip(std::move(clip));
+  Engine::VideoPlayer* player = _videoPlayer.get();
+  if (!player) return;
+  player->SetClip(std::move(clip));
+  state_ = State::Idle;
 }
 
 void MoviePlayer::Initialize(std::string url) {
   lastError_.clear();
-  if (Engine::VideoPlayer* player = _videoPlayer.get()) player->SetUrl(std::move(url));
+  Engine::VideoPlayer* player = _videoPlayer.get();
+  if (!player) return;
+  player->SetUrl(std::move(url));
+  state_ = State::Idle;
 }
 
 void MoviePlayer::Prepare(std::function<void()> onPrepared) {
   Engine::VideoPlayer* player = _videoPlayer.get();
-  if (!player) return;
-  player->prepareCompleted = std::move(onPrepared);
+  if (!player || state_ == State::None) return;
+  state_ = State::Preparing;
+  Engine::Handle<MoviePlayer> self(this);
+  player->prepareCompleted = [self, onPrepared = std::move(onPrepared)] {
+    MoviePlayer* p = self.get();
+    if (!p) return;
+    if (p->state_ == State::Preparing) p->state_ = State::Prepared;
+    if (onPrepared) onPrepared();
+  };
   player->Prepare();
 }
 
 void MoviePlayer::Play() {
-  if (Engine::VideoPlayer* player = _videoPlayer.get()) player->Play();
+  Engine::VideoPlayer* player = _videoPlayer.get();
+  if (!player) return;
+  if (state_ == State::Idle || state_ == State::Preparing || state_ == State::Prepared) player->Play();
+}
+
+void MoviePlayer::Pause() {
+  Engine::VideoPlayer* player = _videoPlayer.get();
+  if (!player || state_ != State::Playing) return;
+  player->Pause();
+  state_ = State::Pausing;
+}
+
+void MoviePlayer::Resume() {
+  Engine::VideoPlayer* player = _videoPlayer.get();
+  if (!player || state_ != State::Pausing) return;
+  player->Play();
+  state_ = State::Playing;
+}
+
+void MoviePlayer::Stop() {
+  Engine::VideoPlayer* player = _videoPlayer.get();
+  if (!player || (state_ != State::Playing && state_ != State::Pausing)) return;
+  player->Stop();
+  state_ = State::Idle;
+  RunEnded();
 }
 
 }  // namespace Velmo::App

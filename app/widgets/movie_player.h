@@ -4,6 +4,11 @@
 // began and ended callbacks. A source that cannot be played ends the
 // playback through the ended callback, so whoever waits for the end is
 // never left waiting.
+//
+// Its state follows the host player each frame: None until a source is
+// set, then Idle, Preparing, Prepared, Playing and Pausing. Full screen, the
+// first end of the clip ends the movie even when it loops; inside a page a
+// looping movie goes on.
 #pragma once
 
 #include <functional>
@@ -16,6 +21,8 @@ namespace Velmo::App {
 
 class MoviePlayer : public Engine::ComponentBase<MoviePlayer> {
  public:
+  enum class State { None = 0, Idle = 1, Preparing = 2, Prepared = 3, Playing = 4, Pausing = 5 };
+
   static void RegisterLayoutType();
 
   void set_RenderTexture(std::shared_ptr<Engine::RenderTexture> texture);
@@ -24,11 +31,24 @@ class MoviePlayer : public Engine::ComponentBase<MoviePlayer> {
 
   void Initialize(Engine::VideoClip clip);
   void Initialize(std::string url);
-  // `onPrepared` runs once the source is read.
+  // `onPrepared` runs once the source is read. Nothing before a source.
   void Prepare(std::function<void()> onPrepared);
+  // Plays when Idle, Preparing or Prepared.
   void Play();
+  // Pauses when Playing; Resume plays again when Pausing.
+  void Pause();
+  void Resume();
+  // When Playing or Pausing: stops, goes Idle and runs the ended callback.
+  // In any other state it does nothing.
+  void Stop();
   void SetCallbackBegan(std::function<void()> callback) { began_ = std::move(callback); }
   void SetCallbackEnded(std::function<void()> callback) { ended_ = std::move(callback); }
+
+  State state() const { return state_; }
+  bool isInitialized() const { return state_ != State::None; }
+  bool isPlaying() const { return state_ == State::Playing; }
+  bool isPreparing() const { return state_ == State::Preparing; }
+  bool isPausing() const { return state_ == State::Pausing; }
 
   // The host's player, for the page's display and for tests.
   Engine::VideoPlayer* videoPlayer() const { return _videoPlayer.get(); }
@@ -39,15 +59,19 @@ class MoviePlayer : public Engine::ComponentBase<MoviePlayer> {
 
  protected:
   void Awake() override;
+  void Update() override;
 
  private:
   void Connect(Engine::VideoPlayer& player);
+  void OnEndOfClip();
+  void RunEnded();
 
   Engine::Handle<Engine::VideoPlayer> _videoPlayer;
   std::function<void()> began_;
   std::function<void()> ended_;
   std::string lastError_;
   bool isPlayInScene_ = false;
+  State state_ = State::None;
 };
 
 }  // namespace Velmo::App

@@ -160,7 +160,7 @@ TEST_F(SkeletonBuildTest, TwoBuildsBackToBackGiveTwoObjectsAndTheSkillMotionTell
       [&](Engine::TrackEntry&, const Engine::SkeletonEvent& e) { told.push_back(e.name + ":" + e.stringValue); });
   ASSERT_TRUE(renderer->state()->SetAnimation(0, "s03", false));
   StepFrames(31);
-  EXPECT_EQ(told, (Strings{"event1:", "playse:se_lesson_skill", "finish:"}));
+  EXPECT_EQ(told, (Strings{"event1:", "playse:se_lesson_skill", "event2:", "finish:"}));
 }
 
 TEST_F(SkeletonBuildTest, LoadTexturesGivesTheCostumeTextureFirst) {

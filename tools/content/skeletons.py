@@ -70,8 +70,9 @@ def skeleton(name, pages, animations):
                                {"bone": "body", "property": "y",
                                 "keys": [{"time": 0, "value": 4000}, {"time": 1.0, "value": 4200}]}],
                  "events": [{"time": 0.5, "name": "playse", "value": "se_lesson_skill"}]}
-        if clip.startswith("s"):
-            entry["events"] += [{"time": 0.25, "name": "event1"}, {"time": 1.0, "name": "finish"}]
+        if len(clip) == 3 and clip[0] == "s" and clip[1:].isdigit():  # a member's skill motion
+            entry["events"] += [{"time": 0.25, "name": "event1"}, {"time": 0.6, "name": "event2"},
+                                {"time": 1.0, "name": "finish"}]
             entry["drawOrder"] = [{"time": 0.5, "order": swapped}]
         clips.append(entry)
     return json.dumps({
@@ -113,7 +114,9 @@ def bundles():
         put("textures/skill/item/%02d" % chara, "%02d.png" % chara, texture(COLOURS["skill"], 0))
     put("motion/minimum", "minimum.skel", skeleton("minimum", ("chara", "common"), ["c01_r"]))
     put("motion/roulette", "roulette.skel", skeleton("roulette", ("chara", "lesson", "common"), ["c01_r"]))
-    skill_clips = ["c01_r", "c03_l", "s00"] + ["s%02d" % c for c in CHARACTERS]
+    # The entering and special motions of the cut-in, and each member's skill motion.
+    skill_clips = ["c01_r", "c03_l", "s00", "s02_wait", "s03_in", "s05_out", "s05_last", "s07_in", "s08_in",
+                   "s10_wait", "s11_in"] + ["s%02d" % c for c in CHARACTERS]
     put("motion/skill", "skill.skel", skeleton("skill", ("chara", "skill", "common"), skill_clips))
     for page in ("chara", "lesson", "skill"):
         put("atlas/" + page, page + ".atlas", atlas(page))
