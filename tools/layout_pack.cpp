@@ -25,6 +25,9 @@ void LayoutPack::RegisterLayoutTypes() {
   App::RegisterCardListPageTypes();
   App::RegisterDeckPageTypes();
   App::RegisterCardDetailPageTypes();
+  App::RegisterLessonListPageTypes();
+  App::RegisterLessonDetailPageTypes();
+  App::RegisterLessonResultPageTypes();
 }
 
 size_t LayoutPack::Pack(const std::filesystem::path& source, const std::filesystem::path& out,

@@ -25,4 +25,11 @@ void RegisterDeckPageTypes();
 // pages/cards/detail: the card detail page and the card popups.
 void RegisterCardDetailPageTypes();
 
+// pages/lesson/list: the lesson list page, its cells and the locked chapter popup.
+void RegisterLessonListPageTypes();
+// pages/lesson/detail: the lesson detail page and its mission popup.
+void RegisterLessonDetailPageTypes();
+// pages/lesson/result: the lesson result page, its parts and rows.
+void RegisterLessonResultPageTypes();
+
 }  // namespace Velmo::App
