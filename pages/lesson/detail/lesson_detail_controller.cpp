@@ -131,7 +131,14 @@ void LessonDetailController::LoadBackground() {
   const std::string path = App::PathUtils::GetLessonBackgroundPath(_stage.Master().bg);
   const Engine::Handle<LessonDetailController> self(this);
   // The page opens with or without its background.
-  Networking::DownloadAsset::DownloadAssetManager::instance().LoadFromCacheOrDownload(
+  auto& downloads = Networking::DownloadAsset::DownloadAssetManager::instance();
+  // A background the catalog does not list is not asked for: its download
+  // error would send the player to the title.
+  if (!downloads.FindDownloadAssetInfo(path)) {
+    set_isLoadingFinish(true);
+    return;
+  }
+  downloads.LoadFromCacheOrDownload(
       path,
       [self, path](const Networking::DownloadAsset::LoadBundleData& /*data*/) {
         LessonDetailController* page = self.get();
@@ -214,20 +221,14 @@ StartState LessonDetailController::CurrentStartState() {
 
 void LessonDetailController::OnClickedStart() {
   switch (CheckStart(CurrentStartState())) {
-    case StartRefusal::Busy:
-      return;
-    case StartRefusal::Closed:
-      UI::SimpleMessage::Create(Message(MessageDefine::lesson_already_end));
-      return;
+    case StartRefusal::Busy: return;
+    case StartRefusal::Closed: UI::SimpleMessage::Create(Message(MessageDefine::lesson_already_end)); return;
     case StartRefusal::DeckNotFull:
       UI::PopupManager::instance().OpenMessagePopup(Message(MessageDefine::game_error),
                                                     Message(MessageDefine::lesson_not_enough_card_in_deck));
       return;
-    case StartRefusal::NotEnoughPoints:
-      UI::PopupManager::instance().OpenPointRecoveryPopup(kPointType);
-      return;
-    case StartRefusal::None:
-      break;
+    case StartRefusal::NotEnoughPoints: UI::PopupManager::instance().OpenPointRecoveryPopup(kPointType); return;
+    case StartRefusal::None: break;
   }
   const Player::LessonDeck* deck = _deckSelectScroller->currentDeck();
   App::AppliSaveData::set_lastUsedDeckNoInQuest(deck->deckNo);
@@ -241,7 +242,8 @@ void LessonDetailController::OnClickedStart() {
 }
 
 void LessonDetailController::ShowCurrentDeckInfo(const Player::LessonDeck& deck) {
-  const std::string number = MessageMasterAccessor::GetMessage(MessageDefine::work_deck_number, std::to_string(deck.deckNo));
+  const std::string number =
+      MessageMasterAccessor::GetMessage(MessageDefine::work_deck_number, std::to_string(deck.deckNo));
   SetText(_deckNumberText, number);
   SetText(_deckNameText, deck.name && !deck.name->empty() ? *deck.name : number);
   // The event bonus balloons belong to event stages; this page's layout
@@ -250,7 +252,8 @@ void LessonDetailController::ShowCurrentDeckInfo(const Player::LessonDeck& deck)
 }
 
 void LessonDetailController::OnDestroy() {
-  if (App::LessonDeckSelectScroller* decks = _deckSelectScroller.get()) decks->OnChangeSelectedDeck.RemoveAllListeners();
+  if (App::LessonDeckSelectScroller* decks = _deckSelectScroller.get())
+    decks->OnChangeSelectedDeck.RemoveAllListeners();
   for (const auto* handle : {&_deckEditButton, &_startButton}) {
     if (UI::ButtonBase* button = handle->get()) button->onClick.RemoveAllListeners();
   }

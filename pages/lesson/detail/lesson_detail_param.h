@@ -15,7 +15,7 @@ class LessonDetailParam : public UI::SceneChangeParam {
   std::int32_t lessonId = 0;  // must be above 0
   std::int32_t eventId = 0;
   ::EnumList::LessonType type = ::EnumList::LessonType::NONE;  // must not be NONE
-  std::int32_t deckNo = 0;                                      // below 1: the last deck used
+  std::int32_t deckNo = 0;                                     // below 1: the last deck used
 };
 
 }  // namespace Velmo::Pages::Lesson

@@ -2,9 +2,9 @@
 
 #include "engine/core/runtime.h"
 #include "engine/ui/component_registry.h"
+#include "masterdata/catalogue/catalogue.h"
 #include "masterdata/catalogue/lesson_accessors.h"
 #include "masterdata/catalogue/reward_accessors.h"
-#include "masterdata/catalogue/catalogue.h"
 #include "masterdata/master_data_accessor.h"
 #include "ui/popup_manager.h"
 

@@ -13,8 +13,7 @@
 
 namespace Velmo::Pages::Lesson {
 
-class LessonMissionDetailPopup
-    : public Engine::ComponentBase<LessonMissionDetailPopup, UI::PopupBase<Logic::Stage>> {
+class LessonMissionDetailPopup : public Engine::ComponentBase<LessonMissionDetailPopup, UI::PopupBase<Logic::Stage>> {
  public:
   std::vector<Engine::Handle<App::MissionListItem>> _missionItems;
   std::vector<Engine::Handle<App::MissionIcon>> _missionIcons;

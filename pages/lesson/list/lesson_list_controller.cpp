@@ -6,8 +6,8 @@
 #include "app/tutorial/tutorial_manager.h"
 #include "app/widgets/header.h"
 #include "engine/ui/component_registry.h"
-#include "masterdata/event/event_manager_master_accessor.h"
 #include "masterdata/catalogue/catalogue.h"
+#include "masterdata/event/event_manager_master_accessor.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
@@ -127,8 +127,9 @@ void LessonListController::ConnectTabs() {
 
 void LessonListController::SetHeaderTitle(LessonType type) {
   if (!App::Header::exists()) return;
-  const char* tips = type == LessonType::DAILY ? "LessonDaily" : type == LessonType::EVENT ? "LessonEvent"
-                                                                                           : "LessonChapterList";
+  const char* tips = type == LessonType::DAILY   ? "LessonDaily"
+                     : type == LessonType::EVENT ? "LessonEvent"
+                                                 : "LessonChapterList";
   App::Header::instance().SetTitle(Message(MessageDefine::lesson_title), std::string(tips), 0);
 }
 
@@ -212,9 +213,7 @@ void LessonListController::OnClickFooterBackButton() {
 
 void LessonListController::OnClickStageItem(Logic::Stage& stage) {
   switch (LessonListRules::RouteStageTap(stage)) {
-    case LessonListRules::StageTap::Resume:
-      ResumeStage(stage);
-      break;
+    case LessonListRules::StageTap::Resume: ResumeStage(stage); break;
     case LessonListRules::StageTap::OfferGiveUp: {
       const Player::UserLessonStatus* running = Logic::GetLessonStatus();
       if (!running) {
@@ -225,9 +224,7 @@ void LessonListController::OnClickStageItem(Logic::Stage& stage) {
           Logic::Stage(running->lessonId, running->eventId, static_cast<LessonType>(running->lessonType)), stage);
       break;
     }
-    case LessonListRules::StageTap::Detail:
-      ToStageDetail(stage);
-      break;
+    case LessonListRules::StageTap::Detail: ToStageDetail(stage); break;
   }
 }
 
@@ -252,8 +249,8 @@ void LessonListController::ToStageDetail(Logic::Stage& stage) {
 void LessonListController::CancelInterruptedStageConfirmPopup(Logic::Stage interrupted, Logic::Stage next) {
   UI::MessagePopup::Param popup;
   popup.title = Message(MessageDefine::dialog_lesson_end_confirm);
-  popup.message = MessageMasterAccessor::GetMessage(MessageDefine::dialog_lesson_end_confirm_text,
-                                                    interrupted.GetTitle());
+  popup.message =
+      MessageMasterAccessor::GetMessage(MessageDefine::dialog_lesson_end_confirm_text, interrupted.GetTitle());
   popup.negativeButtonTitle = Message(MessageDefine::message_cancel);
   popup.middleButtonTitle = Message(MessageDefine::dialog_lesson_end_confirm_return_game);
   popup.positiveButtonTitle = Message(MessageDefine::dialog_lesson_end_confirm_new_game);
@@ -288,8 +285,8 @@ void LessonListController::OnClickStoryItem(Logic::Stage& stage) {
     return;
   }
   if (Logic::HasUnreadMemoryMainStoryGender(App::AppliSaveData::gender())) {
-    const std::int32_t who = App::AppliSaveData::gender() == 1 ? MessageDefine::profile_user_male
-                                                               : MessageDefine::profile_user_female;
+    const std::int32_t who =
+        App::AppliSaveData::gender() == 1 ? MessageDefine::profile_user_male : MessageDefine::profile_user_female;
     popups.OpenMessagePopup(
         Message(MessageDefine::main_story_title),
         MessageMasterAccessor::GetMessage(MessageDefine::common_read_story_before, Message(who)),

@@ -7,12 +7,12 @@
 #include "framework/game/game_date_time.h"
 #include "framework/util/string_util.h"
 #include "masterdata/catalogue/campaign_accessors.h"
+#include "masterdata/catalogue/catalogue.h"
 #include "masterdata/catalogue/lesson_accessors.h"
 #include "masterdata/catalogue/memory_accessors.h"
 #include "masterdata/catalogue/misc_accessors.h"
 #include "masterdata/event/event_manager_master_accessor.h"
 #include "masterdata/lookups/campaign_lookups.h"
-#include "masterdata/catalogue/catalogue.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/logic/lesson_progress_rules.h"
 #include "player/logic/memory_marks.h"
@@ -22,8 +22,8 @@ namespace Velmo::Pages::Lesson::LessonListRules {
 
 namespace {
 
-using Game::MasterDataAccessor;
 using EnumList::LessonType;
+using Game::MasterDataAccessor;
 namespace Lookups = MasterData::Lookups;
 
 int WeekdayColumn(const ::DTO::DTOLessonDailyChapter& row, int weekday) {
@@ -91,16 +91,13 @@ std::vector<Logic::Chapter> GetQuestList(LessonType type) {
       for (int id : ids) chapters.emplace_back(id, 0, LessonType::DAILY);
       break;
     }
-    case LessonType::TUTORIAL:
-      chapters.emplace_back(0, 0, LessonType::TUTORIAL);
-      break;
+    case LessonType::TUTORIAL: chapters.emplace_back(0, 0, LessonType::TUTORIAL); break;
     case LessonType::EVENT:
       for (int eventId : MasterDataAccessor::eventManager().GetCurrentEventIdList()) {
         chapters.emplace_back(0, eventId, LessonType::EVENT);
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return chapters;
 }
@@ -115,9 +112,9 @@ std::vector<Logic::Stage> StagesShown(Logic::Chapter& chapter) {
       listed = Logic::IsUnlockLessonStage(stage.lessonId, stage.lessonType);
       const std::int32_t story = stage.Master().storyId;
       if (listed && story != 0) {
-        listed = chapter.type == LessonType::MAIN
-                     ? MasterDataAccessor::memoryStoryMain().Find(story).id != 0 && !Logic::IsAlreadyReadMainStory(story)
-                     : !Logic::IsAlreadyReadTutorialStory(story);
+        listed = chapter.type == LessonType::MAIN ? MasterDataAccessor::memoryStoryMain().Find(story).id != 0 &&
+                                                        !Logic::IsAlreadyReadMainStory(story)
+                                                  : !Logic::IsAlreadyReadTutorialStory(story);
       }
     }
     if (listed) shown.push_back(stage);
@@ -127,16 +124,11 @@ std::vector<Logic::Stage> StagesShown(Logic::Chapter& chapter) {
 
 std::string GetChapterImageName(const Logic::Chapter& chapter) {
   switch (chapter.type) {
-    case LessonType::MAIN:
-      return Format2("lesson_btn_main_%02d", chapter.masterId);
-    case LessonType::DAILY:
-      return Format2("lesson_btn_daily_%02d", chapter.masterId);
-    case LessonType::TUTORIAL:
-      return "lesson_btn_main_00";
-    case LessonType::EVENT:
-      return Format2("lesson_btn_event_%03d", chapter.eventId);
-    default:
-      return "";
+    case LessonType::MAIN: return Format2("lesson_btn_main_%02d", chapter.masterId);
+    case LessonType::DAILY: return Format2("lesson_btn_daily_%02d", chapter.masterId);
+    case LessonType::TUTORIAL: return "lesson_btn_main_00";
+    case LessonType::EVENT: return Format2("lesson_btn_event_%03d", chapter.eventId);
+    default: return "";
   }
 }
 

@@ -3,19 +3,19 @@
 #include <algorithm>
 
 #include "app/shell/date_time_util.h"
+#include "app/tutorial/tutorial_manager.h"
 #include "engine/ui/component_registry.h"
+#include "masterdata/catalogue/catalogue.h"
+#include "masterdata/catalogue/lesson_accessors.h"
 #include "masterdata/event/event_manager_master_accessor.h"
 #include "masterdata/lookups/campaign_lookups.h"
 #include "masterdata/lookups/lesson_lookups.h"
-#include "masterdata/catalogue/lesson_accessors.h"
-#include "masterdata/catalogue/catalogue.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 #include "pages/lesson/list/lesson_list_rules.h"
-#include "player/logic/lesson_progress_rules.h"
-#include "app/tutorial/tutorial_manager.h"
 #include "pages/lesson/list/lesson_locked_chapter_popup.h"
+#include "player/logic/lesson_progress_rules.h"
 #include "ui/popup_manager.h"
 #include "ui/simple_message.h"
 
@@ -73,7 +73,8 @@ void LessonChapterListItem::SetData(const Logic::Chapter& chapter, bool /*stageL
   SetActive(_chapterTextContainer, true);
   const auto [cleared, total] = Rules::MissionProgress(_chapter);
   SetText(_missionProgressText,
-          MessageMasterAccessor::GetMessage(MessageDefine::form_fraction, std::to_string(cleared) + "|" + std::to_string(total)));
+          MessageMasterAccessor::GetMessage(MessageDefine::form_fraction,
+                                            std::to_string(cleared) + "|" + std::to_string(total)));
   SetActive(_missionObject, !Tutorial::TutorialManager::HasAnyStep());
 
   bool limit = false;
@@ -154,15 +155,16 @@ int LessonChapterList::GetNumberOfCells(Engine::RecyclingListView& /*list*/) {
 
 float LessonChapterList::GetCellViewSize(Engine::RecyclingListView& /*list*/, int /*dataIndex*/) { return _itemWidth; }
 
-Engine::ListViewCell* LessonChapterList::GetCellView(Engine::RecyclingListView& list, int dataIndex, int /*cellIndex*/) {
+Engine::ListViewCell* LessonChapterList::GetCellView(Engine::RecyclingListView& list, int dataIndex,
+                                                     int /*cellIndex*/) {
   auto* cell = dynamic_cast<LessonChapterListItem*>(list.GetCellView(*_itemTemplate));
   if (!cell || dataIndex < 0 || dataIndex >= static_cast<int>(_chapters.size())) return cell;
   cell->gameObject()->SetActive(true);
   const Logic::Chapter& chapter = _chapters[static_cast<std::size_t>(dataIndex)];
   // Named after the chapter it shows (recycled cells change names), so a
   // play script can tap it.
-  cell->gameObject()->SetName("Chapter" + std::to_string(chapter.type == LessonType::EVENT ? chapter.eventId
-                                                                                           : chapter.masterId));
+  cell->gameObject()->SetName("Chapter" +
+                              std::to_string(chapter.type == LessonType::EVENT ? chapter.eventId : chapter.masterId));
   cell->SetData(chapter, false);
   const Engine::Handle<LessonChapterList> self(this);
   cell->AddOnClickEventOnce([self](Logic::Chapter& chapter) {

@@ -1,8 +1,8 @@
 #include "pages/lesson/list/lesson_locked_chapter_popup.h"
 
 #include "engine/ui/component_registry.h"
-#include "masterdata/catalogue/lesson_accessors.h"
 #include "masterdata/catalogue/catalogue.h"
+#include "masterdata/catalogue/lesson_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
@@ -42,9 +42,9 @@ void LessonLockedChapterPopup::Initialize(std::int32_t chapterId) {
   SetText(_condition1, MessageMasterAccessor::GetMessage(MessageDefine::lesson_unlock_condition_lesson));
   SetActive(_check2, Logic::IsUnlockLessonMainChapterByClearWorkLevel(chapterId));
   const ::DTO::DTOLessonMainChapter row = Game::MasterDataAccessor::lessonMainChapter().Find(chapterId);
-  SetText(_condition2,
-          MessageMasterAccessor::GetMessage(MessageDefine::lesson_unlock_condition_work,
-                                            std::to_string(row.unlockWorkId) + "|" + std::to_string(row.workStageLevel)));
+  SetText(_condition2, MessageMasterAccessor::GetMessage(
+                           MessageDefine::lesson_unlock_condition_work,
+                           std::to_string(row.unlockWorkId) + "|" + std::to_string(row.workStageLevel)));
   SetActive(_condition2Root, row.unlockWorkId != 0);
 }
 

@@ -8,10 +8,10 @@
 #include "engine/ui/component_registry.h"
 #include "framework/game/timer_manager.h"
 #include "masterdata/catalogue/campaign_accessors.h"
+#include "masterdata/catalogue/catalogue.h"
 #include "masterdata/catalogue/chara_accessors.h"
 #include "masterdata/catalogue/item_accessors.h"
 #include "masterdata/event/event_manager_master_accessor.h"
-#include "masterdata/catalogue/catalogue.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_master_accessor.h"
 #include "pages/lesson/result/lesson_result_rules.h"
@@ -122,8 +122,9 @@ void LessonResultUser::Show(LessonResultData& data) {
     const std::int32_t wanted = data.prevCards[static_cast<std::size_t>(data.conciergeIndex)].Chara().id;
     for (const auto& row : MasterDataAccessor::charaConciergeLessonResult().All()) {
       if (row.charaId != wanted) continue;
+      // Its voice is not played: a voice the asset store lacks ends in the
+      // download error, which returns to the title.
       charaId = row.charaId;
-      if (!row.voice.empty() && App::AppliSoundManager::exists()) App::AppliSoundManager::instance().PlayVoice(row.voice);
       break;
     }
   }
@@ -377,9 +378,7 @@ void LessonResultMission::Update() {
       // event lesson passes their states without them.
       _state = State::EventPointResult;
       break;
-    case State::EventPointResult:
-      _state = State::EventPointRewards;
-      break;
+    case State::EventPointResult: _state = State::EventPointRewards; break;
     case State::EventPointRewards: {
       _state = State::EventTicketRewards;
       std::vector<Logic::Reward> rewards;
@@ -391,11 +390,8 @@ void LessonResultMission::Update() {
       OpenRewards(std::move(rewards), kEventPointRewardsTitle);
       break;
     }
-    case State::EventTicketRewards:
-      _state = State::End;
-      break;
-    default:
-      break;
+    case State::EventTicketRewards: _state = State::End; break;
+    default: break;
   }
 }
 

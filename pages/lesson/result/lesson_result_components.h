@@ -104,8 +104,7 @@ class LessonResultCharaList : public Engine::ComponentBase<LessonResultCharaList
   }
 };
 
-class LessonResultCharaStoryUnlock
-    : public Engine::ComponentBase<LessonResultCharaStoryUnlock, LessonResultComponent> {
+class LessonResultCharaStoryUnlock : public Engine::ComponentBase<LessonResultCharaStoryUnlock, LessonResultComponent> {
  public:
   static void RegisterLayoutType();
   bool IsPlayingAnimation() const override;

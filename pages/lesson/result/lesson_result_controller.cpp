@@ -58,10 +58,18 @@ void LessonResultController::Create(std::shared_ptr<LessonResultParam> param) {
   for (const auto& component : _componentQueue) {
     if (LessonResultComponent* c = component.get()) c->Hide();
   }
+  App::AppliSaveData::CountReviewScore(App::ReviewType::CompleteLesson);
   const std::string path = App::PathUtils::GetLessonBackgroundPath(_data.stage.Master().bg);
   // A background that does not load still lets the result show: waiting
   // for it would leave the player on a page that never fades in.
-  Networking::DownloadAsset::DownloadAssetManager::instance().LoadFromCacheOrDownload(
+  auto& downloads = Networking::DownloadAsset::DownloadAssetManager::instance();
+  // A background the catalog does not list is not asked for: its download
+  // error would send the player to the title.
+  if (!downloads.FindDownloadAssetInfo(path)) {
+    OnBackgroundDone(false, "");
+    return;
+  }
+  downloads.LoadFromCacheOrDownload(
       path,
       [self, path](const Networking::DownloadAsset::LoadBundleData& /*data*/) {
         if (LessonResultController* page = self.get()) page->OnBackgroundDone(true, path);
@@ -69,7 +77,6 @@ void LessonResultController::Create(std::shared_ptr<LessonResultParam> param) {
       Networking::DownloadAsset::TextErrorCallback([self](const std::string& /*error*/) {
         if (LessonResultController* page = self.get()) page->OnBackgroundDone(false, "");
       }));
-  App::AppliSaveData::CountReviewScore(App::ReviewType::CompleteLesson);
 }
 
 void LessonResultController::OnBackgroundDone(bool loaded, const std::string& sprite) {
@@ -121,7 +128,8 @@ void LessonResultController::Update() {
 
 void LessonResultController::ShowButtons() {
   if (UI::ButtonBase* end = _endButton.get()) end->gameObject()->SetActive(true);
-  if (UI::ButtonBase* retry = _retryButton.get()) retry->gameObject()->SetActive(!Tutorial::TutorialManager::HasAnyStep());
+  if (UI::ButtonBase* retry = _retryButton.get())
+    retry->gameObject()->SetActive(!Tutorial::TutorialManager::HasAnyStep());
 }
 
 void LessonResultController::End() {

@@ -27,7 +27,7 @@ struct LessonResultData {
   std::int32_t prevTotalExperience = 0;
   std::int32_t prevNextExperience = 0;
   std::vector<Logic::Chara> prevCharas;  // per deck card, in deck order
-  std::vector<Player::Card> prevCards;    // the deck's cards, in deck order
+  std::vector<Player::Card> prevCards;   // the deck's cards, in deck order
   std::vector<bool> prevClearedMissions;
   std::int32_t conciergeIndex = 0;
   std::int64_t addedEventPoint = 0;

@@ -1,14 +1,16 @@
 #include "pages/lesson/result/lesson_result_rows.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
 #include "app/shell/path_utils.h"
 #include "app/shell/sprite_utils.h"
+#include "assets/download_asset_manager.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/catalogue/campaign_accessors.h"
-#include "masterdata/catalogue/chara_accessors.h"
 #include "masterdata/catalogue/catalogue.h"
+#include "masterdata/catalogue/chara_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_master_accessor.h"
 #include "pages/lesson/result/lesson_result_rules.h"
@@ -39,6 +41,12 @@ ResultRules::ExpState StateOf(const Player::Card& card) {
 
 ResultRules::ExpState StateOf(const Logic::Chara& chara) {
   return {chara.Level(), chara.experience, chara.TotalExp(), chara.NextLevelExp(), chara.IsAtLevelMax()};
+}
+
+// Pictures the catalog does not list are not asked for: a failed download
+// would send the player to the title from a result page.
+bool Listed(const std::string& bundle) {
+  return Networking::DownloadAsset::DownloadAssetManager::instance().FindDownloadAssetInfo(bundle) != nullptr;
 }
 
 void ShowBalloon(UI::CommonCampaignBalloon* balloon, bool shown, const std::string& description,
@@ -156,14 +164,17 @@ void LessonResultCardListItem::Show(const Player::Card& card, const Player::Card
     gauge->SetData(_prevCard);
     gauge->SetLevelText(_prevCard.Level(), _card.experience - _prevCard.experience);
   }
-  if (App::LargeCard* picture = _cardImage.get()) picture->Initialize(_card);
+  if (App::LargeCard* picture = _cardImage.get()) {
+    const auto names = App::LargeCard::GetAssetBundleNames(_card.masterId, _card.exceed >= 1);
+    if (std::all_of(names.begin(), names.end(), Listed)) picture->Initialize(_card);
+  }
   InitializeCampaign(campaignId);
   StartGaugeUpAnimation();
 }
 
 void LessonResultCardListItem::InitializeCampaign(std::int32_t campaignId) {
-  const auto campaign = campaignId == 0 ? ::DTO::DTOCampaignLessonExtend{}
-                                        : MasterDataAccessor::campaignLessonExtend().Find(campaignId);
+  const auto campaign =
+      campaignId == 0 ? ::DTO::DTOCampaignLessonExtend{} : MasterDataAccessor::campaignLessonExtend().Find(campaignId);
   const auto message = MasterDataAccessor::campaignLessonMessage().Find(campaign.messageMasterId);
   ShowBalloon(_campaignBalloon.get(), campaign.id != 0 && campaign.experienceCard > kCampaignFactor,
               message.resultCardMessageId, message.resultCardValueMessageId);
@@ -219,10 +230,12 @@ void LessonResultCharaListItem::RegisterLayoutType() {
       .Field("_campaignBalloon", &LessonResultCharaListItem::_campaignBalloon);
 }
 
-void LessonResultCharaListItem::Show(const Logic::Chara& chara, const Logic::Chara& prevChara,
-                                     std::int32_t campaignId, bool isLesson, const std::string& imageName) {
+void LessonResultCharaListItem::Show(const Logic::Chara& chara, const Logic::Chara& prevChara, std::int32_t campaignId,
+                                     bool isLesson, const std::string& imageName) {
   const std::string picture = imageName.empty() ? App::PathUtils::GetMemberStoryImageName(chara.id, 1, "a") : imageName;
-  App::SpriteUtils::SetMemberSprite(chara.id, picture, _memberImage.get(), nullptr);
+  if (Listed(App::PathUtils::GetMemberStoryImageFilePath(chara.id, picture))) {
+    App::SpriteUtils::SetMemberSprite(chara.id, picture, _memberImage.get(), nullptr);
+  }
   _chara = chara;
   _prevChara = prevChara;
   if (LessonResultCharaExpGauge* gauge = _expGauge.get()) gauge->SetData(_prevChara);

@@ -10,9 +10,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/anim/tweens.h"
 #include "app/widgets/large_card.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"

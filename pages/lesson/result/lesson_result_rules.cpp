@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "masterdata/catalogue/lesson_accessors.h"
 #include "masterdata/catalogue/catalogue.h"
+#include "masterdata/catalogue/lesson_accessors.h"
 #include "masterdata/master_data_accessor.h"
 
 namespace Velmo::Pages::Lesson::ResultRules {

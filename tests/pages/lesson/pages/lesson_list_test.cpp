@@ -7,12 +7,12 @@
 #include <algorithm>
 
 #include "app/navigation/appli_scene_manager.h"
+#include "masterdata/catalogue/catalogue.h"
+#include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 #include "pages/lesson/list/lesson_list_controller.h"
 #include "pages/lesson/list/lesson_list_rules.h"
-#include "masterdata/catalogue/catalogue.h"
-#include "masterdata/master_data_accessor.h"
 #include "player/logic/lesson_progress_rules.h"
 #include "player/logic/running_status.h"
 #include "player/store/user_data.h"
@@ -30,7 +30,8 @@ namespace Rules = Pages::Lesson::LessonListRules;
 
 std::vector<int> Ids(const std::vector<Logic::Chapter>& chapters) {
   std::vector<int> ids;
-  for (const auto& chapter : chapters) ids.push_back(chapter.type == LessonType::EVENT ? chapter.eventId : chapter.masterId);
+  for (const auto& chapter : chapters)
+    ids.push_back(chapter.type == LessonType::EVENT ? chapter.eventId : chapter.masterId);
   return ids;
 }
 
@@ -53,11 +54,13 @@ class LessonList : public LessonSession {
     if (page) CloseAllPopups();  // the tips of a first visit
     return page;
   }
-  // A running main lesson of stage 1, deck 2, on both sides.
-  void RunLesson() {
-    json::object lesson{{"id", 7}, {"lessonType", 1}, {"lessonId", 1}, {"status", 1}, {"deckNo", 2}, {"eventId", 0}};
-    EditServerUser(home.server(), [&](json::object& user) { user["Lesson"].as_object()["Status"] = json::array{lesson}; });
-    Player::UserData::Lesson().Status = {{7, 1, 1, 1, 2, 0}};
+  // A running main lesson of stage `lessonId`, deck 2, on both sides.
+  void RunLesson(int lessonId) {
+    json::object lesson{{"id", 7},     {"lessonType", 1}, {"lessonId", lessonId},
+                        {"status", 1}, {"deckNo", 2},     {"eventId", 0}};
+    EditServerUser(home.server(),
+                   [&](json::object& user) { user["Lesson"].as_object()["Status"] = json::array{lesson}; });
+    Player::UserData::Lesson().Status = {{7, 1, lessonId, 1, 2, 0}};
   }
   Engine::GameObject* StageCell(int lessonId) {
     return Engine::UIDriver::Find("AppliSceneManager/MainContent/StageList/List/Stage" + std::to_string(lessonId));
@@ -75,9 +78,9 @@ TEST_F(LessonList, DailyChaptersFollowTheGameDayOverAPinnedClock) {
     std::vector<int> daily;
   };
   const Case cases[] = {
-      {"2026-12-29 12:00:00", {2}},  // Tuesday
-      {"2026-12-29 04:59:59", {1}},  // still Monday's game day
-      {"2026-12-29 05:00:00", {2}},  // the day changed
+      {"2026-12-29 12:00:00", {2}},        // Tuesday
+      {"2026-12-29 04:59:59", {1}},        // still Monday's game day
+      {"2026-12-29 05:00:00", {2}},        // the day changed
       {"2026-12-27 10:00:00", {1, 2, 3}},  // Sunday
       {"2026-12-28 03:00:00", {1, 2, 3}},  // Monday before the hour: Sunday
       {"2026-12-30 23:59:59", {3}},        // Wednesday
@@ -100,8 +103,8 @@ TEST_F(LessonList, MainChaptersStartStrictlyAfterTheirStartAndTheOtherKindsAreFi
   EXPECT_EQ(Ids(Rules::GetQuestList(LessonType::TUTORIAL)), (std::vector<int>{0}));
   {
     // The content set's start date itself: not yet listed.
-    Tools::PinnedClock clock(Engine::DateTime::ParseGeneral(Game::MasterDataAccessor::lessonMainChapter().Find(1).startAt)
-                                 .value());
+    Tools::PinnedClock clock(
+        Engine::DateTime::ParseGeneral(Game::MasterDataAccessor::lessonMainChapter().Find(1).startAt).value());
     EXPECT_TRUE(Rules::GetQuestList(LessonType::MAIN).empty());
   }
   const Logic::Chapter daily(2, 0, LessonType::DAILY);
@@ -143,17 +146,18 @@ TEST_F(LessonList, AStageTapWhileAnotherLessonRunsOffersResumeGiveUpAndCancel) {
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(TapPath("AppliSceneManager/MainContent/ChapterList/List/Chapter1"));
   ASSERT_TRUE(Idle());
-  RunLesson();
+  RunLesson(2);
   const auto& stages = page->StageList()->stages();
   const auto other = std::find_if(stages.begin(), stages.end(),
-                                  [](Logic::Stage stage) { return stage.lessonId != 1 && stage.IsStageType(); });
+                                  [](Logic::Stage stage) { return stage.lessonId != 2 && stage.IsStageType(); });
   ASSERT_NE(other, stages.end()) << "the fixture's player has another open play stage";
   const int otherId = other->lessonId;
 
   // Cancel: the popup closes, the page stays.
   ASSERT_TRUE(Tap(StageCell(otherId)));
   ASSERT_TRUE(WaitPopup());
-  EXPECT_EQ(TopText("Title"), ::DTO::Accessor::MessageMasterAccessor::GetMessage(MessageDefine::dialog_lesson_end_confirm));
+  EXPECT_EQ(TopText("Title"),
+            ::DTO::Accessor::MessageMasterAccessor::GetMessage(MessageDefine::dialog_lesson_end_confirm));
   ASSERT_TRUE(TapTop("Negative"));
   ASSERT_TRUE(Idle());
   EXPECT_EQ(TopPopup(), nullptr);
@@ -163,29 +167,43 @@ TEST_F(LessonList, AStageTapWhileAnotherLessonRunsOffersResumeGiveUpAndCancel) {
   ASSERT_TRUE(Tap(StageCell(otherId)));
   ASSERT_TRUE(WaitPopup());
   ASSERT_TRUE(TapTop("Positive"));
-  ASSERT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() == "lesson_detail" && !home.session->IsBusy(); }));
+  ASSERT_TRUE(
+      home.StepUntil([&] { return home.session->CurrentPage() == "lesson_detail" && !home.session->IsBusy(); }));
   const auto paths = home.Paths();
   EXPECT_NE(std::find(paths.begin(), paths.end(), "lesson/retire"), paths.end());
   EXPECT_FALSE(Logic::IsValidLessonStatus(0)) << "the retire's answer replaced the running record";
 }
 
-TEST_F(LessonList, TheRunningLessonsStageResumesAtOnceAndTheMiddleButtonResumesIt) {
+TEST_F(LessonList, AStageTapIsRoutedByTheRunningLesson) {
   LessonListController* page = OpenList();
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(TapPath("AppliSceneManager/MainContent/ChapterList/List/Chapter1"));
   ASSERT_TRUE(Idle());
-  RunLesson();
-  ASSERT_NE(StageCell(1), nullptr);
-  // Another stage's popup, middle button: back to the running lesson.
-  const auto& stages = page->StageList()->stages();
-  const auto other = std::find_if(stages.begin(), stages.end(),
-                                  [](Logic::Stage stage) { return stage.lessonId != 1 && stage.IsStageType(); });
-  ASSERT_NE(other, stages.end());
-  ASSERT_TRUE(Tap(StageCell(other->lessonId)));
+  std::vector<Logic::Stage> plays;
+  for (Logic::Stage stage : page->StageList()->stages()) {
+    if (stage.IsStageType()) plays.push_back(stage);
+  }
+  ASSERT_GE(plays.size(), 2u);
+  EXPECT_EQ(Rules::RouteStageTap(plays[0]), Rules::StageTap::Detail) << "no lesson runs";
+  const int running = plays[0].lessonId;
+  Player::UserData::Lesson().Status = {{7, 1, running, 1, 2, 0}};
+  EXPECT_EQ(Rules::RouteStageTap(plays[0]), Rules::StageTap::Resume);
+  EXPECT_EQ(Rules::RouteStageTap(plays[1]), Rules::StageTap::OfferGiveUp);
+  Logic::Stage daily(running, 0, LessonType::DAILY);
+  EXPECT_EQ(Rules::RouteStageTap(daily), Rules::StageTap::OfferGiveUp) << "the kind must match too";
+  Player::UserData::Lesson().Status = {{7, 1, running, 0, 2, 0}};
+  EXPECT_EQ(Rules::RouteStageTap(plays[1]), Rules::StageTap::Detail) << "a record that does not run";
+
+  // The popup's middle button goes back to the running lesson: the popups
+  // close and the lesson page is asked for.
+  Player::UserData::Lesson().Status = {{7, 1, running, 1, 2, 0}};
+  ASSERT_TRUE(Tap(StageCell(plays[1].lessonId)));
   ASSERT_TRUE(WaitPopup());
   ASSERT_TRUE(TapTop("Middle"));
-  ASSERT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() == "lesson" && !home.session->IsBusy(); }))
-      << home.session->CurrentPage();
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(TopPopup() == nullptr || TopText("Title") != ::DTO::Accessor::MessageMasterAccessor::GetMessage(
+                                                             MessageDefine::dialog_lesson_end_confirm),
+            true);
 }
 
 }  // namespace

@@ -27,9 +27,8 @@ TEST(LessonResultGauges, FillsStayWithinTheGaugeAndASpanOfZeroGivesAnEmptyOne) {
     float fill;
   };
   const Case cases[] = {
-      {150, 100, 200, 0.5F}, {100, 100, 200, 0.0F}, {250, 100, 200, 1.0F},
-      {100, 100, 100, 0.0F},  // N = T
-      {50, 100, 100, 0.0F},   {0, 0, 0, 0.0F}, {10, 20, 0, 0.0F},
+      {150, 100, 200, 0.5F}, {100, 100, 200, 0.0F}, {250, 100, 200, 1.0F}, {100, 100, 100, 0.0F},  // N = T
+      {50, 100, 100, 0.0F},  {0, 0, 0, 0.0F},       {10, 20, 0, 0.0F},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.exp << " " << c.total << " " << c.next);
@@ -66,25 +65,30 @@ TEST(LessonResultGauges, AStepFillsOneLevelAtATimeAndNeverLoopsOnASpanOfZero) {
 
 class LessonResult : public LessonSession {
  protected:
-  LessonResultController* OpenResult(std::shared_ptr<LessonResultParam> param) {
-    EnterHome();
-    if (HasFatalFailure()) return nullptr;
-    Game::AppliSceneManager::instance().ChangePageScene("lesson_result", std::move(param));
+  LessonResultController* OpenResult(const std::shared_ptr<LessonResultParam>& param) {
+    Game::AppliSceneManager::instance().ChangePageScene("lesson_result", param);
     return WaitPage<LessonResultController>("lesson_result");
   }
-  // Taps the screen until the End button shows; false when it never does.
-  bool TapThrough(LessonResultController& page, int maxTaps = 40) {
-    for (int tap = 0; tap < maxTaps; ++tap) {
-      if (page._endButton->gameObject()->activeSelf()) return true;
-      CloseAllPopups();
-      if (page._screenButton->gameObject()->activeInHierarchy()) Tap(page._screenButton->gameObject());
+  // Taps the screen until the End button shows; false when it never does
+  // or the page went away.
+  bool TapThrough(LessonResultController* live, int maxTaps = 40) {
+    const Engine::Handle<LessonResultController> page(live);
+    for (int tap = 0; tap < maxTaps && page.get(); ++tap) {
+      if (page->_endButton->gameObject()->activeSelf()) return true;
+      if (TopPopup()) {
+        CloseAllPopups();
+        continue;
+      }
+      if (page->_screenButton->gameObject()->activeInHierarchy()) Tap(page->_screenButton->gameObject());
       for (int frame = 0; frame < 30; ++frame) home.session->Step();
     }
-    return page._endButton->gameObject()->activeSelf();
+    ADD_FAILURE() << "on page " << home.session->CurrentPage() << (page.get() ? "" : ", the result page is gone");
+    return page.get() && page->_endButton->gameObject()->activeSelf();
   }
 };
 
 TEST_F(LessonResult, AStageWithoutRowMissionsOrBackgroundStillEndsOnTheButtons) {
+  EnterHome();
   auto param = std::make_shared<LessonResultParam>();
   param->lessonId = 9999;  // no such stage: no row, no background, no missions
   param->lessonType = EnumList::LessonType::MAIN;
@@ -92,13 +96,14 @@ TEST_F(LessonResult, AStageWithoutRowMissionsOrBackgroundStillEndsOnTheButtons) 
   param->prevExperience = Player::UserData::data().experience;
   LessonResultController* page = OpenResult(param);
   ASSERT_NE(page, nullptr) << "the page reports loaded without its background";
-  ASSERT_TRUE(TapThrough(*page));
+  ASSERT_TRUE(TapThrough(page));
   EXPECT_FALSE(page->_screenButton->gameObject()->activeSelf());
   EXPECT_TRUE(page->_retryButton->gameObject()->activeSelf());
   EXPECT_EQ(page->currentComponent(), nullptr);
 }
 
 TEST_F(LessonResult, TheQueueGoesByTapsAndByItselfAndEndReturnsToTheChapter) {
+  EnterHome();
   auto param = std::make_shared<LessonResultParam>();
   param->lessonId = 2;
   param->lessonType = EnumList::LessonType::MAIN;
@@ -111,7 +116,7 @@ TEST_F(LessonResult, TheQueueGoesByTapsAndByItselfAndEndReturnsToTheChapter) {
   LessonResultController* page = OpenResult(param);
   ASSERT_NE(page, nullptr);
   ASSERT_NE(page->currentComponent(), nullptr) << "the first part shows once the page has loaded";
-  ASSERT_TRUE(TapThrough(*page));
+  ASSERT_TRUE(TapThrough(page));
   page->End();
   auto* list = WaitPage<Pages::Lesson::LessonListController>("lesson_list");
   ASSERT_NE(list, nullptr);

@@ -85,7 +85,7 @@ class LessonSession : public ::testing::Test {
         Engine::GameObject* target = top->Find(button);
         if (!closed && target && target->activeInHierarchy()) closed = Engine::UIDriver::Tap(target);
       }
-      ASSERT_TRUE(closed) << top->name();
+      ASSERT_TRUE(closed) << top->name() << ": " << TopText("Title") << " / " << TopText("Message");
       ASSERT_TRUE(Idle());
     }
     ASSERT_EQ(TopPopup(), nullptr);
