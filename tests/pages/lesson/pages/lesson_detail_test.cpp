@@ -112,3 +112,23 @@ TEST_F(LessonDetail, AParameterWithoutAStageSendsThePlayerHome) {
 
 }  // namespace
 }  // namespace Velmo::LessonPagesTests
+
+namespace Velmo::LessonPagesTests {
+namespace {
+
+// cli/scripts/lesson.txt (with the fixture's player): home, the lesson
+// list, a chapter, a stage's detail page and its start button.
+TEST(LessonScript, PlaysFromTheHomePageToTheStartOfALesson) {
+  Testing::TempFolder dir;
+  HomeTests::HomeSession played = HomeTests::PlayScript(dir.path(), true, VELMO_LESSON_SCRIPT, nullptr);
+  EXPECT_EQ(played.status, 0) << played.transcript;
+  EXPECT_NE(played.transcript.find("== page lesson_list =="), std::string::npos) << played.transcript;
+  EXPECT_NE(played.transcript.find("== page lesson_detail =="), std::string::npos) << played.transcript;
+  EXPECT_EQ(App::AppliSaveData::lastUsedDeckNoInQuest(), 1);
+  played.session.reset();
+  CliTests::ResetClientState();
+  Engine::AppFolders::Reset();
+}
+
+}  // namespace
+}  // namespace Velmo::LessonPagesTests
