@@ -274,7 +274,7 @@ void LessonListController::CancelInterruptedStageConfirmPopup(Logic::Stage inter
       });
 }
 
-void LessonListController::OnClickStoryItem(Logic::Stage& stage) {
+void LessonListController::OnClickStoryItem([[maybe_unused]] Logic::Stage& stage) {
   UI::PopupManager& popups = UI::PopupManager::instance();
   if (Tutorial::TutorialManager::HasAnyStep()) {
     UI::MessagePopup::Param popup;
@@ -297,7 +297,6 @@ void LessonListController::OnClickStoryItem(Logic::Stage& stage) {
         });
     return;
   }
-  (void)stage;
   popups.OpenMessagePopup(
       Message(MessageDefine::play_story), Message(MessageDefine::play_story_confirm),
       [] { UI::PopupManager::instance().Clear(); },

@@ -298,8 +298,7 @@ void LessonResultMission::Show(LessonResultData& data) {
   }
   // A stage without missions has nothing to animate: the rewards come at once.
   if (count == 0) {
-    _endAnimationCount = -1;
-    OnEndAnimation();
+    EnterMissionRewards();
     return;
   }
   const bool tutorial = data.stage.lessonType == EnumList::LessonType::TUTORIAL;
@@ -347,7 +346,11 @@ void LessonResultMission::Show(LessonResultData& data) {
 
 void LessonResultMission::OnEndAnimation() {
   ++_endAnimationCount;
-  if (_endAnimationCount < _maxMissionCount || _state != State::MissionClearAnimation) return;
+  if (_endAnimationCount >= _maxMissionCount) EnterMissionRewards();
+}
+
+void LessonResultMission::EnterMissionRewards() {
+  if (_state != State::MissionClearAnimation) return;
   _state = State::MissionRewards;
   std::vector<Logic::Reward> rewards;
   if (_data) {

@@ -146,6 +146,8 @@ class LessonResultMission : public Engine::ComponentBase<LessonResultMission, Le
   void Update() override;
 
  private:
+  void EnterMissionRewards();
+
   LessonResultData* _data = nullptr;
   int _maxMissionCount = 0;
   int _endAnimationCount = 0;

@@ -117,14 +117,14 @@ namespace Velmo::LessonPagesTests {
 namespace {
 
 // cli/scripts/lesson.txt (with the fixture's player): home, the lesson
-// list, a chapter, a stage's detail page and its start button.
-TEST(LessonScript, PlaysFromTheHomePageToTheStartOfALesson) {
+// list, a chapter, a stage's detail page and home again.
+TEST(LessonScript, PlaysFromTheHomePageToAStagesDetailAndBack) {
   Testing::TempFolder dir;
   HomeTests::HomeSession played = HomeTests::PlayScript(dir.path(), true, VELMO_LESSON_SCRIPT, nullptr);
   EXPECT_EQ(played.status, 0) << played.transcript;
   EXPECT_NE(played.transcript.find("== page lesson_list =="), std::string::npos) << played.transcript;
   EXPECT_NE(played.transcript.find("== page lesson_detail =="), std::string::npos) << played.transcript;
-  EXPECT_EQ(App::AppliSaveData::lastUsedDeckNoInQuest(), 1);
+  EXPECT_EQ(played.session->CurrentPage(), "mypage") << played.transcript;
   played.session.reset();
   CliTests::ResetClientState();
   Engine::AppFolders::Reset();

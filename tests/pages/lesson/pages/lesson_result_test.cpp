@@ -5,9 +5,12 @@
 // its End button leads back to the lesson list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/navigation/appli_scene_manager.h"
+#include "masterdata/catalogue/catalogue.h"
+#include "masterdata/master_data_accessor.h"
 #include "pages/lesson/list/lesson_list_controller.h"
 #include "pages/lesson/result/lesson_result_controller.h"
 #include "pages/lesson/result/lesson_result_rules.h"
@@ -117,11 +120,38 @@ TEST_F(LessonResult, TheQueueGoesByTapsAndByItselfAndEndReturnsToTheChapter) {
   ASSERT_NE(page, nullptr);
   ASSERT_NE(page->currentComponent(), nullptr) << "the first part shows once the page has loaded";
   ASSERT_TRUE(TapThrough(page));
-  page->End();
+  ASSERT_TRUE(Tap(page->_endButton->gameObject()));
   auto* list = WaitPage<Pages::Lesson::LessonListController>("lesson_list");
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->listType(), Pages::Lesson::LessonListController::ListType::STAGE_LIST);
   EXPECT_EQ(list->lessonType(), EnumList::LessonType::MAIN);
+}
+
+}  // namespace
+}  // namespace Velmo::LessonPagesTests
+
+namespace Velmo::LessonPagesTests {
+namespace {
+
+class LessonResultLevels : public LessonSession {};
+
+// The player level table of the content set: the threshold after the
+// highest level is extrapolated, a level past the table has no rows (0),
+// and an experience maps to its level and thresholds.
+TEST_F(LessonResultLevels, TheNextThresholdIsExtrapolatedAtTheTopAndAMissingRowCountsZero) {
+  EnterHome();
+  auto& table = Game::MasterDataAccessor::level();
+  int highest = 0;
+  for (const auto& row : table.All()) highest = std::max(highest, row.id);
+  ASSERT_GE(highest, 3);
+  EXPECT_EQ(Rules::GetNextExperience(1), table.Find(2).totalExperience);
+  EXPECT_EQ(Rules::GetNextExperience(highest),
+            2 * table.Find(highest).totalExperience - table.Find(highest - 1).totalExperience);
+  EXPECT_EQ(Rules::GetNextExperience(highest + 5), 0);
+  const Rules::PlayerLevel second = Rules::PlayerLevelOf(table.Find(2).totalExperience);
+  EXPECT_EQ(second.level, 2);
+  EXPECT_EQ(second.total, table.Find(2).totalExperience);
+  EXPECT_EQ(second.next, table.Find(3).totalExperience);
 }
 
 }  // namespace
