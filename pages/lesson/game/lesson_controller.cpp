@@ -8,7 +8,6 @@
 #include "app/tutorial/tutorial_manager.h"
 #include "engine/core/time.h"
 #include "masterdata/catalogue/tutorial_accessors.h"
-#include "masterdata/catalogue/catalogue.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"

@@ -7,7 +7,6 @@
 #include "app/tutorial/tutorial_step.h"
 #include "masterdata/catalogue/tutorial_accessors.h"
 #include "masterdata/event/event_manager_master_accessor.h"
-#include "masterdata/catalogue/catalogue.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"

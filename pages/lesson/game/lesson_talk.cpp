@@ -3,7 +3,6 @@
 #include "masterdata/catalogue/lesson_accessors.h"
 #include "masterdata/catalogue/tutorial_accessors.h"
 #include "masterdata/lookups/feature_text_lookups.h"
-#include "masterdata/catalogue/catalogue.h"
 #include "masterdata/master_data_accessor.h"
 
 namespace Velmo::Pages::Lesson {
