@@ -28,6 +28,9 @@ void LayoutPack::RegisterLayoutTypes() {
   App::RegisterDeckPageTypes();
   App::RegisterCardDetailPageTypes();
   App::RegisterStoryMoviePageTypes();
+  App::RegisterLessonListPageTypes();
+  App::RegisterLessonDetailPageTypes();
+  App::RegisterLessonResultPageTypes();
 }
 
 size_t LayoutPack::Pack(const std::filesystem::path& source, const std::filesystem::path& out,

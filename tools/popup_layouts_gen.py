@@ -17,6 +17,7 @@ import os
 import sys
 
 import card_detail_layouts
+import lesson_layouts
 
 LABELS = {
     "jp": {"cancel": "キャンセル", "ok": "OK", "close": "閉じる", "middle": "その他"},
@@ -793,6 +794,7 @@ def main():
     import card_popup_layouts
     card_popup_layouts.write_card_popups(sys.modules[__name__], root)
     card_detail_layouts.write_card_layouts(root, sys.modules[__name__])
+    lesson_layouts.write_lesson_layouts(root, sys.modules[__name__])
 
 
 if __name__ == "__main__":

@@ -101,6 +101,9 @@ void SetUpPopups(const AppBootOptions& options) {
   RegisterDeckPageTypes();
   RegisterCardDetailPageTypes();
   RegisterStoryMoviePageTypes();
+  RegisterLessonListPageTypes();
+  RegisterLessonDetailPageTypes();
+  RegisterLessonResultPageTypes();
   RegisterFormAndMovieWidgetTypes();
   RegisterSkillCutInWidgetTypes();
   // The bundle popups come from the asset store through the facade.

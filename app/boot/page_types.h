@@ -27,5 +27,11 @@ void RegisterCardDetailPageTypes();
 
 // pages/story/movie: the movie page and the streaming video page.
 void RegisterStoryMoviePageTypes();
+// pages/lesson/list: the lesson list page, its cells and the locked chapter popup.
+void RegisterLessonListPageTypes();
+// pages/lesson/detail: the lesson detail page and its mission popup.
+void RegisterLessonDetailPageTypes();
+// pages/lesson/result: the lesson result page, its parts and rows.
+void RegisterLessonResultPageTypes();
 
 }  // namespace Velmo::App

@@ -35,7 +35,11 @@ class WorkStartParam : public UI::SceneChangeParam {
 
 class LessonListParam : public UI::SceneChangeParam {
  public:
-  ::EnumList::LessonType lessonType = ::EnumList::LessonType::NONE;
+  std::int32_t chapterId = -1;  // below 0: a chapter list
+  std::int32_t eventId = 0;
+  bool showStorySaveMessage = false;
+  bool showLastChapter = false;
+  ::EnumList::LessonType lessonType = ::EnumList::LessonType::NONE;  // NONE: MAIN
 };
 
 class AlbumTopParam : public UI::SceneChangeParam {};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/engine/io/temp_folder.h"
@@ -80,7 +81,15 @@ TEST(PlayCommandTest, EveryCheckedInScriptPlaysToTheHomePage) {
   for (const auto& entry : std::filesystem::directory_iterator(scripts)) {
     if (entry.path().extension() != ".txt") continue;
     SCOPED_TRACE(entry.path().filename().string());
-    const Outcome outcome = RunVelmo("play --script " + entry.path().string());
+    // A script whose header comment says it runs with --fixture-player
+    // plays on the local server's fixture account.
+    bool fixture = false;
+    std::ifstream in(entry.path());
+    for (std::string line; std::getline(in, line) && line.rfind('#', 0) == 0;) {
+      fixture = fixture || line.find("--fixture-player") != std::string::npos;
+    }
+    const Outcome outcome =
+        RunVelmo(std::string("play ") + (fixture ? "--fixture-player " : "") + "--script " + entry.path().string());
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_EQ(outcome.output.find("\nerror: "), std::string::npos) << outcome.output;
     const std::size_t last = outcome.output.rfind("== page ");

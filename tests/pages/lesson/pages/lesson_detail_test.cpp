@@ -1,0 +1,134 @@
+// The lesson detail page: the start checks in their order (a table of
+// refusals), the page opened from a stage of the list with its texts and
+// deck carousel, a start that writes the deck used back and leaves for the
+// lesson page, and a parameter without a stage that sends the player home.
+#include <gtest/gtest.h>
+
+#include "app/navigation/appli_scene_manager.h"
+#include "app/settings/appli_save_data.h"
+#include "pages/lesson/detail/lesson_detail_controller.h"
+#include "pages/lesson/list/lesson_list_controller.h"
+#include "tests/pages/lesson/pages/lesson_session.h"
+
+namespace Velmo::LessonPagesTests {
+namespace {
+
+using Pages::Lesson::CheckStart;
+using Pages::Lesson::LessonDetailController;
+using Pages::Lesson::StartRefusal;
+using Pages::Lesson::StartState;
+
+TEST(LessonStartChecks, TheFirstFailingCheckEndsThePress) {
+  struct Case {
+    const char* name;
+    StartState state;
+    StartRefusal expected;
+  };
+  const Case cases[] = {
+      {"all pass", {false, true, true, 10, 10}, StartRefusal::None},
+      {"points exactly the cost", {false, true, true, 8, 8}, StartRefusal::None},
+      {"busy before everything", {true, false, false, 0, 10}, StartRefusal::Busy},
+      {"closed before the deck", {false, false, false, 0, 10}, StartRefusal::Closed},
+      {"deck before the points", {false, true, false, 0, 10}, StartRefusal::DeckNotFull},
+      {"one point short", {false, true, true, 9, 10}, StartRefusal::NotEnoughPoints},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CheckStart(c.state), c.expected);
+  }
+}
+
+class LessonDetail : public LessonSession {
+ protected:
+  LessonDetailController* OpenDetail() {
+    EnterHome();
+    if (HasFatalFailure()) return nullptr;
+    EXPECT_TRUE(TapPath("AppliSceneManager/MainContent/LessonButton"));
+    auto* list = WaitPage<Pages::Lesson::LessonListController>("lesson_list");
+    if (!list) return nullptr;
+    CloseAllPopups();
+    EXPECT_TRUE(TapPath("AppliSceneManager/MainContent/ChapterList/List/Chapter1"));
+    EXPECT_TRUE(Idle());
+    for (const auto& stage : list->StageList()->stages()) {
+      Logic::Stage copy = stage;
+      if (copy.IsStoryType()) continue;
+      lessonId = copy.lessonId;
+      break;
+    }
+    EXPECT_TRUE(TapPath("AppliSceneManager/MainContent/StageList/List/Stage" + std::to_string(lessonId)));
+    LessonDetailController* page = WaitPage<LessonDetailController>("lesson_detail");
+    if (page) CloseAllPopups();
+    return page;
+  }
+  int lessonId = 0;
+};
+
+TEST_F(LessonDetail, OpensOnTheTappedStageAndStartsWithTheDeckInUse) {
+  LessonDetailController* page = OpenDetail();
+  ASSERT_NE(page, nullptr);
+  ASSERT_GT(lessonId, 0);
+  EXPECT_EQ(page->stage().lessonId, lessonId);
+  EXPECT_EQ(page->stage().lessonType, EnumList::LessonType::MAIN);
+  EXPECT_EQ(page->_stageTitle->text, page->stage().GetTitle());
+  ASSERT_NE(page->_deckSelectScroller->currentDeck(), nullptr);
+  EXPECT_EQ(page->_deckSelectScroller->currentDeck()->deckNo, App::AppliSaveData::lastUsedDeckNoInQuest())
+      << "a parameter deck 0 starts on the last one used";
+
+  // The second deck chosen: only a start that passed every check keeps it
+  // as the last deck used.
+  page->_deckSelectScroller->JumpToDataIndex(1, false, false);
+  ASSERT_TRUE(Idle());
+  ASSERT_EQ(page->_deckSelectScroller->currentDeck()->deckNo, 2);
+  EXPECT_EQ(page->_deckNumberText->text, "チーム2");
+  const StartState state = page->CurrentStartState();
+  ASSERT_TRUE(state.open);
+  ASSERT_EQ(CheckStart(state), StartRefusal::None)
+      << "deck full " << state.fullDeck << ", points " << state.lessonPoint << " of " << state.cost;
+  ASSERT_TRUE(Tap(page->StartStageButon()->gameObject()));
+  EXPECT_EQ(App::AppliSaveData::lastUsedDeckNoInQuest(), 2);
+  // The lesson page "lesson" is asked for; until its page exists the
+  // navigator answers with its error.
+}
+
+TEST_F(LessonDetail, TheDeckEditorIsOpenedWithTheDeckWrittenBackIntoTheParameter) {
+  LessonDetailController* page = OpenDetail();
+  ASSERT_NE(page, nullptr);
+  const std::shared_ptr<Pages::Lesson::LessonDetailParam> param = page->param();
+  ASSERT_EQ(param->deckNo, 0);
+  const int index = page->_deckSelectScroller->CurrentDeckIndex();
+  ASSERT_TRUE(Tap(page->_deckEditButton->gameObject()));
+  EXPECT_EQ(param->deckNo, index + 1);
+  EXPECT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() == "deck" && !home.session->IsBusy(); }));
+}
+
+TEST_F(LessonDetail, AParameterWithoutAStageSendsThePlayerHome) {
+  EnterHome();
+  auto param = std::make_shared<Pages::Lesson::LessonDetailParam>();
+  param->type = EnumList::LessonType::MAIN;  // lessonId 0
+  Game::AppliSceneManager::instance().ChangePageSceneHistory("lesson_detail", param);
+  EXPECT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() == "mypage" && !home.session->IsBusy(); }));
+  EXPECT_EQ(LivePage<LessonDetailController>(), nullptr);
+}
+
+}  // namespace
+}  // namespace Velmo::LessonPagesTests
+
+namespace Velmo::LessonPagesTests {
+namespace {
+
+// cli/scripts/lesson.txt (with the fixture's player): home, the lesson
+// list, a chapter, a stage's detail page and home again.
+TEST(LessonScript, PlaysFromTheHomePageToAStagesDetailAndBack) {
+  Testing::TempFolder dir;
+  HomeTests::HomeSession played = HomeTests::PlayScript(dir.path(), true, VELMO_LESSON_SCRIPT, nullptr);
+  EXPECT_EQ(played.status, 0) << played.transcript;
+  EXPECT_NE(played.transcript.find("== page lesson_list =="), std::string::npos) << played.transcript;
+  EXPECT_NE(played.transcript.find("== page lesson_detail =="), std::string::npos) << played.transcript;
+  EXPECT_EQ(played.session->CurrentPage(), "mypage") << played.transcript;
+  played.session.reset();
+  CliTests::ResetClientState();
+  Engine::AppFolders::Reset();
+}
+
+}  // namespace
+}  // namespace Velmo::LessonPagesTests

@@ -1,0 +1,158 @@
+// The lesson result page and its gauges: fills guarded against a level
+// span of 0 and a missing level row, the level-by-level step, and the page
+// shown from a result parameter (a stage with missions and one without a
+// stage row, missions or background) stepped by taps and by itself until
+// its End button leads back to the lesson list.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/navigation/appli_scene_manager.h"
+#include "masterdata/catalogue/catalogue.h"
+#include "masterdata/master_data_accessor.h"
+#include "pages/lesson/list/lesson_list_controller.h"
+#include "pages/lesson/result/lesson_result_controller.h"
+#include "pages/lesson/result/lesson_result_rules.h"
+#include "player/store/user_data.h"
+#include "tests/pages/lesson/pages/lesson_session.h"
+
+namespace Velmo::LessonPagesTests {
+namespace {
+
+using Pages::Lesson::LessonResultController;
+using Pages::Lesson::LessonResultParam;
+namespace Rules = Pages::Lesson::ResultRules;
+
+TEST(LessonResultGauges, FillsStayWithinTheGaugeAndASpanOfZeroGivesAnEmptyOne) {
+  struct Case {
+    std::int64_t exp, total, next;
+    float fill;
+  };
+  const Case cases[] = {
+      {150, 100, 200, 0.5F}, {100, 100, 200, 0.0F}, {250, 100, 200, 1.0F}, {100, 100, 100, 0.0F},  // N = T
+      {50, 100, 100, 0.0F},  {0, 0, 0, 0.0F},       {10, 20, 0, 0.0F},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.exp << " " << c.total << " " << c.next);
+    const float fill = Rules::Fill(c.exp, c.total, c.next);
+    EXPECT_TRUE(std::isfinite(fill));
+    EXPECT_FLOAT_EQ(fill, c.fill);
+  }
+}
+
+TEST(LessonResultGauges, AStepFillsOneLevelAtATimeAndNeverLoopsOnASpanOfZero) {
+  using Rules::ExpState;
+  // Two levels up: the first run fills the copy's level completely.
+  Rules::GaugeStep step = Rules::NextStep(ExpState{3, 350, 300, 400, false}, ExpState{5, 620, 600, 700, false});
+  EXPECT_TRUE(step.levelsLeft);
+  EXPECT_FLOAT_EQ(step.from, 0.5F);
+  EXPECT_FLOAT_EQ(step.to, 1.0F);
+  EXPECT_EQ(step.expText, "100");
+  EXPECT_EQ(step.nextText, "100");
+  // The last level: the real fill and texts.
+  step = Rules::NextStep(ExpState{5, 600, 600, 700, false}, ExpState{5, 620, 600, 700, false});
+  EXPECT_FALSE(step.levelsLeft);
+  EXPECT_FLOAT_EQ(step.to, 0.2F);
+  EXPECT_EQ(step.expText, "20");
+  EXPECT_EQ(step.nextText, "100");
+  // At the cap: full and "-".
+  step = Rules::NextStep(ExpState{9, 900, 900, 900, true}, ExpState{9, 900, 900, 900, true});
+  EXPECT_FLOAT_EQ(step.from, 1.0F);
+  EXPECT_FLOAT_EQ(step.to, 1.0F);
+  EXPECT_EQ(step.expText, "-");
+  // A level whose span is 0 below the new level: no further run is asked.
+  step = Rules::NextStep(ExpState{3, 300, 300, 300, false}, ExpState{5, 620, 600, 700, false});
+  EXPECT_FALSE(step.levelsLeft);
+}
+
+class LessonResult : public LessonSession {
+ protected:
+  LessonResultController* OpenResult(const std::shared_ptr<LessonResultParam>& param) {
+    Game::AppliSceneManager::instance().ChangePageScene("lesson_result", param);
+    return WaitPage<LessonResultController>("lesson_result");
+  }
+  // Taps the screen until the End button shows; false when it never does
+  // or the page went away.
+  bool TapThrough(LessonResultController* live, int maxTaps = 40) {
+    const Engine::Handle<LessonResultController> page(live);
+    for (int tap = 0; tap < maxTaps && page.get(); ++tap) {
+      if (page->_endButton->gameObject()->activeSelf()) return true;
+      if (TopPopup()) {
+        CloseAllPopups();
+        continue;
+      }
+      if (page->_screenButton->gameObject()->activeInHierarchy()) Tap(page->_screenButton->gameObject());
+      for (int frame = 0; frame < 30; ++frame) home.session->Step();
+    }
+    ADD_FAILURE() << "on page " << home.session->CurrentPage() << (page.get() ? "" : ", the result page is gone");
+    return page.get() && page->_endButton->gameObject()->activeSelf();
+  }
+};
+
+TEST_F(LessonResult, AStageWithoutRowMissionsOrBackgroundStillEndsOnTheButtons) {
+  EnterHome();
+  auto param = std::make_shared<LessonResultParam>();
+  param->lessonId = 9999;  // no such stage: no row, no background, no missions
+  param->lessonType = EnumList::LessonType::MAIN;
+  param->deckNo = 1;
+  param->prevExperience = Player::UserData::data().experience;
+  LessonResultController* page = OpenResult(param);
+  ASSERT_NE(page, nullptr) << "the page reports loaded without its background";
+  ASSERT_TRUE(TapThrough(page));
+  EXPECT_FALSE(page->_screenButton->gameObject()->activeSelf());
+  EXPECT_TRUE(page->_retryButton->gameObject()->activeSelf());
+  EXPECT_EQ(page->currentComponent(), nullptr);
+}
+
+TEST_F(LessonResult, TheQueueGoesByTapsAndByItselfAndEndReturnsToTheChapter) {
+  EnterHome();
+  auto param = std::make_shared<LessonResultParam>();
+  param->lessonId = 2;
+  param->lessonType = EnumList::LessonType::MAIN;
+  param->deckNo = 1;
+  param->prevExperience = 0;  // the producer panel fills from level 1 up
+  param->prevClearedMissions = {false, false};
+  for (std::int32_t id : Player::UserData::GetLessonDeck(1).CardIdList()) {
+    if (id != 0) param->prevCardIds.push_back(id);
+  }
+  LessonResultController* page = OpenResult(param);
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(page->currentComponent(), nullptr) << "the first part shows once the page has loaded";
+  ASSERT_TRUE(TapThrough(page));
+  ASSERT_TRUE(Tap(page->_endButton->gameObject()));
+  auto* list = WaitPage<Pages::Lesson::LessonListController>("lesson_list");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->listType(), Pages::Lesson::LessonListController::ListType::STAGE_LIST);
+  EXPECT_EQ(list->lessonType(), EnumList::LessonType::MAIN);
+}
+
+}  // namespace
+}  // namespace Velmo::LessonPagesTests
+
+namespace Velmo::LessonPagesTests {
+namespace {
+
+class LessonResultLevels : public LessonSession {};
+
+// The player level table of the content set: the threshold after the
+// highest level is extrapolated, a level past the table has no rows (0),
+// and an experience maps to its level and thresholds.
+TEST_F(LessonResultLevels, TheNextThresholdIsExtrapolatedAtTheTopAndAMissingRowCountsZero) {
+  EnterHome();
+  auto& table = Game::MasterDataAccessor::level();
+  int highest = 0;
+  for (const auto& row : table.All()) highest = std::max(highest, row.id);
+  ASSERT_GE(highest, 3);
+  EXPECT_EQ(Rules::GetNextExperience(1), table.Find(2).totalExperience);
+  EXPECT_EQ(Rules::GetNextExperience(highest),
+            2 * table.Find(highest).totalExperience - table.Find(highest - 1).totalExperience);
+  EXPECT_EQ(Rules::GetNextExperience(highest + 5), 0);
+  const Rules::PlayerLevel second = Rules::PlayerLevelOf(table.Find(2).totalExperience);
+  EXPECT_EQ(second.level, 2);
+  EXPECT_EQ(second.total, table.Find(2).totalExperience);
+  EXPECT_EQ(second.next, table.Find(3).totalExperience);
+}
+
+}  // namespace
+}  // namespace Velmo::LessonPagesTests

@@ -1,0 +1,315 @@
+"""The layouts of the lesson list, detail and result pages and their popups,
+written by popup_layouts_gen.py with its helpers (`g`). Widgets of
+layouts/resources/components are embedded by copy, their paths prefixed."""
+import copy
+import json
+import os
+
+HERE = os.path.dirname(__file__)
+WIDGETS = os.path.join(HERE, "..", "layouts", "resources", "components")
+
+
+def _paths(node, prefix=""):
+    """The paths of every object below `node`, from `node`."""
+    found = set()
+    for child in node.get("children", []):
+        path = prefix + child["name"]
+        found.add(path)
+        found |= _paths(child, path + "/")
+    return found
+
+
+def embed(rel, name, path, pos=None):
+    """A copy of a widget layout as the child `name` at layout path `path`:
+    every field naming one of its own objects is prefixed with `path`."""
+    with open(os.path.join(WIDGETS, rel + ".json"), encoding="utf-8") as f:
+        node = json.load(f)
+    own = _paths(node)
+
+    def fix(value):
+        if isinstance(value, str) and (value == "." or value in own):
+            return path if value == "." else path + "/" + value
+        if isinstance(value, list):
+            return [fix(v) for v in value]
+        return value
+
+    def walk(n):
+        for comp in n.get("components", []):
+            for key in list(comp):
+                if key != "type":
+                    comp[key] = fix(comp[key])
+        for child in n.get("children", []):
+            walk(child)
+
+    node = copy.deepcopy(node)
+    walk(node)
+    node["name"] = name
+    if pos is not None:
+        node["components"][0]["anchoredPosition"] = list(pos)
+    return node
+
+
+def node(g, name, size, pos=(0, 0), comps=(), children=(), active=True):
+    n = {"name": name, "components": [g.rect(size, pos)] + list(comps)}
+    if children:
+        n["children"] = list(children)
+    if not active:
+        n["active"] = False
+    return n
+
+
+def image(g, name, size, pos, sprite, active=True):
+    return node(g, name, size, pos, [{"type": "Image", "sprite": sprite}], active=active)
+
+
+def button(g, name, label, size, pos, sprite="btn_common_positive"):
+    return node(g, name, size, pos, [{"type": "Image", "sprite": sprite}, {"type": "ButtonBase"}],
+                [g.text("Label", label, [size[0] - 10, size[1] - 8], (0, 0), font=22, color=0xFFFFFF)])
+
+
+def tab(name, path, label, pos):
+    t = embed("../../bundles/initial/components/page/TabButton", name, path, pos)
+    for child in t["children"]:
+        if child["name"] == "Label":
+            child["components"][1]["text"] = label
+    return t
+
+
+def mission_icon(g, path, name, pos):
+    return node(g, name, [40, 40], pos, [{"type": "Image", "sprite": "mission_star"}, {"type": "Animator"},
+                                         {"type": "AnimationController"},
+                                         {"type": "MissionIcon", "_animationController": path + "/" + name}])
+
+
+def chapter_item(g, path, name, active):
+    p = path + "/" + name
+    cls = {"type": "LessonChapterListItem", "_bannerImage": p + "/Banner", "_missionObject": p + "/Mission",
+           "_chapterNumberText": p + "/Texts/Number", "_missionProgressText": p + "/Mission/Progress",
+           "_interruptedIcon": p + "/Interrupted", "_lockedView": p + "/Locked", "_button": p,
+           "_limitObject": p + "/Limit", "_limitText": p + "/Limit/Text", "_chapterTextContainer": p + "/Texts"}
+    return node(g, name, [300, 420], (0, 0), [{"type": "Image"}, {"type": "ButtonBase"}, cls], [
+        image(g, "Banner", [300, 420], (0, 0), ""),
+        node(g, "Texts", [280, 60], (0, 160), children=[g.text("Number", "", [260, 50], (0, 0), font=30)]),
+        node(g, "Mission", [200, 40], (0, -180), [{"type": "Image", "sprite": "lesson_mission_bg"}],
+             [g.text("Progress", "", [180, 36], (0, 0), font=20)]),
+        image(g, "Interrupted", [80, 40], (-100, 180), "lesson_icon_interrupted", active=False),
+        node(g, "Locked", [300, 420], (0, 0), [{"type": "Image", "color": "#00000099"}],
+             [g.text("Message", "", [260, 40], (0, 0), color=0xFFFFFF)], active=False),
+        node(g, "Limit", [240, 40], (0, 160), [{"type": "Image", "sprite": "lesson_limit_bg"}],
+             [g.text("Text", "", [220, 36], (0, 0), font=20, color=0xFFFFFF)], active=False)], active)
+
+
+def stage_item(g, path):
+    p = path + "/StageItem"
+    cls = {"type": "LessonStageListStageItem", "_placeName": p + "/Place", "_title": p + "/Title",
+           "_missionIcons": [p + "/Missions/M%d" % i for i in range(3)], "_costText": p + "/Cost",
+           "_interruptedIcon": p + "/Interrupted", "_newIcon": p + "/New", "_button": p}
+    return node(g, "StageItem", [640, 150], (0, 0), [{"type": "Image", "sprite": "lesson_stage_bg"},
+                                                     {"type": "ButtonBase"}, cls], [
+        g.text("Place", "", [300, 30], (-140, 40), font=20),
+        g.text("Title", "", [400, 40], (-100, 0), font=26),
+        node(g, "Missions", [160, 40], (200, 30),
+             children=[mission_icon(g, p + "/Missions", "M%d" % i, (-50 + 50 * i, 0)) for i in range(3)]),
+        g.text("Cost", "", [100, 30], (220, -40), font=22),
+        image(g, "Interrupted", [80, 40], (-260, 50), "lesson_icon_interrupted", active=False),
+        image(g, "New", [60, 30], (280, 55), "icon_new", active=False)], active=False)
+
+
+def story_item(g, path):
+    p = path + "/StoryItem"
+    cls = {"type": "LessonStageListStoryItem", "_title": p + "/Title", "_newIcon": p + "/New", "_button": p}
+    return node(g, "StoryItem", [640, 80], (0, 0), [{"type": "Image", "sprite": "lesson_story_bg"},
+                                                    {"type": "ButtonBase"}, cls], [
+        g.text("Title", "", [500, 40], (0, 0), font=24),
+        image(g, "New", [60, 30], (280, 25), "icon_new", active=False)], active=False)
+
+
+def lesson_list_page(g):
+    cls = {"type": "LessonListController", "_chapterList": "ChapterList", "_stageList": "StageList",
+           "_mainTab": "Tabs/Main", "_dailyTab": "Tabs/Daily", "_eventTab": "Tabs/Event",
+           "_dailyLock": "Tabs/DailyLock", "_screenMask": "ScreenMask"}
+    chapter_list = node(g, "ChapterList", [1136, 440], (0, -20),
+                        [{"type": "LessonChapterList", "_listView": "ChapterList/List",
+                          "_itemTemplate": "ChapterList/List/Item", "_itemWidth": 320}],
+                        [node(g, "List", [1100, 440], (0, 0), [{"type": "RecyclingListView", "horizontal": True,
+                                                               "spacing": 20}],
+                              [chapter_item(g, "ChapterList/List", "Item", False)])])
+    stage_list = node(g, "StageList", [1136, 460], (0, -30),
+                      [{"type": "LessonStageList", "_banner": "StageList/Banner", "_listView": "StageList/List",
+                        "_stageItemTemplate": "StageList/List/StageItem", "_stageItemHeight": 160,
+                        "_storyItemTemplate": "StageList/List/StoryItem", "_storyItemHeight": 90}],
+                      [chapter_item(g, "StageList", "Banner", True),
+                       node(g, "List", [660, 460], (200, 0), [{"type": "RecyclingListView", "horizontal": False,
+                                                             "spacing": 10}],
+                            [stage_item(g, "StageList/List"), story_item(g, "StageList/List")])], active=False)
+    tabs = node(g, "Tabs", [700, 64], (0, 240), children=[
+        tab("Main", "Tabs/Main", "メイン", (-220, 0)), tab("Daily", "Tabs/Daily", "デイリー", (0, 0)),
+        tab("Event", "Tabs/Event", "イベント", (220, 0)),
+        image(g, "DailyLock", [200, 64], (0, 0), "tab_common_lock", active=False)])
+    mask = node(g, "ScreenMask", g.SCREEN, (0, 0), [{"type": "Image", "color": "#00000000"}], active=False)
+    return {"name": "MainContent", "layer": "UI", "components": [g.rect(g.SCREEN), cls],
+            "children": [tabs, chapter_list, stage_list, mask]}
+
+
+def locked_chapter_popup(g):
+    b = "PopupBody/"
+    cls = {"type": "LessonLockedChapterPopup", "_check1": b + "Condition1/Check", "_check2": b + "Condition2/Check",
+           "_condition1": b + "Condition1/Text", "_condition2": b + "Condition2/Text",
+           "_description": b + "Description", "_condition2Root": b + "Condition2"}
+
+    def condition(name, y):
+        return node(g, name, [560, 50], (0, y), children=[
+            image(g, "Check", [40, 40], (-250, 0), "icon_check", active=False),
+            g.text("Text", "", [480, 44], (20, 0), font=22)])
+
+    children = [g.text("Description", "", [560, 80], (0, 90)), condition("Condition1", 10),
+                condition("Condition2", -50),
+                g.button_row("PopupBody", ["Close"], {"Close": g.LABELS["jp"]["close"]}, -130)]
+    return g.popup_root("LessonLockedChapterPopup", cls, (640, 360), children)
+
+
+def lesson_detail_page(g):
+    cls = {"type": "LessonDetailController", "_background": "Background", "_placeName": "Stage/Place",
+           "_stageTitle": "Stage/Title", "_deckNumberText": "Deck/Number", "_deckNameText": "Deck/Name",
+           "_deckSkillButton": "Deck/SkillButton", "_deckEditButton": "Deck/EditButton",
+           "_deckSelectScroller": "Deck/Carousel", "_costText": "Start/Cost", "_startButton": "Start/StartButton",
+           "_costumeBadge": "CostumeButton/Badge", "_deckArea": "Deck",
+           "_missionIcons": ["Stage/Missions/M%d" % i for i in range(3)],
+           "_specialBonusBalloon": "Deck/SpecialBonus", "_skipToggle": "Start/SkipToggle",
+           "_skipBalloon": "Start/SkipBalloon", "_missionDetailButton": "Stage/Missions",
+           "_changeCostumeButton": "CostumeButton", "_skipButton": "Start/SkipButton"}
+    stage = node(g, "Stage", [420, 300], (-340, 40), [{"type": "Image", "sprite": "lesson_detail_stage_bg"}], [
+        g.text("Place", "", [380, 30], (0, 110), font=20), g.text("Title", "", [380, 40], (0, 70), font=28),
+        node(g, "Missions", [200, 50], (0, -60), [{"type": "Image"}, {"type": "ButtonBase"}],
+             [mission_icon(g, "Stage/Missions", "M%d" % i, (-60 + 60 * i, 0)) for i in range(3)])])
+    deck = node(g, "Deck", [660, 460], (200, 20), children=[
+        g.text("Number", "", [200, 36], (-200, 200), font=22), g.text("Name", "", [300, 36], (40, 200), font=22),
+        embed("widgets/LessonDeckSelectScroller", "Carousel", "Deck/Carousel", (0, 0)),
+        button(g, "SkillButton", "スキル", [140, 56], (-220, -200)),
+        button(g, "EditButton", "編成", [140, 56], (-60, -200)),
+        image(g, "SpecialBonus", [200, 40], (200, 200), "lesson_special_bonus", active=False)])
+    start = node(g, "Start", [300, 200], (380, -220), children=[
+        g.text("Cost", "", [200, 30], (-60, 60), font=22),
+        node(g, "SkipToggle", [60, 40], (100, 60), [{"type": "Image", "sprite": "toggle_off"},
+                                                    {"type": "Toggle", "graphic": "Start/SkipToggle/On"}],
+             [image(g, "On", [60, 40], (0, 0), "toggle_on")]),
+        button(g, "SkipButton", "スキップ", [120, 40], (100, 20)),
+        image(g, "SkipBalloon", [160, 40], (100, 100), "lesson_skip_balloon", active=False),
+        button(g, "StartButton", "スタート", [240, 80], (0, -40))])
+    costume = node(g, "CostumeButton", [120, 56], (-480, -220), [{"type": "Image", "sprite": "btn_costume"},
+                                                                {"type": "ButtonBase"}],
+                   [image(g, "Badge", [36, 36], (50, 20), "badge_bg", active=False)])
+    return {"name": "MainContent", "layer": "UI", "components": [g.rect(g.SCREEN), cls],
+            "children": [node(g, "Background", g.SCREEN, (0, 0), [{"type": "Image"}]), stage, deck, start, costume]}
+
+
+def mission_detail_popup(g):
+    b = "PopupBody/"
+    cls = {"type": "LessonMissionDetailPopup",
+           "_missionItems": [b + "Missions/Row%d" % i for i in range(3)],
+           "_missionIcons": [b + "Icons/M%d" % i for i in range(3)],
+           "_rewardIconTemplate": b + "Rewards/Template", "_rewardRow": b + "Rewards"}
+    rows = node(g, "Missions", [600, 300], (0, 60),
+                children=[embed("widgets/MissionListItem", "Row%d" % i, b + "Missions/Row%d" % i, (0, 100 - 100 * i))
+                          for i in range(3)])
+    icons = node(g, "Icons", [200, 50], (0, 200),
+                 children=[mission_icon(g, b + "Icons", "M%d" % i, (-60 + 60 * i, 0)) for i in range(3)])
+    template = g.reward_icon(b + "Rewards", "Template", (0, 0))
+    template["active"] = False
+    rewards = node(g, "Rewards", [600, 100], (0, -130), [{"type": "HorizontalLayoutGroup", "spacing": 10}],
+                   [template])
+    children = [icons, rows, rewards, g.button_row("PopupBody", ["Close"], {"Close": g.LABELS["jp"]["close"]}, -230)]
+    return g.popup_root("LessonMissionDetailPopup", cls, (680, 540), children)
+
+
+ROWS = 5  # one result row per lesson deck slot
+
+
+def balloon(g, path, name, pos):
+    p = path + "/" + name
+    return node(g, name, [240, 60], pos, [{"type": "Image", "sprite": "campaign_balloon"},
+                                          {"type": "CommonCampaignBalloon", "_descriptionText": p + "/Description",
+                                           "_valueText": p + "/Value"}],
+                [g.text("Description", "", [220, 26], (0, 12), font=18),
+                 g.text("Value", "", [220, 26], (0, -14), font=20)], active=False)
+
+
+def gauge_node(g, path, card):
+    p = path + "/Gauge"
+    cls = {"type": "LessonResultCardExpGauge" if card else "LessonResultCharaExpGauge", "_expGuage": p + "/Slider",
+           "_exp": p + "/Exp", "_expNext": p + "/Next", "_expAnimator": p + "/Exp", "_levelAnimator": p + "/Slider"}
+    children = [node(g, "Slider", [180, 16], (0, 0), [{"type": "Slider", "minValue": 0, "maxValue": 1},
+                                                     {"type": "Animator"}]),
+                node(g, "Exp", [80, 24], (-50, -20), [{"type": "Text", "fontSize": 16}, {"type": "Animator"}]),
+                g.text("Next", "", [80, 24], (50, -20), font=16)]
+    if card:
+        cls["_levelText"] = p + "/Level"
+        cls["_giveExpText"] = p + "/Give"
+        children += [g.text("Level", "", [80, 28], (-50, 24), font=20), g.text("Give", "", [100, 24], (50, 24), font=16)]
+    return node(g, "Gauge", [200, 80], (0, -70), [cls], children)
+
+
+def card_row(g, path, i):
+    p = "%s/Row%d" % (path, i)
+    cls = {"type": "LessonResultCardListItem", "_cardImage": p + "/Card", "_expGauge": p + "/Gauge",
+           "_campaignBalloon": p + "/Balloon"}
+    picture = embed("widgets/LargeCard", "Card", p + "/Card", (0, 40))
+    picture["components"][0]["sizeDelta"] = [128, 180]
+    return node(g, "Row%d" % i, [200, 300], (-440 + 220 * i, 0), [cls],
+                [picture, gauge_node(g, p, True), balloon(g, p, "Balloon", (0, 130))])
+
+
+def chara_row(g, path, i):
+    p = "%s/Row%d" % (path, i)
+    cls = {"type": "LessonResultCharaListItem", "_memberImage": p + "/Member", "_nameText": p + "/Name",
+           "_levelText": p + "/Level", "_giveExpText": p + "/Give", "_expGauge": p + "/Gauge",
+           "_campaignBalloon": p + "/Balloon"}
+    return node(g, "Row%d" % i, [200, 300], (-440 + 220 * i, 0), [cls], [
+        node(g, "Member", [160, 160], (0, 50), [{"type": "Image"}]),
+        g.text("Name", "", [180, 28], (0, -40), font=20), g.text("Level", "", [80, 28], (-50, -10), font=20),
+        g.text("Give", "", [100, 24], (50, -10), font=16), gauge_node(g, p, False), balloon(g, p, "Balloon", (0, 130))])
+
+
+def lesson_result_page(g):
+    queue = ["User", "Cards", "Charas", "Stories", "Missions"]
+    cls = {"type": "LessonResultController", "_componentQueue": queue, "_endButton": "EndButton",
+           "_retryButton": "RetryButton", "_screenButton": "Screen", "_background": "Background",
+           "_lpText": "RetryButton/Cost"}
+    icon = g.reward_icon("User/Reward", "Template", (0, 0))
+    icon["active"] = False
+    user = node(g, "User", [1000, 420], (0, 40), [
+        {"type": "LessonResultUser", "_reward": "User/Reward", "_trainingPoint": "User/Training",
+         "_userLevel": "User/Level", "_sdChara": "User/Sd", "_campaignBalloon": "User/Balloon",
+         "_sdSpriteList": ["lesson_result_sd_%02d" % c for c in range(1, 10)]}], [
+        embed("widgets/LessonResultUserLevel", "Level", "User/Level", (-300, 0)),
+        g.text("Training", "", [200, 40], (0, 120), font=28),
+        node(g, "Reward", [400, 100], (100, -60), [{"type": "LessonResultReward", "_itemIcon": "User/Reward/Template",
+                                                   "_itemArea": "User/Reward"},
+                                                  {"type": "HorizontalLayoutGroup", "spacing": 10}], [icon]),
+        node(g, "Sd", [200, 240], (360, 0), [{"type": "Image"}]), balloon(g, "User", "Balloon", (-300, 170))])
+    cards = node(g, "Cards", [1100, 320], (0, 40), [{"type": "LessonResultCardList",
+                                                    "_cardItemList": ["Cards/Row%d" % i for i in range(ROWS)]}],
+                 [card_row(g, "Cards", i) for i in range(ROWS)])
+    charas = node(g, "Charas", [1100, 320], (0, 40), [{"type": "LessonResultCharaList",
+                                                      "_charaItemList": ["Charas/Row%d" % i for i in range(ROWS)]}],
+                  [chara_row(g, "Charas", i) for i in range(ROWS)])
+    stories = node(g, "Stories", [10, 10], (0, 0), [{"type": "LessonResultCharaStoryUnlock"}])
+    missions = node(g, "Missions", [640, 360], (0, 40), [
+        {"type": "LessonResultMission", "_missionItemList": ["Missions/Row%d" % i for i in range(3)]}],
+        [embed("widgets/MissionListItem", "Row%d" % i, "Missions/Row%d" % i, (0, 110 - 110 * i)) for i in range(3)])
+    screen = node(g, "Screen", g.SCREEN, (0, 0), [{"type": "Image", "color": "#00000000"}, {"type": "ButtonBase"}])
+    end = button(g, "EndButton", "終了", [220, 70], (-140, -250))
+    retry = button(g, "RetryButton", "もう一度", [220, 70], (140, -250))
+    retry["children"].append(g.text("Cost", "", [200, 24], (0, -48), font=18))
+    return {"name": "MainContent", "layer": "UI", "components": [g.rect(g.SCREEN), cls],
+            "children": [node(g, "Background", g.SCREEN, (0, 0), [{"type": "Image"}]), user, cards, charas, stories,
+                         missions, screen, end, retry]}
+
+
+def write_lesson_layouts(root, g):
+    bundles = os.path.join(root, "bundles")
+    g.write(bundles, "initial/page/lesson_list/index/MainContent", lesson_list_page(g))
+    g.write(bundles, "initial/popup/lesson/lessonlockedchapterpopup", locked_chapter_popup(g))
+    g.write(bundles, "initial/page/lesson_detail/index/MainContent", lesson_detail_page(g))
+    g.write(bundles, "initial/popup/lesson/lessonmissiondetailpopup", mission_detail_popup(g))
+    g.write(bundles, "initial/page/lesson_result/index/MainContent", lesson_result_page(g))
