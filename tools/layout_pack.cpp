@@ -25,6 +25,10 @@ void LayoutPack::RegisterLayoutTypes() {
   App::RegisterCardListPageTypes();
   App::RegisterDeckPageTypes();
   App::RegisterCardDetailPageTypes();
+  App::RegisterWorkListPageTypes();
+  App::RegisterWorkDetailPageTypes();
+  App::RegisterWorkEncorePageTypes();
+  App::RegisterWorkResultPageTypes();
 }
 
 size_t LayoutPack::Pack(const std::filesystem::path& source, const std::filesystem::path& out,

@@ -3,9 +3,8 @@
 busy indicator, the input popup bundle, the shared reward result, deck
 and costume popup bundles, the present box and point recovery popups,
 the account-transfer popups, the home page's popups and the card detail
-page with its popups (card_detail_layouts.py) from one
-description each, in a
-Japanese and a Korean variant where the app carries both.
+page with its popups (card_detail_layouts.py) and the work popups
+(work_popup_layouts.py) from one description each, in a Japanese and a Korean variant where the app carries both.
 
     tools/popup_layouts_gen.py [layouts-folder]
 
@@ -17,6 +16,7 @@ import os
 import sys
 
 import card_detail_layouts
+import work_popup_layouts
 
 LABELS = {
     "jp": {"cancel": "キャンセル", "ok": "OK", "close": "閉じる", "middle": "その他"},
@@ -793,6 +793,7 @@ def main():
     import card_popup_layouts
     card_popup_layouts.write_card_popups(sys.modules[__name__], root)
     card_detail_layouts.write_card_layouts(root, sys.modules[__name__])
+    work_popup_layouts.write_work_popups(sys.modules[__name__], root)
 
 
 if __name__ == "__main__":

@@ -99,6 +99,10 @@ void SetUpPopups(const AppBootOptions& options) {
   RegisterCardListPageTypes();
   RegisterDeckPageTypes();
   RegisterCardDetailPageTypes();
+  RegisterWorkListPageTypes();
+  RegisterWorkDetailPageTypes();
+  RegisterWorkEncorePageTypes();
+  RegisterWorkResultPageTypes();
   RegisterFormAndMovieWidgetTypes();
   // The bundle popups come from the asset store through the facade.
   UI::PopupFactory::SetLoader(std::make_shared<AppDownload::BundlePopupLoader>());

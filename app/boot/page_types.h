@@ -25,4 +25,14 @@ void RegisterDeckPageTypes();
 // pages/cards/detail: the card detail page and the card popups.
 void RegisterCardDetailPageTypes();
 
+// pages/work/list: the work list page and its cells.
+void RegisterWorkListPageTypes();
+// pages/work/detail: the work detail page, its gauge and boost buttons.
+void RegisterWorkDetailPageTypes();
+// pages/work/encore: the encore info page, the encore widgets and the work
+// reward popups.
+void RegisterWorkEncorePageTypes();
+// pages/work/result: the work result page and its step views.
+void RegisterWorkResultPageTypes();
+
 }  // namespace Velmo::App
