@@ -41,11 +41,15 @@ std::int32_t CardEnhancePoints(bool cleared, std::int32_t quantity, double campa
   return static_cast<std::int32_t>(std::trunc(quantity * campaignFactor));
 }
 
+std::int32_t TopLevel() {
+  std::int32_t top = 0;
+  for (const auto& row : Game::MasterDataAccessor::level().All()) top = std::max(top, row.id);
+  return top;
+}
+
 std::int32_t NextExperience(std::int32_t level) {
   auto& table = Game::MasterDataAccessor::level();
-  const std::vector<::DTO::DTOLevel> rows = table.All();
-  std::int32_t top = 0;
-  for (const auto& row : rows) top = std::max(top, row.id);
+  const std::int32_t top = TopLevel();
   if (level < top) return table.Find(level + 1).totalExperience;
   return 2 * table.Find(level).totalExperience - table.Find(level - 1).totalExperience;
 }
@@ -62,6 +66,7 @@ float Part(std::int64_t value, std::int64_t span) {
 std::vector<LevelPass> LevelGaugePasses(std::int32_t level, std::int32_t before, std::int32_t levelStart,
                                         std::int32_t next, std::int32_t after, std::int32_t bonus) {
   constexpr std::size_t kMaxPasses = 100;
+  const std::int32_t top = TopLevel();
   std::vector<LevelPass> passes;
   std::int32_t previous = before;
   bool bonusPass = false;
@@ -75,7 +80,8 @@ std::vector<LevelPass> LevelGaugePasses(std::int32_t level, std::int32_t before,
     pass.to = Part(reached - levelStart, span);
     // An empty span is a level passed at once, but only when the
     // experience really goes beyond it.
-    pass.levelUp = span > 0 ? reached >= next : reached > next;
+    // The top of the table has no level after it: its bar stays full.
+    pass.levelUp = level < top && (span > 0 ? reached >= next : reached > next);
     passes.push_back(pass);
     if (pass.levelUp) {
       const std::int32_t following = NextExperience(level + 1);

@@ -42,6 +42,8 @@ bool IsUserLevelUp(std::int32_t experienceAfter, std::int32_t nextLevelExpBefore
 // cut toward zero; 0 when not cleared.
 std::int32_t CardEnhancePoints(bool cleared, std::int32_t quantity, double campaignFactor);
 
+// The highest level of the level table.
+std::int32_t TopLevel();
 // The experience of the level after `level` (the top level spans the step
 // before it again); rows missing from the table count 0.
 std::int32_t NextExperience(std::int32_t level);
@@ -58,7 +60,8 @@ struct LevelPass {
 // The passes of the gauge for experience `after` with an appeal-chance
 // bonus `bonus`, from level `level` whose start is `levelStart`, next
 // `next` and the experience before `before`. A level whose span is empty
-// shows as full, so no pass divides by zero; at most 100 passes.
+// shows as full, so no pass divides by zero; the top level of the table
+// is never passed; at most 100 passes.
 std::vector<LevelPass> LevelGaugePasses(std::int32_t level, std::int32_t before, std::int32_t levelStart,
                                         std::int32_t next, std::int32_t after, std::int32_t bonus);
 

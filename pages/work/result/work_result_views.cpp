@@ -81,7 +81,7 @@ void WorkResultUserComponent::Initialize(const std::shared_ptr<WorkResultParam>&
   const std::int32_t prevNext = Logic::NextLevelExp();
   // The level-up comes from the experience the server answered, so a level
   // gained through a bonus or a campaign is announced as well.
-  _userLevelUp = IsUserLevelUp(param->experience, prevNext);
+  _userLevelUp = _prevLevel < TopLevel() && IsUserLevelUp(param->experience, prevNext);
   _userPlusDeckNumber = _userLevelUp && MaxWorkDeckMember(_prevLevel) != MaxWorkDeckMember(Logic::NextLevel());
   _clearStage = static_cast<std::int64_t>(param->beforeWorkScore) + param->currentWorkScore >= stage.score;
 

@@ -72,7 +72,8 @@ class WorkResultPage : public WorkSession {
     EXPECT_TRUE(home.StepUntil([&] {
       page = LivePage<WorkResultScene>();
       return page && page->state() == WorkResultState::User && !home.session->IsBusy();
-    }));
+    })) << home.session->CurrentPage()
+        << " " << (page ? Pages::Work::WorkResultStateName(page->state()) : "none");
     return page;
   }
 
@@ -82,8 +83,12 @@ class WorkResultPage : public WorkSession {
     Engine::GameObject* view = page.currentView();
     if (!view) return false;
     Engine::GameObject* effect = view->Find("EffectButton");
-    if (effect && effect->activeInHierarchy()) Engine::UIDriver::Tap(effect);
+    if (effect && effect->activeInHierarchy()) {
+      for (int frame = 0; frame < 30; ++frame) home.session->Step();
+      Engine::UIDriver::Tap(effect);
+    }
     Engine::GameObject* button = view->Find("Continue");
+    if (!button) return false;
     // The level-up notice closes on the way.
     if (!home.StepUntil([&] {
           if (TopPopup()) TapTop("Positive");
@@ -162,6 +167,11 @@ TEST_F(WorkResultPage, AWorkMissionRewardShowsItsPopupAndOtherReasonsNone) {
 TEST_F(WorkResultPage, LevelUpComesFromTheRealExperienceAndTheGaugeCrossesLevels) {
   EnterHome();
   ASSERT_FALSE(HasFatalFailure());
+  // The fixture's player stands at the top of the level table; from level
+  // 10 the gauge has levels to cross.
+  auto& table = Game::MasterDataAccessor::level();
+  Player::UserData::set_experience(table.Find(10).totalExperience + 1);
+  ASSERT_EQ(Logic::Level(), 10);
   const std::int32_t level = Logic::Level();
   const std::int32_t start = Logic::TotalExp();
   const std::int32_t next = Logic::NextLevelExp();
@@ -189,12 +199,18 @@ TEST_F(WorkResultPage, LevelUpComesFromTheRealExperienceAndTheGaugeCrossesLevels
   ASSERT_EQ(empty.size(), 1u);
   EXPECT_FLOAT_EQ(empty[0].to, 1.0f);
   EXPECT_FALSE(empty[0].levelUp);
-  // The top of the table: twice the top level's total minus the one before.
-  auto& table = Game::MasterDataAccessor::level();
+  // The top of the table: twice the top level's total minus the one before,
+  // and never a level beyond it.
   std::int32_t top = 0;
   for (const auto& row : table.All()) top = std::max(top, row.id);
   EXPECT_EQ(Pages::Work::NextExperience(top),
             2 * table.Find(top).totalExperience - table.Find(top - 1).totalExperience);
+  const std::int32_t topStart = table.Find(top).totalExperience;
+  const auto atTop =
+      Pages::Work::LevelGaugePasses(top, topStart, topStart, Pages::Work::NextExperience(top), topStart * 3, 0);
+  ASSERT_EQ(atTop.size(), 1u);
+  EXPECT_FALSE(atTop[0].levelUp);
+  EXPECT_FLOAT_EQ(atTop[0].to, 1.0f);
 
   // The page announces the level-up before the continue button.
   WorkResultScene* page = Open(KeepEndAnswer(after, {}));

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
 
 #include "engine/core/runtime.h"
@@ -79,7 +78,6 @@ class WorkSession : public ::testing::Test {
   void CloseAllPopups() {
     for (int guard = 0; guard < 10 && TopPopup(); ++guard) {
       Engine::GameObject* top = TopPopup();
-      std::cerr << "closing " << top->name() << ": " << TopText("Title") << " / " << TopText("Message") << "\n";
       bool closed = false;
       for (const char* button : {"PopupBody/ButtonRoot/Close", "PopupBody/ButtonRoot/Negative", "PopupBody/CloseButton",
                                  "PopupBody/ButtonRoot/Positive", "PopupBody/ButtonRoot/Middle"}) {
