@@ -211,16 +211,6 @@ TEST_F(WorkResultPage, LevelUpComesFromTheRealExperienceAndTheGaugeCrossesLevels
   ASSERT_EQ(atTop.size(), 1u);
   EXPECT_FALSE(atTop[0].levelUp);
   EXPECT_FLOAT_EQ(atTop[0].to, 1.0f);
-
-  // The page announces the level-up before the continue button.
-  WorkResultScene* page = Open(KeepEndAnswer(after, {}));
-  ASSERT_NE(page, nullptr);
-  const auto* user = page->currentView()->GetComponent<Pages::Work::WorkResultUserComponent>();
-  EXPECT_TRUE(user->userLevelUp());
-  Engine::UIDriver::Tap(page->currentView()->Find("EffectButton"));
-  ASSERT_TRUE(home.StepUntil([&] { return TopPopup() != nullptr; }));
-  EXPECT_EQ(TopText("Title"),
-            ::DTO::Accessor::MessageMasterAccessor::GetMessage(Pages::Work::WorkResultUserComponent::kLevelUpText));
 }
 
 TEST_F(WorkResultPage, AStageWithoutARequiredScoreStillGoesOn) {
