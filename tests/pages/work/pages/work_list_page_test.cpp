@@ -5,6 +5,8 @@
 // and the rule of which works are listed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/game/game_date_time.h"
 #include "masterdata/catalogue/work_accessors.h"
 #include "masterdata/master_data_accessor.h"
@@ -120,6 +122,19 @@ TEST_F(WorkListPage, ARecycledCellReportsTheWorkItShowsNow) {
   WorkDetailScene* detail = nullptr;
   ASSERT_TRUE(home.StepUntil([&] { return (detail = LivePage<WorkDetailScene>()) != nullptr; }));
   EXPECT_EQ(detail->param()->workId, 5);
+}
+
+TEST_F(WorkListPage, ThePlayScriptGoesFromTheHomePageToTheStartOfAWork) {
+  home = HomeTests::PlayScript(dir.path(), true, VELMO_WORK_SCRIPT, HomeTests::NoLoginBonus);
+  EXPECT_EQ(home.status, 0) << home.transcript;
+  EXPECT_NE(home.transcript.find("== page work/list/index =="), std::string::npos) << home.transcript;
+  EXPECT_NE(home.transcript.find("== page work/detail/index =="), std::string::npos) << home.transcript;
+  const std::vector<std::string> paths = home.Paths();
+  ASSERT_EQ(std::count(paths.begin(), paths.end(), "work/start"), 1) << home.transcript;
+  const auto entries = home.server().Log().Entries();
+  const auto start = std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e.path == "work/start"; });
+  EXPECT_EQ(start->post.as_object().at("workId").to_number<int>(), 1);
+  EXPECT_EQ(start->post.as_object().at("usedAp").to_number<int>(), 5);
 }
 
 TEST(WorkListRule, AWorkIsListedOnlyOnceItsStartHasPassed) {
