@@ -117,13 +117,16 @@ void WorkDetailScene::ConnectButtons() {
   connect(_deckEditButton.get(), &WorkDetailScene::OnClickDeckEdit);
   connect(_rewardListButton.get(), &WorkDetailScene::OnClickWorkRewardListPopup);
   connect(_retireButton.get(), &WorkDetailScene::OnClickedRetireButton);
-  for (std::size_t i = 0; i < _boostButtons.size(); ++i) {
-    WorkDetailBoostButton* boost = _boostButtons[i].get();
+  int index = 0;
+  for (const auto& handle : _boostButtons) {
+    WorkDetailBoostButton* boost = handle.get();
     UI::ButtonBase* button = boost ? boost->_button.get() : nullptr;
-    if (!button) continue;
-    button->onClick.AddListener([self, index = static_cast<int>(i)] {
-      if (WorkDetailScene* page = self.get()) page->OnClickBoostButton(index);
-    });
+    if (button) {
+      button->onClick.AddListener([self, index] {
+        if (WorkDetailScene* page = self.get()) page->OnClickBoostButton(index);
+      });
+    }
+    ++index;
   }
 }
 
@@ -380,7 +383,8 @@ namespace {
 // taps on start again on failure.
 template <class Request, class Post>
 void SendPlay(std::shared_ptr<Request> request, const Post& post, const Engine::Handle<WorkDetailScene>& self,
-              std::function<void(WorkDetailScene&)> onSuccess, std::function<void(WorkDetailScene&)> onFailure) {
+              const std::function<void(WorkDetailScene&)>& onSuccess,
+              const std::function<void(WorkDetailScene&)>& onFailure) {
   if (!request) {
     if (WorkDetailScene* page = self.get()) onFailure(*page);
     return;
@@ -524,8 +528,6 @@ void WorkDetailScene::OnNativeBackButton() {
   if (!isLoadingFinish() || _isStartedWork) return;
   Game::AppliSceneManager::instance().HistoryPopBackScene();
 }
-
-void WorkDetailScene::OnDestroy() {}
 
 Engine::Routine WorkDetailScene::EntryPopups() {
   // The templates come with the popup bundle; without them in time the

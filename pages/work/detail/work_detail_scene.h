@@ -108,9 +108,6 @@ class WorkDetailScene : public Engine::ComponentBase<WorkDetailScene, Game::Page
 
   void RemapReferences(const Engine::ReferenceMap& map) override;
 
- protected:
-  void OnDestroy() override;
-
  private:
   void ConnectButtons();
   void SetUp();

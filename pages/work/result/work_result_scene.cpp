@@ -235,7 +235,13 @@ void WorkResultScene::EnterDestroy() {
       break;
     case ResultNextPage::RetireThenDetail: {
       auto request = API::EventAPIFactory::CreateRequest<API::EventEncoreRetireRequest>(p.eventId);
-      if (!request) break;
+      // Without a session to send it the page would stay with nothing to
+      // do: the played work's detail page opens, where the encore can still
+      // be given up.
+      if (!request) {
+        scenes.ChangePageSceneHistory(kDetailPageName, detail(p.workId, false));
+        break;
+      }
       API::EventEncoreRetireRequest::PostObject post;
       post.eventId = p.eventId;
       request->SetData(post);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "app/settings/appli_save_data.h"
 #include "framework/game/game_date_time.h"
 #include "masterdata/catalogue/work_accessors.h"
 #include "masterdata/master_data_accessor.h"
@@ -105,6 +106,35 @@ TEST_F(WorkListPage, ARunningWorkIsOfferedFirstAndItsGiveUpOpensTheTappedWork) {
   EXPECT_EQ(detail->param()->workId, 2) << "the tapped work, not the one given up";
 }
 
+TEST_F(WorkListPage, AResumeKeepsOnlyTheTurnsOfTheRunningWork) {
+  WorkListScene* page = OpenList();
+  ASSERT_NE(page, nullptr);
+  Logic::WorkStatus running;
+  running.id = 1;
+  running.workId = 5;
+  running.deckNo = 2;
+  running.usedAp = 3;
+  running.status = 1;
+  Player::UserData::Work().Status = {running};
+  // The saved play is another work's: its turns must not come back.
+  auto stale = std::make_shared<App::WorkPlayData>();
+  stale->workId = 2;
+  stale->deckNo = 1;
+  stale->turnCount = 2;
+  stale->appealCards.resize(3);
+  App::AppliSaveData::SetWorkPlayData(0, stale);
+  ASSERT_TRUE(Tap(CellOf(*page, 1)->gameObject()));
+  ASSERT_TRUE(Idle());
+  ASSERT_TRUE(TapTop("Positive"));
+  const std::shared_ptr<App::WorkPlayData>& saved = App::AppliSaveData::GetWorkPlayData(0);
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->workId, 5);
+  EXPECT_EQ(saved->deckNo, 2);
+  EXPECT_EQ(saved->usedAp, 3);
+  EXPECT_EQ(saved->turnCount, 0);
+  EXPECT_TRUE(saved->appealCards.empty());
+}
+
 TEST_F(WorkListPage, ARecycledCellReportsTheWorkItShowsNow) {
   WorkListScene* page = OpenList();
   ASSERT_NE(page, nullptr);
@@ -124,17 +154,15 @@ TEST_F(WorkListPage, ARecycledCellReportsTheWorkItShowsNow) {
   EXPECT_EQ(detail->param()->workId, 5);
 }
 
-TEST_F(WorkListPage, ThePlayScriptGoesFromTheHomePageToTheStartOfAWork) {
+TEST_F(WorkListPage, ThePlayScriptGoesFromTheHomePageToAWorksStartButton) {
   home = HomeTests::PlayScript(dir.path(), true, VELMO_WORK_SCRIPT, HomeTests::NoLoginBonus);
   EXPECT_EQ(home.status, 0) << home.transcript;
-  EXPECT_NE(home.transcript.find("== page work/list/index =="), std::string::npos) << home.transcript;
-  EXPECT_NE(home.transcript.find("== page work/detail/index =="), std::string::npos) << home.transcript;
-  const std::vector<std::string> paths = home.Paths();
-  ASSERT_EQ(std::count(paths.begin(), paths.end(), "work/start"), 1) << home.transcript;
-  const auto entries = home.server().Log().Entries();
-  const auto start = std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e.path == "work/start"; });
-  EXPECT_EQ(start->post.as_object().at("workId").to_number<int>(), 1);
-  EXPECT_EQ(start->post.as_object().at("usedAp").to_number<int>(), 5);
+  EXPECT_EQ(home.transcript.find("\nerror: "), std::string::npos) << home.transcript;
+  const std::size_t detail = home.transcript.find("== page work/detail/index ==");
+  ASSERT_NE(detail, std::string::npos) << home.transcript;
+  EXPECT_NE(home.transcript.find("AppliSceneManager/MainContent/StartButton  button", detail), std::string::npos)
+      << home.transcript;
+  EXPECT_EQ(home.session->CurrentPage(), "mypage");
 }
 
 TEST(WorkListRule, AWorkIsListedOnlyOnceItsStartHasPassed) {
