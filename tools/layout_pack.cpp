@@ -31,6 +31,10 @@ void LayoutPack::RegisterLayoutTypes() {
   App::RegisterLessonListPageTypes();
   App::RegisterLessonDetailPageTypes();
   App::RegisterLessonResultPageTypes();
+  App::RegisterWorkListPageTypes();
+  App::RegisterWorkDetailPageTypes();
+  App::RegisterWorkEncorePageTypes();
+  App::RegisterWorkResultPageTypes();
 }
 
 size_t LayoutPack::Pack(const std::filesystem::path& source, const std::filesystem::path& out,

@@ -2,9 +2,10 @@
 """Writes the layout files of the built-in common popups, the toast, the
 busy indicator, the input popup bundle, the shared reward result, deck
 and costume popup bundles, the present box and point recovery popups,
-the account-transfer popups, the home page's popups and the card detail
-page with its popups (card_detail_layouts.py) from one
-description each, in a
+the account-transfer popups, the home page's popups
+(home_popup_layouts.py), the card detail page with its popups
+(card_detail_layouts.py), the lesson pages (lesson_layouts.py) and the
+work popups (work_popup_layouts.py) from one description each, in a
 Japanese and a Korean variant where the app carries both.
 
     tools/popup_layouts_gen.py [layouts-folder]
@@ -17,7 +18,9 @@ import os
 import sys
 
 import card_detail_layouts
+import home_popup_layouts
 import lesson_layouts
+import work_popup_layouts
 
 LABELS = {
     "jp": {"cancel": "キャンセル", "ok": "OK", "close": "閉じる", "middle": "その他"},
@@ -694,80 +697,6 @@ def write_transfer_layouts(root):
           transfer_register_code("TransferRegisterCodeFinishedPopup", True))
 
 
-# The home page's popups (bundles "initial/popup/mypage/..."): the appeal
-# popup's single and double picture layouts with their animator states, and
-# the birthday and promotion offers.
-APPEAL_STATES = {"_openSingleState": "open_single", "_closeSingleState": "close_single",
-                 "_openDoubleState": "open_double", "_closeDoubleState": "close_double"}
-
-
-def appeal_button(path, name, size, pos):
-    here = path + "/" + name
-    return {"name": name,
-            "components": [rect(size, pos), {"type": "Image", "color": "#FFFFFF00"}, {"type": "ButtonBase"}],
-            "children": [{"name": "Picture", "components": [rect(size), {"type": "Image"}]},
-                         text("Label", "", [size[0], 40], (0, -size[1] / 2 + 28), font=24, color=0xFFFFFF)]}, here
-
-
-def mypage_appeal_popup():
-    body = "PopupBody"
-    left, left_path = appeal_button(body + "/Double", "Left", [420, 420], (-220, 0))
-    right, right_path = appeal_button(body + "/Double", "Right", [420, 420], (220, 0))
-    center, center_path = appeal_button(body + "/Single", "Center", [860, 460], (0, 0))
-    buttons = [left_path, center_path, right_path]
-    cls = {"type": "MyPageAppealPopup", "_buttons": buttons, "_images": [b + "/Picture" for b in buttons],
-           "_texts": [b + "/Label" for b in buttons], "_doubleGroup": body + "/Double", "_singleGroup": body + "/Single",
-           "_closeButton": body + "/CloseButton", "_animator": "", "_animationHook": ""}
-    cls.update(APPEAL_STATES)
-    root = popup_root("MypageAppealPopup", cls, (900, 520),
-                      [{"name": "Double", "components": [rect([900, 520])], "children": [left, right]},
-                       {"name": "Single", "components": [rect([900, 520])], "children": [center]},
-                       {"name": "CloseButton",
-                        "components": [rect([72, 72], (430, 240)), {"type": "Image", "sprite": "btn_close"},
-                                       {"type": "ButtonBase"}]}])
-    root["components"] += [{"type": "Animator", "controller": "animations/mypage/MypageAppealPopup"},
-                           {"type": "MyPageAppealPopupAnimationSmb", "_states": list(APPEAL_STATES.values())}]
-    return root
-
-
-def offer_popup(name, cls, left_label, right_label, with_sold_out):
-    w, h = BODY_SIZES["Large"]
-    body = "PopupBody"
-    right = button(body, "Right", right_label, (180, -40))
-    if with_sold_out:
-        right["children"].append({"name": "SoldOut", "active": False,
-                                  "components": [rect([200, 64]), {"type": "Image", "sprite": "icon_soldout"}]})
-    children = [{"name": "Banner", "components": [rect([w - 60, 300], (0, 100)), {"type": "Image"}]}, right,
-                button_row(body, ["Close"], {"Close": LABELS["jp"]["close"]}, -h / 2 + 56)]
-    if left_label:
-        children.insert(1, button(body, "Left", left_label, (-180, -40)))
-    return popup_root(name, cls, (w, h), children)
-
-
-def twitter_retweet_popup():
-    w, h = BODY_SIZES["Middle"]
-    cls = {"type": "TwitterRetweetPopup", "_tweetText": "PopupBody/TweetText", "_tweetImage": "PopupBody/TweetImage"}
-    return popup_root("TwitterReTweetPopup", cls, (w, h),
-                      [text("TweetText", "", [w - 60, 120], (0, h / 2 - 90), font=22),
-                       {"name": "TweetImage", "components": [rect([360, 180], (0, -10)), {"type": "Image"}]},
-                       button_row("PopupBody", ["Negative", "Positive"],
-                                  {"Negative": LABELS["jp"]["cancel"], "Positive": "リツイート"}, -h / 2 + 56)])
-
-
-def write_home_popups(root):
-    bundles = os.path.join(root, "bundles")
-    write(bundles, "initial/popup/mypage/mypageappealpopup", mypage_appeal_popup())
-    write(bundles, "initial/popup/mypage/mypagebirthdaypopup",
-          offer_popup("MypageBirthdayPopup", {"type": "MypageBirthdayPopup", "_rightButton": "PopupBody/Right",
-                                              "_rightSoldOut": "PopupBody/Right/SoldOut", "_rightCostumeId": 2},
-                      None, "ショップへ", True))
-    write(bundles, "initial/popup/mypage/mypagepromotionpopup",
-          offer_popup("MypagePromotionPopup", {"type": "MypagePromotionPopup", "_leftButton": "PopupBody/Left",
-                                               "_rightButton": "PopupBody/Right", "gachaId": 1},
-                      "イベントへ", "ガチャへ", False))
-    write(bundles, "initial/popup/snscampaign/twitterretweetpopup", twitter_retweet_popup())
-
-
 def write(root, rel, layout):
     path = os.path.join(root, rel + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -790,11 +719,12 @@ def main():
     write_shared_popups(root)
     write_present_and_recovery_popups(root)
     write_transfer_layouts(root)
-    write_home_popups(root)
+    home_popup_layouts.write_home_popups(root, sys.modules[__name__])
     import card_popup_layouts
     card_popup_layouts.write_card_popups(sys.modules[__name__], root)
     card_detail_layouts.write_card_layouts(root, sys.modules[__name__])
     lesson_layouts.write_lesson_layouts(root, sys.modules[__name__])
+    work_popup_layouts.write_work_popups(sys.modules[__name__], root)
 
 
 if __name__ == "__main__":

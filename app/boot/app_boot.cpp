@@ -104,6 +104,10 @@ void SetUpPopups(const AppBootOptions& options) {
   RegisterLessonListPageTypes();
   RegisterLessonDetailPageTypes();
   RegisterLessonResultPageTypes();
+  RegisterWorkListPageTypes();
+  RegisterWorkDetailPageTypes();
+  RegisterWorkEncorePageTypes();
+  RegisterWorkResultPageTypes();
   RegisterFormAndMovieWidgetTypes();
   RegisterSkillCutInWidgetTypes();
   // The bundle popups come from the asset store through the facade.

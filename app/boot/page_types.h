@@ -33,5 +33,14 @@ void RegisterLessonListPageTypes();
 void RegisterLessonDetailPageTypes();
 // pages/lesson/result: the lesson result page, its parts and rows.
 void RegisterLessonResultPageTypes();
+// pages/work/list: the work list page and its cells.
+void RegisterWorkListPageTypes();
+// pages/work/detail: the work detail page, its gauge and boost buttons.
+void RegisterWorkDetailPageTypes();
+// pages/work/encore: the encore info page, the encore widgets and the work
+// reward popups.
+void RegisterWorkEncorePageTypes();
+// pages/work/result: the work result page and its step views.
+void RegisterWorkResultPageTypes();
 
 }  // namespace Velmo::App

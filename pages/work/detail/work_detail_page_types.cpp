@@ -1,0 +1,13 @@
+#include "app/boot/page_types.h"
+#include "pages/work/detail/work_detail_scene.h"
+#include "pages/work/detail/work_power_gauge.h"
+
+namespace Velmo::App {
+
+void RegisterWorkDetailPageTypes() {
+  Pages::Work::WorkPowerGauge::RegisterLayoutType();
+  Pages::Work::WorkDetailBoostButton::RegisterLayoutType();
+  Pages::Work::WorkDetailScene::RegisterLayoutType();
+}
+
+}  // namespace Velmo::App

@@ -1,0 +1,13 @@
+#include "app/boot/page_types.h"
+#include "pages/work/list/work_list_item.h"
+#include "pages/work/list/work_list_scene.h"
+
+namespace Velmo::App {
+
+void RegisterWorkListPageTypes() {
+  Pages::Work::WorkListItem::RegisterLayoutType();
+  Pages::Work::WorkListAnimation::RegisterLayoutType();
+  Pages::Work::WorkListScene::RegisterLayoutType();
+}
+
+}  // namespace Velmo::App

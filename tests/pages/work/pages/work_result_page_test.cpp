@@ -1,0 +1,263 @@
+// The work result page over the app on the fixture player: a play's end
+// answer kept in the saved play walks the player, card and member views to
+// the write-back and the work detail page, with and without rewards, a
+// stage without a required score that still goes on, and the rules of the
+// level gauge, the enhance points, the member rows and the next page.
+#include <gtest/gtest.h>
+
+#include "app/navigation/appli_scene_manager.h"
+#include "app/settings/appli_save_data.h"
+#include "masterdata/catalogue/lesson_accessors.h"
+#include "masterdata/master_data_accessor.h"
+#include "pages/work/result/work_result_rules.h"
+#include "pages/work/result/work_result_scene.h"
+#include "player/logic/level_rules.h"
+#include "player/logic/work_rules.h"
+#include "player/records/work.h"
+#include "player/store/user_data.h"
+#include "tests/pages/work/pages/work_session.h"
+
+namespace Velmo::WorkTests {
+namespace {
+
+using Pages::Work::ResultNextPage;
+using Pages::Work::WorkResultParam;
+using Pages::Work::WorkResultScene;
+using Pages::Work::WorkResultState;
+
+class WorkResultPage : public WorkSession {
+ protected:
+  // Work 2 at level 2 played on team 1: its end answer raises the first
+  // card's experience, adds a card, and brings the player `experience`.
+  std::shared_ptr<WorkResultParam> KeepEndAnswer(std::int32_t experience, std::vector<Logic::Reward> rewards) {
+    auto saved = std::make_shared<App::WorkPlayData>();
+    saved->workId = 2;
+    saved->deckNo = 1;
+    saved->level = 2;
+    saved->turnCount = 3;
+    App::WorkResponseUser& answer = saved->workResponse;
+    Player::Card changed = Player::UserData::Card().front();
+    changed.experience += 500;
+    answer.Card.push_back(changed);
+    Player::Card added = changed;
+    added.id = 99999001;
+    answer.Card.push_back(added);
+    answer.experience = experience;
+    answer.apStock = 7;
+    Logic::WorkStage stage;
+    stage.id = 88001;
+    stage.workId = 2;
+    stage.nextLevel = 3;
+    answer.Work.Stage.push_back(stage);
+    saved->reward = rewards;
+    App::AppliSaveData::SetWorkPlayData(0, saved);
+    _changed = changed;
+
+    auto param = std::make_shared<WorkResultParam>();
+    param->workId = 2;
+    param->level = 2;
+    param->deckNo = 1;
+    param->experience = experience;
+    param->currentWorkScore = 5000;
+    param->beforeWorkScore = 0;
+    param->charaId = 1;
+    param->appealCharaIds = {1, 2, 3, 4, 5, 6, 7};
+    param->rewards = std::move(rewards);
+    return param;
+  }
+
+  WorkResultScene* Open(std::shared_ptr<WorkResultParam> param) {
+    Game::AppliSceneManager::instance().ChangePageScene(WorkResultScene::kPageName, std::move(param));
+    WorkResultScene* page = nullptr;
+    EXPECT_TRUE(home.StepUntil([&] {
+      page = LivePage<WorkResultScene>();
+      return page && page->state() == WorkResultState::User && !home.session->IsBusy();
+    })) << home.session->CurrentPage()
+        << " " << (page ? Pages::Work::WorkResultStateName(page->state()) : "none");
+    return page;
+  }
+
+  // Taps the current view's continue button once it shows; the player
+  // view's effect first.
+  bool Continue(WorkResultScene& page) {
+    Engine::GameObject* view = page.currentView();
+    if (!view) return false;
+    Engine::GameObject* effect = view->Find("EffectButton");
+    if (effect && effect->activeInHierarchy()) {
+      for (int frame = 0; frame < 30; ++frame) home.session->Step();
+      Engine::UIDriver::Tap(effect);
+    }
+    Engine::GameObject* button = view->Find("Continue");
+    if (!button) return false;
+    // The level-up notice closes on the way.
+    if (!home.StepUntil([&] {
+          if (TopPopup()) TapTop("Positive");
+          return button->activeInHierarchy();
+        })) {
+      return false;
+    }
+    return Tap(button);
+  }
+
+  Player::Card _changed;
+};
+
+TEST_F(WorkResultPage, TheStepsEndInTheWriteBackAndTheWorkDetailPage) {
+  EnterHome();
+  ASSERT_FALSE(HasFatalFailure());
+  const std::int32_t experience = Player::UserData::experience() + 10;
+  WorkResultScene* page = Open(KeepEndAnswer(experience, {}));
+  ASSERT_NE(page, nullptr);
+  const auto* user = page->currentView()->GetComponent<Pages::Work::WorkResultUserComponent>();
+  ASSERT_NE(user, nullptr);
+  EXPECT_TRUE(user->clearStage()) << "5000 passes the stage score of level 2";
+  ASSERT_TRUE(Continue(*page));
+  EXPECT_EQ(page->state(), WorkResultState::Card);
+  ASSERT_TRUE(Continue(*page));
+  EXPECT_EQ(page->state(), WorkResultState::Member);
+  const auto* member = page->currentView()->GetComponent<Pages::Work::WorkResultMemberComponent>();
+  ASSERT_NE(member, nullptr);
+  // Seven appeal members, the leading one among them: six left, four rows.
+  EXPECT_EQ(member->shownMembers(), (std::vector<std::int32_t>{2, 3, 4, 5}));
+  ASSERT_TRUE(Continue(*page));
+  WorkDetailScene* detail = nullptr;
+  ASSERT_TRUE(
+      home.StepUntil([&] { return (detail = LivePage<WorkDetailScene>()) != nullptr && !home.session->IsBusy(); }));
+  EXPECT_EQ(detail->param()->workId, 2);
+  EXPECT_EQ(detail->param()->deckNo, 1);
+  EXPECT_FALSE(detail->param()->isEncore);
+
+  EXPECT_EQ(Player::UserData::experience(), experience);
+  EXPECT_EQ(Player::UserData::apStock(), 7);
+  const auto& cards = Player::UserData::Card();
+  const auto changed = std::find_if(cards.begin(), cards.end(), [&](const auto& c) { return c.id == _changed.id; });
+  ASSERT_NE(changed, cards.end());
+  EXPECT_EQ(changed->experience, _changed.experience);
+  EXPECT_NE(std::find_if(cards.begin(), cards.end(), [](const auto& c) { return c.id == 99999001; }), cards.end());
+  EXPECT_EQ(Logic::GetNextWorkLevel(2, 0, false), 3);
+  // Nothing of the play stays: no answer, rewards or turns for a later play.
+  const std::shared_ptr<App::WorkPlayData>& saved = App::AppliSaveData::GetWorkPlayData(0);
+  ASSERT_NE(saved, nullptr);
+  EXPECT_TRUE(saved->workResponse.Card.empty());
+  EXPECT_EQ(saved->workResponse.experience, 0);
+  EXPECT_TRUE(saved->reward.empty());
+  EXPECT_EQ(saved->turnCount, 0);
+  EXPECT_EQ(saved->workId, 0);
+}
+
+TEST_F(WorkResultPage, AWorkMissionRewardShowsItsPopupAndOtherReasonsNone) {
+  EnterHome();
+  ASSERT_FALSE(HasFatalFailure());
+  Logic::Reward mission;
+  mission.type = 4;
+  mission.masterId = 1;
+  mission.number = 3;
+  mission.reasonId = 13;
+  Logic::Reward other = mission;
+  other.reasonId = 1;
+  WorkResultScene* page = Open(KeepEndAnswer(Player::UserData::experience(), {mission, other}));
+  ASSERT_NE(page, nullptr);
+  for (int step = 0; step < 3; ++step) ASSERT_TRUE(Continue(*page)) << step;
+  ASSERT_TRUE(home.StepUntil([&] { return page->state() == WorkResultState::Reward && TopPopup(); }));
+  EXPECT_EQ(TopPopup()->name().find("ReceiveRewardsResultPopup"), 0u);
+  ASSERT_TRUE(TapTop("Close"));
+  ASSERT_TRUE(home.StepUntil([&] { return LivePage<WorkDetailScene>() != nullptr; }));
+}
+
+TEST_F(WorkResultPage, LevelUpComesFromTheRealExperienceAndTheGaugeCrossesLevels) {
+  EnterHome();
+  ASSERT_FALSE(HasFatalFailure());
+  // The fixture's player stands at the top of the level table; from level
+  // 10 the gauge has levels to cross.
+  auto& table = Game::MasterDataAccessor::level();
+  Player::UserData::set_experience(table.Find(10).totalExperience + 1);
+  ASSERT_EQ(Logic::Level(), 10);
+  const std::int32_t level = Logic::Level();
+  const std::int32_t start = Logic::TotalExp();
+  const std::int32_t next = Logic::NextLevelExp();
+  const std::int32_t before = Player::UserData::experience();
+  // Two levels higher, through the real experience.
+  const std::int32_t after = Pages::Work::NextExperience(level + 1) + 1;
+  EXPECT_TRUE(Pages::Work::IsUserLevelUp(after, next));
+  EXPECT_FALSE(Pages::Work::IsUserLevelUp(next - 1, next));
+  const auto passes = Pages::Work::LevelGaugePasses(level, before, start, next, after, 0);
+  ASSERT_EQ(passes.size(), 3u);
+  EXPECT_TRUE(passes[0].levelUp);
+  EXPECT_TRUE(passes[1].levelUp);
+  EXPECT_FALSE(passes[2].levelUp);
+  EXPECT_EQ(passes[2].level, level + 2);
+  EXPECT_FLOAT_EQ(passes[0].to, 1.0f);
+  EXPECT_LT(passes[2].to, 1.0f);
+  // A bonus of 5: the base passes end 5 short, then the bonus pass.
+  const auto bonus = Pages::Work::LevelGaugePasses(level, before, start, next, before + 10, 5);
+  ASSERT_EQ(bonus.size(), 2u);
+  EXPECT_FALSE(bonus[0].bonus);
+  EXPECT_TRUE(bonus[1].bonus);
+  EXPECT_FLOAT_EQ(bonus[1].from, bonus[0].to);
+  // An empty level span never divides by zero and ends.
+  const auto empty = Pages::Work::LevelGaugePasses(3, 100, 100, 100, 100, 0);
+  ASSERT_EQ(empty.size(), 1u);
+  EXPECT_FLOAT_EQ(empty[0].to, 1.0f);
+  EXPECT_FALSE(empty[0].levelUp);
+  // The top of the table: twice the top level's total minus the one before,
+  // and never a level beyond it.
+  std::int32_t top = 0;
+  for (const auto& row : table.All()) top = std::max(top, row.id);
+  EXPECT_EQ(Pages::Work::NextExperience(top),
+            2 * table.Find(top).totalExperience - table.Find(top - 1).totalExperience);
+  const std::int32_t topStart = table.Find(top).totalExperience;
+  const auto atTop =
+      Pages::Work::LevelGaugePasses(top, topStart, topStart, Pages::Work::NextExperience(top), topStart * 3, 0);
+  ASSERT_EQ(atTop.size(), 1u);
+  EXPECT_FALSE(atTop[0].levelUp);
+  EXPECT_FLOAT_EQ(atTop[0].to, 1.0f);
+}
+
+TEST_F(WorkResultPage, AStageWithoutARequiredScoreStillGoesOn) {
+  EnterHome();
+  ASSERT_FALSE(HasFatalFailure());
+  auto param = KeepEndAnswer(Player::UserData::experience(), {});
+  param->level = 99;  // no stage row: no required score
+  WorkResultScene* page = Open(param);
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(Continue(*page)) << "the player view reaches its button";
+  EXPECT_EQ(page->state(), WorkResultState::Card);
+}
+
+TEST(WorkResultRules, EnhancePointsMembersAndNextPage) {
+  EXPECT_EQ(Pages::Work::CardEnhancePoints(true, 3, 1.5), 4);
+  EXPECT_EQ(Pages::Work::CardEnhancePoints(false, 3, 1.5), 0);
+  EXPECT_EQ(Pages::Work::AppealMembers({1, 2, 1, 3}, 1, 5), (std::vector<std::int32_t>{2, 3}));
+  EXPECT_EQ(Pages::Work::AppealMembers({2, 3, 4}, 1, 2), (std::vector<std::int32_t>{2, 3}));
+  EXPECT_TRUE(Pages::Work::AppealMembers({2, 3}, 1, 0).empty());
+  struct Case {
+    bool tutorial;
+    std::int32_t encore;
+    bool isEncore, eventHasEncore, retire;
+    ResultNextPage expected;
+  };
+  const Case cases[] = {
+      {true, 5, true, false, true, ResultNextPage::Home},
+      {false, 0, false, false, false, ResultNextPage::Detail},
+      {false, 0, true, false, false, ResultNextPage::EventTop},
+      {false, 0, true, true, false, ResultNextPage::Detail},
+      {false, 7, false, true, true, ResultNextPage::RetireThenDetail},
+      {false, 7, false, true, false, ResultNextPage::EncoreDetail},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Pages::Work::NextPage(c.tutorial, c.encore, c.isEncore, c.eventHasEncore, c.retire), c.expected);
+  }
+  struct Row {
+    int id = 0;
+    int value = 0;
+  };
+  std::vector<Row> held = {{1, 10}, {2, 20}};
+  Pages::Work::MergeById(held, std::vector<Row>{{2, 21}, {3, 30}});
+  ASSERT_EQ(held.size(), 3u);
+  EXPECT_EQ(held[0].value, 10);
+  EXPECT_EQ(held[1].value, 21);
+  EXPECT_EQ(held[2].value, 30);
+}
+
+}  // namespace
+}  // namespace Velmo::WorkTests
