@@ -93,8 +93,7 @@ class WorkSession : public ::testing::Test {
   void EnterHome() {
     home = HomeTests::PlayToHome(dir.path(), true);
     ASSERT_EQ(home.status, 0) << home.transcript;
-    ASSERT_TRUE(home.StepUntil(
-        [&] { return Engine::UIDriver::Find("PopupManager/InformationPopup") != nullptr && !home.session->IsBusy(); }));
+    ASSERT_TRUE(home.WaitForForcedInformation());
     ASSERT_TRUE(Engine::UIDriver::Tap("PopupManager/InformationPopup/PopupBody/CloseButton"));
     ASSERT_TRUE(Idle());
     CloseAllPopups();
