@@ -155,7 +155,7 @@ TEST_F(WorkListPage, ARecycledCellReportsTheWorkItShowsNow) {
 }
 
 TEST_F(WorkListPage, ThePlayScriptGoesFromTheHomePageToAWorksStartButton) {
-  home = HomeTests::PlayScript(dir.path(), true, VELMO_WORK_SCRIPT, HomeTests::NoLoginBonus);
+  home = HomeTests::PlayScript(dir.path(), true, VELMO_WORK_SCRIPT, nullptr);
   EXPECT_EQ(home.status, 0) << home.transcript;
   EXPECT_EQ(home.transcript.find("\nerror: "), std::string::npos) << home.transcript;
   const std::size_t detail = home.transcript.find("== page work/detail/index ==");
