@@ -3,7 +3,8 @@
 busy indicator, the input popup bundle, the shared reward result, deck
 and costume popup bundles, the present box and point recovery popups,
 the account-transfer popups, the home page's popups and the card detail
-page with its popups (card_detail_layouts.py) from one
+page with its popups (card_detail_layouts.py), the lesson page with its
+popups (lesson_layouts.py) from one
 description each, in a
 Japanese and a Korean variant where the app carries both.
 
@@ -793,6 +794,8 @@ def main():
     import card_popup_layouts
     card_popup_layouts.write_card_popups(sys.modules[__name__], root)
     card_detail_layouts.write_card_layouts(root, sys.modules[__name__])
+    import lesson_layouts
+    lesson_layouts.write_lesson_layouts(sys.modules[__name__], root)
 
 
 if __name__ == "__main__":

@@ -25,4 +25,8 @@ void RegisterDeckPageTypes();
 // pages/cards/detail: the card detail page and the card popups.
 void RegisterCardDetailPageTypes();
 
+// pages/lesson/game: the lesson page, its stage objects, play widgets and
+// popups, with the synchro talk panel and popup.
+void RegisterLessonGamePageTypes();
+
 }  // namespace Velmo::App
