@@ -11,6 +11,7 @@
 
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
+#include "app/widgets/lesson_synchro_talk.h"
 #include "engine/core/input.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/text.h"
@@ -181,6 +182,38 @@ TEST_F(LessonPageTest, MissingSkeletonsEndTheirWaitAndTheLessonEnds) {
   ASSERT_TRUE(home.StepUntil([&] { return Page()->objectPool()->IsFinishedLoading(); }, 2000));
   for (const auto* character : Page()->objectPool()->All()) EXPECT_FALSE(character->HasSkeleton());
   EXPECT_TRUE(home.StepUntil([&] { return Posts("lesson/main/end") == 1; }, 20000));
+}
+
+TEST_F(LessonPageTest, ThePausePopupsSynchroTalksListOnePartnerPerTab) {
+  ASSERT_TRUE(OpenLesson(false));
+  ASSERT_TRUE(ReachCardChoice());
+  ASSERT_TRUE(Engine::UIDriver::Tap(std::string(kPage) + "Menu/Pause"));
+  ASSERT_TRUE(PopupOpened());
+  ASSERT_TRUE(Engine::UIDriver::Tap(TopPath("SynchroTalk/Detail")));
+  ASSERT_TRUE(PopupOpened());
+  auto* popup = dynamic_cast<App::LessonSynchroTalkPopup*>(UI::PopupManager::instance().currentPopup());
+  ASSERT_NE(popup, nullptr);
+  Logic::Stage& stage = Page()->controller()->Stage();
+  const std::optional<Player::UserLessonMainTalk> record = stage.GetLessonTalk();
+  for (int slot = 1; slot <= App::LessonSynchroTalkPopup::MAX_PARTNERS; ++slot) {
+    SCOPED_TRACE(slot);
+    std::vector<int> expected;
+    if (stage.GetPartnerCharaId(slot) != 0) {
+      for (const auto& title : stage.TalkTitleMasterList()) {
+        if (title.IsTalkOfPartner(slot)) expected.push_back(title.id);
+      }
+    }
+    const auto rows = popup->Rows(slot);
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const int bit = (expected[i] - 1) % 64;
+      const bool unlocked = record && ((static_cast<std::uint64_t>(record->unlockedTalkTitleIds) >> bit) & 1U);
+      EXPECT_EQ(rows[i]->IsLocked(), !unlocked) << "title " << expected[i];
+    }
+  }
+  // A stage with fewer partners hides the tab of each empty slot.
+  Engine::GameObject* third = Engine::UIDriver::Find(TopPath("Tab2"));
+  EXPECT_EQ(third == nullptr || !third->activeInHierarchy(), stage.GetPartnerCharaId(3) == 0);
 }
 
 }  // namespace
