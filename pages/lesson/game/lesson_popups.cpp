@@ -1,6 +1,7 @@
 #include "pages/lesson/game/lesson_popups.h"
 
 #include <exception>
+#include <utility>
 
 #include "engine/core/console.h"
 #include "engine/core/runtime.h"
@@ -145,7 +146,7 @@ bool PopupManager::OpenLessonPausePopup(Logic::Stage& stage, Action onClickedCan
         if (PopupManager* m = self.get()) m->Pop();
         run(onClickedCancel);
       },
-      [self, pause, run, onClickedCancel, onClickedRetire] {
+      [self, pause, onClickedCancel, onClickedRetire = std::move(onClickedRetire)] {
         PopupManager* m = self.get();
         if (!m) return;
         // The confirmation covers the pause popup: the lesson stays paused
@@ -158,16 +159,16 @@ bool PopupManager::OpenLessonPausePopup(Logic::Stage& stage, Action onClickedCan
               if (PopupManager* mm = self.get()) mm->Pop();
               if (Pages::Lesson::LessonPausePopup* p = pause.get()) p->SetResumeAction(onClickedCancel);
             },
-            [self, run, onClickedRetire] {
+            [self, onClickedRetire] {
               if (PopupManager* mm = self.get()) mm->Clear();
-              run(onClickedRetire);
+              if (onClickedRetire) onClickedRetire();
             });
       },
-      [self, run, onClickedAbort] {
+      [self, run, onClickedAbort = std::move(onClickedAbort)] {
         if (PopupManager* m = self.get()) m->Pop();
         run(onClickedAbort);
       });
-  popup->SetResumeAction(onClickedCancel);
+  popup->SetResumeAction(std::move(onClickedCancel));
   Push(popup);
   return true;
 }
