@@ -35,6 +35,7 @@ void LayoutPack::RegisterLayoutTypes() {
   App::RegisterWorkDetailPageTypes();
   App::RegisterWorkEncorePageTypes();
   App::RegisterWorkResultPageTypes();
+  App::RegisterLessonGamePageTypes();
 }
 
 size_t LayoutPack::Pack(const std::filesystem::path& source, const std::filesystem::path& out,

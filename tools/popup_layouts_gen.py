@@ -4,8 +4,9 @@ busy indicator, the input popup bundle, the shared reward result, deck
 and costume popup bundles, the present box and point recovery popups,
 the account-transfer popups, the home page's popups
 (home_popup_layouts.py), the card detail page with its popups
-(card_detail_layouts.py), the lesson pages (lesson_layouts.py) and the
-work popups (work_popup_layouts.py) from one description each, in a
+(card_detail_layouts.py), the lesson pages (lesson_layouts.py), the lesson
+game page with its popups (lesson_game_layouts.py) and the work popups
+(work_popup_layouts.py) from one description each, in a
 Japanese and a Korean variant where the app carries both.
 
     tools/popup_layouts_gen.py [layouts-folder]
@@ -19,6 +20,7 @@ import sys
 
 import card_detail_layouts
 import home_popup_layouts
+import lesson_game_layouts
 import lesson_layouts
 import work_popup_layouts
 
@@ -724,6 +726,7 @@ def main():
     card_popup_layouts.write_card_popups(sys.modules[__name__], root)
     card_detail_layouts.write_card_layouts(root, sys.modules[__name__])
     lesson_layouts.write_lesson_layouts(root, sys.modules[__name__])
+    lesson_game_layouts.write_lesson_game_layouts(sys.modules[__name__], root)
     work_popup_layouts.write_work_popups(sys.modules[__name__], root)
 
 

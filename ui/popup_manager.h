@@ -46,7 +46,11 @@ struct MyPageAppealPopupParam;
 }  // namespace Velmo::Home
 namespace Velmo::App {
 struct TwitterRetweetPopupParam;
+struct LessonDroppedItem;
 }  // namespace Velmo::App
+namespace Velmo::Logic {
+class Stage;
+}  // namespace Velmo::Logic
 
 namespace Velmo::UI {
 
@@ -185,6 +189,15 @@ class PopupManager : public Util::SingletonComponent<PopupManager> {
   void OpenCardDetailPopup(const std::vector<std::int32_t>& masterCardIds, int index);
   void OpenCardDetailPopup(std::vector<Player::Card> cardList, int index);
   void OpenCardDetailPopup(const Player::Card& card);
+
+  // The lesson's popups (pages/lesson/game/lesson_popups.cpp, and the
+  // synchro talk list in app/widgets/lesson_synchro_talk.cpp). The pause
+  // popup's cancel (also the back key) resumes, its middle button asks
+  // before the retire, its positive button leaves; false when it could not
+  // open, so the caller does not stay paused.
+  bool OpenLessonPausePopup(Logic::Stage& stage, Action onClickedCancel, Action onClickedRetire, Action onClickedAbort);
+  void OpenLessonDropItemPopup(const std::vector<App::LessonDroppedItem>& items);
+  void OpenLessonSynchroTalkPopup(const Logic::Stage& stage);
 
   // Creators: they create and return; they do not push.
   MessagePopup* CreateMessagePopup(MessagePopup::Size size, MessagePopup::Param param);

@@ -108,6 +108,7 @@ void SetUpPopups(const AppBootOptions& options) {
   RegisterWorkDetailPageTypes();
   RegisterWorkEncorePageTypes();
   RegisterWorkResultPageTypes();
+  RegisterLessonGamePageTypes();
   RegisterFormAndMovieWidgetTypes();
   RegisterSkillCutInWidgetTypes();
   // The bundle popups come from the asset store through the facade.

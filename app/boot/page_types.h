@@ -42,5 +42,8 @@ void RegisterWorkDetailPageTypes();
 void RegisterWorkEncorePageTypes();
 // pages/work/result: the work result page and its step views.
 void RegisterWorkResultPageTypes();
+// pages/lesson/game: the lesson page, its stage objects, play widgets and
+// popups, with the synchro talk panel and popup.
+void RegisterLessonGamePageTypes();
 
 }  // namespace Velmo::App

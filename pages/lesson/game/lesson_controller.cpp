@@ -361,8 +361,9 @@ void LessonController::OnClickedPausePopup() {
       if (!alive.expired()) (this->*action)();
     };
   };
-  views_.OpenPausePopup({on(&LessonController::Resume), on(&LessonController::Retire), on(&LessonController::Suspend)});
+  // Paused first: a view that cannot open the popup resumes at once.
   Pause();
+  views_.OpenPausePopup({on(&LessonController::Resume), on(&LessonController::Retire), on(&LessonController::Suspend)});
 }
 
 void LessonController::OnNativeBackButton() {

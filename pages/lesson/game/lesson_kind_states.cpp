@@ -234,7 +234,7 @@ class KindTitled : public Base {
   std::string GetSynchroTitle(LessonController& ctrl) override {
     const LessonCharacterData* selected = ctrl.SelectedCharacter();
     return KindSynchroTitle(kind_, ctrl.Stage().Master().stageId, ctrl.CurrentPartnerIndex(),
-                            selected != nullptr ? selected->charaId : 0);
+                            selected != nullptr ? selected->charaId : 0, ctrl.Stage().eventId);
   }
   ::EnumList::LessonType kind_;
 };

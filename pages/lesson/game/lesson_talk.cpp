@@ -1,5 +1,7 @@
 #include "pages/lesson/game/lesson_talk.h"
 
+#include "app/widgets/lesson_synchro_talk.h"
+
 #include "masterdata/catalogue/lesson_accessors.h"
 #include "masterdata/catalogue/tutorial_accessors.h"
 #include "masterdata/lookups/feature_text_lookups.h"
@@ -40,15 +42,11 @@ LessonTalkGroups FindKindTalk(LessonType kind, std::int32_t synchro, std::int32_
   }
 }
 
-std::string KindSynchroTitle(LessonType kind, std::int32_t stageId, std::int32_t partnerId, std::int32_t charaId) {
-  std::string name =
-      "talk_" + std::to_string(stageId) + "_" + std::to_string(partnerId) + "_" + std::to_string(charaId);
-  switch (kind) {
-    case LessonType::MAIN: return MasterData::Lookups::LessonMainTalkMessage::GetMessage(name);
-    case LessonType::DAILY: return MasterData::Lookups::LessonDailyTalkMessage::GetMessage(name);
-    case LessonType::TUTORIAL: return MasterData::Lookups::TutorialMessage::GetMessage(name);
-    default: return name;
-  }
+std::string KindSynchroTitle(LessonType kind, std::int32_t stageId, std::int32_t partnerId, std::int32_t charaId,
+                             std::int32_t eventId) {
+  return App::LessonTalkMessage(
+      kind, eventId,
+      "talk_" + std::to_string(stageId) + "_" + std::to_string(partnerId) + "_" + std::to_string(charaId));
 }
 
 }  // namespace Velmo::Pages::Lesson

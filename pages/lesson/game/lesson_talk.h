@@ -47,6 +47,6 @@ LessonTalkGroups FindKindTalk(::EnumList::LessonType kind, std::int32_t synchro,
 // "talk_{stageId}_{partner}_{chara}" in the kind's talk message table; the
 // name itself when it is not found.
 std::string KindSynchroTitle(::EnumList::LessonType kind, std::int32_t stageId, std::int32_t partnerId,
-                             std::int32_t charaId);
+                             std::int32_t charaId, std::int32_t eventId);
 
 }  // namespace Velmo::Pages::Lesson

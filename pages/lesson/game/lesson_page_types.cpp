@@ -1,0 +1,16 @@
+#include "app/boot/page_types.h"
+#include "app/widgets/lesson_synchro_talk.h"
+#include "pages/lesson/game/lesson_page.h"
+#include "pages/lesson/game/lesson_popups.h"
+
+namespace Velmo::App {
+
+void RegisterLessonGamePageTypes() {
+  Pages::Lesson::LessonPage::RegisterLayoutType();
+  Pages::Lesson::RegisterLessonStageObjectTypes();
+  Pages::Lesson::RegisterLessonPlayWidgetTypes();
+  Pages::Lesson::RegisterLessonPopupTypes();
+  RegisterLessonSynchroTalkTypes();
+}
+
+}  // namespace Velmo::App
