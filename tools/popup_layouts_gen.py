@@ -793,6 +793,8 @@ def main():
     import card_popup_layouts
     card_popup_layouts.write_card_popups(sys.modules[__name__], root)
     card_detail_layouts.write_card_layouts(root, sys.modules[__name__])
+    import gacha_layouts
+    gacha_layouts.write_gacha_layouts(sys.modules[__name__], root)
 
 
 if __name__ == "__main__":

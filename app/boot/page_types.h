@@ -24,5 +24,7 @@ void RegisterDeckPageTypes();
 
 // pages/cards/detail: the card detail page and the card popups.
 void RegisterCardDetailPageTypes();
+// pages/gacha: the gacha, draw animation and result pages and their popups.
+void RegisterGachaPageTypes();
 
 }  // namespace Velmo::App
