@@ -11,6 +11,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/component_registry.h"
 #include "engine/ui/layout_reader.h"
+#include "framework/scene/scene_manager.h"
 #include "pages/gacha/gacha_result_popups.h"
 #include "ui/footer.h"
 
@@ -153,7 +154,12 @@ void GachaAnimationScene::OnAnimationEnded() {
   result->rewardList = _param->rewardList;
   result->gacha = _param->gacha;
   result->newIds = _param->newIds;
-  Game::AppliSceneManager::instance().ChangePageScene(GachaResultScene::kPageName, result);
+  // An animation that ends while this page still comes in (no cards, an
+  // early skip) waits for it: the page change would be dropped otherwise.
+  StartRoutine([](std::shared_ptr<GachaResultParam> next) -> Engine::Routine {
+    while (Game::SceneManager::instance().isProgressing()) co_await Engine::NextFrame();
+    Game::AppliSceneManager::instance().ChangePageScene(GachaResultScene::kPageName, next);
+  }(std::move(result)));
 }
 
 void GachaResultScene::RegisterLayoutType() {
@@ -186,7 +192,14 @@ void GachaResultScene::ShowResult() {
   if (_shown) return;
   _shown = true;
   set_isLoadingFinish(true);
-  OpenGachaResultPopup({_param->rewardList, _param->gacha, _param->newIds});
+  // The result opens once the page has come in: a page change asked for
+  // while the transition still runs would be dropped, and the closed
+  // result would leave the player here with nothing to do.
+  StartRoutine([](Engine::Handle<GachaResultScene> page) -> Engine::Routine {
+    while (Game::SceneManager::instance().isProgressing()) co_await Engine::NextFrame();
+    if (GachaResultScene* p = page.get())
+      OpenGachaResultPopup({p->_param->rewardList, p->_param->gacha, p->_param->newIds});
+  }(Engine::Handle<GachaResultScene>(this)));
 }
 
 }  // namespace Velmo::GachaPage

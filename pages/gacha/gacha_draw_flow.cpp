@@ -94,10 +94,12 @@ void OpenGachaDrawPopup(const Logic::Gacha& entry, Action onPurchased) {
   if (!popup) return;
   popup->SetCallback([] { UI::PopupManager::instance().Pop(); },
                      [entry] {
+                       // Copied first: clearing the popups ends this action.
+                       const Logic::Gacha drawn = entry;
                        UI::PopupManager::instance().Clear();
                        // Short of the price: the popup said so, nothing is drawn.
-                       if (!entry.CanDraw()) return;
-                       SendDraw(entry);
+                       if (!drawn.CanDraw()) return;
+                       SendDraw(drawn);
                      });
   UI::PopupManager::instance().Push(popup);
 }
@@ -114,24 +116,29 @@ void OpenGachaCardLimitPopup(Action onPurchased) {
   param.negativeButtonTitle = Message(MessageDefine::message_cancel);
   UI::PopupManager::instance().OpenMessagePopup(
       param, [] { UI::PopupManager::instance().Pop(); },
-      [atLimit, onPurchased = std::move(onPurchased)] {
+      [atLimit] {
+        // Copied first: closing the popup ends this action.
+        const bool toCardList = atLimit;
         UI::PopupManager::instance().Pop();
-        if (atLimit) {
+        if (toCardList) {
           Game::AppliSceneManager::instance().ChangePageSceneHistory(kCardListPage);
           return;
         }
         // The card-box extension is bought in the shop's purchase popup,
         // which runs `onPurchased` when it is done; until the shop offers
         // it, the popup only closes.
-        (void)onPurchased;
       });
+  (void)onPurchased;
 }
 
 void OpenGachaDrawFriendPopup(const Logic::Gacha& entry, Action onFinish) {
   GachaDrawPopup* popup = CreateDrawPopup(entry);
   if (!popup) return;
   popup->SetCallback([] { UI::PopupManager::instance().Pop(); },
-                     [entry, onFinish = std::move(onFinish)] {
+                     [kept = entry, keptFinish = std::move(onFinish)] {
+                       // Copied first: clearing the popups ends this action.
+                       const Logic::Gacha entry = kept;
+                       Action onFinish = keptFinish;
                        UI::PopupManager::instance().Clear();
                        if (!entry.CanDraw()) {
                          Game::AppliSceneManager::instance().ChangePageSceneHistory(kFriendPage);

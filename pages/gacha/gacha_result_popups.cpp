@@ -50,7 +50,8 @@ void OpenGachaTop(const Logic::Gacha& entry) {
   Game::AppliSceneManager::instance().ChangePageScene(GachaTopScene::kPageName, param);
 }
 
-void CloseResult(const Logic::Gacha& entry) {
+// By value: clearing the popups ends the action that calls this.
+void CloseResult(Logic::Gacha entry) {
   UI::PopupManager::instance().Clear();
   if (Tutorial::TutorialManager::HasAnyStep()) {
     Game::AppliSceneManager::instance().ChangePageScene(kHomePage);
