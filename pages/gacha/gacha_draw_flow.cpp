@@ -79,6 +79,37 @@ void SendDraw(const Logic::Gacha& entry) {
       nullptr);
 }
 
+// The confirmations call these with copies: clearing the popups ends the
+// action that holds the originals.
+void ConfirmDraw(const Logic::Gacha& entry) {
+  UI::PopupManager::instance().Clear();
+  // Short of the price: the popup said so, nothing is drawn.
+  if (!entry.CanDraw()) return;
+  SendDraw(entry);
+}
+
+void ConfirmFriendDraw(const Logic::Gacha& entry, Action onFinish) {
+  UI::PopupManager::instance().Clear();
+  if (!entry.CanDraw()) {
+    Game::AppliSceneManager::instance().ChangePageSceneHistory(kFriendPage);
+    return;
+  }
+  auto request = App::AppliAPIManager::CreateRequest<API::GachaDrawRequest>();
+  if (!request) return;
+  API::Gacha::DrawPost post;
+  post.gachaId = entry.gachaMasterId;
+  post.gachaDetailId = entry.masterId;
+  post.consumeRewardTypeId = entry.ConsumeRewardType();
+  request->SetData(post);
+  request->Send(
+      [entry, onFinish = std::move(onFinish)](const auto& response) {
+        UI::PopupManager::instance().Clear();
+        if (onFinish) onFinish();
+        OpenGachaFriendResultPopup(response->Reward.value_or(std::vector<Logic::Reward>{}), entry);
+      },
+      nullptr);
+}
+
 GachaDrawPopup* CreateDrawPopup(const Logic::Gacha& entry) {
   UI::PopupManager& popups = UI::PopupManager::instance();
   if (!popups.IsReady()) return nullptr;
@@ -87,24 +118,16 @@ GachaDrawPopup* CreateDrawPopup(const Logic::Gacha& entry) {
 
 }  // namespace
 
-void OpenGachaDrawPopup(const Logic::Gacha& entry, Action onPurchased) {
+void OpenGachaDrawPopup(const Logic::Gacha& entry, const Action& onPurchased) {
   if (!UI::PopupManager::instance().IsReady()) return;
-  if (!CardBoxHasRoom(entry)) return OpenGachaCardLimitPopup(std::move(onPurchased));
+  if (!CardBoxHasRoom(entry)) return OpenGachaCardLimitPopup(onPurchased);
   GachaDrawPopup* popup = CreateDrawPopup(entry);
   if (!popup) return;
-  popup->SetCallback([] { UI::PopupManager::instance().Pop(); },
-                     [entry] {
-                       // Copied first: clearing the popups ends this action.
-                       const Logic::Gacha drawn = entry;
-                       UI::PopupManager::instance().Clear();
-                       // Short of the price: the popup said so, nothing is drawn.
-                       if (!drawn.CanDraw()) return;
-                       SendDraw(drawn);
-                     });
+  popup->SetCallback([] { UI::PopupManager::instance().Pop(); }, [entry] { ConfirmDraw(Logic::Gacha(entry)); });
   UI::PopupManager::instance().Push(popup);
 }
 
-void OpenGachaCardLimitPopup(Action onPurchased) {
+void OpenGachaCardLimitPopup(const Action& onPurchased) {
   const bool atLimit = CardBoxAtUpperLimit();
   UI::MessagePopup::Param param;
   param.title = Message(MessageDefine::card_limit);
@@ -134,31 +157,9 @@ void OpenGachaCardLimitPopup(Action onPurchased) {
 void OpenGachaDrawFriendPopup(const Logic::Gacha& entry, Action onFinish) {
   GachaDrawPopup* popup = CreateDrawPopup(entry);
   if (!popup) return;
-  popup->SetCallback([] { UI::PopupManager::instance().Pop(); },
-                     [kept = entry, keptFinish = std::move(onFinish)] {
-                       // Copied first: clearing the popups ends this action.
-                       const Logic::Gacha entry = kept;
-                       Action onFinish = keptFinish;
-                       UI::PopupManager::instance().Clear();
-                       if (!entry.CanDraw()) {
-                         Game::AppliSceneManager::instance().ChangePageSceneHistory(kFriendPage);
-                         return;
-                       }
-                       auto request = App::AppliAPIManager::CreateRequest<API::GachaDrawRequest>();
-                       if (!request) return;
-                       API::Gacha::DrawPost post;
-                       post.gachaId = entry.gachaMasterId;
-                       post.gachaDetailId = entry.masterId;
-                       post.consumeRewardTypeId = entry.ConsumeRewardType();
-                       request->SetData(post);
-                       request->Send(
-                           [entry, onFinish](const auto& response) {
-                             UI::PopupManager::instance().Clear();
-                             if (onFinish) onFinish();
-                             OpenGachaFriendResultPopup(response->Reward.value_or(std::vector<Logic::Reward>{}), entry);
-                           },
-                           nullptr);
-                     });
+  popup->SetCallback(
+      [] { UI::PopupManager::instance().Pop(); },
+      [entry, onFinish = std::move(onFinish)] { ConfirmFriendDraw(Logic::Gacha(entry), Action(onFinish)); });
   UI::PopupManager::instance().Push(popup);
 }
 

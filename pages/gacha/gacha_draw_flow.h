@@ -15,8 +15,8 @@ using Action = std::function<void()>;
 
 // The card-box check, then the confirmation; `onPurchased` runs after a
 // card-box extension bought from the card-box popup.
-void OpenGachaDrawPopup(const Logic::Gacha& entry, Action onPurchased);
-void OpenGachaCardLimitPopup(Action onPurchased);
+void OpenGachaDrawPopup(const Logic::Gacha& entry, const Action& onPurchased);
+void OpenGachaCardLimitPopup(const Action& onPurchased);
 // The friend-point draw; `onFinish` runs once the draw has been made.
 void OpenGachaDrawFriendPopup(const Logic::Gacha& entry, Action onFinish);
 // Back to the gacha page at the entry's gacha (on it already: closes the

@@ -50,8 +50,8 @@ void OpenGachaTop(const Logic::Gacha& entry) {
   Game::AppliSceneManager::instance().ChangePageScene(GachaTopScene::kPageName, param);
 }
 
-// By value: clearing the popups ends the action that calls this.
-void CloseResult(Logic::Gacha entry) {
+// Called with a copy: clearing the popups ends the action that calls this.
+void CloseResult(const Logic::Gacha& entry) {
   UI::PopupManager::instance().Clear();
   if (Tutorial::TutorialManager::HasAnyStep()) {
     Game::AppliSceneManager::instance().ChangePageScene(kHomePage);
@@ -143,7 +143,7 @@ void OpenGachaResultPopup(const GachaResultPopupParam& param) {
                                                                                        popups.gameObject(), param);
   if (!popup) return;
   const Engine::Handle<GachaResultPopup> self(popup);
-  popup->SetCallback([entry = param.gacha] { CloseResult(entry); },
+  popup->SetCallback([entry = param.gacha] { CloseResult(Logic::Gacha(entry)); },
                      [self, param] {
                        const GachaResultPopup* open = self.get();
                        if (!open || !open->nextGacha()) return;

@@ -29,14 +29,6 @@ constexpr std::int32_t kRewardTypeCard = 2;
 
 std::string Message(std::int32_t id) { return MessageMasterAccessor::GetMessage(id); }
 
-// A message named by a text id ("1234"); the text itself when it is no id.
-std::string MessageOfText(const std::string& id) {
-  int number = 0;
-  const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
-  if (error == std::errc() && end == id.data() + id.size()) return Message(number);
-  return MessageMasterAccessor::GetMessage(id);
-}
-
 // The stored figure of a float as written ("0.29"), read back in double.
 double Decimal(float value) {
   const std::string text = StoredDecimal(value);
@@ -46,6 +38,13 @@ double Decimal(float value) {
 }
 
 }  // namespace
+
+std::string MessageOfText(const std::string& id) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
+  if (error == std::errc() && end == id.data() + id.size()) return Message(number);
+  return MessageMasterAccessor::GetMessage(id);
+}
 
 bool CanShowGacha(const ::DTO::DTOGacha& row, bool inTutorial, Engine::DateTime now) {
   if (!inTutorial && ::DTO::GachaType(row) == GachaType::Tutorial) return false;

@@ -53,6 +53,8 @@ struct Balloon {
   std::string text;
   bool showConsumeImage = false;
 };
+// A text naming a message by its id ("1234"); other texts as message names.
+std::string MessageOfText(const std::string& id);
 std::string PriceText(const Gacha& entry);
 Balloon DrawBalloon(const Gacha& entry);
 // Hidden (none) below step 1.

@@ -198,10 +198,7 @@ void GachaTopScene::UpdateUI() {
   }
   UpdateGachaDrawButtons(entries);
   UpdatePossession(*row);
-  int description = 0;
-  SetText(_descriptionText, std::sscanf(row->description.c_str(), "%d", &description) == 1
-                                ? MessageMasterAccessor::GetMessage(description)
-                                : MessageMasterAccessor::GetMessage(row->description));
+  SetText(_descriptionText, MessageOfText(row->description));
   UpdateTerms(*row);
   UpdateOtherButtons(*row);
 }

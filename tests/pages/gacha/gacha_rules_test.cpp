@@ -21,6 +21,7 @@ namespace {
 
 std::vector<std::string> Shown(const std::vector<OddsCardLine>& lines) {
   std::vector<std::string> out;
+  out.reserve(lines.size());
   for (const auto& line : lines) out.push_back(line.shown);
   return out;
 }
