@@ -9,12 +9,15 @@
 #include <algorithm>
 #include <set>
 
+#include "app/settings/appli_save_data.h"
 #include "engine/io/app_folders.h"
 #include "engine/ui/ui_driver.h"
 #include "framework/scene/scene_scan.h"
 #include "masterdata/catalogue/catalogue.h"
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"
+#include "masterdata/message_define.h"
+#include "masterdata/message_master_accessor.h"
 #include "pages/gacha/gacha_animation_scene.h"
 #include "pages/gacha/gacha_detail_popup.h"
 #include "pages/gacha/gacha_draw_popup.h"
@@ -106,6 +109,12 @@ class GachaSession : public ::testing::Test {
     return false;
   }
 
+  static int ReviewCount() {
+    for (const auto& score : App::AppliSaveData::reviewScoreList())
+      if (score.type == App::ReviewType::ObtainRarity3) return score.count;
+    return 0;
+  }
+
   static std::string Text(const Engine::Handle<Engine::Text>& handle) { return handle.get() ? handle->text : "<none>"; }
 
   Testing::TempFolder dir;
@@ -125,6 +134,7 @@ TEST_F(GachaSession, ATenDrawTakesTheTablesPriceAndBringsItsCardsToTheStore) {
   std::set<std::int32_t> ownedBefore;
   for (const auto& card : UserData::Card()) ownedBefore.insert(card.masterId);
 
+  const int reviewsBefore = ReviewCount();
   ASSERT_TRUE(Tap("AppliSceneManager/MainContent/DrawButtons/Multiple"));
   auto* confirm = TopPopup<GachaDrawPopup>();
   ASSERT_TRUE(confirm);
@@ -154,11 +164,15 @@ TEST_F(GachaSession, ATenDrawTakesTheTablesPriceAndBringsItsCardsToTheStore) {
   ASSERT_EQ(result->items().size(), 10u);
   std::set<std::int32_t> stored;
   for (const auto& card : UserData::Card()) stored.insert(card.masterId);
+  int highRarity = 0;
   for (const auto& item : result->items()) {
     ASSERT_TRUE(item.get());
+    if (Game::MasterDataAccessor::card().Find(item->cardId()).rarity > 2) ++highRarity;
     EXPECT_TRUE(stored.contains(item->cardId())) << item->cardId();
     EXPECT_EQ(item->isNew(), !ownedBefore.contains(item->cardId())) << item->cardId();
   }
+  // One review action per card above rarity 2.
+  EXPECT_EQ(ReviewCount() - reviewsBefore, highRarity);
   const auto& counts = UserData::data().Gacha.Count;
   const std::int32_t option = options.begin()->id;
   const auto count = std::find_if(counts.begin(), counts.end(), [option](const auto& c) {
@@ -212,6 +226,31 @@ TEST_F(GachaSession, ADrawTheDiamondsDoNotCoverShowsTheShortageAndDrawsNothing) 
   EXPECT_EQ(TopPopup(), nullptr);
   EXPECT_EQ(Draws("gacha/draw"), 0);
   EXPECT_EQ(home.session->CurrentPage(), GachaTopScene::kPageName);
+}
+
+TEST_F(GachaSession, AFriendDrawShortOfPointsOffersTheFriendList) {
+  GachaTopScene* page = OpenGacha();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(SelectGacha(*page, 4));
+  // The friend gacha shows friend points, not diamonds, and no odds.
+  EXPECT_FALSE(page->_diamondContainer->activeSelf());
+  EXPECT_TRUE(page->_friendPointContainer->activeSelf());
+  EXPECT_FALSE(page->_gachaDetailButton->gameObject()->activeSelf());
+  ASSERT_EQ(Logic::GetFriendPoint(), 0) << "the fixture player holds no friend points";
+  ASSERT_TRUE(Tap("AppliSceneManager/MainContent/DrawButtons/Single"));
+  auto* confirm = TopPopup<GachaDrawPopup>();
+  ASSERT_TRUE(confirm);
+  using ::DTO::Accessor::MessageMasterAccessor;
+  EXPECT_EQ(Text(confirm->_currencyTitle), MessageMasterAccessor::GetMessage(MessageDefine::item_name_4026));
+  EXPECT_EQ(Text(confirm->_alertText), MessageMasterAccessor::GetMessage(MessageDefine::gacha_not_enough_friend_coin));
+  EXPECT_TRUE(confirm->_alertText->gameObject()->activeSelf());
+  Engine::GameObject* label = Engine::UIDriver::Find("PopupManager/GachaDrawPopup/PopupBody/ButtonRoot/Positive/Label");
+  ASSERT_TRUE(label && label->GetComponent<Engine::Text>());
+  EXPECT_EQ(label->GetComponent<Engine::Text>()->text,
+            MessageMasterAccessor::GetMessage(MessageDefine::gacha_to_friend_list));
+  ASSERT_TRUE(Tap("PopupManager/GachaDrawPopup/PopupBody/ButtonRoot/Negative"));
+  EXPECT_EQ(TopPopup(), nullptr);
+  EXPECT_EQ(Draws("gacha/draw"), 0);
 }
 
 TEST_F(GachaSession, AnEmptyOfferOpensThePageWithItsNoticeAndNothingToDraw) {
