@@ -15,6 +15,7 @@
 #include "pages/gacha/gacha_draw_popup.h"
 #include "pages/gacha/gacha_page_params.h"
 #include "pages/gacha/gacha_result_popups.h"
+#include "pages/gacha/gacha_retweet.h"
 #include "pages/gacha/gacha_rules.h"
 #include "pages/gacha/gacha_top_scene.h"
 #include "ui/popup_manager.h"
@@ -88,6 +89,13 @@ void ConfirmDraw(const Logic::Gacha& entry) {
   SendDraw(entry);
 }
 
+// A ticket missing for a gacha with an untaken retweet reward offers the
+// retweet; otherwise the confirmation closes.
+void CancelDraw(const Logic::Gacha& entry) {
+  if (!OffersRetweetTicket(entry)) return UI::PopupManager::instance().Pop();
+  OpenReTweetGetGachaTicketPopup(entry, [entry] { BackToGacha(entry); });
+}
+
 void ConfirmFriendDraw(const Logic::Gacha& entry, Action onFinish) {
   UI::PopupManager::instance().Clear();
   if (!entry.CanDraw()) {
@@ -123,7 +131,7 @@ void OpenGachaDrawPopup(const Logic::Gacha& entry, const Action& onPurchased) {
   if (!CardBoxHasRoom(entry)) return OpenGachaCardLimitPopup(onPurchased);
   GachaDrawPopup* popup = CreateDrawPopup(entry);
   if (!popup) return;
-  popup->SetCallback([] { UI::PopupManager::instance().Pop(); }, [entry] { ConfirmDraw(Logic::Gacha(entry)); });
+  popup->SetCallback([entry] { CancelDraw(Logic::Gacha(entry)); }, [entry] { ConfirmDraw(Logic::Gacha(entry)); });
   UI::PopupManager::instance().Push(popup);
 }
 

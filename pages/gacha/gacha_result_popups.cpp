@@ -10,6 +10,7 @@
 #include "engine/ui/component_registry.h"
 #include "framework/game/main_thread_delegator.h"
 #include "pages/gacha/gacha_draw_flow.h"
+#include "pages/gacha/gacha_retweet.h"
 #include "pages/gacha/gacha_rules.h"
 #include "pages/gacha/gacha_top_scene.h"
 #include "ui/popup_manager.h"
@@ -55,6 +56,13 @@ void CloseResult(const Logic::Gacha& entry) {
   UI::PopupManager::instance().Clear();
   if (Tutorial::TutorialManager::HasAnyStep()) {
     Game::AppliSceneManager::instance().ChangePageScene(kHomePage);
+    return;
+  }
+  // An untaken retweet reward of a ticket gacha is offered first, held
+  // tickets or not.
+  if (entry.ticketId > 0 && Logic::GachaHasReTweetCampaign(entry.gachaMasterId) &&
+      !Logic::AlreadyGetGachaRetweet(entry.gachaMasterId)) {
+    OpenReTweetGetGachaTicketPopup(entry, [entry] { OpenGachaTop(entry); });
     return;
   }
   OpenGachaTop(entry);

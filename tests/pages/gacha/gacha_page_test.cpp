@@ -253,6 +253,40 @@ TEST_F(GachaSession, AFriendDrawShortOfPointsOffersTheFriendList) {
   EXPECT_EQ(Draws("gacha/draw"), 0);
 }
 
+TEST_F(GachaSession, CancellingADrawWithoutTheTicketOffersTheGachasRetweetCampaign) {
+  GachaTopScene* page = OpenGacha();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(SelectGacha(*page, kPremiumGacha));
+  UserData::data().Ticket.clear();
+  Player::CampaignResponse::UserRetweet campaign;
+  campaign.id = 77;
+  campaign.tweetId = "1234567890";
+  campaign.typeId = 2;
+  campaign.referenceId = kPremiumGacha;
+  campaign.startAt = "2000-01-01 00:00:00";
+  campaign.endAt = "2099-12-31 23:59:59";
+  UserData::data().RetweetInfo.push_back(campaign);
+  ASSERT_TRUE(Tap("AppliSceneManager/MainContent/DrawButtons/Single"));
+  ASSERT_TRUE(TopPopup<GachaDrawPopup>());
+  ASSERT_TRUE(Tap("PopupManager/GachaDrawPopup/PopupBody/ButtonRoot/Negative"));
+  auto* offer = TopPopup<UI::MessagePopup>();
+  ASSERT_TRUE(offer) << "the retweet offer replaces the confirmation";
+  EXPECT_EQ(TopPopup<GachaDrawPopup>(), nullptr);
+  // Its cancel leaves the gacha page as it was.
+  ASSERT_TRUE(Tap(std::string("PopupManager/") + offer->gameObject()->name() + "/PopupBody/ButtonRoot/Negative"));
+  EXPECT_EQ(TopPopup(), nullptr);
+  EXPECT_EQ(home.session->CurrentPage(), GachaTopScene::kPageName);
+  EXPECT_EQ(Draws("gacha/draw"), 0);
+
+  // With the reward taken, cancelling only closes the confirmation.
+  Player::CampaignResponse::UserRetweet taken;
+  taken.retweetId = campaign.id;
+  UserData::data().Campaign.Retweet.push_back(taken);
+  ASSERT_TRUE(Tap("AppliSceneManager/MainContent/DrawButtons/Single"));
+  ASSERT_TRUE(Tap("PopupManager/GachaDrawPopup/PopupBody/ButtonRoot/Negative"));
+  EXPECT_EQ(TopPopup(), nullptr);
+}
+
 TEST_F(GachaSession, AnEmptyOfferOpensThePageWithItsNoticeAndNothingToDraw) {
   GachaTopScene* page = OpenGacha([](Server::GameServer& server) {
     HomeTests::NoLoginBonus(server);
