@@ -39,8 +39,6 @@ std::mt19937& GachaAnimation::Random() {
   return random;
 }
 
-void GachaAnimation::Seed(std::uint32_t seed) { Random().seed(seed); }
-
 void GachaAnimation::Initialize(const std::vector<Logic::Reward>& rewards) {
   _cardList.clear();
   _count = 0;

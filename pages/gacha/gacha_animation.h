@@ -31,8 +31,6 @@ class GachaAnimation : public Engine::ComponentBase<GachaAnimation, UI::Animatio
   Engine::Handle<UI::ButtonBase> _skipButton;
 
   static void RegisterLayoutType();
-  // Reseeds the shown-rarity roll (tests).
-  static void Seed(std::uint32_t seed);
 
   void Initialize(const std::vector<Logic::Reward>& rewards);
   void AnimationStart(Callback callback, bool isHide) override;
