@@ -36,6 +36,7 @@ void LayoutPack::RegisterLayoutTypes() {
   App::RegisterWorkEncorePageTypes();
   App::RegisterWorkResultPageTypes();
   App::RegisterLessonGamePageTypes();
+  App::RegisterGachaPageTypes();
 }
 
 size_t LayoutPack::Pack(const std::filesystem::path& source, const std::filesystem::path& out,

@@ -5,7 +5,8 @@ and costume popup bundles, the present box and point recovery popups,
 the account-transfer popups, the home page's popups
 (home_popup_layouts.py), the card detail page with its popups
 (card_detail_layouts.py), the lesson pages (lesson_layouts.py), the lesson
-game page with its popups (lesson_game_layouts.py) and the work popups
+game page with its popups (lesson_game_layouts.py), the gacha pages
+(gacha_layouts.py) and the work popups
 (work_popup_layouts.py) from one description each, in a
 Japanese and a Korean variant where the app carries both.
 
@@ -19,6 +20,7 @@ import os
 import sys
 
 import card_detail_layouts
+import gacha_layouts
 import home_popup_layouts
 import lesson_game_layouts
 import lesson_layouts
@@ -728,6 +730,7 @@ def main():
     lesson_layouts.write_lesson_layouts(root, sys.modules[__name__])
     lesson_game_layouts.write_lesson_game_layouts(sys.modules[__name__], root)
     work_popup_layouts.write_work_popups(sys.modules[__name__], root)
+    gacha_layouts.write_gacha_layouts(sys.modules[__name__], root)
 
 
 if __name__ == "__main__":

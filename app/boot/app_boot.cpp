@@ -109,6 +109,7 @@ void SetUpPopups(const AppBootOptions& options) {
   RegisterWorkEncorePageTypes();
   RegisterWorkResultPageTypes();
   RegisterLessonGamePageTypes();
+  RegisterGachaPageTypes();
   RegisterFormAndMovieWidgetTypes();
   RegisterSkillCutInWidgetTypes();
   // The bundle popups come from the asset store through the facade.

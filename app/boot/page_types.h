@@ -24,6 +24,8 @@ void RegisterDeckPageTypes();
 
 // pages/cards/detail: the card detail page and the card popups.
 void RegisterCardDetailPageTypes();
+// pages/gacha: the gacha, draw animation and result pages and their popups.
+void RegisterGachaPageTypes();
 
 // pages/story/movie: the movie page and the streaming video page.
 void RegisterStoryMoviePageTypes();

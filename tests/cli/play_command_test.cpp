@@ -73,6 +73,17 @@ TEST(PlayCommandTest, TheFirstRunScriptReachesTheHomePage) {
   EXPECT_NE(outcome.output.find("== page mypage =="), std::string::npos) << outcome.output;
 }
 
+// A script whose opening comment names "--fixture-player" is played with
+// the local server's fixture account.
+bool WantsFixturePlayer(const std::filesystem::path& script) {
+  std::ifstream in(script);
+  std::string line;
+  while (std::getline(in, line) && line.rfind('#', 0) == 0) {
+    if (line.find("--fixture-player") != std::string::npos) return true;
+  }
+  return false;
+}
+
 // Every play script checked in under cli/scripts plays from a fresh
 // install to its end without an error line and ends on the home page.
 TEST(PlayCommandTest, EveryCheckedInScriptPlaysToTheHomePage) {
@@ -81,15 +92,8 @@ TEST(PlayCommandTest, EveryCheckedInScriptPlaysToTheHomePage) {
   for (const auto& entry : std::filesystem::directory_iterator(scripts)) {
     if (entry.path().extension() != ".txt") continue;
     SCOPED_TRACE(entry.path().filename().string());
-    // A script whose header comment says it runs with --fixture-player
-    // plays on the local server's fixture account.
-    bool fixture = false;
-    std::ifstream in(entry.path());
-    for (std::string line; std::getline(in, line) && line.rfind('#', 0) == 0;) {
-      fixture = fixture || line.find("--fixture-player") != std::string::npos;
-    }
-    const Outcome outcome =
-        RunVelmo(std::string("play ") + (fixture ? "--fixture-player " : "") + "--script " + entry.path().string());
+    const std::string fixture = WantsFixturePlayer(entry.path()) ? "--fixture-player " : "";
+    const Outcome outcome = RunVelmo("play " + fixture + "--script " + entry.path().string());
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_EQ(outcome.output.find("\nerror: "), std::string::npos) << outcome.output;
     const std::size_t last = outcome.output.rfind("== page ");

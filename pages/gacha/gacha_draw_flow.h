@@ -1,0 +1,26 @@
+// The way from a draw button to the draw animation: the card-box check
+// with its popup, the confirmation, the draw request (the tutorial's own
+// during the tutorial), the new cards and review counts, and the friend
+// draw, which ends in its own result popup on the gacha page. Each opener
+// does nothing while the bundle popups are not ready.
+#pragma once
+
+#include <functional>
+
+#include "player/logic/gacha_rules.h"
+
+namespace Velmo::GachaPage {
+
+using Action = std::function<void()>;
+
+// The card-box check, then the confirmation; `onPurchased` runs after a
+// card-box extension bought from the card-box popup.
+void OpenGachaDrawPopup(const Logic::Gacha& entry, const Action& onPurchased);
+void OpenGachaCardLimitPopup(const Action& onPurchased);
+// The friend-point draw; `onFinish` runs once the draw has been made.
+void OpenGachaDrawFriendPopup(const Logic::Gacha& entry, Action onFinish);
+// Back to the gacha page at the entry's gacha (on it already: closes the
+// top popup).
+void BackToGacha(const Logic::Gacha& entry);
+
+}  // namespace Velmo::GachaPage

@@ -1,0 +1,128 @@
+// The gacha page "gacha_top": the gachas the server offers now, one
+// carousel position each (a group's gachas share one, switched by the
+// group arrows), with the selected gacha's picture, description, end date,
+// the player's holdings and up to four draw buttons. A draw button opens
+// the draw confirmation (gacha_draw_flow.h), which leads to the draw
+// animation "gacha_animation"; the odds and ticket buttons open their
+// popups. An offer where no gacha passes the show rule leaves an empty
+// carousel with its notice and no draw button.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/navigation/gacha_top_param.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/scene/scene_root.h"
+#include "pages/gacha/gacha_draw_button.h"
+#include "pages/gacha/gacha_rules.h"
+#include "ui/button_base.h"
+
+namespace Velmo::GachaPage {
+
+class GachaTopScene : public Engine::ComponentBase<GachaTopScene, Game::PageSceneRoot<App::GachaTopParam>> {
+ public:
+  static constexpr const char* kPageName = "gacha_top";
+  // A carousel download that never answers must not hold the page.
+  static constexpr float kDownloadWaitSeconds = 10.0f;
+
+  // Set by the layout.
+  Engine::Handle<UI::ButtonBase> _carouselPrevButton;
+  Engine::Handle<UI::ButtonBase> _carouselNextButton;
+  Engine::Handle<Engine::Text> _gachaNameText;
+  Engine::Handle<Engine::Image> _backgroundImage;
+  Engine::Handle<Engine::Text> _descriptionText;
+  Engine::Handle<Engine::GameObject> _termLimitView;
+  Engine::Handle<Engine::Text> _termLimitText;
+  Engine::Handle<UI::ButtonBase> _gachaDetailButton;
+  Engine::Handle<UI::ButtonBase> _ticketExpirationDateButton;
+  Engine::Handle<UI::ButtonBase> _currencyHistoryButton;
+  Engine::Handle<GachaDrawButton> _paidSingleDrawButton;
+  Engine::Handle<GachaDrawButton> _paidMultipleDrawButton;
+  Engine::Handle<GachaDrawButton> _singleDrawButton;
+  Engine::Handle<GachaDrawButton> _multipleDrawButton;
+  Engine::Handle<Engine::GameObject> _diamondContainer;
+  Engine::Handle<Engine::Text> _paidDiamondText;
+  Engine::Handle<Engine::Text> _freeDiamondText;
+  Engine::Handle<Engine::GameObject> _friendPointContainer;
+  Engine::Handle<Engine::Text> _friendPointText;
+  Engine::Handle<Engine::GameObject> _groupArrowButtonContainer;
+  Engine::Handle<UI::ButtonBase> _groupNextButton;
+  Engine::Handle<UI::ButtonBase> _groupPrevButton;
+  Engine::Handle<UI::ButtonBase> _termButton;
+  Engine::Handle<Engine::GameObject> _emptyNotice;
+
+  static void RegisterLayoutType();
+
+  using Game::PageSceneRoot<App::GachaTopParam>::Create;
+  void Create(std::shared_ptr<App::GachaTopParam> param) override;
+  // Builds the carousel from the server's list and downloads its pictures.
+  void BuildCarousel(const std::vector<::DTO::DTOGacha>& rows);
+
+  // The row at the current position; none while the carousel is empty.
+  const ::DTO::DTOGacha* CurrentGacha() const;
+  const std::vector<::DTO::DTOGacha>& carousel() const { return _gachaList; }
+  std::size_t currentIndex() const { return _currentGachaIndex; }
+  std::int32_t currentTicketId() const { return _currentTicketId; }
+
+  void OnChangedSelectedIndex(std::size_t position);
+  void UpdateUI();
+
+  // Bound by the layout's buttons.
+  void OnClickedNext();
+  void OnClickedPrevious();
+  void OnClickedGroupNext();
+  void OnClickedGroupPrevious();
+  void OnClickDetailPopup();
+  void OnClickTicketExpirationDateButton();
+  void OnClickDiaPurchasedLogButton();
+  void OnClickTermsOfUseButton();
+  void OnClickedDraw(const Gacha& entry);
+
+  void RemapReferences(const Engine::ReferenceMap& map) override {
+    _carouselPrevButton.Remap(map);
+    _carouselNextButton.Remap(map);
+    _gachaNameText.Remap(map);
+    _backgroundImage.Remap(map);
+    _descriptionText.Remap(map);
+    _termLimitView.Remap(map);
+    _termLimitText.Remap(map);
+    _gachaDetailButton.Remap(map);
+    _ticketExpirationDateButton.Remap(map);
+    _currencyHistoryButton.Remap(map);
+    _paidSingleDrawButton.Remap(map);
+    _paidMultipleDrawButton.Remap(map);
+    _singleDrawButton.Remap(map);
+    _multipleDrawButton.Remap(map);
+    _diamondContainer.Remap(map);
+    _paidDiamondText.Remap(map);
+    _freeDiamondText.Remap(map);
+    _friendPointContainer.Remap(map);
+    _friendPointText.Remap(map);
+    _groupArrowButtonContainer.Remap(map);
+    _groupNextButton.Remap(map);
+    _groupPrevButton.Remap(map);
+    _termButton.Remap(map);
+    _emptyNotice.Remap(map);
+  }
+
+ private:
+  void ConnectButtons();
+  void Initialize();
+  void UpdateGachaDrawButtons(const std::vector<Gacha>& entries);
+  void UpdatePossession(const ::DTO::DTOGacha& row);
+  void UpdateTerms(const ::DTO::DTOGacha& row);
+  void UpdateOtherButtons(const ::DTO::DTOGacha& row);
+  void SelectGroupMember(int step);
+
+  std::shared_ptr<App::GachaTopParam> _param;
+  std::vector<::DTO::DTOGacha> _gachaList;
+  std::map<std::int32_t, std::vector<::DTO::DTOGacha>> _gachaGroupMap;
+  std::size_t _currentGachaIndex = 0;
+  std::int32_t _currentTicketId = 0;
+  bool _initialized = false;
+};
+
+}  // namespace Velmo::GachaPage

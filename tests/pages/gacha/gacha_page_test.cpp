@@ -1,0 +1,361 @@
+// The gacha pages over the app itself, on a player filled from the
+// user-info fixture, against the local servers each session starts: a
+// draw from the home page to its results (the price taken is the table's,
+// the cards and the draw count reach the store), the card-box refusal, a
+// draw the diamonds do not cover, an empty offer, the odds popup, and the
+// play script.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "app/settings/appli_save_data.h"
+#include "engine/io/app_folders.h"
+#include "engine/ui/ui_driver.h"
+#include "framework/scene/scene_scan.h"
+#include "masterdata/catalogue/catalogue.h"
+#include "masterdata/lookups/table_rows.h"
+#include "masterdata/master_data_accessor.h"
+#include "masterdata/message_define.h"
+#include "masterdata/message_master_accessor.h"
+#include "pages/gacha/gacha_animation_scene.h"
+#include "pages/gacha/gacha_detail_popup.h"
+#include "pages/gacha/gacha_draw_popup.h"
+#include "pages/gacha/gacha_result_popups.h"
+#include "pages/gacha/gacha_top_scene.h"
+#include "player/logic/currency.h"
+#include "player/store/user_data.h"
+#include "server/answer_additions.h"
+#include "tests/cli/client_state.h"
+#include "tests/engine/io/temp_folder.h"
+#include "tests/pages/home/home_session.h"
+#include "ui/message_popup.h"
+#include "ui/popup_manager.h"
+
+namespace Velmo::GachaPage {
+namespace {
+
+using Player::UserData;
+
+constexpr std::int32_t kBeginnerGacha = 2;
+constexpr std::int32_t kPremiumGacha = 3;
+
+template <class T>
+T* LivePage() {
+  for (const auto& found : Game::SceneScan::Find<T>()) {
+    if (T* page = found.get(); page && page->gameObject()->activeInHierarchy()) return page;
+  }
+  return nullptr;
+}
+
+template <class T = UI::PopupBaseCore>
+T* TopPopup() {
+  return dynamic_cast<T*>(UI::PopupManager::instance().currentPopup());
+}
+
+class GachaSession : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    home.session.reset();
+    CliTests::ResetClientState();
+    Engine::AppFolders::Reset();
+  }
+
+  bool Idle() {
+    return home.StepUntil([&] { return !home.session->IsBusy(); });
+  }
+  bool Tap(const std::string& path) {
+    const bool tapped = Engine::UIDriver::Tap(path);
+    for (int frame = 0; frame < 12; ++frame) home.session->Step();
+    return tapped && Idle();
+  }
+  int Draws(const std::string& path) const {
+    const auto paths = home.Paths();
+    return static_cast<int>(std::count(paths.begin(), paths.end(), path));
+  }
+
+  // Home, its entry popups closed, then the gacha page from its button.
+  GachaTopScene* OpenGacha(std::function<void(Server::GameServer&)> beforeScript = HomeTests::NoLoginBonus) {
+    home = HomeTests::PlayToHome(dir.path(), true, std::move(beforeScript));
+    EXPECT_EQ(home.status, 0) << home.transcript;
+    EXPECT_TRUE(Idle());
+    for (int guard = 0; guard < 10 && TopPopup(); ++guard) {
+      Engine::GameObject* top = TopPopup()->gameObject();
+      bool closed = false;
+      for (const char* button : {"PopupBody/ButtonRoot/Close", "PopupBody/ButtonRoot/Negative", "PopupBody/CloseButton",
+                                 "PopupBody/ButtonRoot/Positive"}) {
+        Engine::GameObject* target = top->Find(button);
+        if (!closed && target && target->activeInHierarchy()) closed = Engine::UIDriver::Tap(target);
+      }
+      EXPECT_TRUE(closed) << top->name();
+      EXPECT_TRUE(Idle());
+    }
+    EXPECT_TRUE(Tap("AppliSceneManager/MainContent/GachaButton"));
+    GachaTopScene* page = nullptr;
+    EXPECT_TRUE(home.StepUntil([&] {
+      page = LivePage<GachaTopScene>();
+      return page && page->isLoadingFinish() && !home.session->IsBusy();
+    }));
+    EXPECT_EQ(home.session->CurrentPage(), GachaTopScene::kPageName);
+    return page;
+  }
+
+  // Next on the carousel until the gacha shows.
+  bool SelectGacha(GachaTopScene& page, std::int32_t id) {
+    for (int guard = 0; guard < 10; ++guard) {
+      if (page.CurrentGacha() && page.CurrentGacha()->id == id) return true;
+      if (!Tap("AppliSceneManager/MainContent/Carousel/Next")) return false;
+    }
+    return false;
+  }
+
+  static int ReviewCount() {
+    for (const auto& score : App::AppliSaveData::reviewScoreList())
+      if (score.type == App::ReviewType::ObtainRarity3) return score.count;
+    return 0;
+  }
+
+  static std::string Text(const Engine::Handle<Engine::Text>& handle) { return handle.get() ? handle->text : "<none>"; }
+
+  Testing::TempFolder dir;
+  HomeTests::HomeSession home;
+};
+
+TEST_F(GachaSession, ATenDrawTakesTheTablesPriceAndBringsItsCardsToTheStore) {
+  GachaTopScene* page = OpenGacha();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(SelectGacha(*page, kBeginnerGacha));
+  const auto options = MasterData::TableRows(Game::MasterDataAccessor::gachaBeginner(), kBeginnerGacha);
+  ASSERT_EQ(options.size(), 1u);
+  const std::int32_t price = options.begin()->price;
+  ASSERT_GT(price, 0);
+  const std::int32_t diamonds = Logic::TotalDiamond();
+  const std::size_t cards = UserData::Card().size();
+  std::set<std::int32_t> ownedBefore;
+  for (const auto& card : UserData::Card()) ownedBefore.insert(card.masterId);
+
+  const int reviewsBefore = ReviewCount();
+  ASSERT_TRUE(Tap("AppliSceneManager/MainContent/DrawButtons/Multiple"));
+  auto* confirm = TopPopup<GachaDrawPopup>();
+  ASSERT_TRUE(confirm);
+  EXPECT_EQ(Text(confirm->_beforeCurrency), std::to_string(diamonds));
+  EXPECT_EQ(Text(confirm->_afterCurrency), std::to_string(diamonds - price));
+  EXPECT_FALSE(confirm->_alertText->gameObject()->activeSelf());
+  ASSERT_TRUE(Tap("PopupManager/GachaDrawPopup/PopupBody/ButtonRoot/Positive"));
+
+  // The gacha's downloaded animation is not in the store: the page's own
+  // plays, and the wait ends.
+  GachaAnimationScene* animation = LivePage<GachaAnimationScene>();
+  ASSERT_TRUE(animation);
+  EXPECT_FALSE(animation->usesDownloadedAnimation());
+  ASSERT_TRUE(animation->animation());
+  EXPECT_EQ(animation->animation()->cardCount(), 10u);
+  EXPECT_EQ(animation->animation()->count(), 1);
+  ASSERT_TRUE(Tap("AppliSceneManager/MainContent/Animation/TapArea"));
+  EXPECT_EQ(animation->animation()->count(), 2);
+  ASSERT_TRUE(Tap("AppliSceneManager/MainContent/Animation/SkipButton"));
+  ASSERT_TRUE(home.StepUntil([&] { return TopPopup<GachaMultipleResultPopup>() && !home.session->IsBusy(); }));
+  EXPECT_EQ(home.session->CurrentPage(), GachaResultScene::kPageName);
+
+  EXPECT_EQ(Draws("gacha/draw"), 1);
+  EXPECT_EQ(Logic::TotalDiamond(), diamonds - price);
+  EXPECT_EQ(UserData::Card().size(), cards + 10);
+  auto* result = TopPopup<GachaMultipleResultPopup>();
+  ASSERT_EQ(result->items().size(), 10u);
+  std::set<std::int32_t> stored;
+  for (const auto& card : UserData::Card()) stored.insert(card.masterId);
+  int highRarity = 0;
+  for (const auto& item : result->items()) {
+    ASSERT_TRUE(item.get());
+    if (Game::MasterDataAccessor::card().Find(item->cardId()).rarity > 2) ++highRarity;
+    EXPECT_TRUE(stored.contains(item->cardId())) << item->cardId();
+    EXPECT_EQ(item->isNew(), !ownedBefore.contains(item->cardId())) << item->cardId();
+  }
+  // One review action per card above rarity 2.
+  EXPECT_EQ(ReviewCount() - reviewsBefore, highRarity);
+  const auto& counts = UserData::data().Gacha.Count;
+  const std::int32_t option = options.begin()->id;
+  const auto count = std::find_if(counts.begin(), counts.end(), [option](const auto& c) {
+    return c.masterId == kBeginnerGacha && c.gachaDetailId == option;
+  });
+  ASSERT_NE(count, counts.end());
+  EXPECT_EQ(count->drawCount, 1);
+  // The beginner draw is used up: no draw again.
+  EXPECT_FALSE(result->_drawAgainButton->gameObject()->activeSelf());
+
+  ASSERT_TRUE(Tap("PopupManager/GachaMultipleResultPopup/PopupBody/ButtonRoot/Negative"));
+  ASSERT_TRUE(home.StepUntil([&] {
+    GachaTopScene* top = LivePage<GachaTopScene>();
+    return top && top->isLoadingFinish() && !home.session->IsBusy();
+  })) << home.session->CurrentPage();
+  EXPECT_EQ(TopPopup(), nullptr);
+  // The once-only gacha left the carousel.
+  for (const auto& row : LivePage<GachaTopScene>()->carousel()) EXPECT_NE(row.id, kBeginnerGacha);
+}
+
+TEST_F(GachaSession, AFullCardBoxRefusesTheDrawBeforeAnyRequest) {
+  GachaTopScene* page = OpenGacha();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(SelectGacha(*page, kPremiumGacha));
+  UserData::set_card(static_cast<std::int32_t>(UserData::Card().size()) + 5);
+  const std::int32_t diamonds = Logic::TotalDiamond();
+  ASSERT_TRUE(Tap("AppliSceneManager/MainContent/DrawButtons/Multiple"));
+  auto* refusal = TopPopup<UI::MessagePopup>();
+  ASSERT_TRUE(refusal) << "the card-box popup comes instead of the confirmation";
+  EXPECT_EQ(TopPopup<GachaDrawPopup>(), nullptr);
+  ASSERT_TRUE(Tap("PopupManager/MessageSmallPopup/PopupBody/ButtonRoot/Negative"));
+  EXPECT_EQ(TopPopup(), nullptr);
+  // Five places are enough for a single draw.
+  ASSERT_TRUE(Tap("AppliSceneManager/MainContent/DrawButtons/Single"));
+  EXPECT_TRUE(TopPopup<GachaDrawPopup>());
+  EXPECT_EQ(Draws("gacha/draw"), 0);
+  EXPECT_EQ(Logic::TotalDiamond(), diamonds);
+}
+
+TEST_F(GachaSession, ADrawTheDiamondsDoNotCoverShowsTheShortageAndDrawsNothing) {
+  GachaTopScene* page = OpenGacha();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(SelectGacha(*page, kPremiumGacha));
+  for (auto& currency : UserData::Currency()) currency.paid = currency.free = 0;
+  ASSERT_TRUE(Tap("AppliSceneManager/MainContent/DrawButtons/Multiple"));
+  auto* confirm = TopPopup<GachaDrawPopup>();
+  ASSERT_TRUE(confirm);
+  EXPECT_TRUE(confirm->_alertText->gameObject()->activeSelf());
+  EXPECT_EQ(Text(confirm->_afterCurrency), "0");
+  ASSERT_TRUE(Tap("PopupManager/GachaDrawPopup/PopupBody/ButtonRoot/Positive"));
+  EXPECT_EQ(TopPopup(), nullptr);
+  EXPECT_EQ(Draws("gacha/draw"), 0);
+  EXPECT_EQ(home.session->CurrentPage(), GachaTopScene::kPageName);
+}
+
+TEST_F(GachaSession, AFriendDrawShortOfPointsOffersTheFriendList) {
+  GachaTopScene* page = OpenGacha();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(SelectGacha(*page, 4));
+  // The friend gacha shows friend points, not diamonds, and no odds.
+  EXPECT_FALSE(page->_diamondContainer->activeSelf());
+  EXPECT_TRUE(page->_friendPointContainer->activeSelf());
+  EXPECT_FALSE(page->_gachaDetailButton->gameObject()->activeSelf());
+  ASSERT_EQ(Logic::GetFriendPoint(), 0) << "the fixture player holds no friend points";
+  ASSERT_TRUE(Tap("AppliSceneManager/MainContent/DrawButtons/Single"));
+  auto* confirm = TopPopup<GachaDrawPopup>();
+  ASSERT_TRUE(confirm);
+  using ::DTO::Accessor::MessageMasterAccessor;
+  EXPECT_EQ(Text(confirm->_currencyTitle), MessageMasterAccessor::GetMessage(MessageDefine::item_name_4026));
+  EXPECT_EQ(Text(confirm->_alertText), MessageMasterAccessor::GetMessage(MessageDefine::gacha_not_enough_friend_coin));
+  EXPECT_TRUE(confirm->_alertText->gameObject()->activeSelf());
+  Engine::GameObject* label = Engine::UIDriver::Find("PopupManager/GachaDrawPopup/PopupBody/ButtonRoot/Positive/Label");
+  ASSERT_TRUE(label && label->GetComponent<Engine::Text>());
+  EXPECT_EQ(label->GetComponent<Engine::Text>()->text,
+            MessageMasterAccessor::GetMessage(MessageDefine::gacha_to_friend_list));
+  ASSERT_TRUE(Tap("PopupManager/GachaDrawPopup/PopupBody/ButtonRoot/Negative"));
+  EXPECT_EQ(TopPopup(), nullptr);
+  EXPECT_EQ(Draws("gacha/draw"), 0);
+}
+
+TEST_F(GachaSession, CancellingADrawWithoutTheTicketOffersTheGachasRetweetCampaign) {
+  GachaTopScene* page = OpenGacha();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(SelectGacha(*page, kPremiumGacha));
+  UserData::data().Ticket.clear();
+  Player::CampaignResponse::UserRetweet campaign;
+  campaign.id = 77;
+  campaign.tweetId = "1234567890";
+  campaign.typeId = 2;
+  campaign.referenceId = kPremiumGacha;
+  campaign.startAt = "2000-01-01 00:00:00";
+  campaign.endAt = "2099-12-31 23:59:59";
+  UserData::data().RetweetInfo.push_back(campaign);
+  ASSERT_TRUE(Tap("AppliSceneManager/MainContent/DrawButtons/Single"));
+  ASSERT_TRUE(TopPopup<GachaDrawPopup>());
+  ASSERT_TRUE(Tap("PopupManager/GachaDrawPopup/PopupBody/ButtonRoot/Negative"));
+  auto* offer = TopPopup<UI::MessagePopup>();
+  ASSERT_TRUE(offer) << "the retweet offer replaces the confirmation";
+  EXPECT_EQ(TopPopup<GachaDrawPopup>(), nullptr);
+  // Its cancel leaves the gacha page as it was.
+  ASSERT_TRUE(Tap(std::string("PopupManager/") + offer->gameObject()->name() + "/PopupBody/ButtonRoot/Negative"));
+  EXPECT_EQ(TopPopup(), nullptr);
+  EXPECT_EQ(home.session->CurrentPage(), GachaTopScene::kPageName);
+  EXPECT_EQ(Draws("gacha/draw"), 0);
+
+  // With the reward taken, cancelling only closes the confirmation.
+  Player::CampaignResponse::UserRetweet taken;
+  taken.retweetId = campaign.id;
+  UserData::data().Campaign.Retweet.push_back(taken);
+  ASSERT_TRUE(Tap("AppliSceneManager/MainContent/DrawButtons/Single"));
+  ASSERT_TRUE(Tap("PopupManager/GachaDrawPopup/PopupBody/ButtonRoot/Negative"));
+  EXPECT_EQ(TopPopup(), nullptr);
+}
+
+TEST_F(GachaSession, AnEmptyOfferOpensThePageWithItsNoticeAndNothingToDraw) {
+  GachaTopScene* page = OpenGacha([](Server::GameServer& server) {
+    HomeTests::NoLoginBonus(server);
+    Server::AddAnswerFields(server.Handlers(), "gacha/info", {{"Gacha", boost::json::array{}}});
+  });
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->CurrentGacha(), nullptr);
+  EXPECT_TRUE(page->_emptyNotice->activeSelf());
+  for (const auto* button : {&page->_paidSingleDrawButton, &page->_paidMultipleDrawButton, &page->_singleDrawButton,
+                             &page->_multipleDrawButton})
+    EXPECT_FALSE((*button)->gameObject()->activeSelf());
+  EXPECT_FALSE(page->_gachaDetailButton->gameObject()->activeSelf());
+  page->OnClickDetailPopup();
+  page->OnClickedNext();
+  page->OnClickedGroupNext();
+  EXPECT_EQ(TopPopup(), nullptr);
+  // The page still leads home.
+  ASSERT_TRUE(Tap("Header/Bar/HomeButton"));
+  EXPECT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() == "mypage" && !home.session->IsBusy(); }));
+}
+
+TEST_F(GachaSession, TheOddsPopupListsEachBundlesRatesAndItsPickupCardsOnce) {
+  GachaTopScene* page = OpenGacha();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(SelectGacha(*page, kPremiumGacha));
+  ASSERT_TRUE(Tap("AppliSceneManager/MainContent/DetailButton"));
+  auto* odds = TopPopup<GachaDetailPopup>();
+  ASSERT_TRUE(odds);
+  // Both bundles of the premium gacha mark the same two pickups.
+  EXPECT_EQ(odds->pickupCardIds(), (std::vector<std::int32_t>{301, 305}));
+  EXPECT_TRUE(odds->_pickupContainer->activeSelf());
+  EXPECT_FALSE(odds->_oddsContainer->activeSelf());
+  ASSERT_TRUE(Tap("PopupManager/GachaDetailPopup/PopupBody/Tabs/Odds"));
+  EXPECT_TRUE(odds->_oddsContainer->activeSelf());
+  const std::vector<std::string> lines = odds->OddsTexts();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "★3 3%"), lines.end());
+  // Every card line ends in a figure floored to hundredths.
+  const auto cardLines = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.size() > 1 && l.back() == '%' && l.find(' ') != l.rfind(' ');
+  });
+  EXPECT_GT(cardLines, 0);
+  ASSERT_TRUE(Tap("PopupManager/GachaDetailPopup/PopupBody/ButtonRoot/Close"));
+  EXPECT_EQ(TopPopup(), nullptr);
+
+  ASSERT_TRUE(Tap("AppliSceneManager/MainContent/TicketButton"));
+  auto* tickets = TopPopup<GachaTicketPopup>();
+  ASSERT_TRUE(tickets);
+  EXPECT_EQ(tickets->lineCount(), static_cast<std::size_t>(Logic::GetTicketNumBy(page->currentTicketId())));
+}
+
+// cli/scripts/gacha.txt: from a fresh install with the fixture player to
+// the gacha page, a ten-draw to its results, and back home.
+TEST(GachaScript, DrawsTenFromTheHomePageAndComesBack) {
+  Testing::TempFolder dir;
+  HomeTests::HomeSession played = HomeTests::PlayScript(dir.path(), true, VELMO_GACHA_SCRIPT, nullptr);
+  EXPECT_EQ(played.status, 0) << played.transcript;
+  EXPECT_EQ(played.transcript.find("\nerror: "), std::string::npos) << played.transcript;
+  EXPECT_NE(played.transcript.find("== page gacha_result =="), std::string::npos) << played.transcript;
+  EXPECT_EQ(played.session->CurrentPage(), "mypage") << played.transcript;
+  const auto paths = played.Paths();
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), "gacha/draw"), 1);
+  // The drawn cards are in the store: as many as the server holds.
+  const auto& counts = UserData::data().Gacha.Count;
+  EXPECT_TRUE(std::any_of(counts.begin(), counts.end(),
+                          [](const auto& c) { return c.masterId == kBeginnerGacha && c.drawCount == 1; }));
+  played.session.reset();
+  CliTests::ResetClientState();
+  Engine::AppFolders::Reset();
+}
+
+}  // namespace
+}  // namespace Velmo::GachaPage
