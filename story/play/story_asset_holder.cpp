@@ -1,5 +1,7 @@
 #include "story/play/story_asset_holder.h"
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "assets/download_asset_manager.h"
@@ -30,10 +32,29 @@ std::shared_ptr<Engine::BundleAsset> StoryAssetHolder::GetAsset(const std::strin
   return it == _assets->end() ? nullptr : it->second;
 }
 
+namespace {
+
+using Workers = std::vector<std::shared_ptr<BundleResourceGenerateWorker>>;
+
+// Waits until every load has answered (done or failed). One condition over
+// all of them: a bundle already in the cache has answered by now, and when
+// all have, the wait costs no frame.
+Engine::Routine WaitForWorkers(Workers workers) {
+  auto all = std::make_shared<Workers>(std::move(workers));
+  std::function<bool()> answered = [all] {
+    return std::all_of(all->begin(), all->end(), [](const auto& w) { return w->isDone || w->isError; });
+  };
+  if (answered()) co_return;
+  Engine::WaitUntil wait(std::move(answered));
+  co_await wait;
+}
+
+}  // namespace
+
 Engine::Routine StoryAssetHolder::PrefareResources(ErrorCallback onError) {
   const ErrorCallback report = PrefixErrors("[AssetHolder.PrefareResources]", std::move(onError));
   _preparing = true;
-  std::vector<std::shared_ptr<BundleResourceGenerateWorker>> workers;
+  Workers workers;
   workers.reserve(_needAssets.size() * 2);
   const auto needs = std::move(_needAssets);
   _needAssets.clear();
@@ -60,12 +81,7 @@ Engine::Routine StoryAssetHolder::PrefareResources(ErrorCallback onError) {
           worker->isError = true;
         }));
   }
-  for (const auto& worker : workers) {
-    // A bundle already in the cache has answered by now and costs no frame.
-    if (!worker->isDone && !worker->isError) {
-      co_await Engine::WaitUntil([worker] { return worker->isDone || worker->isError; });
-    }
-  }
+  return WaitForWorkers(std::move(workers));
 }
 
 }  // namespace Velmo::Game::Story

@@ -37,7 +37,10 @@ StoryBuild StoryBuilder::CreateActionList(std::vector<DTODefaultStory>& rows) {
 
 Engine::Routine StoryBuilder::ResourceWorkers(ErrorCallback onError) {
   const ErrorCallback report = PrefixErrors("[StoryBuilder.ResourceWorkers]", std::move(onError));
-  for (IActionController* controller : _controllers) co_await controller->PrefareResources(report);
+  for (IActionController* controller : _controllers) {
+    Engine::Routine prepare = controller->PrefareResources(report);
+    co_await std::move(prepare);
+  }
 }
 
 }  // namespace Velmo::Game::Story

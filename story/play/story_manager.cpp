@@ -100,8 +100,9 @@ Engine::Routine StoryManager::ProgressStory() {
   }
   _playing = false;
   _finished = true;
+  // The steps stay until the story is released: a step's routine may still
+  // be showing its last frame (the closing line) and reads its parameter.
   if (auto onFinish = _onFinish) onFinish();
-  _actionList.clear();
 }
 
 void StoryManager::BackToPrevID(int count) {

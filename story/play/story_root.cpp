@@ -63,6 +63,12 @@ void StoryRoot::OnClickFrontImageNext() {
   _screen.menuArea = true;
 }
 
+void StoryRoot::OnDestroy() {
+  if (StoryManager::exists() && StoryManager::instance().root() == this) {
+    StoryManager::instance().ReleaseStoryController();
+  }
+}
+
 void StoryRoot::OnClickTitleNext() { Run(_OnClickTitleNext); }
 
 void StoryRoot::OnClickBack() {

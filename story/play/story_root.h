@@ -94,6 +94,10 @@ class StoryRoot : public Engine::ComponentBase<StoryRoot> {
 
   static void RegisterLayoutType();
 
+ protected:
+  // Releases the story that plays on this screen, so no step outlives it.
+  void OnDestroy() override;
+
  private:
   static void Run(const Hook& hook) {
     if (hook) hook();
