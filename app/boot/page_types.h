@@ -24,5 +24,7 @@ void RegisterDeckPageTypes();
 
 // pages/cards/detail: the card detail page and the card popups.
 void RegisterCardDetailPageTypes();
+// pages/story/page: the story page and its story screen.
+void RegisterStoryPageTypes();
 
 }  // namespace Velmo::App
