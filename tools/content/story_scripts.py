@@ -43,7 +43,7 @@ def row(id, **cells):
 def main_1011(variant):
     you = "あなた" if variant == 1 else "わたし"
     return [
-        row(1, bg="school.png", bgm="bgm/mypage", chara1Img="p1_smile.png", chara1Show=3),
+        row(1, bg="school.png", bgm="mypage", chara1Img="p1_smile.png", chara1Show=3),
         row(2, name="ひかり", nameko="히카리", message="[:lastName]さん、はじめまして！",
             messageko="[:lastName]님, 처음 뵙겠습니다!", chara1Img="p1_smile.png", chara1Show=0, chara1Action=2),
         row(3, name="[:fullName]", nameko="[:fullName]", message="%sが今日からマネージャーです。" % you,
@@ -110,12 +110,12 @@ def write_story_scripts(out):
     textures = os.path.join(out, "textures")
     pictures = []
     for name, colour in BACKGROUNDS.items():
-        pictures.append(("partial/textures/bg/story/%s/%s" % (name, name), picture(colour, 32, 18)))
+        pictures.append(("partial/textures/bg/story/%s" % name, picture(colour, 32, 18)))
     for name, colour in FRONTS.items():
-        pictures.append(("initial/page/story/frontobj/%s/%s" % (name, name), picture(colour, 32, 18)))
+        pictures.append(("initial/page/story/frontobj/%s" % name, picture(colour, 32, 18)))
     for chara, face in FACES:
         stem = "%d_%s" % (chara, face)
-        pictures.append(("partial/textures/zemra/member/%d/%s/%s" % (chara, stem, stem),
+        pictures.append(("partial/textures/zemra/member/%d/%s" % (chara, stem),
                          picture((200, 120 + 10 * chara, 150), 16, 32)))
     for name, png in pictures:
         path = os.path.join(textures, name + ".png")

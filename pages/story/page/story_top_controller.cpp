@@ -185,7 +185,9 @@ void StoryTopController::StoryOpen() {
           page->Fail("the bundle " + bundle + " holds no script");
           return;
         }
-        page->OnScriptLoaded(std::string(asset->text()));
+        // Loaded on the next frame, outside the delivery layer's callback:
+        // the story's own picture loads start from there.
+        page->_pendingScript = std::string(asset->text());
       },
       TextErrorCallback([self, answered](const std::string& text) {
         *answered = true;
@@ -380,6 +382,11 @@ void StoryTopController::Fail(const std::string& why) {
 }
 
 void StoryTopController::Update() {
+  if (_pendingScript) {
+    std::string script = std::move(*_pendingScript);
+    _pendingScript.reset();
+    OnScriptLoaded(script);
+  }
   Game::Story::StoryRoot* root = storyBoard.get();
   if (!root || !root->initialized()) return;
   const Game::Story::StoryScreen& screen = root->screen();

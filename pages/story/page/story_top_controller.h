@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ui/text.h"
@@ -100,6 +101,7 @@ class StoryTopController : public Engine::ComponentBase<StoryTopController, Game
   bool _endSent = false;
   bool _leaving = false;
   std::string _failure;
+  std::optional<std::string> _pendingScript;
 };
 
 }  // namespace Velmo::StoryPage
