@@ -15,6 +15,7 @@
 #include "engine/core/console.h"
 #include "engine/core/time.h"
 #include "engine/ui/component_registry.h"
+#include "framework/scene/scene_manager.h"
 #include "masterdata/catalogue/lesson_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
@@ -371,6 +372,13 @@ void StoryTopController::Fail(const std::string& why) {
   _failure = why.empty() ? std::string("the story cannot be played") : why;
   Engine::Console::Error("[StoryTopController] " + _failure);
   set_isLoadingFinish(true);
+  _failurePending = true;
+}
+
+// The error message opens from the frames, once the page's own opening has
+// run (a failure found while the page is created would open it mid-way).
+void StoryTopController::OpenFailure() {
+  _failurePending = false;
   UI::MessagePopup::Param param;
   param.title = MessageMasterAccessor::GetMessage(MessageDefine::game_error);
   param.message = MessageMasterAccessor::GetMessage(MessageDefine::common_network_error);
@@ -382,6 +390,7 @@ void StoryTopController::Fail(const std::string& why) {
 }
 
 void StoryTopController::Update() {
+  if (_failurePending && !Game::SceneManager::instance().isProgressing()) OpenFailure();
   if (_pendingScript) {
     std::string script = std::move(*_pendingScript);
     _pendingScript.reset();

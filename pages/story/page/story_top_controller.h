@@ -90,6 +90,7 @@ class StoryTopController : public Engine::ComponentBase<StoryTopController, Game
   void SendEndAPI(int skippedAt, std::function<void()> done);
   void NextPage();
   void Fail(const std::string& why);
+  void OpenFailure();
   void MarkTutorialRead();
   Engine::Routine WaitForScript(std::shared_ptr<bool> answered);
   Engine::Routine NextPageLater();
@@ -102,6 +103,7 @@ class StoryTopController : public Engine::ComponentBase<StoryTopController, Game
   bool _leaving = false;
   std::string _failure;
   std::optional<std::string> _pendingScript;
+  bool _failurePending = false;
 };
 
 }  // namespace Velmo::StoryPage

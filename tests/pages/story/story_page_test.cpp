@@ -44,6 +44,11 @@ class StoryPageTest : public ::testing::Test {
   }
 
   bool RunUntil(const std::function<bool()>& done) { return CliTests::StepUntil(*session, done, kMaxFrames); }
+  // A popup's buttons take taps once its opening has run.
+  void Settle() {
+    int frames = 0;
+    RunUntil([&] { return ++frames > 30; });
+  }
   Server::GameServer& server() { return session->services()->server(); }
   std::vector<Server::RequestRecord> Requests(const std::string& path) {
     std::vector<Server::RequestRecord> found;
@@ -55,10 +60,19 @@ class StoryPageTest : public ::testing::Test {
   StoryTopController* Page() { return Engine::Runtime::Current().FindObjectOfType<StoryTopController>(); }
   bool Playing() { return Game::Story::StoryManager::exists() && Game::Story::StoryManager::instance().isPlaying(); }
   void Open(std::shared_ptr<StoryParam> param) {
+    Settle();
     Game::AppliSceneManager::instance().ChangePageSceneHistory(StoryParam::kPageName, std::move(param));
     ASSERT_TRUE(RunUntil([&] { return Page() != nullptr; }));
   }
 
+  std::string Dump() {
+    std::string out =
+        "page " + session->CurrentPage() +
+        (Page() ? " failure=" + Page()->failure() + " ended=" + std::to_string(Page()->endReported()) : std::string()) +
+        ";";
+    for (const auto& record : server().Log().Entries()) out += " " + record.path;
+    return out;
+  }
   Testing::TempFolder dir;
   std::unique_ptr<Cli::Play::AppSession> session;
 };
@@ -93,9 +107,10 @@ TEST_F(StoryPageTest, ASkippedStoryIsReportedOnceAsASkip) {
   ASSERT_TRUE(RunUntil([&] { return Playing(); })) << Page()->failure();
   ASSERT_TRUE(Engine::UIDriver::Tap("AppliSceneManager/MainContent/StoryBoard/Menu/Skip"));
   ASSERT_TRUE(
-      RunUntil([&] { return Engine::UIDriver::Find("PopupManager/MessagePopup/PopupBody/ButtonRoot/Positive"); }));
-  ASSERT_TRUE(Engine::UIDriver::Tap("PopupManager/MessagePopup/PopupBody/ButtonRoot/Positive"));
-  ASSERT_TRUE(RunUntil([&] { return session->CurrentPage() == "mypage"; }));
+      RunUntil([&] { return Engine::UIDriver::Find("PopupManager/MessageSmallPopup/PopupBody/ButtonRoot/Positive"); }));
+  Settle();
+  ASSERT_TRUE(Engine::UIDriver::Tap("PopupManager/MessageSmallPopup/PopupBody/ButtonRoot/Positive"));
+  ASSERT_TRUE(RunUntil([&] { return session->CurrentPage() == "mypage"; })) << Dump();
   // Auto play after the skip would have ended the story: still one report.
   const auto ends = Requests("memory/story/card/end");
   ASSERT_EQ(ends.size(), 1u);
@@ -118,11 +133,12 @@ TEST_F(StoryPageTest, AStoryThePageCannotPlayEndsOnTheErrorMessage) {
     param->type = c.type;
     param->storyId = c.storyId;
     Open(param);
-    ASSERT_TRUE(
-        RunUntil([&] { return Engine::UIDriver::Find("PopupManager/MessagePopup/PopupBody/ButtonRoot/Negative"); }));
+    const std::string ok = "PopupManager/MessageSmallPopup/PopupBody/ButtonRoot/Negative";
+    ASSERT_TRUE(RunUntil([&] { return Engine::UIDriver::Find(ok) != nullptr; }));
     EXPECT_FALSE(Page()->failure().empty());
-    ASSERT_TRUE(Engine::UIDriver::Tap("PopupManager/MessagePopup/PopupBody/ButtonRoot/Negative"));
-    ASSERT_TRUE(RunUntil([&] { return session->CurrentPage() == "mypage"; }));
+    Settle();
+    ASSERT_TRUE(Engine::UIDriver::Tap(ok));
+    ASSERT_TRUE(RunUntil([&] { return session->CurrentPage() == "mypage"; })) << Dump();
   }
   EXPECT_TRUE(Requests("memory/story/main/end").empty());
 }
