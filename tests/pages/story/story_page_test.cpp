@@ -121,6 +121,27 @@ TEST_F(StoryPageTest, ASkippedStoryIsReportedOnceAsASkip) {
   EXPECT_EQ(post.at("isCollection").as_int64(), 1);
 }
 
+TEST_F(StoryPageTest, AnEndDuringTheSkipConfirmationIsReportedOnce) {
+  auto param = std::make_shared<StoryParam>();
+  param->type = StoryParam::Card;
+  param->charaId = 1;
+  param->storyId = 3001;
+  Open(param);
+  ASSERT_TRUE(RunUntil([&] { return Playing(); })) << Page()->failure();
+  Game::Story::StoryManager::instance().isAutoNow = true;
+  ASSERT_TRUE(Engine::UIDriver::Tap("AppliSceneManager/MainContent/StoryBoard/Menu/Skip"));
+  const std::string yes = "PopupManager/MessageSmallPopup/PopupBody/ButtonRoot/Positive";
+  ASSERT_TRUE(RunUntil([&] { return Engine::UIDriver::Find(yes) != nullptr; }));
+  // The story plays on behind the confirmation to its end and is reported.
+  ASSERT_TRUE(RunUntil([&] { return !Requests("memory/story/card/end").empty(); })) << Dump();
+  if (Engine::UIDriver::Find(yes)) Engine::UIDriver::Tap(yes);
+  ASSERT_TRUE(RunUntil([&] { return session->CurrentPage() == "mypage"; })) << Dump();
+  Settle();
+  const auto ends = Requests("memory/story/card/end");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0].post.as_object().at("storyClosedBy").as_string(), "done");
+}
+
 TEST_F(StoryPageTest, AStoryThePageCannotPlayEndsOnTheErrorMessage) {
   struct Case {
     const char* what;
