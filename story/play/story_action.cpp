@@ -4,9 +4,6 @@ namespace Velmo::Game::Story {
 
 Engine::Routine FinishedRoutine() { co_return; }
 
-Engine::Routine IActionController::PrefareResources(ErrorCallback onError) {
-  (void)onError;
-  return FinishedRoutine();
-}
+Engine::Routine IActionController::PrefareResources(ErrorCallback /*onError*/) { return FinishedRoutine(); }
 
 }  // namespace Velmo::Game::Story

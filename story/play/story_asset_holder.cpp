@@ -59,7 +59,9 @@ Engine::Routine StoryAssetHolder::PrefareResources(ErrorCallback onError) {
   const auto needs = std::move(_needAssets);
   _needAssets.clear();
   // Every load starts before the first wait, so they run side by side.
-  for (const auto& [bundle, names] : needs) {
+  for (const auto& need : needs) {
+    const std::string& bundle = need.first;
+    const std::set<std::string>& names = need.second;
     auto worker = std::make_shared<BundleResourceGenerateWorker>();
     workers.push_back(worker);
     DownloadAssetManager::instance().LoadFromCacheOrDownload(

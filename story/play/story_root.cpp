@@ -57,9 +57,9 @@ std::vector<CustomStoryDTOController*> StoryRoot::dtoReplacer() { return {_paths
 std::vector<IActionController*> StoryRoot::controllerBases() { return _order; }
 
 void StoryRoot::OnClickFrontImageNext() {
-  if (!_OnClickFrontImageNext) return;
-  _OnClickFrontImageNext();
-  Run(_OnClickMessageNext);
+  if (!onClickFrontImageNextHook) return;
+  onClickFrontImageNextHook();
+  Run(onClickMessageNextHook);
   _screen.menuArea = true;
 }
 
@@ -69,7 +69,7 @@ void StoryRoot::OnDestroy() {
   }
 }
 
-void StoryRoot::OnClickTitleNext() { Run(_OnClickTitleNext); }
+void StoryRoot::OnClickTitleNext() { Run(onClickTitleNextHook); }
 
 void StoryRoot::OnClickBack() {
   if (!_initialized) return;

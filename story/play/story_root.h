@@ -70,22 +70,23 @@ class StoryRoot : public Engine::ComponentBase<StoryRoot> {
   std::vector<IActionController*> controllerBases();
 
   // Button entry points: each runs its hook when one is set.
-  void OnClickShowFromHide() { Run(_OnClickShowFromHide); }
-  void OnClickAuto() { Run(_OnClickAuto); }
-  void OnClickHide() { Run(_OnClickHide); }
-  void OnClickHideLog() { Run(_OnClickHideLog); }
-  void OnClickLog() { Run(_OnClickLog); }
-  void OnClickMenu() { Run(_OnClickMenu); }
-  void OnClickSetting() { Run(_OnClickSetting); }
-  void OnClickSkip() { Run(_OnClickSkip); }
-  void OnClickMessageNext() { Run(_OnClickMessageNext); }
-  void OnClickEndMask() { Run(_OnClickEndMask); }
+  void OnClickShowFromHide() { Run(onClickShowFromHideHook); }
+  void OnClickAuto() { Run(onClickAutoHook); }
+  void OnClickHide() { Run(onClickHideHook); }
+  void OnClickHideLog() { Run(onClickHideLogHook); }
+  void OnClickLog() { Run(onClickLogHook); }
+  void OnClickMenu() { Run(onClickMenuHook); }
+  void OnClickSetting() { Run(onClickSettingHook); }
+  void OnClickSkip() { Run(onClickSkipHook); }
+  void OnClickMessageNext() { Run(onClickMessageNextHook); }
+  void OnClickEndMask() { Run(onClickEndMaskHook); }
   void OnClickFrontImageNext();
   void OnClickTitleNext();
   void OnClickBack();
 
-  Hook _OnClickShowFromHide, _OnClickAuto, _OnClickHide, _OnClickHideLog, _OnClickLog, _OnClickMenu, _OnClickSetting,
-      _OnClickSkip, _OnClickFrontImageNext, _OnClickMessageNext, _OnClickEndMask, _OnClickTitleNext;
+  Hook onClickShowFromHideHook, onClickAutoHook, onClickHideHook, onClickHideLogHook, onClickLogHook, onClickMenuHook,
+      onClickSettingHook, onClickSkipHook, onClickFrontImageNextHook, onClickMessageNextHook, onClickEndMaskHook,
+      onClickTitleNextHook;
 
   AppliSkipTargetController* skipController() { return _skipTarget.get(); }
   AppMemberController* memberController() { return _members.get(); }

@@ -112,7 +112,7 @@ Engine::Routine AppEffectController::Action(const EffectParam& param, FinishCall
 
 void FrontImageController::Initialize(StoryRoot& root) {
   _root = &root;
-  root._OnClickFrontImageNext = [this] { OnTouchNext(); };
+  root.onClickFrontImageNextHook = [this] { OnTouchNext(); };
   root.screen().frontImage = false;
 }
 
@@ -210,7 +210,7 @@ Engine::Routine SEController::Action(const std::vector<SoundCue>& cues, FinishCa
 
 void AppTitleController::Initialize(StoryRoot& root) {
   _root = &root;
-  root._OnClickTitleNext = [this] { ClickNext(); };
+  root.onClickTitleNextHook = [this] { ClickNext(); };
   root.screen().titleCard = false;
 }
 

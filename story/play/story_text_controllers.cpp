@@ -34,7 +34,7 @@ Engine::Routine AppliSkipTargetController::Action(const int& rowId, FinishCallba
 
 void AppMessageController::Initialize(StoryRoot& root) {
   _root = &root;
-  root._OnClickMessageNext = [this] { OnClickNext(); };
+  root.onClickMessageNextHook = [this] { OnClickNext(); };
 }
 
 std::string AppMessageController::Substitute(const std::string& text) const {
@@ -129,14 +129,14 @@ void AppMenuHandler::Initialize(StoryRoot& root) {
   const auto fill = [](StoryRoot::Hook& hook, std::function<void()> action) {
     if (!hook) hook = std::move(action);
   };
-  fill(root._OnClickAuto, [this] { OnClickAuto(); });
-  fill(root._OnClickHide, [this] { OnClickHide(); });
-  fill(root._OnClickHideLog, [this] { OnClickHideLog(); });
-  fill(root._OnClickLog, [this] { OnClickLog(); });
-  fill(root._OnClickMenu, [this] { OnClickMenu(); });
-  fill(root._OnClickSetting, [this] { OnClickSetting(); });
-  fill(root._OnClickShowFromHide, [this] { OnClickShowFromHide(); });
-  fill(root._OnClickSkip, [this] { OnClickSkip(); });
+  fill(root.onClickAutoHook, [this] { OnClickAuto(); });
+  fill(root.onClickHideHook, [this] { OnClickHide(); });
+  fill(root.onClickHideLogHook, [this] { OnClickHideLog(); });
+  fill(root.onClickLogHook, [this] { OnClickLog(); });
+  fill(root.onClickMenuHook, [this] { OnClickMenu(); });
+  fill(root.onClickSettingHook, [this] { OnClickSetting(); });
+  fill(root.onClickShowFromHideHook, [this] { OnClickShowFromHide(); });
+  fill(root.onClickSkipHook, [this] { OnClickSkip(); });
 }
 
 void AppMenuHandler::OnClickAuto() {

@@ -46,7 +46,7 @@ Game::AppliSceneManager& Navigator() { return Game::AppliSceneManager::instance(
 // Sends one request and runs `done` when it succeeds; failures are the API
 // client's (its central policy answers them).
 template <class Request, class Post>
-void Send(std::shared_ptr<Request> request, const Post& post, std::function<void()> done) {
+void Send(std::shared_ptr<Request> request, const Post& post, const std::function<void()>& done) {
   if (!request) return;
   request->SetData(post);
   request->Send(
@@ -288,7 +288,7 @@ void StoryTopController::OnNativeBackButton() {
   if (StoryManager::exists()) StoryManager::instance().OnClickSkip();
 }
 
-void StoryTopController::SendEndAPI(int skippedAt, std::function<void()> done) {
+void StoryTopController::SendEndAPI(int skippedAt, const std::function<void()>& done) {
   if (_endSent) return;
   _endSent = true;
   API::MemoryStoryPost::EndPostObjectWithCharaId post;

@@ -87,7 +87,7 @@ class StoryTopController : public Engine::ComponentBase<StoryTopController, Game
   void OnScriptLoaded(const std::string& script);
   void OnStoryLoadEnd();
   // Sends the one end report; later calls do nothing.
-  void SendEndAPI(int skippedAt, std::function<void()> done);
+  void SendEndAPI(int skippedAt, const std::function<void()>& done);
   void NextPage();
   void Fail(const std::string& why);
   void OpenFailure();
