@@ -16,6 +16,8 @@ namespace Velmo::Tools {
 
 // The content set's folder of bundle folders (content/spine).
 inline constexpr const char* kBundleFolders = "spine";
+// ... and the folder of the story scripts (content/script).
+inline constexpr const char* kScriptFolders = "script";
 
 // Appends the bundles below `root` to the group, in name order; they must
 // lie below "<group>/". A missing root adds nothing. False with `error` set

@@ -246,7 +246,8 @@ bool ContentStoreFixture(const ContentSources& sources, AssetStoreFixture& out, 
   FixtureGroup partial{"partial", {}};
   if (!AddMaster(sources, initial, error) || !AddLayoutBundles(sources, initial, error) ||
       !AddMedia(sources, initial, partial, error) || !AddPictures(sources, initial, partial, error) ||
-      !AddBundleFolders(sources.content / kBundleFolders, partial, error)) {
+      !AddBundleFolders(sources.content / kBundleFolders, partial, error) ||
+      !AddBundleFolders(sources.content / kScriptFolders, partial, error)) {
     return false;
   }
   out.groups = {std::move(initial), std::move(partial)};

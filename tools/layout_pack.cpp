@@ -25,6 +25,7 @@ void LayoutPack::RegisterLayoutTypes() {
   App::RegisterHomePopupTypes();
   App::RegisterSummaryPageTypes();
   App::RegisterCardListPageTypes();
+  App::RegisterStoryPageTypes();
   App::RegisterDeckPageTypes();
   App::RegisterCardDetailPageTypes();
   App::RegisterStoryMoviePageTypes();

@@ -110,6 +110,7 @@ void SetUpPopups(const AppBootOptions& options) {
   RegisterWorkResultPageTypes();
   RegisterLessonGamePageTypes();
   RegisterGachaPageTypes();
+  RegisterStoryPageTypes();
   RegisterFormAndMovieWidgetTypes();
   RegisterSkillCutInWidgetTypes();
   // The bundle popups come from the asset store through the facade.

@@ -47,5 +47,7 @@ void RegisterWorkResultPageTypes();
 // pages/lesson/game: the lesson page, its stage objects, play widgets and
 // popups, with the synchro talk panel and popup.
 void RegisterLessonGamePageTypes();
+// pages/story/page: the story page and its story screen.
+void RegisterStoryPageTypes();
 
 }  // namespace Velmo::App

@@ -35,6 +35,7 @@ import pictures
 import presents
 import skeletons
 import stories
+import story_scripts
 import tutorial
 import works
 
@@ -148,11 +149,12 @@ def main():
     mypage.write_pictures(repo, out)
     effects = media.write_sound_effects(repo, out)
     skeleton_bundles = skeletons.write_skeletons(out)
-    write_readme(out, written, effects, skeleton_bundles)
+    script_bundles = story_scripts.write_story_scripts(out)
+    write_readme(out, written, effects, skeleton_bundles, script_bundles)
     print("wrote %d tables, %d rows" % (len(written), sum(n for _, n in written)))
 
 
-def write_readme(out, written, effects, skeleton_bundles):
+def write_readme(out, written, effects, skeleton_bundles, script_bundles):
     text = io.StringIO()
     text.write("<!-- Written by %s; do not edit: change the description in tools/content/ and run it again. -->\n"
                % GENERATED_BY)
@@ -172,6 +174,9 @@ def write_readme(out, written, effects, skeleton_bundles):
     text.write("- `spine/<bundle>/`: %d bundles of the skeletal characters (tools/content/skeletons.py),\n"
                "  a folder each: a PNG is a texture, any other file a text asset (skeleton files, atlases).\n"
                % skeleton_bundles)
+    text.write("- `script/<bundle>/`: %d bundles of the story scripts (tools/content/story_scripts.py),\n"
+               "  a folder each holding the script's CSV text; their pictures are below `textures/`.\n"
+               % script_bundles)
     text.write("- `sound/se/<cue>.wav`: %d sound effects, one per effect the client names\n" % effects)
     text.write("  (app/sound/sound_enums.h), each a bundle \"initial/audio/se/<cue>\".\n")
     text.write("- `master/<file key>.csv`: the master tables, %d files:\n\n" % len(written))

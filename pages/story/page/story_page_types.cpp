@@ -1,0 +1,8 @@
+#include "app/boot/page_types.h"
+#include "pages/story/page/story_top_controller.h"
+
+namespace Velmo::App {
+
+void RegisterStoryPageTypes() { StoryPage::StoryTopController::RegisterLayoutType(); }
+
+}  // namespace Velmo::App

@@ -1,0 +1,84 @@
+#include "story/play/story_root.h"
+
+#include "engine/ui/component_registry.h"
+#include "story/play/story_manager.h"
+#include "story/play/story_member_controllers.h"
+#include "story/play/story_stage_controllers.h"
+#include "story/play/story_text_controllers.h"
+
+namespace Velmo::Game::Story {
+
+StoryRoot::StoryRoot() = default;
+StoryRoot::~StoryRoot() = default;
+
+// A copy of the layout's root starts unbuilt with the layout's settings:
+// controllers hold state of one story only.
+StoryRoot::StoryRoot(const StoryRoot& other) : ComponentBase<StoryRoot>(other), _settings(other._settings) {}
+
+void StoryRoot::RegisterLayoutType() {
+  Engine::ComponentRegistry::Register<StoryRoot>("StoryRoot").Field("settings", &StoryRoot::_settings);
+}
+
+void StoryRoot::MakeControllers() {
+  _paths = std::make_unique<StoryResourcePathController>();
+  _menu = std::make_unique<AppMenuHandler>();
+  _skipTarget = std::make_unique<AppliSkipTargetController>();
+  _members = std::make_unique<AppMemberController>();
+  _message = std::make_unique<AppMessageController>();
+  auto title = std::make_unique<AppTitleController>();
+  auto background = std::make_unique<BackgroundController>();
+  auto effects = std::make_unique<AppEffectController>();
+  auto memberEffects = std::make_unique<AppMemberEffectController>(_members.get());
+  auto front = std::make_unique<FrontImageController>();
+  auto sound = std::make_unique<SEController>();
+  // Within a row: the title card first, then the stage, the members, the
+  // front picture and the sound, the back counter, and the line last, so the
+  // line appears over the stage it belongs to.
+  _order = {title.get(), background.get(), effects.get(),     _members.get(), memberEffects.get(),
+            front.get(), sound.get(),      _skipTarget.get(), _message.get()};
+  _others.push_back(std::move(title));
+  _others.push_back(std::move(background));
+  _others.push_back(std::move(effects));
+  _others.push_back(std::move(memberEffects));
+  _others.push_back(std::move(front));
+  _others.push_back(std::move(sound));
+}
+
+void StoryRoot::InitializeRoot() {
+  if (_initialized) return;
+  _initialized = true;
+  MakeControllers();
+  _menu->Initialize(*this);
+  for (IActionController* controller : _order) controller->Initialize(*this);
+}
+
+std::vector<CustomStoryDTOController*> StoryRoot::dtoReplacer() { return {_paths.get()}; }
+
+std::vector<IActionController*> StoryRoot::controllerBases() { return _order; }
+
+void StoryRoot::OnClickFrontImageNext() {
+  if (!onClickFrontImageNextHook) return;
+  onClickFrontImageNextHook();
+  Run(onClickMessageNextHook);
+  _screen.menuArea = true;
+}
+
+void StoryRoot::OnDestroy() {
+  if (StoryManager::exists() && StoryManager::instance().root() == this) {
+    StoryManager::instance().ReleaseStoryController();
+  }
+}
+
+void StoryRoot::OnClickTitleNext() { Run(onClickTitleNextHook); }
+
+void StoryRoot::OnClickBack() {
+  if (!_initialized) return;
+  AppliSkipTargetController* target = _skipTarget.get();
+  AppMemberController* members = _members.get();
+  StoryManager::instance().BackToTargetID([target, members](int id) {
+    if (id == 1 && members) members->HideAll();
+    return !target || target->HasSerif(id);
+  });
+}
+
+}  // namespace Velmo::Game::Story

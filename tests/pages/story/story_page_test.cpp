@@ -1,0 +1,168 @@
+// The story page in the app against the local game server and asset store
+// of the built content set, opened from the home page of a fresh install:
+// the content set's main story plays to its end in auto mode and is
+// reported once as "done" with its start report first; a card story is
+// skipped through the confirmation and reported once as "skip"; a kind the
+// page does not play, and a story without a master row, end on the error
+// message, whose button leaves the page without a report.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/navigation/appli_scene_manager.h"
+#include "cli/play/app_session.h"
+#include "cli/play/local_services.h"
+#include "engine/core/runtime.h"
+#include "engine/io/app_folders.h"
+#include "engine/ui/ui_driver.h"
+#include "pages/story/page/story_top_controller.h"
+#include "server/game_server.h"
+#include "story/play/story_manager.h"
+#include "tests/cli/client_state.h"
+#include "tests/cli/first_run_session.h"
+#include "tests/engine/io/temp_folder.h"
+
+namespace Velmo::StoryPage {
+namespace {
+
+constexpr int kMaxFrames = 30 * 120;
+
+class StoryPageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CliTests::PlayedSession played =
+        CliTests::PlayScript(dir.path() + "/data", VELMO_SHARE_DIR, VELMO_FIRST_RUN_SCRIPT, {});
+    session = std::move(played.session);
+    ASSERT_EQ(played.status, 0) << played.transcript;
+    ASSERT_EQ(session->CurrentPage(), "mypage") << played.transcript;
+  }
+  void TearDown() override {
+    session.reset();
+    CliTests::ResetClientState();
+    Engine::AppFolders::Reset();
+  }
+
+  bool RunUntil(const std::function<bool()>& done) { return CliTests::StepUntil(*session, done, kMaxFrames); }
+  // A popup's buttons take taps once its opening has run.
+  void Settle() {
+    int frames = 0;
+    RunUntil([&] { return ++frames > 30; });
+  }
+  Server::GameServer& server() { return session->services()->server(); }
+  std::vector<Server::RequestRecord> Requests(const std::string& path) {
+    std::vector<Server::RequestRecord> found;
+    for (const auto& record : server().Log().Entries()) {
+      if (record.path == path) found.push_back(record);
+    }
+    return found;
+  }
+  StoryTopController* Page() { return Engine::Runtime::Current().FindObjectOfType<StoryTopController>(); }
+  bool Playing() { return Game::Story::StoryManager::exists() && Game::Story::StoryManager::instance().isPlaying(); }
+  void Open(std::shared_ptr<StoryParam> param) {
+    Settle();
+    Game::AppliSceneManager::instance().ChangePageSceneHistory(StoryParam::kPageName, std::move(param));
+    ASSERT_TRUE(RunUntil([&] { return Page() != nullptr; }));
+  }
+
+  std::string Dump() {
+    std::string out =
+        "page " + session->CurrentPage() +
+        (Page() ? " failure=" + Page()->failure() + " ended=" + std::to_string(Page()->endReported()) : std::string()) +
+        ";";
+    for (const auto& record : server().Log().Entries()) out += " " + record.path;
+    return out;
+  }
+  Testing::TempFolder dir;
+  std::unique_ptr<Cli::Play::AppSession> session;
+};
+
+TEST_F(StoryPageTest, AMainStoryPlaysToItsEndAndIsReportedOnceAsDone) {
+  auto param = std::make_shared<StoryParam>();
+  param->type = StoryParam::Main;
+  param->storyId = 1011;
+  Open(param);
+  ASSERT_TRUE(RunUntil([&] { return Playing(); })) << Page()->failure();
+  EXPECT_EQ(Requests("memory/story/main/start").size(), 1u);
+  Game::Story::StoryManager::instance().isAutoNow = true;
+  ASSERT_TRUE(RunUntil([&] { return !Requests("memory/story/main/end").empty(); }));
+  ASSERT_TRUE(RunUntil([&] { return session->CurrentPage() == "mypage"; }));
+  const auto ends = Requests("memory/story/main/end");
+  ASSERT_EQ(ends.size(), 1u);
+  const boost::json::object& post = ends[0].post.as_object();
+  EXPECT_EQ(post.at("storyClosedBy").as_string(), "done");
+  EXPECT_EQ(post.at("storySkippedAt").as_int64(), 0);
+  EXPECT_EQ(post.at("id").as_int64(), 1011);
+  EXPECT_GT(post.at("playTime").as_int64(), 0);
+  EXPECT_FALSE(Game::Story::StoryManager::exists());
+}
+
+TEST_F(StoryPageTest, ASkippedStoryIsReportedOnceAsASkip) {
+  auto param = std::make_shared<StoryParam>();
+  param->type = StoryParam::Card;
+  param->charaId = 1;
+  param->storyId = 3001;
+  param->isFromMemory = true;
+  Open(param);
+  ASSERT_TRUE(RunUntil([&] { return Playing(); })) << Page()->failure();
+  ASSERT_TRUE(Engine::UIDriver::Tap("AppliSceneManager/MainContent/StoryBoard/Menu/Skip"));
+  ASSERT_TRUE(
+      RunUntil([&] { return Engine::UIDriver::Find("PopupManager/MessageSmallPopup/PopupBody/ButtonRoot/Positive"); }));
+  Settle();
+  ASSERT_TRUE(Engine::UIDriver::Tap("PopupManager/MessageSmallPopup/PopupBody/ButtonRoot/Positive"));
+  ASSERT_TRUE(RunUntil([&] { return session->CurrentPage() == "mypage"; })) << Dump();
+  // Auto play after the skip would have ended the story: still one report.
+  const auto ends = Requests("memory/story/card/end");
+  ASSERT_EQ(ends.size(), 1u);
+  const boost::json::object& post = ends[0].post.as_object();
+  EXPECT_EQ(post.at("storyClosedBy").as_string(), "skip");
+  EXPECT_GE(post.at("storySkippedAt").as_int64(), 1);
+  EXPECT_EQ(post.at("charaId").as_int64(), 1);
+  EXPECT_EQ(post.at("isCollection").as_int64(), 1);
+}
+
+TEST_F(StoryPageTest, AnEndDuringTheSkipConfirmationIsReportedOnce) {
+  auto param = std::make_shared<StoryParam>();
+  param->type = StoryParam::Card;
+  param->charaId = 1;
+  param->storyId = 3001;
+  Open(param);
+  ASSERT_TRUE(RunUntil([&] { return Playing(); })) << Page()->failure();
+  Game::Story::StoryManager::instance().isAutoNow = true;
+  ASSERT_TRUE(Engine::UIDriver::Tap("AppliSceneManager/MainContent/StoryBoard/Menu/Skip"));
+  const std::string yes = "PopupManager/MessageSmallPopup/PopupBody/ButtonRoot/Positive";
+  ASSERT_TRUE(RunUntil([&] { return Engine::UIDriver::Find(yes) != nullptr; }));
+  // The story plays on behind the confirmation to its end and is reported.
+  ASSERT_TRUE(RunUntil([&] { return !Requests("memory/story/card/end").empty(); })) << Dump();
+  if (Engine::UIDriver::Find(yes)) Engine::UIDriver::Tap(yes);
+  ASSERT_TRUE(RunUntil([&] { return session->CurrentPage() == "mypage"; })) << Dump();
+  Settle();
+  const auto ends = Requests("memory/story/card/end");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0].post.as_object().at("storyClosedBy").as_string(), "done");
+}
+
+TEST_F(StoryPageTest, AStoryThePageCannotPlayEndsOnTheErrorMessage) {
+  struct Case {
+    const char* what;
+    int type;
+    int storyId;
+  };
+  for (const Case& c : {Case{"a kind outside 1-5", 6, 1011}, Case{"no master row", StoryParam::Main, 999}}) {
+    SCOPED_TRACE(c.what);
+    auto param = std::make_shared<StoryParam>();
+    param->type = c.type;
+    param->storyId = c.storyId;
+    Open(param);
+    const std::string ok = "PopupManager/MessageSmallPopup/PopupBody/ButtonRoot/Negative";
+    ASSERT_TRUE(RunUntil([&] { return Engine::UIDriver::Find(ok) != nullptr; }));
+    EXPECT_FALSE(Page()->failure().empty());
+    Settle();
+    ASSERT_TRUE(Engine::UIDriver::Tap(ok));
+    ASSERT_TRUE(RunUntil([&] { return session->CurrentPage() == "mypage"; })) << Dump();
+  }
+  EXPECT_TRUE(Requests("memory/story/main/end").empty());
+}
+
+}  // namespace
+}  // namespace Velmo::StoryPage

@@ -1,0 +1,221 @@
+// The story player on a story screen: scripts read, built and played frame
+// by frame with their pictures from an asset store on 127.0.0.1. Auto play
+// to the end, lines with the player's names, member places, the title
+// cards' tap gate, back, the cross-fade, bounded member waits, resource
+// errors with their prefixes, and refused scripts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "assets/download_asset_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/io/bundle_asset.h"
+#include "story/play/story_manager.h"
+#include "story/play/story_root.h"
+#include "tests/assets/assets_fixture.h"
+
+namespace Velmo::Game::Story {
+namespace {
+
+using Networking::DownloadAsset::DownloadAssetManager;
+
+// A picture bundle of the story: one sprite named after the bundle's last part.
+Tools::FixtureBundle Picture(const std::string& bundle) {
+  Tools::FixtureBundle picture;
+  picture.name = bundle;
+  const std::string name = bundle.substr(bundle.rfind('/') + 1);
+  picture.assets.push_back({name, Engine::AssetType::Sprite, Engine::SpriteAsset::Encode(4, 4, {}), ""});
+  return picture;
+}
+
+constexpr const char* kScript =
+    "id,name,message,chara1Img,chara1Show,chara2Img,chara3Img,chara4Img,bg,bgShow,se,bgm\n"
+    "1,,,,,,,,sky,,,story_bgm\n"
+    "2,[:lastName],こんにちは、[:firstName]さん,p01_smile,3,,,,,,,\n"
+    "3,葵,<b>よろしく</b>ね,,,p01_smile,,p02_cry,,,click,\n"
+    "4,,次へ,p01_smile,0,p01_smile,p02_cry,,room,1,,mute\n";
+
+class StoryPlayerTest : public AssetsTests::AssetsTest {
+ protected:
+  void SetUp() override {
+    AssetsTest::SetUp();
+    Tools::AssetStoreFixture fixture = AssetsTests::SampleStore();
+    for (const char* bundle : {"partial/textures/zemra/member/01/01_smile", "partial/textures/zemra/member/02/02_cry",
+                               "partial/textures/bg/story/sky", "partial/textures/bg/story/room"}) {
+      fixture.groups[1].bundles.push_back(Picture(bundle));
+    }
+    ServeStore(fixture);
+    DownloadAssetManager::instance().Initialize();
+    DownloadAssetManager::instance().SettingConnectParam(store->UrlOf("resources"), written.resourceVersion, "jp");
+    bool prepared = false;
+    DownloadAssetManager::instance().Prepare([&] { prepared = true; }, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return prepared; }));
+    root = Engine::GameObject::Create("StoryBoard")->AddComponent<StoryRoot>();
+    root->services().playSE = [this](const std::string& cue) { sounds.push_back("se:" + cue); };
+    root->services().playBGM = [this](const std::string& cue) { sounds.push_back("bgm:" + cue); };
+    root->services().stopBGM = [this] { sounds.push_back("stop"); };
+  }
+  void TearDown() override {
+    if (StoryManager::exists()) StoryManager::instance().ReleaseStoryController();
+    DownloadAssetManager::ResetForTests();
+    AssetsTest::TearDown();
+  }
+
+  StoryManager& manager() { return StoryManager::instance(); }
+
+  // Loads the script and waits for its resources.
+  bool Load(const std::string& script) {
+    bool loaded = false;
+    manager().FirstName = "Aoi";
+    manager().LastName = "Sato";
+    manager().storyTitle = "First Day";
+    if (!manager().LoadStoryFromPage(
+            "12", script, root, [&] { loaded = true; }, [this](const std::string& text) { errors.push_back(text); })) {
+      return false;
+    }
+    return RunUntil([&] { return loaded; });
+  }
+  bool Start() {
+    return manager().StartStory([this] { ++ends; });
+  }
+  // Taps the title card once its gate is open.
+  bool PassTitle() {
+    if (!RunUntil([&] { return root->screen().titleCard; })) return false;
+    StepFrames(5);
+    root->OnClickTitleNext();
+    return RunUntil([&] { return !root->screen().titleCard; });
+  }
+
+  StoryRoot* root = nullptr;
+  std::vector<std::string> errors;
+  std::vector<std::string> sounds;
+  int ends = 0;
+};
+
+TEST_F(StoryPlayerTest, AutoPlaysAStoryToItsEndOnce) {
+  ASSERT_TRUE(Load(kScript));
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  ASSERT_TRUE(Start());
+  manager().isAutoNow = true;
+  ASSERT_TRUE(RunUntil([&] { return ends > 0; }, 3000));
+  StepFrames(30);
+  EXPECT_EQ(ends, 1);
+  // Four rows and the closing row.
+  EXPECT_EQ(manager().LineCount(), 5);
+  const StoryScreen& screen = root->screen();
+  ASSERT_EQ(screen.log.size(), 3u);
+  EXPECT_EQ(screen.log[0].name, "Sato");
+  EXPECT_EQ(screen.log[0].serif, "こんにちは、Aoiさん");
+  EXPECT_EQ(screen.log[1].serif, "<b>よろしく</b>ね");
+  EXPECT_EQ(screen.log[2].name, "");
+  EXPECT_EQ(screen.bgFront, "room");
+  EXPECT_EQ(sounds, (std::vector<std::string>{"bgm:story_bgm", "se:click", "stop"}));
+  // The closing card leaves the menu hidden.
+  EXPECT_FALSE(screen.menuArea);
+}
+
+TEST_F(StoryPlayerTest, LinesRevealAndWaitForATap) {
+  ASSERT_TRUE(Load(kScript));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(PassTitle());
+  ASSERT_TRUE(RunUntil([&] { return root->screen().messageArea && !root->screen().line.empty(); }));
+  EXPECT_EQ(root->screen().name, "Sato");
+  // A tap shows the whole line, a second ends it.
+  root->OnClickMessageNext();
+  EXPECT_EQ(root->screen().line, "こんにちは、Aoiさん");
+  EXPECT_TRUE(root->screen().nextIcon);
+  StepFrames(60);
+  EXPECT_EQ(root->screen().log.size(), 1u);
+  root->OnClickMessageNext();
+  ASSERT_TRUE(RunUntil([&] { return root->screen().log.size() == 2; }));
+  // Members of columns 2 and 4 stand at -230 and 230.
+  const auto& members = root->screen().members;
+  EXPECT_FALSE(members[0].shown);
+  EXPECT_TRUE(members[1].shown && members[3].shown);
+  EXPECT_EQ(members[1].x, -230);
+  EXPECT_EQ(members[3].x, 230);
+  EXPECT_EQ(members[3].spriteName, "02_cry");
+  EXPECT_TRUE(members[3].hasPicture);
+  EXPECT_EQ(ends, 0);
+}
+
+TEST_F(StoryPlayerTest, TheTitleCardIgnoresTapsInItsFirstMoment) {
+  ASSERT_TRUE(Load(kScript));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(RunUntil([&] { return root->screen().titleCard; }));
+  root->OnClickTitleNext();
+  StepFrames(30);
+  EXPECT_TRUE(root->screen().titleCard);
+  EXPECT_EQ(root->screen().titleText, "First Day");
+  root->OnClickTitleNext();
+  ASSERT_TRUE(RunUntil([&] { return !root->screen().titleCard; }));
+  EXPECT_TRUE(root->screen().menuArea);
+}
+
+TEST_F(StoryPlayerTest, BackReplaysTheLatestEarlierRowWithText) {
+  ASSERT_TRUE(Load(kScript));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(PassTitle());
+  ASSERT_TRUE(RunUntil([&] { return root->screen().log.size() == 1; }));
+  root->OnClickMessageNext();
+  root->OnClickMessageNext();
+  ASSERT_TRUE(RunUntil([&] { return root->screen().log.size() == 2; }));
+  const int lines = manager().LineCount();
+  root->OnClickBack();
+  // Row 2 is played again: its line is logged again and counts again.
+  ASSERT_TRUE(RunUntil([&] { return root->screen().log.size() == 3; }));
+  EXPECT_EQ(root->screen().log[2].serif, "こんにちは、Aoiさん");
+  EXPECT_EQ(manager().LineCount(), lines + 1);
+  EXPECT_FALSE(manager().isBackNow);
+}
+
+TEST_F(StoryPlayerTest, AMemberShowThatNeverEndsIsGivenUp) {
+  root->settings().memberShowSeconds = 1e9;
+  ASSERT_TRUE(Load("id,message,chara1Img,chara1Show\n1,a,p01_smile,0\n"));
+  ASSERT_TRUE(Start());
+  manager().isAutoNow = true;
+  ASSERT_TRUE(RunUntil([&] { return ends > 0; }, 60 * 30));
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(StoryPlayerTest, ACrossFadeOfNoLengthIsACut) {
+  for (double fade : {0.0, 0.3}) {
+    SCOPED_TRACE(fade);
+    root->settings().fadeTime = fade;
+    ASSERT_TRUE(Load("id,message,bg,bgShow\n2,a,sky,1\n"));
+    ASSERT_TRUE(Start());
+    manager().isAutoNow = true;
+    ASSERT_TRUE(RunUntil([&] { return ends > 0; }, 3000));
+    EXPECT_EQ(root->screen().bgFront, "sky");
+    EXPECT_EQ(root->screen().bgFrontAlpha, 1.0f);
+    manager().ReleaseStoryController();
+    Engine::Runtime::Current().Destroy(root->gameObject());
+    StepFrames(1);
+    root = Engine::GameObject::Create("StoryBoard")->AddComponent<StoryRoot>();
+    ends = 0;
+  }
+}
+
+TEST_F(StoryPlayerTest, AMissingPictureIsReportedWithEveryPrefixAndTheStoryStillPlays) {
+  ASSERT_TRUE(Load("id,message,chara1Img\n1,a,p09_gone\n"));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("[StoryManager.LoadStory][StoryManager.Initialize][StoryBuilder.ResourceWorkers]"
+                            "[AssetHolder.PrefareResources]",
+                            0),
+            0u)
+      << errors[0];
+  ASSERT_TRUE(Start());
+  manager().isAutoNow = true;
+  ASSERT_TRUE(RunUntil([&] { return ends > 0; }, 3000));
+}
+
+TEST_F(StoryPlayerTest, ARefusedScriptLoadsNothing) {
+  EXPECT_FALSE(Load("id,message\n1,a\n1,b\n"));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("[StoryManager.LoadStory][StoryScript.Read]row 2 (id 1)"), std::string::npos) << errors[0];
+  EXPECT_FALSE(manager().StartStory(nullptr));
+}
+
+}  // namespace
+}  // namespace Velmo::Game::Story
