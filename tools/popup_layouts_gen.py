@@ -2,8 +2,9 @@
 """Writes the layout files of the built-in common popups, the toast, the
 busy indicator, the input popup bundle, the shared reward result, deck
 and costume popup bundles, the present box and point recovery popups,
-the account-transfer popups, the home page's popups and the card detail
-page with its popups (card_detail_layouts.py) from one
+the account-transfer popups, the home page's popups, the card detail
+page with its popups (card_detail_layouts.py) and the work game page
+(work_game_layouts.py) from one
 description each, in a
 Japanese and a Korean variant where the app carries both.
 
@@ -793,6 +794,8 @@ def main():
     import card_popup_layouts
     card_popup_layouts.write_card_popups(sys.modules[__name__], root)
     card_detail_layouts.write_card_layouts(root, sys.modules[__name__])
+    import work_game_layouts
+    work_game_layouts.write_work_game_layouts(root, sys.modules[__name__])
 
 
 if __name__ == "__main__":

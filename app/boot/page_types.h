@@ -24,5 +24,7 @@ void RegisterDeckPageTypes();
 
 // pages/cards/detail: the card detail page and the card popups.
 void RegisterCardDetailPageTypes();
+// pages/work/game: the work game page and its views.
+void RegisterWorkGamePageTypes();
 
 }  // namespace Velmo::App
