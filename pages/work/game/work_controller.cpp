@@ -10,6 +10,7 @@
 #include "app/sound/appli_sound_manager.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "app/widgets/header.h"
+#include "assets/download_asset_manager.h"
 #include "engine/core/console.h"
 #include "engine/core/routine.h"
 #include "engine/core/runtime.h"
@@ -78,8 +79,19 @@ void WorkController::Create(std::shared_ptr<WorkStartParam> param) {
   if (App::Header::exists()) App::Header::instance().SetVisible(false, false);
   if (UI::Footer::exists()) UI::Footer::instance().SetVisible(false);
   set_isLoadingFinish(false);
-  const std::vector<std::string> paths = AssetPaths();
+  // Only what the catalog lists is asked for: a picture the content lacks
+  // leaves the layout's own, rather than the error popup's way to the title.
+  std::vector<std::string> paths;
+  for (std::string& path : AssetPaths()) {
+    if (Networking::DownloadAsset::DownloadAssetManager::instance().FindDownloadAssetInfo(path)) {
+      paths.push_back(std::move(path));
+    }
+  }
   Handle<WorkController> self(this);
+  if (paths.empty()) {
+    StartPlay();
+    return;
+  }
   AppDownload::AppliDownloadAssetManager::instance().DownloadBundle(
       paths,
       [self](const auto&) {
