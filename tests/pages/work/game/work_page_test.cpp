@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -184,6 +185,10 @@ TEST_F(WorkPageTest, AnAutoPlayReachesTheEndWithNoTapAndKeepsItsAnswer) {
       EXPECT_EQ(skills[s].as_object().at("userCardId").to_number<int>(), saved.turnHistory[t].selectedCards[s].card.id);
     }
   }
+  // The server scores the play by the client's rules from the same tables:
+  // the part skills' score and the picked cards' values.
+  EXPECT_GT(saved.totalScore, 0);
+  EXPECT_EQ(saved.extra.CurrentWorkScore, std::llround(saved.totalScore));
   // The answer is kept for the result page, which applies it to the
   // player: the experience the play gave is in it already.
   EXPECT_GT(saved.workResponse.experience, Player::UserData::data().experience);
