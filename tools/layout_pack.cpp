@@ -38,6 +38,7 @@ void LayoutPack::RegisterLayoutTypes() {
   App::RegisterWorkResultPageTypes();
   App::RegisterLessonGamePageTypes();
   App::RegisterGachaPageTypes();
+  App::RegisterWorkGamePageTypes();
 }
 
 size_t LayoutPack::Pack(const std::filesystem::path& source, const std::filesystem::path& out,

@@ -6,8 +6,8 @@ the account-transfer popups, the home page's popups
 (home_popup_layouts.py), the card detail page with its popups
 (card_detail_layouts.py), the lesson pages (lesson_layouts.py), the lesson
 game page with its popups (lesson_game_layouts.py), the gacha pages
-(gacha_layouts.py) and the work popups
-(work_popup_layouts.py) from one description each, in a
+(gacha_layouts.py), the work game page (work_game_layouts.py) and the
+work popups (work_popup_layouts.py) from one description each, in a
 Japanese and a Korean variant where the app carries both.
 
     tools/popup_layouts_gen.py [layouts-folder]
@@ -24,6 +24,7 @@ import gacha_layouts
 import home_popup_layouts
 import lesson_game_layouts
 import lesson_layouts
+import work_game_layouts
 import work_popup_layouts
 
 LABELS = {
@@ -731,6 +732,7 @@ def main():
     lesson_game_layouts.write_lesson_game_layouts(sys.modules[__name__], root)
     work_popup_layouts.write_work_popups(sys.modules[__name__], root)
     gacha_layouts.write_gacha_layouts(sys.modules[__name__], root)
+    work_game_layouts.write_work_game_layouts(root, sys.modules[__name__])
 
 
 if __name__ == "__main__":

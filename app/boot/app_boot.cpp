@@ -111,6 +111,7 @@ void SetUpPopups(const AppBootOptions& options) {
   RegisterLessonGamePageTypes();
   RegisterGachaPageTypes();
   RegisterStoryPageTypes();
+  RegisterWorkGamePageTypes();
   RegisterFormAndMovieWidgetTypes();
   RegisterSkillCutInWidgetTypes();
   // The bundle popups come from the asset store through the facade.

@@ -49,5 +49,7 @@ void RegisterWorkResultPageTypes();
 void RegisterLessonGamePageTypes();
 // pages/story/page: the story page and its story screen.
 void RegisterStoryPageTypes();
+// pages/work/game: the work game page and its views.
+void RegisterWorkGamePageTypes();
 
 }  // namespace Velmo::App

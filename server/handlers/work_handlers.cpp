@@ -3,6 +3,7 @@
 #include "server/handlers/card_growth.h"
 #include "server/handlers/handler_json.h"
 #include "server/handlers/wallet.h"
+#include "server/handlers/work_scores.h"
 #include "server/result_code.h"
 
 #include <algorithm>
@@ -16,11 +17,6 @@ using namespace HandlerJson;
 
 namespace {
 
-// The points each chosen appeal set scores, by the server's dice.
-constexpr std::int64_t kLowestSetScore = 100;
-constexpr std::int64_t kHighestSetScore = 300;
-// A skip scores as one turn of three sets.
-constexpr std::int64_t kSkippedSets = 3;
 constexpr int kWorkTeamSlots = 12;
 constexpr std::int64_t kWorkRewardReason = 21;
 
@@ -126,15 +122,13 @@ HandlerResult Start(const MasterTables& masters, const json::value& post, Player
 }
 
 // The cards an end played (each once, in the order played).
-std::vector<std::int64_t> PlayedCards(const json::value& post, std::int64_t& sets) {
+std::vector<std::int64_t> PlayedCards(const json::value& post) {
   std::vector<std::int64_t> ids;
-  sets = 0;
   const json::value* turns = post.is_object() ? post.get_object().if_contains("turns") : nullptr;
   if (turns == nullptr || !turns->is_array()) return ids;
   for (const json::value& turn : turns->get_array()) {
     const json::value* skills = turn.is_object() ? turn.get_object().if_contains("skill") : nullptr;
     if (skills == nullptr || !skills->is_array()) continue;
-    sets += static_cast<std::int64_t>(skills->get_array().size());
     for (const json::value& skill : skills->get_array()) {
       const std::int64_t id = skill.is_object() ? IntOf(skill.get_object(), "userCardId") : 0;
       if (id > 0 && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
@@ -148,31 +142,36 @@ std::vector<std::int64_t> PlayedCards(const json::value& post, std::int64_t& set
 // score: the level's reward and its reward group are granted, the stored
 // score starts again for the next level, and clearing the last level
 // completes the work. Every play gives the level's experience to the
-// player, to the cards that played and to their characters.
-HandlerResult Finish(const MasterTables& masters, const json::value& post, PlayerContext& context,
-                     OutcomeRandom& outcomes, bool skipped) {
+// player, to the cards that played and to their characters. The score is
+// the client's own (work_scores.h), counted on the cards as they stood
+// when the play began.
+HandlerResult Finish(const MasterTables& masters, const json::value& post, PlayerContext& context, bool skipped) {
   json::object& user = User(context);
   const std::int64_t workId = Int(post, "workId");
   const json::object* level = masters.Find("work", workId) != nullptr ? PlayedLevel(masters, user, workId) : nullptr;
   if (level == nullptr) return HandlerResult::Error(ResultCode::kShowMessage, "no such work");
 
-  std::int64_t sets = kSkippedSets;
+  const std::int64_t attribute = IntOf(*masters.Find("work", workId), "attribute");
   std::vector<std::int64_t> cards;
+  std::int64_t gained = 0;
   if (skipped) {
     // A skip starts and ends the work in one.
     if (!SpendPoints(user, Int(post, "usedAp"), context.serverTime)) {
       return HandlerResult::Error(ResultCode::kShowMessage, "not enough points");
     }
-    cards = CardGrowth::TeamCards(user, "Work", Int(post, "deckNo"), kWorkTeamSlots);
+    const std::int64_t deckNo = Int(post, "deckNo");
+    cards = CardGrowth::TeamCards(user, "Work", deckNo, kWorkTeamSlots);
+    gained = WorkScores::Whole(
+        WorkScores::SkipScore(masters, user, deckNo, attribute, WorkScores::Boost(masters, Int(post, "usedAp"))));
   } else {
     const json::object* running = RunningWork(user, workId);
-    cards = PlayedCards(post, sets);
-    if (cards.empty() && running != nullptr) {
-      cards = CardGrowth::TeamCards(user, "Work", IntOf(*running, "deckNo"), kWorkTeamSlots);
-    }
+    const std::int64_t deckNo = running != nullptr ? IntOf(*running, "deckNo") : 0;
+    const std::int64_t boost = WorkScores::Boost(masters, running != nullptr ? IntOf(*running, "usedAp") : 1);
+    cards = PlayedCards(post);
+    if (cards.empty() && running != nullptr) cards = CardGrowth::TeamCards(user, "Work", deckNo, kWorkTeamSlots);
+    gained = WorkScores::Whole(WorkScores::PassiveScore(masters, user, workId, deckNo, attribute, boost) +
+                               WorkScores::PickedScore(masters, user, post, attribute));
   }
-  std::int64_t gained = 0;
-  for (std::int64_t i = 0; i < sets; ++i) gained += outcomes.Between(kLowestSetScore, kHighestSetScore);
 
   json::object answerUser;
   json::array rewards;
@@ -222,13 +221,14 @@ HandlerResult Retire(PlayerContext& context) {
 
 }  // namespace
 
-void RegisterWorkHandlers(HandlerRegistry& registry, OutcomeRandom& outcomes, const MasterTables& masters) {
+// The work ends score by the rules, not by the dice.
+void RegisterWorkHandlers(HandlerRegistry& registry, OutcomeRandom& /*outcomes*/, const MasterTables& masters) {
   registry.Register("work/start", Wallet::WithMasters<Start>(masters));
-  registry.Register("work/skip", [&outcomes, &masters](const json::value& post, PlayerContext& context) {
-    return Finish(masters, post, context, outcomes, true);
+  registry.Register("work/skip", [&masters](const json::value& post, PlayerContext& context) {
+    return Finish(masters, post, context, true);
   });
-  registry.Register("work/end", [&outcomes, &masters](const json::value& post, PlayerContext& context) {
-    return Finish(masters, post, context, outcomes, false);
+  registry.Register("work/end", [&masters](const json::value& post, PlayerContext& context) {
+    return Finish(masters, post, context, false);
   });
   registry.Register("work/retire", [](const json::value&, PlayerContext& context) { return Retire(context); });
 }

@@ -329,6 +329,24 @@ class WorkRulesTest : public WorkExchangeTest {
   }
 
   // One end of the work with three appeal sets.
+  // The cards the ends below play (user card ids 11 to 13): card 101 at
+  // its top level, worth 400 in attribute 1 and 240 in attribute 2, so a
+  // play scores by the rules the client keeps.
+  void GivePlayedCards() {
+    EditServerUser([](boost::json::object& user) {
+      boost::json::array& cards =
+          user["Card"].is_array() ? user["Card"].as_array() : (user["Card"] = boost::json::array{}).as_array();
+      for (std::int64_t id : {11, 12, 13}) {
+        cards.push_back(boost::json::object{{"id", id},
+                                            {"masterId", 101},
+                                            {"experience", 15600},
+                                            {"exceed", 0},
+                                            {"extendParam1", 0.0},
+                                            {"extendParam2", 0.0},
+                                            {"extendParam3", 0.0}});
+      }
+    });
+  }
   void End(std::int32_t workId) {
     auto end = Game::APIManager::instance().CreateRequest<WorkEndRequest>();
     ASSERT_TRUE(end);
@@ -367,12 +385,13 @@ TEST_F(WorkRulesTest, AStartEndAndRetireRunAgainstTheServer) {
   EXPECT_EQ(post.at("eventId"), 0);
   EXPECT_EQ(post.at("turns").as_array().size(), 2u);
   EXPECT_EQ(post.at("turns").at(0).at("skill").at(1), (boost::json::object{{"userCardId", 12}, {"attribute", 2}}));
-  // Two sets score at most 600 of the first level's 1500: not cleared.
+  // The sets name cards a new player does not own: by the client's rules
+  // they score nothing, and the level is not cleared.
   const ::DTO::DTOWorkStage first = Logic::Work::GetDTOWorkStageMaster(1, 0, 1, false);
-  ASSERT_GT(first.score, 600);
+  ASSERT_GT(first.score, 0);
   ASSERT_NE(StoredStage(1), nullptr);
   EXPECT_EQ(StoredStage(1)->nextLevel, 1);
-  EXPECT_GT(keeper->extras.back().CurrentWorkScore, 0);
+  EXPECT_EQ(keeper->extras.back().CurrentWorkScore, 0);
   EXPECT_EQ(AnsweredScore(keeper->answers.back(), 1), keeper->extras.back().CurrentWorkScore);
   EXPECT_EQ(keeper->answers.back().experience, first.userExperience);
   ASSERT_EQ(keeper->rewards.size(), 1u);
@@ -405,6 +424,7 @@ TEST_P(WorkCompletionTest, AWorkPlaysThroughItsLevelsToCompletion) {
       RestartServer(Server::GameServerOptions::Defaults());
       RegisterAndLogin();
     }
+    ASSERT_NO_FATAL_FAILURE(GivePlayedCards());
     const std::optional<Logic::WorkStage> before =
         StoredStage(c.workId) != nullptr ? std::optional(*StoredStage(c.workId)) : std::nullopt;
     const std::size_t stageRows = UserData::Work().Stage.size();
@@ -419,7 +439,8 @@ TEST_P(WorkCompletionTest, AWorkPlaysThroughItsLevelsToCompletion) {
       ASSERT_NO_FATAL_FAILURE(End(c.workId));
       const API::Extra& extra = keeper->extras.back();
       EXPECT_EQ(extra.BeforeWorkScore, score);
-      EXPECT_GE(extra.CurrentWorkScore, 300);
+      // Three cards worth 400 (or 240) at first, more as each play grows them.
+      EXPECT_GE(extra.CurrentWorkScore, c.workId == 1 ? 1200 : 720);
       experience += row.userExperience;
       EXPECT_EQ(keeper->answers.back().experience, experience);
       const bool cleared = extra.BeforeWorkScore + extra.CurrentWorkScore >= row.score;

@@ -1,0 +1,100 @@
+// The work game page "work/game/index": opened with a `WorkStartParam`
+// (the detail page's start or skip, the resumes, the tutorial), it loads
+// the work's background and the pictures of the members whose part skill
+// fires, then hands over to `WorkStateManager`, whose states it shows: each
+// view is copied from its template under the page body, given its input
+// and a callback, and destroyed once the next state has been entered (the
+// selection view lives on until the running view is done). The end's
+// answer is kept in the saved play, which the result page
+// "work/result/index" reads. A download that fails, or does not end
+// within kLoadWaitSeconds, lets the play start with the layout's pictures;
+// a page opened without a parameter, or with team 0 for a work that is not
+// a special work, has nothing to play and goes back to the home page.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/image.h"
+#include "framework/scene/scene_root.h"
+#include "pages/work/game/work_appeal_views.h"
+#include "pages/work/game/work_game_views.h"
+#include "pages/work/game/work_opening_views.h"
+#include "pages/work/game/work_passive_skill_view.h"
+#include "pages/work/game/work_select_view.h"
+#include "pages/work/game/work_special_effect_view.h"
+#include "pages/work/game/work_start_param.h"
+#include "pages/work/game/work_state_manager.h"
+
+namespace Velmo::Pages::Work {
+
+class WorkController : public Engine::ComponentBase<WorkController, Game::PageSceneRoot<WorkStartParam>>,
+                       public IWorkGameViews {
+ public:
+  static constexpr const char* kPageName = "work/game/index";
+  static constexpr const char* kResultPage = "work/result/index";
+  static constexpr const char* kHomePage = "mypage";
+  static constexpr double kLoadWaitSeconds = 30.0;
+
+  using Game::PageSceneRoot<WorkStartParam>::Create;
+  void Create(std::shared_ptr<WorkStartParam> param) override;
+
+  // The bundles the page loads before the play: the background, then the
+  // part-skill members' pictures.
+  std::vector<std::string> AssetPaths() const;
+  const WorkStateManager* stateManager() const { return _stateManager.get(); }
+  // The view now on screen (the selection view while it is kept).
+  Engine::GameObject* currentView() const { return _current.get(); }
+  Engine::GameObject* selectView() const { return _select.get(); }
+
+  void ShowReady(std::shared_ptr<Player::WorkDeck> deck, Done done) override;
+  void ShowPassiveSkill(const PassiveSkillInput& input, Done done) override;
+  void ShowSpecialEffectCard(const SpecialEffectInput& input, Done done) override;
+  void ShowAppealChance(const std::vector<Player::Card>& appealCards, Done done) override;
+  void ShowSelectAppealMember(std::int32_t turnCount, const std::vector<Logic::AppealCardSet>& sets,
+                              Picked picked) override;
+  void ShowRunning(const RunningInput& input, Done done) override;
+  void CloseSelectAppealMember() override;
+  void ShowActiveSkill(const ActiveSkillInput& input, Done done) override;
+  void ShowFinish(Done done) override;
+  void OpenResult() override;
+
+  void RemapReferences(const Engine::ReferenceMap& map) override;
+  static void RegisterLayoutType();
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void StartPlay();
+  void PlayBGM() const;
+  // A copy of the view template under the body, shown; it becomes the
+  // current view.
+  template <class View>
+  View* Make(const Engine::Handle<View>& source);
+  // The callback handed to a view: the state machine moves on, then the
+  // view goes.
+  Done Then(Done done);
+  void Leave(const std::string& page);
+
+  Engine::Handle<Engine::GameObject> _body;
+  Engine::Handle<Engine::Image> _background;
+  Engine::Handle<WorkReadyComponent> _readyView;
+  Engine::Handle<WorkPassiveSkillComponent> _passiveSkillView;
+  Engine::Handle<PrdWorkSpecialEffectCardComponent> _specialEffectCardView;
+  Engine::Handle<WorkAppealChanceComponent> _appealChanceView;
+  Engine::Handle<WorkSelectAppealMemberComponent> _selectAppealMemberView;
+  Engine::Handle<WorkRunningComponent> _runningView;
+  Engine::Handle<WorkActiveSkillComponent> _activeSkillView;
+  Engine::Handle<WorkFinishComponent> _finishView;
+
+  std::shared_ptr<WorkStartParam> _param;
+  std::shared_ptr<WorkStateManager> _stateManager;  // shared: page templates are copied
+  Engine::Handle<Engine::GameObject> _current;
+  Engine::Handle<Engine::GameObject> _select;
+  bool _started = false;
+  bool _left = false;
+};
+
+}  // namespace Velmo::Pages::Work

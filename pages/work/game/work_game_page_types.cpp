@@ -1,0 +1,8 @@
+#include "app/boot/page_types.h"
+#include "pages/work/game/work_controller.h"
+
+namespace Velmo::App {
+
+void RegisterWorkGamePageTypes() { Pages::Work::WorkController::RegisterLayoutType(); }
+
+}  // namespace Velmo::App

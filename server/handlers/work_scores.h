@@ -1,0 +1,35 @@
+// The score of a played work by the rules the client keeps, from the same
+// master tables: each picked set scores its card's value in the work's
+// attribute (the card's level share of its parameter range, its potential
+// bonus and its base), and a team whose top line holds a character in the
+// part it has a skill for adds the top line's power once, each card's
+// value times the boost of the activity points spent, times its part's
+// skill value where the skill fires. A skip scores three turns of the top
+// line's first three cards times the boost.
+#pragma once
+
+#include <cstdint>
+
+#include <boost/json.hpp>
+
+#include "server/master_tables.h"
+
+namespace Velmo::Server::WorkScores {
+
+namespace json = boost::json;
+
+// A player's card's value in attribute 1, 2 or 3 (0 for another).
+float CardValue(const MasterTables& masters, const json::object& card, std::int64_t attribute);
+// The boost bought with `usedAp` points (constants 17 to 21).
+std::int64_t Boost(const MasterTables& masters, std::int64_t usedAp);
+// The part-skill score of the team's top line; 0 when no part skill fires.
+float PassiveScore(const MasterTables& masters, json::object& user, std::int64_t workId, std::int64_t deckNo,
+                   std::int64_t attribute, std::int64_t boost);
+// The picked sets' values of an end's turns.
+float PickedScore(const MasterTables& masters, json::object& user, const json::value& post, std::int64_t attribute);
+float SkipScore(const MasterTables& masters, json::object& user, std::int64_t deckNo, std::int64_t attribute,
+                std::int64_t boost);
+// Halves away from zero, as the client rounds a shown score.
+std::int64_t Whole(float score);
+
+}  // namespace Velmo::Server::WorkScores

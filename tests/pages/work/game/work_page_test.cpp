@@ -1,0 +1,307 @@
+// The work game page in the app, on the local server's fixture player:
+// the detail page's start request, then the page opened through the scene
+// manager with its start parameter and auto play on. The play runs from
+// the ready view to the end request with no tap, and the end's answer is
+// kept in the saved play and merged into the player; a page replaced at
+// the Running save point resumes at the next turn; the views' own waits
+// (pictures that never come, a pattern the layout lacks) end; a tap after
+// a skipped set picks the set its slot shows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/api/appli_api_manager.h"
+#include "app/navigation/appli_scene_manager.h"
+#include "app/settings/appli_save_data.h"
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "engine/ui/layout_files.h"
+#include "engine/ui/layout_reader.h"
+#include "engine/ui/ui_driver.h"
+#include "framework/scene/scene_scan.h"
+#include "net/endpoints/work/work_requests.h"
+#include "pages/work/game/work_controller.h"
+#include "player/store/user_data.h"
+#include "tests/engine/io/temp_folder.h"
+#include "tests/pages/home/home_session.h"
+#include "ui/button_base.h"
+
+namespace Velmo::Pages::Work {
+namespace {
+
+using State = App::WorkState;
+
+constexpr int kMaxFrames = 30 * 120;
+// The views run on game time; the test runs it four times as fast.
+constexpr double kTimeScale = 4.0;
+
+class WorkPageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home = HomeTests::PlayScript(dir.path(), FixturePlayer(), VELMO_FIRST_RUN_SCRIPT);
+    ASSERT_EQ(home.status, 0) << home.transcript;
+    ASSERT_EQ(home.session->CurrentPage(), "mypage") << home.transcript;
+    Engine::Time::SetTimeScale(kTimeScale);
+  }
+  void TearDown() override {
+    Engine::Time::SetTimeScale(1);
+    App::AppliSaveData::set_workAuto(false);
+    home.session.reset();
+    CliTests::ResetClientState();
+    Engine::AppFolders::Reset();
+  }
+
+  virtual bool FixturePlayer() const { return true; }
+
+  static WorkStartParam Param() {
+    WorkStartParam param;
+    param.deckNo = 1;
+    param.workId = 1;
+    param.usedAp = 1;
+    param.level = 1;
+    param.attribute = 1;
+    param.boost = 1;
+    return param;
+  }
+
+  // The start as the detail page sends it: the saved play cleared and
+  // filled from the parameter once the answer is in.
+  void StartWork(const WorkStartParam& param) {
+    bool started = false;
+    auto start = App::AppliAPIManager::CreateRequest<API::WorkStartRequest>();
+    ASSERT_TRUE(start);
+    start->SetData(API::WorkPlayPost{param.deckNo, param.workId, param.usedAp});
+    start->Send(
+        [&](const auto&) {
+          std::shared_ptr<App::WorkPlayData> data = App::AppliSaveData::GetWorkPlayData(0);
+          if (!data) data = std::make_shared<App::WorkPlayData>();
+          data->Clear();
+          SetStageInfo(*data, param);
+          App::AppliSaveData::SetWorkPlayData(0, data);
+          started = true;
+        },
+        nullptr);
+    ASSERT_TRUE(home.StepUntil([&] { return started; }, kMaxFrames));
+  }
+
+  static WorkController* Page() {
+    for (const auto& found : Game::SceneScan::Find<WorkController>()) {
+      if (found && found.get()->stateManager()) return found.get();
+    }
+    return nullptr;
+  }
+  // Opens the page (replacing whatever page is open) and waits for its play.
+  WorkController* Open(const WorkStartParam& param) {
+    WorkController* before = Page();
+    Game::AppliSceneManager::instance().ChangePageScene(WorkController::kPageName,
+                                                        std::make_shared<WorkStartParam>(param));
+    EXPECT_TRUE(home.StepUntil([&] { return Page() != nullptr && Page() != before; }, kMaxFrames));
+    return Page();
+  }
+
+  int Count(const std::string& path) const {
+    const auto paths = home.Paths();
+    return static_cast<int>(std::count(paths.begin(), paths.end(), path));
+  }
+  // The post of the last end the server took (a copy: the log hands out copies).
+  std::optional<boost::json::object> LastEnd() const {
+    std::optional<boost::json::object> found;
+    for (const auto& record : home.server().Log().Entries()) {
+      if (record.path == "work/end") found = record.post.as_object();
+    }
+    return found;
+  }
+  Testing::TempFolder dir;
+  HomeTests::HomeSession home;
+};
+
+// The views alone, copied from the page's layout file as the page copies
+// them, on a new player's session (nothing else open over them).
+class WorkViewTest : public WorkPageTest {
+ protected:
+  bool FixturePlayer() const override { return false; }
+  void SetUp() override {
+    WorkPageTest::SetUp();
+    Engine::LayoutReadResult read = Engine::LayoutFiles::ReadFile(Engine::LayoutFiles::SourceFolder() / "bundles" /
+                                                                  "initial/page/work/game/index/MainContent.json");
+    ASSERT_TRUE(read) << read.error;
+    page = Engine::Runtime::Current().Instantiate(*read.root, nullptr);
+    page->SetName("WorkGameLayout");  // apart from the open page's "MainContent"
+  }
+  void TearDown() override {
+    if (page) Engine::Runtime::Current().Destroy(page);
+    WorkPageTest::TearDown();
+  }
+  // A copy of a view template, shown under the body.
+  template <class View>
+  View* Copy(const std::string& name) {
+    Engine::GameObject* source = page->Find("Templates/" + name);
+    if (!source) return nullptr;
+    Engine::GameObject* copy = Engine::Runtime::Current().Instantiate(*source, page->Find("Body"));
+    copy->SetActive(true);
+    return copy->GetComponent<View>();
+  }
+
+  Engine::GameObject* page = nullptr;
+};
+
+TEST_F(WorkPageTest, AnAutoPlayReachesTheEndWithNoTapAndKeepsItsAnswer) {
+  App::AppliSaveData::set_workAuto(true);
+  const WorkStartParam param = Param();
+  StartWork(param);
+  WorkController* page = Open(param);
+  ASSERT_NE(page, nullptr);
+  Engine::Handle<WorkController> handle(page);
+  std::vector<State> seen;
+  ASSERT_TRUE(home.StepUntil(
+      [&] {
+        if (handle && handle->stateManager()) {
+          const State now = handle->stateManager()->Current();
+          if (seen.empty() || seen.back() != now) seen.push_back(now);
+        }
+        return Count("work/end") == 1 && App::AppliSaveData::GetWorkPlayData(0)->extra.CurrentWorkScore > 0;
+      },
+      kMaxFrames));
+  EXPECT_EQ(seen.front(), State::Ready);
+  EXPECT_NE(std::find(seen.begin(), seen.end(), State::AppealChance), seen.end());
+  EXPECT_NE(std::find(seen.begin(), seen.end(), State::Finish), seen.end());
+
+  const std::optional<boost::json::object> end = LastEnd();
+  ASSERT_TRUE(end.has_value());
+  const boost::json::array& turns = end->at("turns").as_array();
+  const App::WorkPlayData& saved = *App::AppliSaveData::GetWorkPlayData(0);
+  ASSERT_EQ(turns.size(), 3u);
+  ASSERT_EQ(saved.turnHistory.size(), 3u);
+  for (std::size_t t = 0; t < 3; ++t) {
+    SCOPED_TRACE(t);
+    EXPECT_EQ(saved.turnHistory[t].turn, static_cast<std::int32_t>(t + 1));
+    const boost::json::array& skills = turns[t].as_object().at("skill").as_array();
+    ASSERT_EQ(skills.size(), 3u);
+    for (std::size_t s = 0; s < 3; ++s) {
+      EXPECT_EQ(skills[s].as_object().at("userCardId").to_number<int>(), saved.turnHistory[t].selectedCards[s].card.id);
+    }
+  }
+  // The server scores the play by the client's rules from the same tables:
+  // the part skills' score and the picked cards' values.
+  EXPECT_GT(saved.totalScore, 0);
+  EXPECT_EQ(saved.extra.CurrentWorkScore, std::llround(saved.totalScore));
+  // The answer is kept for the result page, which applies it to the
+  // player: the experience the play gave is in it already.
+  EXPECT_GT(saved.workResponse.experience, Player::UserData::data().experience);
+  // The play ends on the result page's way: the page asks for it.
+  EXPECT_TRUE(home.StepUntil([&] { return !handle || handle->stateManager()->Current() == State::Destroy; }));
+}
+
+TEST_F(WorkPageTest, APageReplacedAtTheRunningSavePointResumesAtTheNextTurn) {
+  App::AppliSaveData::set_workAuto(true);
+  WorkStartParam param = Param();
+  StartWork(param);
+  ASSERT_NE(Open(param), nullptr);
+  // Cut off while the second turn's running view shows.
+  ASSERT_TRUE(home.StepUntil(
+      [&] {
+        const WorkController* page = Page();
+        return page && page->stateManager()->Current() == State::Running &&
+               App::AppliSaveData::GetWorkPlayData(0)->turnHistory.size() == 2;
+      },
+      kMaxFrames));
+  EXPECT_EQ(App::AppliSaveData::GetWorkPlayData(0)->state, State::Running);
+  EXPECT_EQ(App::AppliSaveData::GetWorkPlayData(0)->turnCount, 3);
+  // The resume as the home page's prompt makes it: the stage again, no clear.
+  std::shared_ptr<App::WorkPlayData> saved = App::AppliSaveData::GetWorkPlayData(0);
+  SetStageInfo(*saved, param);
+  App::AppliSaveData::SetWorkPlayData(0, saved);
+  WorkController* page = Open(param);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->stateManager()->Current(), State::SelectAppealMember) << "no second ready view";
+  ASSERT_TRUE(home.StepUntil([&] { return Count("work/end") == 1; }, kMaxFrames));
+  const std::optional<boost::json::object> end = LastEnd();
+  ASSERT_TRUE(end.has_value());
+  EXPECT_EQ(end->at("turns").as_array().size(), 3u) << "the cut-off turn is not played again";
+  const auto& history = App::AppliSaveData::GetWorkPlayData(0)->turnHistory;
+  ASSERT_EQ(history.size(), 3u);
+  EXPECT_EQ(history[2].turn, 3);
+}
+
+TEST_F(WorkViewTest, TheReadyViewStartsWhenPicturesNeverCome) {
+  // A team whose cards name no picture the catalog has.
+  auto cards = std::make_shared<std::vector<Player::Card>>();
+  for (std::int32_t i = 0; i < 3; ++i) {
+    Player::Card card;
+    card.id = 900001 + i;
+    card.masterId = 999990 + i;
+    cards->push_back(card);
+  }
+  auto deck = std::make_shared<Player::WorkDeck>();
+  deck->SetCardList(cards);
+  deck->SetCardIdList({900001, 900002, 900003});
+  auto* view = Copy<WorkReadyComponent>("Ready");
+  ASSERT_NE(view, nullptr);
+  bool done = false;
+  view->Initialize([&] { done = true; }, deck);
+  EXPECT_EQ(view->loadMaxCardCount(), 3);
+  ASSERT_TRUE(home.StepUntil([&] { return done; }, kMaxFrames)) << "the wait for the pictures ends";
+}
+
+TEST_F(WorkViewTest, ASpecialEffectWithoutAPatternForItsCardsStillReachesItsScore) {
+  App::AppliSaveData::set_workAuto(true);
+  auto* view = Copy<PrdWorkSpecialEffectCardComponent>("SpecialEffect");
+  ASSERT_NE(view, nullptr);
+  SpecialEffectInput input;
+  input.specialCards.resize(9);  // the layout has patterns for 0 to 6
+  input.specialScore = 1234;
+  bool done = false;
+  view->Initialize(input, [&] { done = true; });
+  EXPECT_EQ(view->nowPattern(), nullptr);
+  ASSERT_TRUE(home.StepUntil([&] { return done; }, kMaxFrames));
+}
+
+TEST_F(WorkViewTest, ATapAfterASkippedSetPicksTheSetItsSlotShows) {
+  std::vector<Logic::AppealCardSet> sets;
+  for (std::int32_t i = 0; i < 5; ++i) {
+    Logic::AppealCardSet set;
+    set.id = 100 + i;
+    set.type = WorkConfig::AppealCardType::Heart;
+    set.card.id = 1000 + i;
+    set.card.masterId = 101 + i;
+    sets.push_back(set);
+  }
+  sets[3].card.masterId = 0;  // a set whose card has no master: it takes no slot
+  auto* view = Copy<WorkSelectAppealMemberComponent>("Select");
+  ASSERT_NE(view, nullptr);
+  std::vector<std::int32_t> picked;
+  view->Initialize(
+      [&](const Logic::AppealCardSet& a, const Logic::AppealCardSet& b, const Logic::AppealCardSet& c) {
+        picked = {a.id, b.id, c.id};
+      },
+      1, sets);
+  // Five sets go into the slots in reverse: slot k shows set 4 - k, and
+  // slot 1 (set 3) stays empty.
+  EXPECT_EQ(view->SlotSet(0).id, 104);
+  EXPECT_EQ(view->SlotSet(1).id, 0);
+  EXPECT_EQ(view->SlotSet(2).id, 102);
+  ASSERT_TRUE(home.StepUntil([&] { return view->enableSelectCard(); }));
+  // The content set has no large card pictures: the download error popup
+  // their loads open would take a driver's taps, so each slot's button is
+  // pressed through its own click event, as the pointer would.
+  const auto press = [&](const std::string& slot) {
+    Engine::GameObject* card = view->gameObject()->Find("Cards/" + slot);
+    auto* button = card ? card->GetComponent<UI::ButtonBase>() : nullptr;
+    if (!button || !card->activeInHierarchy()) return false;
+    button->InvokeEvent();
+    return true;
+  };
+  ASSERT_TRUE(press("Card2"));
+  EXPECT_FALSE(press("Card1")) << "an empty slot is hidden";
+  ASSERT_TRUE(press("Card2"));  // picked already: nothing
+  ASSERT_TRUE(press("Card4"));
+  ASSERT_TRUE(press("Card0"));
+  EXPECT_EQ(picked, (std::vector<std::int32_t>{102, 100, 104}));
+}
+
+}  // namespace
+}  // namespace Velmo::Pages::Work
