@@ -25,6 +25,7 @@ void LayoutPack::RegisterLayoutTypes() {
   App::RegisterCardListPageTypes();
   App::RegisterDeckPageTypes();
   App::RegisterCardDetailPageTypes();
+  App::RegisterCardPotentialPageTypes();
 }
 
 size_t LayoutPack::Pack(const std::filesystem::path& source, const std::filesystem::path& out,

@@ -3,7 +3,8 @@
 busy indicator, the input popup bundle, the shared reward result, deck
 and costume popup bundles, the present box and point recovery popups,
 the account-transfer popups, the home page's popups and the card detail
-page with its popups (card_detail_layouts.py) from one
+page with its popups (card_detail_layouts.py) and the potential board
+page with its popups (potential_layouts.py) from one
 description each, in a
 Japanese and a Korean variant where the app carries both.
 
@@ -17,6 +18,7 @@ import os
 import sys
 
 import card_detail_layouts
+import potential_layouts
 
 LABELS = {
     "jp": {"cancel": "キャンセル", "ok": "OK", "close": "閉じる", "middle": "その他"},
@@ -793,6 +795,7 @@ def main():
     import card_popup_layouts
     card_popup_layouts.write_card_popups(sys.modules[__name__], root)
     card_detail_layouts.write_card_layouts(root, sys.modules[__name__])
+    potential_layouts.write_potential_layouts(root, sys.modules[__name__])
 
 
 if __name__ == "__main__":

@@ -47,6 +47,9 @@ struct MyPageAppealPopupParam;
 namespace Velmo::App {
 struct TwitterRetweetPopupParam;
 }  // namespace Velmo::App
+namespace Velmo::Potential {
+class PotentialPieceRules;
+}  // namespace Velmo::Potential
 
 namespace Velmo::UI {
 
@@ -185,6 +188,15 @@ class PopupManager : public Util::SingletonComponent<PopupManager> {
   void OpenCardDetailPopup(const std::vector<std::int32_t>& masterCardIds, int index);
   void OpenCardDetailPopup(std::vector<Player::Card> cardList, int index);
   void OpenCardDetailPopup(const Player::Card& card);
+  // The potential board's popups (pages/cards/potential/potential_popup_openers.cpp).
+  // The open-piece popup's positive button and the diamond popup's run the
+  // given actions and leave the stack to the board; the reward popup, once
+  // its animation has ended, gives way to the play popup on a tap.
+  void OpenPotentialOpenPiecePopup(const Potential::PotentialPieceRules& piece, Action onUseCurrency,
+                                   Action onClickedPositive);
+  void OpenPotentialUseCurrencyPopup(const Potential::PotentialPieceRules& piece, Action onClickedPositive);
+  void OpenPotentialRewardPopup(const Potential::PotentialPieceRules& piece, Action onPlay);
+  void OpenPotentialPlayRewardPopup(const Potential::PotentialPieceRules& piece, Action onPlay);
 
   // Creators: they create and return; they do not push.
   MessagePopup* CreateMessagePopup(MessagePopup::Size size, MessagePopup::Param param);

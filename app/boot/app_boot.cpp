@@ -99,6 +99,7 @@ void SetUpPopups(const AppBootOptions& options) {
   RegisterCardListPageTypes();
   RegisterDeckPageTypes();
   RegisterCardDetailPageTypes();
+  RegisterCardPotentialPageTypes();
   RegisterFormAndMovieWidgetTypes();
   // The bundle popups come from the asset store through the facade.
   UI::PopupFactory::SetLoader(std::make_shared<AppDownload::BundlePopupLoader>());

@@ -24,5 +24,7 @@ void RegisterDeckPageTypes();
 
 // pages/cards/detail: the card detail page and the card popups.
 void RegisterCardDetailPageTypes();
+// pages/cards/potential: the potential board page and its popups.
+void RegisterCardPotentialPageTypes();
 
 }  // namespace Velmo::App
