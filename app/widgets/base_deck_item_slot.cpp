@@ -29,10 +29,10 @@ void BaseDeckItemSlot::Awake() {
   });
 }
 
-void BaseDeckItemSlot::Initialize(int /*slotIndex*/, std::optional<Player::Card> card, bool isOtherDeck,
+void BaseDeckItemSlot::Initialize(int /*slotIndex*/, const std::optional<Player::Card>& card, bool isOtherDeck,
                                   ClickedAction onClicked) {
   _onClickedCallback = std::move(onClicked);
-  _card = std::move(card);
+  _card = card;
   _isOtherDeck = isOtherDeck;
 }
 

@@ -26,7 +26,8 @@ class BaseDeckItemSlot : public Engine::ComponentBase<BaseDeckItemSlot> {
   static void RegisterLayoutType();
   // `card` is none for an empty slot; `isOtherDeck` when the deck is
   // another player's. The slot index is for the derived slots.
-  virtual void Initialize(int slotIndex, std::optional<Player::Card> card, bool isOtherDeck, ClickedAction onClicked);
+  virtual void Initialize(int slotIndex, const std::optional<Player::Card>& card, bool isOtherDeck,
+                          ClickedAction onClicked);
   virtual void SwitchView(CardViewType view);
   void OnClicked();
   void OnLongTap();

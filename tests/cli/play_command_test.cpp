@@ -4,6 +4,9 @@
 // and every other checked-in script.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <filesystem>
 #include <string>
 
@@ -73,14 +76,20 @@ TEST(PlayCommandTest, TheFirstRunScriptReachesTheHomePage) {
 }
 
 // Every play script checked in under cli/scripts plays from a fresh
-// install to its end without an error line and ends on the home page.
+// install (on the fixture's player where its header asks for it) to its
+// end without an error line and ends on the home page.
 TEST(PlayCommandTest, EveryCheckedInScriptPlaysToTheHomePage) {
   const std::filesystem::path scripts = std::filesystem::path(VELMO_SOURCE_DIR) / "cli" / "scripts";
   int played = 0;
   for (const auto& entry : std::filesystem::directory_iterator(scripts)) {
     if (entry.path().extension() != ".txt") continue;
     SCOPED_TRACE(entry.path().filename().string());
-    const Outcome outcome = RunVelmo("play --script " + entry.path().string());
+    // A script that needs the fixture's player says so in its header.
+    std::ifstream text(entry.path());
+    const std::string script((std::istreambuf_iterator<char>(text)), std::istreambuf_iterator<char>());
+    const bool fixture = script.find("# Runs with --fixture-player") != std::string::npos;
+    const Outcome outcome =
+        RunVelmo(std::string("play ") + (fixture ? "--fixture-player " : "") + "--script " + entry.path().string());
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_EQ(outcome.output.find("\nerror: "), std::string::npos) << outcome.output;
     const std::size_t last = outcome.output.rfind("== page ");

@@ -2,13 +2,11 @@
 // servers, with the server's store checked afterwards against the fixture
 // it started from: cli/scripts/card_sale.txt sells one card from the card
 // list (the card leaves the store, its flowers come in by the sale table);
-// cli/scripts/card_growth.txt levels a card up and opens the first piece of
-// its board (the points and the piece's items taken, the bit set).
+// cli/scripts/card_growth.txt opens the first piece of a card's board with
+// diamonds (the piece row's price taken, the bit set, no item spent).
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
-#include <memory>
 #include <set>
 
 #include "masterdata/lookups/card_board_lookups.h"
@@ -55,32 +53,15 @@ Player::Card CardOf(const json::object& row) {
   return card;
 }
 
-constexpr std::int64_t kEnhanceItem = 1;
-constexpr std::int64_t kGrantedPoints = 1000;
-constexpr std::int64_t kGrantedCandies = 10;
-
-// The fixture holds no enhance points and one candy a kind: the player's
-// first user info is followed by a grant of both, which the next user info
-// (after the login) brings to the client.
-void GrantGrowthItems(Server::GameServer& server) {
-  HomeTests::NoLoginBonus(server);
-  std::optional<Server::HandlerRegistry::Endpoint> info = server.Handlers().Find("user/info");
-  ASSERT_TRUE(info);
-  auto granted = std::make_shared<bool>(false);
-  server.Handlers().Register(
-      "user/info",
-      [inner = info->handler, granted](const json::value& post, Server::PlayerContext& context) {
-        Server::HandlerResult result = inner(post, context);
-        if (result.code != 0 || *granted) return result;
-        *granted = true;
-        json::object& user = Server::HandlerJson::User(context);
-        Server::HandlerJson::AddItem(user, kEnhanceItem, kGrantedPoints);
-        for (std::int64_t candy = 201; candy <= 209; ++candy) {
-          Server::HandlerJson::AddItem(user, candy, kGrantedCandies);
-        }
-        return result;
-      },
-      info->access);
+std::int64_t Diamonds(const json::object& user) {
+  std::int64_t total = 0;
+  for (const json::value& row : user.at("Currency").as_array()) {
+    if (row.at("masterId").to_number<std::int64_t>() != 1) continue;
+    for (const char* part : {"free", "paid"}) {
+      if (const json::value* v = row.as_object().if_contains(part)) total += v->to_number<std::int64_t>();
+    }
+  }
+  return total;
 }
 
 class CardScripts : public ::testing::Test {
@@ -90,8 +71,8 @@ class CardScripts : public ::testing::Test {
     CliTests::ResetClientState();
     Engine::AppFolders::Reset();
   }
-  void Play(const char* script, std::function<void(Server::GameServer&)> hook = nullptr) {
-    played = HomeTests::PlayScript(dir.path(), true, script, std::move(hook));
+  void Play(const char* script) {
+    played = HomeTests::PlayScript(dir.path(), true, script, nullptr);
     ASSERT_EQ(played.status, 0) << played.transcript;
     ASSERT_EQ(played.transcript.find("\nerror: "), std::string::npos) << played.transcript;
   }
@@ -122,9 +103,9 @@ TEST_F(CardScripts, TheSaleScriptSellsOneCardForTheFlowersOfTheSaleTable) {
   EXPECT_EQ(ItemCounts(after), expected) << "only the card's flower rose, by the table's number";
 }
 
-TEST_F(CardScripts, TheGrowthScriptLevelsACardUpAndOpensItsFirstPiece) {
-  Play(VELMO_CARD_GROWTH_SCRIPT, GrantGrowthItems);
-  EXPECT_NE(played.transcript.find("== page potential/index =="), std::string::npos) << played.transcript;
+TEST_F(CardScripts, TheGrowthScriptOpensACardsFirstPieceForItsPriceInDiamonds) {
+  Play(VELMO_CARD_GROWTH_SCRIPT);
+  EXPECT_EQ(played.session->CurrentPage(), "mypage") << played.transcript;
   EXPECT_NE(played.transcript.find("Info/Potential/Rate  text \"6%\""), std::string::npos)
       << "back on the detail page, one piece of sixteen is open";
   const json::object before = FixtureUser();
@@ -133,35 +114,26 @@ TEST_F(CardScripts, TheGrowthScriptLevelsACardUpAndOpensItsFirstPiece) {
   for (const json::value& row : before.at("Card").as_array()) {
     fixtureCards[row.at("id").to_number<std::int64_t>()] = &row.as_object();
   }
-  // The one card that changed: more experience and the first piece open.
-  const json::object* grown = nullptr;
+  // The one card that changed: its first piece open, nothing else.
+  const json::object* opened = nullptr;
   int changed = 0;
   for (const json::value& row : after.at("Card").as_array()) {
     const json::object* was = fixtureCards[row.at("id").to_number<std::int64_t>()];
     ASSERT_NE(was, nullptr);
     if (*was == row.as_object()) continue;
     ++changed;
-    grown = &row.as_object();
+    opened = &row.as_object();
   }
   ASSERT_EQ(changed, 1) << played.transcript;
-  const json::object& was = *fixtureCards[grown->at("id").to_number<std::int64_t>()];
-  const std::int64_t gained =
-      grown->at("experience").to_number<std::int64_t>() - was.at("experience").to_number<std::int64_t>();
-  EXPECT_GT(gained, 0);
-  EXPECT_EQ(grown->at("flagCharmBoard").to_number<std::int64_t>(),
-            was.at("flagCharmBoard").to_number<std::int64_t>() | 1)
-      << "the first piece is open";
+  const json::object& was = *fixtureCards[opened->at("id").to_number<std::int64_t>()];
+  EXPECT_EQ(opened->at("flagCharmBoard").to_number<std::int64_t>(),
+            was.at("flagCharmBoard").to_number<std::int64_t>() | 1);
+  EXPECT_EQ(opened->at("experience"), was.at("experience"));
 
-  std::map<std::int64_t, std::int64_t> counts = ItemCounts(after);
-  EXPECT_EQ(counts[kEnhanceItem], kGrantedPoints - gained) << "one point a unit of experience";
-  Player::Card card = CardOf(was);
-  const PotentialPieceRules piece(card, {1, PotentialPosition::LEFT});
-  std::map<std::int64_t, std::int64_t> fixtureCounts = ItemCounts(before);
-  for (const auto& [itemId, amount] : ::DTO::CostItemAmountMap(piece.Master())) {
-    if (amount < 1) continue;
-    SCOPED_TRACE(itemId);
-    EXPECT_EQ(counts[itemId], fixtureCounts[itemId] + kGrantedCandies - amount);
-  }
+  const PotentialPieceRules piece(CardOf(was), {1, PotentialPosition::LEFT});
+  ASSERT_GT(piece.Master().price, 0);
+  EXPECT_EQ(Diamonds(after), Diamonds(before) - piece.Master().price) << "the piece row's price";
+  EXPECT_EQ(ItemCounts(after), ItemCounts(before)) << "no item was spent";
 }
 
 }  // namespace

@@ -210,7 +210,9 @@ TEST_F(PotentialExchangeTest, TooFewItemsAreShownAndRefusedWithNothingTaken) {
   EXPECT_FALSE(Open<API::CardCharmUnlockItemRequest>(at));
   const json::object user = ServerUser();
   for (const auto& [itemId, amount] : costs) {
-    if (amount >= 1) EXPECT_EQ(ServerItem(user, itemId), amount - 1);
+    if (amount >= 1) {
+      EXPECT_EQ(ServerItem(user, itemId), amount - 1);
+    }
   }
   EXPECT_EQ(StoredCard()->flagCharmBoard, 0);
   EXPECT_EQ(ServerCard(user)->at("flagCharmBoard").to_number<std::int64_t>(), 0);
@@ -266,6 +268,47 @@ TEST_F(PotentialExchangeTest, APieceOutOfTurnOrOnALockedBoardIsRefused) {
                   cards.end());
     });
   }
+}
+
+// A top card's last centre piece carries its member's voice: opening it
+// unlocks the voice and sets no bit (the bit of a centre is the next
+// board's first piece).
+TEST_F(PotentialExchangeTest, ACentrePieceUnlocksItsMemoryAndSetsNoBit) {
+  constexpr std::int32_t kTop = 301;  // rarity 3, member 1
+  const PieceAt at{4, P::CENTER};
+  const std::int64_t bottom = std::int64_t{1} << (3 + 4 * 3);
+  Player::Card card = CardOf(3, bottom);
+  card.masterId = kTop;
+  const PotentialPieceRules shown(card, at);
+  ASSERT_EQ(shown.RewardType(), RewardKind::kVoice);
+  const std::int32_t voice = shown.RewardMasterId();
+  ASSERT_GT(voice, 0);
+  // The fixture's member has the voice already: it is taken back first.
+  EditServerUser([&](json::object& user) {
+    json::object row = CardRow(3, bottom);
+    row["masterId"] = kTop;
+    user["Card"].as_array().push_back(row);
+    for (const auto& [itemId, amount] : ::DTO::CostItemAmountMap(shown.Master())) {
+      if (amount >= 1) SetItem(user, itemId, amount);
+    }
+    if (json::value* memory = user.if_contains("Memory")) {
+      if (json::value* voices = memory->as_object().if_contains("Voice")) {
+        for (json::value& record : voices->as_array()) {
+          json::object& r = record.as_object();
+          if (r.at("charaId").to_number<std::int64_t>() != shown.CharaId()) continue;
+          r["unlockedMasterIds"] =
+              r.at("unlockedMasterIds").to_number<std::int64_t>() & ~(std::int64_t{1} << (voice - 1));
+        }
+      }
+    }
+  });
+  const PotentialPieceRules rules(*StoredCard(), at);
+  ASSERT_FALSE(rules.IsOpened());
+  ASSERT_TRUE(rules.IsNew());
+  ASSERT_TRUE(Open<API::CardCharmUnlockItemRequest>(at));
+  EXPECT_TRUE(PotentialPieceRules(*StoredCard(), at).IsOpened()) << "the voice is unlocked for the member";
+  EXPECT_EQ(StoredCard()->flagCharmBoard, bottom);
+  EXPECT_FALSE(Open<API::CardCharmUnlockItemRequest>(at)) << "a second opening is refused";
 }
 
 TEST(PotentialPieceGraph, EachPieceFollowsItsPredecessorAcrossBoards) {
