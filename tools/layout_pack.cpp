@@ -39,6 +39,7 @@ void LayoutPack::RegisterLayoutTypes() {
   App::RegisterLessonGamePageTypes();
   App::RegisterGachaPageTypes();
   App::RegisterWorkGamePageTypes();
+  App::RegisterCardPotentialPageTypes();
 }
 
 size_t LayoutPack::Pack(const std::filesystem::path& source, const std::filesystem::path& out,

@@ -4,7 +4,8 @@ busy indicator, the input popup bundle, the shared reward result, deck
 and costume popup bundles, the present box and point recovery popups,
 the account-transfer popups, the home page's popups
 (home_popup_layouts.py), the card detail page with its popups
-(card_detail_layouts.py), the lesson pages (lesson_layouts.py), the lesson
+(card_detail_layouts.py), the potential board with its popups
+(potential_layouts.py), the lesson pages (lesson_layouts.py), the lesson
 game page with its popups (lesson_game_layouts.py), the gacha pages
 (gacha_layouts.py), the work game page (work_game_layouts.py) and the
 work popups (work_popup_layouts.py) from one description each, in a
@@ -24,6 +25,7 @@ import gacha_layouts
 import home_popup_layouts
 import lesson_game_layouts
 import lesson_layouts
+import potential_layouts
 import work_game_layouts
 import work_popup_layouts
 
@@ -733,6 +735,7 @@ def main():
     work_popup_layouts.write_work_popups(sys.modules[__name__], root)
     gacha_layouts.write_gacha_layouts(sys.modules[__name__], root)
     work_game_layouts.write_work_game_layouts(root, sys.modules[__name__])
+    potential_layouts.write_potential_layouts(root, sys.modules[__name__])
 
 
 if __name__ == "__main__":

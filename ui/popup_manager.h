@@ -51,6 +51,9 @@ struct LessonDroppedItem;
 namespace Velmo::Logic {
 class Stage;
 }  // namespace Velmo::Logic
+namespace Velmo::Potential {
+class PotentialPieceRules;
+}  // namespace Velmo::Potential
 
 namespace Velmo::UI {
 
@@ -189,6 +192,15 @@ class PopupManager : public Util::SingletonComponent<PopupManager> {
   void OpenCardDetailPopup(const std::vector<std::int32_t>& masterCardIds, int index);
   void OpenCardDetailPopup(std::vector<Player::Card> cardList, int index);
   void OpenCardDetailPopup(const Player::Card& card);
+  // The potential board's popups (pages/cards/potential/potential_popup_openers.cpp).
+  // The open-piece popup's positive button and the diamond popup's run the
+  // given actions and leave the stack to the board; the reward popup, once
+  // its animation has ended, gives way to the play popup on a tap.
+  void OpenPotentialOpenPiecePopup(const Potential::PotentialPieceRules& piece, Action onUseCurrency,
+                                   Action onClickedPositive);
+  void OpenPotentialUseCurrencyPopup(const Potential::PotentialPieceRules& piece, Action onClickedPositive);
+  void OpenPotentialRewardPopup(const Potential::PotentialPieceRules& piece, Action onPlay);
+  void OpenPotentialPlayRewardPopup(const Potential::PotentialPieceRules& piece, Action onPlay);
 
   // The lesson's popups (pages/lesson/game/lesson_popups.cpp, and the
   // synchro talk list in app/widgets/lesson_synchro_talk.cpp). The pause

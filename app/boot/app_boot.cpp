@@ -112,6 +112,7 @@ void SetUpPopups(const AppBootOptions& options) {
   RegisterGachaPageTypes();
   RegisterStoryPageTypes();
   RegisterWorkGamePageTypes();
+  RegisterCardPotentialPageTypes();
   RegisterFormAndMovieWidgetTypes();
   RegisterSkillCutInWidgetTypes();
   // The bundle popups come from the asset store through the facade.

@@ -51,5 +51,7 @@ void RegisterLessonGamePageTypes();
 void RegisterStoryPageTypes();
 // pages/work/game: the work game page and its views.
 void RegisterWorkGamePageTypes();
+// pages/cards/potential: the potential board page and its popups.
+void RegisterCardPotentialPageTypes();
 
 }  // namespace Velmo::App

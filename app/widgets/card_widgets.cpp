@@ -1,5 +1,6 @@
 #include "app/widgets/card_widgets.h"
 
+#include "app/widgets/base_deck_item_slot.h"
 #include "app/widgets/character_concierge_view.h"
 #include "app/widgets/circle_slider_accessory_image.h"
 #include "app/widgets/count_down_time_text.h"
@@ -24,6 +25,7 @@ void RegisterCardAndResultWidgetTypes() {
   MemoryButton::RegisterLayoutType();
   CharacterConciergeView::RegisterLayoutType();
   TouchScreenImage::RegisterLayoutType();
+  BaseDeckItemSlot::RegisterLayoutType();
 }
 
 }  // namespace Velmo::App

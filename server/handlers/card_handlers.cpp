@@ -6,7 +6,12 @@
 #include "server/result_code.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace Velmo::Server {
 
@@ -21,6 +26,10 @@ constexpr std::int64_t kMaxTalentConstant = 3;
 constexpr std::int64_t kBitsPerDepth = 4;
 constexpr std::int64_t kBoardBits = 64;
 constexpr std::int64_t kCharmCosts = 3;
+constexpr std::int64_t kRateTypeAll = 30;
+constexpr std::int64_t kRateTypeAttribute = 31;
+constexpr std::int64_t kRateSameAttribute = 32;
+constexpr std::int64_t kRateOtherAttribute = 33;
 
 HandlerResult NotOwned() { return HandlerResult::Error(ResultCode::kShowMessage, "the card is not owned"); }
 
@@ -194,22 +203,104 @@ Handler Favorite(const std::string& prefix) {
   };
 }
 
-// The piece of the card's board at (depth, position): the "card/charm/board"
-// row of the card's attribute, rarity and depth names it.
-const json::object* CharmPiece(const MasterTables& masters, const json::object& card, std::int64_t depth,
-                               std::int64_t position) {
+// The card's boards of its attribute and rarity, by depth: the
+// "card/charm/board" rows name the pieces.
+std::map<std::int64_t, const json::object*> Boards(const MasterTables& masters, const json::object& card) {
   const json::object& master = CardMaster(masters, card);
+  std::map<std::int64_t, const json::object*> boards;
   for (const json::object& board : masters.Rows("card/charm/board")) {
-    if (Int(board, "attribute") == Int(master, "attribute") && Int(board, "rarity") == Int(master, "rarity") &&
-        Int(board, "depth") == depth) {
-      return masters.Find("card/charm/piece", Int(board, "pieceId" + std::to_string(position)));
+    if (Int(board, "attribute") == Int(master, "attribute") && Int(board, "rarity") == Int(master, "rarity")) {
+      boards.emplace(Int(board, "depth"), &board);
     }
   }
-  return nullptr;
+  return boards;
+}
+
+bool BitOpen(std::uint64_t flags, std::int64_t depth, std::int64_t position) {
+  const std::int64_t bit = position - 1 + kBitsPerDepth * (depth - 1);
+  return bit >= 0 && bit < kBoardBits && ((flags >> bit) & 1U) != 0;
+}
+
+// The piece that must be open first: LEFT after the previous board's
+// RIGHT, TOP and BOTTOM after LEFT, RIGHT after TOP, CENTER after BOTTOM.
+std::optional<std::pair<std::int64_t, std::int64_t>> Predecessor(std::int64_t depth, std::int64_t position) {
+  switch (position) {
+    case 1: return depth > 1 ? std::optional(std::pair(depth - 1, std::int64_t{3})) : std::nullopt;
+    case 2:
+    case 4: return std::pair(depth, std::int64_t{1});
+    case 3: return std::pair(depth, std::int64_t{2});
+    default: return std::pair(depth, std::int64_t{4});
+  }
+}
+
+// A constant's text value as a number; 0 when it does not read.
+float ConstantNumber(const MasterTables& masters, std::int64_t id) {
+  const json::object* row = masters.Find("constant", id);
+  if (row == nullptr) return 0.0f;
+  const std::string text = TextOf(*row, "value");
+  if (text.empty()) return static_cast<float>(Real(*row, "value"));
+  char* end = nullptr;
+  const float number = std::strtof(text.c_str(), &end);
+  return end != text.c_str() && std::isfinite(number) ? number : 0.0f;
+}
+
+// What a piece adds to one attribute's bonus: its rate times the card's
+// extra parameter times the factors for the piece's kind and for the
+// card's own attribute, in single precision and rounded half away from
+// zero, as the board shows it before the opening.
+double Increase(const MasterTables& masters, const json::object& piece, const json::object& master,
+                std::int64_t attribute) {
+  const float kind = ConstantNumber(masters, Int(piece, "attribute") != 0 ? kRateTypeAttribute : kRateTypeAll);
+  const float same =
+      ConstantNumber(masters, attribute == Int(master, "attribute") ? kRateSameAttribute : kRateOtherAttribute);
+  const float value =
+      ((static_cast<float>(Real(piece, "extendRate")) * static_cast<float>(Int(master, "extraParam"))) * kind) * same;
+  return std::isfinite(value) ? static_cast<double>(std::round(value)) : 0.0;
+}
+
+// The memory a centre piece carries: the reward pair of the card's
+// "card/charm/reward" row for the depth, a movie or a voice of the card's
+// member (entry n is bit n - 1 of the member's unlock set).
+struct CentreMemory {
+  std::string kind;  // "Movie" or "Voice"
+  std::int64_t masterId = 0;
+};
+
+std::optional<CentreMemory> CentreMemoryOf(const MasterTables& masters, const json::object& master,
+                                           std::int64_t depth) {
+  for (const json::object& row : masters.Rows("card/charm/reward")) {
+    if (Int(row, "cardId") != Int(master, "id")) continue;
+    const std::int64_t masterId = Int(row, "masterId" + std::to_string(depth));
+    const std::int64_t type = Int(row, "rewardType" + std::to_string(depth));
+    if (masterId < 1 || masterId > 32 || (type != 7 && type != 8)) return std::nullopt;
+    return CentreMemory{type == 7 ? "Movie" : "Voice", masterId};
+  }
+  return std::nullopt;
+}
+
+json::object& MemoryRecord(json::object& user, const CentreMemory& memory, std::int64_t charaId) {
+  json::array& records = ArrayAt(ObjectAt(user, "Memory"), memory.kind);
+  if (json::object* record = FindBy(records, "charaId", charaId)) return *record;
+  records.push_back(json::object{
+      {"id", NextId(records)}, {"groupNo", 1}, {"unlockedMasterIds", 0}, {"readMasterIds", 0}, {"charaId", charaId}});
+  return records.back().as_object();
+}
+
+bool MemoryUnlocked(json::object& user, const CentreMemory& memory, std::int64_t charaId) {
+  const auto bits = static_cast<std::uint32_t>(Int(MemoryRecord(user, memory, charaId), "unlockedMasterIds"));
+  return ((bits >> (memory.masterId - 1)) & 1U) != 0;
+}
+
+void UnlockMemory(json::object& user, const CentreMemory& memory, std::int64_t charaId, json::object& answer) {
+  json::object& record = MemoryRecord(user, memory, charaId);
+  const auto bits = static_cast<std::uint32_t>(Int(record, "unlockedMasterIds"));
+  record["unlockedMasterIds"] = static_cast<std::int64_t>(bits | (std::uint32_t{1} << (memory.masterId - 1)));
+  ArrayAt(ObjectAt(answer, "Memory"), memory.kind).push_back(record);
 }
 
 // Opens one piece of the board, paid with the piece's items or with its
-// price in diamonds.
+// price in diamonds. The piece must be the next one on its path and its
+// board open to the card's limit breaks.
 Handler CharmUnlock(const MasterTables& masters, bool withItem) {
   return [&masters, withItem](const json::value& post, PlayerContext& context) {
     json::object& user = User(context);
@@ -218,12 +309,29 @@ Handler CharmUnlock(const MasterTables& masters, bool withItem) {
     const std::int64_t depth = Int(post, "depth");
     const std::int64_t position = Int(post, "position");
     const std::int64_t bit = position - 1 + kBitsPerDepth * (depth - 1);
-    const json::object* piece = depth >= 1 && position >= 1 && position <= 5 && bit < kBoardBits
-                                    ? CharmPiece(masters, *card, depth, position)
-                                    : nullptr;
+    const auto boards = Boards(masters, *card);
+    const auto board = boards.find(depth);
+    const json::object* piece =
+        depth >= 1 && position >= 1 && position <= 5 && bit < kBoardBits && board != boards.end()
+            ? masters.Find("card/charm/piece", Int(*board->second, "pieceId" + std::to_string(position)))
+            : nullptr;
     if (piece == nullptr) return HandlerResult::Error(ResultCode::kShowMessage, "no such piece");
     const std::uint64_t flags = static_cast<std::uint64_t>(Int(*card, "flagCharmBoard"));
-    if ((flags >> bit) & 1U) return HandlerResult::Error(ResultCode::kShowMessage, "the piece is open already");
+    const json::object& master = CardMaster(masters, *card);
+    // A centre piece is there only with a memory, and its memory tells
+    // whether it is open: its bit would be the next board's first piece.
+    const bool centre = position == 5;
+    const std::optional<CentreMemory> memory = centre ? CentreMemoryOf(masters, master, depth) : std::nullopt;
+    if (centre && !memory) return HandlerResult::Error(ResultCode::kShowMessage, "no such piece");
+    const bool open = memory ? MemoryUnlocked(user, *memory, Int(master, "charaId")) : BitOpen(flags, depth, position);
+    if (open) return HandlerResult::Error(ResultCode::kShowMessage, "the piece is open already");
+    const auto before = Predecessor(depth, position);
+    if (before && !BitOpen(flags, before->first, before->second)) {
+      return HandlerResult::Error(ResultCode::kShowMessage, "the piece before it is not open");
+    }
+    const std::int64_t locked =
+        Int(*card, "exceed") + static_cast<std::int64_t>(boards.size()) - ConstantValue(masters, kMaxTalentConstant);
+    if (depth > locked) return HandlerResult::Error(ResultCode::kShowMessage, "the board is locked");
     json::object answer{{"Memory", json::object{}}};
     if (withItem) {
       for (std::int64_t i = 1; i <= kCharmCosts; ++i) {
@@ -242,8 +350,17 @@ Handler CharmUnlock(const MasterTables& masters, bool withItem) {
       }
       ArrayAt(answer, "Currency");
     }
-    (*card)["flagCharmBoard"] = static_cast<std::int64_t>(flags | (std::uint64_t{1} << bit));
-    (*card)["extendParam1"] = Real(*card, "extendParam1") + Real(*piece, "extendRate");
+    if (memory) {
+      UnlockMemory(user, *memory, Int(master, "charaId"), answer);
+    } else {
+      (*card)["flagCharmBoard"] = static_cast<std::int64_t>(flags | (std::uint64_t{1} << bit));
+      const std::int64_t only = Int(*piece, "attribute");
+      for (std::int64_t attribute = 1; attribute <= 3; ++attribute) {
+        if (only != 0 && only != attribute) continue;
+        const std::string key = "extendParam" + std::to_string(attribute);
+        (*card)[key] = Real(*card, key) + Increase(masters, *piece, master, attribute);
+      }
+    }
     answer["Card"] = json::array{*card};
     return HandlerResult::Ok(json::object{{"User", std::move(answer)}});
   };

@@ -4,6 +4,9 @@
 // and every other checked-in script.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -85,7 +88,8 @@ bool WantsFixturePlayer(const std::filesystem::path& script) {
 }
 
 // Every play script checked in under cli/scripts plays from a fresh
-// install to its end without an error line and ends on the home page.
+// install (on the fixture's player where its header asks for it) to its
+// end without an error line and ends on the home page.
 TEST(PlayCommandTest, EveryCheckedInScriptPlaysToTheHomePage) {
   const std::filesystem::path scripts = std::filesystem::path(VELMO_SOURCE_DIR) / "cli" / "scripts";
   int played = 0;

@@ -7,8 +7,12 @@ picture as a sprite of the PNG's size; the paths are the ones the client's
 pages load them by. The tips pictures beside them are kept as they are.
 
 Each kind has its own size (small card 64x64, icon 72x72, medium card
-120x168, character 160x280, background 284x160), so a picture shown by its
-sprite name and size is told from another kind's of the same name.
+120x168, character 160x280, background 284x160, large card 280x200 with its
+frame of that size and its name plate 280x40), so a picture shown by its
+sprite name and size is told from another kind's of the same name. The
+large card is three pictures, as the detail pages lay them over each other:
+the artwork, the frame of its frame type and rarity, and the name plate of
+its image, rarity and member.
 """
 import math
 import os
@@ -23,6 +27,10 @@ FOLDERS = {
     "card_m": "partial/textures/card/m/bg",
     "card_s_exceeded": "partial/textures/card/s/bg2",
     "card_m_exceeded": "partial/textures/card/m/bg2",
+    "card_l": "partial/textures/card/l/bg",
+    "card_l_exceeded": "partial/textures/card/l/bg2",
+    "card_l_frame": "partial/textures/card/l/frame",
+    "card_l_name": "partial/textures/card/l/name",
     "member": "partial/textures/zemra/member",
     "gacha": "partial/textures/zemra/gacha",
     "item": "initial/textures/page/zemra/item/universal",
@@ -133,6 +141,27 @@ def card(row, width, height):
     return c
 
 
+def large_frame(rarity):
+    c = Canvas(280, 200)
+    c.border(6, darker((200, 170, 90), 0.1 * (3 - rarity)))
+    for i in range(rarity):
+        c.diamond(16 + i * 18, 16, 7, (255, 236, 120))
+    return c
+
+
+def name_plate(row):
+    colour = ATTRIBUTE_COLOURS.get(int(row["attribute"]), (160, 160, 160))
+    c = Canvas(280, 40)
+    c.rect(0, 0, 280, 40, darker(colour, 0.35) + (200,))
+    hair = CHARA_COLOURS[(int(row["charaId"]) - 1) % len(CHARA_COLOURS)]
+    c.ellipse(20, 20, 12, 12, hair)
+    return c
+
+
+def two(value):
+    return "%02d" % int(value)
+
+
 def member(chara):
     hair = CHARA_COLOURS[(chara - 1) % len(CHARA_COLOURS)]
     outfit = list(ATTRIBUTE_COLOURS.values())[(chara - 1) % 3]
@@ -191,6 +220,16 @@ def write_pictures(out, tables):
         if str(row.get("hasSpecial", "0")) == "1":
             pictures.append((FOLDERS["card_s_exceeded"] + "/%s" % row["id"], card(row, 64, 64)))
             pictures.append((FOLDERS["card_m_exceeded"] + "/%s" % row["id"], card(row, 120, 168)))
+    frames = set()
+    for row in tables["card"]:
+        pictures.append((FOLDERS["card_l"] + "/%s" % row["id"], card(row, 280, 200)))
+        if str(row.get("hasSpecial", "0")) == "1":
+            pictures.append((FOLDERS["card_l_exceeded"] + "/%s" % row["id"], card(row, 280, 200)))
+        frames.add((two(row["frameTypeId"]), two(row["rarity"])))
+        pictures.append((FOLDERS["card_l_name"] + "/l_%s_%s_%s" % (two(row["imageId"]), two(row["rarity"]),
+                                                                    two(row["charaId"])), name_plate(row)))
+    for frame_type, rarity in sorted(frames):
+        pictures.append((FOLDERS["card_l_frame"] + "/l_%s_%s" % (frame_type, rarity), large_frame(int(rarity))))
     for row in tables["chara"]:
         chara = int(row["id"])
         # The member picture the pages load first: image 1, expression "a".

@@ -274,6 +274,7 @@ TEST_F(CardExchangeTest, CardChangesOnAFixturePlayerKeepTheRestOfTheCard) {
   // enhance points (item 1) and its flower (item 101).
   EditServerUser([](boost::json::object& user) {
     user["Card"].as_array()[5].as_object()["masterId"] = 101;
+    user["Card"].as_array()[5].as_object()["flagCharmBoard"] = 1;  // the first piece open
     user["Item"].as_array().push_back(boost::json::object{{"id", 2998}, {"itemId", 1}, {"number", 500}});
     for (auto& row : user["Item"].as_array()) {
       if (row.at("itemId") == 101) row.as_object()["number"] = 50;
@@ -290,18 +291,22 @@ TEST_F(CardExchangeTest, CardChangesOnAFixturePlayerKeepTheRestOfTheCard) {
   const Player::Card before = UserData::Card()[5];
   ASSERT_GT(before.extendParam1, 1.0F);
   ASSERT_GT(before.extendParam3, 0.0F);
-  ASSERT_EQ(before.flagCharmBoard & (1 << 2), 0);
+  // The first board's top piece, next after its open left piece.
+  ASSERT_NE(before.flagCharmBoard & 1, 0);
+  ASSERT_EQ(before.flagCharmBoard & (1 << 1), 0);
 
   auto charm = api.CreateRequest<CardCharmUnlockCurrencyRequest>();
   ASSERT_TRUE(charm);
-  charm->SetData(CardCharmPiecePost{before.id, 1, 3});
+  charm->SetData(CardCharmPiecePost{before.id, 1, 2});
   ASSERT_TRUE(SendAndWait(*charm));
   ASSERT_NE(cardRow(before.id), nullptr);
   Player::Card after = *cardRow(before.id);
-  EXPECT_EQ(after.flagCharmBoard, before.flagCharmBoard | (1 << 2));
-  EXPECT_FLOAT_EQ(after.extendParam1, before.extendParam1 + 1.0F) << "the bonus grows from the card's own";
-  EXPECT_FLOAT_EQ(after.extendParam2, before.extendParam2);
-  EXPECT_FLOAT_EQ(after.extendParam3, before.extendParam3);
+  EXPECT_EQ(after.flagCharmBoard, before.flagCharmBoard | (1 << 1));
+  // The piece raises all three: its rate 1 times the card's extra parameter
+  // 10, times 1.5 for the card's own attribute (Berry) and 1 for the others.
+  EXPECT_FLOAT_EQ(after.extendParam1, before.extendParam1 + 15.0F) << "the bonus grows from the card's own";
+  EXPECT_FLOAT_EQ(after.extendParam2, before.extendParam2 + 10.0F);
+  EXPECT_FLOAT_EQ(after.extendParam3, before.extendParam3 + 10.0F);
 
   auto enhance = api.CreateRequest<CardEnhanceRequest>();
   ASSERT_TRUE(enhance);
@@ -314,7 +319,8 @@ TEST_F(CardExchangeTest, CardChangesOnAFixturePlayerKeepTheRestOfTheCard) {
   after = *cardRow(before.id);
   EXPECT_EQ(after.experience, before.experience + 100);
   EXPECT_EQ(after.exceed, before.exceed + 1);
-  EXPECT_FLOAT_EQ(after.extendParam3, before.extendParam3) << "the reward merge takes the server's whole card";
+  EXPECT_FLOAT_EQ(after.extendParam3, before.extendParam3 + 10.0F)
+      << "the reward merge takes the server's whole card, the piece's bonus with it";
   EXPECT_EQ(UserData::Card().size(), cards);
 
   const boost::json::object server = ServerUser();

@@ -110,9 +110,7 @@ class CardDetailPage : public ::testing::Test {
         << home.session->CurrentPage();
     ASSERT_NE(Page(), nullptr);
     ASSERT_EQ(Engine::UIDriver::PathOf(Page()->gameObject()) + "/", kPage);
-    // The content set carries no large card pictures: each failed download
-    // opens the download-error message, and the first visit of the page key
-    // its tips. They are closed here.
+    // The first visit of the page key opens its tips; they are closed here.
     CloseDownloadErrors();
   }
 

@@ -1,0 +1,12 @@
+#include "app/boot/page_types.h"
+#include "pages/cards/potential/potential_controller.h"
+#include "pages/cards/potential/potential_popups.h"
+
+namespace Velmo::App {
+
+void RegisterCardPotentialPageTypes() {
+  Potential::PotentialController::RegisterLayoutType();
+  Potential::RegisterPotentialPopupTypes();
+}
+
+}  // namespace Velmo::App
