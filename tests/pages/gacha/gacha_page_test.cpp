@@ -78,6 +78,7 @@ class GachaSession : public ::testing::Test {
   GachaTopScene* OpenGacha(std::function<void(Server::GameServer&)> beforeScript = HomeTests::NoLoginBonus) {
     home = HomeTests::PlayToHome(dir.path(), true, std::move(beforeScript));
     EXPECT_EQ(home.status, 0) << home.transcript;
+    EXPECT_TRUE(home.WaitForForcedInformation());
     EXPECT_TRUE(Idle());
     for (int guard = 0; guard < 10 && TopPopup(); ++guard) {
       Engine::GameObject* top = TopPopup()->gameObject();
