@@ -28,6 +28,7 @@ void LayoutPack::RegisterLayoutTypes() {
   App::RegisterDeckPageTypes();
   App::RegisterCardDetailPageTypes();
   App::RegisterStoryMoviePageTypes();
+  App::RegisterShopPageTypes();
 }
 
 size_t LayoutPack::Pack(const std::filesystem::path& source, const std::filesystem::path& out,

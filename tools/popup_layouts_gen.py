@@ -792,6 +792,8 @@ def main():
     write_home_popups(root)
     import card_popup_layouts
     card_popup_layouts.write_card_popups(sys.modules[__name__], root)
+    import shop_layouts
+    shop_layouts.write_shop_layouts(sys.modules[__name__], root)
     card_detail_layouts.write_card_layouts(root, sys.modules[__name__])
 
 

@@ -101,6 +101,7 @@ void SetUpPopups(const AppBootOptions& options) {
   RegisterDeckPageTypes();
   RegisterCardDetailPageTypes();
   RegisterStoryMoviePageTypes();
+  RegisterShopPageTypes();
   RegisterFormAndMovieWidgetTypes();
   RegisterSkillCutInWidgetTypes();
   // The bundle popups come from the asset store through the facade.

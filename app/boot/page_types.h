@@ -28,4 +28,7 @@ void RegisterCardDetailPageTypes();
 // pages/story/movie: the movie page and the streaming video page.
 void RegisterStoryMoviePageTypes();
 
+// pages/shop: the item shop page and its popups.
+void RegisterShopPageTypes();
+
 }  // namespace Velmo::App
