@@ -15,8 +15,7 @@ namespace Velmo::Shop {
 
 using CurrencyMovements = std::vector<API::Item::CurrencyMovement>;
 
-class ShopCurrencyHistoryPopupItem
-    : public Engine::ComponentBase<ShopCurrencyHistoryPopupItem, Engine::ListViewCell> {
+class ShopCurrencyHistoryPopupItem : public Engine::ComponentBase<ShopCurrencyHistoryPopupItem, Engine::ListViewCell> {
  public:
   static void RegisterLayoutType();
   void Initialize(const API::Item::CurrencyMovement& data);

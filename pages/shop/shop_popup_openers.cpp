@@ -38,8 +38,7 @@ void SendBuy(const Logic::ShopItem& item, int count, std::function<void()> done)
       return Send<API::ShopInventoryBuyRequest>(API::ShopInventoryBuyPost{item.masterId, count}, std::move(done));
     case ShopItemType::Costume:
       return Send<API::ShopCostumeBuyRequest>(API::ShopCostumeBuyPost{item.masterId}, std::move(done));
-    default:
-      return Send<API::ShopItemBuyRequest>(API::ShopItemBuyPost{item.masterId, count}, std::move(done));
+    default: return Send<API::ShopItemBuyRequest>(API::ShopItemBuyPost{item.masterId, count}, std::move(done));
   }
 }
 
@@ -67,10 +66,10 @@ void OpenShopPurchasePopup(const Logic::ShopItem& item, Action onPurchased, Acti
   auto* popup = popups.factory().Create<ShopPurchasePopup>("ShopPurchasePopup", popups.gameObject(), item);
   if (!popup) return;
   const Engine::Handle<ShopPurchasePopup> handle(popup);
-  popup->SetCallback(PopTop(), [handle, onPurchased = std::move(onPurchased),
-                                onPurchasedCompleted = std::move(onPurchasedCompleted)] {
-    Confirm(handle, onPurchased, onPurchasedCompleted);
-  });
+  popup->SetCallback(
+      PopTop(), [handle, onPurchased = std::move(onPurchased), onPurchasedCompleted = std::move(onPurchasedCompleted)] {
+        Confirm(handle, onPurchased, onPurchasedCompleted);
+      });
   popups.Swap(popup);
 }
 
@@ -78,8 +77,8 @@ void OpenShopPurchaseCompletedPopup(const Logic::ShopItem& item, int buyCount, A
   if (!PopupManager::exists()) return;
   PopupManager& popups = PopupManager::instance();
   if (!popups.IsReady()) return;
-  auto* popup = popups.factory().Create<ShopPurchaseCompletedPopup>("ShopPurchaseCompletedPopup",
-                                                                     popups.gameObject(), item, buyCount);
+  auto* popup = popups.factory().Create<ShopPurchaseCompletedPopup>("ShopPurchaseCompletedPopup", popups.gameObject(),
+                                                                    item, buyCount);
   if (!popup) return;
   popup->SetCallback(PopTop(), [onPurchasedCompleted = std::move(onPurchasedCompleted)] {
     if (onPurchasedCompleted) onPurchasedCompleted();
@@ -97,8 +96,8 @@ void OpenShopCurrencyHistoryPopup() {
         if (!response || !PopupManager::exists()) return;
         PopupManager& popups = PopupManager::instance();
         if (!popups.IsReady()) return;
-        auto* popup = popups.factory().Create<ShopCurrencyHistoryPopup>(
-            "ShopCurrencyHistoryPopup", popups.gameObject(), response->User.History.Currency);
+        auto* popup = popups.factory().Create<ShopCurrencyHistoryPopup>("ShopCurrencyHistoryPopup", popups.gameObject(),
+                                                                        response->User.History.Currency);
         if (!popup) return;
         popup->SetCallback(PopTop());
         popups.Push(popup);

@@ -28,8 +28,8 @@ void ShopPurchaseCompletedPopup::RegisterLayoutType() {
 void ShopPurchaseCompletedPopup::Initialize(Logic::ShopItem item, int buyCount) {
   if (App::Icon* icon = _itemIcon.get()) icon->Create(item);
   if (UI::TextBase* description = _description.get()) {
-    description->SetText(MessageMasterAccessor::GetFormatMessage(
-        MessageDefine::item_purchase_confirm_message, {std::to_string(PurchaseCost(buyCount, item.price))}));
+    description->SetText(MessageMasterAccessor::GetFormatMessage(MessageDefine::item_purchase_confirm_message,
+                                                                 {std::to_string(PurchaseCost(buyCount, item.price))}));
   }
   if (UI::TextBase* name = _itemName.get()) name->SetText(item.Name());
   const bool inventory = item.type == EnumList::ShopItemType::Inventory;

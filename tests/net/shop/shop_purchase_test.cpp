@@ -1,11 +1,11 @@
 // Purchases and medal exchanges against the local server: what is taken
 // and given is what the shop tables say, and a limit reached is refused
 // with nothing taken.
+#include "framework/game/velmo_save_data.h"
 #include "masterdata/master_data_accessor.h"
 #include "net/endpoints/item/item_requests.h"
 #include "net/endpoints/shop/shop_requests.h"
 #include "player/logic/currency.h"
-#include "framework/game/velmo_save_data.h"
 #include "tests/net/endpoint_test_support.h"
 
 namespace Velmo::API {
