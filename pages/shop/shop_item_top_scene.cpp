@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "app/navigation/appli_page_scene_loader.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/shell/date_time_util.h"
 #include "app/sound/appli_sound_manager.h"
 #include "app/widgets/badge_util.h"
 #include "app/widgets/header.h"
+#include "assets/download_asset_manager.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/catalogue/shop_accessors.h"
 #include "masterdata/master_data_accessor.h"
@@ -142,8 +144,13 @@ void ShopItemTopScene::ShowConfirm(const Logic::ShopItem& shopItem) {
 
 void ShopItemTopScene::OnClickHistoryDiamond() { OpenShopCurrencyHistoryPopup(); }
 
+// Only when the asset catalog holds the exchange page's bundle: a page that
+// cannot be loaded would end in the navigator's error, so the tap is
+// ignored instead.
 void ShopItemTopScene::OnClickExchangeTicketList() {
-  Game::AppliSceneManager::instance().ChangePageSceneHistory("ticket_exchange/index/MainContent");
+  const std::string bundle = Game::AppliPageSceneLoader::GetPageAssetPath(kExchangePageName);
+  if (!Networking::DownloadAsset::DownloadAssetManager::instance().FindDownloadAssetInfo(bundle)) return;
+  Game::AppliSceneManager::instance().ChangePageSceneHistory(kExchangePageName);
 }
 
 void ShopItemTopScene::OnDestroy() {

@@ -2,7 +2,8 @@
 // items, card-box extensions, costumes) in one list by the masters' sort,
 // three entries to a row. A tap opens the purchase popup, whose success
 // reloads the list; the history button opens the diamond history and the
-// exchange button the medal exchange. Entries whose sale window closes
+// exchange button the medal exchange page (while its bundle is
+// in the asset catalog). Entries whose sale window closes
 // while the page is open leave the list in the next frame.
 #pragma once
 
@@ -37,6 +38,7 @@ class ShopItemTopScene : public Engine::ComponentBase<ShopItemTopScene, Game::Pa
                          public Engine::IListViewDataSource {
  public:
   static constexpr const char* kPageName = "shop";
+  static constexpr const char* kExchangePageName = "ticket_exchange";
   static constexpr float kRowHeight = 214;
 
   static void RegisterLayoutType();

@@ -197,6 +197,17 @@ TEST_F(ShopPageTest, TooFewDiamondsShowTheShortageAndSendNothing) {
   EXPECT_EQ(TopPopupOf<Shop::ShopPurchasePopup>(), popup) << "the popup stays";
 }
 
+// The content set holds no exchange page yet: the tap is ignored, and the
+// player stays on the shop with nothing in the way.
+TEST_F(ShopPageTest, TheExchangeButtonWithoutItsPageBundleLeavesTheShopAsItIs) {
+  Shop::ShopItemTopScene* page = OpenShop();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(Tap(page->gameObject()->Find("ExchangeButton")));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(home.session->CurrentPage(), "shop");
+  EXPECT_EQ(TopPopup(), nullptr);
+}
+
 // cli/scripts/shop.txt: home, the shop, a purchase and its completion, the
 // diamond history and back home, on the fixture player.
 TEST(ShopScript, BuysAnItemSeesTheHistoryAndGoesBackHome) {
