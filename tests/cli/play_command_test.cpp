@@ -4,7 +4,11 @@
 // and every other checked-in script.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/engine/io/temp_folder.h"
@@ -72,15 +76,28 @@ TEST(PlayCommandTest, TheFirstRunScriptReachesTheHomePage) {
   EXPECT_NE(outcome.output.find("== page mypage =="), std::string::npos) << outcome.output;
 }
 
+// A script whose opening comment names "--fixture-player" is played with
+// the local server's fixture account.
+bool WantsFixturePlayer(const std::filesystem::path& script) {
+  std::ifstream in(script);
+  std::string line;
+  while (std::getline(in, line) && line.rfind('#', 0) == 0) {
+    if (line.find("--fixture-player") != std::string::npos) return true;
+  }
+  return false;
+}
+
 // Every play script checked in under cli/scripts plays from a fresh
-// install to its end without an error line and ends on the home page.
+// install (on the fixture's player where its header asks for it) to its
+// end without an error line and ends on the home page.
 TEST(PlayCommandTest, EveryCheckedInScriptPlaysToTheHomePage) {
   const std::filesystem::path scripts = std::filesystem::path(VELMO_SOURCE_DIR) / "cli" / "scripts";
   int played = 0;
   for (const auto& entry : std::filesystem::directory_iterator(scripts)) {
     if (entry.path().extension() != ".txt") continue;
     SCOPED_TRACE(entry.path().filename().string());
-    const Outcome outcome = RunVelmo("play --script " + entry.path().string());
+    const std::string fixture = WantsFixturePlayer(entry.path()) ? "--fixture-player " : "";
+    const Outcome outcome = RunVelmo("play " + fixture + "--script " + entry.path().string());
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_EQ(outcome.output.find("\nerror: "), std::string::npos) << outcome.output;
     const std::size_t last = outcome.output.rfind("== page ");
