@@ -40,6 +40,7 @@ void LayoutPack::RegisterLayoutTypes() {
   App::RegisterGachaPageTypes();
   App::RegisterWorkGamePageTypes();
   App::RegisterCardPotentialPageTypes();
+  App::RegisterShopPageTypes();
 }
 
 size_t LayoutPack::Pack(const std::filesystem::path& source, const std::filesystem::path& out,

@@ -113,6 +113,7 @@ void SetUpPopups(const AppBootOptions& options) {
   RegisterStoryPageTypes();
   RegisterWorkGamePageTypes();
   RegisterCardPotentialPageTypes();
+  RegisterShopPageTypes();
   RegisterFormAndMovieWidgetTypes();
   RegisterSkillCutInWidgetTypes();
   // The bundle popups come from the asset store through the facade.

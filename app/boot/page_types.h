@@ -54,4 +54,7 @@ void RegisterWorkGamePageTypes();
 // pages/cards/potential: the potential board page and its popups.
 void RegisterCardPotentialPageTypes();
 
+// pages/shop: the item shop page and its popups.
+void RegisterShopPageTypes();
+
 }  // namespace Velmo::App

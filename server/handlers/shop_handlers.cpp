@@ -17,6 +17,16 @@ HandlerResult ItemBuy(const MasterTables& masters, const json::value& post, Play
   const json::object* row = masters.Find("shop/item", Int(post, "shopItemId"));
   const std::int64_t number = Int(post, "number");
   if (row == nullptr || number < 1) return BadPost("no such purchase");
+  // The shop sells an item up to its upper limit less the number held, as
+  // the client counts it; a price below 1 is a row the shop cannot sell.
+  const json::object* reward = masters.Find("reward", IntOf(*row, "rewardId"));
+  if (IntOf(*row, "price") < 1) return BadPost("the item has no price");
+  if (reward != nullptr && IntOf(*reward, "rewardTypeId") == Wallet::kRewardItem) {
+    const std::int64_t itemId = IntOf(*reward, "masterId");
+    const json::object* item = masters.Find("item", itemId);
+    const std::int64_t limit = item != nullptr ? IntOf(*item, "upperLimit") : 0;
+    if (number > limit - Wallet::ItemCount(User(context), itemId)) return BadPost("the purchase limit is reached");
+  }
   json::object answer;
   if (!Wallet::PayDiamonds(context, IntOf(*row, "price") * number, Wallet::kReasonShop, answer)) {
     return Wallet::NotEnough("diamonds");

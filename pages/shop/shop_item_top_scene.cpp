@@ -1,0 +1,181 @@
+#include "pages/shop/shop_item_top_scene.h"
+
+#include <algorithm>
+
+#include "app/navigation/appli_page_scene_loader.h"
+#include "app/navigation/appli_scene_manager.h"
+#include "app/shell/date_time_util.h"
+#include "app/sound/appli_sound_manager.h"
+#include "app/widgets/badge_util.h"
+#include "app/widgets/header.h"
+#include "assets/download_asset_manager.h"
+#include "engine/ui/component_registry.h"
+#include "masterdata/catalogue/shop_accessors.h"
+#include "masterdata/master_data_accessor.h"
+#include "masterdata/message_define.h"
+#include "masterdata/message_master_accessor.h"
+#include "pages/shop/shop_popup_openers.h"
+#include "player/store/user_data.h"
+#include "ui/footer.h"
+
+namespace Velmo::Shop {
+
+namespace {
+
+using ::DTO::Accessor::MessageMasterAccessor;
+using EnumList::ShopItemType;
+using Game::MasterDataAccessor;
+
+template <class Row>
+void AddOnSale(const std::vector<Row>& rows, ShopItemType type, std::vector<Logic::ShopItem>& out) {
+  std::vector<std::int32_t> ids;
+  for (const Row& row : rows) {
+    if (App::DateTimeUtil::IsInTerm(row.startAt, row.endAt)) ids.push_back(row.id);
+  }
+  std::vector<Logic::ShopItem> items = Logic::ShopItem::CreateList(type, ids, 0);
+  out.insert(out.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+}
+
+bool AnyOutOfTerm(const std::vector<Logic::ShopItem>& items) {
+  return std::any_of(items.begin(), items.end(), [](const Logic::ShopItem& item) {
+    return !App::DateTimeUtil::IsInTerm(item.startAt, item.endAt);
+  });
+}
+
+}  // namespace
+
+std::vector<Logic::ShopItem> BuildShopItemList() {
+  std::vector<Logic::ShopItem> items;
+  AddOnSale(MasterDataAccessor::shopItem().All(), ShopItemType::Normal, items);
+  AddOnSale(MasterDataAccessor::shopInventory().All(), ShopItemType::Inventory, items);
+  AddOnSale(MasterDataAccessor::shopCostume().All(), ShopItemType::Costume, items);
+  std::stable_sort(items.begin(), items.end(),
+                   [](const Logic::ShopItem& a, const Logic::ShopItem& b) { return a.sort < b.sort; });
+  return items;
+}
+
+void ShopItemTopScene::RegisterLayoutType() {
+  Engine::ComponentRegistry::Register<ShopItemTopScene>("ShopItemTopScene")
+      .Field("_shopListScroller", &ShopItemTopScene::_shopListScroller)
+      .Field("_shopListView", &ShopItemTopScene::_shopListView)
+      .Field("_ticketExchangeBadge", &ShopItemTopScene::_ticketExchangeBadge)
+      .Field("_historyButton", &ShopItemTopScene::_historyButton)
+      .Field("_exchangeButton", &ShopItemTopScene::_exchangeButton);
+}
+
+void ShopItemTopScene::Create(std::shared_ptr<ShopParam> /*param*/) {
+  set_isLoadingFinish(false);
+  if (App::Header::exists()) {
+    App::Header& header = App::Header::instance();
+    header.SetVisible(true, false);
+    header.ChangeType(App::HeaderType::Title);
+    header.SetTitle(MessageMasterAccessor::GetMessage(MessageDefine::shop_title));
+  }
+  if (UI::Footer::exists()) UI::Footer::instance().SetVisible(true);
+  ConnectButtons();
+  if (App::AppliSoundManager::exists()) App::AppliSoundManager::instance().PlayBGM(EnumList::BGM::Mypage);
+  OnLoaded();
+}
+
+void ShopItemTopScene::ConnectButtons() {
+  const Engine::Handle<ShopItemTopScene> self(this);
+  const auto connect = [&self](UI::ButtonBase* button, void (ShopItemTopScene::*action)()) {
+    if (!button) return;
+    button->onClick.AddListener([self, action] {
+      if (ShopItemTopScene* page = self.get()) (page->*action)();
+    });
+  };
+  connect(_historyButton.get(), &ShopItemTopScene::OnClickHistoryDiamond);
+  connect(_exchangeButton.get(), &ShopItemTopScene::OnClickExchangeTicketList);
+}
+
+void ShopItemTopScene::OnLoaded() {
+  set_isLoadingFinish(true);
+  UpdateShopItemList();
+  if (Engine::RecyclingListView* list = _shopListScroller.get()) {
+    if (!_bound) {
+      list->SetDataSource(this);
+      _bound = true;
+    }
+    list->ReloadData(0);
+  }
+  SetShopExchangeBadge();
+}
+
+void ShopItemTopScene::UpdateShopItemList() {
+  _shopItemList = BuildShopItemList();
+  App::BadgeUtil::UpdateShopHasSeenList();
+}
+
+void ShopItemTopScene::Update() {
+  if (isLoadingFinish() && AnyOutOfTerm(_shopItemList)) ReloadList();
+}
+
+void ShopItemTopScene::ReloadList() {
+  UpdateShopItemList();
+  if (Engine::RecyclingListView* list = _shopListScroller.get(); list && _bound) list->ReloadData(0);
+}
+
+void ShopItemTopScene::SetShopExchangeBadge() {
+  App::Badge* badge = _ticketExchangeBadge.get();
+  if (!badge) return;
+  badge->SetActive(false);
+  for (const auto& exchange : MasterDataAccessor::shopExchange().All()) {
+    if (!App::DateTimeUtil::IsInTerm(exchange.startAt, exchange.endAt)) continue;
+    for (const Player::UserItem& item : Player::UserData::Item()) {
+      if (item.itemId == exchange.itemId && item.number != 0) {
+        badge->ShowExclamation();
+        return;
+      }
+    }
+  }
+}
+
+void ShopItemTopScene::ShowConfirm(const Logic::ShopItem& shopItem) {
+  if (!shopItem.CanPurchase()) return;
+  const Engine::Handle<ShopItemTopScene> self(this);
+  OpenShopPurchasePopup(
+      shopItem,
+      [self] {
+        if (ShopItemTopScene* page = self.get()) page->ReloadList();
+      },
+      nullptr);
+}
+
+void ShopItemTopScene::OnClickHistoryDiamond() { OpenShopCurrencyHistoryPopup(); }
+
+// Only when the asset catalog holds the exchange page's bundle: a page that
+// cannot be loaded would end in the navigator's error, so the tap is
+// ignored instead.
+void ShopItemTopScene::OnClickExchangeTicketList() {
+  const std::string bundle = Game::AppliPageSceneLoader::GetPageAssetPath(kExchangePageName);
+  if (!Networking::DownloadAsset::DownloadAssetManager::instance().FindDownloadAssetInfo(bundle)) return;
+  Game::AppliSceneManager::instance().ChangePageSceneHistory(kExchangePageName);
+}
+
+void ShopItemTopScene::OnDestroy() {
+  if (Engine::RecyclingListView* list = _shopListScroller.get()) {
+    if (list->dataSource() == this) list->SetDataSource(nullptr);
+  }
+}
+
+int ShopItemTopScene::GetNumberOfCells(Engine::RecyclingListView&) {
+  const int n = static_cast<int>(_shopItemList.size());
+  return (n + ShopListItem::kColumns - 1) / ShopListItem::kColumns;
+}
+
+float ShopItemTopScene::GetCellViewSize(Engine::RecyclingListView&, int) { return kRowHeight; }
+
+Engine::ListViewCell* ShopItemTopScene::GetCellView(Engine::RecyclingListView& list, int dataIndex, int) {
+  const ShopListItem* prototype = _shopListView.get();
+  if (!prototype || dataIndex < 0 || dataIndex >= GetNumberOfCells(list)) return nullptr;
+  auto* row = dynamic_cast<ShopListItem*>(list.GetCellView(*prototype));
+  if (!row) return nullptr;
+  const Engine::Handle<ShopItemTopScene> self(this);
+  row->Create(_shopItemList, dataIndex * ShopListItem::kColumns, [self](const Logic::ShopItem& item) {
+    if (ShopItemTopScene* page = self.get()) page->ShowConfirm(item);
+  });
+  return row;
+}
+
+}  // namespace Velmo::Shop

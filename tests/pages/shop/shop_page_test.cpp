@@ -1,0 +1,229 @@
+// The shop page in the app on the fixture player against the local
+// servers: a purchase through the popup (the table's price taken, the
+// item count up, the completion shown), too few diamonds refused with
+// nothing sent, the diamond history's rows, and the play script.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/runtime.h"
+#include "engine/ui/recycling_list_view.h"
+#include "engine/ui/ui_driver.h"
+#include "framework/scene/scene_scan.h"
+#include "masterdata/catalogue/shop_accessors.h"
+#include "masterdata/master_data_accessor.h"
+#include "pages/shop/shop_currency_history_popup.h"
+#include "pages/shop/shop_item_top_scene.h"
+#include "pages/shop/shop_purchase_completed_popup.h"
+#include "pages/shop/shop_purchase_popup.h"
+#include "player/logic/currency.h"
+#include "player/store/user_data.h"
+#include "tests/engine/io/temp_folder.h"
+#include "tests/pages/home/home_session.h"
+#include "ui/popup_manager.h"
+
+namespace Velmo::ShopTests {
+namespace {
+
+using Player::UserData;
+
+template <class T>
+T* LivePage() {
+  for (const auto& found : Game::SceneScan::Find<T>()) {
+    if (T* page = found.get(); page && page->gameObject()->activeInHierarchy()) return page;
+  }
+  return nullptr;
+}
+
+template <class T>
+T* TopPopupOf() {
+  auto* top = dynamic_cast<UI::PopupBaseCore*>(UI::PopupManager::instance().currentPopup());
+  if (!top || !top->gameObject()->activeInHierarchy() || top->isDoingAnimation()) return nullptr;
+  return dynamic_cast<T*>(top);
+}
+
+Engine::GameObject* TopPopup() {
+  auto* top = dynamic_cast<Engine::Component*>(UI::PopupManager::instance().currentPopup());
+  return top ? top->gameObject() : nullptr;
+}
+
+std::int32_t ItemCount(std::int32_t itemId) {
+  for (const auto& item : UserData::Item()) {
+    if (item.itemId == itemId) return item.number;
+  }
+  return 0;
+}
+
+std::size_t Count(const std::vector<std::string>& paths, const std::string& path) {
+  return static_cast<std::size_t>(std::count(paths.begin(), paths.end(), path));
+}
+
+class ShopPageTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    home.session.reset();
+    CliTests::ResetClientState();
+    Engine::AppFolders::Reset();
+  }
+  bool Idle() {
+    return home.StepUntil([&] { return !home.session->IsBusy(); });
+  }
+  bool Tap(Engine::GameObject* target) {
+    const bool tapped = target && Engine::UIDriver::Tap(target);
+    for (int frame = 0; frame < 12; ++frame) home.session->Step();
+    return tapped;
+  }
+  void CloseAllPopups() {
+    for (int guard = 0; guard < 10 && TopPopup(); ++guard) {
+      Engine::GameObject* top = TopPopup();
+      bool closed = false;
+      for (const char* button : {"PopupBody/ButtonRoot/Close", "PopupBody/ButtonRoot/Negative", "PopupBody/CloseButton",
+                                 "PopupBody/ButtonRoot/Positive"}) {
+        Engine::GameObject* target = top->Find(button);
+        if (!closed && target && target->activeInHierarchy()) closed = Engine::UIDriver::Tap(target);
+      }
+      ASSERT_TRUE(closed) << top->name();
+      ASSERT_TRUE(Idle());
+    }
+  }
+  Shop::ShopItemTopScene* OpenShop() {
+    home = HomeTests::PlayToHome(dir.path(), true);
+    EXPECT_EQ(home.status, 0) << home.transcript;
+    EXPECT_TRUE(home.WaitForForcedInformation());
+    EXPECT_TRUE(Engine::UIDriver::Tap("PopupManager/InformationPopup/PopupBody/CloseButton"));
+    EXPECT_TRUE(Idle());
+    CloseAllPopups();
+    EXPECT_TRUE(Engine::UIDriver::Tap("AppliSceneManager/MainContent/ShopButton"));
+    Shop::ShopItemTopScene* page = nullptr;
+    EXPECT_TRUE(home.StepUntil([&] {
+      page = LivePage<Shop::ShopItemTopScene>();
+      return page && page->isLoadingFinish() && !home.session->IsBusy();
+    }));
+    EXPECT_EQ(home.session->CurrentPage(), "shop");
+    return page;
+  }
+  // The entry view of the list's entry `index`, scrolled into view.
+  Engine::GameObject* Entry(Shop::ShopItemTopScene& page, int index) {
+    auto* list = page.gameObject()->Find("List")->GetComponent<Engine::RecyclingListView>();
+    const int row = index / Shop::ShopListItem::kColumns;
+    list->JumpToDataIndex(row);
+    home.session->Step();
+    for (const auto& cell : list->activeCells()) {
+      auto* shown = dynamic_cast<Shop::ShopListItem*>(cell.get());
+      if (shown && shown->dataIndex == row) {
+        const auto icons = shown->Icons();
+        const auto place = static_cast<std::size_t>(index % Shop::ShopListItem::kColumns);
+        return place < icons.size() ? icons[place]->gameObject() : nullptr;
+      }
+    }
+    return nullptr;
+  }
+
+  Testing::TempFolder dir;
+  HomeTests::HomeSession home;
+};
+
+TEST_F(ShopPageTest, ListsEverythingOnSaleBySortThreeToARow) {
+  Shop::ShopItemTopScene* page = OpenShop();
+  ASSERT_NE(page, nullptr);
+  const auto& items = page->shopItemList();
+  const std::size_t rows = Game::MasterDataAccessor::shopItem().All().size() +
+                           Game::MasterDataAccessor::shopInventory().All().size() +
+                           Game::MasterDataAccessor::shopCostume().All().size();
+  ASSERT_EQ(items.size(), rows);
+  EXPECT_TRUE(std::is_sorted(items.begin(), items.end(),
+                             [](const Logic::ShopItem& a, const Logic::ShopItem& b) { return a.sort < b.sort; }));
+  // Equal sorts keep items, extensions, costumes in that order.
+  EXPECT_EQ(items[0].type, EnumList::ShopItemType::Normal);
+  EXPECT_EQ(items[1].type, EnumList::ShopItemType::Inventory);
+  EXPECT_EQ(items[2].type, EnumList::ShopItemType::Costume);
+}
+
+TEST_F(ShopPageTest, APurchaseTakesTheTablesPriceAndShowsItsCompletion) {
+  Shop::ShopItemTopScene* page = OpenShop();
+  ASSERT_NE(page, nullptr);
+  const Logic::ShopItem entry = page->shopItemList()[0];
+  ASSERT_EQ(entry.type, EnumList::ShopItemType::Normal);
+  const ::DTO::DTOShopItem row = Game::MasterDataAccessor::shopItem().Find(entry.masterId);
+  const Logic::Reward reward = entry.rewardList.at(0);
+  const std::int32_t diamonds = Logic::TotalDiamond();
+  const std::int32_t held = ItemCount(reward.masterId);
+
+  ASSERT_TRUE(Tap(Entry(*page, 0)));
+  Shop::ShopPurchasePopup* popup = nullptr;
+  ASSERT_TRUE(home.StepUntil([&] { return (popup = TopPopupOf<Shop::ShopPurchasePopup>()) != nullptr; }));
+  ASSERT_EQ(popup->BuyCount(), 1);
+  ASSERT_TRUE(Tap(popup->gameObject()->Find("PopupBody/Plus")));
+  ASSERT_EQ(popup->BuyCount(), 2);
+  ASSERT_TRUE(Tap(popup->gameObject()->Find("PopupBody/ButtonRoot/Positive")));
+  ASSERT_TRUE(home.StepUntil([&] { return TopPopupOf<Shop::ShopPurchaseCompletedPopup>() != nullptr; }));
+  EXPECT_EQ(Count(home.Paths(), "shop/item/buy"), 1u);
+  EXPECT_EQ(Logic::TotalDiamond(), diamonds - 2 * row.price);
+  EXPECT_EQ(ItemCount(reward.masterId), held + 2 * reward.number);
+  CloseAllPopups();
+
+  // The history shows the purchase among the server's rows.
+  ASSERT_TRUE(Tap(page->gameObject()->Find("HistoryButton")));
+  Shop::ShopCurrencyHistoryPopup* history = nullptr;
+  ASSERT_TRUE(home.StepUntil([&] { return (history = TopPopupOf<Shop::ShopCurrencyHistoryPopup>()) != nullptr; }));
+  auto* list = history->gameObject()->Find("PopupBody/List")->GetComponent<Engine::RecyclingListView>();
+  EXPECT_GE(list->numberOfCells(), 1);
+  EXPECT_EQ(Count(home.Paths(), "history/currency"), 1u);
+}
+
+TEST_F(ShopPageTest, TooFewDiamondsShowTheShortageAndSendNothing) {
+  Shop::ShopItemTopScene* page = OpenShop();
+  ASSERT_NE(page, nullptr);
+  // Every diamond but 99 spent in the store: a price of 100 is out of reach.
+  std::vector<Player::UserCurrency> currencies = UserData::Currency();
+  for (auto& currency : currencies) {
+    currency.free = 0;
+    currency.paid = 0;
+  }
+  if (!currencies.empty()) currencies[0].free = 99;
+  UserData::set_Currency(currencies);
+  ASSERT_EQ(Logic::TotalDiamond(), 99);
+  ASSERT_TRUE(Tap(Entry(*page, 0)));
+  Shop::ShopPurchasePopup* popup = nullptr;
+  ASSERT_TRUE(home.StepUntil([&] { return (popup = TopPopupOf<Shop::ShopPurchasePopup>()) != nullptr; }));
+  EXPECT_EQ(popup->BuyCount(), 0);
+  Engine::GameObject* error = popup->gameObject()->Find("PopupBody/Error");
+  ASSERT_NE(error, nullptr);
+  EXPECT_TRUE(error->activeSelf());
+  ASSERT_TRUE(Tap(popup->gameObject()->Find("PopupBody/ButtonRoot/Positive")));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Count(home.Paths(), "shop/item/buy"), 0u);
+  EXPECT_EQ(TopPopupOf<Shop::ShopPurchasePopup>(), popup) << "the popup stays";
+}
+
+// The content set holds no exchange page yet: the tap is ignored, and the
+// player stays on the shop with nothing in the way.
+TEST_F(ShopPageTest, TheExchangeButtonWithoutItsPageBundleLeavesTheShopAsItIs) {
+  Shop::ShopItemTopScene* page = OpenShop();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(Tap(page->gameObject()->Find("ExchangeButton")));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(home.session->CurrentPage(), "shop");
+  EXPECT_EQ(TopPopup(), nullptr);
+}
+
+// cli/scripts/shop.txt: home, the shop, a purchase and its completion, the
+// diamond history and back home, on the fixture player.
+TEST(ShopScript, BuysAnItemSeesTheHistoryAndGoesBackHome) {
+  Testing::TempFolder dir;
+  HomeTests::HomeSession played = HomeTests::PlayScript(dir.path(), true, VELMO_SHOP_SCRIPT, nullptr);
+  EXPECT_EQ(played.status, 0) << played.transcript;
+  EXPECT_EQ(played.transcript.find("\nerror: "), std::string::npos) << played.transcript;
+  EXPECT_NE(played.transcript.find("== page shop =="), std::string::npos) << played.transcript;
+  const auto paths = played.Paths();
+  EXPECT_EQ(Count(paths, "shop/item/buy"), 1u) << played.transcript;
+  EXPECT_EQ(Count(paths, "history/currency"), 1u) << played.transcript;
+  EXPECT_EQ(played.session->CurrentPage(), "mypage") << played.transcript;
+  played.session.reset();
+  CliTests::ResetClientState();
+  Engine::AppFolders::Reset();
+}
+
+}  // namespace
+}  // namespace Velmo::ShopTests
