@@ -4,12 +4,11 @@
 // and every other checked-in script.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/engine/io/temp_folder.h"
 
@@ -87,25 +86,37 @@ bool WantsFixturePlayer(const std::filesystem::path& script) {
   return false;
 }
 
-// Every play script checked in under cli/scripts plays from a fresh
-// install (on the fixture's player where its header asks for it) to its
-// end without an error line and ends on the home page.
-TEST(PlayCommandTest, EveryCheckedInScriptPlaysToTheHomePage) {
+// The play scripts checked in under cli/scripts, by file name, in order.
+std::vector<std::string> CheckedInScripts() {
+  std::vector<std::string> names;
   const std::filesystem::path scripts = std::filesystem::path(VELMO_SOURCE_DIR) / "cli" / "scripts";
-  int played = 0;
   for (const auto& entry : std::filesystem::directory_iterator(scripts)) {
-    if (entry.path().extension() != ".txt") continue;
-    SCOPED_TRACE(entry.path().filename().string());
-    const std::string fixture = WantsFixturePlayer(entry.path()) ? "--fixture-player " : "";
-    const Outcome outcome = RunVelmo("play " + fixture + "--script " + entry.path().string());
-    EXPECT_EQ(outcome.status, 0) << outcome.output;
-    EXPECT_EQ(outcome.output.find("\nerror: "), std::string::npos) << outcome.output;
-    const std::size_t last = outcome.output.rfind("== page ");
-    ASSERT_NE(last, std::string::npos) << outcome.output;
-    EXPECT_EQ(outcome.output.compare(last, 20, "== page mypage ==\npo"), 0) << outcome.output.substr(last);
-    ++played;
+    if (entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
   }
-  EXPECT_GE(played, 2);
+  std::sort(names.begin(), names.end());
+  return names;
 }
+
+// Each checked-in play script plays from a fresh install (on the fixture's
+// player where its header asks for it) to its end without an error line
+// and ends on the home page. One test a script, so each has its own time.
+class CheckedInScript : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(CheckedInScript, PlaysToTheHomePage) {
+  const std::filesystem::path script =
+      std::filesystem::path(VELMO_SOURCE_DIR) / "cli" / "scripts" / (GetParam() + ".txt");
+  const std::string fixture = WantsFixturePlayer(script) ? "--fixture-player " : "";
+  const Outcome outcome = RunVelmo("play " + fixture + "--script " + script.string());
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_EQ(outcome.output.find("\nerror: "), std::string::npos) << outcome.output;
+  const std::size_t last = outcome.output.rfind("== page ");
+  ASSERT_NE(last, std::string::npos) << outcome.output;
+  EXPECT_EQ(outcome.output.compare(last, 20, "== page mypage ==\npo"), 0) << outcome.output.substr(last);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayCommandTest, CheckedInScript, ::testing::ValuesIn(CheckedInScripts()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+TEST(PlayCommandTest, SeveralScriptsAreCheckedIn) { EXPECT_GE(CheckedInScripts().size(), 2u); }
 
 }  // namespace
