@@ -1,6 +1,7 @@
 #include "pages/story/page/story_top_controller.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "app/api/appli_api_manager.h"
 #include "app/download/download_param.h"
@@ -220,19 +221,22 @@ void StoryTopController::OnScriptLoaded(const std::string& script) {
   services.uiLanguage = [] { return App::AppliSaveData::GetUILanguage(); };
   services.koreanFixUp = [](const std::string& text) { return HangulUtils::PostPosition::Replace(text); };
   Engine::Handle<StoryTopController> self(this);
-  std::string refused;
+  // The loader keeps the error callback after this call returns (missing
+  // pictures are reported while they load), so the first error it names
+  // is held beside the callback, not on this frame's stack.
+  auto refused = std::make_shared<std::string>();
   const bool loading = StoryManager::instance().LoadStoryFromPage(
       std::to_string(_identity.storyId), script, root,
       [self] {
         if (auto* page = self.get()) page->OnStoryLoadEnd();
       },
-      [&refused](const std::string& text) {
+      [refused](const std::string& text) {
         // Missing pictures leave the story playable; they are only logged.
-        if (refused.empty()) refused = text;
+        if (refused->empty()) *refused = text;
         Engine::Console::Warning(text);
       });
   set_isLoadingFinish(true);
-  if (!loading) Fail(refused);
+  if (!loading) Fail(*refused);
 }
 
 void StoryTopController::OnStoryLoadEnd() {
