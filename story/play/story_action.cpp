@@ -4,6 +4,11 @@ namespace Velmo::Game::Story {
 
 Engine::Routine FinishedRoutine() { co_return; }
 
-Engine::Routine IActionController::PrefareResources(ErrorCallback /*onError*/) { return FinishedRoutine(); }
+// By value, as every override takes it: the overrides are coroutines, which
+// must own what they keep across their suspensions.
+Engine::Routine IActionController::PrefareResources(
+    ErrorCallback /*onError*/) {  // NOLINT(performance-unnecessary-value-param)
+  return FinishedRoutine();
+}
 
 }  // namespace Velmo::Game::Story

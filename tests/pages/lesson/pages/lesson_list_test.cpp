@@ -30,6 +30,7 @@ namespace Rules = Pages::Lesson::LessonListRules;
 
 std::vector<int> Ids(const std::vector<Logic::Chapter>& chapters) {
   std::vector<int> ids;
+  ids.reserve(chapters.size());
   for (const auto& chapter : chapters)
     ids.push_back(chapter.type == LessonType::EVENT ? chapter.eventId : chapter.masterId);
   return ids;

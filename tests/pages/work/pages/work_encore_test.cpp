@@ -24,6 +24,7 @@ std::vector<::DTO::DTOWorkStage> Levels(int count) {
 
 std::vector<int> LevelsOf(const std::vector<::DTO::DTOWorkStage>& rows) {
   std::vector<int> levels;
+  levels.reserve(rows.size());
   for (const auto& row : rows) levels.push_back(row.level);
   return levels;
 }
@@ -51,6 +52,7 @@ TEST(WorkEncoreList, RunningEncoresFirstAndNormalOnesLeftOut) {
       {row(3, "extra", "2000-01-01 00:00:00"), row(1, "loop", "2099-01-01 00:00:00"),
        row(2, "normal", "2099-01-01 00:00:00"), row(4, "", ""), row(5, "extra", "2099-01-01 00:00:00")});
   std::vector<int> ids;
+  ids.reserve(listed.size());
   for (const auto& work : listed) ids.push_back(work.id);
   EXPECT_EQ(ids, (std::vector<int>{1, 4, 5, 3}));
 }
