@@ -16,11 +16,36 @@
 #include "cli/play/play_loop.h"
 #include "engine/io/app_folders.h"
 #include "engine/ui/ui_driver.h"
+#include "framework/scene/scene_scan.h"
 #include "server/answer_additions.h"
 #include "server/game_server.h"
 #include "tests/cli/client_state.h"
+#include "ui/popup_base.h"
+#include "ui/popup_manager.h"
 
 namespace Velmo::HomeTests {
+
+// The live page of type T, once the navigator shows one.
+template <class T>
+T* LivePage() {
+  for (const auto& found : Game::SceneScan::Find<T>()) {
+    if (T* page = found.get(); page && page->gameObject()->activeInHierarchy()) return page;
+  }
+  return nullptr;
+}
+
+// The object of the popup on top, once one is open.
+inline Engine::GameObject* TopPopup() {
+  auto* top = dynamic_cast<Engine::Component*>(UI::PopupManager::instance().currentPopup());
+  return top ? top->gameObject() : nullptr;
+}
+
+// The popup on top is shown and its opening has ended: it takes taps. A
+// popup pushed over another opens once the other has closed.
+inline bool TopIsReady() {
+  auto* top = dynamic_cast<UI::PopupBaseCore*>(UI::PopupManager::instance().currentPopup());
+  return top && top->gameObject()->activeInHierarchy() && !top->isDoingAnimation();
+}
 
 class HookedSession : public Cli::Play::AppSession {
  public:

@@ -21,28 +21,11 @@
 
 namespace Velmo::CardsTests {
 
+using HomeTests::LivePage;
+using HomeTests::TopIsReady;
+using HomeTests::TopPopup;
+
 using Cards::CardListController;
-
-template <class T>
-T* LivePage() {
-  for (const auto& found : Game::SceneScan::Find<T>()) {
-    if (T* page = found.get(); page && page->gameObject()->activeInHierarchy()) return page;
-  }
-  return nullptr;
-}
-
-// The object of the popup on top, once one is open.
-inline Engine::GameObject* TopPopup() {
-  auto* top = dynamic_cast<Engine::Component*>(UI::PopupManager::instance().currentPopup());
-  return top ? top->gameObject() : nullptr;
-}
-
-// The popup on top is shown and its opening has ended: it takes taps. A
-// popup pushed over another opens once the other has closed.
-inline bool TopIsReady() {
-  auto* top = dynamic_cast<UI::PopupBaseCore*>(UI::PopupManager::instance().currentPopup());
-  return top && top->gameObject()->activeInHierarchy() && !top->isDoingAnimation();
-}
 
 inline bool TapTop(const std::string& button) {
   Engine::GameObject* top = TopPopup();

@@ -17,23 +17,9 @@
 
 namespace Velmo::LessonPagesTests {
 
-template <class T>
-T* LivePage() {
-  for (const auto& found : Game::SceneScan::Find<T>()) {
-    if (T* page = found.get(); page && page->gameObject()->activeInHierarchy()) return page;
-  }
-  return nullptr;
-}
-
-inline Engine::GameObject* TopPopup() {
-  auto* top = dynamic_cast<Engine::Component*>(UI::PopupManager::instance().currentPopup());
-  return top ? top->gameObject() : nullptr;
-}
-
-inline bool TopIsReady() {
-  auto* top = dynamic_cast<UI::PopupBaseCore*>(UI::PopupManager::instance().currentPopup());
-  return top && top->gameObject()->activeInHierarchy() && !top->isDoingAnimation();
-}
+using HomeTests::LivePage;
+using HomeTests::TopIsReady;
+using HomeTests::TopPopup;
 
 inline std::string TopText(const std::string& child) {
   Engine::GameObject* top = TopPopup();

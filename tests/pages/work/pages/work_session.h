@@ -21,22 +21,12 @@
 
 namespace Velmo::WorkTests {
 
+using HomeTests::LivePage;
+using HomeTests::TopPopup;
+
 using Pages::Work::WorkDetailScene;
 using Pages::Work::WorkListItem;
 using Pages::Work::WorkListScene;
-
-template <class T>
-T* LivePage() {
-  for (const auto& found : Game::SceneScan::Find<T>()) {
-    if (T* page = found.get(); page && page->gameObject()->activeInHierarchy()) return page;
-  }
-  return nullptr;
-}
-
-inline Engine::GameObject* TopPopup() {
-  auto* top = dynamic_cast<Engine::Component*>(UI::PopupManager::instance().currentPopup());
-  return top ? top->gameObject() : nullptr;
-}
 
 inline std::string TopText(const char* child) {
   Engine::GameObject* top = TopPopup();
