@@ -1,6 +1,7 @@
 #include "server/handlers/lesson_handlers.h"
 
 #include "server/handlers/card_growth.h"
+#include "server/handlers/point_stock.h"
 #include "server/handlers/wallet.h"
 #include "server/result_code.h"
 
@@ -125,12 +126,11 @@ void AddStocks(json::object& answer, const json::object& user) {
   }
 }
 
-// Takes the stage's cost in lesson points; false when the stock is short.
-bool SpendLessonPoints(json::object& user, const json::object& stage) {
-  const std::int64_t cost = IntOf(stage, "cost");
-  if (IntOf(user, "lpStock") < cost) return false;
-  user["lpStock"] = IntOf(user, "lpStock") - cost;
-  return true;
+// Takes the stage's cost in lesson points, counted as the client counts
+// them; false when the player has fewer.
+bool SpendLessonPoints(const MasterTables& masters, PlayerContext& context, const json::object& stage) {
+  return PointStock::Spend(masters, User(context), PointStock::Point::kLesson, IntOf(stage, "cost"),
+                           context.serverTime);
 }
 
 HandlerResult Start(const MasterTables& masters, const Kind& kind, OutcomeRandom& outcomes, const json::value& post,
@@ -138,8 +138,8 @@ HandlerResult Start(const MasterTables& masters, const Kind& kind, OutcomeRandom
   const std::int64_t masterId = Int(post, "masterId");
   const json::object* row = masters.Find(kind.master, masterId);
   if (row == nullptr) return HandlerResult::Error(ResultCode::kShowMessage, "no such lesson stage");
+  if (!SpendLessonPoints(masters, context, *row)) return Wallet::NotEnough("lesson points");
   json::object& user = User(context);
-  if (!SpendLessonPoints(user, *row)) return Wallet::NotEnough("lesson points");
   json::object& lesson = ObjectAt(user, "Lesson");
   const json::object stage = StageOf(lesson, kind, masterId);
   json::object& running = StatusOf(lesson, kind, masterId, Int(post, "deckNo"));
@@ -303,7 +303,7 @@ HandlerResult Skip(const MasterTables& masters, const Kind& kind, OutcomeRandom&
                    PlayerContext& context) {
   const json::object* row = masters.Find(kind.master, Int(post, "masterId"));
   if (row == nullptr) return HandlerResult::Error(ResultCode::kShowMessage, "no such lesson stage");
-  if (!SpendLessonPoints(User(context), *row)) return Wallet::NotEnough("lesson points");
+  if (!SpendLessonPoints(masters, context, *row)) return Wallet::NotEnough("lesson points");
   return Finish(masters, kind, *row, Int(post, "deckNo"), json::array(), {}, outcomes, context);
 }
 

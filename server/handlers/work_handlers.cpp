@@ -2,6 +2,7 @@
 
 #include "server/handlers/card_growth.h"
 #include "server/handlers/handler_json.h"
+#include "server/handlers/point_stock.h"
 #include "server/handlers/wallet.h"
 #include "server/handlers/work_scores.h"
 #include "server/result_code.h"
@@ -74,11 +75,10 @@ const json::object* PlayedLevel(const MasterTables& masters, json::object& user,
   return row != nullptr ? row : &levels.back();
 }
 
-bool SpendPoints(json::object& user, std::int64_t usedAp, const std::string& now) {
-  if (usedAp < 0 || Int(user, "apStock") < usedAp) return false;
-  user["apStock"] = Int(user, "apStock") - usedAp;
-  user["apRecoveryAt"] = now;
-  return true;
+// Takes the activity points, counted as the client counts them; false when
+// the player has fewer.
+bool SpendPoints(const MasterTables& masters, PlayerContext& context, std::int64_t usedAp) {
+  return PointStock::Spend(masters, User(context), PointStock::Point::kActivity, usedAp, context.serverTime);
 }
 
 // The player runs one work at a time: one running-work row, which keeps
@@ -104,7 +104,7 @@ HandlerResult Start(const MasterTables& masters, const json::value& post, Player
   if (masters.Find("work", workId) == nullptr || PlayedLevel(masters, user, workId) == nullptr) {
     return HandlerResult::Error(ResultCode::kShowMessage, "no such work");
   }
-  if (!SpendPoints(user, usedAp, context.serverTime)) {
+  if (!SpendPoints(masters, context, usedAp)) {
     return HandlerResult::Error(ResultCode::kShowMessage, "not enough points");
   }
   json::array& status = ArrayAt(ObjectAt(user, "Work"), "Status");
@@ -156,7 +156,7 @@ HandlerResult Finish(const MasterTables& masters, const json::value& post, Playe
   std::int64_t gained = 0;
   if (skipped) {
     // A skip starts and ends the work in one.
-    if (!SpendPoints(user, Int(post, "usedAp"), context.serverTime)) {
+    if (!SpendPoints(masters, context, Int(post, "usedAp"))) {
       return HandlerResult::Error(ResultCode::kShowMessage, "not enough points");
     }
     const std::int64_t deckNo = Int(post, "deckNo");

@@ -495,7 +495,11 @@ INSTANTIATE_TEST_SUITE_P(Players, WorkCompletionTest, ::testing::Bool(),
 TEST_F(WorkRulesTest, UnknownWorksAndUnpaidSkipsAreRefusedAndChangeNothing) {
   RestartServer(Server::GameServerOptions::Defaults());
   RegisterAndLogin();
-  EditServerUser([](boost::json::object& user) { user["apStock"] = 5; });
+  // The stock alone: the regenerating part is empty until the far recovery time.
+  EditServerUser([](boost::json::object& user) {
+    user["apStock"] = 5;
+    user["apRecoveryAt"] = "2999-01-01 00:00:00";
+  });
   Send<WorkStartRequest>(API::WorkPlayPost{1, 999, 0}, false);
   API::WorkEndPost unknown;
   unknown.workId = 999;

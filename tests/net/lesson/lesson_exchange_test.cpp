@@ -219,10 +219,15 @@ TEST_F(LessonExchangeTest, AFailedRetireOrEndLeavesTheSavedProgress) {
   EXPECT_EQ(Running(1)->status, 1);
 }
 
-// The stage costs more lesson points than the player holds: refused, and
-// nothing changes on either side.
+// The stage costs more lesson points than the player holds (the stock
+// alone: the regenerating part is empty until the far recovery time):
+// refused, and nothing changes on either side.
 TEST_F(LessonExchangeTest, AStageThePlayerCannotPayForIsRefused) {
   LoginWithFixture();
+  std::optional<Server::Player> player = server->Players().Find(Game::VelmoSaveData::playerID());
+  ASSERT_TRUE(player);
+  player->state["User"].as_object()["lpRecoveryAt"] = "2999-01-01 00:00:00";
+  server->Players().Put(*player);
   ASSERT_LT(UserData::lpStock(), Stage("lesson/main", 1, "cost"));
   const boost::json::object before = ServerUser();
   auto start = Create<LessonMainStartRequest>();

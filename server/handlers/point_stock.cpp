@@ -1,0 +1,108 @@
+#include "server/handlers/point_stock.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <optional>
+
+#include "server/handlers/handler_json.h"
+
+namespace Velmo::Server::PointStock {
+
+namespace json = boost::json;
+using HandlerJson::IntOf;
+using HandlerJson::TextOf;
+
+namespace {
+
+struct Keys {
+  const char* type;
+  const char* stock;
+  const char* recoveryAt;
+  const char* maximum;
+};
+
+Keys KeysOf(Point point) {
+  return point == Point::kLesson ? Keys{"Lesson", "lpStock", "lpRecoveryAt", "maxLp"}
+                                 : Keys{"Activity", "apStock", "apRecoveryAt", "maxAp"};
+}
+
+// Seconds of a "YYYY-MM-DD HH:MM:SS" text on a zone-free scale: only
+// differences between two of them are used.
+std::optional<std::int64_t> SecondsOf(const std::string& text) {
+  std::tm parts{};
+  if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &parts.tm_year, &parts.tm_mon, &parts.tm_mday, &parts.tm_hour,
+                  &parts.tm_min, &parts.tm_sec) != 6) {
+    return std::nullopt;
+  }
+  parts.tm_year -= 1900;
+  parts.tm_mon -= 1;
+  return static_cast<std::int64_t>(timegm(&parts));
+}
+
+std::string TextOfSeconds(std::int64_t seconds) {
+  const auto time = static_cast<std::time_t>(seconds);
+  std::tm parts{};
+  gmtime_r(&time, &parts);
+  char text[32];
+  const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+  return std::string(text, n);
+}
+
+std::int64_t Maximum(const MasterTables& masters, const json::object& user, const Keys& keys) {
+  const std::int64_t experience = IntOf(user, "experience");
+  std::int64_t maximum = 0;
+  for (const json::object& row : masters.Rows("level")) {
+    if (IntOf(row, "totalExperience") <= experience) maximum = IntOf(row, keys.maximum);
+  }
+  return std::max<std::int64_t>(maximum, 0);
+}
+
+std::int64_t IntervalSeconds(const MasterTables& masters, const Keys& keys) {
+  for (const json::object& row : masters.Rows("point")) {
+    if (TextOf(row, "type") == keys.type) return std::max<std::int64_t>(IntOf(row, "recoveryMinutes"), 0) * 60;
+  }
+  return 0;
+}
+
+// Seconds until the regenerating part is full; 0 once it is.
+std::int64_t SecondsToFull(const json::object& user, const Keys& keys, std::int64_t now) {
+  const std::optional<std::int64_t> at = SecondsOf(TextOf(user, keys.recoveryAt));
+  return at && *at > now ? *at - now : 0;
+}
+
+std::int64_t Regenerated(std::int64_t maximum, std::int64_t interval, std::int64_t toFull) {
+  if (interval <= 0 || toFull <= 0) return maximum;
+  const std::int64_t missing = (toFull + interval - 1) / interval;
+  return std::clamp<std::int64_t>(maximum - missing, 0, maximum);
+}
+
+}  // namespace
+
+std::int64_t Current(const MasterTables& masters, const json::object& user, Point point, const std::string& now) {
+  const Keys keys = KeysOf(point);
+  const std::int64_t nowSeconds = SecondsOf(now).value_or(0);
+  const std::int64_t part =
+      Regenerated(Maximum(masters, user, keys), IntervalSeconds(masters, keys), SecondsToFull(user, keys, nowSeconds));
+  return part + std::max<std::int64_t>(IntOf(user, keys.stock), 0);
+}
+
+bool Spend(const MasterTables& masters, json::object& user, Point point, std::int64_t cost, const std::string& now) {
+  if (cost < 0 || Current(masters, user, point, now) < cost) return false;
+  const Keys keys = KeysOf(point);
+  const std::int64_t stock = std::max<std::int64_t>(IntOf(user, keys.stock), 0);
+  if (stock >= cost) {
+    user[keys.stock] = stock - cost;
+    return true;
+  }
+  user[keys.stock] = 0;
+  const std::int64_t nowSeconds = SecondsOf(now).value_or(0);
+  const std::int64_t interval = IntervalSeconds(masters, keys);
+  if (interval > 0) {
+    const std::int64_t from = nowSeconds + SecondsToFull(user, keys, nowSeconds);
+    user[keys.recoveryAt] = TextOfSeconds(from + (cost - stock) * interval);
+  }
+  return true;
+}
+
+}  // namespace Velmo::Server::PointStock

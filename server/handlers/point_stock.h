@@ -1,0 +1,29 @@
+// Lesson points and activity points as the client counts them: the stock
+// the player record holds comes on top of a regenerating part, which is the
+// level's maximum less one point for every started interval of the point's
+// recovery minutes still to run until the record's recovery time. A spend
+// takes the stock first and then the regenerating part, whose recovery time
+// moves on by one interval per point taken (from now, when it was full), so
+// the client reads the same total the server keeps.
+#pragma once
+
+#include <boost/json/object.hpp>
+
+#include <cstdint>
+#include <string>
+
+#include "server/master_tables.h"
+
+namespace Velmo::Server::PointStock {
+
+enum class Point { kLesson, kActivity };
+
+// The points the player has now.
+std::int64_t Current(const MasterTables& masters, const boost::json::object& user, Point point, const std::string& now);
+
+// Takes `cost` points; false, with the record unchanged, when the player
+// has fewer or the cost is negative.
+bool Spend(const MasterTables& masters, boost::json::object& user, Point point, std::int64_t cost,
+           const std::string& now);
+
+}  // namespace Velmo::Server::PointStock
