@@ -41,6 +41,7 @@ void LayoutPack::RegisterLayoutTypes() {
   App::RegisterWorkGamePageTypes();
   App::RegisterCardPotentialPageTypes();
   App::RegisterShopPageTypes();
+  App::RegisterMenuPageTypes();
 }
 
 size_t LayoutPack::Pack(const std::filesystem::path& source, const std::filesystem::path& out,

@@ -114,6 +114,7 @@ void SetUpPopups(const AppBootOptions& options) {
   RegisterWorkGamePageTypes();
   RegisterCardPotentialPageTypes();
   RegisterShopPageTypes();
+  RegisterMenuPageTypes();
   RegisterFormAndMovieWidgetTypes();
   RegisterSkillCutInWidgetTypes();
   // The bundle popups come from the asset store through the facade.

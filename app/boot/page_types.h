@@ -56,5 +56,7 @@ void RegisterCardPotentialPageTypes();
 
 // pages/shop: the item shop page and its popups.
 void RegisterShopPageTypes();
+// pages/menu: the menu page.
+void RegisterMenuPageTypes();
 
 }  // namespace Velmo::App

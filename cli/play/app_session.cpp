@@ -16,22 +16,33 @@
 #include "assets/download_asset_manager.h"
 #include "assets/settings/settings_file.h"
 #include "cli/play/local_services.h"
+#include "engine/core/device.h"
+#include "engine/core/resources.h"
 #include "engine/core/runtime.h"
+#include "engine/io/app_folders.h"
 #include "engine/net/http_client.h"
 #include "engine/ui/ui_driver.h"
+#include "engine/web/system_opener.h"
+#include "framework/config/game_config.h"
+#include "framework/game/game_date_time.h"
+#include "framework/game/scene_object_manager.h"
+#include "framework/game/velmo_save_data.h"
 #include "framework/scene/scene_manager.h"
 #include "masterdata/dto_cache.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/master_data_manager.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
+#include "masterdata/message_services.h"
 #include "net/game/api_manager.h"
+#include "net/networking_config.h"
 #include "pages/title/top_controller.h"
 #include "server/asset_store.h"
 #include "server/game_server.h"
 #include "ui/message_popup.h"
 #include "ui/popup_factory.h"
 #include "ui/popup_manager.h"
+#include "ui/ui_settings.h"
 
 namespace Velmo::Cli::Play {
 
@@ -43,6 +54,23 @@ using AppDownload::AppliDownloadAssetManager;
 using DA::DownloadAssetManager;
 
 constexpr double kFrameSeconds = 1.0 / 30.0;
+
+// What a process keeps of the app outside its runtime: the stored records
+// read at start-up, the server's clock, the configuration, the message
+// tables, the loaded resources and the device. A new install starts
+// without any of it.
+void ResetProcessState() {
+  Game::VelmoSaveData::ResetForTests();
+  Game::GameDateTime::ResetForTests();
+  Game::SceneObjectManager::ResetForTests();
+  Networking::NetworkingConfig::ResetSettings();
+  Game::GameConfig::Reset();
+  MasterData::MessageServices::Reset();
+  UI::UISettings::Reset();
+  Engine::Resources::Clear();
+  Engine::SystemOpener::Reset();
+  Engine::Device::Reset();
+}
 
 AppliDownloadAssetManager& Downloads() { return AppliDownloadAssetManager::instance(); }
 
@@ -116,6 +144,11 @@ bool AppSession::Start(std::string& error) {
   if (!services_->Start(options_.dataDir, options_.contentDir, error, options_.fixturePlayer, options_.serverClock))
     return false;
 
+  StartClient(options_.nickName);
+  return true;
+}
+
+void AppSession::StartClient(const std::string& nickName) {
   runtime_ = std::make_unique<Engine::Runtime>();
   runtime_->SetFrameTime(kFrameSeconds);
 
@@ -126,9 +159,34 @@ bool AppSession::Start(std::string& error) {
   boot.serverPublicKeyXml = services_->server().PublicKeyXml();
   boot.caFile = services_->server().CaFile();
   counter_ = std::make_unique<DownloadCounter>();
-  startUp_ = std::make_unique<App::TitleStartUp>(options_.nickName);
+  startUp_ = std::make_unique<App::TitleStartUp>(nickName);
   App::AppliController::Start(boot);
   booted_ = true;
+}
+
+std::string AppSession::InstallFolder(const std::string& name) const {
+  return (std::filesystem::path(options_.dataDir) / "installs" / name).string();
+}
+
+bool AppSession::Install(const std::string& name, std::string& error) {
+  if (!services_) {
+    error = "the client has not started";
+    return false;
+  }
+  const std::string folder = InstallFolder(name);
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) {
+    error = "cannot make " + folder + ": " + ec.message();
+    return false;
+  }
+  // As a phone would: the app ends, and another app with folders of its own
+  // starts with nothing of the first in memory.
+  StopClient();
+  ResetProcessState();
+  Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(folder));
+  // A second install registers or takes an account over by hand.
+  StartClient({});
   return true;
 }
 
@@ -183,6 +241,12 @@ std::string AppSession::Notice() const {
 }
 
 void AppSession::Shutdown() {
+  StopClient();
+  if (services_) services_->Stop();
+  services_.reset();
+}
+
+void AppSession::StopClient() {
   startUp_.reset();
   counter_.reset();
   // The download task, the download queue and the API queue live on this
@@ -208,8 +272,6 @@ void AppSession::Shutdown() {
   Game::MasterDataAccessor::Clear();
   Game::MasterDataManager::ResetForTests();
   Game::DTOCache::ResetForTests();
-  if (services_) services_->Stop();
-  services_.reset();
 }
 
 }  // namespace Velmo::Cli::Play

@@ -4,8 +4,8 @@
 // page for a new player); the login leads through the download question to
 // the download page and, after the download, to the home page. It runs against
 // the local game server and asset store of LocalServices, at 30 frames a
-// second; the page, the progress and what is under way are read from the
-// app's own navigator, API queue and download manager.
+// second (a second install plays against the same two servers); the page, the progress and what is under way are read
+// from the app's own navigator, API queue and download manager.
 #pragma once
 
 #include <functional>
@@ -54,12 +54,20 @@ class AppSession : public PlaySession {
   std::optional<DownloadProgress> Progress() const override;
   std::string Notice() const override;
 
+  // The app of the install `name`: its folders under the data folder's
+  // "installs/NAME", the servers and their players kept.
+  bool Install(const std::string& name, std::string& error) override;
+
   // The local servers of this session; null before Start.
   LocalServices* services() const { return services_.get(); }
+  // The folder of the install `name` (see Install).
+  std::string InstallFolder(const std::string& name) const;
 
  private:
   class DownloadCounter;
 
+  void StartClient(const std::string& nickName);
+  void StopClient();
   void Shutdown();
 
   AppSessionOptions options_;

@@ -8,6 +8,8 @@ namespace Velmo::Cli::Play {
 
 namespace {
 
+constexpr size_t kMaxNameLength = 32;
+
 std::string_view Trim(std::string_view text) {
   const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
   while (!text.empty() && space(text.front())) text.remove_prefix(1);
@@ -51,6 +53,39 @@ Command PathAndText(Command::Kind kind, std::string_view args, const Screen& scr
   return Command{kind, *path, std::string(rest), {}};
 }
 
+bool IsNameChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
+
+bool IsName(std::string_view text) {
+  if (text.empty() || text.size() > kMaxNameLength) return false;
+  for (char c : text)
+    if (!IsNameChar(c)) return false;
+  return true;
+}
+
+// "remember NAME PATH": the name first, then the path of the text.
+Command Remember(std::string_view args, const Screen& screen) {
+  constexpr std::string_view usage = "usage: remember NAME PATH";
+  args = Trim(args);
+  const size_t space = args.find_first_of(" \t");
+  if (space == std::string_view::npos) return Error(std::string(usage));
+  const std::string_view name = args.substr(0, space);
+  if (!IsName(name)) return Error("a name is letters, digits, \"_\" or \"-\": " + std::string(name));
+  std::string error;
+  const std::optional<std::string> path = WidgetPath(Trim(args.substr(space)), screen, error);
+  if (!path) return Error(error);
+  return Command{Command::Kind::Remember, *path, std::string(name), {}};
+}
+
+// "install NAME": the name becomes a folder, so it is a plain word.
+Command Install(std::string_view args) {
+  const std::string_view name = Trim(args);
+  if (name.empty()) return Error("usage: install NAME");
+  if (!IsName(name)) return Error("a name is letters, digits, \"_\" or \"-\": " + std::string(name));
+  return Command{Command::Kind::Install, {}, std::string(name), {}};
+}
+
 bool StartsWithWord(std::string_view text, std::string_view word) {
   return text.starts_with(word) &&
          (text.size() == word.size() || text[word.size()] == ' ' || text[word.size()] == '\t');
@@ -63,6 +98,8 @@ Command ReadCommand(std::string_view line, const Screen& screen) {
   if (text.empty() || text.front() == '#') return {};
   if (text == "q" || text == "quit") return Command{Command::Kind::Quit, {}, {}, {}};
   if (text == "back") return Command{Command::Kind::Back, {}, {}, {}};
+  if (StartsWithWord(text, "remember")) return Remember(text.substr(8), screen);
+  if (StartsWithWord(text, "install")) return Install(text.substr(7));
   if (StartsWithWord(text, "type")) return PathAndText(Command::Kind::Type, text.substr(4), screen, "type PATH TEXT");
   if (StartsWithWord(text, "choose")) {
     Command command = PathAndText(Command::Kind::Choose, text.substr(6), screen, "choose PATH OPTION");
@@ -73,6 +110,37 @@ Command ReadCommand(std::string_view line, const Screen& screen) {
   std::optional<std::string> path = WidgetPath(text, screen, error);
   if (!path) return Error(error);
   return Command{Command::Kind::Tap, std::move(*path), {}, {}};
+}
+
+std::optional<std::string> ExpandRemembered(std::string_view text, const RememberedTexts& remembered,
+                                            std::string& error) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '$' || i + 1 >= text.size()) {
+      out.push_back(text[i]);
+      continue;
+    }
+    if (text[i + 1] == '$') {
+      out.push_back('$');
+      ++i;
+      continue;
+    }
+    size_t end = i + 1;
+    while (end < text.size() && IsNameChar(text[end])) ++end;
+    if (end == i + 1) {
+      out.push_back('$');
+      continue;
+    }
+    const std::string_view name = text.substr(i + 1, end - i - 1);
+    const auto found = remembered.find(name);
+    if (found == remembered.end()) {
+      error = "nothing was remembered as " + std::string(name);
+      return std::nullopt;
+    }
+    out += found->second;
+    i = end - 1;
+  }
+  return out;
 }
 
 std::optional<std::vector<std::string>> ReadScript(const std::string& file, std::string& error) {

@@ -5,9 +5,18 @@
 // error. A number names the tappable widget of that number on the screen
 // last printed; in "type" and "choose" the path may be such a number too;
 // any other line is taken as a widget path to tap.
+//
+// Two commands let a script carry a value from one install to another:
+// "remember NAME PATH" keeps the text shown at PATH under NAME, and a later
+// "$NAME" in the text of "type" or "choose" stands for it ("$$" is one
+// "$"); "install NAME" leaves the running app and starts the app of a
+// second install NAME (a fresh one the first time) against the same local
+// servers.
 #pragma once
 
+#include <functional>
 #include <istream>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,14 +27,22 @@
 namespace Velmo::Cli::Play {
 
 struct Command {
-  enum class Kind { Tap, Type, Back, Choose, Quit, Skip, Error };
+  enum class Kind { Tap, Type, Back, Choose, Remember, Install, Quit, Skip, Error };
   Kind kind = Kind::Skip;
-  std::string path;   // Tap, Type, Choose
-  std::string text;   // Type: what to type; Choose: the option
+  std::string path;   // Tap, Type, Choose, Remember
+  std::string text;   // Type: what to type; Choose: the option; Remember, Install: the name
   std::string error;  // Error
 };
 
 Command ReadCommand(std::string_view line, const Screen& screen);
+
+// The remembered values by name.
+using RememberedTexts = std::map<std::string, std::string, std::less<>>;
+
+// `text` with each "$NAME" replaced by its remembered value and "$$" by
+// "$"; none, with `error` set, when a name was never remembered.
+std::optional<std::string> ExpandRemembered(std::string_view text, const RememberedTexts& remembered,
+                                            std::string& error);
 
 // A script: the lines of a file, read whole before the run so that a file
 // that cannot be read stops the run before the client starts.

@@ -11,18 +11,29 @@ namespace Velmo::Cli::Play {
 
 namespace {
 
-// Carries out a tap, a typing, a choice or the back key; the line to print:
-// what was done, or "error: " and why not.
-std::string Perform(PlaySession& session, const Command& command) {
+// Carries out a tap, a typing, a choice, the back key or a change of
+// install; the line to print: what was done, or "error: " and why not. A
+// remembered value is never printed: it may be an account's transfer code.
+std::string Perform(PlaySession& session, const Command& command, const RememberedTexts& remembered) {
+  std::string error;
   switch (command.kind) {
-    case Command::Kind::Type:
-      if (!session.Type(command.path, command.text)) return "error: no input field to type into at " + command.path;
+    case Command::Kind::Type: {
+      const std::optional<std::string> text = ExpandRemembered(command.text, remembered, error);
+      if (!text) return "error: " + error;
+      if (!session.Type(command.path, *text)) return "error: no input field to type into at " + command.path;
       return "type " + command.path;
-    case Command::Kind::Choose:
-      if (!session.Choose(command.path, command.text)) {
+    }
+    case Command::Kind::Choose: {
+      const std::optional<std::string> option = ExpandRemembered(command.text, remembered, error);
+      if (!option) return "error: " + error;
+      if (!session.Choose(command.path, *option))
         return "error: cannot choose \"" + command.text + "\" at " + command.path;
-      }
       return "choose " + command.path + " " + command.text;
+    }
+    case Command::Kind::Install:
+      if (!session.Install(command.text, error))
+        return "error: cannot start the install " + command.text + ": " + error;
+      return "install " + command.text;
     case Command::Kind::Back: session.Back(); return "back";
     default:
       if (!session.Tap(command.path)) return "error: nothing to tap at " + command.path;
@@ -70,6 +81,7 @@ int RunPlay(PlaySession& session, std::istream& in, std::ostream& out, const Pla
   }
   bool failed = false;
   Screen screen;
+  RememberedTexts remembered;
   failed |= !SettleAndPrint(session, options, out, screen);
   for (;;) {
     if (Interrupted(options)) {
@@ -99,7 +111,19 @@ int RunPlay(PlaySession& session, std::istream& in, std::ostream& out, const Pla
       failed = true;
       continue;
     }
-    const std::string done = Perform(session, command);
+    if (command.kind == Command::Kind::Remember) {
+      // Read from the screen last printed: nothing has changed since.
+      std::optional<std::string> shown = ShownText(screen, command.path);
+      if (!shown || shown->empty()) {
+        out << "error: no text to remember at " << command.path << "\n";
+        failed = true;
+        continue;
+      }
+      remembered[command.text] = std::move(*shown);
+      out << "remember " << command.text << "\n";
+      continue;
+    }
+    const std::string done = Perform(session, command, remembered);
     if (done.starts_with("error: ")) {
       out << done << "\n";
       failed = true;

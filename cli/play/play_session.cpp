@@ -20,6 +20,11 @@ bool PlaySession::Choose(const std::string& path, const std::string& option) {
 
 void PlaySession::Back() { Engine::Input::PressKey(Engine::KeyCode::Escape); }
 
+bool PlaySession::Install(const std::string& /*name*/, std::string& error) {
+  error = "this session runs one install only";
+  return false;
+}
+
 std::string PlaySession::TapScope() const {
   const Engine::GameObject* root = Engine::UIDriver::ModalRoot();
   return root ? Engine::UIDriver::PathOf(root) : std::string();

@@ -47,6 +47,10 @@ class PlaySession {
   virtual bool Choose(const std::string& path, const std::string& option);
   // Presses the device back key.
   virtual void Back();
+  // Leaves the running app and starts the app of the install `name` (a
+  // data folder of its own, fresh the first time) against the same
+  // servers; false with `error` set when this session has no such thing.
+  virtual bool Install(const std::string& name, std::string& error);
   // The path under which taps land while a modal layer (an open popup) is
   // up; empty when every widget can be tapped.
   virtual std::string TapScope() const;

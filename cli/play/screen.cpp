@@ -58,6 +58,29 @@ int Screen::TappableCount() const {
   return count;
 }
 
+std::optional<std::string> ShownText(const Screen& screen, std::string_view path) {
+  for (const ScreenLine& line : screen.lines) {
+    if (line.path != path) continue;
+    for (std::string_view part : Parts(line.description)) {
+      for (std::string_view kind : {std::string_view("text \""), std::string_view("input \"")}) {
+        if (!StartsWith(part, kind) || !EndsWith(part, "\"") || part.size() < kind.size() + 1) continue;
+        // The dump escapes a quote and a line break; nothing else.
+        const std::string_view quoted = part.substr(kind.size(), part.size() - kind.size() - 1);
+        std::string text;
+        for (size_t i = 0; i < quoted.size(); ++i) {
+          if (quoted[i] == '\\' && i + 1 < quoted.size() && (quoted[i + 1] == '"' || quoted[i + 1] == 'n')) {
+            text.push_back(quoted[++i] == 'n' ? '\n' : '"');
+            continue;
+          }
+          text.push_back(quoted[i]);
+        }
+        return text;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 Screen ReadScreen(std::string_view dump, std::string page, std::string_view tapScope) {
   Screen screen;
   screen.page = std::move(page);

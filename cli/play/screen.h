@@ -5,6 +5,7 @@
 // run of a script prints the same screen every time.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -40,6 +41,10 @@ bool IsTappable(std::string_view description);
 // With a `tapScope` (the open popup's path), only the widgets under it are
 // tappable: the rest are listed without a number.
 Screen ReadScreen(std::string_view dump, std::string page, std::string_view tapScope = {});
+
+// The text shown at `path`: its text or the content of its input field;
+// none when the screen holds no such widget or it shows no text.
+std::optional<std::string> ShownText(const Screen& screen, std::string_view path);
 
 // "== page title ==", the sections, then one line per widget; tappable ones
 // carry their number: "  [2] Title/Canvas/Start  button".

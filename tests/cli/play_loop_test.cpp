@@ -216,6 +216,35 @@ TEST_F(PlayLoopTest, TypeChooseAndBackReachTheirWidgetsAndTheKey) {
   }
 }
 
+// A text read off the screen is typed later by name and never printed by
+// the commands; a session of one install refuses "install".
+TEST_F(PlayLoopTest, ARememberedTextIsTypedByNameAndNeverEchoedBack) {
+  int status = -1;
+  const std::string transcript =
+      Run("type form/Name ab12cd34ef\nremember code form/Name\ntype form/Name x\ntype form/Name [$code] $$1\n", &status,
+          true, "form");
+  EXPECT_EQ(status, 0) << transcript;
+  EXPECT_NE(transcript.find("> remember code form/Name\nremember code\n"), std::string::npos) << transcript;
+  EXPECT_NE(transcript.find("> type form/Name [$code] $$1\ntype form/Name\n"), std::string::npos) << transcript;
+  EXPECT_EQ(Engine::UIDriver::Find("form/Name")->GetComponent<Engine::InputField>()->text(), "[ab12cd34ef] $1");
+
+  const struct {
+    const char* script;
+    const char* error;
+  } failures[] = {
+      {"type form/Name $code\n", "error: nothing was remembered as code\n"},
+      {"remember code form/Kind\n", "error: no text to remember at form/Kind\n"},
+      {"remember code form/Name\n", "error: no text to remember at form/Name\n"},  // empty
+      {"install second\n", "error: cannot start the install second: this session runs one install only\n"},
+  };
+  for (const auto& f : failures) {
+    SCOPED_TRACE(f.script);
+    const std::string failed = Run(f.script, &status, true, "form");
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(failed.find(f.error), std::string::npos) << failed;
+  }
+}
+
 TEST_F(PlayLoopTest, TheSameScriptGivesTheSameTranscriptTwice) {
   const std::string script = "1\n2\n";
   const std::string first = Run(script);

@@ -155,6 +155,86 @@ TEST(CommandReaderTest, TypeChooseAndBack) {
   }
 }
 
+TEST(CommandReaderTest, RememberAndInstall) {
+  const Screen screen = ReadScreen(kDump, "title");
+  const struct {
+    const char* line;
+    Command::Kind kind;
+    const char* pathOrError;
+    const char* text;
+  } cases[] = {
+      {"remember code title/Logo", Command::Kind::Remember, "title/Logo", "code"},
+      {"remember  code_2   1 ", Command::Kind::Remember, "title/Start", "code_2"},
+      {"remember code", Command::Kind::Error, "usage: remember NAME PATH", ""},
+      {"remember c$de title/Logo", Command::Kind::Error, "a name is letters, digits, \"_\" or \"-\": c$de", ""},
+      {"remember code 7", Command::Kind::Error, "no widget numbered 7 (choose 1 to 3)", ""},
+      {"install second", Command::Kind::Install, "", "second"},
+      {"install", Command::Kind::Error, "usage: install NAME", ""},
+      // The name becomes a folder: nothing that leaves the installs folder.
+      {"install ../first", Command::Kind::Error, "a name is letters, digits, \"_\" or \"-\": ../first", ""},
+      {"install a/b", Command::Kind::Error, "a name is letters, digits, \"_\" or \"-\": a/b", ""},
+      {"install second one", Command::Kind::Error, "a name is letters, digits, \"_\" or \"-\": second one", ""},
+      {"install 0123456789012345678901234567890123", Command::Kind::Error,
+       "a name is letters, digits, \"_\" or \"-\": 0123456789012345678901234567890123", ""},
+      {"installer", Command::Kind::Tap, "installer", ""},  // a path, not the command
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const Command command = ReadCommand(c.line, screen);
+    EXPECT_EQ(command.kind, c.kind);
+    EXPECT_EQ(command.kind == Command::Kind::Error ? command.error : command.path, c.pathOrError);
+    EXPECT_EQ(command.text, c.text);
+  }
+}
+
+TEST(CommandReaderTest, RememberedNamesExpandInWhatIsTyped) {
+  const RememberedTexts remembered{{"code", "ab12cd34ef"}, {"pin", "$9"}};
+  const struct {
+    const char* text;
+    const char* expanded;  // none: an error
+    const char* error;
+  } cases[] = {
+      {"$code", "ab12cd34ef", ""},
+      {"[$code]-$pin", "[ab12cd34ef]-$9", ""},
+      {"Secret_99", "Secret_99", ""},
+      {"cost $$5", "cost $5", ""},
+      {"$", "$", ""},
+      {"a $ b", "a $ b", ""},
+      {"$codes", nullptr, "nothing was remembered as codes"},
+      {"$other", nullptr, "nothing was remembered as other"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string error;
+    const std::optional<std::string> expanded = ExpandRemembered(c.text, remembered, error);
+    if (c.expanded == nullptr) {
+      EXPECT_FALSE(expanded);
+      EXPECT_EQ(error, c.error);
+    } else {
+      ASSERT_TRUE(expanded) << error;
+      EXPECT_EQ(*expanded, c.expanded);
+    }
+  }
+}
+
+TEST(ScreenTest, ShownTextReadsTextsAndInputsUnescaped) {
+  const Screen screen = ReadScreen(
+      "== ui ==\n"
+      "Popup/Code  text \"ab12cd34ef\"\n"
+      "Popup/Quote  text \"say \\\"hi\\\"\\nbye\"  button enabled\n"
+      "Popup/Input  input \"Mio\"\n"
+      "Popup/Empty  text \"\"\n"
+      "Popup/Button  button enabled\n",
+      "title");
+  EXPECT_EQ(ShownText(screen, "Popup/Code"), "ab12cd34ef");
+  EXPECT_EQ(ShownText(screen, "Popup/Quote"), "say \"hi\"\nbye");
+  EXPECT_EQ(ShownText(screen, "Popup/Input"), "Mio");
+  EXPECT_EQ(ShownText(screen, "Popup/Empty"), "");
+  EXPECT_EQ(ShownText(screen, "Popup/Button"), std::nullopt);
+  EXPECT_EQ(ShownText(screen, "Popup/Missing"), std::nullopt);
+  EXPECT_EQ(ShownText(screen, "Popup"), std::nullopt) << "a path, not a prefix";
+}
+
 TEST(ProgressLineTest, FilesBytesAndShare) {
   struct Case {
     DownloadProgress progress;

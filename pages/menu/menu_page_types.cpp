@@ -1,0 +1,8 @@
+#include "app/boot/page_types.h"
+#include "pages/menu/page_menu_controller.h"
+
+namespace Velmo::App {
+
+void RegisterMenuPageTypes() { Menu::PageMenuController::RegisterLayoutType(); }
+
+}  // namespace Velmo::App
