@@ -559,8 +559,13 @@ def title_text(content, size="Middle"):
     return text("Title", content, [w - 60, 48], (0, h / 2 - 40), font=28)
 
 
-def input_box(name, label, pos):
+PASSWORD_CONTENT = 7  # InputContentType::Password: the field shows one "*" a character
+
+
+def input_box(name, label, pos, password=False):
     field = {"type": "InputField", "textComponent": "PopupBody/" + name + "/Text"}
+    if password:
+        field["contentType"] = PASSWORD_CONTENT
     return {"name": name, "components": [rect([420, 56], pos), {"type": "Image", "sprite": "input_frame"}, field],
             "children": [text("Text", "", [400, 48], (0, 0)), text("Label", label, [200, 48], (-320, 0))]}
 
@@ -608,7 +613,7 @@ def transfer_request_code(lang):
     return transfer_popup("TransferRequestCodePopup", "TransferRequestCodePopup",
                           {"_codeInput": "PopupBody/CodeInput", "_passwordInput": "PopupBody/PasswordInput"},
                           [title_text(t["request"]), input_box("CodeInput", t["code"], (90, 60)),
-                           input_box("PasswordInput", t["password"], (90, -20))],
+                           input_box("PasswordInput", t["password"], (90, -20), password=True)],
                           ["Negative", "Positive"], lang)
 
 
@@ -674,8 +679,8 @@ def transfer_register_code(name, finished):
     else:
         fields.update({"_passwordInputField": "PopupBody/PasswordInput",
                        "_passwordConfirmInputField": "PopupBody/PasswordConfirmInput"})
-        children += [input_box("PasswordInput", t["password"], (90, 40)),
-                     input_box("PasswordConfirmInput", t["confirm"], (90, -30))]
+        children += [input_box("PasswordInput", t["password"], (90, 40), password=True),
+                     input_box("PasswordConfirmInput", t["confirm"], (90, -30), password=True)]
         kinds = ["Negative", "Positive"]
     return transfer_popup(name, name, fields, children, kinds, "jp")
 

@@ -1,4 +1,5 @@
 #include "engine/ui/input_field.h"
+#include "engine/ui/input_shown_text.h"
 
 #include "engine/json/utf8_text.h"
 
@@ -89,7 +90,13 @@ void InputField::EndEdit() {
 }
 
 void InputField::Show() {
-  if (Text* t = textComponent.get()) t->text = text_;
+  if (Text* t = textComponent.get()) t->text = ShownInputText(*this);
+}
+
+std::string ShownInputText(const InputField& field) {
+  // A password never shows: one "*" stands for each character.
+  if (field.contentType == InputContentType::Password) return std::string(InputField::CharCount(field.text()), '*');
+  return field.text();
 }
 
 }  // namespace Velmo::Engine

@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/input_shown_text.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
@@ -64,7 +65,7 @@ std::string Describe(const GameObject& o) {
     else if (auto* tg = dynamic_cast<const Toggle*>(c))
       add(std::string("toggle ") + (tg->isOn ? "on" : "off") + state);
     else if (auto* f = dynamic_cast<const InputField*>(c))
-      add("input " + Quoted(f->text()) + state);
+      add("input " + Quoted(ShownInputText(*f)) + state);
     else if (auto* s = dynamic_cast<const Slider*>(c))
       add("slider " + Number(s->value()) + state);
     else if (auto* sb = dynamic_cast<const Scrollbar*>(c))

@@ -79,8 +79,9 @@ void C::Create() {
   // Read once: the badge does not follow the seen-costume list while the
   // menu stays open.
   if (App::Badge* badge = _haveNewCostomeBadge.get()) {
-    badge->SetActive(false);
-    if (App::AppliSaveData::HaveNewCostume()) badge->ShowExclamation();
+    const bool haveNew = App::AppliSaveData::HaveNewCostume();
+    badge->gameObject()->SetActive(haveNew);
+    if (haveNew) badge->ShowExclamation();
   } else {
     Engine::Console::Error("menu page: the layout sets no _haveNewCostomeBadge");
   }

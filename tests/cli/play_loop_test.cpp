@@ -221,12 +221,13 @@ TEST_F(PlayLoopTest, TypeChooseAndBackReachTheirWidgetsAndTheKey) {
 TEST_F(PlayLoopTest, ARememberedTextIsTypedByNameAndNeverEchoedBack) {
   int status = -1;
   const std::string transcript =
-      Run("type form/Name ab12cd34ef\nremember code form/Name\ntype form/Name x\ntype form/Name [$code] $$1\n", &status,
-          true, "form");
+      Run("type form/Name ab12cd34ef\nremember code form/Name\ntype form/Name -[$code] $$1\n", &status, true, "form");
   EXPECT_EQ(status, 0) << transcript;
   EXPECT_NE(transcript.find("> remember code form/Name\nremember code\n"), std::string::npos) << transcript;
-  EXPECT_NE(transcript.find("> type form/Name [$code] $$1\ntype form/Name\n"), std::string::npos) << transcript;
-  EXPECT_EQ(Engine::UIDriver::Find("form/Name")->GetComponent<Engine::InputField>()->text(), "[ab12cd34ef] $1");
+  EXPECT_NE(transcript.find("> type form/Name -[$code] $$1\ntype form/Name\n"), std::string::npos) << transcript;
+  EXPECT_EQ(Engine::UIDriver::Find("form/Name")->GetComponent<Engine::InputField>()->text(),
+            "ab12cd34ef-[ab12cd34ef] $1")
+      << "typing adds to what the field holds";
 
   const struct {
     const char* script;

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_driver.h"
 #include "engine/ui/ui_dump.h"
@@ -69,6 +70,21 @@ TEST_F(WidgetsTest, InputFieldFiltersTypingThroughTypeLimitAndValidators) {
 // each maximal ill-formed run is one character, U+FFFD, so the field holds
 // well-formed text that saves and loads back unchanged, and counts and
 // deletes characters as the rest of the client counts them.
+// A password field keeps what was typed and shows one "*" a character, on
+// its text and in the UI dump, so a typed password is never on screen.
+TEST_F(WidgetsTest, APasswordFieldShowsOnlyStars) {
+  GameObject* object = GameObject::Create("Field");
+  auto* field = object->AddComponent<InputField>();
+  field->contentType = InputContentType::Password;
+  field->textComponent = Handle<Text>(GameObject::Create("Text", object)->AddComponent<Text>());
+  ASSERT_TRUE(UIDriver::Type("Field", "Se\xC3\xA9ret_9"));
+  EXPECT_EQ(field->text(), "Se\xC3\xA9ret_9");
+  EXPECT_EQ(field->textComponent->text, "********");
+  const std::string dump = UIDump::Dump();
+  EXPECT_NE(dump.find("Field  input \"********\""), std::string::npos) << dump;
+  EXPECT_EQ(dump.find("ret_9"), std::string::npos) << dump;
+}
+
 TEST_F(WidgetsTest, InputFieldReadsTypedBytesByTheOneUtf8Rule) {
   auto* field = GameObject::Create("Field")->AddComponent<InputField>();
   struct Case {

@@ -135,7 +135,7 @@ TEST_F(MenuPageTest, TheCostumeBadgeShowsUnseenCostumesAsTheMenuOpened) {
   ASSERT_NE(page, nullptr);
   ASSERT_FALSE(Player::UserData::Costume().empty());
   ASSERT_TRUE(App::AppliSaveData::HaveNewCostume());
-  Engine::GameObject* badge = UIDriver::Find(std::string(kMenuRoot) + "ShowChangeCostume/Badge");
+  Engine::GameObject* badge = page->gameObject()->Find("ShowChangeCostume/Badge");
   ASSERT_NE(badge, nullptr);
   EXPECT_TRUE(badge->activeSelf());
   std::vector<std::int32_t> seen;
@@ -149,9 +149,11 @@ TEST_F(MenuPageTest, TheCostumeBadgeShowsUnseenCostumesAsTheMenuOpened) {
   ASSERT_TRUE(UIDriver::Tap("Footer/BackButton"));
   ASSERT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() == "mypage" && !home.session->IsBusy(); }));
   ASSERT_TRUE(UIDriver::Tap(kMenuButton));
-  ASSERT_TRUE(home.StepUntil(
-      [&] { return home.session->CurrentPage() == Menu::PageMenuController::kPageName && !home.session->IsBusy(); }));
-  badge = UIDriver::Find(std::string(kMenuRoot) + "ShowChangeCostume/Badge");
+  ASSERT_TRUE(home.StepUntil([&] {
+    page = LivePage<Menu::PageMenuController>();
+    return page && !home.session->IsBusy();
+  }));
+  badge = page->gameObject()->Find("ShowChangeCostume/Badge");
   ASSERT_NE(badge, nullptr);
   EXPECT_FALSE(badge->activeSelf());
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "framework/game/velmo_save_data.h"
@@ -65,8 +66,14 @@ TEST_F(TransferScriptTest, TheSecondInstallBecomesTheFirstPlayer) {
     ASSERT_TRUE(record.post.is_object());
     EXPECT_EQ(record.post.as_object().at("code").as_string(), issued);
   }
-  // Nothing the script printed holds the password.
-  EXPECT_EQ(home.transcript.find("Secret_99\n"), home.transcript.find("> type "));
+  // The password shows only in the script's own lines: its fields show
+  // one "*" a character.
+  std::istringstream lines(home.transcript);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("Secret_99") != std::string::npos) EXPECT_EQ(line.rfind("> type ", 0), 0u) << line;
+  }
+  EXPECT_NE(home.transcript.find("TransferRequestCodePopup/PopupBody/PasswordInput  input \"*********\""),
+            std::string::npos);
 
   // The second install's stored account is the first player, its home page
   // shows the first player's name, and the second folder holds it.
