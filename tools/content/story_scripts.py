@@ -6,7 +6,8 @@ the script's CSV text, written as a bundle folder below content/script. The
 pictures are PNGs below content/textures named by their bundles: a member's
 story picture "partial/textures/zemra/member/<c>/<c>_<face>/<c>_<face>", a
 background "partial/textures/bg/story/<name>/<name>" and a front picture
-"initial/page/story/frontobj/<name>/<name>".
+"initial/page/story/frontobj/<name>/<name>", and the title card's picture
+of each kind of story "initial/page/story/title/story_title_<kind>".
 
 Together the scripts use every command a row can carry: speaker names with
 the player's name placeholders, lines with markup, the message box's shake,
@@ -29,6 +30,9 @@ COLUMNS = ["id", "name", "nameko", "message", "messageko", "boxEffect", "frontIm
 
 BACKGROUNDS = {"school": (170, 200, 235), "stage": (60, 40, 90), "room": (230, 210, 180)}
 FRONTS = {"letter": (250, 245, 230)}
+# The title card's picture of each kind of story, in the page's own group.
+TITLE_CARDS = {"main": (240, 170, 190), "chara": (250, 200, 120), "card": (170, 150, 230),
+               "tutorial": (150, 210, 170), "event": (120, 190, 240)}
 # (character, face) of every member picture the scripts name.
 FACES = [(1, "smile"), (1, "cry"), (2, "smile"), (3, "smile"), (4, "smile")]
 
@@ -113,6 +117,8 @@ def write_story_scripts(out):
         pictures.append(("partial/textures/bg/story/%s" % name, picture(colour, 32, 18)))
     for name, colour in FRONTS.items():
         pictures.append(("initial/page/story/frontobj/%s" % name, picture(colour, 32, 18)))
+    for kind, colour in TITLE_CARDS.items():
+        pictures.append(("initial/page/story/title/story_title_%s" % kind, picture(colour, 64, 36)))
     for chara, face in FACES:
         stem = "%d_%s" % (chara, face)
         pictures.append(("partial/textures/zemra/member/%d/%s" % (chara, stem),
