@@ -30,8 +30,6 @@ class StoryListItemTest : public UI::Testing::UITest {
     ASSERT_NE(cell, nullptr);
     cell->onClickDelegate = [this](std::int32_t id) { clicked.push_back(id); };
   }
-  static bool Shown(const char* path) { return UIDriver::Find(path)->activeSelf(); }
-  static std::string TextOf(const char* path) { return UIDriver::Find(path)->GetComponent<Engine::Text>()->text; }
 
   StoryListItem* cell = nullptr;
   std::vector<std::int32_t> clicked;
@@ -45,6 +43,8 @@ TEST_F(StoryListItemTest, ACellShowsItsStoryAndTakesTapsOnlyWhenOpen) {
     UI::ButtonBase::animationList press;
     std::vector<std::int32_t> clicked;
   };
+  // The handles name the layout's parts (a missing one fails here, once).
+  ASSERT_TRUE(cell->_newIcon && cell->_lockedView && cell->_titleText && cell->_lockText && cell->_clickable);
   const Case cases[] = {
       {"open", false, false, UI::ButtonBase::animationList::scale, {2013}},
       {"open and new", false, true, UI::ButtonBase::animationList::scale, {2013}},
@@ -64,15 +64,16 @@ TEST_F(StoryListItemTest, ACellShowsItsStoryAndTakesTapsOnlyWhenOpen) {
     cell->SetStoryItem(item);
     harness.Step();
     EXPECT_EQ(cell->storyId(), 2013);
-    EXPECT_EQ(Shown("List/StoryListItem/NewIcon"), c.isNew);
-    EXPECT_EQ(Shown("List/StoryListItem/LockedView"), c.isLock);
-    EXPECT_EQ(TextOf("List/StoryListItem/Title"), "ひかりの物語 第3話");
-    EXPECT_EQ(TextOf("List/StoryListItem/LockedView/LockText"), "レベル10で解放");
+    EXPECT_EQ(cell->_newIcon->activeSelf(), c.isNew);
+    EXPECT_EQ(cell->_lockedView->activeSelf(), c.isLock);
+    EXPECT_EQ(cell->_titleText->text, "ひかりの物語 第3話");
+    EXPECT_EQ(cell->_lockText->text, "レベル10で解放");
     EXPECT_EQ(cell->_clickable->animationParam, c.press);
     // Outside a tutorial step the cell carries no focus mark.
     EXPECT_EQ(cell->tutorialFocusTag(), "");
     ASSERT_TRUE(UIDriver::Tap("List/StoryListItem"));
-    harness.Step();
+    // Past the button's own pause between taps.
+    harness.Step(5);
     EXPECT_EQ(clicked, c.clicked);
   }
 }
