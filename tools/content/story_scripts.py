@@ -77,6 +77,8 @@ def short(speaker, line, lineko, bg):
 # (kind folder, script id, rows for a gender variant)
 SCRIPTS = [
     ("main", 1011, main_1011),
+    # The last main story, after which the ending movie plays once.
+    ("main", 1033, lambda v: short("みお", "夢のその先へ、一緒に。", "꿈의 그 너머로, 함께.", "stage.png")),
     ("chara", 2011, lambda v: short("ひかり", "少しだけ、話を聞いてくれる？", "잠깐 이야기 들어줄래?", "room.png")),
     ("card", 3001, lambda v: short("ひかり", "この衣装、似合うかな？", "이 의상, 어울릴까?", "stage.png")),
     ("tutorial", 9001, lambda v: short("ひかり", "ようこそ、事務所へ！", "사무소에 어서 와!", "school.png")),

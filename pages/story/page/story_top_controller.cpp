@@ -348,10 +348,13 @@ void StoryTopController::NextPage() {
     auto movie = std::make_shared<AppDownload::MovieParam>();
     movie->path = kEndingMoviePath;
     movie->movieName = MessageMasterAccessor::GetMessage(MessageDefine::ending_movie);
-    // Set only once the movie has played to its end.
-    movie->onEnded = [] {
-      App::AppliSaveData::set_hasPlayedEndingMovie(true);
-      App::AppliSaveData::Save();
+    // Marked played only when it began: a movie that did not load (or was
+    // skipped before it began) also ends, and stays owed.
+    movie->onEnded = [weak = std::weak_ptr<AppDownload::MovieParam>(movie)] {
+      if (auto shown = weak.lock(); shown && shown->played) {
+        App::AppliSaveData::set_hasPlayedEndingMovie(true);
+        App::AppliSaveData::Save();
+      }
       Game::AppliSceneManager::instance().BackTopPage();
     };
     Navigator().ChangePageScene("movie", movie);
