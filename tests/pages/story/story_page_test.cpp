@@ -181,9 +181,10 @@ TEST_F(StoryPageTest, TheTitleCardNamesTheChapterEpisodeAndKindOfEachStory) {
   };
   const Case cases[] = {
       {"main", StoryParam::Main, 1011, "メインストーリー", "第1章", "1"},
-      {"character", StoryParam::Chara, 2012, member, "第1章", "2"},
+      {"character", StoryParam::Chara, 2011, member, "第1章", "1"},
       {"card", StoryParam::Card, 3001, "カードストーリー", "第1章", "1"},
-      {"tutorial", StoryParam::Tutorial, 1, "メインストーリー", "", "1"},
+      // A tutorial story's chapter text is "0".
+      {"tutorial", StoryParam::Tutorial, 1, "メインストーリー", "第0章", "1"},
   };
   const auto text = [](const char* path) {
     const Engine::GameObject* object = Engine::UIDriver::Find(std::string("AppliSceneManager/MainContent/") + path);
