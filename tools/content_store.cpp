@@ -27,6 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kMovieBundlePrefix = "raw/movie/";
+// The voices the app plays by name (the sound manager's bundles).
+constexpr std::string_view kVoiceBundlePrefix = "initial/audio/voice/";
 
 bool ReadBytes(const fs::path& file, std::vector<std::uint8_t>& out, std::string& error) {
   auto read = Engine::FileSystem::ReadAll(file.string());
@@ -116,11 +118,14 @@ bool AddLayoutBundles(const ContentSources& sources, FixtureGroup& initial, std:
     initial.bundles.push_back(TextBundle(name, entry.name, std::move(text)));
   }
   // Shared component templates: every layout of a folder under
-  // "initial/components/" is one text asset, named after its file, of the
+  // "initial/components/", or of a page's "components" folder (the story
+  // page's screen effects), is one text asset, named after its file, of the
   // bundle the folder names.
   std::map<std::string, FixtureBundle> components;
   for (auto it = layouts.begin(); it != layouts.end();) {
-    if (!it->starts_with("initial/components/")) {
+    const bool pageComponent =
+        it->starts_with("initial/page/") && fs::path(*it).parent_path().filename() == "components";
+    if (!it->starts_with("initial/components/") && !pageComponent) {
       ++it;
       continue;
     }
@@ -149,8 +154,8 @@ bool AddLayoutBundles(const ContentSources& sources, FixtureGroup& initial, std:
 
 // A movie is a raw file holding a head-scrambled bundle of its clip, which
 // the movie player unscrambles and opens; a music track is a bundle of the
-// partial group holding the track, a sound effect one of the initial group
-// holding the effect.
+// partial group holding the track, a sound effect or a voice one of the
+// initial group holding the clip.
 bool AddMedia(const ContentSources& sources, FixtureGroup& initial, FixtureGroup& partial, std::string& error) {
   for (const std::string& name : FilesBelow(sources.content / "movie", ".mp4", error)) {
     FixtureBundle movie;
@@ -166,6 +171,14 @@ bool AddMedia(const ContentSources& sources, FixtureGroup& initial, FixtureGroup
     track.assets.push_back({name, Engine::AssetType::Bytes, {}, ""});
     if (!ReadBytes(sources.content / "music" / (name + ".wav"), track.assets.back().bytes, error)) return false;
     partial.bundles.push_back(std::move(track));
+  }
+  for (const std::string& name : FilesBelow(sources.content / "sound" / "voice", ".wav", error)) {
+    FixtureBundle voice;
+    voice.name = std::string(kVoiceBundlePrefix) + name;
+    voice.assets.push_back({name, Engine::AssetType::Bytes, {}, ""});
+    if (!ReadBytes(sources.content / "sound" / "voice" / (name + ".wav"), voice.assets.back().bytes, error))
+      return false;
+    initial.bundles.push_back(std::move(voice));
   }
   for (const std::string& name : FilesBelow(sources.content / "sound" / "se", ".wav", error)) {
     FixtureBundle effect;

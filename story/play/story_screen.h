@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "story/play/story_title_animation.h"
+
 namespace Velmo::Engine {
 class BundleAsset;
 }
@@ -66,6 +68,7 @@ struct StoryScreen {
   bool titleCard = false;
   bool closingCard = false;
   std::string titleText;
+  StoryTitleTexts titleTexts;  // filled while the steps are built
 };
 
 }  // namespace Velmo::Game::Story

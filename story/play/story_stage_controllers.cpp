@@ -217,6 +217,12 @@ void AppTitleController::Initialize(StoryRoot& root) {
 std::unique_ptr<IStoryAction> AppTitleController::generateActionFromCSVRow(const DTODefaultStory& row) {
   if (row.id != 1 && row.id != _storyLastId) return nullptr;
   const StoryManager& manager = StoryManager::instance();
+  // Both cards show the texts of the story as it was when the steps were built.
+  if (_root) {
+    _root->screen().titleTexts =
+        StoryTitleAnimation::Create(std::to_string(manager.StoryId), manager.EpisodeId, manager.chapterId,
+                                    manager.CharaId, manager.storyTitle, manager.StoryType);
+  }
   return MakeStep(TitleParam{manager.storyTitle, manager.storyTypeID, row.id});
 }
 

@@ -14,6 +14,7 @@
 #include "story/play/story_manager.h"
 #include "story/play/story_root.h"
 #include "tests/assets/assets_fixture.h"
+#include "ui/post_position.h"
 
 namespace Velmo::Game::Story {
 namespace {
@@ -215,6 +216,29 @@ TEST_F(StoryPlayerTest, ARefusedScriptLoadsNothing) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("[StoryManager.LoadStory][StoryScript.Read]row 2 (id 1)"), std::string::npos) << errors[0];
   EXPECT_FALSE(manager().StartStory(nullptr));
+}
+
+TEST_F(StoryPlayerTest, KoreanLinesTakeTheKoreanColumnsAndTheParticlesFitTheNames) {
+  root->services().uiLanguage = [] { return kLanguageKorean; };
+  root->services().koreanFixUp = [](const std::string& text) { return HangulUtils::PostPosition::Replace(text); };
+  manager().FirstName = "지민";
+  manager().LastName = "박";
+  const std::string script =
+      "id,name,nameko,message,messageko\n"
+      "1,葵,아오이,こんにちは,[:lastName](은)는 [:firstName](와)과 함께\n"
+      "2,,,日本語だけ,\n";
+  bool loaded = false;
+  ASSERT_TRUE(manager().LoadStoryFromPage(
+      "12", script, root, [&] { loaded = true; }, nullptr));
+  ASSERT_TRUE(RunUntil([&] { return loaded; }));
+  ASSERT_TRUE(Start());
+  manager().isAutoNow = true;
+  ASSERT_TRUE(RunUntil([&] { return ends > 0; }, 3000));
+  // A row without a Korean line shows nothing in Korean.
+  const StoryScreen& screen = root->screen();
+  ASSERT_EQ(screen.log.size(), 1u);
+  EXPECT_EQ(screen.log[0].name, "아오이");
+  EXPECT_EQ(screen.log[0].serif, "박은 지민과 함께");
 }
 
 }  // namespace

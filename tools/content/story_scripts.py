@@ -6,7 +6,8 @@ the script's CSV text, written as a bundle folder below content/script. The
 pictures are PNGs below content/textures named by their bundles: a member's
 story picture "partial/textures/zemra/member/<c>/<c>_<face>/<c>_<face>", a
 background "partial/textures/bg/story/<name>/<name>" and a front picture
-"initial/page/story/frontobj/<name>/<name>".
+"initial/page/story/frontobj/<name>/<name>", and the title card's picture
+of each kind of story "initial/page/story/title/story_title_<kind>".
 
 Together the scripts use every command a row can carry: speaker names with
 the player's name placeholders, lines with markup, the message box's shake,
@@ -19,6 +20,7 @@ import io
 import os
 import shutil
 
+from media import sound_effect
 from pictures import Canvas
 
 ROOT = "script"
@@ -29,6 +31,9 @@ COLUMNS = ["id", "name", "nameko", "message", "messageko", "boxEffect", "frontIm
 
 BACKGROUNDS = {"school": (170, 200, 235), "stage": (60, 40, 90), "room": (230, 210, 180)}
 FRONTS = {"letter": (250, 245, 230)}
+# The title card's picture of each kind of story, in the page's own group.
+TITLE_CARDS = {"main": (240, 170, 190), "chara": (250, 200, 120), "card": (170, 150, 230),
+               "tutorial": (150, 210, 170), "event": (120, 190, 240)}
 # (character, face) of every member picture the scripts name.
 FACES = [(1, "smile"), (1, "cry"), (2, "smile"), (3, "smile"), (4, "smile")]
 
@@ -72,6 +77,8 @@ def short(speaker, line, lineko, bg):
 # (kind folder, script id, rows for a gender variant)
 SCRIPTS = [
     ("main", 1011, main_1011),
+    # The last main story, after which the ending movie plays once.
+    ("main", 1033, lambda v: short("みお", "夢のその先へ、一緒に。", "꿈의 그 너머로, 함께.", "stage.png")),
     ("chara", 2011, lambda v: short("ひかり", "少しだけ、話を聞いてくれる？", "잠깐 이야기 들어줄래?", "room.png")),
     ("card", 3001, lambda v: short("ひかり", "この衣装、似合うかな？", "이 의상, 어울릴까?", "stage.png")),
     ("tutorial", 9001, lambda v: short("ひかり", "ようこそ、事務所へ！", "사무소에 어서 와!", "school.png")),
@@ -107,12 +114,23 @@ def write_story_scripts(out):
             with open(path, "w", encoding="utf-8", newline="") as f:
                 f.write(script_text(make(variant)))
             count += 1
+    # The voices the scripts name, one short tone each ("sound/voice/<cue>.wav").
+    voices = os.path.join(out, "sound", "voice")
+    if os.path.isdir(voices):
+        shutil.rmtree(voices)
+    os.makedirs(voices)
+    cues = sorted({r["voice"] for _, _, make in SCRIPTS for v in (1, 2) for r in make(v) if r["voice"]})
+    for index, cue in enumerate(cues):
+        with open(os.path.join(voices, cue.lower() + ".wav"), "wb") as f:
+            f.write(sound_effect(index + 12))
     textures = os.path.join(out, "textures")
     pictures = []
     for name, colour in BACKGROUNDS.items():
         pictures.append(("partial/textures/bg/story/%s" % name, picture(colour, 32, 18)))
     for name, colour in FRONTS.items():
         pictures.append(("initial/page/story/frontobj/%s" % name, picture(colour, 32, 18)))
+    for kind, colour in TITLE_CARDS.items():
+        pictures.append(("initial/page/story/title/story_title_%s" % kind, picture(colour, 64, 36)))
     for chara, face in FACES:
         stem = "%d_%s" % (chara, face)
         pictures.append(("partial/textures/zemra/member/%d/%s" % (chara, stem),

@@ -15,6 +15,8 @@
 #include "pages/lesson/detail/lesson_detail_param.h"
 #include "pages/lesson/game/lesson_controller.h"
 #include "pages/lesson/list/lesson_list_rules.h"
+#include "pages/story/page/story_param.h"
+#include "player/logic/lesson_progress_rules.h"
 #include "player/logic/level_rules.h"
 #include "player/logic/memory_marks.h"
 #include "player/logic/running_status.h"
@@ -274,14 +276,40 @@ void LessonListController::CancelInterruptedStageConfirmPopup(Logic::Stage inter
       });
 }
 
-void LessonListController::OnClickStoryItem([[maybe_unused]] Logic::Stage& stage) {
+namespace {
+
+// The story page's parameter for a story stage: during a tutorial step the
+// stage's story is a tutorial story that hands back to the tutorial; else
+// the stage's main story, after which the lesson list shows its chapter.
+std::shared_ptr<StoryPage::StoryParam> StoryParamFor(Logic::Stage& stage, bool tutorial) {
+  auto param = std::make_shared<StoryPage::StoryParam>();
+  if (tutorial) {
+    param->type = StoryPage::StoryParam::Tutorial;
+    param->storyId = stage.Master().storyId;
+    param->fromScene = StoryPage::StoryParam::FromScene::Tutorial;
+    return param;
+  }
+  param->type = StoryPage::StoryParam::Main;
+  param->chapterId = stage.Master().chapterId;
+  param->lessonId = stage.lessonId;
+  param->fromScene = StoryPage::StoryParam::FromScene::Lesson;
+  param->showStorySaveMessageOnLessonList = !Logic::IsAlreadyReadMainStory(stage.Master().storyId);
+  param->isFromMemory = false;
+  return param;
+}
+
+}  // namespace
+
+void LessonListController::OnClickStoryItem(Logic::Stage& stage) {
   UI::PopupManager& popups = UI::PopupManager::instance();
   if (Tutorial::TutorialManager::HasAnyStep()) {
     UI::MessagePopup::Param popup;
     popup.title = Message(MessageDefine::play_story);
     popup.message = Message(MessageDefine::play_story_confirm);
     popup.positiveButtonTitle = Message(MessageDefine::message_ok);
-    popups.OpenMessagePopup(popup, [] { AppliSceneManager::instance().ChangePageScene(kStoryPage); });
+    popups.OpenMessagePopup(popup, [param = StoryParamFor(stage, true)] {
+      AppliSceneManager::instance().ChangePageScene(kStoryPage, param);
+    });
     return;
   }
   if (Logic::HasUnreadMemoryMainStoryGender(App::AppliSaveData::gender())) {
@@ -300,9 +328,9 @@ void LessonListController::OnClickStoryItem([[maybe_unused]] Logic::Stage& stage
   popups.OpenMessagePopup(
       Message(MessageDefine::play_story), Message(MessageDefine::play_story_confirm),
       [] { UI::PopupManager::instance().Clear(); },
-      [] {
+      [param = StoryParamFor(stage, false)] {
         UI::PopupManager::instance().Clear();
-        AppliSceneManager::instance().ChangePageScene(kStoryPage);
+        AppliSceneManager::instance().ChangePageScene(kStoryPage, param);
       });
 }
 

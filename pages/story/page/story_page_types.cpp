@@ -1,8 +1,12 @@
 #include "app/boot/page_types.h"
+#include "pages/story/page/story_list_item.h"
 #include "pages/story/page/story_top_controller.h"
 
 namespace Velmo::App {
 
-void RegisterStoryPageTypes() { StoryPage::StoryTopController::RegisterLayoutType(); }
+void RegisterStoryPageTypes() {
+  StoryPage::StoryTopController::RegisterLayoutType();
+  StoryPage::StoryListItem::RegisterLayoutType();
+}
 
 }  // namespace Velmo::App

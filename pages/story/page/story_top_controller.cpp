@@ -6,6 +6,7 @@
 #include "app/api/appli_api_manager.h"
 #include "app/download/download_param.h"
 #include "app/navigation/appli_scene_manager.h"
+#include "app/navigation/memory_params.h"
 #include "app/navigation/page_params.h"
 #include "app/settings/appli_save_data.h"
 #include "app/shell/date_time_util.h"
@@ -65,6 +66,10 @@ void StoryTopController::RegisterLayoutType() {
       .Field("_nameText", &StoryTopController::_nameText)
       .Field("_lineText", &StoryTopController::_lineText)
       .Field("_titleText", &StoryTopController::_titleText)
+      .Field("_titleChapterText", &StoryTopController::_titleChapterText)
+      .Field("_titleEpisodeText", &StoryTopController::_titleEpisodeText)
+      .Field("_titleKindText", &StoryTopController::_titleKindText)
+      .Field("_titleImages", &StoryTopController::_titleImages)
       .Field("_messageButton", &StoryTopController::_messageButton)
       .Field("_titleButton", &StoryTopController::_titleButton)
       .Field("_frontImageButton", &StoryTopController::_frontImageButton)
@@ -343,10 +348,13 @@ void StoryTopController::NextPage() {
     auto movie = std::make_shared<AppDownload::MovieParam>();
     movie->path = kEndingMoviePath;
     movie->movieName = MessageMasterAccessor::GetMessage(MessageDefine::ending_movie);
-    // Set only once the movie has played to its end.
-    movie->onEnded = [] {
-      App::AppliSaveData::set_hasPlayedEndingMovie(true);
-      App::AppliSaveData::Save();
+    // Marked played only when it began: a movie that did not load (or was
+    // skipped before it began) also ends, and stays owed.
+    movie->onEnded = [weak = std::weak_ptr<AppDownload::MovieParam>(movie)] {
+      if (auto shown = weak.lock(); shown && shown->played) {
+        App::AppliSaveData::set_hasPlayedEndingMovie(true);
+        App::AppliSaveData::Save();
+      }
       Game::AppliSceneManager::instance().BackTopPage();
     };
     Navigator().ChangePageScene("movie", movie);
@@ -356,11 +364,23 @@ void StoryTopController::NextPage() {
     case StoryParam::FromScene::Lesson: {
       auto lessons = std::make_shared<App::LessonListParam>();
       lessons->lessonType = ::EnumList::LessonType::MAIN;
-      Navigator().ChangePageScene("lesson_list", lessons);
+      lessons->chapterId = _param->chapterId;
+      lessons->showStorySaveMessage = _param->showStorySaveMessageOnLessonList;
+      Navigator().ChangePageScene(kLessonListPage, lessons);
       break;
     }
-    case StoryParam::FromScene::MemoryMember: Navigator().ChangePageSceneHistory("memory_member"); break;
-    case StoryParam::FromScene::MemoryMemberCard: Navigator().ChangePageScene("memory_member_card_story"); break;
+    case StoryParam::FromScene::MemoryMember: {
+      auto member = std::make_shared<App::MemoryMemberParam>();
+      member->charaId = _param->charaId;
+      Navigator().ChangePageSceneHistory(App::MemoryMemberParam::kPageName, member);
+      break;
+    }
+    case StoryParam::FromScene::MemoryMemberCard: {
+      auto cards = std::make_shared<App::MemoryMemberCardStoryParam>();
+      cards->charaId = _param->charaId;
+      Navigator().ChangePageScene(App::MemoryMemberCardStoryParam::kPageName, cards);
+      break;
+    }
     case StoryParam::FromScene::Tutorial: Tutorial::TutorialManager::instance().UpdateStep(); break;
     case StoryParam::FromScene::EventTop:
       Navigator().ChangePageSceneHistory("event/top/index", _param->nextSceneChangeParam);
@@ -400,12 +420,28 @@ void StoryTopController::Update() {
     _pendingScript.reset();
     OnScriptLoaded(script);
   }
+  ShowScreen();
+}
+
+// Mirrors the story screen into the layout's texts and pictures.
+void StoryTopController::ShowScreen() {
   Game::Story::StoryRoot* root = storyBoard.get();
   if (!root || !root->initialized()) return;
   const Game::Story::StoryScreen& screen = root->screen();
-  if (_nameText) _nameText->text = screen.messageArea && screen.namePlate ? screen.name : std::string();
-  if (_lineText) _lineText->text = screen.messageArea ? screen.line : std::string();
-  if (_titleText) _titleText->text = screen.titleCard ? screen.titleText : std::string();
+  const auto show = [](const Engine::Handle<Engine::Text>& text, bool shown, const std::string& value) {
+    if (text) text->text = shown ? value : std::string();
+  };
+  show(_nameText, screen.messageArea && screen.namePlate, screen.name);
+  show(_lineText, screen.messageArea, screen.line);
+  show(_titleText, screen.titleCard, screen.titleText);
+  show(_titleChapterText, screen.titleCard, screen.titleTexts.storyId);
+  show(_titleEpisodeText, screen.titleCard, screen.titleTexts.chapterId);
+  show(_titleKindText, screen.titleCard, screen.titleTexts.storyType);
+  for (std::size_t i = 0; i < _titleImages.size(); ++i) {
+    Engine::GameObject* image = _titleImages[i].get();
+    const bool shown = screen.titleCard && i != 0 && static_cast<int>(i) == screen.titleTexts.imageIndex;
+    if (image && image->activeSelf() != shown) image->SetActive(shown);
+  }
 }
 
 void StoryTopController::OnDestroy() {

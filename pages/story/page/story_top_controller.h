@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/ui/text.h"
 #include "framework/scene/scene_root.h"
@@ -32,6 +33,7 @@ class StoryTopController : public Engine::ComponentBase<StoryTopController, Game
   static constexpr double kScriptWaitSeconds = 60.0;
   static constexpr double kNextPageDelaySeconds = 0.5;
   static constexpr const char* kEndingMoviePath = "ending";
+  static constexpr const char* kLessonListPage = "lesson_list";
   // The script bundles by kind, before the script id and the gender mark.
   static std::string ScriptBundleName(int storyType, int scriptId, int gender);
 
@@ -40,6 +42,12 @@ class StoryTopController : public Engine::ComponentBase<StoryTopController, Game
   Engine::Handle<Engine::Text> _nameText;
   Engine::Handle<Engine::Text> _lineText;
   Engine::Handle<Engine::Text> _titleText;
+  // The title card: chapter, episode, kind of story, and one picture per
+  // story kind by its number (entry 0 is never shown).
+  Engine::Handle<Engine::Text> _titleChapterText;
+  Engine::Handle<Engine::Text> _titleEpisodeText;
+  Engine::Handle<Engine::Text> _titleKindText;
+  std::vector<Engine::Handle<Engine::GameObject>> _titleImages;
   Engine::Handle<UI::ButtonBase> _messageButton;
   Engine::Handle<UI::ButtonBase> _titleButton;
   Engine::Handle<UI::ButtonBase> _frontImageButton;
@@ -65,6 +73,10 @@ class StoryTopController : public Engine::ComponentBase<StoryTopController, Game
     _nameText.Remap(map);
     _lineText.Remap(map);
     _titleText.Remap(map);
+    _titleChapterText.Remap(map);
+    _titleEpisodeText.Remap(map);
+    _titleKindText.Remap(map);
+    for (auto& image : _titleImages) image.Remap(map);
     _messageButton.Remap(map);
     _titleButton.Remap(map);
     _frontImageButton.Remap(map);
@@ -92,6 +104,7 @@ class StoryTopController : public Engine::ComponentBase<StoryTopController, Game
   void Fail(const std::string& why);
   void OpenFailure();
   void MarkTutorialRead();
+  void ShowScreen();
   Engine::Routine WaitForScript(std::shared_ptr<bool> answered);
   Engine::Routine NextPageLater();
 

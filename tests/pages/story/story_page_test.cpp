@@ -11,11 +11,15 @@
 #include <vector>
 
 #include "app/navigation/appli_scene_manager.h"
+#include "app/settings/appli_save_data.h"
 #include "cli/play/app_session.h"
 #include "cli/play/local_services.h"
 #include "engine/core/runtime.h"
 #include "engine/io/app_folders.h"
 #include "engine/ui/ui_driver.h"
+#include "masterdata/catalogue/chara_accessors.h"
+#include "masterdata/master_data_accessor.h"
+#include "masterdata/message_master_accessor.h"
 #include "pages/story/page/story_top_controller.h"
 #include "server/game_server.h"
 #include "story/play/story_manager.h"
@@ -140,6 +144,74 @@ TEST_F(StoryPageTest, AnEndDuringTheSkipConfirmationIsReportedOnce) {
   const auto ends = Requests("memory/story/card/end");
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends[0].post.as_object().at("storyClosedBy").as_string(), "done");
+}
+
+TEST_F(StoryPageTest, AnEndingMovieThatDoesNotLoadStaysOwed) {
+  // The last main story asks for the ending movie, which the content set
+  // lacks: the movie page ends at once and the app returns to the title.
+  ASSERT_FALSE(App::AppliSaveData::hasPlayedEndingMovie());
+  auto param = std::make_shared<StoryParam>();
+  param->type = StoryParam::Main;
+  param->storyId = 1033;
+  Open(param);
+  ASSERT_TRUE(RunUntil([&] { return Playing(); })) << Page()->failure();
+  Game::Story::StoryManager::instance().isAutoNow = true;
+  bool movie = false;
+  ASSERT_TRUE(RunUntil([&] {
+    movie = movie || session->CurrentPage() == "movie";
+    return session->CurrentPage() == "title";
+  })) << Dump();
+  EXPECT_TRUE(movie);
+  EXPECT_EQ(Requests("memory/story/main/end").size(), 1u);
+  EXPECT_FALSE(App::AppliSaveData::hasPlayedEndingMovie());
+}
+
+TEST_F(StoryPageTest, TheTitleCardNamesTheChapterEpisodeAndKindOfEachStory) {
+  using ::DTO::Accessor::MessageMasterAccessor;
+  const std::string member =
+      MessageMasterAccessor::GetMessage(std::string_view(Game::MasterDataAccessor::chara().Find(1).name));
+  ASSERT_FALSE(member.empty());
+  struct Case {
+    const char* what;
+    int type;
+    int storyId;
+    std::string kind;
+    std::string chapter;
+    std::string episode;
+  };
+  const Case cases[] = {
+      {"main", StoryParam::Main, 1011, "メインストーリー", "第1章", "1"},
+      {"character", StoryParam::Chara, 2011, member, "第1章", "1"},
+      {"card", StoryParam::Card, 3001, "カードストーリー", "第1章", "1"},
+      // A tutorial story's chapter text is "0".
+      {"tutorial", StoryParam::Tutorial, 1, "メインストーリー", "第0章", "1"},
+  };
+  const auto text = [](const char* path) {
+    const Engine::GameObject* object = Engine::UIDriver::Find(std::string("AppliSceneManager/MainContent/") + path);
+    const Engine::Text* shown = object ? object->GetComponent<Engine::Text>() : nullptr;
+    return shown ? shown->text : std::string("(none)");
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto param = std::make_shared<StoryParam>();
+    param->type = c.type;
+    param->storyId = c.storyId;
+    param->charaId = 1;
+    Open(param);
+    ASSERT_TRUE(RunUntil([&] { return Playing() && !text("StoryBoard/TitleCard/Kind").empty(); })) << Page()->failure();
+    EXPECT_EQ(text("StoryBoard/TitleCard/Kind"), c.kind);
+    EXPECT_EQ(text("StoryBoard/TitleCard/Chapter"), c.chapter);
+    EXPECT_EQ(text("StoryBoard/TitleCard/Episode"), c.episode);
+    EXPECT_FALSE(text("StoryBoard/TitleCard/Title").empty());
+    // The card picture of the story's kind, and no other.
+    for (int kind = 0; kind <= 5; ++kind) {
+      const Engine::GameObject* picture =
+          Engine::UIDriver::Find("AppliSceneManager/MainContent/StoryBoard/TitleCard/Picture" + std::to_string(kind));
+      EXPECT_EQ(picture != nullptr && picture->activeSelf(), kind == c.type) << kind;
+    }
+    Game::AppliSceneManager::instance().HistoryPopBackScene();
+    ASSERT_TRUE(RunUntil([&] { return session->CurrentPage() == "mypage"; })) << Dump();
+  }
 }
 
 TEST_F(StoryPageTest, AStoryThePageCannotPlayEndsOnTheErrorMessage) {
