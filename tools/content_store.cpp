@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/download/appli_download_asset_manager.h"
@@ -149,8 +151,8 @@ bool AddLayoutBundles(const ContentSources& sources, FixtureGroup& initial, std:
 
 // A movie is a raw file holding a head-scrambled bundle of its clip, which
 // the movie player unscrambles and opens; a music track is a bundle of the
-// partial group holding the track, a sound effect one of the initial group
-// holding the effect.
+// partial group holding the track, a sound effect or a member's voice one
+// of the initial group holding the clip.
 bool AddMedia(const ContentSources& sources, FixtureGroup& initial, FixtureGroup& partial, std::string& error) {
   for (const std::string& name : FilesBelow(sources.content / "movie", ".mp4", error)) {
     FixtureBundle movie;
@@ -167,14 +169,20 @@ bool AddMedia(const ContentSources& sources, FixtureGroup& initial, FixtureGroup
     if (!ReadBytes(sources.content / "music" / (name + ".wav"), track.assets.back().bytes, error)) return false;
     partial.bundles.push_back(std::move(track));
   }
-  for (const std::string& name : FilesBelow(sources.content / "sound" / "se", ".wav", error)) {
-    FixtureBundle effect;
-    effect.name = std::string(App::AppliSoundSEController::kBundlePrefix) + name;
-    effect.assets.push_back({name, Engine::AssetType::Bytes, {}, ""});
-    if (!ReadBytes(sources.content / "sound" / "se" / (name + ".wav"), effect.assets.back().bytes, error)) return false;
-    initial.bundles.push_back(std::move(effect));
+  const std::pair<std::string_view, std::string_view> sounds[] = {
+      {"se", App::AppliSoundSEController::kBundlePrefix}, {"voice", App::AppliSoundVoiceController::kBundlePrefix}};
+  for (const auto& [folder, prefix] : sounds) {
+    const fs::path below = sources.content / "sound" / folder;
+    for (const std::string& name : FilesBelow(below, ".wav", error)) {
+      FixtureBundle clip;
+      clip.name = std::string(prefix) + name;
+      clip.assets.push_back({name, Engine::AssetType::Bytes, {}, ""});
+      if (!ReadBytes(below / (name + ".wav"), clip.assets.back().bytes, error)) return false;
+      initial.bundles.push_back(std::move(clip));
+    }
+    if (!error.empty()) return false;
   }
-  return error.empty();
+  return true;
 }
 
 // A picture is a PNG below content/textures named by its bundle
