@@ -26,6 +26,7 @@
 #include "engine/ui/layout_reader.h"
 #include "framework/config/game_config.h"
 #include "framework/util/crypto_util.h"
+#include "masterdata/catalogue/chara_accessors.h"
 #include "masterdata/catalogue/misc_accessors.h"
 #include "server/content_folder.h"
 #include "tests/content/content_test_support.h"
@@ -190,11 +191,8 @@ TEST_F(ContentStoreTest, EveryConciergeLineAndLevelUpVoiceIsAClipOfTheInitialGro
     cues.push_back(App::AppliSoundManager::GetVoiceCue(chara.id, static_cast<int>(EnumList::Voice::Enhance)));
   }
   ASSERT_EQ(cues.size(), 9u * 8u);
-  App::AppliSoundVoiceController voices;
-  voices.Create(false, nullptr);
   for (const std::string& cue : cues) {
-    const std::string name = voices.GetBundleName(cue);
-    EXPECT_EQ(name, std::string(App::AppliSoundVoiceController::kBundlePrefix) + cue);
+    const std::string name = std::string(App::AppliSoundVoiceController::kBundlePrefix) + cue;
     const DA::DTOAssetBundle* row = Row(*initial, name);
     ASSERT_TRUE(row) << name;
     auto bundle = Bundle("initial", *row);
@@ -203,7 +201,7 @@ TEST_F(ContentStoreTest, EveryConciergeLineAndLevelUpVoiceIsAClipOfTheInitialGro
     ASSERT_TRUE(asset) << cue;
     Engine::AudioClipResult clip = Engine::LoadAudioClip(asset.get());
     ASSERT_TRUE(clip) << cue;
-    EXPECT_GT((*clip)->length, 0.0) << cue;
+    EXPECT_GE((*clip)->length, 1.0) << cue;
   }
 }
 

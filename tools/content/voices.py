@@ -2,7 +2,7 @@
 (the cue its table names, "voice_02_home_01") and, per member, the voices
 the client plays by number on the home and card pages (the card level-up's
 "Enhance", cue "02_021" as the sound manager names it). Each clip is a
-rising two-tone phrase, pitched per member and per line, so the same run
+rising two-tone phrase of a line's length, pitched per member and per line, so the same run
 writes the same bytes. The store builder packs each one as the bundle
 "initial/audio/voice/<cue>".
 """
@@ -44,10 +44,11 @@ def voice_cues(repo, tables):
 
 
 def voice_clip(member, index):
-    """A quarter of a second: two tones a fifth apart, fading in and out."""
-    rate = 8000
+    """A second and a half, about a spoken line's length: two tones a fifth
+    apart, fading in and out, at 4 kHz to keep the clip small."""
+    rate = 4000
     base = 220.0 * 2 ** (((member * 5) % 12) / 12.0) * (1 + (index % 4) / 8.0)
-    count = rate // 4
+    count = rate * 3 // 2
     samples = bytearray()
     for i in range(count):
         frequency = base if i < count // 2 else base * 1.5

@@ -12,6 +12,7 @@
 #include "app/settings/appli_save_data.h"
 #include "app/sound/appli_sound_manager.h"
 #include "engine/core/runtime.h"
+#include "masterdata/catalogue/chara_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "pages/home/widgets/mypage_character_concierge_view.h"
 #include "player/store/user_data.h"
@@ -63,18 +64,18 @@ TEST(ConciergeScript, TheHomeCardsMemberSpeaksALineOfTheTimeOfDayAndPlaysEachLin
             MypageCharacterConciergeView::LineText(line.serif, Player::UserData::firstName().value_or(std::string()),
                                                    App::AppliSaveData::GetUILanguage()));
 
-  // Both lines' voices came from their bundles, the current one last.
+  // The lines' voices came from their bundles, the current one's too (a
+  // line shown again plays the clip its source kept).
   const auto& pool = App::AppliSoundManager::instance().voiceController().soundSourcePool();
+  const std::string prefix(App::AppliSoundVoiceController::kBundlePrefix);
   std::set<std::string> voices;
-  const App::AppliSoundSource* newest = nullptr;
   for (const auto& [key, source] : pool) {
-    if (!source->HasClip()) continue;
-    voices.insert(source->bundleName);
-    if (!newest || source->loadOrder > newest->loadOrder) newest = source;
+    if (source->HasClip()) voices.insert(source->bundleName);
   }
-  EXPECT_EQ(voices.size(), 2u) << home.transcript;
-  ASSERT_TRUE(newest);
-  EXPECT_EQ(newest->bundleName, std::string(App::AppliSoundVoiceController::kBundlePrefix) + line.voice);
+  // The first line, any the 30 s refresh brought meanwhile, the tap's.
+  EXPECT_GE(voices.size(), 2u) << home.transcript;
+  for (const std::string& voice : voices) EXPECT_EQ(voice.rfind(prefix + "voice_06_home_", 0), 0u) << voice;
+  EXPECT_TRUE(voices.count(prefix + line.voice)) << line.voice;
   EXPECT_NE(home.transcript.find("voice: " + line.voice + ", playing"), std::string::npos) << home.transcript;
 
   home.session.reset();
