@@ -99,7 +99,12 @@ class HomeLoop {
     frames = 0;
     // Settled: the new page's chain has armed the back key and its
     // transition has ended.
-    return StepUntil([&] { return !old.get() && Page() && Page()->isBackKeyArmed() && !session->IsBusy(); }, 30 * 60);
+    const bool settled =
+        StepUntil([&] { return !old.get() && Page() && Page()->isBackKeyArmed() && !session->IsBusy(); }, 30 * 60);
+    if (!settled)
+      std::fprintf(stderr, "old page alive: %d loaded: %d\n", old.get() ? 1 : 0,
+                   Page() && Page()->isLoadingFinish() ? 1 : 0);
+    return settled;
   }
 
   bool Exchanges() {
