@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/download/appli_download_asset_manager.h"
@@ -27,8 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kMovieBundlePrefix = "raw/movie/";
-// The voices the app plays by name (the sound manager's bundles).
-constexpr std::string_view kVoiceBundlePrefix = "initial/audio/voice/";
 
 bool ReadBytes(const fs::path& file, std::vector<std::uint8_t>& out, std::string& error) {
   auto read = Engine::FileSystem::ReadAll(file.string());
@@ -154,8 +154,8 @@ bool AddLayoutBundles(const ContentSources& sources, FixtureGroup& initial, std:
 
 // A movie is a raw file holding a head-scrambled bundle of its clip, which
 // the movie player unscrambles and opens; a music track is a bundle of the
-// partial group holding the track, a sound effect or a voice one of the
-// initial group holding the clip.
+// partial group holding the track, a sound effect or a member's voice one
+// of the initial group holding the clip.
 bool AddMedia(const ContentSources& sources, FixtureGroup& initial, FixtureGroup& partial, std::string& error) {
   for (const std::string& name : FilesBelow(sources.content / "movie", ".mp4", error)) {
     FixtureBundle movie;
@@ -172,22 +172,20 @@ bool AddMedia(const ContentSources& sources, FixtureGroup& initial, FixtureGroup
     if (!ReadBytes(sources.content / "music" / (name + ".wav"), track.assets.back().bytes, error)) return false;
     partial.bundles.push_back(std::move(track));
   }
-  for (const std::string& name : FilesBelow(sources.content / "sound" / "voice", ".wav", error)) {
-    FixtureBundle voice;
-    voice.name = std::string(kVoiceBundlePrefix) + name;
-    voice.assets.push_back({name, Engine::AssetType::Bytes, {}, ""});
-    if (!ReadBytes(sources.content / "sound" / "voice" / (name + ".wav"), voice.assets.back().bytes, error))
-      return false;
-    initial.bundles.push_back(std::move(voice));
+  const std::pair<std::string_view, std::string_view> sounds[] = {
+      {"se", App::AppliSoundSEController::kBundlePrefix}, {"voice", App::AppliSoundVoiceController::kBundlePrefix}};
+  for (const auto& [folder, prefix] : sounds) {
+    const fs::path below = sources.content / "sound" / folder;
+    for (const std::string& name : FilesBelow(below, ".wav", error)) {
+      FixtureBundle clip;
+      clip.name = std::string(prefix) + name;
+      clip.assets.push_back({name, Engine::AssetType::Bytes, {}, ""});
+      if (!ReadBytes(below / (name + ".wav"), clip.assets.back().bytes, error)) return false;
+      initial.bundles.push_back(std::move(clip));
+    }
+    if (!error.empty()) return false;
   }
-  for (const std::string& name : FilesBelow(sources.content / "sound" / "se", ".wav", error)) {
-    FixtureBundle effect;
-    effect.name = std::string(App::AppliSoundSEController::kBundlePrefix) + name;
-    effect.assets.push_back({name, Engine::AssetType::Bytes, {}, ""});
-    if (!ReadBytes(sources.content / "sound" / "se" / (name + ".wav"), effect.assets.back().bytes, error)) return false;
-    initial.bundles.push_back(std::move(effect));
-  }
-  return error.empty();
+  return true;
 }
 
 // A picture is a PNG below content/textures named by its bundle

@@ -189,7 +189,7 @@ AppliSoundVoiceController::AppliSoundVoiceController(int poolSize)
 void AppliSoundVoiceController::OnChangeAssetBundleMode() { Create(false, nullptr); }
 
 std::string AppliSoundVoiceController::GetBundleName(std::string_view soundName) const {
-  if (!isResourceMode()) return "initial/audio/voice/" + Lower(soundName);
+  if (!isResourceMode()) return std::string(kBundlePrefix) + Lower(soundName);
   const auto language = static_cast<EnumList::Language>(AppliSaveData::voiceLanguage());
   return "audio/voice/" + EnumList::LanguageExtend::GetVariant(language) + "/" + Lower(soundName);
 }

@@ -108,6 +108,10 @@ class AppliSoundSEController final : public AppliSoundBaseController {
 
 class AppliSoundVoiceController final : public AppliSoundBaseController {
  public:
+  // Where the downloaded voices lie: the bundle of "02_021" is
+  // "initial/audio/voice/02_021".
+  static constexpr std::string_view kBundlePrefix = "initial/audio/voice/";
+
   explicit AppliSoundVoiceController(int poolSize = 3);
   std::string_view GetCatetoryName() const override { return CATEGORY_NAME_VOICE; }
   void OnChangeAssetBundleMode() override;

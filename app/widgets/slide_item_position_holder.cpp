@@ -27,26 +27,24 @@ void SlideItemPositionHolder::Attach(Engine::RectTransform* item) {
 }
 
 void SlideItemPositionHolder::PassFrom(SlideItemPositionHolder& source) {
-  if (_boundary == source._boundary && source.gameObject()->activeSelf() && gameObject()->activeSelf()) {
-    // Between two shown holders of one boundary the item is already in
-    // place under the boundary: only the hanging moves.
-    _attached = source._attached;
-    _gliding = false;
-  } else {
-    Attach(source.Get());
-  }
+  // Between two shown holders of one boundary the item is already in place
+  // under the boundary: only the hanging moves.
+  if (SharesShownBoundaryWith(source)) return TakeFrom(source);
+  Attach(source.Get());
   source.Detach();
 }
 
 void SlideItemPositionHolder::Sync(bool force) {
-  Engine::RectTransform* item = _attached.get();
-  if (!item) return;
-  if (force || _syncSpeed <= 0) {
-    _gliding = false;
-    SetDistance({});
+  if (!force && _syncSpeed > 0) {
+    // The glide resolves its item every frame and stops once it is gone.
+    if (_attached.id() != Engine::ObjectId{}) _gliding = true;
     return;
   }
-  _gliding = true;
+  Engine::RectTransform* item = _attached.get();
+  if (!item) return;
+  _gliding = false;
+  _lastAttachedDistance = {};
+  item->gameObject()->transform().localPosition = gameObject()->transform().localPosition;
 }
 
 void SlideItemPositionHolder::Update() {

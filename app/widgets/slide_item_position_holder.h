@@ -17,6 +17,17 @@ class SlideItemPositionHolder : public Engine::ComponentBase<SlideItemPositionHo
   // Hangs the item here, keeping its place on the screen.
   void Attach(Engine::RectTransform* item);
   void PassFrom(SlideItemPositionHolder& source);
+  // PassFrom between two shown holders of one boundary, which the caller
+  // has checked: only the hanging moves.
+  void TakeFrom(SlideItemPositionHolder& source) {
+    _attached = source._attached;
+    _gliding = false;
+    source._attached.reset();
+  }
+  // Whether this holder and `other` are both shown under one boundary.
+  bool SharesShownBoundaryWith(const SlideItemPositionHolder& other) const {
+    return _boundary == other._boundary && gameObject()->activeSelf() && other.gameObject()->activeSelf();
+  }
   void PassTo(SlideItemPositionHolder& destination) { destination.PassFrom(*this); }
   void Detach() { _attached.reset(); }
   // Puts the item on the holder at once when forced (or with no speed),

@@ -15,6 +15,7 @@ void VelmoSliderBase<Item>::Initialize(bool asRingBuffer, bool moveOneItemAtSwip
   for (auto& h : _itemPositions)
     if (SlideItemPositionHolder* holder = h.get()) runtime.Destroy(holder->gameObject());
   _itemPositions.clear();
+  _holders.clear();
   if (SlideItemPositionHolder* old = swapbuffer_.get()) runtime.Destroy(old->gameObject());
   if (prebufferSize > 2) prebuffersize = prebufferSize;
   if (postbufferSize > 2) postbuffersize = postbufferSize;
@@ -46,8 +47,20 @@ void VelmoSliderBase<Item>::InitializeItemPool(bool ring) {
 }
 
 template <class Item>
+void VelmoSliderBase<Item>::ResolveHolders() {
+  _holders.resize(_itemPositions.size());
+  bool shared = !_holders.empty();
+  for (size_t i = 0; i < _holders.size(); ++i) {
+    _holders[i] = _itemPositions[i].get();
+    shared = shared && _holders[i] && _holders[i]->SharesShownBoundaryWith(*_holders[0]);
+  }
+  _holdersShareBoundary = shared;
+}
+
+template <class Item>
 void VelmoSliderBase<Item>::AddInstantiateObj(Item item) {
   if (!_displayItemPool) return;
+  ResolveHolders();
   Engine::RectTransform* rect = objToRectTrs(item);
   _displayItemPool->Add(std::move(item));
   const int after = _displayItemPool->size() - 1 - current_;
@@ -79,6 +92,8 @@ SlideItemPositionHolder* VelmoSliderBase<Item>::MakeHolder(int i, float speedFac
     case FlickDirectionMode::Vertical_Reverse: o->transform().localPosition = {0, d, 0}; break;
   }
   _itemPositions.emplace_back(holder);
+  _holders.push_back(holder);
+  _holdersShareBoundary = false;
   return holder;
 }
 
@@ -98,6 +113,7 @@ int VelmoSliderBase<Item>::GetMoveIndex(int moveDelta, bool& movable) const {
 template <class Item>
 void VelmoSliderBase<Item>::OnDrag(Engine::PointerEventData& data) {
   if (!_dragNow || _itemPositions.empty()) return;
+  ResolveHolders();
   const bool horizontal = flickmode == FlickDirectionMode::Horizontal;
   const float limit = borderline + 1;
   const float move = std::clamp(horizontal ? data.delta.x : data.delta.y, -limit, limit);
@@ -115,8 +131,8 @@ void VelmoSliderBase<Item>::OnDrag(Engine::PointerEventData& data) {
   bool movable = false;
   const int target = GetMoveIndex(moveDelta, movable);
   if (!movable) return;
-  for (auto& h : _itemPositions)
-    if (SlideItemPositionHolder* holder = h.get()) holder->SetDistance(pos);
+  for (SlideItemPositionHolder* holder : _holders)
+    if (holder) holder->SetDistance(pos);
   if (target == current_) return;
   current_ = target;
   // The direction of the drag, not the order of the indices: on a ring the
@@ -127,9 +143,15 @@ void VelmoSliderBase<Item>::OnDrag(Engine::PointerEventData& data) {
 
 template <class Item>
 void VelmoSliderBase<Item>::OnEndDrag(Engine::PointerEventData&) {
+  ResolveHolders();
+  EndDragResolved();
+}
+
+template <class Item>
+void VelmoSliderBase<Item>::EndDragResolved() {
   _dragNow = false;
-  for (size_t i = 0; i < _itemPositions.size(); ++i)
-    if (SlideItemPositionHolder* holder = Holder(i)) holder->Sync(i == 0 || i + 1 == _itemPositions.size());
+  for (size_t i = 0; i < _holders.size(); ++i)
+    if (SlideItemPositionHolder* holder = _holders[i]) holder->Sync(i == 0 || i + 1 == _holders.size());
 }
 
 template <class Item>
@@ -137,9 +159,9 @@ void VelmoSliderBase<Item>::ToNext() {
   const int next = GetItemIndex(current_, 1);
   if (next < 0 || GetItemIndex(next, additionalDisplayCount) <= 0 || next == current_) return;
   current_ = next;
+  ResolveHolders();
   OnIndexChanged(false);
-  Engine::PointerEventData none;
-  OnEndDrag(none);
+  EndDragResolved();
 }
 
 template <class Item>
@@ -147,9 +169,9 @@ void VelmoSliderBase<Item>::ToPrev() {
   const int prev = GetItemIndex(current_, -1);
   if (prev < 0 || prev == current_) return;
   current_ = prev;
+  ResolveHolders();
   OnIndexChanged(true);
-  Engine::PointerEventData none;
-  OnEndDrag(none);
+  EndDragResolved();
 }
 
 template <class Item>
@@ -158,13 +180,21 @@ SlideItemPositionHolder* VelmoSliderBase<Item>::ShiftItems(bool forward, bool pa
   if (n == 0) return nullptr;
   SlideItemPositionHolder* buffer = park ? swapbuffer_.get() : nullptr;
   if (!park) Holder(forward ? 0 : n - 1)->Detach();
+  // Between holders shown under one boundary only the hanging moves.
+  const auto pass = [shared = _holdersShareBoundary](SlideItemPositionHolder& to, SlideItemPositionHolder& from) {
+    if (shared) {
+      to.TakeFrom(from);
+    } else {
+      to.PassFrom(from);
+    }
+  };
   if (forward) {
     if (buffer) buffer->PassFrom(*Holder(0));
-    for (size_t i = 0; i + 1 < n; ++i) Holder(i)->PassFrom(*Holder(i + 1));
+    for (size_t i = 0; i + 1 < n; ++i) pass(*Holder(i), *Holder(i + 1));
     return Holder(n - 1);
   }
   if (buffer) buffer->PassFrom(*Holder(n - 1));
-  for (size_t i = n - 1; i > 0; --i) Holder(i)->PassFrom(*Holder(i - 1));
+  for (size_t i = n - 1; i > 0; --i) pass(*Holder(i), *Holder(i - 1));
   return Holder(0);
 }
 
@@ -198,6 +228,7 @@ Engine::RectTransform* VelmoBasicSlider::objToRectTrs(const Engine::Handle<Engin
 
 void VelmoBasicSlider::StartDraw(int startEntry, float syncSpeedMultiplier) {
   if (!_displayItemPool || !swapbuffer_) return;
+  ResolveHolders();
   if (!_itemPositions.empty()) {
     // A second draw hangs the items of the current window again.
     for (int i = -prebuffersize; i <= postbuffersize; ++i) {

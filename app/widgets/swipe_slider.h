@@ -71,11 +71,13 @@ class VelmoSliderBase : public Engine::Component,
   virtual void InitializeItemPool(bool ring);
   int GetMoveIndex(int moveDelta, bool& movable) const;
 
-  SlideItemPositionHolder* Holder(size_t i) const { return _itemPositions[i].get(); }
+  // The holders are resolved once per step (a drag event, a button, a
+  // draw): `ResolveHolders` first, then `Holder` and `HolderAt` read them.
+  void ResolveHolders();
+  SlideItemPositionHolder* Holder(size_t i) const { return _holders[i]; }
   // The holder at a list index, none outside the list.
   SlideItemPositionHolder* HolderAt(int i) const {
-    return i >= 0 && static_cast<size_t>(i) < _itemPositions.size() ? _itemPositions[static_cast<size_t>(i)].get()
-                                                                    : nullptr;
+    return i >= 0 && static_cast<size_t>(i) < _holders.size() ? _holders[static_cast<size_t>(i)] : nullptr;
   }
   // A new holder under the boundary at offset `i` from the current one.
   SlideItemPositionHolder* MakeHolder(int i, float speedFactor);
@@ -84,9 +86,16 @@ class VelmoSliderBase : public Engine::Component,
   // is parked on the swap buffer, or, without `park`, only let go (the
   // caller hangs it on again at once).
   SlideItemPositionHolder* ShiftItems(bool forward, bool park = true);
+  // The end of a drag on resolved holders: the end ones jump, the others glide.
+  void EndDragResolved();
 
   SlideItemPoolPtr<Item> _displayItemPool;
   std::vector<Engine::Handle<SlideItemPositionHolder>> _itemPositions;
+  // The holders of `_itemPositions` as this step resolved them, and whether
+  // all of them are shown under one boundary (then items move between them
+  // by their hanging alone).
+  std::vector<SlideItemPositionHolder*> _holders;
+  bool _holdersShareBoundary = false;
   Engine::Handle<SlideItemPositionHolder> swapbuffer_;
   int current_ = 0;
   bool _dragNow = false;

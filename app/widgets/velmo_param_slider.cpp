@@ -21,6 +21,7 @@ void VelmoParamSliderBase::RemapReferences(const Engine::ReferenceMap& map) {
 void VelmoParamSliderBase::InitializeItemPool(bool ring) {
   // The views always go round a ring; the records follow the asked kind.
   VelmoSliderBase::InitializeItemPool(true);
+  _recordsRing = ring;
   if (ring) {
     _paramPool.Make<RingSlideItemPool<std::any>>();
   } else {
@@ -48,7 +49,7 @@ void VelmoParamSliderBase::AddParam(std::any record) {
 void VelmoParamSliderBase::Show(SlideItemPositionHolder& holder, int index, int offset) {
   // The views and their rects were added side by side, so the view's place
   // in the pool is also its rect's.
-  const int at = _displayItemPool->Has(index) ? _displayItemPool->Index(index, 0) : -1;
+  const int at = ViewIndex(index);
   if (at < 0 || static_cast<size_t>(at) >= _viewRects.size()) return;
   SlidableItemBase* view = _displayItemPool->slideItems()[static_cast<size_t>(at)].get();
   if (!view) return;
@@ -59,6 +60,7 @@ void VelmoParamSliderBase::Show(SlideItemPositionHolder& holder, int index, int 
 
 void VelmoParamSliderBase::StartDraw(int startEntry, float syncSpeedMultiplier) {
   if (!_paramPool || !swapbuffer_) return;
+  ResolveHolders();
   const bool first = _itemPositions.empty();
   if (first) {
     swapbuffer_->MultiplySpeed(syncSpeedMultiplier);
@@ -67,7 +69,7 @@ void VelmoParamSliderBase::StartDraw(int startEntry, float syncSpeedMultiplier) 
   for (int i = -prebuffersize; i <= postbuffersize; ++i) {
     SlideItemPositionHolder* holder = first ? MakeHolder(i, syncSpeedMultiplier) : HolderAt(i + prebuffersize);
     if (!holder) continue;
-    if (_paramPool->Has(current_ + i)) {
+    if (HasRecord(current_ + i)) {
       Show(*holder, current_ + i, i);
     } else if (!first) {
       swapbuffer_->PassFrom(*holder);
@@ -81,18 +83,21 @@ void VelmoParamSliderBase::StartDraw(int startEntry, float syncSpeedMultiplier) 
 void VelmoParamSliderBase::OnIndexChanged(bool isBack) {
   const size_t n = _itemPositions.size();
   if (n < 2) return;
+  const auto& items = _displayItemPool->slideItems();
+  _views.resize(items.size());
+  for (size_t v = 0; v < items.size(); ++v) _views[v] = items[v].get();
   const int leaving = isBack ? current_ + postbuffersize + 1 : current_ - prebuffersize - 1;
   const int entering = isBack ? current_ - prebuffersize : current_ + postbuffersize;
-  if (_paramPool->Has(leaving))
-    if (const auto* slot = _displayItemPool->Get(leaving))
-      if (SlidableItemBase* view = slot->get()) view->dispose();
+  if (HasRecord(leaving))
+    if (SlidableItemBase* view = ResolvedView(leaving)) view->dispose();
   // The view that scrolls off one end is normally the one the entering
   // record takes at the other: it moves across without being parked.
   const Engine::RectTransform* off = Holder(isBack ? n - 1 : 0)->Get();
-  const int enteringView = _paramPool->Has(entering) ? _displayItemPool->Index(entering, 0) : -1;
-  const bool reused = off && enteringView >= 0 && _viewRects[static_cast<size_t>(enteringView)].get() == off;
+  const int enteringView = HasRecord(entering) ? ViewIndex(entering) : -1;
+  const bool reused = off && enteringView >= 0 && static_cast<size_t>(enteringView) < _viewRects.size() &&
+                      _viewRects[static_cast<size_t>(enteringView)].id() == off->Id();
   SlideItemPositionHolder* end = ShiftItems(!isBack, !reused);
-  if (_paramPool->Has(entering)) {
+  if (HasRecord(entering)) {
     SlideItemPositionHolder* neighbour = isBack ? Holder(1) : Holder(n - 2);
     Show(*end, entering, isBack ? -prebuffersize : postbuffersize);
     end->SetDistance(neighbour->DistanceFromHolder());
@@ -100,9 +105,8 @@ void VelmoParamSliderBase::OnIndexChanged(bool isBack) {
   // Every view learns its place from the centre, the end ones included:
   // the holder at offset i holds the view of record current + i.
   for (int i = -prebuffersize; i <= postbuffersize; ++i) {
-    if (!_paramPool->Has(current_ + i)) continue;
-    if (const auto* slot = _displayItemPool->Get(current_ + i))
-      if (SlidableItemBase* view = slot->get()) view->set_itemPositionOffset(i);
+    if (!HasRecord(current_ + i)) continue;
+    if (SlidableItemBase* view = ResolvedView(current_ + i)) view->set_itemPositionOffset(i);
   }
 }
 

@@ -33,8 +33,28 @@ class VelmoParamSliderBase : public VelmoSliderBase<Engine::Handle<SlidableItemB
   // Hangs the view of record `index` on the holder, re-bound to it.
   void Show(SlideItemPositionHolder& holder, int index, int offset);
   int viewCount() const { return prebuffersize + postbuffersize + 1; }
+  // Whether record `index` exists, as the record pool's `Has` says.
+  bool HasRecord(int index) const {
+    const int n = _paramPool->size();
+    return _recordsRing ? n > 0 : index >= 0 && index < n;
+  }
+  // The place in the view ring of the view that shows record `index`.
+  int ViewIndex(int index) const {
+    const int n = _displayItemPool->size();
+    if (n == 0) return -1;
+    const int i = index % n;
+    return i < 0 ? i + n : i;
+  }
+  // The view of record `index` among the views this step resolved.
+  SlidableItemBase* ResolvedView(int index) const {
+    const int at = ViewIndex(index);
+    return at >= 0 && static_cast<size_t>(at) < _views.size() ? _views[static_cast<size_t>(at)] : nullptr;
+  }
 
   SlideItemPoolPtr<std::any> _paramPool;
+  bool _recordsRing = false;
+  // The views of the view ring, resolved once per step.
+  std::vector<SlidableItemBase*> _views;
   // The rects of the views, in the order of the display ring.
   std::vector<Engine::Handle<Engine::RectTransform>> _viewRects;
 };

@@ -10,6 +10,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -19,6 +21,7 @@
 #include "bench/support/ratio_reporter.h"
 #include "cli/play/app_session.h"
 #include "cli/play/local_services.h"
+#include "cli/play/play_loop.h"
 #include "engine/core/runtime.h"
 #include "engine/io/app_folders.h"
 #include "engine/ui/ui_driver.h"
@@ -37,6 +40,18 @@ namespace {
 
 Home::MypageController* Page() { return Engine::Runtime::Current().FindObjectOfType<Home::MypageController>(); }
 
+// The login of the day hands out nothing, so every entry reaches the page
+// itself.
+class NoBonusSession : public Cli::Play::AppSession {
+ public:
+  using AppSession::AppSession;
+  bool Start(std::string& error) override {
+    if (!AppSession::Start(error)) return false;
+    Server::AddAnswerFields(services()->server().Handlers(), "user/login", {{"Reward", boost::json::array{}}});
+    return true;
+  }
+};
+
 class HomeLoop {
  public:
   static HomeLoop& Get() {
@@ -52,21 +67,19 @@ class HomeLoop {
     options.contentDir = VELMO_SHARE_DIR;
     options.nickName = "Bench";
     options.fixturePlayer = true;
-    session = std::make_unique<Cli::Play::AppSession>(options);
-    std::string error;
-    if (!session->Start(error)) {
-      failure = error;
-      return;
-    }
-    // The login of the day hands out nothing, so every entry reaches the
-    // page itself.
-    Server::AddAnswerFields(session->services()->server().Handlers(), "user/login", {{"Reward", boost::json::array{}}});
-    // The first run: the download question is accepted, then the home page.
-    const auto home = [] {
-      Engine::UIDriver::Tap("PopupManager/DownloadConfirmationPopup/PopupBody/ButtonRoot/Positive");
-      return Page() && Page()->isLoadingFinish();
-    };
-    if (!StepUntil(home, 30 * 300)) failure = "no home page";
+    session = std::make_unique<NoBonusSession>(options);
+    // The first run as the checked-in script plays it (the title, the terms,
+    // the registration, the download question) without its login bonus
+    // keys, none being due; then the home page.
+    std::ifstream file(VELMO_FIRST_RUN_SCRIPT);
+    std::string script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    while (script.ends_with("back\n")) script.resize(script.size() - 5);
+    std::istringstream in(script);
+    std::ostringstream out;
+    // A step that settles late on a busy machine still goes on: the home
+    // page is what counts.
+    Cli::Play::RunPlay(*session, in, out, Cli::Play::PlayOptions{});
+    if (!StepUntil([] { return Page() && Page()->isLoadingFinish(); }, 30 * 300)) failure = "no home page";
   }
 
   bool StepUntil(const std::function<bool()>& done, int maxFrames) {
@@ -86,7 +99,12 @@ class HomeLoop {
     frames = 0;
     // Settled: the new page's chain has armed the back key and its
     // transition has ended.
-    return StepUntil([&] { return !old.get() && Page() && Page()->isBackKeyArmed() && !session->IsBusy(); }, 30 * 60);
+    const bool settled =
+        StepUntil([&] { return !old.get() && Page() && Page()->isBackKeyArmed() && !session->IsBusy(); }, 30 * 60);
+    if (!settled)
+      std::fprintf(stderr, "old page alive: %d loaded: %d\n", old.get() ? 1 : 0,
+                   Page() && Page()->isLoadingFinish() ? 1 : 0);
+    return settled;
   }
 
   bool Exchanges() {
@@ -117,14 +135,21 @@ void BM_HomeEntry_Page(benchmark::State& state) {
     state.SkipWithError(loop.failure.c_str());
     return;
   }
-  // The first entry's forced information closes once, before the timing.
+  // The first entry's forced appeal and information close once, before
+  // the timing.
   Game::AppliSceneManager::instance().ChangePageScene(Home::MypageController::kPageName);
-  loop.StepUntil([] { return Engine::UIDriver::Tap("PopupManager/InformationPopup/PopupBody/CloseButton"); }, 30 * 60);
+  loop.StepUntil(
+      [] {
+        Engine::UIDriver::Tap("PopupManager/MypageAppealPopup/PopupBody/CloseButton");
+        return Engine::UIDriver::Tap("PopupManager/InformationPopup/PopupBody/CloseButton");
+      },
+      30 * 60);
   loop.StepUntil([&loop] { return Page() && Page()->isBackKeyArmed() && !loop.session->IsBusy(); }, 30 * 60);
   for (auto _ : state) {
     if (!loop.EnterHome()) {
-      std::fprintf(stderr, "stack: %s page: %s\n", UI::PopupManager::instance().DescribeStack().c_str(),
-                   loop.session->CurrentPage().c_str());
+      std::fprintf(stderr, "stack: %s page: %s armed: %d busy: %d\n",
+                   UI::PopupManager::instance().DescribeStack().c_str(), loop.session->CurrentPage().c_str(),
+                   Page() && Page()->isBackKeyArmed() ? 1 : 0, loop.session->IsBusy() ? 1 : 0);
       state.SkipWithError("the home page did not settle");
       break;
     }

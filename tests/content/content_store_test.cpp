@@ -4,8 +4,9 @@
 // carrying the popup's class wherever that class is built), the opening
 // movie as a raw file of a scrambled bundle of its clip, the music of the
 // music table in the partial group, a clip for every sound effect the
-// client names in the initial group, and a settings file that names both
-// servers once their addresses are filled in.
+// client names and every member voice the home and card pages play in the
+// initial group, and a settings file that names both servers once their
+// addresses are filled in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "engine/ui/layout_reader.h"
 #include "framework/config/game_config.h"
 #include "framework/util/crypto_util.h"
+#include "masterdata/catalogue/chara_accessors.h"
 #include "masterdata/catalogue/misc_accessors.h"
 #include "server/content_folder.h"
 #include "tests/content/content_test_support.h"
@@ -173,6 +175,34 @@ TEST_F(ContentStoreTest, EverySoundEffectTheClientNamesIsAClipOfTheInitialGroup)
     ++checked;
   }
   EXPECT_EQ(checked, 38);
+}
+
+// The members' voices come from the store too: every line the home
+// concierge can pick and each member's card level-up voice, under the
+// bundle the voice channel asks for after the login.
+TEST_F(ContentStoreTest, EveryConciergeLineAndLevelUpVoiceIsAClipOfTheInitialGroup) {
+  auto initial = Catalog("initial");
+  ASSERT_TRUE(initial);
+  std::vector<std::string> cues;
+  for (const auto& chara : Game::MasterDataAccessor::chara().All()) {
+    const auto lines = Game::MasterDataAccessor::charaConciergeHome().All(chara.id);
+    EXPECT_FALSE(lines.empty()) << chara.id;
+    for (const auto& line : lines) cues.push_back(line.voice);
+    cues.push_back(App::AppliSoundManager::GetVoiceCue(chara.id, static_cast<int>(EnumList::Voice::Enhance)));
+  }
+  ASSERT_EQ(cues.size(), 9u * 8u);
+  for (const std::string& cue : cues) {
+    const std::string name = std::string(App::AppliSoundVoiceController::kBundlePrefix) + cue;
+    const DA::DTOAssetBundle* row = Row(*initial, name);
+    ASSERT_TRUE(row) << name;
+    auto bundle = Bundle("initial", *row);
+    ASSERT_TRUE(bundle) << name;
+    auto asset = bundle->LoadAsset<Engine::BytesAsset>(cue);
+    ASSERT_TRUE(asset) << cue;
+    Engine::AudioClipResult clip = Engine::LoadAudioClip(asset.get());
+    ASSERT_TRUE(clip) << cue;
+    EXPECT_GE((*clip)->length, 1.0) << cue;
+  }
 }
 
 TEST_F(ContentStoreTest, TheSettingsFileNamesBothServersOnceTheirAddressesAreFilledIn) {

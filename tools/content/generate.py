@@ -11,8 +11,8 @@ The description: cast.py (members, items, currencies), cards.py, lessons.py,
 works.py, stories.py, gachas.py (gachas and shop), home.py (presents,
 missions, constants), home_widgets.py (the home page's widgets),
 login_bonus.py, mypage.py (the home page), presents.py, pictures.py,
-tutorial.py, skeletons.py (the skeletal characters). book.py holds the registries
-they share (texts, rewards and reward groups).
+tutorial.py, skeletons.py (the skeletal characters), voices.py (the members'
+voices). book.py holds the registries they share (texts, rewards and reward groups).
 """
 import csv
 import io
@@ -37,6 +37,7 @@ import skeletons
 import stories
 import story_scripts
 import tutorial
+import voices
 import works
 
 GENERATED_BY = "tools/content/generate.py"
@@ -148,13 +149,14 @@ def main():
     login_bonus.write_pictures(book, out)
     mypage.write_pictures(repo, out)
     effects = media.write_sound_effects(repo, out)
+    voice_clips = voices.write_voices(repo, out, book.tables)
     skeleton_bundles = skeletons.write_skeletons(out)
     script_bundles = story_scripts.write_story_scripts(out)
-    write_readme(out, written, effects, skeleton_bundles, script_bundles)
+    write_readme(out, written, effects, voice_clips, skeleton_bundles, script_bundles)
     print("wrote %d tables, %d rows" % (len(written), sum(n for _, n in written)))
 
 
-def write_readme(out, written, effects, skeleton_bundles, script_bundles):
+def write_readme(out, written, effects, voice_clips, skeleton_bundles, script_bundles):
     text = io.StringIO()
     text.write("<!-- Written by %s; do not edit: change the description in tools/content/ and run it again. -->\n"
                % GENERATED_BY)
@@ -179,6 +181,9 @@ def write_readme(out, written, effects, skeleton_bundles, script_bundles):
                % script_bundles)
     text.write("- `sound/se/<cue>.wav`: %d sound effects, one per effect the client names\n" % effects)
     text.write("  (app/sound/sound_enums.h), each a bundle \"initial/audio/se/<cue>\".\n")
+    text.write("- `sound/voice/<cue>.wav`: %d member voices (tools/content/voices.py): every line of the\n"
+               "  home concierge, each member's card level-up voice and the story scripts' voices, each a bundle\n"
+               "  \"initial/audio/voice/<cue>\".\n" % voice_clips)
     text.write("- `master/<file key>.csv`: the master tables, %d files:\n\n" % len(written))
     for key, rows in written:
         text.write("  - `%s` (%d rows)\n" % (key, rows))

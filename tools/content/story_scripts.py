@@ -20,7 +20,6 @@ import io
 import os
 import shutil
 
-from media import sound_effect
 from pictures import Canvas
 
 ROOT = "script"
@@ -114,15 +113,6 @@ def write_story_scripts(out):
             with open(path, "w", encoding="utf-8", newline="") as f:
                 f.write(script_text(make(variant)))
             count += 1
-    # The voices the scripts name, one short tone each ("sound/voice/<cue>.wav").
-    voices = os.path.join(out, "sound", "voice")
-    if os.path.isdir(voices):
-        shutil.rmtree(voices)
-    os.makedirs(voices)
-    cues = sorted({r["voice"] for _, _, make in SCRIPTS for v in (1, 2) for r in make(v) if r["voice"]})
-    for index, cue in enumerate(cues):
-        with open(os.path.join(voices, cue.lower() + ".wav"), "wb") as f:
-            f.write(sound_effect(index + 12))
     textures = os.path.join(out, "textures")
     pictures = []
     for name, colour in BACKGROUNDS.items():
@@ -141,3 +131,8 @@ def write_story_scripts(out):
         with open(path, "wb") as f:
             f.write(png)
     return count
+
+
+def voice_cues():
+    """The voices the scripts name (voices.py writes their clips)."""
+    return sorted({r["voice"].lower() for _, _, make in SCRIPTS for v in (1, 2) for r in make(v) if r["voice"]})

@@ -39,11 +39,11 @@ class CardListPage : public CardListSession {};
 TEST_F(CardListPage, TheGridShowsEachRowsTwoCardsWhileScrollingThroughSixHundred) {
   CardListController* page = OpenList();
   ASSERT_NE(page, nullptr);
-  // The filters drop the one card whose master the content set lacks (no
-  // member, no attribute); the count shows the cards left.
+  // Every card of the fixture is of a master of the content set, so the
+  // filters keep them all; the count shows them.
   ASSERT_EQ(UserData::Card().size(), 600u);
-  ASSERT_EQ(page->cardList().size(), 599u);
-  EXPECT_EQ(TextOf(page->_cardCountText), "599/700");
+  ASSERT_EQ(page->cardList().size(), 600u);
+  EXPECT_EQ(TextOf(page->_cardCountText), "600/700");
   Engine::RecyclingListView* list = page->_listView.get();
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->numberOfCells(), 300);
@@ -64,7 +64,7 @@ TEST_F(CardListPage, TheGridShowsEachRowsTwoCardsWhileScrollingThroughSixHundred
       const int r = row->dataIndex;
       SCOPED_TRACE(r);
       const std::vector<CardListItem*> cells = row->Items();
-      ASSERT_EQ(cells.size(), r == 299 ? 1u : 2u) << "the last row shows one cell";
+      ASSERT_EQ(cells.size(), 2u) << "600 cards fill every row, the last one too";
       for (std::size_t i = 0; i < cells.size(); ++i) {
         const Player::Card& expected = page->cardList()[static_cast<std::size_t>(r) * 2 + i];
         EXPECT_EQ(cells[i]->card().id, expected.id);
@@ -123,14 +123,14 @@ TEST_F(CardListPage, ASaleAskedTwiceForARareCardSellsAndRefreshesTheList) {
   ASSERT_TRUE(Idle());
 
   EXPECT_EQ(TopPopup(), nullptr);
-  EXPECT_EQ(page->cardList().size(), 597u);
+  EXPECT_EQ(page->cardList().size(), 598u);
   for (const Player::Card& card : page->cardList()) {
     EXPECT_NE(card.id, first);
     EXPECT_NE(card.id, second);
   }
   EXPECT_TRUE(page->sellList().empty());
   EXPECT_FALSE(page->_sellButton->IsEnable());
-  EXPECT_EQ(TextOf(page->_cardCountText), "597/700");
+  EXPECT_EQ(TextOf(page->_cardCountText), "598/700");
 }
 
 // The sale's answer comes after the player went back: the page is gone,

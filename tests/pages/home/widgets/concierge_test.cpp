@@ -35,7 +35,7 @@ struct UserInfo {
 };
 BOOST_DESCRIBE_STRUCT(UserInfo, (), (User))
 
-// The fixture's home card 1000006 is of master 10006; its member is 3.
+// The fixture's home card 1000006 is of master 106; the test's card table gives it member 3.
 constexpr int kChara = 3;
 
 class ConciergeTest : public AppTests::SettingsTest {
@@ -48,7 +48,7 @@ class ConciergeTest : public AppTests::SettingsTest {
     UserInfo info;
     ASSERT_TRUE(Engine::Json::Read(text, info).IsOk());
     UserData::UpdateUserData(info.User);
-    WriteTable("card", "id,charaId\n10006,3\n");
+    WriteTable("card", "id,charaId\n106,3\n");
     WriteTable("chara", "id,name\n1,A\n2,B\n3,C\n");
     WriteTable("chara/concierge/message",
                "id,messageId,message,messageKo\n1,hello,Hello [:firstName]!,안녕 [:firstName]!\n"
