@@ -6,7 +6,7 @@
 // client, driven by the same frame loop. Both talk to the same in-process
 // server on loopback. The content set's stages are shorter, so the bench
 // builds its share folder from a copy of the content whose first main
-// stage has 10 turns. The ratio and the frames of both are printed.
+// stage has 10 turns (the server's own files taken from the build's). The ratio and the frames of both are printed.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,6 +29,7 @@
 #include "net/endpoints/lesson/lesson_requests.h"
 #include "pages/home/mypage_controller.h"
 #include "pages/lesson/game/lesson_page.h"
+#include "server/answer_additions.h"
 #include "server/game_server.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tools/content_store.h"
@@ -91,6 +92,9 @@ class LessonLoop {
     const fs::path share = fs::path(dir.path()) / "share";
     if (!TenTurnContent(content, failure)) return;
     if (!Tools::BuildShareFolder({content, fs::path(VELMO_SOURCE_DIR) / "layouts"}, share, failure)) return;
+    // The local server's certificates and fixtures, as the build's share
+    // folder has them.
+    fs::copy(fs::path(VELMO_SHARE_DIR) / "server", share / "server", fs::copy_options::recursive);
     Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/app"));
     Cli::Play::AppSessionOptions options;
     options.dataDir = dir.path() + "/data";
@@ -99,15 +103,22 @@ class LessonLoop {
     options.fixturePlayer = true;
     session = std::make_unique<Cli::Play::AppSession>(options);
     if (!session->Start(failure)) return;
-    // The first run: the download question is accepted, then the home
-    // page and its forced notices.
+    // The login of the day hands out nothing, so the home page comes next.
+    Server::AddAnswerFields(session->services()->server().Handlers(), "user/login", {{"Reward", json::array{}}});
+    // The first run: the title's tap, the download question accepted, then
+    // the home page and its forced notices.
     const auto home = [] {
+      Engine::UIDriver::Tap("AppliSceneManager/MainContent/FrontCanvas/TouchMask");
       Engine::UIDriver::Tap("PopupManager/DownloadConfirmationPopup/PopupBody/ButtonRoot/Positive");
       Engine::UIDriver::Tap("PopupManager/MypageAppealPopup/PopupBody/CloseButton");
       Engine::UIDriver::Tap("PopupManager/InformationPopup/PopupBody/CloseButton");
       return Home() && Home()->isLoadingFinish();
     };
-    if (!StepUntil(home, 30 * 300)) failure = "no home page";
+    if (!StepUntil(home, 30 * 300)) {
+      failure =
+          "no home page: page " + session->CurrentPage() + ", popups " + UI::PopupManager::instance().DescribeStack();
+      return;
+    }
     StepUntil([] { return false; }, 60);
     UI::PopupManager::instance().Clear();
     App::AppliSaveData::set_lessonAuto(true);
