@@ -24,6 +24,7 @@
 #include "net/endpoints/user_info_request.h"
 #include "pages/lesson/game/lesson_page.h"
 #include "pages/lesson/game/lesson_popups.h"
+#include "server/asset_store.h"
 #include "story/skeleton/skeleton_factory.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/pages/home/home_session.h"
@@ -255,6 +256,37 @@ TEST_F(LessonPageTest, TheStagesBundlesComeDownUnderTheLoadingIndicator) {
   ASSERT_FALSE(asked.empty());
   EXPECT_TRUE(shownWhileLoading);
   EXPECT_FALSE(LoadingShown());
+}
+
+// A download that fails (the store answers 500) or never answers (the
+// store stalls) ends its wait: the lesson reaches its first card choice
+// with the indicator down.
+TEST_F(LessonPageTest, AFailedOrStalledStageDownloadEndsItsWait) {
+  const struct {
+    const char* name;
+    Server::Fault fault;
+  } cases[] = {{"failed", Server::Fault::Status(500, false, 0)}, {"stalled", Server::Fault::StallUntilReleased()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Server::AssetStore& store = home.session->services()->store();
+    Server::Fault fault = c.fault;
+    store.Faults().Add(fault.UntilCleared());
+    store.Log().Clear();
+    ASSERT_TRUE(OpenLesson(false));
+    ASSERT_TRUE(home.StepUntil([&] { return InState(State::SelectCard); }, 5000));
+    // A stalled request is logged once it is answered.
+    const std::size_t hits = store.Log().Size() + store.Faults().StalledCount();
+    store.Faults().Clear();
+    store.Faults().ReleaseStalls();
+    EXPECT_GT(hits, 0U) << "the stage asked the store for nothing";
+    EXPECT_FALSE(Page()->objectPool()->requestedBundles().empty());
+    EXPECT_FALSE(LoadingShown());
+    UI::PopupManager::instance().Clear();
+    // The next case starts over from the home page.
+    Game::AppliSceneManager::instance().ChangePageScene("mypage");
+    ASSERT_TRUE(home.StepUntil([&] { return Page() == nullptr && Settled(); }, 900));
+    UI::PopupManager::instance().Clear();
+  }
 }
 
 // Skill turns: the automatic choice takes the deck's card of the partner's
