@@ -258,6 +258,61 @@ TEST_F(LessonPageTest, TheStagesBundlesComeDownUnderTheLoadingIndicator) {
   EXPECT_FALSE(LoadingShown());
 }
 
+// The app ends (the process goes; the data folder stays) at a save point:
+// before the first turn is saved, in the middle, and with every turn saved
+// but the end never sent. The next start logs in with the stored account,
+// the home page offers the running lesson, and its resume restarts the
+// lesson once and posts every turn exactly once.
+TEST_F(LessonPageTest, AnAppEndedAtASavePointResumesTheLessonOnce) {
+  for (const std::size_t cut : {std::size_t{0}, std::size_t{2}, static_cast<std::size_t>(kTurns)}) {
+    SCOPED_TRACE(cut);
+    ASSERT_TRUE(OpenLesson(true));
+    ASSERT_TRUE(home.StepUntil(
+        [&] {
+          const auto& status = App::AppliSaveData::progressingLessonStatus();
+          return status && status->IsValid() && status->turnHistory.size() == cut && Posts("lesson/main/start") == 1 &&
+                 !InState(State::StartRequest) && !InState(State::None);
+        },
+        5000));
+    // The process ends here.
+    home.session.reset();
+    CliTests::ResetClientState();
+    home = HomeTests::PlayText(dir.path(), true, "AppliSceneManager/MainContent/FrontCanvas/TouchMask\n",
+                               HomeTests::NoLoginBonus);
+    ASSERT_EQ(home.status, 0) << home.transcript;
+    // The home page's notices close; its offer of the running lesson is
+    // taken.
+    ASSERT_TRUE(home.StepUntil(
+        [&] {
+          Engine::UIDriver::Tap("PopupManager/MypageAppealPopup/PopupBody/CloseButton");
+          Engine::UIDriver::Tap("PopupManager/InformationPopup/PopupBody/CloseButton");
+          if (HomeTests::TopIsReady() && dynamic_cast<UI::MessagePopup*>(UI::PopupManager::instance().currentPopup())) {
+            Engine::UIDriver::Tap(TopPath("ButtonRoot/Positive"));
+          }
+          return Page() != nullptr && Page()->controller() != nullptr;
+        },
+        3000))
+        << "page " << home.session->CurrentPage();
+    EXPECT_TRUE(Page()->controller()->IsRetried());
+    ASSERT_TRUE(home.StepUntil([&] { return Posts("lesson/main/end") == 1; }, 20000));
+    EXPECT_EQ(Posts("lesson/restart"), 1);
+    EXPECT_EQ(Posts("lesson/main/start"), 0);
+    const auto entries = home.server().Log().Entries();
+    const auto end =
+        std::find_if(entries.begin(), entries.end(), [](const auto& r) { return r.path == "lesson/main/end"; });
+    ASSERT_NE(end, entries.end());
+    const auto& turns = end->post.as_object().at("turn").as_array();
+    ASSERT_EQ(turns.size(), static_cast<std::size_t>(kTurns));
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+      EXPECT_EQ(turns[i].as_object().at("number").to_number<std::size_t>(), i + 1);
+    }
+    ASSERT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() != LessonPage::kPageName; }, 600));
+    ASSERT_TRUE(Settled());
+    UI::PopupManager::instance().Clear();
+    home.server().Log().Clear();
+  }
+}
+
 // A download that fails (the store answers 500) or never answers (the
 // store stalls) ends its wait: the lesson reaches its first card choice
 // with the indicator down.
