@@ -33,7 +33,11 @@ void LessonSkillCutInController::Show(std::int32_t charaId, std::int32_t cardId,
 
 void LessonSkillCutInController::OnStarted(std::uint64_t showing, std::int32_t charaId, std::int32_t cardId,
                                            Engine::GameObject* root) {
-  if (showing != _showing) return;
+  if (showing != _showing) {
+    // Released before it could start: it never shows over a later turn.
+    Engine::Runtime::Current().Destroy(root);
+    return;
+  }
   _skillRootObject = Engine::Handle<Engine::GameObject>(root);
   ++_startedCount;
   if (auto* sample = root->GetComponentInChildren<App::SkillAnimationSample>(true)) sample->StartAnimation(cardId);
