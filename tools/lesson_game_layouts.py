@@ -158,10 +158,11 @@ def lesson_page(g):
               "_guideText": "GuideText", "_synchroGauge": "SynchroGauge", "_synchroIconRoot": "SynchroIconRoot",
               "_synchroTitle": "SynchroTitle", "_turnCounter": "TurnCounter", "_jewelBoard": "JewelBoard",
               "_exp": "Exp", "_eventTicketContainer": "EventTicketContainer", "_menu": "Menu",
-              "_fadeImage": "FadeImage"}
+              "_fadeImage": "FadeImage", "_skillCutIn": "SkillCutIn"}
     return {"name": "MainContent", "layer": "UI", "components": [{"type": "RectTransform", "sizeDelta": [1136, 640]},
                                                                 fields],
-            "children": [stage(g)] + widgets(g)}
+            "children": [stage(g), node(g, "SkillCutIn", [1136, 640], [{"type": "LessonSkillCutInController"}])]
+            + widgets(g)}
 
 
 def synchro_talk_panel(g, path, pos):

@@ -24,6 +24,7 @@ struct Showing {
   Engine::Handle<Engine::GameObject> parent;
   bool hadParent = false;
   std::function<void()> onFinished;
+  std::function<void(Engine::GameObject*)> onStarted;
   std::shared_ptr<ApplicationSkeleton::SkillSkeletonFactory> factory;
   Engine::Prototype layout;
   Engine::Handle<Engine::GameObject> root;
@@ -36,6 +37,7 @@ struct Showing {
     if (!why.empty()) Engine::Console::Warning("Skill cut-in of member " + std::to_string(memberId) + ": " + why);
     if (Engine::GameObject* o = root.get()) Engine::Runtime::Current().Destroy(o);
     if (Engine::GameObject* o = character.get()) Engine::Runtime::Current().Destroy(o);
+    onStarted = nullptr;
     std::function<void()> done = std::move(onFinished);
     onFinished = nullptr;
     if (done) done();
@@ -62,6 +64,9 @@ void Start(const std::shared_ptr<Showing>& showing, Engine::GameObject* characte
     return;
   }
   action->Initialize(skeleton, [showing] { showing->Finish({}); });
+  // A motion that ended at once has destroyed the root already.
+  if (showing->finished || !showing->onStarted) return;
+  std::exchange(showing->onStarted, nullptr)(root);
 }
 
 }  // namespace
@@ -72,12 +77,14 @@ std::string SkillCutIn::TemplateName(int memberId) {
   return name;
 }
 
-void SkillCutIn::Play(int memberId, Engine::GameObject* parent, std::function<void()> onFinished) {
+void SkillCutIn::Play(int memberId, Engine::GameObject* parent, std::function<void()> onFinished,
+                      std::function<void(Engine::GameObject* root)> onStarted) {
   auto showing = std::make_shared<Showing>();
   showing->memberId = memberId;
   showing->parent = Engine::Handle<Engine::GameObject>(parent);
   showing->hadParent = parent != nullptr;
   showing->onFinished = std::move(onFinished);
+  showing->onStarted = std::move(onStarted);
   const std::string name = TemplateName(memberId);
   DA::DownloadAssetManager::instance().LoadFromCacheOrDownload(
       kBundle,

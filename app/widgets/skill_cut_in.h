@@ -5,7 +5,9 @@
 // parent and played; at the end the cut-in is destroyed and `onFinished`
 // runs, once. Every wait ends: a layout or a character that cannot be had
 // ends the cut-in at once, and a cut-in whose motion never finishes ends
-// at its layout's time limit.
+// at its layout's time limit. `onStarted`, when given, hears the cut-in's
+// root once the motion has begun (never when the cut-in ends before); a
+// caller that destroys that root ends the cut-in without `onFinished`.
 #pragma once
 
 #include <functional>
@@ -21,7 +23,8 @@ class SkillCutIn {
 
   // "SkillCutIn03" for member 3.
   static std::string TemplateName(int memberId);
-  static void Play(int memberId, Engine::GameObject* parent, std::function<void()> onFinished);
+  static void Play(int memberId, Engine::GameObject* parent, std::function<void()> onFinished,
+                   std::function<void(Engine::GameObject* root)> onStarted = nullptr);
 };
 
 }  // namespace Velmo::App

@@ -32,7 +32,8 @@ void LessonPage::RegisterLayoutType() {
       .Field("_exp", &LessonPage::_exp)
       .Field("_eventTicketContainer", &LessonPage::_eventTicketContainer)
       .Field("_menu", &LessonPage::_menu)
-      .Field("_fadeImage", &LessonPage::_fadeImage);
+      .Field("_fadeImage", &LessonPage::_fadeImage)
+      .Field("_skillCutIn", &LessonPage::_skillCutIn);
 }
 
 void LessonPage::RemapReferences(const Engine::ReferenceMap& map) {
@@ -54,6 +55,7 @@ void LessonPage::RemapReferences(const Engine::ReferenceMap& map) {
   _eventTicketContainer.Remap(map);
   _menu.Remap(map);
   _fadeImage.Remap(map);
+  _skillCutIn.Remap(map);
 }
 
 void LessonPage::Create(std::shared_ptr<App::LessonParam> param) {
@@ -132,7 +134,7 @@ void LessonPage::OnDestroy() {
 void LessonPage::SetLoadData(const std::vector<LessonCharacterData>& partners,
                              const std::vector<LessonCharacterData>& characters) {
   _partners = partners;
-  _objectPool->SetLoadData(partners, characters);
+  _objectPool->SetLoadData(partners, characters, _controller->Stage().Master().bg);
   std::vector<LessonDeckCardData> cards;
   for (std::int32_t userCardId : _controller->Deck().CardIdList()) {
     LessonDeckCardData card;
@@ -186,10 +188,23 @@ bool LessonPage::IsPlayingAnimation() {
   return false;
 }
 
-void LessonPage::ShowSkillCutIn(std::int32_t /*userCardId*/, const std::function<void(bool shown)>& shown) {
-  // The skill cut-in widgets are not part of this page's layout yet: the
-  // skill turn goes on without a cut-in.
-  shown(false);
+void LessonPage::ShowSkillCutIn(std::int32_t userCardId, const std::function<void(bool shown)>& shown) {
+  LessonSkillCutInController* cutIn = _skillCutIn.get();
+  LessonCharacterObject* selected = _objectPool->GetCharaInstance(userCardId);
+  if (!cutIn || !selected) {
+    shown(false);
+    return;
+  }
+  cutIn->Show(selected->data().charaId, selected->data().cardId, shown);
+}
+
+bool LessonPage::IsSkillCutInPlaying() {
+  const LessonSkillCutInController* cutIn = _skillCutIn.get();
+  return cutIn != nullptr && cutIn->isPlaying();
+}
+
+void LessonPage::ReleaseSkillCutIn() {
+  if (LessonSkillCutInController* cutIn = _skillCutIn.get()) cutIn->Release();
 }
 
 void LessonPage::SetBackground(const std::string& bg) {

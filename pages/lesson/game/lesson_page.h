@@ -13,6 +13,7 @@
 #include "framework/scene/scene_root.h"
 #include "pages/lesson/game/lesson_controller.h"
 #include "pages/lesson/game/lesson_play_widgets.h"
+#include "pages/lesson/game/lesson_skill_cut_in.h"
 #include "pages/lesson/game/lesson_stage_objects.h"
 #include "pages/lesson/game/lesson_views.h"
 
@@ -33,6 +34,7 @@ class LessonPage : public Engine::ComponentBase<LessonPage, Game::PageSceneRoot<
   LessonJewelBoard* jewelBoard() const { return _jewelBoard.get(); }
   LessonTurnCounter* turnCounter() const { return _turnCounter.get(); }
   LessonSynchroGauge* synchroGauge() const { return _synchroGauge.get(); }
+  LessonSkillCutInController* skillCutIn() const { return _skillCutIn.get(); }
 
   // LessonViews.
   void SetLoadData(const std::vector<LessonCharacterData>& partners,
@@ -45,6 +47,8 @@ class LessonPage : public Engine::ComponentBase<LessonPage, Game::PageSceneRoot<
                    bool synchroBuff) override;
   bool IsPlayingAnimation() override;
   void ShowSkillCutIn(std::int32_t userCardId, const std::function<void(bool shown)>& shown) override;
+  bool IsSkillCutInPlaying() override;
+  void ReleaseSkillCutIn() override;
   void SetBackground(const std::string& bg) override;
   void Show(LessonPart part, bool shown) override;
   void PlayStart(const std::string& place, const std::string& title) override;
@@ -88,6 +92,7 @@ class LessonPage : public Engine::ComponentBase<LessonPage, Game::PageSceneRoot<
   Engine::Handle<LessonEventTicketContainer> _eventTicketContainer;
   Engine::Handle<LessonMenuButtonRoot> _menu;
   Engine::Handle<LessonFadeImage> _fadeImage;
+  Engine::Handle<LessonSkillCutInController> _skillCutIn;
 
   // Made by Create: the layout's prototype never holds one.
   std::shared_ptr<LessonController> _controller;

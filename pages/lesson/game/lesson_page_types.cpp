@@ -2,6 +2,7 @@
 #include "app/widgets/lesson_synchro_talk.h"
 #include "pages/lesson/game/lesson_page.h"
 #include "pages/lesson/game/lesson_popups.h"
+#include "pages/lesson/game/lesson_skill_cut_in.h"
 
 namespace Velmo::App {
 
@@ -10,6 +11,7 @@ void RegisterLessonGamePageTypes() {
   Pages::Lesson::RegisterLessonStageObjectTypes();
   Pages::Lesson::RegisterLessonPlayWidgetTypes();
   Pages::Lesson::RegisterLessonPopupTypes();
+  Pages::Lesson::LessonSkillCutInController::RegisterLayoutType();
   RegisterLessonSynchroTalkTypes();
 }
 

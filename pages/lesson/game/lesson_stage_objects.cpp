@@ -2,21 +2,29 @@
 
 #include <algorithm>
 
+#include "app/download/appli_download_asset_manager.h"
 #include "app/popups/present_texts.h"
+#include "app/settings/appli_save_data.h"
+#include "app/shell/path_utils.h"
+#include "app/shell/sprite_utils.h"
 #include "app/sound/appli_sound_manager.h"
+#include "app/widgets/large_card.h"
 #include "app/widgets/lesson_synchro_talk.h"
+#include "assets/download_asset_manager.h"
 #include "engine/core/console.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/catalogue/chara_accessors.h"
 #include "masterdata/catalogue/lesson_accessors.h"
+#include "masterdata/lookups/item_lookups.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_master_accessor.h"
 #include "pages/lesson/game/lesson_talk.h"
 #include "player/store/user_data.h"
 #include "story/skeleton/skeleton_animation_controller.h"
 #include "story/skeleton/skeleton_factories.h"
+#include "ui/icon_maker.h"
 
 namespace Velmo::Pages::Lesson {
 
@@ -287,7 +295,13 @@ void LessonBackground::RemapReferences(const Engine::ReferenceMap& map) {
 }
 
 void LessonBackground::Initialize(const std::string& bg) {
-  if (Engine::Image* image = _stageBackground.get()) image->sprite = bg;
+  // The picture comes with its bundle; a load error leaves the layout's.
+  const std::string path = bg.empty() ? std::string() : App::PathUtils::GetLessonBackgroundPath(bg);
+  Engine::Image* image = _stageBackground.get();
+  if (image && !path.empty() &&
+      Networking::DownloadAsset::DownloadAssetManager::instance().FindDownloadAssetInfo(path)) {
+    App::SpriteUtils::SetSprite(path, image, nullptr);
+  }
   if (Engine::GameObject* synchro = _synchroBackground.get()) synchro->SetActive(false);
 }
 
@@ -321,13 +335,81 @@ void LessonObjectPool::RemapReferences(const Engine::ReferenceMap& map) {
 }
 
 void LessonObjectPool::SetLoadData(const std::vector<LessonCharacterData>& partners,
-                                   const std::vector<LessonCharacterData>& characters) {
+                                   const std::vector<LessonCharacterData>& characters, const std::string& bg) {
+  _bg = bg;
   _tempPartnerDatas = partners;
   _tempCharacterDatas = characters;
   _totalLessonMembers = static_cast<int>(partners.size() + characters.size());
 }
 
 void LessonObjectPool::OnStart() { ChangeState(State::Download); }
+
+std::vector<std::string> LessonObjectPool::GetAllAssetPath() const {
+  std::vector<std::string> paths;
+  const auto add = [&paths](std::string path) {
+    if (!path.empty() && std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(std::move(path));
+  };
+  const auto addNeeded = [&add](const std::map<std::int32_t, Engine::Handle<LessonCharacterObject>>& objects) {
+    for (const auto& [id, handle] : objects) {
+      if (const LessonCharacterObject* object = handle.get()) {
+        for (const auto& factory : {object->stageSkeletonFactory(), object->skillSkeletonFactory()}) {
+          if (!factory) continue;
+          for (std::string& path : factory->CreateNeededAssetBundleList()) add(std::move(path));
+        }
+      }
+    }
+  };
+  if (!_bg.empty()) add(App::PathUtils::GetLessonBackgroundPath(_bg));
+  for (const LessonCharacterData& partner : _tempPartnerDatas) {
+    add(App::PathUtils::GetLessonAnimationTemplatePath(partner.charaId));
+  }
+  addNeeded(_partners);
+  const std::vector<std::int32_t>& switchedBack = App::AppliSaveData::switchedExceedViewCardIds();
+  for (const LessonCharacterData& member : _tempCharacterDatas) {
+    const bool secondArtwork = member.cardExceeded >= 1 &&
+                               std::find(switchedBack.begin(), switchedBack.end(), member.id) == switchedBack.end();
+    for (const std::string& path : App::LargeCard::GetAssetBundleNames(member.cardId, secondArtwork)) add(path);
+    add(App::PathUtils::GetTexturePath(::EnumList::SpriteType::CardM, std::to_string(member.cardId),
+                                       member.cardExceeded > 0));
+    add(App::PathUtils::GetMemberStoryImageFilePath(member.charaId, 1, "a"));
+  }
+  addNeeded(_characters);
+  for (const ::DTO::DTOItem& jewel : MasterData::Lookups::Item::FindAllJewel()) {
+    add(App::PathUtils::GetTexturePath(::EnumList::SpriteType::Item,
+                                       UI::IconMaker::GetImageName(::EnumList::RewardType::Item, jewel.id)));
+  }
+  return paths;
+}
+
+void LessonObjectPool::StartDownload() {
+  _downloaded = false;
+  _downloadWaited = 0;
+  _requested.clear();
+  // Only what the catalog lists is asked for: a bundle the content lacks
+  // leaves the layout's picture rather than the error popup.
+  const auto& catalog = Networking::DownloadAsset::DownloadAssetManager::instance();
+  for (std::string& path : GetAllAssetPath()) {
+    if (catalog.FindDownloadAssetInfo(path)) _requested.push_back(std::move(path));
+  }
+  if (_requested.empty()) {
+    _downloaded = true;
+    return;
+  }
+  const Engine::Handle<LessonObjectPool> self(this);
+  AppDownload::AppliDownloadAssetManager::instance().DownloadBundle(
+      _requested,
+      [self](const auto&) {
+        if (LessonObjectPool* pool = self.get()) pool->OnDownloaded();
+      },
+      [self](const std::string& error) {
+        // The facility leaves the indicator up on an error: the stage goes
+        // on with what it has, so it comes down here.
+        AppDownload::AppliDownloadAssetManager::HideDownloadProgress();
+        Engine::Console::Warning("lesson stage download failed: " + error);
+        if (LessonObjectPool* pool = self.get()) pool->OnDownloaded();
+      },
+      true);
+}
 
 void LessonObjectPool::ChangeState(State next) {
   // The marks of the states left behind.
@@ -336,6 +418,7 @@ void LessonObjectPool::ChangeState(State next) {
   if (_state == State::Etc) _loadingProgress = 0.75F;
   _state = next;
   if (next == State::Finished) _loadingProgress = 1.0F;
+  if (next == State::Download) StartDownload();
   if (next == State::Member) {
     for (const LessonCharacterData& data : _tempPartnerDatas) {
       if (LessonCharacterObject* object = CreateCharacter(data)) {
@@ -353,7 +436,15 @@ void LessonObjectPool::ChangeState(State next) {
 void LessonObjectPool::OnUpdate() {
   switch (_state) {
     // The skeleton bundles are fetched by each character's factory.
-    case State::Download: ChangeState(State::Member); break;
+    case State::Download:
+      _downloadWaited += Engine::Time::unscaledDeltaTime();
+      if (!_downloaded && _downloadWaited >= kDownloadWaitLimit) {
+        Engine::Console::Warning("lesson stage download timed out");
+        AppDownload::AppliDownloadAssetManager::HideDownloadProgress();
+        _downloaded = true;
+      }
+      if (_downloaded) ChangeState(State::Member);
+      break;
     case State::Member:
       if (_totalLessonMembers < 1) {
         _tempPartnerDatas.clear();

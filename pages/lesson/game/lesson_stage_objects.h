@@ -1,9 +1,13 @@
 // The lesson stage: the background, the partners and the deck members as
 // skeletal characters with a speech balloon each, and the pool that
 // builds every character before play. The pool walks Download → Member →
-// Etc → Finished; a character whose skeleton cannot be built (or whose
-// build never reports back within `kBuildWaitLimit`) counts as built and
-// stays without a picture, so a missing asset never holds the stage.
+// Etc → Finished. Download fetches, with the loading indicator, the
+// stage's bundles the catalog lists (background, skill templates, card and
+// member pictures, jewel icons); a failed download, or one that has not
+// reported back within `kDownloadWaitLimit`, lets the pool go on with what
+// it has. A character whose skeleton cannot be built (or whose build never
+// reports back within `kBuildWaitLimit`) counts as built and stays without
+// a picture, so a missing asset never holds the stage.
 #pragma once
 
 #include <cstdint>
@@ -87,6 +91,9 @@ class LessonCharacterObject : public Engine::ComponentBase<LessonCharacterObject
   Engine::Vector3 DropPoint() const;
   const LessonCharacterData& data() const { return _characterData; }
   LessonCharacterMessageBalloon* balloon() const { return _messageBalloon.get(); }
+  const std::shared_ptr<ApplicationSkeleton::SkeletonFactoryBase>& stageSkeletonFactory() const {
+    return _skeletonFactory;
+  }
   // The skill cut-in's skeleton source of this character.
   const std::shared_ptr<ApplicationSkeleton::SkeletonFactoryBase>& skillSkeletonFactory() const {
     return _skillSkeletonFactory;
@@ -132,11 +139,20 @@ class LessonBackground : public Engine::ComponentBase<LessonBackground> {
 class LessonObjectPool : public Engine::ComponentBase<LessonObjectPool> {
  public:
   enum class State { None, Download, Member, Etc, Finished };
+  // Longest real time the stage's download may take before the pool goes
+  // on without it (well inside the lesson's own loading bound).
+  static constexpr double kDownloadWaitLimit = 4.0;
   static void RegisterLayoutType();
   void RemapReferences(const Engine::ReferenceMap& map) override;
 
-  void SetLoadData(const std::vector<LessonCharacterData>& partners,
-                   const std::vector<LessonCharacterData>& characters);
+  // `bg` is the stage master's background.
+  void SetLoadData(const std::vector<LessonCharacterData>& partners, const std::vector<LessonCharacterData>& characters,
+                   const std::string& bg = {});
+  // Every bundle the stage shows, in the order they are fetched.
+  std::vector<std::string> GetAllAssetPath() const;
+  // The bundles the last download asked for: those of GetAllAssetPath the
+  // catalog lists.
+  const std::vector<std::string>& requestedBundles() const { return _requested; }
   void OnStart();
   // One step of the loading states.
   void OnUpdate();
@@ -150,6 +166,8 @@ class LessonObjectPool : public Engine::ComponentBase<LessonObjectPool> {
 
  private:
   void ChangeState(State next);
+  void StartDownload();
+  void OnDownloaded() { _downloaded = true; }
   void OnCharacterBuilt() { --_totalLessonMembers; }
   LessonCharacterObject* CreateCharacter(const LessonCharacterData& data);
 
@@ -159,6 +177,10 @@ class LessonObjectPool : public Engine::ComponentBase<LessonObjectPool> {
   std::vector<LessonCharacterData> _tempCharacterDatas;
   std::map<std::int32_t, Engine::Handle<LessonCharacterObject>> _partners;
   std::map<std::int32_t, Engine::Handle<LessonCharacterObject>> _characters;
+  std::string _bg;
+  std::vector<std::string> _requested;
+  bool _downloaded = false;
+  double _downloadWaited = 0;
   int _totalLessonMembers = 0;  // characters still being built
   float _loadingProgress = 0;
   State _state = State::None;

@@ -12,8 +12,11 @@
 #include <set>
 
 #include "app/settings/appli_save_data.h"
+#include "app/tutorial/tutorial_manager.h"
 #include "engine/core/time.h"
 #include "framework/game/velmo_save_data.h"
+#include "masterdata/catalogue/tutorial_accessors.h"
+#include "masterdata/master_data_accessor.h"
 #include "net/endpoints/user_info_request.h"
 #include "pages/lesson/game/lesson_controller.h"
 #include "pages/lesson/game/lesson_result_param.h"
@@ -70,6 +73,14 @@ class RecordingViews : public Pages::Lesson::LessonViews {
   std::string page;
   std::shared_ptr<UI::SceneChangeParam> pageParam;
   bool pageOuting = false;
+};
+
+// A tutorial stage that stays where it is.
+class HeldStage : public Tutorial::ITutorialStep {
+ public:
+  bool NeedUpdateIfSceneChanged() const override { return false; }
+  void Start() override {}
+  bool MoveNext() override { return true; }
 };
 
 class LessonControllerTest : public AppApiTest {
@@ -150,17 +161,17 @@ class LessonControllerTest : public AppApiTest {
     App::AppliSaveData::set_Url(url);
   }
   // The turns of the one end post.
-  json::array EndTurns() {
-    const auto ends = LogFor("lesson/main/end");
+  json::array EndTurns(const std::string& path = "lesson/main/end") {
+    const auto ends = LogFor(path);
     EXPECT_EQ(ends.size(), 1U);
     if (ends.empty()) return {};
     return ends.front().post.as_object().at("turn").as_array();
   }
   // The end post holds turns 1..kTurns once each, and no card twice in a
   // row (the resting card is never chosen).
-  void ExpectWholeLesson() {
-    const json::array turns = EndTurns();
-    ASSERT_EQ(turns.size(), static_cast<std::size_t>(kTurns));
+  void ExpectWholeLesson(const std::string& path = "lesson/main/end", int expectedTurns = kTurns) {
+    const json::array turns = EndTurns(path);
+    ASSERT_EQ(turns.size(), static_cast<std::size_t>(expectedTurns));
     std::int64_t previous = 0;
     for (std::size_t i = 0; i < turns.size(); ++i) {
       const json::object& turn = turns[i].as_object();
@@ -203,6 +214,54 @@ TEST_F(LessonControllerTest, AutoPlayReachesTheEndRequestWithNoTaps) {
   EXPECT_LT(param->conciergeIndex, 5);
   // The server's running lesson has ended.
   EXPECT_FALSE(Logic::IsValidLessonStatus(0));
+}
+
+TEST_F(LessonControllerTest, ADailyLessonPostsItsKindsStartAndEnd) {
+  // Daily stage 101: 3 turns, partner chara 1, whose card (master 101)
+  // the deck holds.
+  controller = std::make_unique<LessonController>(views);
+  LessonParam param = Param();
+  param.lessonId = 101;
+  param.lessonType = ::EnumList::LessonType::DAILY;
+  controller->Create(param);
+  ASSERT_TRUE(PlayToResult()) << "state " << static_cast<int>(controller->StateMachine().CurrentState());
+  EXPECT_EQ(LogFor("lesson/daily/start").size(), 1U);
+  EXPECT_TRUE(LogFor("lesson/main/start").empty());
+  EXPECT_EQ(LogFor("lesson/daily/start").front().post.as_object().at("masterId").as_int64(), 101);
+  ExpectWholeLesson("lesson/daily/end", 3);
+  const auto result = std::dynamic_pointer_cast<LessonResultParam>(views.pageParam);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->lessonType, ::EnumList::LessonType::DAILY);
+  EXPECT_FALSE(Logic::IsValidLessonStatus(0));
+}
+
+TEST_F(LessonControllerTest, TheTutorialLessonPlaysOnTheDeviceAndPostsItsStep) {
+  // A player inside the tutorial's lesson (a stand-in for its stage, which
+  // the tutorial pages bring): its turns are built here, the server hears
+  // only the step that follows.
+  Tutorial::TutorialManager::instance().Initialize(
+      Tutorial::TutorialStep::Lesson,
+      [](Tutorial::TutorialStep) -> std::unique_ptr<Tutorial::ITutorialStep> { return std::make_unique<HeldStage>(); });
+  ASSERT_TRUE(Tutorial::TutorialManager::HasAnyStep());
+  server->Log().Clear();
+  controller = std::make_unique<LessonController>(views);
+  LessonParam param = Param();
+  param.lessonType = ::EnumList::LessonType::TUTORIAL;
+  controller->Create(param);
+  ASSERT_TRUE(PlayToResult()) << "state " << static_cast<int>(controller->StateMachine().CurrentState());
+  EXPECT_TRUE(LogFor("lesson/main/start").empty());
+  EXPECT_TRUE(LogFor("lesson/main/end").empty());
+  const auto steps = LogFor("tutorial/progress");
+  ASSERT_EQ(steps.size(), 1U);
+  EXPECT_EQ(steps.front().post.as_object().at("step").as_int64(),
+            static_cast<std::int64_t>(Tutorial::TutorialProgressStep::Work));
+  // Every turn of the tutorial's table was played.
+  const int limit = Game::MasterDataAccessor::tutorialLesson().Find(kStage).turnLimit;
+  EXPECT_GT(limit, 0);
+  EXPECT_EQ(controller->MaxTurn(), limit);
+  EXPECT_EQ(controller->CurrentTurn(), limit);
+  Tutorial::TutorialManager::instance().Initialize(-1);
+  EXPECT_FALSE(Tutorial::TutorialManager::HasAnyStep());
 }
 
 TEST_F(LessonControllerTest, TheServerGrantsTheJewelsTheLessonShowed) {

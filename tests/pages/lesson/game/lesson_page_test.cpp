@@ -4,23 +4,31 @@
 // request; the pause popup pauses, its back key resumes, and its retire
 // (confirmed) posts the retire and leads home; a costume without any
 // skeleton leaves the characters without pictures and the lesson still
-// ends.
+// ends. The stage's bundles come down under the loading indicator, and a
+// skill turn plays its member's cut-in (or goes on at once without one).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
+#include "app/shell/path_utils.h"
 #include "app/widgets/lesson_synchro_talk.h"
+#include "assets/download_asset_manager.h"
 #include "engine/core/input.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_driver.h"
 #include "framework/scene/scene_manager.h"
+#include "net/endpoints/user_info_request.h"
 #include "pages/lesson/game/lesson_page.h"
 #include "pages/lesson/game/lesson_popups.h"
+#include "server/asset_store.h"
+#include "story/skeleton/skeleton_factory.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/pages/home/home_session.h"
+#include "ui/indicator_manager.h"
 #include "ui/popup_manager.h"
 
 namespace Velmo::LessonPageTests {
@@ -70,12 +78,36 @@ class LessonPageTest : public ::testing::Test {
     const std::vector<std::string> paths = home.Paths();
     return static_cast<int>(std::count(paths.begin(), paths.end(), path));
   }
+  // The lesson deck's five cards get the given masters on the server, and
+  // the client reads its records again.
+  bool GiveDeckMasters(const std::vector<int>& masters) {
+    const std::vector<std::string> ids = home.server().Players().PlayerIds();
+    std::optional<Server::Player> player = home.server().Players().Find(ids.front());
+    if (!player) return false;
+    boost::json::object& user = player->state["User"].as_object();
+    std::vector<std::int64_t> deckCards;
+    for (const boost::json::value& deck : user["Deck"].as_object()["Lesson"].as_array()) {
+      if (deck.as_object().at("deckNo").to_number<int>() != 1) continue;
+      for (int i = 1; i <= 5; ++i)
+        deckCards.push_back(deck.as_object().at("userCardId" + std::to_string(i)).as_int64());
+    }
+    for (boost::json::value& card : user["Card"].as_array()) {
+      auto at = std::find(deckCards.begin(), deckCards.end(), card.as_object().at("id").as_int64());
+      if (at != deckCards.end())
+        card.as_object()["masterId"] = masters.at(static_cast<std::size_t>(at - deckCards.begin()));
+    }
+    home.server().Players().Put(*player);
+    auto info = App::AppliAPIManager::CreateRequest<API::UserInfoRequest>();
+    bool done = false;
+    info->Send([&](const auto&) { done = true; }, nullptr);
+    return home.StepUntil([&] { return done; }) && Settled();
+  }
   // Opens "lesson" the way the lesson list does: its start parameter
   // through the scene manager.
-  bool OpenLesson(bool autoPlay) {
+  bool OpenLesson(bool autoPlay, int stage = kStage) {
     App::AppliSaveData::set_lessonAuto(autoPlay);
     auto param = std::make_shared<App::LessonParam>();
-    param->lessonId = kStage;
+    param->lessonId = stage;
     param->deckNo = 1;
     param->lessonType = ::EnumList::LessonType::MAIN;
     Game::AppliSceneManager::instance().ChangePageScene(LessonPage::kPageName, param);
@@ -182,6 +214,186 @@ TEST_F(LessonPageTest, MissingSkeletonsEndTheirWaitAndTheLessonEnds) {
   ASSERT_TRUE(home.StepUntil([&] { return Page()->objectPool()->IsFinishedLoading(); }, 2000));
   for (const auto* character : Page()->objectPool()->All()) EXPECT_FALSE(character->HasSkeleton());
   EXPECT_TRUE(home.StepUntil([&] { return Posts("lesson/main/end") == 1; }, 20000));
+}
+
+bool LoadingShown() {
+  UI::Indicator* indicator = UI::IndicatorManager::exists() ? UI::IndicatorManager::instance().indicator() : nullptr;
+  UI::LoadingIndicator* loading = indicator ? indicator->_loading.get() : nullptr;
+  return loading != nullptr && loading->gameObject()->activeInHierarchy();
+}
+
+TEST_F(LessonPageTest, TheStagesBundlesComeDownUnderTheLoadingIndicator) {
+  ASSERT_TRUE(OpenLesson(false));
+  bool shownWhileLoading = false;
+  ASSERT_TRUE(home.StepUntil(
+      [&] {
+        shownWhileLoading = shownWhileLoading || LoadingShown();
+        return InState(State::SelectCard);
+      },
+      5000));
+  Pages::Lesson::LessonObjectPool* pool = Page()->objectPool();
+  const std::vector<std::string> all = pool->GetAllAssetPath();
+  const std::vector<std::string>& asked = pool->requestedBundles();
+  // Background first, then the partners' skill templates, the deck's card
+  // and member pictures and the jewel icons; only what the catalog lists is
+  // asked for.
+  ASSERT_FALSE(all.empty());
+  EXPECT_EQ(all.front(), App::PathUtils::GetLessonBackgroundPath(Page()->controller()->Stage().Master().bg));
+  // The characters' own skeleton bundles join the list once they are
+  // built; their factories fetch them, the first download does not.
+  std::vector<std::string> skeletons;
+  for (const auto* character : pool->All()) {
+    for (const auto& factory : {character->stageSkeletonFactory(), character->skillSkeletonFactory()}) {
+      for (const std::string& path : factory->CreateNeededAssetBundleList()) skeletons.push_back(path);
+    }
+  }
+  const auto& catalog = Networking::DownloadAsset::DownloadAssetManager::instance();
+  for (const std::string& path : all) {
+    if (std::count(skeletons.begin(), skeletons.end(), path) > 0) continue;
+    const bool listed = catalog.FindDownloadAssetInfo(path) != nullptr;
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), path), listed ? 1 : 0) << path;
+  }
+  ASSERT_FALSE(asked.empty());
+  EXPECT_TRUE(shownWhileLoading);
+  EXPECT_FALSE(LoadingShown());
+}
+
+// The app ends (the process goes; the data folder stays) at a save point:
+// before the first turn is saved, in the middle, and with every turn saved
+// but the end never sent. The next start logs in with the stored account,
+// the home page offers the running lesson, and its resume restarts the
+// lesson once and posts every turn exactly once.
+TEST_F(LessonPageTest, AnAppEndedAtASavePointResumesTheLessonOnce) {
+  for (const std::size_t cut : {std::size_t{0}, std::size_t{2}, static_cast<std::size_t>(kTurns)}) {
+    SCOPED_TRACE(cut);
+    ASSERT_TRUE(OpenLesson(true));
+    ASSERT_TRUE(home.StepUntil(
+        [&] {
+          const auto& status = App::AppliSaveData::progressingLessonStatus();
+          return status && status->IsValid() && status->turnHistory.size() == cut && Posts("lesson/main/start") == 1 &&
+                 !InState(State::StartRequest) && !InState(State::None);
+        },
+        5000));
+    // The process ends here.
+    home.session.reset();
+    CliTests::ResetClientState();
+    home = HomeTests::PlayText(dir.path(), true, "AppliSceneManager/MainContent/FrontCanvas/TouchMask\n",
+                               HomeTests::NoLoginBonus);
+    ASSERT_EQ(home.status, 0) << home.transcript;
+    // The home page's notices close; its offer of the running lesson is
+    // taken.
+    ASSERT_TRUE(home.StepUntil(
+        [&] {
+          Engine::UIDriver::Tap("PopupManager/MypageAppealPopup/PopupBody/CloseButton");
+          Engine::UIDriver::Tap("PopupManager/InformationPopup/PopupBody/CloseButton");
+          if (HomeTests::TopIsReady() && dynamic_cast<UI::MessagePopup*>(UI::PopupManager::instance().currentPopup())) {
+            Engine::UIDriver::Tap(TopPath("ButtonRoot/Positive"));
+          }
+          return Page() != nullptr && Page()->controller() != nullptr;
+        },
+        3000))
+        << "page " << home.session->CurrentPage();
+    EXPECT_TRUE(Page()->controller()->IsRetried());
+    ASSERT_TRUE(home.StepUntil([&] { return Posts("lesson/main/end") == 1; }, 20000));
+    EXPECT_EQ(Posts("lesson/restart"), 1);
+    EXPECT_EQ(Posts("lesson/main/start"), 0);
+    const auto entries = home.server().Log().Entries();
+    const auto end =
+        std::find_if(entries.begin(), entries.end(), [](const auto& r) { return r.path == "lesson/main/end"; });
+    ASSERT_NE(end, entries.end());
+    const auto& turns = end->post.as_object().at("turn").as_array();
+    ASSERT_EQ(turns.size(), static_cast<std::size_t>(kTurns));
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+      EXPECT_EQ(turns[i].as_object().at("number").to_number<std::size_t>(), i + 1);
+    }
+    ASSERT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() != LessonPage::kPageName; }, 600));
+    ASSERT_TRUE(Settled());
+    UI::PopupManager::instance().Clear();
+    home.server().Log().Clear();
+  }
+}
+
+// A download that fails (the store answers 500) or never answers (the
+// store stalls) ends its wait: the lesson reaches its first card choice
+// with the indicator down.
+TEST_F(LessonPageTest, AFailedOrStalledStageDownloadEndsItsWait) {
+  const struct {
+    const char* name;
+    Server::Fault fault;
+  } cases[] = {{"failed", Server::Fault::Status(500, false, 0)}, {"stalled", Server::Fault::StallUntilReleased()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Server::AssetStore& store = home.session->services()->store();
+    Server::Fault fault = c.fault;
+    store.Faults().Add(fault.UntilCleared());
+    store.Log().Clear();
+    ASSERT_TRUE(OpenLesson(false));
+    ASSERT_TRUE(home.StepUntil([&] { return InState(State::SelectCard); }, 5000));
+    // A stalled request is logged once it is answered.
+    const std::size_t hits = store.Log().Size() + store.Faults().StalledCount();
+    store.Faults().Clear();
+    store.Faults().ReleaseStalls();
+    EXPECT_GT(hits, 0U) << "the stage asked the store for nothing";
+    EXPECT_FALSE(Page()->objectPool()->requestedBundles().empty());
+    EXPECT_FALSE(LoadingShown());
+    UI::PopupManager::instance().Clear();
+    // The next case starts over from the home page.
+    Game::AppliSceneManager::instance().ChangePageScene("mypage");
+    ASSERT_TRUE(home.StepUntil([&] { return Page() == nullptr && Settled(); }, 900));
+    UI::PopupManager::instance().Clear();
+  }
+}
+
+// Skill turns: the automatic choice takes the deck's card of the partner's
+// member. Member 3 has a cut-in layout, member 1 none.
+TEST_F(LessonPageTest, ASkillTurnPlaysItsMembersCutInOrGoesOnWithout) {
+  const struct {
+    int stage;
+    int partnerCard;  // the card master of the partner's member
+    bool cutIn;
+  } cases[] = {{2, 103, true}, {1, 101, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stage);
+    home.server().Log().Clear();
+    ASSERT_TRUE(GiveDeckMasters({c.partnerCard, 105, 106, 107, 109}));
+    ASSERT_TRUE(OpenLesson(true, c.stage));
+    int skillFrames = 0;
+    int startedSeen = 0;
+    ASSERT_TRUE(home.StepUntil(
+        [&] {
+          LessonPage* page = Page();
+          if (InState(State::BeforePlaySkill) || InState(State::PlaySkill)) ++skillFrames;
+          if (page && page->skillCutIn()) startedSeen = std::max(startedSeen, page->skillCutIn()->startedCount());
+          // The cut-in is on screen only while its turn plays.
+          if (page && page->skillCutIn() && page->skillCutIn()->skillRootObject() &&
+              !(InState(State::PlaySkill) || InState(State::AfterPlay) || InState(State::BeforePlaySkill))) {
+            ADD_FAILURE() << "a cut-in outlived its turn";
+          }
+          return Posts("lesson/main/end") == 1;
+        },
+        20000));
+    const auto entries = home.server().Log().Entries();
+    const auto end =
+        std::find_if(entries.begin(), entries.end(), [](const auto& r) { return r.path == "lesson/main/end"; });
+    ASSERT_NE(end, entries.end());
+    int skillTurns = 0;
+    for (const auto& turn : end->post.as_object().at("turn").as_array()) {
+      skillTurns += turn.as_object().at("isSkill").to_number<int>();
+    }
+    ASSERT_GE(skillTurns, 2);  // every other turn, the card resting between
+    if (c.cutIn) {
+      EXPECT_EQ(startedSeen, skillTurns);
+      // Each cut-in plays its motion for seconds of game time.
+      EXPECT_GT(skillFrames, skillTurns * 20);
+    } else {
+      EXPECT_EQ(startedSeen, 0);
+      EXPECT_LT(skillFrames, skillTurns * 5);
+    }
+    // The next case opens its lesson over the result page.
+    ASSERT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() != LessonPage::kPageName; }, 600));
+    ASSERT_TRUE(Settled());
+    UI::PopupManager::instance().Clear();
+  }
 }
 
 TEST_F(LessonPageTest, ThePausePopupsSynchroTalksListOnePartnerPerTab) {
