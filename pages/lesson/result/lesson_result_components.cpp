@@ -169,8 +169,12 @@ void LessonResultUser::SkipAnimation() {
   if (!widget) return;
   widget->SkipAnimation();
   widget->SetData(Logic::Level(), Player::UserData::data().experience, Logic::TotalExp(), Logic::NextLevelExp(), 0);
-  // The player level-up popup belongs to the shared popups; without its
-  // opener the level shows on the gauge alone.
+  // Once: a tap while the popup shows goes to the popup, and the gauge's
+  // own end skips again.
+  if (_prevLevel != Logic::Level() && !_levelUpShown && UI::PopupManager::exists()) {
+    _levelUpShown = true;
+    UI::PopupManager::instance().OpenUserLevelUpPopup(_prevLevel);
+  }
 }
 
 void LessonResultUser::InitializeCampaign(const LessonResultData& data) {
@@ -273,7 +277,14 @@ void LessonResultCharaStoryUnlock::RegisterLayoutType() {
 
 bool LessonResultCharaStoryUnlock::IsPlayingAnimation() const { return AnyPopupOpen(); }
 
-void LessonResultCharaStoryUnlock::Show(LessonResultData& /*data*/) { gameObject()->SetActive(true); }
+void LessonResultCharaStoryUnlock::Show(LessonResultData& data) {
+  gameObject()->SetActive(true);
+  // With nothing to announce (or no popups) the part is not busy, and the
+  // page moves on by itself.
+  if (UI::PopupManager::exists()) {
+    UI::PopupManager::instance().OpenCharaStoryUnlockPopup(data.unlockedCharaStories, kStoryImageId);
+  }
+}
 
 void LessonResultCharaStoryUnlock::SkipAnimation() {
   if (AnyPopupOpen()) UI::PopupManager::instance().Pop();

@@ -1,0 +1,124 @@
+// The popups a result page opens after a gain: the player level-up popup
+// (the level and the maximum lesson points before and now), followed by
+// the grade-up popup when the level changed the player's grade or rank,
+// and the character story announcements, one popup per newly reachable
+// story, each closed by a tap. Bundle popups; their openers are members of
+// the popup manager (result_popup_openers.cpp).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "player/records/user_tables.h"
+#include "ui/button_base.h"
+#include "ui/popup_base.h"
+
+namespace Velmo::App {
+
+// A popup closed by a tap anywhere on it: the layout's full-screen button
+// runs the callback set last.
+class ScreenTapPopup {
+ public:
+  void SetClickedCallback(UI::Action callback) { _onClickedScreenCallback = std::move(callback); }
+  void OnClickedScreen() {
+    if (_onClickedScreenCallback) _onClickedScreenCallback();
+  }
+
+ protected:
+  // Binds the layout's full-screen button to OnClickedScreen.
+  static void ConnectScreen(UI::ButtonBase* button, const std::function<ScreenTapPopup*()>& self);
+
+ private:
+  UI::Action _onClickedScreenCallback;
+};
+
+class UserLevelUpPopup : public Engine::ComponentBase<UserLevelUpPopup, UI::PairPopupBase<int, int>>,
+                         public ScreenTapPopup {
+ public:
+  static void RegisterLayoutType();
+  // The previous level and the previous maximum lesson points; the current
+  // ones are the player's.
+  using UI::PairPopupBase<int, int>::Initialize;
+  void Initialize(int prevLevel, int prevMaxLp) override;
+
+  void RemapReferences(const Engine::ReferenceMap& map) override {
+    UI::PairPopupBase<int, int>::RemapReferences(map);
+    _lvFrom.Remap(map);
+    _lvTo.Remap(map);
+    _apFrom.Remap(map);
+    _apTo.Remap(map);
+    _screenButton.Remap(map);
+  }
+
+ protected:
+  void OnOpen() override;
+
+ private:
+  Engine::Handle<Engine::Text> _lvFrom;
+  Engine::Handle<Engine::Text> _lvTo;
+  Engine::Handle<Engine::Text> _apFrom;
+  Engine::Handle<Engine::Text> _apTo;
+  Engine::Handle<UI::ButtonBase> _screenButton;
+};
+
+class UserGradeUpPopup : public Engine::ComponentBase<UserGradeUpPopup, UI::PopupBase<int>>, public ScreenTapPopup {
+ public:
+  static void RegisterLayoutType();
+  void Initialize(int prevLevel) override;
+
+  void RemapReferences(const Engine::ReferenceMap& map) override {
+    UI::PopupBase<int>::RemapReferences(map);
+    _prevGradeImage.Remap(map);
+    _gradeImage.Remap(map);
+    _screenButton.Remap(map);
+  }
+
+ private:
+  Engine::Handle<Engine::Image> _prevGradeImage;
+  Engine::Handle<Engine::Image> _gradeImage;
+  Engine::Handle<UI::ButtonBase> _screenButton;
+  int _prevLevel = 0;
+};
+
+struct CharaStoryUnlockPopupParam {
+  std::int32_t charaId = 0;
+  std::string title;  // the story title's name in the memory messages
+  std::string imageName;
+  std::int32_t chapter = 0;
+  std::int32_t episode = 0;
+};
+
+class CharaStoryUnlockPopup
+    : public Engine::ComponentBase<CharaStoryUnlockPopup, UI::PopupBase<CharaStoryUnlockPopupParam>>,
+      public ScreenTapPopup {
+ public:
+  using Param = CharaStoryUnlockPopupParam;
+  static constexpr std::int32_t kTitleMessage = 1562;
+
+  static void RegisterLayoutType();
+  void Initialize(Param param) override;
+
+  // Every story of the level the newest unlock of each mark reached, of
+  // the player's gender, once per member, chapter and episode.
+  static std::vector<Param> Announcements(const std::vector<Player::UserMemoryCharaStory>& marks, int imageId);
+
+  void RemapReferences(const Engine::ReferenceMap& map) override {
+    UI::PopupBase<Param>::RemapReferences(map);
+    _charaImage.Remap(map);
+    _title.Remap(map);
+    _screenButton.Remap(map);
+  }
+
+ private:
+  Engine::Handle<Engine::Image> _charaImage;
+  Engine::Handle<Engine::Text> _title;
+  Engine::Handle<UI::ButtonBase> _screenButton;
+};
+
+void RegisterResultPopupTypes();
+
+}  // namespace Velmo::App
