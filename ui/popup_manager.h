@@ -27,7 +27,6 @@
 #include "engine/core/routine.h"
 #include "framework/util/singleton_component.h"
 #include "player/records/card.h"
-#include "player/records/user_tables.h"
 #include "ui/deck_edit_popup.h"
 #include "ui/deck_recommend_popup.h"
 #include "ui/friend_coin_receive_popup.h"
@@ -47,7 +46,6 @@ struct MyPageAppealPopupParam;
 }  // namespace Velmo::Home
 namespace Velmo::App {
 struct TwitterRetweetPopupParam;
-struct CharaStoryUnlockPopupParam;
 struct LessonDroppedItem;
 }  // namespace Velmo::App
 namespace Velmo::Logic {
@@ -180,19 +178,6 @@ class PopupManager : public Util::SingletonComponent<PopupManager> {
   // The retweet prompt (a bundle popup; app/social/twitter_retweet_popup.cpp):
   // every open popup is cleared first. Its buttons never close it.
   void OpenTwitterRetweetPopup(App::TwitterRetweetPopupParam param);
-
-  // The popups after a gain on a result page (app/popups/result_popup_openers.cpp).
-  // The level-up popup closes on a tap, or gives way on it to the grade-up
-  // popup when the player's grade or rank changed, which closes on the next;
-  // then `onClosed` runs. The story announcements show one after another,
-  // each replacing the one before on a tap; after the last every popup
-  // closes and `onFinished` runs (at once when there is none to show).
-  // False when none is shown.
-  void OpenUserLevelUpPopup(int prevLevel, Action onClosed = nullptr);
-  bool OpenCharaStoryUnlockPopup(const std::vector<Player::UserMemoryCharaStory>& unlockedCharaStories, int imageId,
-                                 Action onFinished = nullptr);
-  void OpenCharaStoryUnlockPopup(std::shared_ptr<std::vector<App::CharaStoryUnlockPopupParam>> paramList,
-                                 Action onFinished);
 
   // The card pages' popups (pages/cards/detail/card_popup_openers.cpp).
   // The level-up popup hands the enhance points to use, the limit-break

@@ -11,13 +11,13 @@
 #include "player/logic/level_rules.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::UI {
+namespace Velmo::App {
 
 namespace {
 
 // A popup whose template is missing opens nothing: the caller goes on.
 template <class T, class Arg>
-T* TryCreate(const PopupFactory& factory, std::string_view name, Engine::GameObject* parent, Arg arg) {
+T* TryCreate(const UI::PopupFactory& factory, std::string_view name, Engine::GameObject* parent, Arg arg) {
   try {
     return factory.Create<T>(name, parent, std::move(arg));
   } catch (const std::exception& e) {
@@ -26,64 +26,72 @@ T* TryCreate(const PopupFactory& factory, std::string_view name, Engine::GameObj
   }
 }
 
+// Pops the top popup, then runs `action` when set.
+UI::Action PopThen(UI::Action action) {
+  return [action = std::move(action)] {
+    if (UI::PopupManager::exists()) UI::PopupManager::instance().Pop();
+    if (action) action();
+  };
+}
+
 }  // namespace
 
-void PopupManager::OpenUserLevelUpPopup(int prevLevel, Action onClosed) {
-  if (!IsReady()) return;
+void OpenUserLevelUpPopup(int prevLevel, UI::Action onClosed) {
+  if (!UI::PopupManager::exists() || !UI::PopupManager::instance().IsReady()) return;
+  UI::PopupManager& popups = UI::PopupManager::instance();
   auto& levels = Game::MasterDataAccessor::level();
   const ::DTO::DTOLevel before = levels.Find(prevLevel);
   const ::DTO::DTOLevel now = levels.Find(Logic::Level());
-  auto* popup = TryCreate<App::UserLevelUpPopup>(*_factory, "UserLevelUpPopup", gameObject(),
-                                                 std::pair<int, int>(prevLevel, before.maxLp));
+  auto* popup = TryCreate<UserLevelUpPopup>(popups.factory(), "UserLevelUpPopup", popups.gameObject(),
+                                            std::pair<int, int>(prevLevel, before.maxLp));
   if (!popup) return;
-  const Engine::Handle<PopupManager> self(this);
+  const Engine::Handle<UI::PopupManager> self(&popups);
   const bool gradeChanged = before.gradeId != now.gradeId || before.rank != now.rank;
   popup->SetClickedCallback([self, prevLevel, gradeChanged, onClosed] {
-    PopupManager* manager = self.get();
+    UI::PopupManager* manager = self.get();
     if (!manager) return;
     if (gradeChanged) {
       auto* grade =
-          TryCreate<App::UserGradeUpPopup>(*manager->_factory, "UserGradeUpPopup", manager->gameObject(), prevLevel);
+          TryCreate<UserGradeUpPopup>(manager->factory(), "UserGradeUpPopup", manager->gameObject(), prevLevel);
       if (grade) {
-        grade->SetClickedCallback(manager->PopThen(onClosed));
+        grade->SetClickedCallback(PopThen(onClosed));
         manager->Swap(grade);
         return;
       }
     }
-    manager->PopThen(onClosed)();
+    PopThen(onClosed)();
   });
-  Push(popup);
+  popups.Push(popup);
 }
 
-bool PopupManager::OpenCharaStoryUnlockPopup(const std::vector<Player::UserMemoryCharaStory>& unlockedCharaStories,
-                                             int imageId, Action onFinished) {
-  if (!IsReady()) return false;
-  auto list = std::make_shared<std::vector<App::CharaStoryUnlockPopupParam>>(
-      App::CharaStoryUnlockPopup::Announcements(unlockedCharaStories, imageId));
+bool OpenCharaStoryUnlockPopup(const std::vector<Player::UserMemoryCharaStory>& unlockedCharaStories, int imageId,
+                               UI::Action onFinished) {
+  if (!UI::PopupManager::exists() || !UI::PopupManager::instance().IsReady()) return false;
+  auto list = std::make_shared<std::vector<CharaStoryUnlockPopupParam>>(
+      CharaStoryUnlockPopup::Announcements(unlockedCharaStories, imageId));
   const bool any = !list->empty();
   OpenCharaStoryUnlockPopup(list, std::move(onFinished));
   return any;
 }
 
-void PopupManager::OpenCharaStoryUnlockPopup(std::shared_ptr<std::vector<App::CharaStoryUnlockPopupParam>> paramList,
-                                             Action onFinished) {
-  if (!IsReady()) return;
+void OpenCharaStoryUnlockPopup(std::shared_ptr<std::vector<CharaStoryUnlockPopupParam>> paramList,
+                               UI::Action onFinished) {
+  if (!UI::PopupManager::exists() || !UI::PopupManager::instance().IsReady()) return;
+  UI::PopupManager& popups = UI::PopupManager::instance();
   if (!paramList || paramList->empty()) {
-    Clear();
+    popups.Clear();
     if (onFinished) onFinished();
     return;
   }
-  auto* popup =
-      TryCreate<App::CharaStoryUnlockPopup>(*_factory, "CharaStoryUnlockPopup", gameObject(), paramList->front());
+  auto* popup = TryCreate<CharaStoryUnlockPopup>(popups.factory(), "CharaStoryUnlockPopup", popups.gameObject(),
+                                                 paramList->front());
   if (!popup) return;
-  const Engine::Handle<PopupManager> self(this);
-  popup->SetClickedCallback([self, paramList, onFinished] {
-    PopupManager* manager = self.get();
-    if (!manager || paramList->empty()) return;
+  popup->SetClickedCallback([paramList, onFinished] {
+    if (paramList->empty()) return;
     paramList->erase(paramList->begin());
-    manager->OpenCharaStoryUnlockPopup(paramList, onFinished);
+    OpenCharaStoryUnlockPopup(paramList, onFinished);
   });
-  Swap(popup);
+  popups.Swap(popup);
 }
 
-}  // namespace Velmo::UI
+}  // namespace Velmo::App

@@ -2,12 +2,12 @@
 // (the level and the maximum lesson points before and now), followed by
 // the grade-up popup when the level changed the player's grade or rank,
 // and the character story announcements, one popup per newly reachable
-// story, each closed by a tap. Bundle popups; their openers are members of
-// the popup manager (result_popup_openers.cpp).
+// story, each closed by a tap. Bundle popups on the popup manager's stack.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -118,6 +118,19 @@ class CharaStoryUnlockPopup
   Engine::Handle<Engine::Text> _title;
   Engine::Handle<UI::ButtonBase> _screenButton;
 };
+
+// The level-up popup closes on a tap, or gives way on it to the grade-up
+// popup when the player's grade or rank changed, which closes on the next;
+// then `onClosed` runs. Nothing opens (and nothing runs) while the bundle
+// popups are not ready or a template is missing.
+void OpenUserLevelUpPopup(int prevLevel, UI::Action onClosed = nullptr);
+// The story announcements show one after another, each replacing the one
+// before on a tap; after the last every popup closes and `onFinished` runs
+// (at once when there is none to show). False when none is shown.
+bool OpenCharaStoryUnlockPopup(const std::vector<Player::UserMemoryCharaStory>& unlockedCharaStories, int imageId,
+                               UI::Action onFinished = nullptr);
+void OpenCharaStoryUnlockPopup(std::shared_ptr<std::vector<CharaStoryUnlockPopupParam>> paramList,
+                               UI::Action onFinished);
 
 void RegisterResultPopupTypes();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/popups/result_popups.h"
 #include "app/sound/appli_sound_manager.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "engine/core/runtime.h"
@@ -171,9 +172,9 @@ void LessonResultUser::SkipAnimation() {
   widget->SetData(Logic::Level(), Player::UserData::data().experience, Logic::TotalExp(), Logic::NextLevelExp(), 0);
   // Once: a tap while the popup shows goes to the popup, and the gauge's
   // own end skips again.
-  if (_prevLevel != Logic::Level() && !_levelUpShown && UI::PopupManager::exists()) {
+  if (_prevLevel != Logic::Level() && !_levelUpShown) {
     _levelUpShown = true;
-    UI::PopupManager::instance().OpenUserLevelUpPopup(_prevLevel);
+    App::OpenUserLevelUpPopup(_prevLevel);
   }
 }
 
@@ -281,9 +282,7 @@ void LessonResultCharaStoryUnlock::Show(LessonResultData& data) {
   gameObject()->SetActive(true);
   // With nothing to announce (or no popups) the part is not busy, and the
   // page moves on by itself.
-  if (UI::PopupManager::exists()) {
-    UI::PopupManager::instance().OpenCharaStoryUnlockPopup(data.unlockedCharaStories, kStoryImageId);
-  }
+  App::OpenCharaStoryUnlockPopup(data.unlockedCharaStories, kStoryImageId);
 }
 
 void LessonResultCharaStoryUnlock::SkipAnimation() {

@@ -6,8 +6,12 @@
 
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
+#include "masterdata/catalogue/catalogue.h"
+#include "masterdata/master_data_accessor.h"
 #include "pages/lesson/detail/lesson_detail_controller.h"
 #include "pages/lesson/list/lesson_list_controller.h"
+#include "player/store/user_data.h"
+#include "server/request_log.h"
 #include "tests/pages/lesson/pages/lesson_session.h"
 
 namespace Velmo::LessonPagesTests {
@@ -117,14 +121,38 @@ namespace Velmo::LessonPagesTests {
 namespace {
 
 // cli/scripts/lesson.txt (with the fixture's player): home, the lesson
-// list, a chapter, a stage's detail page and home again.
-TEST(LessonScript, PlaysFromTheHomePageToAStagesDetailAndBack) {
+// list, a chapter, a stage's detail page, a skipped lesson's result page
+// stepped to its End, the list on the chapter and home again. The server
+// got one skip of the detail page's stage and deck and no start, and the
+// player's experience is the server's: the fixture's plus the stage's.
+TEST(LessonScript, SkipsALessonFromTheDetailPageThroughItsResultAndBack) {
   Testing::TempFolder dir;
   HomeTests::HomeSession played = HomeTests::PlayScript(dir.path(), true, VELMO_LESSON_SCRIPT, nullptr);
   EXPECT_EQ(played.status, 0) << played.transcript;
-  EXPECT_NE(played.transcript.find("== page lesson_list =="), std::string::npos) << played.transcript;
-  EXPECT_NE(played.transcript.find("== page lesson_detail =="), std::string::npos) << played.transcript;
+  for (const char* page : {"== page lesson_list ==", "== page lesson_detail ==", "== page lesson_result =="}) {
+    EXPECT_NE(played.transcript.find(page), std::string::npos) << page << "\n" << played.transcript;
+  }
+  EXPECT_LT(played.transcript.find("== page lesson_result =="), played.transcript.rfind("== page lesson_list =="));
   EXPECT_EQ(played.session->CurrentPage(), "mypage") << played.transcript;
+  std::vector<Server::RequestRecord> skips;
+  for (const auto& record : played.server().Log().Entries()) {
+    EXPECT_NE(record.path, "lesson/main/start");
+    if (record.path == "lesson/main/skip") skips.push_back(record);
+  }
+  ASSERT_EQ(skips.size(), 1U);
+  const boost::json::object& post = skips.front().post.as_object();
+  EXPECT_EQ(post.at("deckNo").to_number<std::int64_t>(), 1);
+  const auto masterId = post.at("masterId").to_number<std::int32_t>();
+  const auto& stage = Game::MasterDataAccessor::lessonMain().Find(masterId);
+  ASSERT_EQ(stage.id, masterId);
+  constexpr std::int64_t kFixtureExperience = 2456789;
+  EXPECT_EQ(Player::UserData::data().experience, kFixtureExperience + stage.experienceUser);
+  const std::vector<std::string> ids = played.server().Players().PlayerIds();
+  ASSERT_EQ(ids.size(), 1U);
+  const auto player = played.server().Players().Find(ids.front());
+  ASSERT_TRUE(player);
+  EXPECT_EQ(player->state.at("User").as_object().at("experience").to_number<std::int64_t>(),
+            Player::UserData::data().experience);
   played.session.reset();
   CliTests::ResetClientState();
   Engine::AppFolders::Reset();

@@ -9,17 +9,20 @@
 #include <cmath>
 
 #include "app/navigation/appli_scene_manager.h"
+#include "app/popups/result_popups.h"
 #include "masterdata/catalogue/catalogue.h"
 #include "masterdata/master_data_accessor.h"
 #include "pages/lesson/list/lesson_list_controller.h"
 #include "pages/lesson/result/lesson_result_controller.h"
 #include "pages/lesson/result/lesson_result_rules.h"
+#include "player/logic/level_rules.h"
 #include "player/store/user_data.h"
 #include "tests/pages/lesson/pages/lesson_session.h"
 
 namespace Velmo::LessonPagesTests {
 namespace {
 
+using Pages::Lesson::LessonResultComponent;
 using Pages::Lesson::LessonResultController;
 using Pages::Lesson::LessonResultParam;
 namespace Rules = Pages::Lesson::ResultRules;
@@ -96,7 +99,8 @@ TEST_F(LessonResult, AStageWithoutRowMissionsOrBackgroundStillEndsOnTheButtons) 
   param->lessonId = 9999;  // no such stage: no row, no background, no missions
   param->lessonType = EnumList::LessonType::MAIN;
   param->deckNo = 1;
-  param->prevExperience = Player::UserData::data().experience;
+  Logic::Stage stage(param->lessonId, 0, param->lessonType);
+  param->TakePrevious(stage, Player::UserData::GetLessonDeck(1));
   LessonResultController* page = OpenResult(param);
   ASSERT_NE(page, nullptr) << "the page reports loaded without its background";
   ASSERT_TRUE(TapThrough(page));
@@ -111,11 +115,9 @@ TEST_F(LessonResult, TheQueueGoesByTapsAndByItselfAndEndReturnsToTheChapter) {
   param->lessonId = 2;
   param->lessonType = EnumList::LessonType::MAIN;
   param->deckNo = 1;
-  param->prevExperience = 0;  // the producer panel fills from level 1 up
+  Logic::Stage stage(2, 0, EnumList::LessonType::MAIN);
+  param->TakePrevious(stage, Player::UserData::GetLessonDeck(1));
   param->prevClearedMissions = {false, false};
-  for (std::int32_t id : Player::UserData::GetLessonDeck(1).CardIdList()) {
-    if (id != 0) param->prevCardIds.push_back(id);
-  }
   LessonResultController* page = OpenResult(param);
   ASSERT_NE(page, nullptr);
   ASSERT_NE(page->currentComponent(), nullptr) << "the first part shows once the page has loaded";
@@ -125,6 +127,102 @@ TEST_F(LessonResult, TheQueueGoesByTapsAndByItselfAndEndReturnsToTheChapter) {
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->listType(), Pages::Lesson::LessonListController::ListType::STAGE_LIST);
   EXPECT_EQ(list->lessonType(), EnumList::LessonType::MAIN);
+}
+
+// A parameter of stage 2 played with deck 1, the player's standing taken
+// now; `prevExperience` lowered to the start of the level before, so the
+// producer panel gains one level.
+std::shared_ptr<LessonResultParam> OneLevelGained() {
+  auto param = std::make_shared<LessonResultParam>();
+  param->lessonId = 2;
+  param->lessonType = EnumList::LessonType::MAIN;
+  param->deckNo = 1;
+  Logic::Stage stage(2, 0, EnumList::LessonType::MAIN);
+  param->TakePrevious(stage, Player::UserData::GetLessonDeck(1));
+  const Rules::PlayerLevel before = Rules::PlayerLevelOf(std::max(0, param->prevTotalExperience - 1));
+  param->prevExperience = before.total;
+  param->prevLevel = before.level;
+  param->prevTotalExperience = before.total;
+  param->prevNextExperience = before.next;
+  return param;
+}
+
+Engine::GameObject* OpenPopup(const std::string& name) {
+  Engine::GameObject* top = TopPopup();
+  return top && top->name() == name ? top : nullptr;
+}
+
+TEST_F(LessonResult, ALevelGainedOpensTheLevelUpPopupOnceAndThePageWaitsForIt) {
+  EnterHome();
+  const auto param = OneLevelGained();
+  ASSERT_LT(param->prevLevel, Logic::Level()) << "the fixture's player is above level 1";
+  LessonResultController* page = OpenResult(param);
+  ASSERT_NE(page, nullptr);
+  LessonResultComponent* user = page->currentComponent();
+  ASSERT_NE(user, nullptr);
+  // A tap skips the gauge: the popup shows the level and the maximum LP before and now.
+  ASSERT_TRUE(Tap(page->_screenButton->gameObject()));
+  ASSERT_TRUE(WaitPopup());
+  Engine::GameObject* popup = OpenPopup("UserLevelUpPopup");
+  ASSERT_NE(popup, nullptr) << UI::PopupManager::instance().DescribeStack();
+  EXPECT_EQ(TopText("LvFrom"), std::to_string(param->prevLevel));
+  EXPECT_EQ(TopText("LvTo"), std::to_string(Logic::Level()));
+  EXPECT_EQ(TopText("ApTo"), std::to_string(Logic::MaxLP()));
+  // The page waits for it, and a second skip does not open it again.
+  for (int frame = 0; frame < 200; ++frame) home.session->Step();
+  page->UpdateComponent();
+  EXPECT_EQ(page->currentComponent(), user);
+  EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 1);
+  // A tap on it closes it (or gives way to the grade-up popup, closed the same way).
+  for (int tap = 0; tap < 2 && TopPopup(); ++tap) {
+    ASSERT_TRUE(TapPath("PopupManager/" + TopPopup()->name() + "/PopupBody/Screen"));
+    ASSERT_TRUE(Idle());
+  }
+  EXPECT_EQ(TopPopup(), nullptr);
+  EXPECT_FALSE(user->IsPlayingAnimation());
+  ASSERT_TRUE(TapThrough(page));
+  EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 0);
+}
+
+TEST_F(LessonResult, StoryUnlocksAreAnnouncedOneByOneAndThePageGoesOnByItself) {
+  EnterHome();
+  auto param = OneLevelGained();
+  param->prevLevel = Logic::Level();  // no level-up popup on the way
+  param->prevExperience = Player::UserData::data().experience;
+  param->prevTotalExperience = Logic::TotalExp();
+  param->prevNextExperience = Logic::NextLevelExp();
+  const std::int32_t gender = Player::UserData::data().gender;
+  // Member 1's stories of level 5 (one) and member 2's of level 1, and a
+  // mark of the other gender, which is not announced.
+  param->unlockedCharaStories = {{1, 2012, 0, 1, gender}, {2, 2021, 0, 2, gender}, {3, 2031, 0, 3, 3 - gender}};
+  const auto expected = App::CharaStoryUnlockPopup::Announcements(param->unlockedCharaStories, 1);
+  ASSERT_EQ(expected.size(), 2U);
+  LessonResultController* page = OpenResult(param);
+  ASSERT_NE(page, nullptr);
+  std::vector<std::string> titles;
+  for (int tap = 0; tap < 40 && titles.size() < expected.size(); ++tap) {
+    if (OpenPopup("CharaStoryUnlockPopup")) {
+      titles.push_back(TopText("Title"));
+      ASSERT_TRUE(TapPath("PopupManager/CharaStoryUnlockPopup/PopupBody/Screen"));
+      ASSERT_TRUE(Idle());
+      continue;
+    }
+    if (TopPopup()) {
+      CloseAllPopups();
+      continue;
+    }
+    Tap(page->_screenButton->gameObject());
+    for (int frame = 0; frame < 30; ++frame) home.session->Step();
+  }
+  ASSERT_EQ(titles.size(), 2U);
+  EXPECT_NE(titles[0].find(std::to_string(expected[0].chapter)), std::string::npos) << titles[0];
+  EXPECT_NE(titles[0], titles[1]);
+  // After the last one the part gives way without a tap.
+  EXPECT_TRUE(home.StepUntil([&] {
+    return page->currentComponent() &&
+           !dynamic_cast<Pages::Lesson::LessonResultCharaStoryUnlock*>(page->currentComponent());
+  }));
+  ASSERT_TRUE(TapThrough(page));
 }
 
 }  // namespace
