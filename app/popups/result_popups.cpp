@@ -5,6 +5,7 @@
 #include "app/shell/path_utils.h"
 #include "app/shell/sprite_utils.h"
 #include "app/sound/appli_sound_manager.h"
+#include "assets/download_asset_manager.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/catalogue/catalogue.h"
 #include "masterdata/lookups/feature_text_lookups.h"
@@ -20,6 +21,19 @@ namespace {
 
 using ::DTO::Accessor::MessageMasterAccessor;
 using Game::MasterDataAccessor;
+
+// A picture the catalog does not list is not asked for: its download error
+// would send the player to the title from a result page.
+bool Listed(const std::string& bundlePath) {
+  return Networking::DownloadAsset::DownloadAssetManager::instance().FindDownloadAssetInfo(bundlePath) != nullptr;
+}
+
+void SetTrophy(int playerLevel, Engine::Image* image) {
+  const ::DTO::DTOLevel level = MasterDataAccessor::level().Find(playerLevel);
+  const std::string name = SpriteUtils::TrophySpriteName(level.rank, level.gradeId);
+  if (image && Listed(PathUtils::GetTexturePath(::EnumList::SpriteType::TROPHY, name)))
+    SpriteUtils::SetTrophySprite(playerLevel, image);
+}
 
 }  // namespace
 
@@ -66,8 +80,8 @@ void UserGradeUpPopup::RegisterLayoutType() {
 
 void UserGradeUpPopup::Initialize(int prevLevel) {
   _prevLevel = prevLevel;
-  SpriteUtils::SetTrophySprite(prevLevel, _prevGradeImage.get());
-  SpriteUtils::SetTrophySprite(Logic::Level(), _gradeImage.get());
+  SetTrophy(prevLevel, _prevGradeImage.get());
+  SetTrophy(Logic::Level(), _gradeImage.get());
   const Engine::Handle<UserGradeUpPopup> self(this);
   ConnectScreen(_screenButton.get(), [self]() -> ScreenTapPopup* { return self.get(); });
 }
@@ -87,8 +101,8 @@ void CharaStoryUnlockPopup::Initialize(Param param) {
                   MasterData::Lookups::MemoryMessage::GetMessage(param.title);
   }
   // A picture that does not load leaves the popup without one.
-  SpriteUtils::SetSprite(PathUtils::GetMemberStoryImageFilePath(param.charaId, param.imageName), _charaImage.get(),
-                         nullptr);
+  const std::string picture = PathUtils::GetMemberStoryImageFilePath(param.charaId, param.imageName);
+  if (_charaImage.get() && Listed(picture)) SpriteUtils::SetSprite(picture, _charaImage.get(), nullptr);
   const Engine::Handle<CharaStoryUnlockPopup> self(this);
   ConnectScreen(_screenButton.get(), [self]() -> ScreenTapPopup* { return self.get(); });
 }

@@ -11,6 +11,7 @@
 #include "app/navigation/appli_scene_manager.h"
 #include "app/popups/result_popups.h"
 #include "masterdata/catalogue/catalogue.h"
+#include "masterdata/lookups/feature_text_lookups.h"
 #include "masterdata/master_data_accessor.h"
 #include "pages/lesson/list/lesson_list_controller.h"
 #include "pages/lesson/result/lesson_result_controller.h"
@@ -178,7 +179,7 @@ TEST_F(LessonResult, ALevelGainedOpensTheLevelUpPopupOnceAndThePageWaitsForIt) {
     ASSERT_TRUE(TapPath("PopupManager/" + TopPopup()->name() + "/PopupBody/Screen"));
     ASSERT_TRUE(Idle());
   }
-  EXPECT_EQ(TopPopup(), nullptr);
+  EXPECT_EQ(TopPopup(), nullptr) << UI::PopupManager::instance().DescribeStack();
   EXPECT_FALSE(user->IsPlayingAnimation());
   ASSERT_TRUE(TapThrough(page));
   EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 0);
@@ -215,12 +216,14 @@ TEST_F(LessonResult, StoryUnlocksAreAnnouncedOneByOneAndThePageGoesOnByItself) {
     for (int frame = 0; frame < 30; ++frame) home.session->Step();
   }
   ASSERT_EQ(titles.size(), 2U);
-  EXPECT_NE(titles[0].find(std::to_string(expected[0].chapter)), std::string::npos) << titles[0];
+  EXPECT_NE(titles[0].find(MasterData::Lookups::MemoryMessage::GetMessage(expected[0].title)), std::string::npos)
+      << titles[0];
   EXPECT_NE(titles[0], titles[1]);
-  // After the last one the part gives way without a tap.
+  // After the last one the popups are gone and the part gives way without a tap.
+  EXPECT_EQ(TopPopup(), nullptr);
   EXPECT_TRUE(home.StepUntil([&] {
-    return page->currentComponent() &&
-           !dynamic_cast<Pages::Lesson::LessonResultCharaStoryUnlock*>(page->currentComponent());
+    return LivePage<LessonResultController>() == page &&
+           dynamic_cast<Pages::Lesson::LessonResultCharaStoryUnlock*>(page->currentComponent()) == nullptr;
   }));
   ASSERT_TRUE(TapThrough(page));
 }
