@@ -13,6 +13,7 @@
 #include "masterdata/catalogue/catalogue.h"
 #include "masterdata/lookups/feature_text_lookups.h"
 #include "masterdata/master_data_accessor.h"
+#include "masterdata/message_master_accessor.h"
 #include "pages/lesson/list/lesson_list_controller.h"
 #include "pages/lesson/result/lesson_result_controller.h"
 #include "pages/lesson/result/lesson_result_rules.h"
@@ -185,6 +186,44 @@ TEST_F(LessonResult, ALevelGainedOpensTheLevelUpPopupOnceAndThePageWaitsForIt) {
   EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 0);
 }
 
+// A card that gained levels fills its gauge level by level; a tap during a
+// later step shows the final level, texts and fill at once, and the gained
+// text then shows only the part not yet filled.
+TEST_F(LessonResult, ACardRowSkippedDuringALaterLevelStepShowsTheFinalLevelAndTheRestOfTheGain) {
+  EnterHome();
+  auto param = OneLevelGained();
+  param->prevLevel = Logic::Level();  // the producer panel has no level-up
+  param->prevExperience = Player::UserData::data().experience;
+  param->prevTotalExperience = Logic::TotalExp();
+  param->prevNextExperience = Logic::NextLevelExp();
+  ASSERT_FALSE(param->prevCards.empty());
+  Player::Card& before = param->prevCards.front();
+  const Player::Card now = before;
+  ASSERT_GE(now.Level(), 3) << "the fixture's first deck card has levels to gain";
+  before.experience = 0;
+  LessonResultController* page = OpenResult(param);
+  ASSERT_NE(page, nullptr);
+  // To the card rows: the producer panel is skipped and passed.
+  Pages::Lesson::LessonResultCardList* cards = nullptr;
+  for (int tap = 0; tap < 6 && !cards; ++tap) {
+    ASSERT_TRUE(Tap(page->_screenButton->gameObject()));
+    cards = dynamic_cast<Pages::Lesson::LessonResultCardList*>(page->currentComponent());
+  }
+  ASSERT_NE(cards, nullptr);
+  Pages::Lesson::LessonResultCardListItem* row = cards->_cardItemList.front().get();
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(home.StepUntil([&] { return row->prevCopy().Level() >= 2; }, 600)) << "one level step passes";
+  ASSERT_TRUE(row->IsPlayingAnimation());
+  const std::int64_t rest = now.experience - row->prevCopy().experience;
+  ASSERT_GT(rest, 0);
+  ASSERT_TRUE(Tap(page->_screenButton->gameObject()));
+  EXPECT_FALSE(row->IsPlayingAnimation());
+  EXPECT_EQ(page->currentComponent(), cards) << "the tap skipped; the next one moves on";
+  EXPECT_EQ(row->_expGauge->_levelText->text, std::to_string(now.Level()));
+  EXPECT_EQ(row->_expGauge->_giveExpText->text, ::DTO::Accessor::MessageMasterAccessor::GetFormatMessage(736, {rest}));
+  ASSERT_TRUE(TapThrough(page));
+}
+
 TEST_F(LessonResult, StoryUnlocksAreAnnouncedOneByOneAndThePageGoesOnByItself) {
   EnterHome();
   auto param = OneLevelGained();
@@ -216,8 +255,10 @@ TEST_F(LessonResult, StoryUnlocksAreAnnouncedOneByOneAndThePageGoesOnByItself) {
     for (int frame = 0; frame < 30; ++frame) home.session->Step();
   }
   ASSERT_EQ(titles.size(), 2U);
-  EXPECT_NE(titles[0].find(MasterData::Lookups::MemoryMessage::GetMessage(expected[0].title)), std::string::npos)
-      << titles[0];
+  const std::string episode = ::DTO::Accessor::MessageMasterAccessor::GetFormatMessage(
+      App::CharaStoryUnlockPopup::kTitleMessage, {expected[0].chapter, expected[0].episode});
+  EXPECT_FALSE(episode.empty());
+  EXPECT_EQ(titles[0], episode + " " + MasterData::Lookups::MemoryMessage::GetMessage(expected[0].title));
   EXPECT_NE(titles[0], titles[1]);
   // After the last one the popups are gone and the part gives way without a tap.
   EXPECT_EQ(TopPopup(), nullptr);
