@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/popups/result_popups.h"
 #include "engine/core/console.h"
@@ -47,7 +48,7 @@ void OpenUserLevelUpPopup(int prevLevel, UI::Action onClosed) {
   if (!popup) return;
   const Engine::Handle<UI::PopupManager> self(&popups);
   const bool gradeChanged = before.gradeId != now.gradeId || before.rank != now.rank;
-  popup->SetClickedCallback([self, prevLevel, gradeChanged, onClosed] {
+  popup->SetClickedCallback([self, prevLevel, gradeChanged, onClosed = std::move(onClosed)] {
     UI::PopupManager* manager = self.get();
     if (!manager) return;
     if (gradeChanged) {
@@ -86,7 +87,7 @@ void OpenCharaStoryUnlockPopup(std::shared_ptr<std::vector<CharaStoryUnlockPopup
   auto* popup = TryCreate<CharaStoryUnlockPopup>(popups.factory(), "CharaStoryUnlockPopup", popups.gameObject(),
                                                  paramList->front());
   if (!popup) return;
-  popup->SetClickedCallback([paramList, onFinished] {
+  popup->SetClickedCallback([paramList = std::move(paramList), onFinished = std::move(onFinished)] {
     if (paramList->empty()) return;
     paramList->erase(paramList->begin());
     OpenCharaStoryUnlockPopup(paramList, onFinished);

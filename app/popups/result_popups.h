@@ -13,6 +13,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "masterdata/message_define.h"
 #include "player/records/user_tables.h"
 #include "ui/button_base.h"
 #include "ui/popup_base.h"
@@ -97,7 +98,7 @@ class CharaStoryUnlockPopup
       public ScreenTapPopup {
  public:
   using Param = CharaStoryUnlockPopupParam;
-  static constexpr std::int32_t kTitleMessage = 1562;
+  static constexpr std::int32_t kTitleMessage = MessageDefine::form_story_title;
 
   static void RegisterLayoutType();
   void Initialize(Param param) override;

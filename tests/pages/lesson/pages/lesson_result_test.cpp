@@ -18,7 +18,9 @@
 #include "pages/lesson/result/lesson_result_controller.h"
 #include "pages/lesson/result/lesson_result_rules.h"
 #include "player/logic/level_rules.h"
+#include "player/logic/point_recovery.h"
 #include "player/store/user_data.h"
+#include "server/request_log.h"
 #include "tests/pages/lesson/pages/lesson_session.h"
 
 namespace Velmo::LessonPagesTests {
@@ -222,6 +224,47 @@ TEST_F(LessonResult, ACardRowSkippedDuringALaterLevelStepShowsTheFinalLevelAndTh
   EXPECT_EQ(row->_expGauge->_levelText->text, std::to_string(now.Level()));
   EXPECT_EQ(row->_expGauge->_giveExpText->text, ::DTO::Accessor::MessageMasterAccessor::GetFormatMessage(736, {rest}));
   ASSERT_TRUE(TapThrough(page));
+}
+
+// Retry with fewer lesson points than the stage costs opens the recovery
+// popup and stays; with enough it starts the same stage with the same deck.
+TEST_F(LessonResult, RetryAsksForPointsWhenTooFewAndOtherwiseStartsTheSameStage) {
+  EnterHome();
+  auto param = OneLevelGained();
+  param->prevLevel = Logic::Level();
+  param->prevExperience = Player::UserData::data().experience;
+  param->prevTotalExperience = Logic::TotalExp();
+  param->prevNextExperience = Logic::NextLevelExp();
+  LessonResultController* page = OpenResult(param);
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(TapThrough(page));
+  Player::User& user = Player::UserData::data();
+  const std::int32_t stock = user.lpStock;
+  const auto recoveryAt = user.lpRecoveryAt;
+  user.lpStock = 0;
+  user.lpRecoveryAt = "2099-01-01 00:00:00";  // nothing regenerates before then
+  Logic::Stage stage = page->data().stage;
+  ASSERT_LT(Logic::LessonPoint(), stage.Master().cost);
+  ASSERT_TRUE(Tap(page->_retryButton->gameObject()));
+  ASSERT_TRUE(WaitPopup());
+  EXPECT_NE(OpenPopup("PointRecoveryPopup"), nullptr) << UI::PopupManager::instance().DescribeStack();
+  EXPECT_EQ(home.session->CurrentPage(), "lesson_result");
+  CloseAllPopups();
+  user.lpStock = stock;
+  user.lpRecoveryAt = recoveryAt;
+  ASSERT_TRUE(Tap(page->_retryButton->gameObject()));
+  const auto starts = [&] {
+    std::vector<Server::RequestRecord> found;
+    for (const auto& record : home.server().Log().Entries()) {
+      if (record.path == "lesson/main/start") found.push_back(record);
+    }
+    return found;
+  };
+  ASSERT_TRUE(home.StepUntil([&] { return !starts().empty(); }));
+  const std::vector<Server::RequestRecord> sent = starts();
+  const boost::json::object& post = sent.front().post.as_object();
+  EXPECT_EQ(post.at("deckNo").to_number<std::int64_t>(), 1);
+  EXPECT_EQ(post.at("masterId").to_number<std::int64_t>(), 2);
 }
 
 TEST_F(LessonResult, StoryUnlocksAreAnnouncedOneByOneAndThePageGoesOnByItself) {
