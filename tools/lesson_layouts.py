@@ -306,6 +306,47 @@ def lesson_result_page(g):
                          missions, screen, end, retry]}
 
 
+def screen_tap(g, body):
+    # The whole screen takes the tap that closes the popup.
+    return node(g, "Screen", g.SCREEN, (0, 0), [{"type": "Image", "color": "#00000000"}, {"type": "ButtonBase"}])
+
+
+def level_up_popup(g):
+    w, h = g.BODY_SIZES["Middle"]
+    body = "PopupBody"
+    cls = {"type": "UserLevelUpPopup", "_lvFrom": body + "/LvFrom", "_lvTo": body + "/LvTo",
+           "_apFrom": body + "/ApFrom", "_apTo": body + "/ApTo", "_screenButton": body + "/Screen"}
+    return g.popup_root("UserLevelUpPopup", cls, (w, h), [
+        g.text("Title", "プロデューサーレベルアップ！", [w - 60, 48], (0, h / 2 - 50), font=28),
+        g.text("LvLabel", "Lv", [120, 40], (-220, 30)), g.text("LvFrom", "", [120, 40], (-80, 30)),
+        g.text("LvArrow", "→", [60, 40], (0, 30)), g.text("LvTo", "", [120, 40], (80, 30)),
+        g.text("ApLabel", "最大LP", [120, 40], (-220, -40)), g.text("ApFrom", "", [120, 40], (-80, -40)),
+        g.text("ApArrow", "→", [60, 40], (0, -40)), g.text("ApTo", "", [120, 40], (80, -40)),
+        screen_tap(g, body)])
+
+
+def grade_up_popup(g):
+    w, h = g.BODY_SIZES["Middle"]
+    body = "PopupBody"
+    cls = {"type": "UserGradeUpPopup", "_prevGradeImage": body + "/PrevGrade", "_gradeImage": body + "/Grade",
+           "_screenButton": body + "/Screen"}
+    return g.popup_root("UserGradeUpPopup", cls, (w, h), [
+        g.text("Title", "グレードアップ！", [w - 60, 48], (0, h / 2 - 50), font=28),
+        image(g, "PrevGrade", [140, 140], (-140, -10), ""), g.text("Arrow", "→", [60, 40], (0, -10)),
+        image(g, "Grade", [140, 140], (140, -10), ""), screen_tap(g, body)])
+
+
+def chara_story_unlock_popup(g):
+    w, h = g.BODY_SIZES["Middle"]
+    body = "PopupBody"
+    cls = {"type": "CharaStoryUnlockPopup", "_charaImage": body + "/Chara", "_title": body + "/Title",
+           "_screenButton": body + "/Screen"}
+    return g.popup_root("CharaStoryUnlockPopup", cls, (w, h), [
+        g.text("Head", "メンバーストーリー解放", [w - 60, 48], (0, h / 2 - 50), font=28),
+        image(g, "Chara", [220, 220], (0, 0), ""), g.text("Title", "", [w - 60, 44], (0, -h / 2 + 60), font=22),
+        screen_tap(g, body)])
+
+
 def write_lesson_layouts(root, g):
     bundles = os.path.join(root, "bundles")
     g.write(bundles, "initial/page/lesson_list/index/MainContent", lesson_list_page(g))
@@ -313,3 +354,6 @@ def write_lesson_layouts(root, g):
     g.write(bundles, "initial/page/lesson_detail/index/MainContent", lesson_detail_page(g))
     g.write(bundles, "initial/popup/lesson/lessonmissiondetailpopup", mission_detail_popup(g))
     g.write(bundles, "initial/page/lesson_result/index/MainContent", lesson_result_page(g))
+    g.write(bundles, "initial/popup/common/userleveluppopup", level_up_popup(g))
+    g.write(bundles, "initial/popup/common/usergradeuppopup", grade_up_popup(g))
+    g.write(bundles, "initial/popup/common/charastoryunlockpopup", chara_story_unlock_popup(g))

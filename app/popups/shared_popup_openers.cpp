@@ -6,6 +6,7 @@
 #include "app/popups/point_recovery_use_item_popup.h"
 #include "app/popups/present_box_popup.h"
 #include "app/popups/present_history_popup.h"
+#include "app/popups/result_popups.h"
 #include "app/popups/shared_popups.h"
 #include "app/popups/view_card_pop.h"
 #include "app/social/twitter_retweet_popup.h"
@@ -31,6 +32,7 @@ void RegisterSharedPopupTypes() {
   PointRecoveryPopup::RegisterLayoutType();
   PointRecoveryUseItemPopup::RegisterLayoutType();
   TwitterRetweetPopup::RegisterLayoutType();
+  RegisterResultPopupTypes();
 }
 
 }  // namespace Velmo::App

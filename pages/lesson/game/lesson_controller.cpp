@@ -393,13 +393,7 @@ std::shared_ptr<LessonResultParam> LessonController::MakeResultParam(bool skip) 
   param->eventId = stage_.eventId;
   param->lessonType = stage_.lessonType;
   param->deckNo = deckNo_;
-  param->prevExperience = Player::UserData::data().experience;
-  for (std::int32_t id : Deck().CardIdList()) {
-    if (id != 0) param->prevCardIds.push_back(id);
-  }
-  for (std::size_t i = 0; i < stage_.Missions().size(); ++i) {
-    param->prevClearedMissions.push_back(stage_.IsClearedMission(static_cast<std::int32_t>(i)));
-  }
+  param->TakePrevious(stage_, Deck());
   if (skip) {
     param->skip = true;
     param->changeSceneMask = kSkipMask;
@@ -408,7 +402,7 @@ std::shared_ptr<LessonResultParam> LessonController::MakeResultParam(bool skip) 
 }
 
 void LessonController::FinishWithResult(const std::shared_ptr<LessonResultParam>& param, bool outing) {
-  param->conciergeIndex = RandomConciergeIndex(static_cast<std::int32_t>(param->prevCardIds.size()));
+  param->conciergeIndex = RandomConciergeIndex(static_cast<std::int32_t>(param->prevCards.size()));
   Progress().Clear();
   if (!TutorialRuns()) AppliSaveData::Save();
   views_.ChangePage(kResultPage, param, outing);

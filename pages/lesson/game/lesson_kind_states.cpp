@@ -98,7 +98,10 @@ class PlainResult : public LessonBaseStateResultRequest {
     } else {
       request->SetData(API::Lesson::EndPost{PlayedTurns<API::Lesson::Turn>()});
     }
-    SendOnController(request, ctrl, [param](LessonController& c, const auto&) { c.FinishWithResult(param, kSkip); });
+    SendOnController(request, ctrl, [param](LessonController& c, const auto& response) {
+      param->TakeAnswer(response);
+      c.FinishWithResult(param, kSkip);
+    });
   }
 };
 
@@ -123,7 +126,10 @@ class EventResult : public LessonBaseStateResultRequest {
 
  private:
   void SendRequest(LessonController& ctrl, ParamPtr param) override {
-    const auto done = [param](LessonController& c, const auto&) { c.FinishWithResult(param, kSkip); };
+    const auto done = [param](LessonController& c, const auto& response) {
+      param->TakeAnswer(response);
+      c.FinishWithResult(param, kSkip);
+    };
     if constexpr (kSkip) {
       auto request = OfEvent<API::EventLessonSkipRequest>(ctrl);
       if (!request) return;

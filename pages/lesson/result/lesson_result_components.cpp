@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/popups/result_popups.h"
 #include "app/sound/appli_sound_manager.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "engine/core/runtime.h"
@@ -169,8 +170,12 @@ void LessonResultUser::SkipAnimation() {
   if (!widget) return;
   widget->SkipAnimation();
   widget->SetData(Logic::Level(), Player::UserData::data().experience, Logic::TotalExp(), Logic::NextLevelExp(), 0);
-  // The player level-up popup belongs to the shared popups; without its
-  // opener the level shows on the gauge alone.
+  // Once: a tap while the popup shows goes to the popup, and the gauge's
+  // own end skips again.
+  if (_prevLevel != Logic::Level() && !_levelUpShown) {
+    _levelUpShown = true;
+    App::OpenUserLevelUpPopup(_prevLevel);
+  }
 }
 
 void LessonResultUser::InitializeCampaign(const LessonResultData& data) {
@@ -273,7 +278,12 @@ void LessonResultCharaStoryUnlock::RegisterLayoutType() {
 
 bool LessonResultCharaStoryUnlock::IsPlayingAnimation() const { return AnyPopupOpen(); }
 
-void LessonResultCharaStoryUnlock::Show(LessonResultData& /*data*/) { gameObject()->SetActive(true); }
+void LessonResultCharaStoryUnlock::Show(LessonResultData& data) {
+  gameObject()->SetActive(true);
+  // With nothing to announce (or no popups) the part is not busy, and the
+  // page moves on by itself.
+  App::OpenCharaStoryUnlockPopup(data.unlockedCharaStories, kStoryImageId);
+}
 
 void LessonResultCharaStoryUnlock::SkipAnimation() {
   if (AnyPopupOpen()) UI::PopupManager::instance().Pop();

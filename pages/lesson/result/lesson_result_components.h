@@ -72,6 +72,7 @@ class LessonResultUser : public Engine::ComponentBase<LessonResultUser, LessonRe
 
  private:
   std::int32_t _prevLevel = 0;
+  bool _levelUpShown = false;
 };
 
 class LessonResultCardList : public Engine::ComponentBase<LessonResultCardList, LessonResultComponent> {
@@ -106,10 +107,11 @@ class LessonResultCharaList : public Engine::ComponentBase<LessonResultCharaList
 
 class LessonResultCharaStoryUnlock : public Engine::ComponentBase<LessonResultCharaStoryUnlock, LessonResultComponent> {
  public:
+  static constexpr int kStoryImageId = 1;
   static void RegisterLayoutType();
   bool IsPlayingAnimation() const override;
   bool IsAutoUpdate() const override { return true; }
-  bool IsNeedShow(LessonResultData& data) const override { return data.unlockedCharaStories > 0; }
+  bool IsNeedShow(LessonResultData& data) const override { return !data.unlockedCharaStories.empty(); }
   void Show(LessonResultData& data) override;
   void SkipAnimation() override;
 };

@@ -1,8 +1,7 @@
 // What the result page shows of one lesson: the played stage, the deck,
 // the rewards, and the player's standing before the lesson (the standing
 // after it is read from the player state, where the end exchange merged
-// it). Made from the lesson page's result parameter; what the parameter
-// does not carry yet is taken as unchanged, so its rows show no gain.
+// it). Made from the lesson page's result parameter.
 #pragma once
 
 #include <cstdint>
@@ -20,9 +19,10 @@ struct LessonResultData {
   Logic::Stage stage;
   std::int32_t deckNo = 0;
   std::vector<Logic::Reward> rewards;
-  std::int32_t unlockedCharaStories = 0;  // how many character stories the lesson unlocked
+  std::vector<Player::UserMemoryCharaStory> unlockedCharaStories;
   std::int32_t prevTraining = 0;
   std::int32_t prevLevel = 0;
+  std::int32_t prevMaxLP = 0;
   std::int32_t prevExperience = 0;
   std::int32_t prevTotalExperience = 0;
   std::int32_t prevNextExperience = 0;

@@ -6,8 +6,14 @@
 
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
+#include "masterdata/catalogue/catalogue.h"
+#include "masterdata/master_data_accessor.h"
 #include "pages/lesson/detail/lesson_detail_controller.h"
 #include "pages/lesson/list/lesson_list_controller.h"
+#include "pages/lesson/result/lesson_result_controller.h"
+#include "player/logic/level_rules.h"
+#include "player/store/user_data.h"
+#include "server/request_log.h"
 #include "tests/pages/lesson/pages/lesson_session.h"
 
 namespace Velmo::LessonPagesTests {
@@ -117,14 +123,80 @@ namespace Velmo::LessonPagesTests {
 namespace {
 
 // cli/scripts/lesson.txt (with the fixture's player): home, the lesson
-// list, a chapter, a stage's detail page and home again.
-TEST(LessonScript, PlaysFromTheHomePageToAStagesDetailAndBack) {
+// list, a chapter, a stage's detail page, a skipped lesson's result page
+// stepped to its End, the list on the chapter and home again. The server
+// got one skip of the detail page's stage and deck and no start, and the
+// player's experience is the server's: the fixture's plus the stage's.
+// The script's lines up to the skip: the result page opens with what the
+// skip answer granted and the player's standing before it.
+TEST(LessonScript, TheResultPageGetsTheAnswersRewardsAndTheStandingBeforeTheLesson) {
+  std::string script = CliTests::ReadWhole(VELMO_LESSON_SCRIPT);
+  script.resize(script.find("AppliSceneManager/MainContent/Screen"));
+  Testing::TempFolder dir;
+  HomeTests::HomeSession played = HomeTests::PlayText(dir.path(), true, script, nullptr);
+  EXPECT_EQ(played.status, 0) << played.transcript;
+  auto* page = LivePage<Pages::Lesson::LessonResultController>();
+  ASSERT_NE(page, nullptr) << played.transcript;
+  const Pages::Lesson::LessonResultData& data = page->data();
+  constexpr std::int32_t kFixtureExperience = 2456789;
+  EXPECT_EQ(data.prevExperience, kFixtureExperience);
+  Logic::Stage stage = data.stage;
+  EXPECT_EQ(Player::UserData::data().experience, kFixtureExperience + stage.Master().experienceUser);
+  // The fixture's player is past the level table's top: the skip keeps the level.
+  EXPECT_EQ(data.prevLevel, Logic::Level());
+  EXPECT_EQ(data.prevTotalExperience, Logic::TotalExp());
+  EXPECT_EQ(data.prevNextExperience, Logic::NextLevelExp());
+  EXPECT_EQ(data.prevMaxLP, Game::MasterDataAccessor::level().Find(data.prevLevel).maxLp);
+  // The deck's cards and their characters, in deck order, as they were.
+  const std::vector<std::int32_t> ids = Player::UserData::GetLessonDeck(data.deckNo).CardIdList();
+  std::vector<std::int32_t> prevIds;
+  for (const auto& card : data.prevCards) prevIds.push_back(card.id);
+  std::vector<std::int32_t> owned;
+  for (std::int32_t id : ids)
+    if (id != 0) owned.push_back(id);
+  EXPECT_EQ(prevIds, owned);
+  ASSERT_EQ(data.prevCharas.size(), data.prevCards.size());
+  for (std::size_t i = 0; i < data.prevCards.size(); ++i) {
+    EXPECT_EQ(data.prevCharas[i].masterId, data.prevCards[i].Chara().id);
+  }
+  // The stage's reward as the server answered it (every stage grants one).
+  EXPECT_FALSE(data.rewards.empty());
+  EXPECT_TRUE(data.skip);
+  EXPECT_GE(data.conciergeIndex, 0);
+  EXPECT_LT(data.conciergeIndex, static_cast<std::int32_t>(data.prevCards.size()));
+  played.session.reset();
+  CliTests::ResetClientState();
+  Engine::AppFolders::Reset();
+}
+
+TEST(LessonScript, SkipsALessonFromTheDetailPageThroughItsResultAndBack) {
   Testing::TempFolder dir;
   HomeTests::HomeSession played = HomeTests::PlayScript(dir.path(), true, VELMO_LESSON_SCRIPT, nullptr);
   EXPECT_EQ(played.status, 0) << played.transcript;
-  EXPECT_NE(played.transcript.find("== page lesson_list =="), std::string::npos) << played.transcript;
-  EXPECT_NE(played.transcript.find("== page lesson_detail =="), std::string::npos) << played.transcript;
+  for (const char* page : {"== page lesson_list ==", "== page lesson_detail ==", "== page lesson_result =="}) {
+    EXPECT_NE(played.transcript.find(page), std::string::npos) << page << "\n" << played.transcript;
+  }
+  EXPECT_LT(played.transcript.find("== page lesson_result =="), played.transcript.rfind("== page lesson_list =="));
   EXPECT_EQ(played.session->CurrentPage(), "mypage") << played.transcript;
+  std::vector<Server::RequestRecord> skips;
+  for (const auto& record : played.server().Log().Entries()) {
+    EXPECT_NE(record.path, "lesson/main/start");
+    if (record.path == "lesson/main/skip") skips.push_back(record);
+  }
+  ASSERT_EQ(skips.size(), 1U);
+  const boost::json::object& post = skips.front().post.as_object();
+  EXPECT_EQ(post.at("deckNo").to_number<std::int64_t>(), 1);
+  const auto masterId = post.at("masterId").to_number<std::int32_t>();
+  const auto& stage = Game::MasterDataAccessor::lessonMain().Find(masterId);
+  ASSERT_EQ(stage.id, masterId);
+  constexpr std::int64_t kFixtureExperience = 2456789;
+  EXPECT_EQ(Player::UserData::data().experience, kFixtureExperience + stage.experienceUser);
+  const std::vector<std::string> ids = played.server().Players().PlayerIds();
+  ASSERT_EQ(ids.size(), 1U);
+  const auto player = played.server().Players().Find(ids.front());
+  ASSERT_TRUE(player);
+  EXPECT_EQ(player->state.at("User").as_object().at("experience").to_number<std::int64_t>(),
+            Player::UserData::data().experience);
   played.session.reset();
   CliTests::ResetClientState();
   Engine::AppFolders::Reset();

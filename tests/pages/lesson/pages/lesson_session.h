@@ -67,7 +67,7 @@ class LessonSession : public ::testing::Test {
       Engine::GameObject* top = TopPopup();
       bool closed = false;
       for (const char* button : {"PopupBody/ButtonRoot/Close", "PopupBody/ButtonRoot/Negative", "PopupBody/CloseButton",
-                                 "PopupBody/ButtonRoot/Positive"}) {
+                                 "PopupBody/ButtonRoot/Positive", "PopupBody/Screen"}) {
         Engine::GameObject* target = top->Find(button);
         if (!closed && target && target->activeInHierarchy()) closed = Engine::UIDriver::Tap(target);
       }
