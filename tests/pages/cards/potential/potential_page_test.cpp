@@ -17,11 +17,14 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_driver.h"
+#include "masterdata/catalogue/memory_accessors.h"
 #include "masterdata/lookups/card_board_lookups.h"
+#include "masterdata/master_data_accessor.h"
 #include "masterdata/message_master_accessor.h"
 #include "net/endpoints/user_info_request.h"
 #include "pages/cards/detail/card_detail_controller.h"
 #include "pages/cards/detail/card_popups.h"
+#include "pages/cards/detail/card_voice.h"
 #include "pages/cards/potential/potential_controller.h"
 #include "pages/cards/potential/potential_popups.h"
 #include "player/logic/currency.h"
@@ -263,6 +266,28 @@ TEST_F(PotentialPage, AnAnswerAfterTheBoardWentOnlyReachesTheStore) {
   EXPECT_EQ(Board(), nullptr);
   EXPECT_NE(Engine::Runtime::Current().FindObjectOfType<CardDetail::CardDetailController>(), nullptr);
   EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 0u) << UI::PopupManager::instance().DescribeStack();
+}
+
+// A top card's last board holds a voice of its member. A voice the
+// download catalog does not list is not asked for: its failed download
+// would open the broken-file error and end on the title; the board stays
+// with nothing over it.
+TEST_F(PotentialPage, AVoiceRewardTheCatalogLacksIsNotAskedFor) {
+  OpenBoard();
+  ASSERT_FALSE(HasFatalFailure());
+  Player::Card top;
+  top.masterId = 301;
+  top.exceed = 3;
+  const PotentialPieceRules centre(top, {4, P::CENTER});
+  ASSERT_EQ(centre.RewardType(), RewardKind::kVoice);
+  const auto row = Game::MasterDataAccessor::memoryVoice().Find(centre.CharaId(), centre.RewardMasterId());
+  ASSERT_FALSE(row.voice.empty());
+  EXPECT_FALSE(Cards::VoiceListed(row.voice)) << "the content set carries no member voices";
+  Board()->PlayReward(centre);
+  for (int i = 0; i < 120; ++i) home.session->Step();
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 0u) << UI::PopupManager::instance().DescribeStack();
+  EXPECT_NE(Board(), nullptr);
 }
 
 TEST_F(PotentialPage, ADeckSlotOpensTheDetailPopupOfItsOwnCardOnALongTap) {
