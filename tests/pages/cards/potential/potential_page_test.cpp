@@ -17,6 +17,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_driver.h"
+#include "framework/scene/scene_manager.h"
 #include "masterdata/catalogue/memory_accessors.h"
 #include "masterdata/lookups/card_board_lookups.h"
 #include "masterdata/master_data_accessor.h"
@@ -30,6 +31,7 @@
 #include "player/logic/currency.h"
 #include "player/store/user_data.h"
 #include "server/fault_switches.h"
+#include "story/play/story_manager.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/pages/home/home_session.h"
 #include "ui/popup_manager.h"
@@ -288,6 +290,51 @@ TEST_F(PotentialPage, AVoiceRewardTheCatalogLacksIsNotAskedFor) {
   ASSERT_TRUE(Idle());
   EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 0u) << UI::PopupManager::instance().DescribeStack();
   EXPECT_NE(Board(), nullptr);
+}
+
+// A movie reward (a middle card's last board) and a card story reward (a
+// top card's third board) clear the popups and add their page over the
+// board with the member and the memory; when that page ends the board is
+// on top again.
+TEST_F(PotentialPage, AMovieOrCardStoryRewardPlaysOnItsPageAndComesBackToTheBoard) {
+  OpenBoard();
+  ASSERT_FALSE(HasFatalFailure());
+  struct Case {
+    std::int32_t masterId;
+    int depth;
+    std::int32_t kind;
+    const char* page;
+  };
+  for (const Case& c : {Case{201, 4, RewardKind::kMovie, "movie"}, Case{301, 3, RewardKind::kStoryCard, "story"}}) {
+    SCOPED_TRACE(c.page);
+    Player::Card card;
+    card.masterId = c.masterId;
+    card.exceed = 3;
+    const PotentialPieceRules centre(card, {c.depth, P::CENTER});
+    ASSERT_EQ(centre.RewardType(), c.kind);
+    ASSERT_GT(centre.RewardMasterId(), 0);
+    UI::PopupManager::instance().OpenMessagePopup("", "");
+    const Engine::Handle<PotentialController> board(Board());
+    ASSERT_NE(board.get(), nullptr);
+    board->PlayReward(centre);
+    EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 0u) << "the popups are cleared";
+    // The board is hidden while the page plays (hide type DISABLE) and
+    // shown again when it has gone.
+    bool reached = false;
+    ASSERT_TRUE(home.StepUntil(
+        [&] {
+          reached = reached ||
+                    (home.session->CurrentPage() == c.page && board.get() && !board->gameObject()->activeInHierarchy());
+          // The story reads on by itself to its end.
+          if (Game::Story::StoryManager::exists()) Game::Story::StoryManager::instance().isAutoNow = true;
+          return reached && board.get() && board->gameObject()->activeInHierarchy() &&
+                 !Game::SceneManager::instance().isProgressing() && !home.session->IsBusy();
+        },
+        1800))
+        << home.session->CurrentPage() << " reached " << reached;
+    EXPECT_EQ(Board(), board.get());
+    EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 0u) << UI::PopupManager::instance().DescribeStack();
+  }
 }
 
 TEST_F(PotentialPage, ADeckSlotOpensTheDetailPopupOfItsOwnCardOnALongTap) {
