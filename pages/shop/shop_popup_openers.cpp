@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/api/appli_api_manager.h"
+#include "app/navigation/shop_purchase.h"
 #include "net/endpoints/item/item_requests.h"
 #include "net/endpoints/shop/shop_requests.h"
 #include "pages/shop/shop_currency_history_popup.h"
@@ -72,6 +73,19 @@ void OpenShopPurchasePopup(const Logic::ShopItem& item, Action onPurchased, Acti
       });
   popups.Swap(popup);
 }
+
+}  // namespace Velmo::Shop
+
+namespace Velmo::App {
+
+void OpenShopPurchasePopup(const Logic::ShopItem& item, std::function<void()> onPurchased,
+                           std::function<void()> onPurchasedCompleted) {
+  Shop::OpenShopPurchasePopup(item, std::move(onPurchased), std::move(onPurchasedCompleted));
+}
+
+}  // namespace Velmo::App
+
+namespace Velmo::Shop {
 
 void OpenShopPurchaseCompletedPopup(const Logic::ShopItem& item, int buyCount, Action onPurchasedCompleted) {
   if (!PopupManager::exists()) return;

@@ -2,7 +2,7 @@
 every attribute three times; their levels, rarities, series, skills, limit
 breaks, sale yields and potential boards.
 """
-from book import VOICE
+from book import MOVIE, STORY_CARD, VOICE
 from cast import ATTRIBUTES, MEMBERS, RARITIES, candy
 
 MAX_TALENT = 3             # limit breaks a card can take (constant 3)
@@ -28,6 +28,16 @@ def piece_id(attribute, depth, position):
 def voice_memory_id(member_id):
     """The voice a member's top card unlocks on its last board."""
     return 10 + member_id
+
+
+def movie_memory_id(member_id):
+    """The movie a member's middle card unlocks on its last board."""
+    return 1
+
+
+def card_story_memory_id(member_id):
+    """The card story a member's top card unlocks on its third board."""
+    return 3000 + member_id
 
 
 def all_cards():
@@ -101,5 +111,9 @@ def add_boards(book):
     for cid, mid, rarity, attribute in all_cards():
         row = dict(id=cid, cardId=cid)
         if rarity == 3:
-            row.update({"rewardType%d" % BOARDS: VOICE, "masterId%d" % BOARDS: voice_memory_id(mid)})
+            row.update({"rewardType%d" % BOARDS: VOICE, "masterId%d" % BOARDS: voice_memory_id(mid),
+                        "rewardType%d" % (BOARDS - 1): STORY_CARD,
+                        "masterId%d" % (BOARDS - 1): card_story_memory_id(mid)})
+        elif rarity == 2:
+            row.update({"rewardType%d" % BOARDS: MOVIE, "masterId%d" % BOARDS: movie_memory_id(mid)})
         book.add("card/charm/reward", **row)

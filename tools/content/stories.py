@@ -5,7 +5,7 @@ a card story per top card, the members' voices and one movie each.
 """
 from book import START, CURRENCY, ITEM
 from cast import MEMBERS, ENHANCE_ITEM
-from cards import card_id, voice_memory_id
+from cards import card_id, card_story_memory_id, movie_memory_id, voice_memory_id
 
 MAIN_CHAPTERS = [("出会いの季節", "만남의 계절"), ("はじめてのステージ", "첫 무대"), ("夢のその先へ", "꿈의 그 너머로")]
 EPISODES = 3
@@ -34,7 +34,8 @@ def add_stories(book):
                      rewardGroupId=book.group((CURRENCY, 1, 20 * e), (ITEM, ENHANCE_ITEM, 300 * e)),
                      background="story_bg_%02d" % e, startAt=START)
         top = card_id(mid, 3)
-        book.add("memory/story/card/%d" % mid, id=3000 + mid, chapter=1, episode=1, storyId=3000 + mid,
+        book.add("memory/story/card/%d" % mid, id=card_story_memory_id(mid), chapter=1, episode=1,
+                 storyId=card_story_memory_id(mid),
                  title=book.text("story_card_%d" % top, "%sの特別な一日" % given, "%s의 특별한 하루" % ko_name, table=memory),
                  startAt=START, conditionText=book.text("story_card_condition", "カードを入手すると解放", "카드를 얻으면 해방",
                                                        table=memory), cardId=top)
@@ -49,7 +50,7 @@ def add_stories(book):
                                                                                   ("ポテンシャルで解放", "포텐셜로 해방")),
                                              table=memory),
                      voice="voice_%02d_memory_%02d" % (mid, vid))
-        book.add("memory/movie/%d" % mid, id=1,
+        book.add("memory/movie/%d" % mid, id=movie_memory_id(mid),
                  title=book.text("movie_title_%d" % mid, "%sのPV" % given, "%s의 PV" % ko_name, table=memory),
                  startAt=START, conditionText=book.text("movie_condition", "レベル10で解放", "레벨 10에서 해방", table=memory),
                  movieName="member%02d" % mid)

@@ -1,4 +1,5 @@
 #include "pages/cards/detail/card_detail_controller.h"
+#include "pages/cards/detail/card_voice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -275,9 +276,7 @@ void CardDetailController::LevelUpAction(int points) {
 void CardDetailController::OnEnhanced() {
   const Player::Card next = StoredCard(_card);
   LevelUpAnimation(next);
-  if (App::AppliSoundManager::exists()) {
-    App::AppliSoundManager::instance().PlayVoice(next.Master().charaId, EnumList::Voice::Enhance);
-  }
+  Cards::PlayListedVoice(next.Master().charaId, EnumList::Voice::Enhance);
 }
 
 void CardDetailController::LevelUpAnimation(const Player::Card& next) {

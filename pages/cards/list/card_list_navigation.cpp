@@ -5,7 +5,9 @@
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/card_detail_param.h"
 #include "app/navigation/deck_param.h"
+#include "app/navigation/shop_purchase.h"
 #include "pages/cards/list/card_sort_popup.h"
+#include "player/logic/shop_rules.h"
 #include "ui/popup_manager.h"
 #include "ui/scene_change_param.h"
 
@@ -35,7 +37,12 @@ void OpenCardSortPopup(const App::CardSort& sort, std::function<void(const App::
   popups.Push(popup);
 }
 
-void OpenCardBoxPurchase(int /*shopInventoryId*/, const std::function<void()>& /*onBought*/) {}
+void OpenCardBoxPurchase(int shopInventoryId, const std::function<void()>& onBought) {
+  const Logic::ShopItem item = Logic::ShopItem::Create(EnumList::ShopItemType::Inventory, shopInventoryId, 0);
+  // The capacity shown is refreshed once the server has taken the
+  // purchase; the completion popup closes by itself.
+  App::OpenShopPurchasePopup(item, onBought, nullptr);
+}
 
 void HandDeckBack(const Game::HandlerParam& param, App::CardListParam::DeckType deckType, int deckIndex) {
   auto* deckPage = dynamic_cast<App::IDeckParamReceiver*>(param.nextScene());

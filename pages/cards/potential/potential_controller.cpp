@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "app/api/appli_api_manager.h"
+#include "app/download/download_param.h"
+#include "app/navigation/appli_scene_manager.h"
+#include "app/navigation/story_param.h"
 #include "app/sound/appli_sound_manager.h"
 #include "app/widgets/header.h"
 #include "engine/anim/tweens.h"
@@ -15,6 +18,7 @@
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_master_accessor.h"
 #include "net/endpoints/card/card_requests.h"
+#include "pages/cards/detail/card_voice.h"
 #include "pages/cards/potential/potential_messages.h"
 #include "player/store/user_data.h"
 #include "ui/footer.h"
@@ -28,6 +32,8 @@ using ::DTO::Accessor::MessageMasterAccessor;
 namespace {
 
 constexpr const char* kTipsKey = "Potential";
+// The movie page a movie reward plays on.
+constexpr const char* kMoviePage = "movie";
 constexpr double kSlideSeconds = 0.5;
 constexpr double kPictureDelay = 0.5;
 constexpr double kBackgroundDelay = 0.6;
@@ -339,17 +345,30 @@ void PotentialController::PlayReward(const PotentialPieceRules& piece) {
     case RewardKind::kVoice: {
       // The play popup stays open.
       const auto row = Game::MasterDataAccessor::memoryVoice().Find(piece.CharaId(), piece.RewardMasterId());
-      if (App::AppliSoundManager::exists() && !row.voice.empty()) {
-        App::AppliSoundManager::instance().PlayVoice(row.voice);
-      }
+      Cards::PlayListedVoice(row.voice);
       return;
     }
-    case RewardKind::kMovie:
-    case RewardKind::kStoryCard:
-      // The story and movie pages take their parameters from their own
-      // folders; until they are there the popups close on the board.
+    case RewardKind::kMovie: {
+      // The movie page goes over the board and, at its end, back to it.
       if (UI::PopupManager::exists()) UI::PopupManager::instance().Clear();
+      auto movie = std::make_shared<AppDownload::MovieParam>();
+      movie->charaId = piece.CharaId();
+      movie->masterId = piece.RewardMasterId();
+      movie->hideSceneType = Game::HideSceneType::DISABLE;
+      Game::AppliSceneManager::instance().AddPageScene(kMoviePage, movie);
       return;
+    }
+    case RewardKind::kStoryCard: {
+      if (UI::PopupManager::exists()) UI::PopupManager::instance().Clear();
+      auto story = std::make_shared<StoryPage::StoryParam>();
+      story->storyId = Game::MasterDataAccessor::memoryStoryCard().Find(piece.CharaId(), piece.RewardMasterId()).id;
+      story->type = StoryPage::StoryParam::Card;
+      story->isFromMemory = false;
+      story->hideSceneType = Game::HideSceneType::DISABLE;
+      story->charaId = piece.CharaId();
+      Game::AppliSceneManager::instance().AddPageScene(StoryPage::StoryParam::kPageName, story);
+      return;
+    }
     default: return;
   }
 }

@@ -9,6 +9,7 @@
 #include "engine/core/console.h"
 #include "engine/io/file_system.h"
 #include "engine/ui/component_registry.h"
+#include "framework/scene/scene_manager.h"
 #include "masterdata/catalogue/memory_accessors.h"
 #include "masterdata/lookups/feature_text_lookups.h"
 #include "masterdata/master_data_accessor.h"
@@ -248,6 +249,13 @@ void MovieController::OnMovieEnded() {
     ended();
     return;
   }
+  _backPending = true;
+  Update();
+}
+
+void MovieController::Update() {
+  if (!_backPending || Game::SceneManager::instance().isProgressing()) return;
+  _backPending = false;
   Game::AppliSceneManager::instance().HistoryPopBackScene();
 }
 

@@ -65,6 +65,7 @@ class MovieController : public Engine::ComponentBase<MovieController, Game::Page
   }
 
  protected:
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -85,6 +86,10 @@ class MovieController : public Engine::ComponentBase<MovieController, Game::Page
   int _loadGeneration = 0;
   bool _unpacked = false;
   bool _ended = false;
+  // The page ended while a page change was still running (a movie that
+  // fails at once, while this page comes in): it goes back once that
+  // change is over, as the navigator drops a change asked for meanwhile.
+  bool _backPending = false;
   // While the skip question is up a movie that begins is held paused.
   bool _skipAsked = false;
 };

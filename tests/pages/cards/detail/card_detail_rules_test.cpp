@@ -171,12 +171,15 @@ TEST_F(CardDetailRulesTest, TheItemWayNeedsTheFlowerCostOfTheNextBreak) {
   EXPECT_TRUE(with.SelectedCardIds().empty());
 }
 
-// Four boards, three limit breaks: the last board's reward opens at 3.
+// Four boards, three limit breaks: the third board's reward opens at 2,
+// the last board's at 3.
 TEST_F(CardDetailRulesTest, RewardConditionsFollowTheBoardLockRule) {
   const std::vector<CharmReward> top = CharmRewardsOf(PreviewCard(kTop), 4);
-  ASSERT_EQ(top.size(), 1u);
-  EXPECT_EQ(top[0].exceed, 3);
+  ASSERT_EQ(top.size(), 2u);
+  EXPECT_EQ(top[0].exceed, 2);
+  EXPECT_EQ(top[1].exceed, 3);
   EXPECT_GT(top[0].rewardTypeId, 0);
+  EXPECT_GT(top[1].rewardTypeId, 0);
   EXPECT_TRUE(CharmRewardsOf(PreviewCard(kTop), 0).empty());
   EXPECT_TRUE(CharmRewardsOf(PreviewCard(kCommon), 4).empty());
 }

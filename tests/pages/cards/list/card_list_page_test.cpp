@@ -11,8 +11,12 @@
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
 #include "engine/ui/recycling_list_view.h"
+#include "masterdata/catalogue/shop_accessors.h"
+#include "masterdata/lookups/item_lookups.h"
+#include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
+#include "player/logic/currency.h"
 #include "player/store/user_data.h"
 #include "server/fault_switches.h"
 #include "tests/cli/client_state.h"
@@ -152,6 +156,52 @@ TEST_F(CardListPage, AnAnswerArrivingAfterThePageWasLeftDoesNothing) {
   EXPECT_EQ(TopPopup(), nullptr) << "the completed popup belongs to the page that went: "
                                  << (TopPopup() ? TopPopup()->name() + " " + TopMessage() : "");
   EXPECT_EQ(UserData::Card().size(), before - 1);
+}
+
+// The card box extension: refused with the full-box message while the
+// capacity and one purchase would pass the inventory's upper limit; below
+// it the shop's purchase popup sells the row's slots for its price, the
+// server holds the new capacity and the count shows it.
+TEST_F(CardListPage, TheCardBoxExtensionIsRefusedWhenFullAndElseBoughtFromTheShopRow) {
+  CardListController* page = OpenList();
+  ASSERT_NE(page, nullptr);
+  const ::DTO::DTOInventory inventory = MasterData::Lookups::Inventory::GetCardInventory();
+  ::DTO::DTOShopInventory row;
+  for (const auto& shop : Game::MasterDataAccessor::shopInventory().All()) {
+    if (shop.masterId == inventory.id && row.id == 0) row = shop;
+  }
+  ASSERT_GT(row.quantity, 0);
+  ASSERT_GT(UserData::card() + row.quantity, inventory.upperLimit) << "the fixture's box is past the limit";
+  ASSERT_TRUE(Tap(page->_addCardCountButton->gameObject()));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(TopMessage(), MessageMasterAccessor::GetMessage(MessageDefine::card_inventory_full));
+  CloseAllPopups();
+
+  // Room for one purchase, on the server and in the client's record.
+  const std::int32_t capacity = inventory.upperLimit - row.quantity;
+  Server::GameServer& server = home.server();
+  std::optional<Server::Player> player = server.Players().Find(server.Players().PlayerIds().front());
+  ASSERT_TRUE(player.has_value());
+  player->state["User"].as_object()["card"] = capacity;
+  server.Players().Put(*player);
+  UserData::set_card(capacity);
+  const std::int32_t diamonds = Logic::TotalDiamond();
+
+  ASSERT_TRUE(Tap(page->_addCardCountButton->gameObject()));
+  ASSERT_TRUE(home.StepUntil([] { return TopPopup() && TopPopup()->name() == "ShopPurchasePopup" && TopIsReady(); }));
+  ASSERT_TRUE(TapTop("Positive"));
+  ASSERT_TRUE(
+      home.StepUntil([] { return TopPopup() && TopPopup()->name() == "ShopPurchaseCompletedPopup" && TopIsReady(); }));
+  EXPECT_EQ(UserData::card(), inventory.upperLimit);
+  EXPECT_EQ(TextOf(page->_cardCountText), "599/" + std::to_string(inventory.upperLimit));
+  EXPECT_EQ(Logic::TotalDiamond(), diamonds - row.price);
+  ASSERT_TRUE(TapTop("Positive"));
+  ASSERT_TRUE(home.StepUntil([] { return TopPopup() == nullptr; }));
+  player = server.Players().Find(server.Players().PlayerIds().front());
+  ASSERT_TRUE(player.has_value());
+  EXPECT_EQ(player->state.at("User").at("card").to_number<std::int64_t>(), inventory.upperLimit);
+  const std::vector<std::string> paths = home.Paths();
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), "shop/inventory/buy"), 1);
 }
 
 // cli/scripts/cards.txt: from a fresh install to the card list, sorted by

@@ -17,16 +17,21 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_driver.h"
+#include "framework/scene/scene_manager.h"
+#include "masterdata/catalogue/memory_accessors.h"
 #include "masterdata/lookups/card_board_lookups.h"
+#include "masterdata/master_data_accessor.h"
 #include "masterdata/message_master_accessor.h"
 #include "net/endpoints/user_info_request.h"
 #include "pages/cards/detail/card_detail_controller.h"
 #include "pages/cards/detail/card_popups.h"
+#include "pages/cards/detail/card_voice.h"
 #include "pages/cards/potential/potential_controller.h"
 #include "pages/cards/potential/potential_popups.h"
 #include "player/logic/currency.h"
 #include "player/store/user_data.h"
 #include "server/fault_switches.h"
+#include "story/play/story_manager.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/pages/home/home_session.h"
 #include "ui/popup_manager.h"
@@ -263,6 +268,73 @@ TEST_F(PotentialPage, AnAnswerAfterTheBoardWentOnlyReachesTheStore) {
   EXPECT_EQ(Board(), nullptr);
   EXPECT_NE(Engine::Runtime::Current().FindObjectOfType<CardDetail::CardDetailController>(), nullptr);
   EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 0u) << UI::PopupManager::instance().DescribeStack();
+}
+
+// A top card's last board holds a voice of its member. A voice the
+// download catalog does not list is not asked for: its failed download
+// would open the broken-file error and end on the title; the board stays
+// with nothing over it.
+TEST_F(PotentialPage, AVoiceRewardTheCatalogLacksIsNotAskedFor) {
+  OpenBoard();
+  ASSERT_FALSE(HasFatalFailure());
+  Player::Card top;
+  top.masterId = 301;
+  top.exceed = 3;
+  const PotentialPieceRules centre(top, {4, P::CENTER});
+  ASSERT_EQ(centre.RewardType(), RewardKind::kVoice);
+  const auto row = Game::MasterDataAccessor::memoryVoice().Find(centre.CharaId(), centre.RewardMasterId());
+  ASSERT_FALSE(row.voice.empty());
+  EXPECT_FALSE(Cards::VoiceListed(row.voice)) << "the content set carries no member voices";
+  Board()->PlayReward(centre);
+  for (int i = 0; i < 120; ++i) home.session->Step();
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 0u) << UI::PopupManager::instance().DescribeStack();
+  EXPECT_NE(Board(), nullptr);
+}
+
+// A movie reward (a middle card's last board) and a card story reward (a
+// top card's third board) clear the popups and add their page over the
+// board with the member and the memory; when that page ends the board is
+// on top again.
+TEST_F(PotentialPage, AMovieOrCardStoryRewardPlaysOnItsPageAndComesBackToTheBoard) {
+  OpenBoard();
+  ASSERT_FALSE(HasFatalFailure());
+  struct Case {
+    std::int32_t masterId;
+    int depth;
+    std::int32_t kind;
+    const char* page;
+  };
+  for (const Case& c : {Case{201, 4, RewardKind::kMovie, "movie"}, Case{301, 3, RewardKind::kStoryCard, "story"}}) {
+    SCOPED_TRACE(c.page);
+    Player::Card card;
+    card.masterId = c.masterId;
+    card.exceed = 3;
+    const PotentialPieceRules centre(card, {c.depth, P::CENTER});
+    ASSERT_EQ(centre.RewardType(), c.kind);
+    ASSERT_GT(centre.RewardMasterId(), 0);
+    UI::PopupManager::instance().OpenMessagePopup("", "");
+    const Engine::Handle<PotentialController> board(Board());
+    ASSERT_NE(board.get(), nullptr);
+    board->PlayReward(centre);
+    EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 0u) << "the popups are cleared";
+    // The board is hidden while the page plays (hide type DISABLE) and
+    // shown again when it has gone.
+    bool reached = false;
+    ASSERT_TRUE(home.StepUntil(
+        [&] {
+          reached = reached ||
+                    (home.session->CurrentPage() == c.page && board.get() && !board->gameObject()->activeInHierarchy());
+          // The story reads on by itself to its end.
+          if (Game::Story::StoryManager::exists()) Game::Story::StoryManager::instance().isAutoNow = true;
+          return reached && board.get() && board->gameObject()->activeInHierarchy() &&
+                 !Game::SceneManager::instance().isProgressing() && !home.session->IsBusy();
+        },
+        1800))
+        << home.session->CurrentPage() << " reached " << reached;
+    EXPECT_EQ(Board(), board.get());
+    EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 0u) << UI::PopupManager::instance().DescribeStack();
+  }
 }
 
 TEST_F(PotentialPage, ADeckSlotOpensTheDetailPopupOfItsOwnCardOnALongTap) {

@@ -1,0 +1,18 @@
+// The shop's purchase popup for pages that sell one shop entry outside the
+// shop (the card list's box extension). Declared here so those pages need
+// not include the shop; the shop's popup openers define it.
+#pragma once
+
+#include <functional>
+
+#include "player/logic/shop_rules.h"
+
+namespace Velmo::App {
+
+// As the shop's own rows: the buy request on the positive button, then
+// `onPurchased`, every popup closed and the completion popup, whose button
+// runs `onPurchasedCompleted`.
+void OpenShopPurchasePopup(const Logic::ShopItem& item, std::function<void()> onPurchased,
+                           std::function<void()> onPurchasedCompleted);
+
+}  // namespace Velmo::App
