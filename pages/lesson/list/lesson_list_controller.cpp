@@ -2,6 +2,7 @@
 
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
+#include "app/navigation/story_param.h"
 #include "app/settings/appli_save_data.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "app/widgets/header.h"
@@ -15,7 +16,6 @@
 #include "pages/lesson/detail/lesson_detail_param.h"
 #include "pages/lesson/game/lesson_controller.h"
 #include "pages/lesson/list/lesson_list_rules.h"
-#include "pages/story/page/story_param.h"
 #include "player/logic/lesson_progress_rules.h"
 #include "player/logic/level_rules.h"
 #include "player/logic/memory_marks.h"

@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "app/navigation/story_param.h"
 #include "engine/ui/text.h"
 #include "framework/scene/scene_root.h"
 #include "pages/story/page/story_master_ids.h"
-#include "pages/story/page/story_param.h"
 #include "story/play/story_root.h"
 #include "ui/button_base.h"
 
