@@ -731,6 +731,8 @@ def main():
     card_popup_layouts.write_card_popups(sys.modules[__name__], root)
     import shop_layouts
     shop_layouts.write_shop_layouts(sys.modules[__name__], root)
+    import exchange_layouts
+    exchange_layouts.write_exchange_layouts(sys.modules[__name__], root)
     card_detail_layouts.write_card_layouts(root, sys.modules[__name__])
     lesson_layouts.write_lesson_layouts(root, sys.modules[__name__])
     lesson_game_layouts.write_lesson_game_layouts(sys.modules[__name__], root)
