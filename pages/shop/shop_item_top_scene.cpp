@@ -167,11 +167,14 @@ void ShopItemTopScene::ReloadList() {
 void ShopItemTopScene::SetShopExchangeBadge() {
   App::Badge* badge = _ticketExchangeBadge.get();
   if (!badge) return;
-  badge->SetActive(false);
+  // The badge's own SetActive switches its number and mark; the badge
+  // itself shows and hides with its object.
+  badge->gameObject()->SetActive(false);
   for (const auto& exchange : MasterDataAccessor::shopExchange().All()) {
     if (!App::DateTimeUtil::IsInTerm(exchange.startAt, exchange.endAt)) continue;
     for (const Player::UserItem& item : Player::UserData::Item()) {
       if (item.itemId == exchange.itemId && item.number != 0) {
+        badge->gameObject()->SetActive(true);
         badge->ShowExclamation();
         return;
       }

@@ -93,13 +93,16 @@ void ShopItemListIcon::Create(Logic::ShopItem item, BuyAction buyAction) {
 void ShopItemListIcon::SetNewEventItemBadge() {
   App::Badge* badge = _newBadge.get();
   if (!badge) return;
-  badge->SetActive(false);
+  badge->gameObject()->SetActive(false);
   const auto start = Engine::DateTime::ParseGeneral(_item.startAt);
   const auto end = Engine::DateTime::ParseGeneral(_item.endAt);
   if (!start || !end) return;
   const Engine::DateTime now = Game::GameDateTime::Now();
   const Engine::GameObject* lock = _lock.get();
-  if (*start <= now && now < *end && !(lock && lock->activeSelf())) badge->ShowExclamation();
+  if (*start <= now && now < *end && !(lock && lock->activeSelf())) {
+    badge->gameObject()->SetActive(true);
+    badge->ShowExclamation();
+  }
 }
 
 void ShopItemListIcon::Buy() {
