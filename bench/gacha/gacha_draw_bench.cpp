@@ -10,13 +10,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "app/api/appli_api_manager.h"
 #include "bench/support/ratio_reporter.h"
 #include "cli/play/app_session.h"
 #include "cli/play/local_services.h"
+#include "cli/play/play_loop.h"
 #include "engine/core/runtime.h"
 #include "engine/io/app_folders.h"
 #include "engine/ui/ui_driver.h"
@@ -24,7 +27,8 @@
 #include "net/endpoints/user_info_request.h"
 #include "pages/gacha/gacha_result_popups.h"
 #include "pages/gacha/gacha_top_scene.h"
-#include "server/answer_additions.h"
+#include "player/logic/currency.h"
+#include "player/store/user_data.h"
 #include "server/game_server.h"
 #include "tests/engine/io/temp_folder.h"
 #include "ui/popup_manager.h"
@@ -37,6 +41,13 @@ namespace json = boost::json;
 constexpr std::int32_t kPremiumGacha = 3;
 constexpr std::int32_t kTenDraw = 2;
 constexpr std::int32_t kDiamonds = 1;
+
+std::string ReadWhole(const char* path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
 
 GachaPage::GachaTopScene* Page() { return Engine::Runtime::Current().FindObjectOfType<GachaPage::GachaTopScene>(); }
 
@@ -58,21 +69,16 @@ class GachaLoop {
     Cli::Play::AppSessionOptions options;
     options.dataDir = dir.path();
     options.contentDir = VELMO_SHARE_DIR;
-    options.nickName = "Bench";
     options.fixturePlayer = true;
     session = std::make_unique<Cli::Play::AppSession>(options);
-    std::string error;
-    if (!session->Start(error)) {
-      failure = error;
-      return;
-    }
-    Server::AddAnswerFields(session->services()->server().Handlers(), "user/login", {{"Reward", json::array{}}});
-    const auto home = [this] {
-      Engine::UIDriver::Tap("PopupManager/DownloadConfirmationPopup/PopupBody/ButtonRoot/Positive");
-      return session->CurrentPage() == "mypage" && !session->IsBusy();
-    };
-    if (!StepUntil(home, 30 * 300)) {
-      failure = "no home page";
+    // The first run as the checked-in script plays it, to the home page,
+    // whose appeal and forced information close.
+    std::istringstream in(ReadWhole(VELMO_FIRST_RUN_SCRIPT) +
+                          "PopupManager/MypageAppealPopup/PopupBody/CloseButton\n"
+                          "PopupManager/InformationPopup/PopupBody/CloseButton\n");
+    std::ostringstream out;
+    if (Cli::Play::RunPlay(*session, in, out, Cli::Play::PlayOptions{}) != 0 || session->CurrentPage() != "mypage") {
+      failure = "no home page: " + session->CurrentPage();
       return;
     }
     if (!FillWallet()) failure = "the wallet was not filled";
@@ -107,15 +113,10 @@ class GachaLoop {
 
   // Closes whatever is open and opens the gacha page on the premium gacha.
   bool ToPremiumGacha() {
-    while (UI::PopupManager::instance().currentPopup()) {
-      if (!StepUntil(
-              [] {
-                return Engine::UIDriver::Tap("PopupManager/GachaMultipleResultPopup/PopupBody/ButtonRoot/Negative") ||
-                       Engine::UIDriver::Tap("PopupManager/InformationPopup/PopupBody/CloseButton") ||
-                       Engine::UIDriver::Tap("PopupManager/MypageAppealPopup/PopupBody/CloseButton");
-              },
-              30 * 30))
-        return false;
+    for (int guard = 0; guard < 5 && UI::PopupManager::instance().currentPopup(); ++guard) {
+      StepUntil(
+          [] { return Engine::UIDriver::Tap("PopupManager/GachaMultipleResultPopup/PopupBody/ButtonRoot/Negative"); },
+          30 * 10);
       StepUntil([this] { return !session->IsBusy(); }, 30 * 30);
     }
     if (!Page() || !Page()->isLoadingFinish()) {
@@ -135,8 +136,14 @@ class GachaLoop {
   bool DrawOnPage() {
     frames = 0;
     if (!Engine::UIDriver::Tap("AppliSceneManager/MainContent/DrawButtons/Multiple")) return false;
-    if (!StepUntil([] { return Engine::UIDriver::Tap("PopupManager/GachaDrawPopup/PopupBody/ButtonRoot/Positive"); },
-                   30 * 10))
+    // The confirmation takes taps once it has opened.
+    if (!StepUntil(
+            [] {
+              auto* top = dynamic_cast<UI::PopupBaseCore*>(UI::PopupManager::instance().currentPopup());
+              return top && top->gameObject()->activeInHierarchy() && !top->isDoingAnimation() &&
+                     Engine::UIDriver::Tap("PopupManager/GachaDrawPopup/PopupBody/ButtonRoot/Positive");
+            },
+            30 * 10))
       return false;
     return StepUntil(
         [] {
@@ -179,8 +186,12 @@ void BM_TenDraw_Page(benchmark::State& state) {
     const bool ready = loop.ToPremiumGacha();
     state.ResumeTiming();
     if (!ready || !loop.DrawOnPage()) {
-      std::fprintf(stderr, "stack: %s page: %s\n", UI::PopupManager::instance().DescribeStack().c_str(),
-                   loop.session->CurrentPage().c_str());
+      Engine::GameObject* positive =
+          Engine::UIDriver::Find("PopupManager/GachaDrawPopup/PopupBody/ButtonRoot/Positive");
+      std::fprintf(stderr, "stack: %s page: %s positive: %d diamonds: %d cards %zu/%d\n",
+                   UI::PopupManager::instance().DescribeStack().c_str(), loop.session->CurrentPage().c_str(),
+                   positive ? int(positive->activeInHierarchy()) : -1, Logic::TotalDiamond(),
+                   Player::UserData::Card().size(), Player::UserData::data().card);
       state.SkipWithError("the results did not show");
       break;
     }
