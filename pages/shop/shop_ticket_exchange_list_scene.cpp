@@ -50,8 +50,8 @@ void ShopTicketExchangeItem::RegisterLayoutType() {
       .Field("_limitTo", &ShopTicketExchangeItem::_limitTo)
       .Field("_number", &ShopTicketExchangeItem::_number)
       .Field("_medal", &ShopTicketExchangeItem::_medal)
-      .Field("_BannerArea", &ShopTicketExchangeItem::_BannerArea)
-      .Field("_NameArea", &ShopTicketExchangeItem::_NameArea)
+      .Field("_BannerArea", &ShopTicketExchangeItem::_bannerArea)
+      .Field("_NameArea", &ShopTicketExchangeItem::_nameArea)
       .Field("_button", &ShopTicketExchangeItem::_button);
 }
 
@@ -60,8 +60,8 @@ void ShopTicketExchangeItem::Create(const ::DTO::DTOShopExchange& dtoShopExchang
   _shopExchange = dtoShopExchange;
   const std::string name = MessageMasterAccessor::GetMessage(_shopExchange.name);
   const bool banner = _shopExchange.bannerId > 0;
-  SetActive(_BannerArea.get(), banner);
-  if (UI::TextBase* area = _NameArea.get()) {
+  SetActive(_bannerArea.get(), banner);
+  if (UI::TextBase* area = _nameArea.get()) {
     area->gameObject()->SetActive(!banner);
     if (!banner) area->SetText(name);
   }

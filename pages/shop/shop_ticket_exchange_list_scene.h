@@ -43,8 +43,8 @@ class ShopTicketExchangeItem : public Engine::ComponentBase<ShopTicketExchangeIt
     _limitTo.Remap(map);
     _number.Remap(map);
     _medal.Remap(map);
-    _BannerArea.Remap(map);
-    _NameArea.Remap(map);
+    _bannerArea.Remap(map);
+    _nameArea.Remap(map);
     _button.Remap(map);
   }
 
@@ -54,8 +54,8 @@ class ShopTicketExchangeItem : public Engine::ComponentBase<ShopTicketExchangeIt
   Engine::Handle<UI::TextBase> _limitTo;
   Engine::Handle<UI::TextBase> _number;
   Engine::Handle<Engine::Image> _medal;
-  Engine::Handle<Engine::GameObject> _BannerArea;
-  Engine::Handle<UI::TextBase> _NameArea;
+  Engine::Handle<Engine::GameObject> _bannerArea;
+  Engine::Handle<UI::TextBase> _nameArea;
   Engine::Handle<UI::ButtonBase> _button;
 
   ::DTO::DTOShopExchange _shopExchange;
