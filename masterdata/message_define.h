@@ -199,6 +199,8 @@ struct MessageDefine {
   static constexpr int32_t gacha_form_possession = 936;
   static constexpr int32_t gacha_form_offer_rate = 937;
   static constexpr int32_t gacha_offer_list_01 = 938;
+  static constexpr int32_t gacha_form_date_01 = 941;
+  static constexpr int32_t gacha_form_date_02 = 942;
   static constexpr int32_t gacha_form_over_time = 943;
   static constexpr int32_t gacha_confirm_multiple = 944;
   static constexpr int32_t gacha_confirm_multiple_ticket = 945;
@@ -266,9 +268,14 @@ struct MessageDefine {
   static constexpr int32_t medal_exchange_empty = 1173;
   static constexpr int32_t dialog_coop_companies = 1242;
   static constexpr int32_t dialog_copyright = 1243;
+  static constexpr int32_t form_time_min_sec = 1244;
   static constexpr int32_t form_left_value_bold = 1245;
   static constexpr int32_t work_stage_detail_user_exp_message = 1329;
   static constexpr int32_t work_stage_detail_card_exp_message = 1330;
+  static constexpr int32_t shop_item_purchase_time_limit_day = 1355;
+  static constexpr int32_t shop_item_purchase_time_limit_hour = 1356;
+  static constexpr int32_t shop_item_purchase_time_limit_minute = 1357;
+  static constexpr int32_t shop_item_purchase_time_limit_second = 1358;
   static constexpr int32_t dialog_error_network_connection_failed = 1359;
   static constexpr int32_t dialog_error_download_failed = 1360;
   static constexpr int32_t dialog_error_max_choice = 1362;
@@ -430,6 +437,8 @@ struct MessageDefine {
   static constexpr int32_t gacha_retweet_confirm_popup_content = 61000002;
   static constexpr int32_t common_retweet_button_text = 61000003;
   static constexpr int32_t ending_movie = 61300001;
+  static constexpr int32_t reason_gacha = 66070001;
+  static constexpr int32_t reason_shop = 66070002;
   static constexpr int32_t encore_restart_title = 67000008;
   static constexpr int32_t encore_restart_message = 67000009;
   static constexpr int32_t dialogue_data_linkage_account_apple = 99990001;

@@ -738,6 +738,8 @@ def main():
     shop_layouts.write_shop_layouts(sys.modules[__name__], root)
     import menu_layouts
     menu_layouts.write_menu_layouts(sys.modules[__name__], root)
+    import exchange_layouts
+    exchange_layouts.write_exchange_layouts(sys.modules[__name__], root)
     card_detail_layouts.write_card_layouts(root, sys.modules[__name__])
     lesson_layouts.write_lesson_layouts(root, sys.modules[__name__])
     lesson_game_layouts.write_lesson_game_layouts(sys.modules[__name__], root)

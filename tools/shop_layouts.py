@@ -29,8 +29,10 @@ def entry(g, path, name, pos):
                            {"type": "ButtonBase"},
                            {"type": "ShopItemListIcon", "_name": here + "/Name", "_price": here + "/Price",
                             "_icon": here + "/Icon", "_limitedView": limited,
-                            "_timeLimitBaloon": limited + "/TimeLimit", "_upperLimit": limited + "/UpperLimit",
-                            "_upperLimitText": limited + "/UpperLimit/Text", "_lock": here + "/Lock",
+                            "_timeLimitBaloon": limited + "/TimeLimit", "_timeLimitText": limited + "/TimeLimit/Text",
+                            "_timeRemainText": limited + "/TimeLimit/Caption", "_upperLimit": limited + "/UpperLimit",
+                            "_upperLimitText": limited + "/UpperLimit/Text", "_resetTimeText": limited + "/Reset",
+                            "_lock": here + "/Lock",
                             "_newBadge": here + "/New", "_setDetailButton": here + "/Detail", "_button": here}],
             "children": [g.reward_icon(here, "Icon", (0, 30)),
                          g.text("Name", "", [280, 32], (0, -44), font=20),
@@ -38,7 +40,10 @@ def entry(g, path, name, pos):
                          {"name": "Limited", "active": False, "components": [g.rect([280, 32], (0, 84))],
                           "children": [{"name": "TimeLimit", "active": False,
                                         "components": [g.rect([130, 28], (-70, 0)),
-                                                       {"type": "Image", "sprite": "balloon_time_limit"}]},
+                                                       {"type": "Image", "sprite": "balloon_time_limit"}],
+                                        "children": [g.text("Caption", "", [50, 28], (-40, 0), font=16),
+                                                     g.text("Text", "", [80, 28], (25, 0), font=16)]},
+                                       g.text("Reset", "", [1, 1], (0, 0), font=12),
                                        {"name": "UpperLimit", "active": False,
                                         "components": [g.rect([130, 28], (70, 0))],
                                         "children": [g.text("Text", "", [130, 28], (0, 0), font=18)]}]},
@@ -138,9 +143,35 @@ def currency_history_popup(g):
         g.button_row(b, ["Close"], {"Close": l["close"]}, -h / 2 + 56)])
 
 
+def item_detail_popup(g):
+    w, h = g.BODY_SIZES["Large"]
+    l = g.LABELS["jp"]
+    b = "PopupBody"
+    content = b + "/Scroll/Viewport/Content"
+    row_path = content + "/RowTemplate"
+    row = {"name": "RowTemplate", "active": False,
+           "components": [g.rect([620, 110]),
+                          {"type": "ReceiveRewardsResultListItem", "_line": row_path + "/DottedLine",
+                           "_icon": row_path + "/Icon", "_nameText": row_path + "/Name",
+                           "_countText": row_path + "/Count"}],
+           "children": [g.reward_icon(row_path, "Icon", (-250, 0)), g.text("Name", "", [340, 40], (0, 0)),
+                        g.text("Count", "", [120, 40], (240, 0)),
+                        {"name": "DottedLine", "components": [g.rect([600, 4], (0, -53)),
+                                                              {"type": "Image", "sprite": "line_dotted"}]}]}
+    cls = {"type": "ShopItemDetailPopup", "_shopItemIcon": b + "/Icon", "_nameText": b + "/Name",
+           "_descriptionText": b + "/Description", "_attentionText": b + "/Attention", "_itemTemplate": row_path,
+           "_scrollView": content}
+    return g.popup_root("ShopItemDetailPopup", cls, (w, h), [
+        g.reward_icon(b, "Icon", (-320, h / 2 - 80)), g.text("Name", "", [500, 40], (40, h / 2 - 60)),
+        g.text("Description", "", [w - 80, 40], (0, h / 2 - 130), font=20),
+        g.scroll_list(b, row, 240), g.text("Attention", "", [w - 80, 32], (0, -h / 2 + 110), font=18),
+        g.button_row(b, ["Close"], {"Close": l["close"]}, -h / 2 + 56)])
+
+
 def write_shop_layouts(g, root):
     bundles = g.os.path.join(root, "bundles")
     g.write(bundles, "initial/page/shop/index/MainContent", shop_page(g))
     g.write(bundles, "initial/popup/shop/shoppurchasepopup", purchase_popup(g))
     g.write(bundles, "initial/popup/shop/shoppurchasecompletedpopup", purchase_completed_popup(g))
     g.write(bundles, "initial/popup/shop/shopcurrencyhistorypopup", currency_history_popup(g))
+    g.write(bundles, "initial/popup/shop/shopitemdetailpopup", item_detail_popup(g))

@@ -11,9 +11,12 @@
 #include "assets/download_asset_manager.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/catalogue/shop_accessors.h"
+#include "masterdata/event/event_manager_master_accessor.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
+#include "net/endpoints/event/event_api_factory.h"
+#include "net/endpoints/event/event_play_requests.h"
 #include "pages/shop/shop_popup_openers.h"
 #include "player/store/user_data.h"
 #include "ui/footer.h"
@@ -27,13 +30,50 @@ using EnumList::ShopItemType;
 using Game::MasterDataAccessor;
 
 template <class Row>
-void AddOnSale(const std::vector<Row>& rows, ShopItemType type, std::vector<Logic::ShopItem>& out) {
+void AddOnSale(const std::vector<Row>& rows, ShopItemType type, std::vector<Logic::ShopItem>& out, int eventId = 0) {
   std::vector<std::int32_t> ids;
   for (const Row& row : rows) {
     if (App::DateTimeUtil::IsInTerm(row.startAt, row.endAt)) ids.push_back(row.id);
   }
-  std::vector<Logic::ShopItem> items = Logic::ShopItem::CreateList(type, ids, 0);
+  std::vector<Logic::ShopItem> items = Logic::ShopItem::CreateList(type, ids, eventId);
   out.insert(out.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+}
+
+// The running events' shop rows on sale now, each event's in file order.
+void AddEventItems(std::vector<Logic::ShopItem>& out) {
+  auto& events = MasterDataAccessor::eventManager();
+  for (const auto& event : events.All()) {
+    if (!events.CanPlay(event.id)) continue;
+    AddOnSale(events.ShopItemAll(event.id), ShopItemType::Event, out, event.id);
+  }
+}
+
+// The events whose shop state is asked for: current, playable now and not
+// of the campaign kind (which has no shop).
+std::vector<int> EventsToAsk() {
+  auto& events = MasterDataAccessor::eventManager();
+  std::vector<int> ids = events.GetCurrentEventIdList();
+  std::erase_if(ids, [&events](int id) { return !events.CanPlay(id) || events.IsCampaign(id); });
+  return ids;
+}
+
+// One request after the other; `done` runs after the last success (at
+// once without any event).
+void AskNextEvent(std::vector<int> ids, std::function<void()> done) {
+  if (ids.empty()) {
+    if (done) done();
+    return;
+  }
+  const int eventId = ids.front();
+  auto request = API::EventAPIFactory::CreateRequest<API::EventShopItemInfoRequest>(eventId);
+  if (!request) return;
+  API::EventBarePost post;
+  post.eventId = eventId;
+  request->SetData(post);
+  ids.erase(ids.begin());
+  request->Send([ids = std::move(ids),
+                 done = std::move(done)](const auto&) mutable { AskNextEvent(std::move(ids), std::move(done)); },
+                nullptr);
 }
 
 bool AnyOutOfTerm(const std::vector<Logic::ShopItem>& items) {
@@ -49,6 +89,7 @@ std::vector<Logic::ShopItem> BuildShopItemList() {
   AddOnSale(MasterDataAccessor::shopItem().All(), ShopItemType::Normal, items);
   AddOnSale(MasterDataAccessor::shopInventory().All(), ShopItemType::Inventory, items);
   AddOnSale(MasterDataAccessor::shopCostume().All(), ShopItemType::Costume, items);
+  AddEventItems(items);
   std::stable_sort(items.begin(), items.end(),
                    [](const Logic::ShopItem& a, const Logic::ShopItem& b) { return a.sort < b.sort; });
   return items;
@@ -73,8 +114,15 @@ void ShopItemTopScene::Create(std::shared_ptr<ShopParam> /*param*/) {
   }
   if (UI::Footer::exists()) UI::Footer::instance().SetVisible(true);
   ConnectButtons();
+  const Engine::Handle<ShopItemTopScene> self(this);
+  SendEventShopItemRequestIfNeeded([self] {
+    if (ShopItemTopScene* page = self.get()) page->OnLoaded();
+  });
   if (App::AppliSoundManager::exists()) App::AppliSoundManager::instance().PlayBGM(EnumList::BGM::Mypage);
-  OnLoaded();
+}
+
+void ShopItemTopScene::SendEventShopItemRequestIfNeeded(std::function<void()> callback) {
+  AskNextEvent(EventsToAsk(), std::move(callback));
 }
 
 void ShopItemTopScene::ConnectButtons() {
@@ -119,11 +167,14 @@ void ShopItemTopScene::ReloadList() {
 void ShopItemTopScene::SetShopExchangeBadge() {
   App::Badge* badge = _ticketExchangeBadge.get();
   if (!badge) return;
-  badge->SetActive(false);
+  // The badge's own SetActive switches its number and mark; the badge
+  // itself shows and hides with its object.
+  badge->gameObject()->SetActive(false);
   for (const auto& exchange : MasterDataAccessor::shopExchange().All()) {
     if (!App::DateTimeUtil::IsInTerm(exchange.startAt, exchange.endAt)) continue;
     for (const Player::UserItem& item : Player::UserData::Item()) {
       if (item.itemId == exchange.itemId && item.number != 0) {
+        badge->gameObject()->SetActive(true);
         badge->ShowExclamation();
         return;
       }

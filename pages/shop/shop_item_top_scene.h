@@ -31,7 +31,7 @@ class ShopParam : public UI::SceneChangeParam {
 };
 
 // The entries on sale now, sorted by `sort` (stable: items, inventories,
-// costumes, each in file order).
+// costumes, the running events' items, each in file order).
 std::vector<Logic::ShopItem> BuildShopItemList();
 
 class ShopItemTopScene : public Engine::ComponentBase<ShopItemTopScene, Game::PageSceneRoot<ShopParam>>,
@@ -49,6 +49,9 @@ class ShopItemTopScene : public Engine::ComponentBase<ShopItemTopScene, Game::Pa
 
   void ReloadList();
   void UpdateShopItemList();
+  // The shop state of every running event with a shop, asked one after the
+  // other; `callback` runs after the last answer (at once without any).
+  void SendEventShopItemRequestIfNeeded(std::function<void()> callback);
   void SetShopExchangeBadge();
   void ShowConfirm(const Logic::ShopItem& shopItem);
   void OnClickHistoryDiamond();

@@ -8,6 +8,8 @@
 #include "framework/game/game_date_time.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
+#include "pages/shop/exchange_rules.h"
+#include "pages/shop/shop_popup_openers.h"
 #include "player/store/user_data.h"
 
 namespace Velmo::Shop {
@@ -30,8 +32,11 @@ void ShopItemListIcon::RegisterLayoutType() {
       .Field("_icon", &ShopItemListIcon::_icon)
       .Field("_limitedView", &ShopItemListIcon::_limitedView)
       .Field("_timeLimitBaloon", &ShopItemListIcon::_timeLimitBaloon)
+      .Field("_timeLimitText", &ShopItemListIcon::_timeLimitText)
+      .Field("_timeRemainText", &ShopItemListIcon::_timeRemainText)
       .Field("_upperLimit", &ShopItemListIcon::_upperLimit)
       .Field("_upperLimitText", &ShopItemListIcon::_upperLimitText)
+      .Field("_resetTimeText", &ShopItemListIcon::_resetTimeText)
       .Field("_lock", &ShopItemListIcon::_lock)
       .Field("_newBadge", &ShopItemListIcon::_newBadge)
       .Field("_setDetailButton", &ShopItemListIcon::_setDetailButton)
@@ -53,6 +58,9 @@ void ShopItemListIcon::ConnectButtons() {
 }
 
 void ShopItemListIcon::Create(Logic::ShopItem item, BuyAction buyAction) {
+  if (UI::TextBase* caption = _timeRemainText.get())
+    caption->SetText(MessageMasterAccessor::GetMessage(MessageDefine::shop_product_left_text));
+  if (UI::TextBase* reset = _resetTimeText.get()) reset->SetText("");
   _item = std::move(item);
   _buyAction = std::move(buyAction);
   gameObject()->SetActive(true);
@@ -85,22 +93,30 @@ void ShopItemListIcon::Create(Logic::ShopItem item, BuyAction buyAction) {
 void ShopItemListIcon::SetNewEventItemBadge() {
   App::Badge* badge = _newBadge.get();
   if (!badge) return;
-  badge->SetActive(false);
+  badge->gameObject()->SetActive(false);
   const auto start = Engine::DateTime::ParseGeneral(_item.startAt);
   const auto end = Engine::DateTime::ParseGeneral(_item.endAt);
   if (!start || !end) return;
   const Engine::DateTime now = Game::GameDateTime::Now();
   const Engine::GameObject* lock = _lock.get();
-  if (*start <= now && now < *end && !(lock && lock->activeSelf())) badge->ShowExclamation();
+  if (*start <= now && now < *end && !(lock && lock->activeSelf())) {
+    badge->gameObject()->SetActive(true);
+    badge->ShowExclamation();
+  }
 }
 
 void ShopItemListIcon::Buy() {
   if (_purchasable && _buyAction) _buyAction(_item);
 }
 
-// The reward list of event entries; the event entries come with the event
-// shop, so this has nothing to open yet.
-void ShopItemListIcon::OnClickedSetDetail() {}
+void ShopItemListIcon::OnClickedSetDetail() { OpenShopItemDetailPopup(_item); }
+
+// An end that does not read leaves the text as it is.
+void ShopItemListIcon::UpdateTime() {
+  UI::TextBase* text = _timeLimitText.get();
+  if (!text) return;
+  if (auto left = ShopCountdownText(_item.startAt, _item.endAt, Game::GameDateTime::Now())) text->SetText(*left);
+}
 
 void ShopItemListIcon::UpdateView() {
   Create(Logic::ShopItem::Create(_item.type, _item.masterId, _item.eventId), _buyAction);

@@ -30,6 +30,9 @@ class ShopItemListIcon : public Engine::ComponentBase<ShopItemListIcon> {
   void Buy();
   void OnClickedSetDetail();
   void UpdateView();
+  // The sale countdown, each frame.
+  void UpdateTime();
+  void Update() override { UpdateTime(); }
   const Logic::ShopItem& item() const { return _item; }
   UI::ButtonBase* Button() const { return _button.get(); }
 
@@ -39,8 +42,11 @@ class ShopItemListIcon : public Engine::ComponentBase<ShopItemListIcon> {
     _icon.Remap(map);
     _limitedView.Remap(map);
     _timeLimitBaloon.Remap(map);
+    _timeLimitText.Remap(map);
+    _timeRemainText.Remap(map);
     _upperLimit.Remap(map);
     _upperLimitText.Remap(map);
+    _resetTimeText.Remap(map);
     _lock.Remap(map);
     _newBadge.Remap(map);
     _setDetailButton.Remap(map);
@@ -59,8 +65,11 @@ class ShopItemListIcon : public Engine::ComponentBase<ShopItemListIcon> {
   Engine::Handle<App::Icon> _icon;
   Engine::Handle<Engine::GameObject> _limitedView;
   Engine::Handle<Engine::GameObject> _timeLimitBaloon;
+  Engine::Handle<UI::TextBase> _timeLimitText;
+  Engine::Handle<UI::TextBase> _timeRemainText;
   Engine::Handle<Engine::GameObject> _upperLimit;
   Engine::Handle<UI::TextBase> _upperLimitText;
+  Engine::Handle<UI::TextBase> _resetTimeText;
   Engine::Handle<Engine::GameObject> _lock;
   Engine::Handle<App::Badge> _newBadge;
   Engine::Handle<UI::ButtonBase> _setDetailButton;

@@ -4,9 +4,12 @@
 
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/shop_purchase.h"
+#include "net/endpoints/event/event_api_factory.h"
+#include "net/endpoints/event/event_play_requests.h"
 #include "net/endpoints/item/item_requests.h"
 #include "net/endpoints/shop/shop_requests.h"
 #include "pages/shop/shop_currency_history_popup.h"
+#include "pages/shop/shop_item_detail_popup.h"
 #include "pages/shop/shop_purchase_completed_popup.h"
 #include "pages/shop/shop_purchase_popup.h"
 #include "ui/popup_manager.h"
@@ -32,6 +35,18 @@ void Send(Post post, std::function<void()> done) {
   request->Send([done = std::move(done)](const auto&) { done(); }, nullptr);
 }
 
+// An event's item goes to the buy endpoint of the event's kind.
+void SendEventBuy(const Logic::ShopItem& item, int count, std::function<void()> done) {
+  auto request = API::EventAPIFactory::CreateRequest<API::EventShopItemBuyRequest>(item.eventId);
+  if (!request) return;
+  API::EventShopItemBuyPost post;
+  post.eventId = item.eventId;
+  post.shopItemId = item.masterId;
+  post.number = count;
+  request->SetData(post);
+  request->Send([done = std::move(done)](const auto&) { done(); }, nullptr);
+}
+
 // The buy request of the entry's kind; `done` runs on success only.
 void SendBuy(const Logic::ShopItem& item, int count, std::function<void()> done) {
   switch (item.type) {
@@ -39,6 +54,7 @@ void SendBuy(const Logic::ShopItem& item, int count, std::function<void()> done)
       return Send<API::ShopInventoryBuyRequest>(API::ShopInventoryBuyPost{item.masterId, count}, std::move(done));
     case ShopItemType::Costume:
       return Send<API::ShopCostumeBuyRequest>(API::ShopCostumeBuyPost{item.masterId}, std::move(done));
+    case ShopItemType::Event: return SendEventBuy(item, count, std::move(done));
     default: return Send<API::ShopItemBuyRequest>(API::ShopItemBuyPost{item.masterId, count}, std::move(done));
   }
 }
@@ -98,6 +114,16 @@ void OpenShopPurchaseCompletedPopup(const Logic::ShopItem& item, int buyCount, A
     if (onPurchasedCompleted) onPurchasedCompleted();
     if (PopupManager::exists()) PopupManager::instance().Pop();
   });
+  popups.Push(popup);
+}
+
+void OpenShopItemDetailPopup(const Logic::ShopItem& shopItem) {
+  if (!PopupManager::exists()) return;
+  PopupManager& popups = PopupManager::instance();
+  if (!popups.IsReady()) return;
+  auto* popup = popups.factory().Create<ShopItemDetailPopup>("ShopItemDetailPopup", popups.gameObject(), shopItem);
+  if (!popup) return;
+  popup->SetCallback(PopTop());
   popups.Push(popup);
 }
 

@@ -16,6 +16,8 @@ using Action = std::function<void()>;
 // closes and the completion popup opens with `onPurchasedCompleted`.
 void OpenShopPurchasePopup(const Logic::ShopItem& item, Action onPurchased, Action onPurchasedCompleted);
 void OpenShopPurchaseCompletedPopup(const Logic::ShopItem& item, int buyCount, Action onPurchasedCompleted);
+// The rewards an entry holds; any button pops it.
+void OpenShopItemDetailPopup(const Logic::ShopItem& shopItem);
 // Asks the server for the history and opens the popup with its records.
 void OpenShopCurrencyHistoryPopup();
 

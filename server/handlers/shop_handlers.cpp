@@ -85,7 +85,16 @@ HandlerResult ExchangeTrade(const MasterTables& masters, const json::value& post
   if (exchange == nullptr || detail == nullptr) return BadPost("no such exchange");
   json::object& user = User(context);
   json::array& counters = ArrayAt(ObjectAt(user, "Shop"), "Exchange");
-  json::object* counter = FindBy(counters, "shopExchangeDetailId", detailId);
+  // Detail ids repeat across exchanges: a counter is the pair's.
+  json::object* counter = nullptr;
+  for (json::value& value : counters) {
+    json::object* row = value.if_object();
+    if (row != nullptr && IntOf(*row, "shopExchangeId") == exchangeId &&
+        IntOf(*row, "shopExchangeDetailId") == detailId) {
+      counter = row;
+      break;
+    }
+  }
   const std::int64_t times = counter != nullptr ? IntOf(*counter, "times") : 0;
   const std::int64_t limit = IntOf(*detail, "upperLimit");
   if (limit > 0 && times >= limit) return BadPost("the exchange is used up");

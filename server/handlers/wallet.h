@@ -23,8 +23,8 @@ inline constexpr std::int64_t kRewardItem = 4;
 inline constexpr std::int64_t kRewardTicket = 5;
 inline constexpr std::int64_t kRewardCostume = 6;
 // Reasons of the currency history.
-inline constexpr std::int64_t kReasonShop = 3;
-inline constexpr std::int64_t kReasonGacha = 5;
+inline constexpr std::int64_t kReasonShop = 8;
+inline constexpr std::int64_t kReasonGacha = 7;
 inline constexpr std::int64_t kReasonCard = 6;
 
 // The refusal of a request the player cannot pay.

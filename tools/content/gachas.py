@@ -87,6 +87,10 @@ def add_shop(book):
         book.add("shop/costume", id=n, sort=n, name="costume_name_%d" % costume,
                  description=book.text("shop_costume_text_%d" % n, "みんなの衣装が手に入ります。", "모두의 의상을 얻을 수 있습니다."),
                  upperLimit=1, price=500, rewardId=book.reward(COSTUME, costume, 1), startAt=START, endAt=END)
+    # The diamond history's reasons of the gacha's and the shop's payments
+    # (the local server's reason ids); their texts are built in.
+    book.add("reason", id=7, message=book.text("reason_gacha", "ガチャ", "가챠"), limitDays=30)
+    book.add("reason", id=8, message=book.text("reason_shop", "ショップ", "상점"), limitDays=30)
     book.add("shop/exchange", id=1, sort=1, itemId=MEDAL_ITEM, name=book.text("shop_exchange_1", "メダル交換所", "메달 교환소"),
              startAt=START, endAt=END, bannerId=1)
     trades = [(50, 0, (ITEM, ENHANCE_ITEM, 500)), (30, 10, (ITEM, LESSON_DRINK, 1)),

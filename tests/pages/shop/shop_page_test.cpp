@@ -13,10 +13,13 @@
 #include "framework/scene/scene_scan.h"
 #include "masterdata/catalogue/shop_accessors.h"
 #include "masterdata/master_data_accessor.h"
+#include "masterdata/message_define.h"
+#include "masterdata/message_master_accessor.h"
 #include "pages/shop/shop_currency_history_popup.h"
 #include "pages/shop/shop_item_top_scene.h"
 #include "pages/shop/shop_purchase_completed_popup.h"
 #include "pages/shop/shop_purchase_popup.h"
+#include "pages/shop/shop_ticket_exchange_list_scene.h"
 #include "player/logic/currency.h"
 #include "player/store/user_data.h"
 #include "tests/engine/io/temp_folder.h"
@@ -197,15 +200,23 @@ TEST_F(ShopPageTest, TooFewDiamondsShowTheShortageAndSendNothing) {
   EXPECT_EQ(TopPopupOf<Shop::ShopPurchasePopup>(), popup) << "the popup stays";
 }
 
-// The content set holds no exchange page yet: the tap is ignored, and the
-// player stays on the shop with nothing in the way.
-TEST_F(ShopPageTest, TheExchangeButtonWithoutItsPageBundleLeavesTheShopAsItIs) {
+// The fixture player holds no exchange item: the exchange page opens with
+// no row and its empty-list text, and the header's back goes to the shop.
+TEST_F(ShopPageTest, TheExchangeButtonOpensTheExchangePageEmptyWithoutExchangeItems) {
   Shop::ShopItemTopScene* page = OpenShop();
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(Tap(page->gameObject()->Find("ExchangeButton")));
-  ASSERT_TRUE(Idle());
-  EXPECT_EQ(home.session->CurrentPage(), "shop");
-  EXPECT_EQ(TopPopup(), nullptr);
+  Shop::ShopTicketExchangeListScene* exchange = nullptr;
+  ASSERT_TRUE(home.StepUntil([&] {
+    exchange = LivePage<Shop::ShopTicketExchangeListScene>();
+    return exchange && exchange->isLoadingFinish() && !home.session->IsBusy();
+  }));
+  EXPECT_EQ(home.session->CurrentPage(), "ticket_exchange");
+  EXPECT_TRUE(exchange->exchanges().empty());
+  auto* empty = exchange->gameObject()->Find("NoTicket")->GetComponent<Engine::Text>();
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->text, ::DTO::Accessor::MessageMasterAccessor::GetMessage(MessageDefine::medal_exchange_empty));
+  EXPECT_FALSE(empty->text.empty());
 }
 
 // cli/scripts/shop.txt: home, the shop, a purchase and its completion, the
