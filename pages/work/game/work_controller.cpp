@@ -5,6 +5,7 @@
 
 #include "app/download/appli_download_asset_manager.h"
 #include "app/navigation/appli_scene_manager.h"
+#include "app/settings/appli_save_data.h"
 #include "app/shell/path_utils.h"
 #include "app/shell/sprite_utils.h"
 #include "app/sound/appli_sound_manager.h"
@@ -14,9 +15,11 @@
 #include "engine/core/console.h"
 #include "engine/core/routine.h"
 #include "engine/core/runtime.h"
+#include "engine/core/time.h"
 #include "engine/ui/component_registry.h"
 #include "framework/scene/scene_manager.h"
 #include "pages/work/game/work_end_request.h"
+#include "pages/work/game/work_result_builder.h"
 #include "player/event/event_master_rules.h"
 #include "player/logic/work_logic.h"
 #include "player/records/work.h"
@@ -257,20 +260,30 @@ void WorkController::ShowFinish(Done done) {
   }
 }
 
-// The result page reads the play's figures from the saved play, which the
-// end's answer filled.
-void WorkController::OpenResult() { Leave(kResultPage); }
+// The result page is opened with the figures of the end's answer, which
+// the saved play keeps; the player record is merged only by the result
+// page, so its views still read the values from before the work.
+void WorkController::OpenResult() {
+  if (_param && _param->stoppedBgmId > 0) App::AppliSoundManager::instance().ResumeBGM();
+  std::shared_ptr<App::WorkPlayData> data = App::AppliSaveData::GetWorkPlayData(_param ? _param->eventId : 0);
+  Leave(kResultPage, data ? MakeWorkResultParam(*data) : nullptr);
+}
 
-// A change asked for while a transition runs is dropped: it waits until the
-// transition is over.
-void WorkController::Leave(const std::string& page) {
+// A change asked for while a transition runs waits until the transition is
+// over, at most kLeaveWaitSeconds: a transition that never reports its end
+// does not keep the player on a page whose play is done.
+void WorkController::Leave(const std::string& page, std::shared_ptr<UI::SceneChangeParam> param) {
   if (_left) return;
   _left = true;
-  StartRoutine([](std::string name) -> Engine::Routine {
-    co_await Engine::WaitUntil(
-        [] { return !Game::SceneManager::exists() || !Game::SceneManager::instance().isProgressing(); });
-    Game::AppliSceneManager::instance().ChangePageScene(name);
-  }(page));
+  StartRoutine([](std::string name, std::shared_ptr<UI::SceneChangeParam> with) -> Engine::Routine {
+    double waited = 0;
+    co_await Engine::WaitUntil([&waited] {
+      waited += Engine::Time::unscaledDeltaTime();
+      return !Game::SceneManager::exists() || !Game::SceneManager::instance().isProgressing() ||
+             waited >= kLeaveWaitSeconds;
+    });
+    Game::AppliSceneManager::instance().ChangePageScene(name, std::move(with));
+  }(page, std::move(param)));
 }
 
 void WorkController::OnDestroy() { _stateManager.reset(); }

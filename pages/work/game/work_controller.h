@@ -5,8 +5,8 @@
 // view is copied from its template under the page body, given its input
 // and a callback, and destroyed once the next state has been entered (the
 // selection view lives on until the running view is done). The end's
-// answer is kept in the saved play, which the result page
-// "work/result/index" reads. A download that fails, or does not end
+// answer is kept in the saved play; the result page "work/result/index"
+// opens with the parameter built from it. A download that fails, or does not end
 // within kLoadWaitSeconds, lets the play start with the layout's pictures;
 // a page opened without a parameter, or with team 0 for a work that is not
 // a special work, has nothing to play and goes back to the home page.
@@ -36,6 +36,7 @@ class WorkController : public Engine::ComponentBase<WorkController, Game::PageSc
   static constexpr const char* kResultPage = "work/result/index";
   static constexpr const char* kHomePage = "mypage";
   static constexpr double kLoadWaitSeconds = 30.0;
+  static constexpr double kLeaveWaitSeconds = 10.0;
 
   using Game::PageSceneRoot<WorkStartParam>::Create;
   void Create(std::shared_ptr<WorkStartParam> param) override;
@@ -76,7 +77,7 @@ class WorkController : public Engine::ComponentBase<WorkController, Game::PageSc
   // The callback handed to a view: the state machine moves on, then the
   // view goes.
   Done Then(Done done);
-  void Leave(const std::string& page);
+  void Leave(const std::string& page, std::shared_ptr<UI::SceneChangeParam> param = nullptr);
 
   Engine::Handle<Engine::GameObject> _body;
   Engine::Handle<Engine::Image> _background;
