@@ -19,6 +19,7 @@
 #include "engine/ui/component_registry.h"
 #include "framework/scene/scene_manager.h"
 #include "pages/work/game/work_end_request.h"
+#include "pages/work/game/work_movie.h"
 #include "pages/work/game/work_result_builder.h"
 #include "player/event/event_master_rules.h"
 #include "player/logic/work_logic.h"
@@ -47,7 +48,8 @@ void WorkController::RegisterLayoutType() {
       .Field("_selectAppealMemberView", &WorkController::_selectAppealMemberView)
       .Field("_runningView", &WorkController::_runningView)
       .Field("_activeSkillView", &WorkController::_activeSkillView)
-      .Field("_finishView", &WorkController::_finishView);
+      .Field("_finishView", &WorkController::_finishView)
+      .Field("_inSceneMoviePlayer", &WorkController::_inSceneMoviePlayer);
   WorkReadyComponent::RegisterLayoutType();
   WorkFinishComponent::RegisterLayoutType();
   WorkPassiveSkillComponent::RegisterLayoutType();
@@ -69,6 +71,7 @@ void WorkController::RemapReferences(const Engine::ReferenceMap& map) {
   _runningView.Remap(map);
   _activeSkillView.Remap(map);
   _finishView.Remap(map);
+  _inSceneMoviePlayer.Remap(map);
 }
 
 void WorkController::Create(std::shared_ptr<WorkStartParam> param) {
@@ -130,14 +133,50 @@ std::vector<std::string> WorkController::AssetPaths() const {
   return paths;
 }
 
-// Works of the content set carry no movie, so the play starts as soon as
-// its pictures are in.
+// Once the pictures are in, the work's movie plays when it has one (not for
+// a skipped work), and the play starts when the movie begins; without a
+// movie, or when the movie fails (it ends at once) or has not begun within
+// kLoadWaitSeconds, the play starts with the music.
 void WorkController::StartPlay() {
   if (_started) return;
   _started = true;
   const ::DTO::DTOWork row = Logic::Work::GetDTOWorkMaster(_param->workId, _param->eventId, _param->isEncore);
   if (_background)
     App::SpriteUtils::SetSprite(App::PathUtils::GetWorkBackgroundPath(row.bg), _background.get(), nullptr);
+  const std::string movie = _param->eventId < 1 ? GetRandomPlayMoviePath(_param->workId)
+                                                : GetEventMoviePath(_param->workId, _param->eventId, _param->isEncore);
+  App::InSceneMoviePlayer* player = _inSceneMoviePlayer.get();
+  if (movie.empty() || _param->skip || !player) {
+    StartMachine(true);
+    return;
+  }
+  _moviePath = movie;
+  player->gameObject()->SetActive(true);
+  Handle<WorkController> self(this);
+  player->PlayMovieByPath(
+      movie, row.movieName,
+      [self] {
+        WorkController* page = self.get();
+        if (!page || page->_stateManager) return;
+        App::AppliSoundManager& sound = App::AppliSoundManager::instance();
+        page->_param->stoppedBgmId = sound.GetPlayBGMId();
+        page->StartMachine(false);
+        sound.StopBGM();
+      },
+      [self] {
+        WorkController* page = self.get();
+        if (!page) return;
+        if (App::InSceneMoviePlayer* p = page->_inSceneMoviePlayer.get()) p->gameObject()->SetActive(false);
+        if (!page->_stateManager) page->StartMachine(true);
+      });
+  StartRoutine([](Handle<WorkController> page) -> Engine::Routine {
+    co_await Engine::WaitForSeconds(kLoadWaitSeconds);
+    if (WorkController* p = page.get(); p && !p->_stateManager) p->StartMachine(true);
+  }(self));
+}
+
+void WorkController::StartMachine(bool music) {
+  if (_stateManager) return;
   Handle<WorkController> self(this);
   // The end's answer may come after the page has gone: it then moves
   // nothing on.
@@ -150,7 +189,7 @@ void WorkController::StartPlay() {
   };
   _stateManager = std::make_shared<WorkStateManager>(*_param, *this, std::move(sendEnd));
   _stateManager->Create();
-  PlayBGM();
+  if (music) PlayBGM();
   set_isLoadingFinish(true);
 }
 

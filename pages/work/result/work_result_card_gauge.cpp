@@ -89,8 +89,9 @@ void WorkResultCardItem::Show(const Player::Card& after, const Player::Card& bef
 void WorkResultCardItem::ShowPass(const CardGaugePass& pass) {
   if (Engine::Text* text = _levelText.get()) text->text = std::to_string(pass.level);
   if (Engine::Text* text = _gainedText.get()) {
-    text->text =
-        pass.gained < 1 ? std::string() : MessageMasterAccessor::GetFormatMessage(MessageDefine::form_badge_limit, {pass.gained});
+    text->text = pass.gained < 1
+                     ? std::string()
+                     : MessageMasterAccessor::GetFormatMessage(MessageDefine::form_badge_limit, {pass.gained});
   }
   if (Engine::Text* text = _currentText.get()) text->text = pass.current;
   if (Engine::Text* text = _nextText.get()) text->text = pass.next;

@@ -1,12 +1,17 @@
 // The work result page over the app on the fixture player: a play's end
 // answer kept in the saved play walks the player, card and member views to
 // the write-back and the work detail page, with and without rewards, a
-// stage without a required score that still goes on, and the rules of the
-// level gauge, the enhance points, the member rows and the next page.
+// stage without a required score that still goes on, the card view's
+// gauges, the loop from the list through an auto play and its result back
+// to the detail page, and the rules of the level gauge, the card gauge,
+// the enhance points, the member rows and the next page.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
+#include "engine/core/time.h"
 #include "masterdata/catalogue/lesson_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "pages/work/result/work_result_card_gauge.h"
@@ -224,6 +229,71 @@ TEST_F(WorkResultPage, AStageWithoutARequiredScoreStillGoesOn) {
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(Continue(*page)) << "the player view reaches its button";
   EXPECT_EQ(page->state(), WorkResultState::Card);
+}
+
+// The views of the game run on game time; the loop runs it faster, and
+// the auto mode plays the turns.
+struct FastAutoPlay {
+  FastAutoPlay() {
+    Engine::Time::SetTimeScale(4.0);
+    App::AppliSaveData::set_workAuto(true);
+  }
+  ~FastAutoPlay() {
+    Engine::Time::SetTimeScale(1.0);
+    App::AppliSaveData::set_workAuto(false);
+  }
+  FastAutoPlay(const FastAutoPlay&) = delete;
+  FastAutoPlay& operator=(const FastAutoPlay&) = delete;
+};
+
+TEST_F(WorkResultPage, TheLoopFromTheListThroughAPlayAndItsResultComesBackToTheDetail) {
+  WorkDetailScene* detail = OpenDetail(1);
+  ASSERT_NE(detail, nullptr);
+  const FastAutoPlay fast;
+  ASSERT_TRUE(Engine::UIDriver::Tap("AppliSceneManager/MainContent/StartButton"));
+  // The game plays by itself to its end and opens the result page.
+  WorkResultScene* page = nullptr;
+  ASSERT_TRUE(home.StepUntil(
+      [&] {
+        page = LivePage<WorkResultScene>();
+        return page && page->state() == WorkResultState::User && !home.session->IsBusy();
+      },
+      30 * 300))
+      << home.session->CurrentPage();
+  const auto paths = home.Paths();
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), "work/start"), 1);
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), "work/end"), 1);
+
+  // The parameter holds the end answer's figures, which the saved play
+  // keeps until the result page's end.
+  const WorkResultParam& param = *page->param();
+  const App::WorkPlayData& saved = *App::AppliSaveData::GetWorkPlayData(0);
+  EXPECT_EQ(param.workId, 1);
+  EXPECT_EQ(param.deckNo, saved.deckNo);
+  EXPECT_EQ(param.level, saved.level);
+  EXPECT_GT(param.experience, 0);
+  EXPECT_EQ(param.experience, saved.workResponse.experience);
+  EXPECT_GT(param.currentWorkScore, 0);
+  EXPECT_EQ(param.currentWorkScore, saved.extra.CurrentWorkScore);
+  EXPECT_EQ(param.beforeWorkScore, saved.extra.BeforeWorkScore);
+  EXPECT_EQ(param.rewards.size(), saved.reward.size());
+  const Player::Card* first = Logic::WorkLogic::GetWorkDeck(saved.deckNo, 0)->GetFirstCard();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(param.charaId, first->Master().charaId);
+  std::vector<std::int32_t> members;
+  for (const auto& chara : saved.workResponse.Chara) {
+    if (chara.masterId >= 1) members.push_back(chara.masterId);
+  }
+  EXPECT_EQ(param.appealCharaIds, members);
+  // The player record still holds the values from before the work.
+  EXPECT_NE(Player::UserData::experience(), saved.workResponse.experience);
+
+  for (int step = 0; step < 3; ++step) ASSERT_TRUE(Continue(*page)) << step;
+  ASSERT_TRUE(home.StepUntil(
+      [&] { return (detail = LivePage<WorkDetailScene>()) != nullptr && !home.session->IsBusy(); }, 30 * 60));
+  EXPECT_EQ(detail->param()->workId, 1);
+  EXPECT_EQ(Player::UserData::experience(), param.experience);
+  EXPECT_EQ(App::AppliSaveData::GetWorkPlayData(0)->workId, 0) << "the saved play is cleared";
 }
 
 TEST_F(WorkResultPage, TheCardViewRunsAGaugeForEachAnsweredTeamCard) {
