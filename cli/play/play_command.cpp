@@ -69,7 +69,8 @@ std::string PlayUsage() {
          "  can tap, numbered, and reads what to tap: a number, a widget path, or \"q\"\n"
          "  to quit; \"type PATH TEXT\" types into an input field, \"choose PATH OPTION\"\n"
          "  picks an option of a drop-down (its number or text) or sets a toggle \"on\"\n"
-         "  or \"off\", and \"back\" presses the device back key. The end of the input\n"
+         "  or \"off\", \"back\" presses the device back key, and \"wait PATH\" taps a\n"
+         "  widget once it shows, the client running meanwhile. The end of the input\n"
          "  ends the run, and so does Ctrl-C, which also removes the temporary folder.\n";
   for (const Option& o : kOptions) {
     std::string left = std::string("  ") + o.name + (o.value ? std::string(" ") + o.value : "");

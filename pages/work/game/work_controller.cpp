@@ -141,8 +141,9 @@ void WorkController::StartPlay() {
   if (_started) return;
   _started = true;
   const ::DTO::DTOWork row = Logic::Work::GetDTOWorkMaster(_param->workId, _param->eventId, _param->isEncore);
-  if (_background)
-    App::SpriteUtils::SetSprite(App::PathUtils::GetWorkBackgroundPath(row.bg), _background.get(), nullptr);
+  const std::string background = App::PathUtils::GetWorkBackgroundPath(row.bg);
+  if (_background && Networking::DownloadAsset::DownloadAssetManager::instance().FindDownloadAssetInfo(background))
+    App::SpriteUtils::SetSprite(background, _background.get(), nullptr);
   const std::string movie = _param->eventId < 1 ? GetRandomPlayMoviePath(_param->workId)
                                                 : GetEventMoviePath(_param->workId, _param->eventId, _param->isEncore);
   App::InSceneMoviePlayer* player = _inSceneMoviePlayer.get();
