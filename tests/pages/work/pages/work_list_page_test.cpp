@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+
+#include <boost/json/serialize.hpp>
 
 #include "app/settings/appli_save_data.h"
 #include "framework/game/game_date_time.h"
@@ -180,8 +183,11 @@ TEST_F(WorkListPage, ThePlayScriptPlaysAWorkFromTheHomePageAndSeesItsResult) {
   for (const auto& record : home.server().Log().Entries()) {
     if (record.path == "work/end") end = record.post.as_object();
   }
+  ASSERT_TRUE(end.contains("workId") && end.contains("turns")) << boost::json::serialize(end);
   EXPECT_EQ(end.at("workId").to_number<int>(), 1);
-  EXPECT_EQ(end.at("eventId").to_number<int>(), 0);
+  // A plain work's end names no event, or event 0.
+  const boost::json::value* eventId = end.if_contains("eventId");
+  EXPECT_TRUE(!eventId || eventId->to_number<int>() == 0) << boost::json::serialize(end);
   std::vector<std::int32_t> team;
   for (const Player::Card* card : Logic::WorkLogic::GetWorkDeck(1, 0)->TopLineCardList()) team.push_back(card->id);
   const boost::json::array& turns = end.at("turns").as_array();
@@ -200,7 +206,10 @@ TEST_F(WorkListPage, ThePlayScriptPlaysAWorkFromTheHomePageAndSeesItsResult) {
   // server's, and nothing of the play is kept.
   Server::PlayerStore& players = home.server().Players();
   ASSERT_EQ(players.PlayerIds().size(), 1u);
-  const boost::json::object& user = players.Find(players.PlayerIds().front())->state.at("User").as_object();
+  const std::optional<Server::Player> player = players.Find(players.PlayerIds().front());
+  ASSERT_TRUE(player.has_value());
+  const boost::json::object& user = player->state.at("User").as_object();
+  ASSERT_TRUE(user.contains("experience") && user.contains("apStock")) << boost::json::serialize(user).substr(0, 400);
   EXPECT_EQ(user.at("experience").to_number<std::int64_t>(), Player::UserData::experience());
   EXPECT_EQ(user.at("apStock").to_number<std::int64_t>(), Player::UserData::apStock());
   EXPECT_EQ(App::AppliSaveData::GetWorkPlayData(0)->workId, 0);

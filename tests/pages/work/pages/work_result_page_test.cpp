@@ -266,8 +266,9 @@ TEST_F(WorkResultPage, TheLoopFromTheListThroughAPlayAndItsResultComesBackToTheD
 
   // The parameter holds the end answer's figures, which the saved play
   // keeps until the result page's end.
-  const WorkResultParam& param = *page->param();
-  const App::WorkPlayData& saved = *App::AppliSaveData::GetWorkPlayData(0);
+  // Copies: the page and the saved play go at the page's end.
+  const WorkResultParam param = *page->param();
+  const App::WorkPlayData saved = *App::AppliSaveData::GetWorkPlayData(0);
   EXPECT_EQ(param.workId, 1);
   EXPECT_EQ(param.deckNo, saved.deckNo);
   EXPECT_EQ(param.level, saved.level);
@@ -285,14 +286,20 @@ TEST_F(WorkResultPage, TheLoopFromTheListThroughAPlayAndItsResultComesBackToTheD
     if (chara.masterId >= 1) members.push_back(chara.masterId);
   }
   EXPECT_EQ(param.appealCharaIds, members);
-  // The player record still holds the values from before the work.
-  EXPECT_NE(Player::UserData::experience(), saved.workResponse.experience);
+  // The team's cards in the player record are still those from before the
+  // work: the result page merges the answer only at its end.
+  const auto& answered = saved.workResponse.Card;
+  const auto raised =
+      std::find_if(answered.begin(), answered.end(), [&](const Player::Card& card) { return card.id == first->id; });
+  ASSERT_NE(raised, answered.end());
+  EXPECT_LT(first->experience, raised->experience);
 
   for (int step = 0; step < 3; ++step) ASSERT_TRUE(Continue(*page)) << step;
   ASSERT_TRUE(home.StepUntil(
       [&] { return (detail = LivePage<WorkDetailScene>()) != nullptr && !home.session->IsBusy(); }, 30 * 60));
   EXPECT_EQ(detail->param()->workId, 1);
   EXPECT_EQ(Player::UserData::experience(), param.experience);
+  EXPECT_EQ(Logic::WorkLogic::GetWorkDeck(1, 0)->GetFirstCard()->experience, raised->experience);
   EXPECT_EQ(App::AppliSaveData::GetWorkPlayData(0)->workId, 0) << "the saved play is cleared";
 }
 
