@@ -24,11 +24,13 @@
 #include "engine/core/runtime.h"
 #include "engine/io/app_folders.h"
 #include "engine/ui/ui_driver.h"
+#include "framework/scene/scene_manager.h"
 #include "framework/scene/scene_scan.h"
 #include "net/endpoints/work/work_requests.h"
 #include "pages/home/mypage_controller.h"
 #include "pages/work/game/work_controller.h"
 #include "pages/work/game/work_end_request.h"
+#include "server/answer_additions.h"
 #include "server/game_server.h"
 #include "tests/engine/io/temp_folder.h"
 
@@ -81,11 +83,25 @@ class WorkLoop {
       failure = error;
       return;
     }
+    // The login of the day hands out nothing, so the start-up reaches the
+    // home page itself.
+    Server::AddAnswerFields(session->services()->server().Handlers(), "user/login", {{"Reward", boost::json::array{}}});
+    // The title's touch, the terms and the download question, as a first
+    // run answers them.
     const auto home = [] {
-      Engine::UIDriver::Tap("PopupManager/DownloadConfirmationPopup/PopupBody/ButtonRoot/Positive");
+      for (const char* path : {"AppliSceneManager/MainContent/FrontCanvas/TouchMask",
+                               "PopupManager/PolicyPopup/PopupBody/ButtonRoot/Positive",
+                               "PopupManager/DownloadConfirmationPopup/PopupBody/ButtonRoot/Positive"}) {
+        if (Engine::UIDriver::Tap(path)) break;
+      }
       return HomePage() && HomePage()->isLoadingFinish();
     };
-    if (!StepUntil(home, kMaxFrames)) failure = "no home page";
+    if (!StepUntil(home, kMaxFrames)) failure = "no home page: " + session->CurrentPage();
+    // The first entry's appeal and forced information close once.
+    for (const char* close : {"PopupManager/MypageAppealPopup/PopupBody/CloseButton",
+                              "PopupManager/InformationPopup/PopupBody/CloseButton"}) {
+      StepUntil([close] { return Engine::UIDriver::Tap(close); }, 30 * 10);
+    }
     App::AppliSaveData::set_workAuto(true);
   }
 
@@ -135,17 +151,27 @@ class WorkLoop {
     frames = 0;
     const WorkStartParam param = Param();
     if (!Start(param)) return false;
+    // A page change asked for while one runs is dropped: the last run's
+    // way to the result page ends first.
+    StepUntil([] { return !Game::SceneManager::instance().isProgressing(); }, kMaxFrames);
     Engine::Handle<WorkController> before(GamePage());
     Game::AppliSceneManager::instance().ChangePageScene(WorkController::kPageName,
                                                         std::make_shared<WorkStartParam>(param));
+    // The end: the machine in Destroy, or the page already gone to the
+    // result page.
     Engine::Handle<WorkController> page;
+    bool seen = false;
     const bool ended = StepUntil(
         [&] {
-          if (!page) {
+          if (!seen) {
             WorkController* now = GamePage();
-            if (now && now != before.get()) page = Engine::Handle<WorkController>(now);
+            if (now && now != before.get()) {
+              page = Engine::Handle<WorkController>(now);
+              seen = true;
+            }
+            return false;
           }
-          return page && page->stateManager()->Current() == App::WorkState::Destroy;
+          return !page || page->stateManager()->Current() == App::WorkState::Destroy;
         },
         kMaxFrames);
     if (ended) last = *App::AppliSaveData::GetWorkPlayData(0);
@@ -182,6 +208,8 @@ void BM_WorkPlay_Page(benchmark::State& state) {
   }
   for (auto _ : state) {
     if (!loop.Play()) {
+      std::fprintf(stderr, "page %s, turns %zu, frames %d\n", loop.session->CurrentPage().c_str(),
+                   loop.last.turnHistory.size(), loop.frames);
       state.SkipWithError("the auto play did not reach its end");
       break;
     }
