@@ -286,20 +286,24 @@ TEST_F(WorkResultPage, TheLoopFromTheListThroughAPlayAndItsResultComesBackToTheD
     if (chara.masterId >= 1) members.push_back(chara.masterId);
   }
   EXPECT_EQ(param.appealCharaIds, members);
-  // The team's cards in the player record are still those from before the
-  // work: the result page merges the answer only at its end.
-  const auto& answered = saved.workResponse.Card;
-  const auto raised =
-      std::find_if(answered.begin(), answered.end(), [&](const Player::Card& card) { return card.id == first->id; });
-  ASSERT_NE(raised, answered.end());
-  EXPECT_LT(first->experience, raised->experience);
+  // The cards the answer holds are merged only at the page's end.
+  ASSERT_FALSE(saved.workResponse.Card.empty());
+  const Player::Card answered = saved.workResponse.Card.front();
+  const auto& owned = Player::UserData::Card();
+  const auto held =
+      std::find_if(owned.begin(), owned.end(), [&](const Player::Card& card) { return card.id == answered.id; });
+  ASSERT_NE(held, owned.end());
+  EXPECT_LT(held->experience, answered.experience);
 
   for (int step = 0; step < 3; ++step) ASSERT_TRUE(Continue(*page)) << step;
   ASSERT_TRUE(home.StepUntil(
       [&] { return (detail = LivePage<WorkDetailScene>()) != nullptr && !home.session->IsBusy(); }, 30 * 60));
   EXPECT_EQ(detail->param()->workId, 1);
   EXPECT_EQ(Player::UserData::experience(), param.experience);
-  EXPECT_EQ(Logic::WorkLogic::GetWorkDeck(1, 0)->GetFirstCard()->experience, raised->experience);
+  const auto merged = std::find_if(Player::UserData::Card().begin(), Player::UserData::Card().end(),
+                                   [&](const Player::Card& card) { return card.id == answered.id; });
+  ASSERT_NE(merged, Player::UserData::Card().end());
+  EXPECT_EQ(merged->experience, answered.experience);
   EXPECT_EQ(App::AppliSaveData::GetWorkPlayData(0)->workId, 0) << "the saved play is cleared";
 }
 
