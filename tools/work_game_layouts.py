@@ -3,6 +3,7 @@ its background and body, and one template per view of the play, written
 by popup_layouts_gen.py with its helpers (`g`). Every view template is
 inactive; the page copies it under the body when its state is entered."""
 import card_detail_layouts
+import lesson_layouts
 
 SLOTS = 12          # work team slots
 OFFERED = 5         # appeal sets of a turn
@@ -211,12 +212,15 @@ def work_game_page(g):
            "_readyView": t + "Ready", "_passiveSkillView": t + "PassiveSkill",
            "_specialEffectCardView": t + "SpecialEffect", "_appealChanceView": t + "AppealChance",
            "_selectAppealMemberView": t + "Select", "_runningView": t + "Running",
-           "_activeSkillView": t + "ActiveSkill", "_finishView": t + "Finish"}
+           "_activeSkillView": t + "ActiveSkill", "_finishView": t + "Finish", "_inSceneMoviePlayer": "Movie"}
+    movie = lesson_layouts.embed("widgets/InSceneMoviePlayer", "Movie", "Movie")
+    movie["active"] = False
     return {"name": "MainContent", "layer": "UI", "components": [{"type": "RectTransform", "sizeDelta": g.SCREEN}, cls],
             "children": [obj(g, "Background", g.SCREEN, comps=[{"type": "Image"}]), obj(g, "Body", g.SCREEN),
                          obj(g, "Templates", g.SCREEN, children=[
                              ready_view(g), passive_skill_view(g), special_effect_view(g), appeal_chance_view(g),
-                             select_view(g), running_view(g), active_skill_view(g), finish_view(g)])]}
+                             select_view(g), running_view(g), active_skill_view(g), finish_view(g)]),
+                         movie]}
 
 
 def write_work_game_layouts(root, g):

@@ -77,6 +77,10 @@ void AppliSoundBaseController::Prepare(const std::string& bundleName) {
 }
 
 void AppliSoundBaseController::LoadFromBundle(const std::string& bundleName) {
+  // A sound the download catalog does not list is not played: asked for,
+  // the download layer would take it for a broken file and send the player
+  // back to the title.
+  if (!DA::DownloadAssetManager::instance().FindDownloadAssetInfo(bundleName)) return;
   std::weak_ptr<bool> alive = _alive;
   DA::DownloadAssetManager::instance().LoadFromCacheOrDownload(
       bundleName,

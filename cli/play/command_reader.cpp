@@ -106,6 +106,11 @@ Command ReadCommand(std::string_view line, const Screen& screen) {
     if (command.kind == Command::Kind::Choose && command.text.empty()) return Error("usage: choose PATH OPTION");
     return command;
   }
+  if (StartsWithWord(text, "wait")) {
+    const std::string_view rest = Trim(text.substr(4));
+    if (rest.empty()) return Error("usage: wait PATH");
+    return Command{Command::Kind::Wait, std::string(rest), {}, {}};
+  }
   std::string error;
   std::optional<std::string> path = WidgetPath(text, screen, error);
   if (!path) return Error(error);

@@ -1,8 +1,10 @@
 // The command reader: one line of input (typed or from a script) becomes a
 // tap on a widget, text typed into an input field ("type PATH TEXT"), the
 // device back key ("back"), a choice in a drop-down or toggle ("choose
-// PATH OPTION"), a quit, nothing (a blank line or a "#" comment) or an
-// error. A number names the tappable widget of that number on the screen
+// PATH OPTION"), a tap that waits for its widget ("wait PATH": the client
+// steps until the widget can be tapped, for pages that play on by
+// themselves without showing it), a quit, nothing (a blank line or a "#"
+// comment) or an error. A number names the tappable widget of that number on the screen
 // last printed; in "type" and "choose" the path may be such a number too;
 // any other line is taken as a widget path to tap.
 //
@@ -27,9 +29,9 @@
 namespace Velmo::Cli::Play {
 
 struct Command {
-  enum class Kind { Tap, Type, Back, Choose, Remember, Install, Quit, Skip, Error };
+  enum class Kind { Tap, Type, Back, Choose, Wait, Remember, Install, Quit, Skip, Error };
   Kind kind = Kind::Skip;
-  std::string path;   // Tap, Type, Choose, Remember
+  std::string path;   // Tap, Type, Choose, Wait, Remember
   std::string text;   // Type: what to type; Choose: the option; Remember, Install: the name
   std::string error;  // Error
 };

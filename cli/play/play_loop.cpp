@@ -1,5 +1,6 @@
 #include "cli/play/play_loop.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,24 @@ std::string Perform(PlaySession& session, const Command& command, const Remember
 }
 
 bool Interrupted(const PlayOptions& options) { return options.interrupted && options.interrupted(); }
+
+// "wait PATH": the tap once the widget can take it, the client stepping
+// meanwhile, for as long as a step may run (wall time, and no more frames
+// than that much game time).
+std::string WaitAndTap(PlaySession& session, const Command& command, const PlayOptions& options) {
+  const SettleRule& rule = options.settle;
+  const std::function<double()> clock = rule.wallClock ? rule.wallClock : std::function<double()>(SteadySeconds);
+  const double frame = session.FrameSeconds() > 0 ? session.FrameSeconds() : 1.0 / 30.0;
+  const int maxFrames = static_cast<int>(std::ceil(rule.timeLimitSeconds / frame));
+  const double start = clock();
+  for (int frames = 0; frames <= maxFrames && clock() - start < rule.timeLimitSeconds; ++frames) {
+    if (Interrupted(options)) break;
+    if (!session.IsBusy() && session.Tap(command.path)) return "tap " + command.path;
+    session.Step();
+  }
+  return "error: nothing to tap at " + command.path + " within " +
+         std::to_string(static_cast<int>(rule.timeLimitSeconds)) + " s";
+}
 
 // Steps until the UI settles and prints what it shows; false when it did
 // not settle within the limit or the run was interrupted.
@@ -115,15 +134,20 @@ int RunPlay(PlaySession& session, std::istream& in, std::ostream& out, const Pla
       // Read from the screen last printed: nothing has changed since.
       std::optional<std::string> shown = ShownText(screen, command.path);
       if (!shown || shown->empty()) {
-        out << "error: no text to remember at " << command.path << "\n";
-        failed = true;
+        out << "error: no text to remember at " << command.path
+            << "
+               ";
+            failed = true;
         continue;
       }
       remembered[command.text] = std::move(*shown);
-      out << "remember " << command.text << "\n";
-      continue;
+      out << "remember " << command.text
+          << "
+             ";
+          continue;
     }
-    const std::string done = Perform(session, command, remembered);
+    const std::string done = command.kind == Command::Kind::Wait ? WaitAndTap(session, command, options)
+                                                                 : Perform(session, command, remembered);
     if (done.starts_with("error: ")) {
       out << done << "\n";
       failed = true;

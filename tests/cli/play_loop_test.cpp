@@ -1,7 +1,8 @@
 // The front end's loop over a small UI: a page "start" whose button opens a
 // confirmation popup, whose positive button closes it and changes to the
 // page "next". A scripted run prints the same transcript every time; bad
-// taps are error lines; the end of the input or "q" ends the run cleanly.
+// taps are error lines; "wait" taps a widget that shows late; the end of
+// the input or "q" ends the run cleanly.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "cli/play/play_loop.h"
 #include "engine/core/input.h"
 #include "engine/core/resources.h"
+#include "engine/core/time.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
@@ -84,6 +86,28 @@ std::unique_ptr<Engine::GameObject> BuildPage(const std::string& name, const std
   return root;
 }
 
+// A page that shows its button only after three seconds with nothing else
+// changing, as a page that plays on by itself does.
+class LatePage : public Engine::ComponentBase<LatePage, Game::PageSceneRoot<>> {
+ protected:
+  void Update() override {
+    _waited += Engine::Time::deltaTime();
+    if (_waited >= 3.0) gameObject()->Find("Late")->SetActive(true);
+  }
+
+ private:
+  double _waited = 0;
+};
+
+std::unique_ptr<Engine::GameObject> BuildLatePage() {
+  auto root = Engine::GameObject::CreatePrototype("later");
+  root->AddComponent<LatePage>();
+  Engine::GameObject* late = Engine::GameObject::Create("Late", root.get());
+  late->AddComponent<Engine::Button>();
+  late->SetActive(false);
+  return root;
+}
+
 // The session the loop drives: this test's frame harness, with the scene
 // manager's page controller telling the page on top.
 class HarnessSession : public Cli::Play::PlaySession {
@@ -121,6 +145,7 @@ class PlayLoopTest : public UI::Testing::UITest {
     Engine::Resources::RegisterLayout("start", [] { return BuildPage<StartPage>("start", "Welcome", true); });
     Engine::Resources::RegisterLayout("next", [] { return BuildPage<NextPage>("next", "You are here", false); });
     Engine::Resources::RegisterLayout("form", [] { return BuildFormPage(); });
+    Engine::Resources::RegisterLayout("later", [] { return BuildLatePage(); });
     Popups();
   }
   void TearDown() override {
@@ -176,6 +201,18 @@ TEST_F(PlayLoopTest, AScriptedRunTapsThroughThePopupToTheNextPage) {
                 "popups: none\n"
                 "  next/Caption  text \"You are here\"\n"
                 "end of input\n");
+}
+
+TEST_F(PlayLoopTest, WaitTapsAWidgetOnceItShowsAndGivesUpAtTheTimeLimit) {
+  int status = -1;
+  const std::string plain = Run("later/Late\n", &status, true, "later");
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(plain.find("error: nothing to tap at later/Late\n"), std::string::npos) << "the page had settled" << plain;
+  const std::string waited = Run("wait later/Late\nwait later/Never\n", &status, true, "later");
+  EXPECT_EQ(status, 1) << waited;
+  EXPECT_NE(waited.find("> wait later/Late\ntap later/Late\n"), std::string::npos) << waited;
+  EXPECT_NE(waited.find("> wait later/Never\nerror: nothing to tap at later/Never within 60 s\n"), std::string::npos)
+      << waited;
 }
 
 TEST_F(PlayLoopTest, TypeChooseAndBackReachTheirWidgetsAndTheKey) {

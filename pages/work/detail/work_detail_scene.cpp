@@ -539,6 +539,9 @@ Engine::Routine WorkDetailScene::EntryPopups() {
     waited += Engine::Time::deltaTime();
   }
   auto& data = App::AppliSaveData::data();
+  // The waits below hold a plain pointer to the flag the frame keeps: with a
+  // share of it in the awaited condition, the flag was freed while the open
+  // popup still held it, and closing the popup wrote to freed memory.
   const auto show = [](int title, int text) {
     auto closed = std::make_shared<bool>(false);
     UI::MessagePopup::Param popup;
@@ -555,13 +558,15 @@ Engine::Routine WorkDetailScene::EntryPopups() {
     data.notifyWork.notify = false;
     App::AppliSaveData::Save();
     const auto closed = show(MessageDefine::work_chapter_unlock_title, MessageDefine::work_chapter_unlock);
-    co_await Engine::WaitUntil([closed] { return *closed; });
+    const bool* flag = closed.get();
+    co_await Engine::WaitUntil([flag] { return *flag; });
   }
   if (App::AppliSaveData::data().notifyLesson.notify) {
     App::AppliSaveData::data().notifyLesson.notify = false;
     App::AppliSaveData::Save();
     const auto closed = show(MessageDefine::lesson_chapter_unlock_title, MessageDefine::lesson_chapter_unlock);
-    co_await Engine::WaitUntil([closed] { return *closed; });
+    const bool* flag = closed.get();
+    co_await Engine::WaitUntil([flag] { return *flag; });
   }
 }
 

@@ -89,6 +89,9 @@ void WorkAppealChanceComponent::Initialize(Done onFinish, const std::vector<Play
   _onFinish = std::move(onFinish);
   _enabledScreenButton = false;
   ConnectScreen(this, _screenButton.get());
+  // The screen takes the tap only once the cards are down: until then it
+  // is not there to be tapped.
+  if (UI::ButtonBase* screen = _screenButton.get()) screen->gameObject()->SetActive(false);
   for (std::size_t i = 0; i < _activeSkillCards.size(); ++i) {
     App::LargeCard* card = _activeSkillCards[i].get();
     if (!card) continue;
@@ -135,7 +138,10 @@ void WorkAppealChanceComponent::Drop(std::size_t index) {
     if (index < _balloons.size()) SwingBalloon(_balloons[index].get());
     if (!last) return;
     if (Tutorial::TutorialManager::HasAnyStep()) Tutorial::TutorialManager::instance().UpdateStep();
-    After(kTapDelay, [this] { _enabledScreenButton = true; });
+    After(kTapDelay, [this] {
+      _enabledScreenButton = true;
+      if (UI::ButtonBase* screen = _screenButton.get()) screen->gameObject()->SetActive(true);
+    });
   };
   if (!object) {
     After(kDrop, dropped);

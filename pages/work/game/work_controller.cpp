@@ -5,6 +5,7 @@
 
 #include "app/download/appli_download_asset_manager.h"
 #include "app/navigation/appli_scene_manager.h"
+#include "app/settings/appli_save_data.h"
 #include "app/shell/path_utils.h"
 #include "app/shell/sprite_utils.h"
 #include "app/sound/appli_sound_manager.h"
@@ -14,9 +15,12 @@
 #include "engine/core/console.h"
 #include "engine/core/routine.h"
 #include "engine/core/runtime.h"
+#include "engine/core/time.h"
 #include "engine/ui/component_registry.h"
 #include "framework/scene/scene_manager.h"
 #include "pages/work/game/work_end_request.h"
+#include "pages/work/game/work_movie.h"
+#include "pages/work/game/work_result_builder.h"
 #include "player/event/event_master_rules.h"
 #include "player/logic/work_logic.h"
 #include "player/records/work.h"
@@ -44,7 +48,8 @@ void WorkController::RegisterLayoutType() {
       .Field("_selectAppealMemberView", &WorkController::_selectAppealMemberView)
       .Field("_runningView", &WorkController::_runningView)
       .Field("_activeSkillView", &WorkController::_activeSkillView)
-      .Field("_finishView", &WorkController::_finishView);
+      .Field("_finishView", &WorkController::_finishView)
+      .Field("_inSceneMoviePlayer", &WorkController::_inSceneMoviePlayer);
   WorkReadyComponent::RegisterLayoutType();
   WorkFinishComponent::RegisterLayoutType();
   WorkPassiveSkillComponent::RegisterLayoutType();
@@ -66,6 +71,7 @@ void WorkController::RemapReferences(const Engine::ReferenceMap& map) {
   _runningView.Remap(map);
   _activeSkillView.Remap(map);
   _finishView.Remap(map);
+  _inSceneMoviePlayer.Remap(map);
 }
 
 void WorkController::Create(std::shared_ptr<WorkStartParam> param) {
@@ -127,14 +133,51 @@ std::vector<std::string> WorkController::AssetPaths() const {
   return paths;
 }
 
-// Works of the content set carry no movie, so the play starts as soon as
-// its pictures are in.
+// Once the pictures are in, the work's movie plays when it has one (not for
+// a skipped work), and the play starts when the movie begins; without a
+// movie, or when the movie fails (it ends at once) or has not begun within
+// kLoadWaitSeconds, the play starts with the music.
 void WorkController::StartPlay() {
   if (_started) return;
   _started = true;
   const ::DTO::DTOWork row = Logic::Work::GetDTOWorkMaster(_param->workId, _param->eventId, _param->isEncore);
-  if (_background)
-    App::SpriteUtils::SetSprite(App::PathUtils::GetWorkBackgroundPath(row.bg), _background.get(), nullptr);
+  const std::string background = App::PathUtils::GetWorkBackgroundPath(row.bg);
+  if (_background && Networking::DownloadAsset::DownloadAssetManager::instance().FindDownloadAssetInfo(background))
+    App::SpriteUtils::SetSprite(background, _background.get(), nullptr);
+  const std::string movie = _param->eventId < 1 ? GetRandomPlayMoviePath(_param->workId)
+                                                : GetEventMoviePath(_param->workId, _param->eventId, _param->isEncore);
+  App::InSceneMoviePlayer* player = _inSceneMoviePlayer.get();
+  if (movie.empty() || _param->skip || !player) {
+    StartMachine(true);
+    return;
+  }
+  _moviePath = movie;
+  player->gameObject()->SetActive(true);
+  Handle<WorkController> self(this);
+  player->PlayMovieByPath(
+      movie, row.movieName,
+      [self] {
+        WorkController* page = self.get();
+        if (!page || page->_stateManager) return;
+        App::AppliSoundManager& sound = App::AppliSoundManager::instance();
+        page->_param->stoppedBgmId = sound.GetPlayBGMId();
+        page->StartMachine(false);
+        sound.StopBGM();
+      },
+      [self] {
+        WorkController* page = self.get();
+        if (!page) return;
+        if (App::InSceneMoviePlayer* p = page->_inSceneMoviePlayer.get()) p->gameObject()->SetActive(false);
+        if (!page->_stateManager) page->StartMachine(true);
+      });
+  StartRoutine([](Handle<WorkController> page) -> Engine::Routine {
+    co_await Engine::WaitForSeconds(kLoadWaitSeconds);
+    if (WorkController* p = page.get(); p && !p->_stateManager) p->StartMachine(true);
+  }(self));
+}
+
+void WorkController::StartMachine(bool music) {
+  if (_stateManager) return;
   Handle<WorkController> self(this);
   // The end's answer may come after the page has gone: it then moves
   // nothing on.
@@ -147,7 +190,7 @@ void WorkController::StartPlay() {
   };
   _stateManager = std::make_shared<WorkStateManager>(*_param, *this, std::move(sendEnd));
   _stateManager->Create();
-  PlayBGM();
+  if (music) PlayBGM();
   set_isLoadingFinish(true);
 }
 
@@ -257,20 +300,30 @@ void WorkController::ShowFinish(Done done) {
   }
 }
 
-// The result page reads the play's figures from the saved play, which the
-// end's answer filled.
-void WorkController::OpenResult() { Leave(kResultPage); }
+// The result page is opened with the figures of the end's answer, which
+// the saved play keeps; the player record is merged only by the result
+// page, so its views still read the values from before the work.
+void WorkController::OpenResult() {
+  if (_param && _param->stoppedBgmId > 0) App::AppliSoundManager::instance().ResumeBGM();
+  std::shared_ptr<App::WorkPlayData> data = App::AppliSaveData::GetWorkPlayData(_param ? _param->eventId : 0);
+  Leave(kResultPage, data ? MakeWorkResultParam(*data) : nullptr);
+}
 
-// A change asked for while a transition runs is dropped: it waits until the
-// transition is over.
-void WorkController::Leave(const std::string& page) {
+// A change asked for while a transition runs waits until the transition is
+// over, at most kLeaveWaitSeconds: a transition that never reports its end
+// does not keep the player on a page whose play is done.
+void WorkController::Leave(const std::string& page, std::shared_ptr<UI::SceneChangeParam> param) {
   if (_left) return;
   _left = true;
-  StartRoutine([](std::string name) -> Engine::Routine {
-    co_await Engine::WaitUntil(
-        [] { return !Game::SceneManager::exists() || !Game::SceneManager::instance().isProgressing(); });
-    Game::AppliSceneManager::instance().ChangePageScene(name);
-  }(page));
+  StartRoutine([](std::string name, std::shared_ptr<UI::SceneChangeParam> with) -> Engine::Routine {
+    double waited = 0;
+    co_await Engine::WaitUntil([&waited] {
+      waited += Engine::Time::unscaledDeltaTime();
+      return !Game::SceneManager::exists() || !Game::SceneManager::instance().isProgressing() ||
+             waited >= kLeaveWaitSeconds;
+    });
+    Game::AppliSceneManager::instance().ChangePageScene(name, std::move(with));
+  }(page, std::move(param)));
 }
 
 void WorkController::OnDestroy() { _stateManager.reset(); }

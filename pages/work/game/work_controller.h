@@ -1,13 +1,15 @@
 // The work game page "work/game/index": opened with a `WorkStartParam`
 // (the detail page's start or skip, the resumes, the tutorial), it loads
 // the work's background and the pictures of the members whose part skill
-// fires, then hands over to `WorkStateManager`, whose states it shows: each
+// fires, plays the work's movie when it has one, then hands over to
+// `WorkStateManager` (when the movie begins), whose states it shows: each
 // view is copied from its template under the page body, given its input
 // and a callback, and destroyed once the next state has been entered (the
 // selection view lives on until the running view is done). The end's
-// answer is kept in the saved play, which the result page
-// "work/result/index" reads. A download that fails, or does not end
-// within kLoadWaitSeconds, lets the play start with the layout's pictures;
+// answer is kept in the saved play; the result page "work/result/index"
+// opens with the parameter built from it. A download that fails, or does not end
+// within kLoadWaitSeconds, lets the play start with the layout's pictures,
+// and a movie that fails or has not begun by then lets it start as well;
 // a page opened without a parameter, or with team 0 for a work that is not
 // a special work, has nothing to play and goes back to the home page.
 #pragma once
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/widgets/in_scene_movie_player.h"
 #include "engine/ui/image.h"
 #include "framework/scene/scene_root.h"
 #include "pages/work/game/work_appeal_views.h"
@@ -36,6 +39,7 @@ class WorkController : public Engine::ComponentBase<WorkController, Game::PageSc
   static constexpr const char* kResultPage = "work/result/index";
   static constexpr const char* kHomePage = "mypage";
   static constexpr double kLoadWaitSeconds = 30.0;
+  static constexpr double kLeaveWaitSeconds = 10.0;
 
   using Game::PageSceneRoot<WorkStartParam>::Create;
   void Create(std::shared_ptr<WorkStartParam> param) override;
@@ -47,6 +51,7 @@ class WorkController : public Engine::ComponentBase<WorkController, Game::PageSc
   // The view now on screen (the selection view while it is kept).
   Engine::GameObject* currentView() const { return _current.get(); }
   Engine::GameObject* selectView() const { return _select.get(); }
+  const std::string& moviePath() const { return _moviePath; }
 
   void ShowReady(std::shared_ptr<Player::WorkDeck> deck, Done done) override;
   void ShowPassiveSkill(const PassiveSkillInput& input, Done done) override;
@@ -68,6 +73,9 @@ class WorkController : public Engine::ComponentBase<WorkController, Game::PageSc
 
  private:
   void StartPlay();
+  // Builds the state machine and enters its first state, once; `music`
+  // starts the work's music (not while its movie plays).
+  void StartMachine(bool music);
   void PlayBGM() const;
   // A copy of the view template under the body, shown; it becomes the
   // current view.
@@ -76,7 +84,7 @@ class WorkController : public Engine::ComponentBase<WorkController, Game::PageSc
   // The callback handed to a view: the state machine moves on, then the
   // view goes.
   Done Then(Done done);
-  void Leave(const std::string& page);
+  void Leave(const std::string& page, std::shared_ptr<UI::SceneChangeParam> param = nullptr);
 
   Engine::Handle<Engine::GameObject> _body;
   Engine::Handle<Engine::Image> _background;
@@ -88,7 +96,9 @@ class WorkController : public Engine::ComponentBase<WorkController, Game::PageSc
   Engine::Handle<WorkRunningComponent> _runningView;
   Engine::Handle<WorkActiveSkillComponent> _activeSkillView;
   Engine::Handle<WorkFinishComponent> _finishView;
+  Engine::Handle<App::InSceneMoviePlayer> _inSceneMoviePlayer;
 
+  std::string _moviePath;  // the movie played before the play, when any
   std::shared_ptr<WorkStartParam> _param;
   std::shared_ptr<WorkStateManager> _stateManager;  // shared: page templates are copied
   Engine::Handle<Engine::GameObject> _current;

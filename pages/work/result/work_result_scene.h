@@ -56,6 +56,7 @@ class WorkResultScene : public Engine::ComponentBase<WorkResultScene, Game::Page
   void Create(std::shared_ptr<WorkResultParam> param) override;
 
   WorkResultState state() const { return _state; }
+  const std::shared_ptr<WorkResultParam>& param() const { return _param; }
   // The view of the current step, when it shows one.
   Engine::GameObject* currentView() const { return _view.get(); }
 

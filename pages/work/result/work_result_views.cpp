@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/settings/appli_save_data.h"
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/catalogue/campaign_accessors.h"
@@ -13,6 +14,7 @@
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 #include "player/logic/level_rules.h"
+#include "player/logic/work_logic.h"
 #include "player/records/work.h"
 #include "player/store/user_data.h"
 #include "ui/popup_manager.h"
@@ -221,13 +223,46 @@ void WorkResultUserComponent::OnClickScreen() {
 
 void WorkResultCardComponent::RegisterLayoutType() {
   Engine::ComponentRegistry::Register<WorkResultCardComponent>("WorkResultCardComponent")
-      .Field("_button", &WorkResultCardComponent::_button);
+      .Field("_button", &WorkResultCardComponent::_button)
+      .Field("_gaugeTemplate", &WorkResultCardComponent::_gaugeTemplate)
+      .Field("_gaugeRoot", &WorkResultCardComponent::_gaugeRoot);
+  WorkResultCardItem::RegisterLayoutType();
 }
 
-void WorkResultCardComponent::Initialize(const std::shared_ptr<WorkResultParam>&, Finish finish) {
+void WorkResultCardComponent::Initialize(const std::shared_ptr<WorkResultParam>& param, Finish finish) {
   KeepFinish(std::move(finish));
+  AddCardExpGauges(param);
   ShowButton(false);
   _waited = 0;
+}
+
+void WorkResultCardComponent::AddCardExpGauges(const std::shared_ptr<WorkResultParam>& param) {
+  WorkResultCardItem* source = _gaugeTemplate.get();
+  const std::shared_ptr<App::WorkPlayData> saved = App::AppliSaveData::GetWorkPlayData(param->eventId);
+  const std::shared_ptr<Player::WorkDeck> deck = Logic::WorkLogic::GetWorkDeck(param->deckNo, param->eventId);
+  if (!source || !saved || !deck) return;
+  Engine::GameObject* parent = _gaugeRoot ? _gaugeRoot.get() : gameObject();
+  for (const Player::Card* before : deck->CardList()) {
+    if (!before || before->id <= 0) continue;
+    const auto& answered = saved->workResponse.Card;
+    const auto after = std::find_if(answered.begin(), answered.end(),
+                                    [before](const Player::Card& card) { return card.id == before->id; });
+    if (after == answered.end()) continue;
+    Engine::GameObject* copy = Engine::Runtime::Current().Instantiate(*source->gameObject(), parent);
+    copy->SetActive(true);
+    auto* gauge = copy->GetComponent<WorkResultCardItem>();
+    if (!gauge) continue;
+    gauge->Show(*after, *before);
+    _gauges.emplace_back(gauge);
+  }
+}
+
+// The press also ends the gauges where they would stop.
+void WorkResultCardComponent::OnClickScreen() {
+  for (const auto& gauge : _gauges) {
+    if (WorkResultCardItem* item = gauge.get()) item->SkipAnimation();
+  }
+  CallFinish();
 }
 
 void WorkResultCardComponent::Update() {

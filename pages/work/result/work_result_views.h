@@ -5,7 +5,8 @@
 // - the player view: the stage score gauge, the success or failure effect,
 //   the card-enhance points and the player's level gauge in passes (one per
 //   level crossed, then the appeal-chance bonus), the level-up notice;
-// - the card view: the work team, its continue button after a second;
+// - the card view: an experience gauge per team card, its continue button
+//   after a second;
 // - the member view: the leading member and the appeal-chance members, no
 //   more of them than the layout has rows.
 #pragma once
@@ -18,6 +19,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "pages/work/detail/work_power_gauge.h"
+#include "pages/work/result/work_result_card_gauge.h"
 #include "pages/work/result/work_result_param.h"
 #include "pages/work/result/work_result_rules.h"
 #include "ui/button_base.h"
@@ -124,16 +126,33 @@ class WorkResultCardComponent
  public:
   static constexpr float kButtonDelay = 1.0f;
 
-  static void RegisterLayoutType();
-  void Initialize(const std::shared_ptr<WorkResultParam>& param, Finish finish);
-  void OnClickScreen() { CallFinish(); }
+  // Set by the layout: the gauge copied once per team card, and the row
+  // the copies go under.
+  Engine::Handle<WorkResultCardItem> _gaugeTemplate;
+  Engine::Handle<Engine::GameObject> _gaugeRoot;
 
-  void RemapReferences(const Engine::ReferenceMap& map) override { _button.Remap(map); }
+  static void RegisterLayoutType();
+  // The team's cards as the player record holds them before the merge,
+  // each against its card in the end answer kept in the saved play; a card
+  // the answer lacks gets no gauge. All gauges run at once.
+  void Initialize(const std::shared_ptr<WorkResultParam>& param, Finish finish);
+  void OnClickScreen();
+
+  const std::vector<Engine::Handle<WorkResultCardItem>>& gauges() const { return _gauges; }
+
+  void RemapReferences(const Engine::ReferenceMap& map) override {
+    _button.Remap(map);
+    _gaugeTemplate.Remap(map);
+    _gaugeRoot.Remap(map);
+  }
 
  protected:
   void Update() override;
 
  private:
+  void AddCardExpGauges(const std::shared_ptr<WorkResultParam>& param);
+
+  std::vector<Engine::Handle<WorkResultCardItem>> _gauges;
   float _waited = -1;
 };
 

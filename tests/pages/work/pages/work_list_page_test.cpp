@@ -2,10 +2,14 @@
 // page's work button, the works whose start has come in table order, the
 // lock popup of a locked work, a tap on an open work, the resume offer of a
 // running work with its give-up against the local server, a recycled cell,
-// and the rule of which works are listed.
+// the play script through a whole work, and the rule of which works are
+// listed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+
+#include <boost/json/serialize.hpp>
 
 #include "app/settings/appli_save_data.h"
 #include "framework/game/game_date_time.h"
@@ -13,8 +17,10 @@
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
+#include "player/logic/work_logic.h"
 #include "player/logic/work_rules.h"
 #include "player/store/user_data.h"
+#include "server/game_server.h"
 #include "tests/pages/work/pages/work_session.h"
 
 namespace Velmo::WorkTests {
@@ -154,15 +160,60 @@ TEST_F(WorkListPage, ARecycledCellReportsTheWorkItShowsNow) {
   EXPECT_EQ(detail->param()->workId, 5);
 }
 
-TEST_F(WorkListPage, ThePlayScriptGoesFromTheHomePageToAWorksStartButton) {
+// The play script: home, the list, work 1's detail, its start, the play in
+// auto mode, the end, the result's views, the detail again and home. The
+// server took one start and one end whose turns are the team's cards, and
+// the player's values are the ones the server keeps.
+TEST_F(WorkListPage, ThePlayScriptPlaysAWorkFromTheHomePageAndSeesItsResult) {
   home = HomeTests::PlayScript(dir.path(), true, VELMO_WORK_SCRIPT, nullptr);
   EXPECT_EQ(home.status, 0) << home.transcript;
   EXPECT_EQ(home.transcript.find("\nerror: "), std::string::npos) << home.transcript;
-  const std::size_t detail = home.transcript.find("== page work/detail/index ==");
-  ASSERT_NE(detail, std::string::npos) << home.transcript;
-  EXPECT_NE(home.transcript.find("AppliSceneManager/MainContent/StartButton  button", detail), std::string::npos)
-      << home.transcript;
+  std::size_t at = 0;
+  for (const char* page : {"work/list/index", "work/detail/index", "work/game/index", "work/result/index",
+                           "work/detail/index", "mypage"}) {
+    at = home.transcript.find(std::string("== page ") + page + " ==", at);
+    ASSERT_NE(at, std::string::npos) << page << "\n" << home.transcript;
+  }
   EXPECT_EQ(home.session->CurrentPage(), "mypage");
+
+  const auto paths = home.Paths();
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), "work/start"), 1);
+  ASSERT_EQ(std::count(paths.begin(), paths.end(), "work/end"), 1);
+  boost::json::object end;
+  for (const auto& record : home.server().Log().Entries()) {
+    if (record.path == "work/end") end = record.post.as_object();
+  }
+  ASSERT_TRUE(end.contains("workId") && end.contains("turns")) << boost::json::serialize(end);
+  EXPECT_EQ(end.at("workId").to_number<int>(), 1);
+  // A plain work's end names no event, or event 0.
+  const boost::json::value* eventId = end.if_contains("eventId");
+  EXPECT_TRUE(!eventId || eventId->to_number<int>() == 0) << boost::json::serialize(end);
+  std::vector<std::int32_t> team;
+  for (const Player::Card* card : Logic::WorkLogic::GetWorkDeck(1, 0)->TopLineCardList()) team.push_back(card->id);
+  const boost::json::array& turns = end.at("turns").as_array();
+  ASSERT_EQ(turns.size(), 3u);
+  for (const auto& turn : turns) {
+    const boost::json::array& skills = turn.as_object().at("skill").as_array();
+    ASSERT_EQ(skills.size(), 3u);
+    for (const auto& skill : skills) {
+      const int card = skill.as_object().at("userCardId").to_number<int>();
+      const int attribute = skill.as_object().at("attribute").to_number<int>();
+      EXPECT_NE(std::find(team.begin(), team.end(), card), team.end()) << card;
+      EXPECT_TRUE(attribute >= 1 && attribute <= 3) << attribute;
+    }
+  }
+  // The result page wrote the answer back: the player's values are the
+  // server's, and nothing of the play is kept.
+  Server::PlayerStore& players = home.server().Players();
+  ASSERT_EQ(players.PlayerIds().size(), 1u);
+  const std::optional<Server::Player> player = players.Find(players.PlayerIds().front());
+  ASSERT_TRUE(player.has_value());
+  const boost::json::object& user = player->state.at("User").as_object();
+  ASSERT_TRUE(user.contains("experience") && user.contains("apStock")) << boost::json::serialize(user).substr(0, 400);
+  EXPECT_EQ(user.at("experience").to_number<std::int64_t>(), Player::UserData::experience());
+  EXPECT_EQ(user.at("apStock").to_number<std::int64_t>(), Player::UserData::apStock());
+  EXPECT_EQ(App::AppliSaveData::GetWorkPlayData(0)->workId, 0);
+  EXPECT_TRUE(App::AppliSaveData::GetWorkPlayData(0)->workResponse.Card.empty());
 }
 
 TEST(WorkListRule, AWorkIsListedOnlyOnceItsStartHasPassed) {

@@ -1,17 +1,24 @@
 // The work result page over the app on the fixture player: a play's end
 // answer kept in the saved play walks the player, card and member views to
 // the write-back and the work detail page, with and without rewards, a
-// stage without a required score that still goes on, and the rules of the
-// level gauge, the enhance points, the member rows and the next page.
+// stage without a required score that still goes on, the card view's
+// gauges, the loop from the list through an auto play and its result back
+// to the detail page, and the rules of the level gauge, the card gauge,
+// the enhance points, the member rows and the next page.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
+#include "engine/core/time.h"
 #include "masterdata/catalogue/lesson_accessors.h"
 #include "masterdata/master_data_accessor.h"
+#include "pages/work/result/work_result_card_gauge.h"
 #include "pages/work/result/work_result_rules.h"
 #include "pages/work/result/work_result_scene.h"
 #include "player/logic/level_rules.h"
+#include "player/logic/work_logic.h"
 #include "player/logic/work_rules.h"
 #include "player/records/work.h"
 #include "player/store/user_data.h"
@@ -222,6 +229,179 @@ TEST_F(WorkResultPage, AStageWithoutARequiredScoreStillGoesOn) {
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(Continue(*page)) << "the player view reaches its button";
   EXPECT_EQ(page->state(), WorkResultState::Card);
+}
+
+// The views of the game run on game time; the loop runs it faster, and
+// the auto mode plays the turns.
+struct FastAutoPlay {
+  FastAutoPlay() {
+    Engine::Time::SetTimeScale(4.0);
+    App::AppliSaveData::set_workAuto(true);
+  }
+  ~FastAutoPlay() {
+    Engine::Time::SetTimeScale(1.0);
+    App::AppliSaveData::set_workAuto(false);
+  }
+  FastAutoPlay(const FastAutoPlay&) = delete;
+  FastAutoPlay& operator=(const FastAutoPlay&) = delete;
+};
+
+TEST_F(WorkResultPage, TheLoopFromTheListThroughAPlayAndItsResultComesBackToTheDetail) {
+  WorkDetailScene* detail = OpenDetail(1);
+  ASSERT_NE(detail, nullptr);
+  const FastAutoPlay fast;
+  ASSERT_TRUE(Engine::UIDriver::Tap("AppliSceneManager/MainContent/StartButton"));
+  // The game plays by itself to its end and opens the result page.
+  WorkResultScene* page = nullptr;
+  ASSERT_TRUE(home.StepUntil(
+      [&] {
+        page = LivePage<WorkResultScene>();
+        return page && page->state() == WorkResultState::User && !home.session->IsBusy();
+      },
+      30 * 300))
+      << home.session->CurrentPage();
+  const auto paths = home.Paths();
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), "work/start"), 1);
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), "work/end"), 1);
+
+  // The parameter holds the end answer's figures, which the saved play
+  // keeps until the result page's end.
+  // Copies: the page and the saved play go at the page's end.
+  const WorkResultParam param = *page->param();
+  const App::WorkPlayData saved = *App::AppliSaveData::GetWorkPlayData(0);
+  EXPECT_EQ(param.workId, 1);
+  EXPECT_EQ(param.deckNo, saved.deckNo);
+  EXPECT_EQ(param.level, saved.level);
+  EXPECT_GT(param.experience, 0);
+  EXPECT_EQ(param.experience, saved.workResponse.experience);
+  EXPECT_GT(param.currentWorkScore, 0);
+  EXPECT_EQ(param.currentWorkScore, saved.extra.CurrentWorkScore);
+  EXPECT_EQ(param.beforeWorkScore, saved.extra.BeforeWorkScore);
+  EXPECT_EQ(param.rewards.size(), saved.reward.size());
+  const Player::Card* first = Logic::WorkLogic::GetWorkDeck(saved.deckNo, 0)->GetFirstCard();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(param.charaId, first->Master().charaId);
+  std::vector<std::int32_t> members;
+  for (const auto& chara : saved.workResponse.Chara) {
+    if (chara.masterId >= 1) members.push_back(chara.masterId);
+  }
+  EXPECT_EQ(param.appealCharaIds, members);
+  // The cards the answer holds are merged only at the page's end.
+  ASSERT_FALSE(saved.workResponse.Card.empty());
+  const Player::Card answered = saved.workResponse.Card.front();
+  const auto& owned = Player::UserData::Card();
+  const auto held =
+      std::find_if(owned.begin(), owned.end(), [&](const Player::Card& card) { return card.id == answered.id; });
+  ASSERT_NE(held, owned.end());
+  EXPECT_LT(held->experience, answered.experience);
+
+  for (int step = 0; step < 3; ++step) ASSERT_TRUE(Continue(*page)) << step;
+  ASSERT_TRUE(home.StepUntil(
+      [&] { return (detail = LivePage<WorkDetailScene>()) != nullptr && !home.session->IsBusy(); }, 30 * 60));
+  EXPECT_EQ(detail->param()->workId, 1);
+  EXPECT_EQ(Player::UserData::experience(), param.experience);
+  const auto merged = std::find_if(Player::UserData::Card().begin(), Player::UserData::Card().end(),
+                                   [&](const Player::Card& card) { return card.id == answered.id; });
+  ASSERT_NE(merged, Player::UserData::Card().end());
+  EXPECT_EQ(merged->experience, answered.experience);
+  EXPECT_EQ(App::AppliSaveData::GetWorkPlayData(0)->workId, 0) << "the saved play is cleared";
+}
+
+TEST_F(WorkResultPage, TheCardViewRunsAGaugeForEachAnsweredTeamCard) {
+  EnterHome();
+  ASSERT_FALSE(HasFatalFailure());
+  auto param = KeepEndAnswer(Player::UserData::experience(), {});
+  // The answer holds the team's first two cards, the first one two levels
+  // up; the other team cards are missing from it and get no gauge.
+  const std::shared_ptr<Player::WorkDeck> deck = Logic::WorkLogic::GetWorkDeck(1, 0);
+  ASSERT_NE(deck, nullptr);
+  std::vector<Player::Card> team;
+  for (const Player::Card* card : deck->CardList()) {
+    if (card && team.size() < 2) team.push_back(*card);
+  }
+  ASSERT_EQ(team.size(), 2u);
+  Player::Card raised = team[0];
+  Player::Card step = raised;
+  step.experience = raised.NextLevelExp();
+  raised.experience = step.NextLevelExp() + 1;
+  std::shared_ptr<App::WorkPlayData> saved = App::AppliSaveData::GetWorkPlayData(0);
+  saved->workResponse.Card = {raised, team[1]};
+  App::AppliSaveData::SetWorkPlayData(0, saved);
+
+  WorkResultScene* page = Open(param);
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(Continue(*page));
+  ASSERT_EQ(page->state(), WorkResultState::Card);
+  const auto* view = page->currentView()->GetComponent<Pages::Work::WorkResultCardComponent>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->gauges().size(), 2u);
+  const Pages::Work::WorkResultCardItem* first = view->gauges()[0].get();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->cardId(), raised.id);
+  if (!team[0].IsLevelMax() && raised.Level() == team[0].Level() + 2) {
+    EXPECT_EQ(first->passes().size(), 3u) << "two level-ups, then the new level";
+  }
+  // The player record is not merged before the page's end.
+  EXPECT_EQ(Logic::WorkLogic::GetWorkDeck(1, 0)->CardList()[0]->experience, team[0].experience);
+  ASSERT_TRUE(home.StepUntil([&] { return first->done(); }, 30 * 30)) << "every gauge ends";
+  ASSERT_TRUE(Continue(*page));
+  EXPECT_EQ(page->state(), WorkResultState::Member);
+}
+
+TEST_F(WorkResultPage, CardGaugePassesPerLevelGained) {
+  EnterHome();
+  ASSERT_FALSE(HasFatalFailure());
+  Player::Card before;
+  before.id = 1;
+  before.masterId = Player::UserData::Card().front().masterId;
+  before.experience = 0;
+  const auto at = [&](std::int32_t experience) {
+    Player::Card card = before;
+    card.experience = experience;
+    return card;
+  };
+  const std::int32_t level2 = before.NextLevelExp();
+  ASSERT_GT(level2, 0);
+  const std::int32_t level3 = at(level2).NextLevelExp();
+  const std::int32_t level4 = at(level3).NextLevelExp();
+  ASSERT_GT(level4, level3);
+  struct Case {
+    std::int32_t after;
+    std::size_t passes;
+  };
+  for (const Case c : {Case{level2 / 2, 1}, Case{level2, 2}, Case{level4 + 1, 4}}) {
+    SCOPED_TRACE(c.after);
+    const Player::Card after = at(c.after);
+    if (after.IsLevelMax()) continue;
+    const auto passes = Pages::Work::CardGaugePasses(before, after);
+    ASSERT_EQ(passes.size(), c.passes);
+    EXPECT_EQ(passes.front().gained, c.after);
+    EXPECT_FLOAT_EQ(passes.front().from, 0.0f);
+    for (std::size_t i = 0; i + 1 < passes.size(); ++i) {
+      EXPECT_FLOAT_EQ(passes[i].to, 1.0f);
+      EXPECT_EQ(passes[i + 1].level, passes[i].level + 1);
+      EXPECT_LT(passes[i + 1].gained, passes[i].gained) << "recounted after each level";
+    }
+    EXPECT_EQ(passes.back().level, after.Level());
+    EXPECT_LE(passes.back().to, 1.0f);
+  }
+  // At the highest level: "-" and a full bar; no pass divides by zero.
+  Player::Card top = before;
+  for (int guard = 0; guard < 1000 && !top.IsLevelMax() && top.NextLevelExp() > top.experience; ++guard) {
+    top.experience = top.NextLevelExp();
+  }
+  if (top.IsLevelMax()) {
+    const auto passes = Pages::Work::CardGaugePasses(top, top);
+    ASSERT_EQ(passes.size(), 1u);
+    EXPECT_EQ(passes[0].current, "-");
+    EXPECT_FLOAT_EQ(passes[0].to, 1.0f);
+  }
+  // A card master the table lacks: one pass, no endless levels.
+  Player::Card unknown;
+  unknown.masterId = 987654;
+  Player::Card grown = unknown;
+  grown.experience = 500;
+  EXPECT_LE(Pages::Work::CardGaugePasses(unknown, grown).size(), Pages::Work::kMaxCardPasses);
 }
 
 TEST(WorkResultRules, EnhancePointsMembersAndNextPage) {
