@@ -69,21 +69,14 @@ std::string PlayUsage() {
          "  can tap, numbered, and reads what to tap: a number, a widget path, or \"q\"\n"
          "  to quit; \"type PATH TEXT\" types into an input field, \"choose PATH OPTION\"\n"
          "  picks an option of a drop-down (its number or text) or sets a toggle \"on\"\n"
-         "  or \"off\", \"back\" presses the device back key, and \"wait PATH\" taps a
-         "
-         "  widget once it shows, the client running meanwhile. \"remember NAME PATH\"
-         "
-         "  keeps the text shown at PATH, which \"$NAME\" then stands for in what is
-         "
-         "  typed or chosen (\"$$\" is a \"$\"); \"install NAME\" ends the app and starts
-         "
-         "  a second install NAME, with app folders of its own (fresh the first time),
-         "
-         "  against the same servers. The end of the input ends the run, and so does
-         "
-         "  Ctrl-C, which also removes the temporary folder.
-         ";
-      for (const Option& o : kOptions) {
+         "  or \"off\", \"back\" presses the device back key, and \"wait PATH\" taps a\n"
+         "  widget once it shows, the client running meanwhile. \"remember NAME PATH\"\n"
+         "  keeps the text shown at PATH, which \"$NAME\" then stands for in what is\n"
+         "  typed or chosen (\"$$\" is a \"$\"); \"install NAME\" ends the app and starts\n"
+         "  a second install NAME, with app folders of its own (fresh the first time),\n"
+         "  against the same servers. The end of the input ends the run, and so does\n"
+         "  Ctrl-C, which also removes the temporary folder.\n";
+  for (const Option& o : kOptions) {
     std::string left = std::string("  ") + o.name + (o.value ? std::string(" ") + o.value : "");
     left.resize(std::max<size_t>(left.size() + 2, 24), ' ');
     out << left << o.help << "\n";

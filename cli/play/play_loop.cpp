@@ -134,17 +134,13 @@ int RunPlay(PlaySession& session, std::istream& in, std::ostream& out, const Pla
       // Read from the screen last printed: nothing has changed since.
       std::optional<std::string> shown = ShownText(screen, command.path);
       if (!shown || shown->empty()) {
-        out << "error: no text to remember at " << command.path
-            << "
-               ";
-            failed = true;
+        out << "error: no text to remember at " << command.path << "\n";
+        failed = true;
         continue;
       }
       remembered[command.text] = std::move(*shown);
-      out << "remember " << command.text
-          << "
-             ";
-          continue;
+      out << "remember " << command.text << "\n";
+      continue;
     }
     const std::string done = command.kind == Command::Kind::Wait ? WaitAndTap(session, command, options)
                                                                  : Perform(session, command, remembered);
