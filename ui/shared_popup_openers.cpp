@@ -38,8 +38,8 @@ void PopupManager::OpenDeckEditPopup(const char* name, const std::string& deckNa
     PopupManager* m = self.get();
     DeckEditPopup* p = handle.get();
     if (!m || !p) return;
-    const std::string deckName = p->DeckName();
-    if (deckName.empty()) {
+    const std::string typed = p->DeckName();
+    if (typed.empty()) {
       // The edit popup stays underneath for another try.
       m->OpenMessagePopup(
           MessagePopup::Param{MessageMasterAccessor::GetMessage(MessageDefine::error_input),
@@ -50,7 +50,7 @@ void PopupManager::OpenDeckEditPopup(const char* name, const std::string& deckNa
     }
     const int deckAttribute = p->DeckAttribute();
     m->Pop();
-    if (onClickedPositive) onClickedPositive(deckName, deckAttribute);
+    if (onClickedPositive) onClickedPositive(typed, deckAttribute);
   });
   Push(popup);
 }

@@ -20,6 +20,16 @@ std::shared_ptr<T> TakeAsset(const std::map<std::string, LoadBundleData>& loaded
   return found;
 }
 
+// A bundle the download catalog does not list is not asked for: its failed
+// download would open the broken-file error and send the player to the
+// title, where a skeleton that cannot be built only leaves its member out.
+std::string Unlisted(const std::vector<std::string>& bundleNames) {
+  for (const std::string& name : bundleNames) {
+    if (DownloadAssetManager::instance().FindDownloadAssetInfo(name) == nullptr) return name;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string SkeletonBuilderBase::CreateCharacterTextureName(int characterID) { return PadNumber(characterID, 2); }
@@ -31,6 +41,10 @@ void SkeletonBuilderBase::SkeletonDataLoadError(const std::string& message, cons
 void SkeletonBuilderBase::LoadFromCacheOrDownloadSkeletonData(const std::string& bundleName,
                                                               std::function<void(const LoadBundleData&)> onFinish,
                                                               const BuildErrorCallback& onError) {
+  if (const std::string missing = Unlisted({bundleName}); !missing.empty()) {
+    SkeletonDataLoadError("the catalog lists no bundle " + missing, onError);
+    return;
+  }
   DownloadAssetManager::instance().LoadFromCacheOrDownload(
       bundleName, std::move(onFinish),
       TextErrorCallback([onError](const std::string& message) { SkeletonDataLoadError(message, onError); }));
@@ -39,6 +53,10 @@ void SkeletonBuilderBase::LoadFromCacheOrDownloadSkeletonData(const std::string&
 void SkeletonBuilderBase::LoadFromCacheOrDownloadSkeletonData(
     const std::vector<std::string>& bundleNames,
     std::function<void(const std::map<std::string, LoadBundleData>&)> onFinish, const BuildErrorCallback& onError) {
+  if (const std::string missing = Unlisted(bundleNames); !missing.empty()) {
+    SkeletonDataLoadError("the catalog lists no bundle " + missing, onError);
+    return;
+  }
   DownloadAssetManager::instance().LoadFromCacheOrDownload(
       bundleNames, std::move(onFinish),
       TextErrorCallback([onError](const std::string& message) { SkeletonDataLoadError(message, onError); }));

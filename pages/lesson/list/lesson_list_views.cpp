@@ -167,8 +167,8 @@ Engine::ListViewCell* LessonChapterList::GetCellView(Engine::RecyclingListView& 
                               std::to_string(chapter.type == LessonType::EVENT ? chapter.eventId : chapter.masterId));
   cell->SetData(chapter, false);
   const Engine::Handle<LessonChapterList> self(this);
-  cell->AddOnClickEventOnce([self](Logic::Chapter& chapter) {
-    if (LessonChapterList* owner = self.get()) owner->OnClickChapterListItem(chapter);
+  cell->AddOnClickEventOnce([self](Logic::Chapter& tapped) {
+    if (LessonChapterList* owner = self.get()) owner->OnClickChapterListItem(tapped);
   });
   return cell;
 }

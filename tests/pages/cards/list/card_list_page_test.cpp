@@ -193,7 +193,7 @@ TEST_F(CardListPage, TheCardBoxExtensionIsRefusedWhenFullAndElseBoughtFromTheSho
   ASSERT_TRUE(
       home.StepUntil([] { return TopPopup() && TopPopup()->name() == "ShopPurchaseCompletedPopup" && TopIsReady(); }));
   EXPECT_EQ(UserData::card(), inventory.upperLimit);
-  EXPECT_EQ(TextOf(page->_cardCountText), "599/" + std::to_string(inventory.upperLimit));
+  EXPECT_EQ(TextOf(page->_cardCountText), "600/" + std::to_string(inventory.upperLimit));
   EXPECT_EQ(Logic::TotalDiamond(), diamonds - row.price);
   ASSERT_TRUE(TapTop("Positive"));
   ASSERT_TRUE(home.StepUntil([] { return TopPopup() == nullptr; }));

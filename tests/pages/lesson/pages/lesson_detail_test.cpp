@@ -4,6 +4,9 @@
 // lesson page, and a parameter without a stage that sends the player home.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
 #include "masterdata/catalogue/catalogue.h"
@@ -123,15 +126,18 @@ namespace Velmo::LessonPagesTests {
 namespace {
 
 // cli/scripts/lesson.txt (with the fixture's player): home, the lesson
-// list, a chapter, a stage's detail page, a skipped lesson's result page
-// stepped to its End, the list on the chapter and home again. The server
-// got one skip of the detail page's stage and deck and no start, and the
-// player's experience is the server's: the fixture's plus the stage's.
-// The script's lines up to the skip: the result page opens with what the
-// skip answer granted and the player's standing before it.
+// list, a chapter, a stage's detail page, the lesson played with a card
+// chosen in each turn, its result page stepped to its End, the list on the
+// chapter and home again. The server got one start of the detail page's
+// stage and deck and one end with a turn for each of the stage's turns,
+// and the player's experience is the server's: the fixture's plus the
+// stage's. The script's lines up to the result page's first tap: the
+// result page opens with what the end answer granted and the player's
+// standing before it.
 TEST(LessonScript, TheResultPageGetsTheAnswersRewardsAndTheStandingBeforeTheLesson) {
   std::string script = CliTests::ReadWhole(VELMO_LESSON_SCRIPT);
-  script.resize(script.find("AppliSceneManager/MainContent/Screen"));
+  constexpr std::string_view kResultShown = "wait AppliSceneManager/MainContent/Screen\n";
+  script.resize(script.find(kResultShown) + kResultShown.size());
   Testing::TempFolder dir;
   HomeTests::HomeSession played = HomeTests::PlayText(dir.path(), true, script, nullptr);
   EXPECT_EQ(played.status, 0) << played.transcript;
@@ -142,7 +148,7 @@ TEST(LessonScript, TheResultPageGetsTheAnswersRewardsAndTheStandingBeforeTheLess
   EXPECT_EQ(data.prevExperience, kFixtureExperience);
   Logic::Stage stage = data.stage;
   EXPECT_EQ(Player::UserData::data().experience, kFixtureExperience + stage.Master().experienceUser);
-  // The fixture's player is past the level table's top: the skip keeps the level.
+  // The fixture's player is past the level table's top: the lesson keeps the level.
   EXPECT_EQ(data.prevLevel, Logic::Level());
   EXPECT_EQ(data.prevTotalExperience, Logic::TotalExp());
   EXPECT_EQ(data.prevNextExperience, Logic::NextLevelExp());
@@ -161,7 +167,7 @@ TEST(LessonScript, TheResultPageGetsTheAnswersRewardsAndTheStandingBeforeTheLess
   }
   // The stage's reward as the server answered it (every stage grants one).
   EXPECT_FALSE(data.rewards.empty());
-  EXPECT_TRUE(data.skip);
+  EXPECT_FALSE(data.skip);
   EXPECT_GE(data.conciergeIndex, 0);
   EXPECT_LT(data.conciergeIndex, static_cast<std::int32_t>(data.prevCards.size()));
   played.session.reset();
@@ -169,26 +175,40 @@ TEST(LessonScript, TheResultPageGetsTheAnswersRewardsAndTheStandingBeforeTheLess
   Engine::AppFolders::Reset();
 }
 
-TEST(LessonScript, SkipsALessonFromTheDetailPageThroughItsResultAndBack) {
+TEST(LessonScript, PlaysALessonFromTheDetailPageThroughItsResultAndBack) {
   Testing::TempFolder dir;
   HomeTests::HomeSession played = HomeTests::PlayScript(dir.path(), true, VELMO_LESSON_SCRIPT, nullptr);
   EXPECT_EQ(played.status, 0) << played.transcript;
-  for (const char* page : {"== page lesson_list ==", "== page lesson_detail ==", "== page lesson_result =="}) {
+  for (const char* page :
+       {"== page lesson_list ==", "== page lesson_detail ==", "== page lesson ==", "== page lesson_result =="}) {
     EXPECT_NE(played.transcript.find(page), std::string::npos) << page << "\n" << played.transcript;
   }
   EXPECT_LT(played.transcript.find("== page lesson_result =="), played.transcript.rfind("== page lesson_list =="));
   EXPECT_EQ(played.session->CurrentPage(), "mypage") << played.transcript;
-  std::vector<Server::RequestRecord> skips;
+  std::vector<Server::RequestRecord> starts;
+  std::vector<Server::RequestRecord> ends;
   for (const auto& record : played.server().Log().Entries()) {
-    EXPECT_NE(record.path, "lesson/main/start");
-    if (record.path == "lesson/main/skip") skips.push_back(record);
+    EXPECT_NE(record.path, "lesson/main/skip");
+    if (record.path == "lesson/main/start") starts.push_back(record);
+    if (record.path == "lesson/main/end") ends.push_back(record);
   }
-  ASSERT_EQ(skips.size(), 1U);
-  const boost::json::object& post = skips.front().post.as_object();
+  ASSERT_EQ(starts.size(), 1U);
+  ASSERT_EQ(ends.size(), 1U);
+  const boost::json::object& post = starts.front().post.as_object();
   EXPECT_EQ(post.at("deckNo").to_number<std::int64_t>(), 1);
   const auto masterId = post.at("masterId").to_number<std::int32_t>();
   const auto& stage = Game::MasterDataAccessor::lessonMain().Find(masterId);
   ASSERT_EQ(stage.id, masterId);
+  // One posted turn for each of the stage's turns, in order, each a card of the deck.
+  const std::vector<std::int32_t> deck = Player::UserData::GetLessonDeck(1).CardIdList();
+  const boost::json::array& turns = ends.front().post.as_object().at("turn").as_array();
+  ASSERT_EQ(turns.size(), static_cast<std::size_t>(stage.turnLimit));
+  for (std::size_t i = 0; i < turns.size(); ++i) {
+    const boost::json::object& turn = turns[i].as_object();
+    EXPECT_EQ(turn.at("number").to_number<std::int64_t>(), static_cast<std::int64_t>(i + 1));
+    const auto card = turn.at("userCardId").to_number<std::int32_t>();
+    EXPECT_NE(std::find(deck.begin(), deck.end(), card), deck.end()) << "turn " << i + 1;
+  }
   constexpr std::int64_t kFixtureExperience = 2456789;
   EXPECT_EQ(Player::UserData::data().experience, kFixtureExperience + stage.experienceUser);
   const std::vector<std::string> ids = played.server().Players().PlayerIds();
