@@ -106,6 +106,8 @@ class MypageController : public Engine::ComponentBase<MypageController, Game::Pa
   void GetSnSInfo(const std::function<void()>& callback);
   // The entry popup chain and its steps (mypage_popup_chain.cpp).
   Engine::Routine ShowPopup(std::function<void()> onFinish);
+  Engine::Routine WatchEntryTransition();
+  bool PageIsLeaving() const;
 
   // Bound to the buttons of the layout.
   void OnClickGacha();
@@ -178,6 +180,8 @@ class MypageController : public Engine::ComponentBase<MypageController, Game::Pa
   std::array<Engine::Handle<App::Badge>, 5> _badges;
   bool _isClearedBeginnerChallenge = false;
   bool _canShowPopupAfterForced = true;
+  // Set once the page's own coming in has ended (see PageIsLeaving).
+  bool _entryTransitionEnded = false;
   bool _eventButtonShown = false;
   MainButtonSet _activeMainButtons = MainButtonSet::Normal;
   std::vector<API::HomeNoticeRequest::MyPageBanner> _banners;

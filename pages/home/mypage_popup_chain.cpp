@@ -66,10 +66,7 @@ void Retire() {
   request->Send([](const auto&) { Popups().Clear(); }, nullptr);
 }
 
-// A page change that began while a step waited (its popup cleared by the
-// change) ends the chain: the next step would open its popup over the page
-// that comes next.
-bool PageIsLeaving() {
+bool PageTransitionRuns() {
   return Game::SceneManager::exists() && Game::SceneManager::instance().isPageSceneTransitionProgress();
 }
 
@@ -94,6 +91,18 @@ Engine::Routine MypageController::ShowPopup(std::function<void()> onFinish) {
   co_await ShowWorkResumePopup();
   if (PageIsLeaving()) co_return;
   if (onFinish) onFinish();
+}
+
+// A page change that began while a step waited (its popup cleared by the
+// change) ends the chain: the next step would open its popup over the page
+// that comes next. The page's own coming in is no such change: a chain that
+// runs while it lasts (a home page entered again, whose steps have nothing
+// to show) goes on to its end.
+bool MypageController::PageIsLeaving() const { return _entryTransitionEnded && PageTransitionRuns(); }
+
+Engine::Routine MypageController::WatchEntryTransition() {
+  co_await Engine::WaitUntil([] { return !PageTransitionRuns(); });
+  _entryTransitionEnded = true;
 }
 
 void MypageController::StopPopupChain() {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
 #include "engine/core/device.h"
 #include "engine/core/runtime.h"
@@ -156,6 +157,24 @@ TEST_P(HomeEntry, TheChainGoesFromTheInformationToTheGiftsAndArmsTheBackKey) {
   // the chain still goes on to its end.
   ASSERT_TRUE(TapTop("Negative"));
   ASSERT_TRUE(home.StepUntil([] { return Page() && Page()->isBackKeyArmed(); })) << "the chain ended";
+}
+
+// A home page entered again over the home page has nothing left to show:
+// its chain runs while the page is still coming in and must still arm the
+// back key (a page change in progress ended the chain before).
+TEST_P(HomeEntry, AHomePageEnteredAgainArmsItsBackKey) {
+  EnterHome();
+  ASSERT_TRUE(WaitForInformation());
+  ASSERT_TRUE(CloseInformation());
+  ASSERT_TRUE(home.StepUntil([] { return Page() && Page()->isBackKeyArmed(); })) << "the first entry";
+  for (int entry = 0; entry < 2; ++entry) {
+    Engine::Handle<MypageController> old(Page());
+    Game::AppliSceneManager::instance().ChangePageScene(MypageController::kPageName);
+    ASSERT_TRUE(home.StepUntil([&] {
+      return !old.get() && Page() && Page()->isBackKeyArmed() && !home.session->IsBusy();
+    })) << "entry "
+        << entry + 2;
+  }
 }
 
 TEST_P(HomeEntry, TheLessonOfferComesFirstAndTheRunningWorkOfTwoIsResumed) {

@@ -191,7 +191,10 @@ TEST_F(LessonPageTest, RetireConfirmedThroughThePopupsPostsTheRetireAndGoesHome)
   ASSERT_TRUE(Engine::UIDriver::Tap(TopPath("ButtonRoot/Positive")));
   ASSERT_TRUE(home.StepUntil([&] { return Posts("lesson/retire") == 1 && Settled(); }, 600));
   EXPECT_EQ(home.session->CurrentPage(), "mypage");
-  EXPECT_EQ(UI::PopupManager::instance().currentPopup(), nullptr);
+  // Nothing of the lesson stays open; the home page's chain may show the
+  // day's forced information, which the first entry's chain had not reached.
+  const std::string stack = UI::PopupManager::instance().DescribeStack();
+  EXPECT_TRUE(stack.empty() || stack == "PopupManager/InformationPopup  open\n") << stack;
   EXPECT_FALSE(App::AppliSaveData::progressingLessonStatus()->IsValid());
 }
 
