@@ -174,7 +174,6 @@ void MypageController::OnEntryFinished() {
   SetBadgeAnimationsPlayState(true);
   UI::IndicatorManager::instance().HideConnecting();
   set_isLoadingFinish(true);
-  StartRoutine(WatchEntryTransition());
   Engine::Handle<MypageController> self(this);
   _popupChain = StartRoutine(ShowPopup([self] {
     MypageController* page = self.get();

@@ -26,6 +26,7 @@
 #include "engine/core/routine.h"
 #include "engine/ui/text.h"
 #include "framework/scene/scene_root.h"
+#include "framework/scene/transition_events.h"
 #include "masterdata/records/home.h"
 #include "net/endpoints/home/home_notice_request.h"
 #include "net/endpoints/user_login_request.h"
@@ -42,13 +43,18 @@ struct LoginBonusHandOver {
   std::shared_ptr<App::LoginBonusParam> param;
 };
 
-class MypageController : public Engine::ComponentBase<MypageController, Game::PageSceneRoot<>> {
+class MypageController : public Engine::ComponentBase<MypageController, Game::PageSceneRoot<>>,
+                         public Game::ITransitionPageSceneRequestEventHandler {
  public:
   static constexpr const char* kPageName = "mypage";
   // The longest wait of the entry on a part that may never answer (the
   // event button's bundle, a popup whose opener opened nothing): the bound
   // of the download queue, after which the page goes on without it.
   static constexpr double kWaitBoundSeconds = 10.0;
+
+  // Any page change that begins while the page lives: the entry popup
+  // chain ends at its next step.
+  void OnTransitionSceneRequest(const Game::HandlerParam& /*param*/) override { _pageChangeBegun = true; }
   // An appeal's own wait: its opener may spend its picture bound (10 s) and
   // then the popup's open and close animations (3 s each) before closing.
   static constexpr double kAppealWaitBoundSeconds = 20.0;
@@ -106,8 +112,7 @@ class MypageController : public Engine::ComponentBase<MypageController, Game::Pa
   void GetSnSInfo(const std::function<void()>& callback);
   // The entry popup chain and its steps (mypage_popup_chain.cpp).
   Engine::Routine ShowPopup(std::function<void()> onFinish);
-  Engine::Routine WatchEntryTransition();
-  bool PageIsLeaving() const;
+  bool PageIsLeaving() const { return _pageChangeBegun; }
 
   // Bound to the buttons of the layout.
   void OnClickGacha();
@@ -180,8 +185,8 @@ class MypageController : public Engine::ComponentBase<MypageController, Game::Pa
   std::array<Engine::Handle<App::Badge>, 5> _badges;
   bool _isClearedBeginnerChallenge = false;
   bool _canShowPopupAfterForced = true;
-  // Set once the page's own coming in has ended (see PageIsLeaving).
-  bool _entryTransitionEnded = false;
+  // A page change has begun since the page was made (see PageIsLeaving).
+  bool _pageChangeBegun = false;
   bool _eventButtonShown = false;
   MainButtonSet _activeMainButtons = MainButtonSet::Normal;
   std::vector<API::HomeNoticeRequest::MyPageBanner> _banners;

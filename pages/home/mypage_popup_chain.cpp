@@ -10,7 +10,6 @@
 #include "app/tutorial/tutorial_manager.h"
 #include "engine/web/system_opener.h"
 #include "framework/config/game_config.h"
-#include "framework/scene/scene_manager.h"
 #include "framework/util/string_util.h"
 #include "masterdata/catalogue/misc_accessors.h"
 #include "masterdata/master_data_accessor.h"
@@ -66,12 +65,13 @@ void Retire() {
   request->Send([](const auto&) { Popups().Clear(); }, nullptr);
 }
 
-bool PageTransitionRuns() {
-  return Game::SceneManager::exists() && Game::SceneManager::instance().isPageSceneTransitionProgress();
-}
-
 }  // namespace
 
+// A page change that began while a step waited (its popup cleared by the
+// change, or an answer still on its way) ends the chain: the next step would
+// open its popup over the page that comes next. The page's own coming in
+// began before the page was made, so a home page entered again, whose steps
+// show nothing, still goes on to arm its back key.
 Engine::Routine MypageController::ShowPopup(std::function<void()> onFinish) {
   if (TutorialManager::HasAnyStep()) co_return;
   co_await ShowForcedAppealPopup(_appealList);
@@ -91,18 +91,6 @@ Engine::Routine MypageController::ShowPopup(std::function<void()> onFinish) {
   co_await ShowWorkResumePopup();
   if (PageIsLeaving()) co_return;
   if (onFinish) onFinish();
-}
-
-// A page change that began while a step waited (its popup cleared by the
-// change) ends the chain: the next step would open its popup over the page
-// that comes next. The page's own coming in is no such change: a chain that
-// runs while it lasts (a home page entered again, whose steps have nothing
-// to show) goes on to its end.
-bool MypageController::PageIsLeaving() const { return _entryTransitionEnded && PageTransitionRuns(); }
-
-Engine::Routine MypageController::WatchEntryTransition() {
-  co_await Engine::WaitUntil([] { return !PageTransitionRuns(); });
-  _entryTransitionEnded = true;
 }
 
 void MypageController::StopPopupChain() {

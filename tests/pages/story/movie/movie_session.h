@@ -16,6 +16,7 @@
 #include "engine/io/app_folders.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_driver.h"
+#include "pages/home/mypage_controller.h"
 #include "tests/cli/client_state.h"
 #include "tests/cli/first_run_session.h"
 #include "tests/engine/io/temp_folder.h"
@@ -51,9 +52,18 @@ class MovieSessionTest : public ::testing::Test {
     Game::AppliSceneManager::instance().ChangePageSceneHistory(page, std::move(param));
   }
   // Back to the home page, so that the next page opens from there.
+  // The home page's entry chain runs on each return: it is waited for to
+  // its end, the forced appeal and the day's forced information closed when
+  // they show.
   bool BackHome() {
     if (session->CurrentPage() != "mypage") Game::AppliSceneManager::instance().HistoryPopBackScene();
-    return RunUntil([&] { return session->CurrentPage() == "mypage" && !session->IsBusy(); });
+    return RunUntil([&] {
+      if (session->CurrentPage() != "mypage" || session->IsBusy()) return false;
+      Engine::UIDriver::Tap("PopupManager/MypageAppealPopup/PopupBody/CloseButton");
+      Engine::UIDriver::Tap("PopupManager/InformationPopup/PopupBody/CloseButton");
+      const Home::MypageController* home = Find<Home::MypageController>();
+      return home != nullptr && home->isBackKeyArmed();
+    });
   }
   bool PopupReady() { return TopPopup() != nullptr && !session->IsBusy(); }
   template <class T>
