@@ -1,7 +1,7 @@
 #include "server/handlers/point_stock.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <ctime>
 #include <optional>
 
@@ -30,13 +30,23 @@ Keys KeysOf(Point point) {
 // Seconds of a "YYYY-MM-DD HH:MM:SS" text on a zone-free scale: only
 // differences between two of them are used.
 std::optional<std::int64_t> SecondsOf(const std::string& text) {
-  std::tm parts{};
-  if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &parts.tm_year, &parts.tm_mon, &parts.tm_mday, &parts.tm_hour,
-                  &parts.tm_min, &parts.tm_sec) != 6) {
-    return std::nullopt;
+  if (text.size() != 19) return std::nullopt;
+  int fields[6] = {};
+  constexpr std::size_t kStarts[6] = {0, 5, 8, 11, 14, 17};
+  constexpr std::size_t kLengths[6] = {4, 2, 2, 2, 2, 2};
+  for (std::size_t i = 0; i < 6; ++i) {
+    const char* first = text.data() + kStarts[i];
+    const char* last = first + kLengths[i];
+    const auto [end, error] = std::from_chars(first, last, fields[i]);
+    if (error != std::errc() || end != last) return std::nullopt;
   }
-  parts.tm_year -= 1900;
-  parts.tm_mon -= 1;
+  std::tm parts{};
+  parts.tm_year = fields[0] - 1900;
+  parts.tm_mon = fields[1] - 1;
+  parts.tm_mday = fields[2];
+  parts.tm_hour = fields[3];
+  parts.tm_min = fields[4];
+  parts.tm_sec = fields[5];
   return static_cast<std::int64_t>(timegm(&parts));
 }
 
