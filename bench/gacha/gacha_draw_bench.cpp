@@ -17,6 +17,7 @@
 
 #include "app/api/appli_api_manager.h"
 #include "bench/support/ratio_reporter.h"
+#include "bench/support/shared_loop.h"
 #include "cli/play/app_session.h"
 #include "cli/play/local_services.h"
 #include "cli/play/play_loop.h"
@@ -56,14 +57,8 @@ bool ResultsShown() {
   return top && top->gameObject()->activeInHierarchy() && !top->isDoingAnimation();
 }
 
-class GachaLoop {
+class GachaLoop : public SharedLoop<GachaLoop> {
  public:
-  static GachaLoop& Get() {
-    if (!instance) instance = std::make_unique<GachaLoop>();
-    return *instance;
-  }
-  static void TearDown() { instance.reset(); }
-
   GachaLoop() {
     Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/app"));
     Cli::Play::AppSessionOptions options;
@@ -170,9 +165,6 @@ class GachaLoop {
   std::unique_ptr<Cli::Play::AppSession> session;
   std::string failure;
   int frames = 0;
-
- private:
-  static inline std::unique_ptr<GachaLoop> instance;
 };
 
 void BM_TenDraw_Page(benchmark::State& state) {

@@ -19,6 +19,7 @@
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "bench/support/ratio_reporter.h"
+#include "bench/support/shared_loop.h"
 #include "cli/play/app_session.h"
 #include "cli/play/local_services.h"
 #include "cli/play/play_loop.h"
@@ -52,14 +53,8 @@ class NoBonusSession : public Cli::Play::AppSession {
   }
 };
 
-class HomeLoop {
+class HomeLoop : public SharedLoop<HomeLoop> {
  public:
-  static HomeLoop& Get() {
-    if (!instance) instance = std::make_unique<HomeLoop>();
-    return *instance;
-  }
-  static void TearDown() { instance.reset(); }
-
   HomeLoop() {
     Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/app"));
     Cli::Play::AppSessionOptions options;
@@ -124,9 +119,6 @@ class HomeLoop {
   std::unique_ptr<Cli::Play::AppSession> session;
   std::string failure;
   int frames = 0;
-
- private:
-  static inline std::unique_ptr<HomeLoop> instance;
 };
 
 void BM_HomeEntry_Page(benchmark::State& state) {

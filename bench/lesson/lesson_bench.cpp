@@ -21,6 +21,7 @@
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
 #include "bench/support/ratio_reporter.h"
+#include "bench/support/shared_loop.h"
 #include "cli/play/app_session.h"
 #include "cli/play/local_services.h"
 #include "engine/core/runtime.h"
@@ -79,14 +80,8 @@ bool TenTurnContent(const fs::path& to, std::string& error) {
   return changed;
 }
 
-class LessonLoop {
+class LessonLoop : public SharedLoop<LessonLoop> {
  public:
-  static LessonLoop& Get() {
-    if (!instance) instance = std::make_unique<LessonLoop>();
-    return *instance;
-  }
-  static void TearDown() { instance.reset(); }
-
   LessonLoop() {
     const fs::path content = fs::path(dir.path()) / "content";
     const fs::path share = fs::path(dir.path()) / "share";
@@ -207,9 +202,6 @@ class LessonLoop {
   std::string failure;
   json::value endPost;
   int frames = 0;
-
- private:
-  static inline std::unique_ptr<LessonLoop> instance;
 };
 
 void BM_Lesson_Page(benchmark::State& state) {

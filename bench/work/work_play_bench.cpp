@@ -19,6 +19,7 @@
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
 #include "bench/support/ratio_reporter.h"
+#include "bench/support/shared_loop.h"
 #include "cli/play/app_session.h"
 #include "cli/play/local_services.h"
 #include "engine/core/runtime.h"
@@ -62,14 +63,8 @@ WorkStartParam Param() {
   return param;
 }
 
-class WorkLoop {
+class WorkLoop : public SharedLoop<WorkLoop> {
  public:
-  static WorkLoop& Get() {
-    if (!instance) instance = std::make_unique<WorkLoop>();
-    return *instance;
-  }
-  static void TearDown() { instance.reset(); }
-
   WorkLoop() {
     Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/app"));
     Cli::Play::AppSessionOptions options;
@@ -195,9 +190,6 @@ class WorkLoop {
   std::string failure;
   App::WorkPlayData last;
   int frames = 0;
-
- private:
-  static inline std::unique_ptr<WorkLoop> instance;
 };
 
 void BM_WorkPlay_Page(benchmark::State& state) {
