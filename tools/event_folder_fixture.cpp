@@ -5,17 +5,12 @@
 #include "masterdata/event/event_tables.h"
 #include "masterdata/event/generated/event_table_list.h"
 #include "masterdata/master_data_accessor.h"
+#include "tools/event_folder_kinds.h"
 #include "tools/masterdata_fixture.h"
 
 namespace Velmo::Tools {
 
 namespace {
-
-template <class Record>
-bool WriteSample(const std::filesystem::path& root, const std::string& key, size_t rows) {
-  return MasterDataFixture::WriteFile(root, key,
-                                      MasterDataFixture::WriteTable(EventFolderFixture::SampleRows<Record>(rows)));
-}
 
 // Every pair in list order: its record type and its name, kind and table
 // ("PvrWork").
@@ -42,11 +37,11 @@ std::string KindName(EnumList::EventType kind) {
   return name;
 }
 
-std::string NumberedKey(std::string_view path) {
+}  // namespace
+
+std::string EventFolderKinds::NumberedKey(std::string_view path) {
   return std::string(path) + "/" + std::to_string(EventFolderFixture::kSampleIndex);
 }
-
-}  // namespace
 
 bool EventFolderFixture::WriteSchedule(const std::filesystem::path& root,
                                        const std::vector<::DTO::DTOEventManager>& rows) {
@@ -60,7 +55,8 @@ namespace {
 template <class Visit>
 void ForEachTable(EnumList::EventType kind, Visit&& visit) {
 #define VELMO_FIXTURE_FILE(K, T, key) visit(std::type_identity<::DTO::DTOEvent##K##T>{}, std::string(key));
-#define VELMO_FIXTURE_NUMBERED(K, T, path) visit(std::type_identity<::DTO::DTOEvent##K##T>{}, NumberedKey(path));
+#define VELMO_FIXTURE_NUMBERED(K, T, path) \
+  visit(std::type_identity<::DTO::DTOEvent##K##T>{}, EventFolderKinds::NumberedKey(path));
   switch (kind) {
     case EnumList::EventType::Pvr: VELMO_EVENT_TABLES_PVR(VELMO_FIXTURE_FILE, VELMO_FIXTURE_NUMBERED) break;
     case EnumList::EventType::Tvr: VELMO_EVENT_TABLES_TVR(VELMO_FIXTURE_FILE, VELMO_FIXTURE_NUMBERED) break;
@@ -81,12 +77,18 @@ void ForEachTable(EnumList::EventType kind, Visit&& visit) {
 size_t EventFolderFixture::WriteKindFolder(const std::filesystem::path& root, EnumList::EventType kind,
                                            std::string_view moduleName, size_t rows) {
   const std::string folder = "event/" + std::string(moduleName) + "/";
-  size_t written = 0;
-  ForEachTable(kind, [&](auto record, const std::string& key) {
-    using Record = typename decltype(record)::type;
-    if (WriteSample<Record>(root, folder + key, rows)) ++written;
-  });
-  return written;
+  switch (kind) {
+    case EnumList::EventType::Pvr: return EventFolderKinds::WritePvr(root, folder, rows);
+    case EnumList::EventType::Tvr: return EventFolderKinds::WriteTvr(root, folder, rows);
+    case EnumList::EventType::Mcp: return EventFolderKinds::WriteMcp(root, folder, rows);
+    case EnumList::EventType::Prd: return EventFolderKinds::WritePrd(root, folder, rows);
+    case EnumList::EventType::Dvr: return EventFolderKinds::WriteDvr(root, folder, rows);
+    case EnumList::EventType::Ccp: return EventFolderKinds::WriteCcp(root, folder, rows);
+    case EnumList::EventType::Bds: return EventFolderKinds::WriteBds(root, folder, rows);
+    case EnumList::EventType::Ssp: return EventFolderKinds::WriteSsp(root, folder, rows);
+    case EnumList::EventType::None: break;
+  }
+  return 0;
 }
 
 std::vector<std::string> EventFolderFixture::KindFileKeys(EnumList::EventType kind) {

@@ -1,5 +1,7 @@
 #include "net/endpoints/log_behavior_request.h"
 
+#include "net/endpoints/log_bgm_request.h"
+
 namespace Velmo::API {
 
 std::string LogBehaviorName(LogBehavior behavior) {
@@ -13,3 +15,7 @@ std::string LogBehaviorName(LogBehavior behavior) {
 }
 
 }  // namespace Velmo::API
+
+VELMO_LOG_BEHAVIOR_RECORDS(VELMO_REQUEST_RECORDS_INSTANTIATE)
+
+VELMO_LOG_BGM_RECORDS(VELMO_REQUEST_RECORDS_INSTANTIATE)

@@ -9,6 +9,7 @@
 #include <boost/describe.hpp>
 
 #include "net/api/json_api_request.h"
+#include "net/api/request_templates.h"
 
 namespace Velmo::API {
 
@@ -33,3 +34,7 @@ class LogBehaviorRequest : public Networking::API::JsonAPIRequest<LogBehaviorPos
 };
 
 }  // namespace Velmo::API
+
+// The record pairs of this area, built once in log_behavior_request.cpp.
+#define VELMO_LOG_BEHAVIOR_RECORDS(X) X(LogBehaviorPost, NullResponse)
+VELMO_LOG_BEHAVIOR_RECORDS(VELMO_REQUEST_RECORDS_EXTERN)

@@ -9,6 +9,7 @@
 #include <boost/describe.hpp>
 
 #include "net/api/json_api_request.h"
+#include "net/api/request_templates.h"
 
 namespace Velmo::API {
 
@@ -26,3 +27,7 @@ class LogBgmRequest : public Networking::API::JsonAPIRequest<LogBgmPost, Network
 };
 
 }  // namespace Velmo::API
+
+// The record pairs of this area, built once in log_behavior_request.cpp.
+#define VELMO_LOG_BGM_RECORDS(X) X(LogBgmPost, NullResponse)
+VELMO_LOG_BGM_RECORDS(VELMO_REQUEST_RECORDS_EXTERN)

@@ -8,6 +8,7 @@
 #include <boost/describe.hpp>
 
 #include "net/api/json_api_request.h"
+#include "net/api/request_templates.h"
 #include "net/endpoints/response_base.h"
 
 namespace Velmo::API {
@@ -56,3 +57,9 @@ class ResourceVersionRequest
 };
 
 }  // namespace Velmo::API
+
+// The record pairs of this area, built once in resource_requests.cpp.
+#define VELMO_RESOURCE_RECORDS(X) \
+  X(NullPost, ResourceGetResponse) \
+  X(NullPost, ResourceVersionResponse)
+VELMO_RESOURCE_RECORDS(VELMO_REQUEST_RECORDS_EXTERN)

@@ -25,3 +25,5 @@ void SessionCreateRequest::OnReceived(const Engine::HttpHeaderMap& headers,
 }
 
 }  // namespace Velmo::API
+
+VELMO_SESSION_CREATE_RECORDS(VELMO_REQUEST_RECORDS_INSTANTIATE)

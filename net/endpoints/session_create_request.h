@@ -9,6 +9,7 @@
 #include <boost/describe.hpp>
 
 #include "net/api/json_api_request.h"
+#include "net/api/request_templates.h"
 
 namespace Velmo::API {
 
@@ -35,3 +36,7 @@ class SessionCreateRequest
 };
 
 }  // namespace Velmo::API
+
+// The record pairs of this area, built once in session_create_request.cpp.
+#define VELMO_SESSION_CREATE_RECORDS(X) X(NullPost, SessionCreateResponse)
+VELMO_SESSION_CREATE_RECORDS(VELMO_REQUEST_RECORDS_EXTERN)

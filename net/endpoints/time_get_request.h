@@ -4,6 +4,7 @@
 #pragma once
 
 #include "net/api/json_api_request.h"
+#include "net/api/request_templates.h"
 
 namespace Velmo::API {
 
@@ -14,3 +15,7 @@ class TimeGetRequest
 };
 
 }  // namespace Velmo::API
+
+// The record pairs of this area, built once in resource_requests.cpp.
+#define VELMO_TIME_GET_RECORDS(X) X(NullPost, NullResponse)
+VELMO_TIME_GET_RECORDS(VELMO_REQUEST_RECORDS_EXTERN)

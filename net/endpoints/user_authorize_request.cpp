@@ -25,3 +25,5 @@ void UserAuthorizeRequest::OnReceived(const Engine::HttpHeaderMap& headers,
 }
 
 }  // namespace Velmo::API
+
+VELMO_USER_AUTHORIZE_RECORDS(VELMO_REQUEST_RECORDS_INSTANTIATE)

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "net/api/json_api_request.h"
+#include "net/api/request_templates.h"
 #include "net/endpoints/response_base.h"
 
 namespace Velmo::API {
@@ -27,3 +28,7 @@ class UserAuthorizeRequest
 };
 
 }  // namespace Velmo::API
+
+// The record pairs of this area, built once in user_authorize_request.cpp.
+#define VELMO_USER_AUTHORIZE_RECORDS(X) X(NullPost, UserAuthorizeResponse)
+VELMO_USER_AUTHORIZE_RECORDS(VELMO_REQUEST_RECORDS_EXTERN)

@@ -9,3 +9,5 @@ void UserInfoRequest::OnReceived(const Engine::HttpHeaderMap&, const std::shared
 }
 
 }  // namespace Velmo::API
+
+VELMO_USER_INFO_RECORDS(VELMO_REQUEST_RECORDS_INSTANTIATE)

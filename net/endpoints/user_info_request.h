@@ -7,6 +7,7 @@
 #include <boost/describe.hpp>
 
 #include "net/api/json_api_request.h"
+#include "net/api/request_templates.h"
 #include "net/endpoints/response_base.h"
 #include "player/records/user.h"
 
@@ -26,3 +27,7 @@ class UserInfoRequest : public Networking::API::JsonAPIRequest<Networking::API::
 };
 
 }  // namespace Velmo::API
+
+// The record pairs of this area, built once in user_info_request.cpp.
+#define VELMO_USER_INFO_RECORDS(X) X(NullPost, UserInfoResponse)
+VELMO_USER_INFO_RECORDS(VELMO_REQUEST_RECORDS_EXTERN)

@@ -7,3 +7,5 @@ namespace Velmo::API::UserLogin {
 void MergeLogin(const Response& response) { Player::UserData::set_Link(response.User.Link); }
 
 }  // namespace Velmo::API::UserLogin
+
+VELMO_USER_LOGIN_RECORDS(VELMO_REQUEST_RECORDS_INSTANTIATE)

@@ -12,6 +12,7 @@
 #include <boost/describe.hpp>
 
 #include "net/api/json_api_request.h"
+#include "net/api/request_templates.h"
 #include "net/endpoints/merging_request.h"
 #include "net/endpoints/response_base.h"
 #include "player/records/user_tables.h"
@@ -55,3 +56,7 @@ class UserLoginRequest : public MergingRequest<Networking::API::NullPost, UserLo
 };
 
 }  // namespace Velmo::API
+
+// The record pairs of this area, built once in user_login_request.cpp.
+#define VELMO_USER_LOGIN_RECORDS(X) X(NullPost, UserLogin::Response)
+VELMO_USER_LOGIN_RECORDS(VELMO_REQUEST_RECORDS_EXTERN)

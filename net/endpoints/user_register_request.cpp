@@ -25,3 +25,5 @@ void UserRegisterRequest::OnReceived(const Engine::HttpHeaderMap& headers,
 }
 
 }  // namespace Velmo::API
+
+VELMO_USER_REGISTER_RECORDS(VELMO_REQUEST_RECORDS_INSTANTIATE)

@@ -11,6 +11,7 @@
 #include <boost/json/value.hpp>
 
 #include "net/api/json_api_request.h"
+#include "net/api/request_templates.h"
 
 namespace Velmo::API {
 
@@ -78,3 +79,7 @@ class UserRegisterRequest : public Networking::API::JsonAPIRequestWithGUID<UserR
 };
 
 }  // namespace Velmo::API
+
+// The record pairs of this area, built once in user_register_request.cpp.
+#define VELMO_USER_REGISTER_RECORDS(X) X(UserRegisterPost, UserRegisterResponse)
+VELMO_USER_REGISTER_RECORDS(VELMO_REQUEST_RECORDS_EXTERN)

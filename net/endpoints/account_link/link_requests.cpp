@@ -32,3 +32,5 @@ void StoreTransfer(const Engine::HttpHeaderMap& headers, const TransferResponse&
 }
 
 }  // namespace Velmo::API::Link
+
+VELMO_LINK_RECORDS(VELMO_REQUEST_RECORDS_INSTANTIATE)

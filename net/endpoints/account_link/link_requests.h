@@ -18,6 +18,7 @@
 #include <boost/describe.hpp>
 
 #include "net/api/json_api_request.h"
+#include "net/api/request_templates.h"
 #include "net/endpoints/merging_request.h"
 #include "net/endpoints/response_base.h"
 #include "player/records/user.h"
@@ -210,3 +211,16 @@ class LinkCodeTransferRequest : public Link::TransferRequestBase<Link::CodePost>
 class LinkSocialTransferRequest : public Link::TransferRequestBase<Link::SocialLoginPost> {};
 
 }  // namespace Velmo::API
+
+// The record pairs of this area, built once in link_requests.cpp.
+#define VELMO_LINK_RECORDS(X) \
+  X(NullPost, Link::UserResponse) \
+  X(Link::PasswordPost, Link::PlainUserResponse) \
+  X(Link::PasswordPost, Link::ReconnectResponse) \
+  X(Link::SocialLoginPost, Link::PlainUserResponse) \
+  X(Link::SocialTypePost, NullResponse) \
+  X(Link::CodePost, Link::GetResponse<::Velmo::API::Link::CodeAccount>) \
+  X(Link::SocialLoginPost, Link::GetResponse<::Velmo::API::Link::SocialAccount>) \
+  X(Link::CodePost, Link::TransferResponse) \
+  X(Link::SocialLoginPost, Link::TransferResponse)
+VELMO_LINK_RECORDS(VELMO_REQUEST_RECORDS_EXTERN)

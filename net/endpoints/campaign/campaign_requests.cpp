@@ -145,3 +145,5 @@ std::shared_ptr<CampaignVotingRegisterRequest> CampaignVotingRegisterRequest::Ge
 }
 
 }  // namespace Velmo::API
+
+VELMO_CAMPAIGN_RECORDS(VELMO_REQUEST_RECORDS_INSTANTIATE)

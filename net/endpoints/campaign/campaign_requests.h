@@ -13,6 +13,7 @@
 
 #include <boost/describe.hpp>
 
+#include "net/api/request_templates.h"
 #include "net/endpoints/campaign/campaign_response.h"
 #include "net/endpoints/endpoint_macros.h"
 #include "net/endpoints/merging_request.h"
@@ -225,3 +226,22 @@ class CampaignVotingRegisterRequest
 };
 
 }  // namespace Velmo::API
+
+// The record pairs of this area, built once in campaign_requests.cpp.
+#define VELMO_CAMPAIGN_RECORDS(X) \
+  X(CampaignManagerPost, CampaignUserResponse) \
+  X(CampaignBoardPanelPost, CampaignRewardUserResponse) \
+  X(CampaignBoardPost, CampaignRewardUserResponse) \
+  X(CampaignChallengeReceivePost, CampaignChallengeReceiveResponse) \
+  X(CampaignFreebieCharaPost, CampaignRewardUserPlainResponse) \
+  X(CampaignManagerPost, CampaignRewardUserPlainResponse) \
+  X(CampaignNumberPost, CampaignRewardUserPlainResponse) \
+  X(CampaignIdPost, NullResponse) \
+  X(CampaignRetweetRewardPost, CampaignRewardUserResponse) \
+  X(CampaignManagerPost, CampaignResponse::ResponseObject) \
+  X(CampaignSnsRewardPost, CampaignRewardUserResponse) \
+  X(CampaignManagerPost, CampaignVotingRewardResponse) \
+  X(NullPost, CampaignRetweetInfoResponse) \
+  X(CampaignManagerPost, CampaignVotingInfoResponse) \
+  X(CampaignVotingRegisterPost, CampaignRewardUserPlainResponse)
+VELMO_CAMPAIGN_RECORDS(VELMO_REQUEST_RECORDS_EXTERN)

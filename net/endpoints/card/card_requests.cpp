@@ -112,3 +112,5 @@ void MergeCardRegister(const CardRegisterResponse& response) {
 }
 
 }  // namespace Velmo::API
+
+VELMO_CARD_RECORDS(VELMO_REQUEST_RECORDS_INSTANTIATE)

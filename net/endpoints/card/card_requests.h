@@ -10,6 +10,7 @@
 
 #include <boost/describe.hpp>
 
+#include "net/api/request_templates.h"
 #include "net/endpoints/merging_request.h"
 #include "net/endpoints/response_base.h"
 #include "net/endpoints/reward_response.h"
@@ -191,3 +192,18 @@ class CardPotentialRequest : public Networking::API::JsonAPIRequest<CardPotentia
 };
 
 }  // namespace Velmo::API
+
+// The record pairs of this area, built once in card_requests.cpp.
+#define VELMO_CARD_RECORDS(X) \
+  X(CardEnhancePost, CardRewardResponse) \
+  X(CardExceedCardPost, CardDeletingResponse) \
+  X(CardExceedItemPost, CardRewardResponse) \
+  X(CardProtectPost, CardRewardResponse) \
+  X(CardSellPost, CardDeletingResponse) \
+  X(CardFavoritePost, CardFavoriteMypageResponse) \
+  X(CardFavoritePost, CardFavoriteProfileResponse) \
+  X(CardCharmPiecePost, CardCharmUnlockItemResponse) \
+  X(CardCharmPiecePost, CardCharmUnlockCurrencyResponse) \
+  X(CardRegisterPost, CardRegisterResponse) \
+  X(CardPotentialPost, ResponseBase)
+VELMO_CARD_RECORDS(VELMO_REQUEST_RECORDS_EXTERN)

@@ -119,3 +119,5 @@ void MergeChallengeReceive(const ChallengeReceiveResponse& response) {
 }
 
 }  // namespace Velmo::API
+
+VELMO_CHALLENGE_RECORDS(VELMO_REQUEST_RECORDS_INSTANTIATE)

@@ -15,6 +15,7 @@
 
 #include <boost/describe.hpp>
 
+#include "net/api/request_templates.h"
 #include "net/endpoints/endpoint_macros.h"
 #include "net/endpoints/merging_request.h"
 #include "net/endpoints/response_base.h"
@@ -77,3 +78,9 @@ void SortMissions(Player::UserCampaignChallenge& campaign);
 bool IsToday(const std::string& text);
 
 }  // namespace Velmo::API
+
+// The record pairs of this area, built once in challenge_requests.cpp.
+#define VELMO_CHALLENGE_RECORDS(X) \
+  X(NullPost, ChallengeInfoResponse) \
+  X(ChallengeReceivePost, ChallengeReceiveResponse)
+VELMO_CHALLENGE_RECORDS(VELMO_REQUEST_RECORDS_EXTERN)

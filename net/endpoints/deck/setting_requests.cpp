@@ -21,3 +21,5 @@ void MergeEmblemSave(const EmblemSaveResponse& response) {
 }
 
 }  // namespace Velmo::API
+
+VELMO_SETTING_RECORDS(VELMO_REQUEST_RECORDS_INSTANTIATE)

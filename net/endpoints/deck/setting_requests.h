@@ -10,6 +10,7 @@
 
 #include <boost/describe.hpp>
 
+#include "net/api/request_templates.h"
 #include "net/endpoints/event_api_request.h"
 #include "net/endpoints/merging_request.h"
 #include "net/endpoints/response_base.h"
@@ -141,3 +142,11 @@ class CheckNameRequest : public Networking::API::JsonAPIRequest<CheckNamePost, C
 };
 
 }  // namespace Velmo::API
+
+// The record pairs of this area, built once in setting_requests.cpp.
+#define VELMO_SETTING_RECORDS(X) \
+  X(DeckSavePost, DeckSaveResponse) \
+  X(CostumeChangePost, CostumeChangeResponse) \
+  X(EmblemSavePost, EmblemSaveResponse) \
+  X(CheckNamePost, CheckNameResponse)
+VELMO_SETTING_RECORDS(VELMO_REQUEST_RECORDS_EXTERN)

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "net/api/request_templates.h"
 #include "net/endpoints/event_api_request.h"
 
 // The macro arguments are type names, which parentheses would break.
@@ -31,19 +32,10 @@
                     const std::shared_ptr<Response>& response) override; \
   };
 
-// The request machinery over one pair of records (the decoders of the
-// answer above all) is costly to compile, and the kind classes would build
-// it anew in every file that names them. Each pair is therefore built once,
-// in the file of its area (VELMO_EVENT_RECORDS_INSTANTIATE), and declared
-// as built elsewhere in the area's header (VELMO_EVENT_RECORDS_EXTERN),
-// before the classes over it.
+// Each pair of records is built once (net/api/request_templates.h), with
+// the event base over it.
 #define VELMO_EVENT_RECORDS_TEMPLATES(Prefix, P, R) \
-  Prefix template class ::Velmo::Networking::API::JsonSerializer<P, R>; \
-  Prefix template class ::Velmo::Networking::API::JsonSerializer<::Velmo::Networking::API::APIPostRoot<P>, \
-                                                                 ::Velmo::Networking::API::APIResponseRoot<R>>; \
-  Prefix template class ::Velmo::Networking::API::JsonAPISerializeWrapper<P, R>; \
-  Prefix template class ::Velmo::Networking::API::APIRequest<P, R>; \
-  Prefix template class ::Velmo::Networking::API::JsonAPIRequest<P, R>; \
+  VELMO_REQUEST_TEMPLATES(Prefix, P, R) \
   Prefix template class ::Velmo::API::EventAPIRequestBase<P, R>;
 // Both stand at global scope and name records of Velmo::API.
 #define VELMO_EVENT_RECORDS_EXTERN(P, R) VELMO_EVENT_RECORDS_TEMPLATES(extern, ::Velmo::API::P, ::Velmo::API::R)

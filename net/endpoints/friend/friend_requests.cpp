@@ -11,3 +11,5 @@ void MergeGiftReceive(const GiftReceiveResponse& response) {
 }
 
 }  // namespace Velmo::API::Friends
+
+VELMO_FRIEND_RECORDS(VELMO_REQUEST_RECORDS_INSTANTIATE)

@@ -13,6 +13,7 @@
 #include <boost/describe.hpp>
 
 #include "net/api/json_api_request.h"
+#include "net/api/request_templates.h"
 #include "net/endpoints/merging_request.h"
 #include "net/endpoints/response_base.h"
 #include "net/endpoints/reward_response.h"
@@ -190,3 +191,18 @@ class FriendGiftReceiveRequest
     : public MergingRequest<NullPost, Friends::GiftReceiveResponse, &Friends::MergeGiftReceive> {};
 
 }  // namespace Velmo::API
+
+// The record pairs of this area, built once in friend_requests.cpp.
+#define VELMO_FRIEND_RECORDS(X) \
+  X(NullPost, Friends::ContentResponse) \
+  X(Friends::ValuePost, Friends::ContentResponse) \
+  X(NullPost, Friends::ProfilesResponse) \
+  X(Friends::IdPost, Friends::RegisterResponse) \
+  X(Friends::IdsPost, Friends::AcceptResponse) \
+  X(Friends::IdsPost, Friends::DeletedResponse) \
+  X(Friends::IdPost, Friends::DeletedResponse) \
+  X(NullPost, Friends::ActivityGiftResponse) \
+  X(NullPost, Friends::GiftSendResponse<::Velmo::API::Friends::Counter>) \
+  X(Friends::IdPost, Friends::GiftSendResponse<::Velmo::API::Friends::DetailCounter>) \
+  X(NullPost, Friends::GiftReceiveResponse)
+VELMO_FRIEND_RECORDS(VELMO_REQUEST_RECORDS_EXTERN)

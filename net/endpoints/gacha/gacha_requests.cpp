@@ -26,3 +26,5 @@ void MergeDraw(const DrawResponse& response) {
 }
 
 }  // namespace Velmo::API::Gacha
+
+VELMO_GACHA_RECORDS(VELMO_REQUEST_RECORDS_INSTANTIATE)

@@ -13,6 +13,7 @@
 
 #include "masterdata/records/gacha.h"
 #include "net/api/json_api_request.h"
+#include "net/api/request_templates.h"
 #include "net/endpoints/merging_request.h"
 #include "net/endpoints/response_base.h"
 #include "net/endpoints/reward_response.h"
@@ -62,3 +63,9 @@ class GachaInfoRequest : public MergingRequest<Networking::API::NullPost, Gacha:
 class GachaDrawRequest : public MergingRequest<Gacha::DrawPost, Gacha::DrawResponse, &Gacha::MergeDraw> {};
 
 }  // namespace Velmo::API
+
+// The record pairs of this area, built once in gacha_requests.cpp.
+#define VELMO_GACHA_RECORDS(X) \
+  X(NullPost, Gacha::InfoResponse) \
+  X(Gacha::DrawPost, Gacha::DrawResponse)
+VELMO_GACHA_RECORDS(VELMO_REQUEST_RECORDS_EXTERN)

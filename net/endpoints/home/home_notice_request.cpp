@@ -13,3 +13,5 @@ std::string MyPageAppeal::FetchImageNameByLanguage(std::string_view position) co
 }
 
 }  // namespace Velmo::API::HomeNotice
+
+VELMO_HOME_NOTICE_RECORDS(VELMO_REQUEST_RECORDS_INSTANTIATE)

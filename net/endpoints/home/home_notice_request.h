@@ -13,6 +13,7 @@
 #include <boost/describe.hpp>
 
 #include "net/api/json_api_request.h"
+#include "net/api/request_templates.h"
 #include "net/endpoints/response_base.h"
 
 namespace Velmo::API {
@@ -143,3 +144,7 @@ class HomeNoticeRequest : public Networking::API::JsonAPIRequest<HomeNotice::Pos
 };
 
 }  // namespace Velmo::API
+
+// The record pairs of this area, built once in home_notice_request.cpp.
+#define VELMO_HOME_NOTICE_RECORDS(X) X(HomeNotice::Post, HomeNotice::Response)
+VELMO_HOME_NOTICE_RECORDS(VELMO_REQUEST_RECORDS_EXTERN)

@@ -27,3 +27,5 @@ void MergeRecovery(const RecoveryResponse& response) {
 }
 
 }  // namespace Velmo::API::Item
+
+VELMO_ITEM_RECORDS(VELMO_REQUEST_RECORDS_INSTANTIATE)

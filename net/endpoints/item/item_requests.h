@@ -12,6 +12,7 @@
 #include <boost/describe.hpp>
 
 #include "net/api/json_api_request.h"
+#include "net/api/request_templates.h"
 #include "net/endpoints/merging_request.h"
 #include "net/endpoints/response_base.h"
 #include "player/records/user.h"
@@ -94,3 +95,10 @@ class RecoveryPointItemRequest
     : public MergingRequest<Item::RecoveryPost, Item::RecoveryResponse, &Item::MergeRecovery> {};
 
 }  // namespace Velmo::API
+
+// The record pairs of this area, built once in item_requests.cpp.
+#define VELMO_ITEM_RECORDS(X) \
+  X(NullPost, Item::HistoryResponse) \
+  X(Item::ConsumePost, Item::ConsumeResponse) \
+  X(Item::RecoveryPost, Item::RecoveryResponse)
+VELMO_ITEM_RECORDS(VELMO_REQUEST_RECORDS_EXTERN)

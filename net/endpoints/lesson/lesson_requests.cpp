@@ -102,3 +102,5 @@ void MergeRetire(const RetireResponse& response) {
 
 }  // namespace Lesson
 }  // namespace Velmo::API
+
+VELMO_LESSON_RECORDS(VELMO_REQUEST_RECORDS_INSTANTIATE)

@@ -20,6 +20,7 @@
 #include <boost/describe.hpp>
 
 #include "net/api/json_api_request.h"
+#include "net/api/request_templates.h"
 #include "net/endpoints/merging_request.h"
 #include "net/endpoints/response_base.h"
 #include "net/endpoints/reward_response.h"
@@ -191,3 +192,15 @@ class LessonRetireRequest : public MergingRequest<NullPost, Lesson::RetireRespon
 class LessonRestartRequest : public Networking::API::JsonAPIRequest<NullPost, Lesson::RestartResponse> {};
 
 }  // namespace Velmo::API
+
+// The record pairs of this area, built once in lesson_requests.cpp.
+#define VELMO_LESSON_RECORDS(X) \
+  X(Lesson::StagePost, Lesson::MainStartResponse) \
+  X(Lesson::StagePost, Lesson::DailyStartResponse) \
+  X(Lesson::EndPost, Lesson::MainResultResponse) \
+  X(Lesson::EndPost, Lesson::DailyResultResponse) \
+  X(Lesson::StagePost, Lesson::MainResultResponse) \
+  X(Lesson::StagePost, Lesson::DailyResultResponse) \
+  X(NullPost, Lesson::RetireResponse) \
+  X(NullPost, Lesson::RestartResponse)
+VELMO_LESSON_RECORDS(VELMO_REQUEST_RECORDS_EXTERN)

@@ -13,3 +13,5 @@ void MergeRewardAndCheckLesson(const UserResponse& response) {
 }
 
 }  // namespace Velmo::API::Memory
+
+VELMO_MEMORY_RECORDS(VELMO_REQUEST_RECORDS_INSTANTIATE)

@@ -11,6 +11,7 @@
 #include <boost/describe.hpp>
 
 #include "net/api/json_api_request.h"
+#include "net/api/request_templates.h"
 #include "net/endpoints/memory/memory_story_post.h"
 #include "net/endpoints/merging_request.h"
 #include "net/endpoints/response_base.h"
@@ -72,3 +73,14 @@ class MemoryStoryCharaStartRequest : public MemoryStoryStartBase {};
 class MemoryStoryCardStartRequest : public MemoryStoryStartBase {};
 
 }  // namespace Velmo::API
+
+// The record pairs of this area, built once in memory_requests.cpp.
+#define VELMO_MEMORY_RECORDS(X) \
+  X(NullPost, Memory::UserResponse) \
+  X(Memory::CharaPost, Memory::UserResponse) \
+  X(Memory::IdCharaPost, Memory::UserResponse) \
+  X(MemoryStoryPost::EndPostObject, Memory::UserResponse) \
+  X(MemoryStoryPost::EndPostObjectWithCharaId, Memory::UserResponse) \
+  X(Memory::IdPost, Memory::UserResponse) \
+  X(MemoryStoryPost::StartPostObject, NullResponse)
+VELMO_MEMORY_RECORDS(VELMO_REQUEST_RECORDS_EXTERN)

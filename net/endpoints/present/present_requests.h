@@ -10,6 +10,7 @@
 #include <boost/describe.hpp>
 
 #include "net/api/json_api_request.h"
+#include "net/api/request_templates.h"
 #include "net/endpoints/merging_request.h"
 #include "net/endpoints/response_base.h"
 #include "net/endpoints/reward_response.h"
@@ -53,3 +54,10 @@ class PresentReceiveAllRequest
     : public MergingRequest<Networking::API::NullPost, Presents::ReceiveResponse, &Presents::MergeReceive> {};
 
 }  // namespace Velmo::API
+
+// The record pairs of this area, built once in present_requests.cpp.
+#define VELMO_PRESENT_RECORDS(X) \
+  X(NullPost, Presents::ListResponse) \
+  X(Presents::ReceiveOnePost, Presents::ReceiveResponse) \
+  X(NullPost, Presents::ReceiveResponse)
+VELMO_PRESENT_RECORDS(VELMO_REQUEST_RECORDS_EXTERN)

@@ -48,3 +48,5 @@ LotteryResultInfo LotteryResultInfoResponse::GetResultInfo(std::int32_t id) cons
 }
 
 }  // namespace Velmo::API
+
+VELMO_LOTTERY_RECORDS(VELMO_REQUEST_RECORDS_INSTANTIATE)

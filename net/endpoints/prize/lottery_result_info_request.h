@@ -12,6 +12,7 @@
 
 #include <boost/describe.hpp>
 
+#include "net/api/request_templates.h"
 #include "net/endpoints/endpoint_macros.h"
 
 namespace Velmo::API {
@@ -101,3 +102,7 @@ BOOST_DESCRIBE_STRUCT(LotteryResultInfoPost, (), (lotteryIds))
 VELMO_ENDPOINT(LotteryResultInfoRequest, LotteryResultInfoPost, LotteryResultInfoResponse)
 
 }  // namespace Velmo::API
+
+// The record pairs of this area, built once in lottery_result_info_request.cpp.
+#define VELMO_LOTTERY_RECORDS(X) X(LotteryResultInfoPost, LotteryResultInfoResponse)
+VELMO_LOTTERY_RECORDS(VELMO_REQUEST_RECORDS_EXTERN)

@@ -12,6 +12,7 @@
 
 #include <boost/describe.hpp>
 
+#include "net/api/request_templates.h"
 #include "net/endpoints/endpoint_macros.h"
 #include "player/event/event_registry_information.h"
 
@@ -89,3 +90,12 @@ VELMO_ENDPOINT_OF(PersonalDataRequest, PersonalConfirmRequest, PersonalConfirmPo
 VELMO_ENDPOINT_OF(PersonalDataRequest, PersonalRegisterRequest, PersonalRegisterPost, PersonalInfoResponse)
 
 }  // namespace Velmo::API
+
+// The record pairs of this area, built once in personal_requests.cpp.
+#define VELMO_PERSONAL_RECORDS(X) \
+  X(PersonalInfoPost, PersonalInfoResponse) \
+  X(PersonalSearchZipPost, PersonalInfoResponse) \
+  X(PersonalSearchStreetPost, PersonalInfoResponse) \
+  X(PersonalConfirmPost, PersonalInfoResponse) \
+  X(PersonalRegisterPost, PersonalInfoResponse)
+VELMO_PERSONAL_RECORDS(VELMO_REQUEST_RECORDS_EXTERN)

@@ -11,6 +11,7 @@
 
 #include <boost/describe.hpp>
 
+#include "net/api/request_templates.h"
 #include "net/endpoints/endpoint_macros.h"
 #include "player/records/user.h"
 
@@ -57,3 +58,12 @@ VELMO_ENDPOINT_OF(PersonalDataRequest, RepaymentContactusApplyRequest, Repayment
                   RepaymentUserResponse)
 
 }  // namespace Velmo::API
+
+// The record pairs of this area, built once in repayment_requests.cpp.
+#define VELMO_REPAYMENT_RECORDS(X) \
+  X(NullPost, RepaymentUserResponse) \
+  X(NullPost, RepaymentCountrycodeListResponse) \
+  X(RepaymentCashpostApplyPost, RepaymentUserResponse) \
+  X(RepaymentAccounttransferApplyPost, RepaymentUserResponse) \
+  X(RepaymentContactusApplyPost, RepaymentUserResponse)
+VELMO_REPAYMENT_RECORDS(VELMO_REQUEST_RECORDS_EXTERN)

@@ -12,6 +12,7 @@
 #include <boost/describe.hpp>
 
 #include "net/api/json_api_request.h"
+#include "net/api/request_templates.h"
 #include "net/endpoints/merging_request.h"
 #include "net/endpoints/response_base.h"
 #include "player/records/progress.h"
@@ -116,3 +117,15 @@ class ProfileEditRequest : public Networking::API::JsonAPIRequest<Profile::EditP
 class ProfileTrophyRequest : public Networking::API::JsonAPIRequest<Profile::TrophyPost, Profile::EmptyResponse> {};
 
 }  // namespace Velmo::API
+
+// The record pairs of this area, built once in profile_requests.cpp.
+#define VELMO_PROFILE_RECORDS(X) \
+  X(Profile::ViewPost, Profile::ViewResponse) \
+  X(Profile::Name, Profile::EditResponse<::Velmo::API::Profile::Name>) \
+  X(Profile::Nickname, Profile::EditResponse<::Velmo::API::Profile::Nickname>) \
+  X(Profile::Introduction, Profile::EditResponse<::Velmo::API::Profile::Introduction>) \
+  X(Profile::Gender, Profile::EditResponse<::Velmo::API::Profile::Gender>) \
+  X(Profile::DeckPost, Profile::EditResponse<::Velmo::API::Profile::Deck>) \
+  X(Profile::EditPost, Profile::EmptyResponse) \
+  X(Profile::TrophyPost, Profile::EmptyResponse)
+VELMO_PROFILE_RECORDS(VELMO_REQUEST_RECORDS_EXTERN)

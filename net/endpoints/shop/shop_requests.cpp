@@ -32,3 +32,5 @@ void MergeShopPointBuy(const ShopResponse<ShopPointBuyUser>& response) {
 }
 
 }  // namespace Velmo::API
+
+VELMO_SHOP_RECORDS(VELMO_REQUEST_RECORDS_INSTANTIATE)

@@ -9,6 +9,7 @@
 
 #include <boost/describe.hpp>
 
+#include "net/api/request_templates.h"
 #include "net/endpoints/merging_request.h"
 #include "net/endpoints/response_base.h"
 #include "net/endpoints/reward_response.h"
@@ -97,3 +98,12 @@ class ShopPointBuyRequest
     : public MergingRequest<ShopPointBuyPost, ShopResponse<ShopPointBuyUser>, &MergeShopPointBuy> {};
 
 }  // namespace Velmo::API
+
+// The record pairs of this area, built once in shop_requests.cpp.
+#define VELMO_SHOP_RECORDS(X) \
+  X(ShopItemBuyPost, ShopRewardResponse) \
+  X(ShopInventoryBuyPost, ShopResponse<::Velmo::API::ShopInventoryBuyUser>) \
+  X(ShopCostumeBuyPost, ShopRewardResponse) \
+  X(ShopExchangeTradePost, ShopResponse<::Velmo::API::ShopExchangeTradeUser>) \
+  X(ShopPointBuyPost, ShopResponse<::Velmo::API::ShopPointBuyUser>)
+VELMO_SHOP_RECORDS(VELMO_REQUEST_RECORDS_EXTERN)

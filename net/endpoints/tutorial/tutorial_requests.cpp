@@ -106,3 +106,5 @@ void MergeTutorialGacha(const TutorialGachaResponse& response) {
 }
 
 }  // namespace Velmo::API
+
+VELMO_TUTORIAL_RECORDS(VELMO_REQUEST_RECORDS_INSTANTIATE)

@@ -15,6 +15,7 @@
 
 #include <boost/describe.hpp>
 
+#include "net/api/request_templates.h"
 #include "net/endpoints/memory/memory_story_post.h"
 #include "net/endpoints/merging_request.h"
 #include "net/endpoints/response_base.h"
@@ -180,3 +181,14 @@ class TutorialTestRequest
     : public Networking::API::JsonAPIRequest<Networking::API::NullPost, Networking::API::NullResponse> {};
 
 }  // namespace Velmo::API
+
+// The record pairs of this area, built once in tutorial_requests.cpp.
+#define VELMO_TUTORIAL_RECORDS(X) \
+  X(TutorialStepPost, TutorialProgressResponse) \
+  X(TutorialMemoryPost, TutorialRewardResponse) \
+  X(TutorialNominatePost, TutorialNominateResponse) \
+  X(TutorialCardPost, TutorialCardResponse) \
+  X(TutorialGachaPost, TutorialGachaResponse) \
+  X(TutorialStoryEndPost, NullResponse) \
+  X(NullPost, NullResponse)
+VELMO_TUTORIAL_RECORDS(VELMO_REQUEST_RECORDS_EXTERN)

@@ -106,3 +106,5 @@ void WorkRetireRequest::OnReceived(const Engine::HttpHeaderMap&, const std::shar
 }
 
 }  // namespace Velmo::API
+
+VELMO_WORK_RECORDS(VELMO_REQUEST_RECORDS_INSTANTIATE)

@@ -12,6 +12,7 @@
 #include <boost/describe.hpp>
 
 #include "net/api/json_api_request.h"
+#include "net/api/request_templates.h"
 #include "net/endpoints/response_base.h"
 #include "net/endpoints/work/work_response.h"
 
@@ -63,3 +64,10 @@ class WorkRetireRequest : public WorkRequestBase<Networking::API::NullPost> {
 };
 
 }  // namespace Velmo::API
+
+// The record pairs of this area, built once in work_requests.cpp.
+#define VELMO_WORK_RECORDS(X) \
+  X(WorkPlayPost, WorkUserResponse) \
+  X(WorkEndPost, WorkUserResponse) \
+  X(NullPost, WorkUserResponse)
+VELMO_WORK_RECORDS(VELMO_REQUEST_RECORDS_EXTERN)

@@ -1,10 +1,6 @@
 // The kind dispatch of the schedule accessor: the matrix of operation x kind
 // over a fixture folder per kind whose every table's rows carry the table's
 // own marker, and the schedule-term fallbacks.
-#include <boost/describe.hpp>
-#include <boost/mp11.hpp>
-
-#include <charconv>
 #include <functional>
 #include <set>
 #include <string>
@@ -13,75 +9,18 @@
 #include <typeindex>
 #include <vector>
 
+#include "event_own_rows.h"
 #include "event_test_support.h"
 #include "masterdata/event/generated/event_table_list.h"
 
 namespace {
 
-using Velmo::Game::MasterDataAccessor;
 using Velmo::Tools::EventFolderFixture;
 
 const char* kTypes[] = {"pvr", "tvr", "mcp", "prd", "dvr", "ccp", "bds", "ssp"};
 const EnumList::EventType kKinds[] = {EnumList::EventType::Pvr, EnumList::EventType::Tvr, EnumList::EventType::Mcp,
                                       EnumList::EventType::Prd, EnumList::EventType::Dvr, EnumList::EventType::Ccp,
                                       EnumList::EventType::Bds, EnumList::EventType::Ssp};
-
-// The table markers a row carries (see EventFolderFixture): one per row of
-// a fixture table, none for a row no table gave.
-template <class Row>
-std::set<int> MarkersOf(const Row& row) {
-  using Members = boost::describe::describe_members<Row, boost::describe::mod_public | boost::describe::mod_inherited>;
-  constexpr int step = Velmo::Tools::MasterDataFixture::kMarkerStep;
-  std::set<int> markers;
-  boost::mp11::mp_for_each<Members>([&](auto member) {
-    using D = decltype(member);
-    const auto& field = row.*D::pointer;
-    using F = std::decay_t<decltype(field)>;
-    if constexpr (std::is_base_of_v<std::string, F>) {
-      const std::string& text = field;
-      const size_t at = text.rfind('@');
-      int marker = 0;
-      if (at != std::string::npos &&
-          std::from_chars(text.data() + at + 1, text.data() + text.size(), marker).ec == std::errc())
-        markers.insert(marker);
-    } else if constexpr (std::is_same_v<F, int64_t>) {
-      if (field >= int64_t{5000000000} + step) markers.insert(static_cast<int>((field - int64_t{5000000000}) / step));
-    } else if constexpr (std::is_integral_v<F>) {
-      if (std::string_view(D::name) != "id" && field >= static_cast<F>(step))
-        markers.insert(static_cast<int>(field / step));
-    }
-  });
-  return markers;
-}
-
-template <class Row>
-std::vector<std::set<int>> MarkersOf(const std::vector<Row>& rows) {
-  std::vector<std::set<int>> markers;
-  markers.reserve(rows.size());
-  for (const Row& row : rows) markers.push_back(MarkersOf(row));
-  return markers;
-}
-
-// The event of a kind in WriteAllKinds: "Pvr" is event 1, "Ssp" event 8.
-int EventIdOf(std::string_view kind) {
-  for (int i = 0; i < 8; ++i) {
-    std::string name = kTypes[i];
-    name[0] = static_cast<char>(name[0] - 'a' + 'A');
-    if (name == kind) return i + 1;
-  }
-  return 0;
-}
-
-// A kind table read through its own accessor gives the rows written into it.
-template <class Record>
-void ExpectOwnRows(const char* name, const std::vector<Record>& rows) {
-  SCOPED_TRACE(std::string(name) + " read by its own accessor");
-  const int marker = Velmo::Tools::EventFolderFixture::Marker(std::type_index(typeid(Record)));
-  ASSERT_EQ(rows.size(), 3u);
-  for (const Record& row : rows) {
-    EXPECT_EQ(MarkersOf(row), std::set<int>{marker});
-  }
-}
 
 class EventDispatchTest : public EventMasterTest {
  protected:
@@ -186,13 +125,10 @@ TEST_F(EventDispatchTest, EveryOperationReadsTheTableOfTheEventsKindOrNothing) {
   // The dispatch reads each table through its kind's own accessor: a file
   // read through another kind's accessor would be cached under that kind's
   // container type, and the kind's own readers would find nothing after it.
-#define VELMO_EVENT_READ_FILE(K, T, key) \
-  ExpectOwnRows<::DTO::DTOEvent##K##T>(#K #T, MasterDataAccessor::event##K##T().All(EventIdOf(#K)));
-#define VELMO_EVENT_READ_NUMBERED(K, T, path) \
-  ExpectOwnRows<::DTO::DTOEvent##K##T>(#K #T, MasterDataAccessor::event##K##T().All(EventIdOf(#K), n));
-  VELMO_EVENT_TABLES(VELMO_EVENT_READ_FILE, VELMO_EVENT_READ_NUMBERED)
-#undef VELMO_EVENT_READ_FILE
-#undef VELMO_EVENT_READ_NUMBERED
+  ExpectOwnRowsPvrTvr();
+  ExpectOwnRowsMcpPrd();
+  ExpectOwnRowsDvrCcp();
+  ExpectOwnRowsBdsSsp();
   // The folders hold these tables, but the kinds do not hand them out.
   EXPECT_TRUE(std::filesystem::exists(Root() / "event/m_bds/memory/story.csv"));
   EXPECT_FALSE(e.HasEncoreReward(4, n));
