@@ -118,11 +118,17 @@ void VelmoParamSliderBase::OnIndexChanged(bool isBack) {
   }
   // Every view learns its place from the centre, the end ones included:
   // the holder at offset i holds the view of record current + i.
+  // On a list the offsets whose records exist are one run; on a ring all.
+  const int records = _paramPool->size();
+  const int first = _recordsRing ? -prebuffersize : std::max(-prebuffersize, -current_);
+  const int last = _recordsRing ? postbuffersize : std::min(postbuffersize, records - 1 - current_);
+  const int ring = _displayItemPool->size();
   const int views = static_cast<int>(_views.size());
-  for (int i = -prebuffersize, v = ViewIndexFrom(at, -prebuffersize); i <= postbuffersize; ++i) {
-    if (HasRecord(current_ + i) && v >= 0 && v < views)
+  if (records == 0 || ring == 0) return;
+  for (int i = first, v = ViewIndexFrom(at, first); i <= last; ++i) {
+    if (v < views)
       if (SlidableItemBase* view = _views[static_cast<size_t>(v)]) view->set_itemPositionOffset(i);
-    if (v >= 0 && ++v == _displayItemPool->size()) v = 0;
+    if (++v == ring) v = 0;
   }
 }
 
