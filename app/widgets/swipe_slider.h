@@ -134,8 +134,9 @@ class VelmoSliderBase : public Engine::Component,
   // The end of a drag on resolved holders: the end ones jump, the others glide.
   void EndDragResolved() {
     _dragNow = false;
-    for (size_t i = 0; i < _holders.size(); ++i)
-      if (SlideItemPositionHolder* holder = _holders[i]) holder->Sync(i == 0 || i + 1 == _holders.size());
+    const size_t n = _holders.size();
+    for (size_t i = 0; i < n; ++i)
+      if (SlideItemPositionHolder* holder = _holders[i]) holder->Sync(i == 0 || i + 1 == n);
   }
 
   SlideItemPoolPtr<Item> _displayItemPool;
