@@ -16,6 +16,7 @@ void VelmoSliderBase<Item>::Initialize(bool asRingBuffer, bool moveOneItemAtSwip
     if (SlideItemPositionHolder* holder = h.get()) runtime.Destroy(holder->gameObject());
   _itemPositions.clear();
   _holders.clear();
+  _holdersVersion = kNoVersion;
   if (SlideItemPositionHolder* old = swapbuffer_.get()) runtime.Destroy(old->gameObject());
   if (prebufferSize > 2) prebuffersize = prebufferSize;
   if (postbufferSize > 2) postbuffersize = postbufferSize;
@@ -47,7 +48,8 @@ void VelmoSliderBase<Item>::InitializeItemPool(bool ring) {
 }
 
 template <class Item>
-void VelmoSliderBase<Item>::ResolveHolders() {
+void VelmoSliderBase<Item>::ResolveHoldersNow() {
+  _holdersVersion = Engine::HierarchyVersion::Current();
   _holders.resize(_itemPositions.size());
   bool shared = !_holders.empty();
   for (size_t i = 0; i < _holders.size(); ++i) {
@@ -94,6 +96,7 @@ SlideItemPositionHolder* VelmoSliderBase<Item>::MakeHolder(int i, float speedFac
   _itemPositions.emplace_back(holder);
   _holders.push_back(holder);
   _holdersShareBoundary = false;
+  _holdersVersion = kNoVersion;
   return holder;
 }
 
@@ -145,57 +148,6 @@ template <class Item>
 void VelmoSliderBase<Item>::OnEndDrag(Engine::PointerEventData&) {
   ResolveHolders();
   EndDragResolved();
-}
-
-template <class Item>
-void VelmoSliderBase<Item>::EndDragResolved() {
-  _dragNow = false;
-  for (size_t i = 0; i < _holders.size(); ++i)
-    if (SlideItemPositionHolder* holder = _holders[i]) holder->Sync(i == 0 || i + 1 == _holders.size());
-}
-
-template <class Item>
-void VelmoSliderBase<Item>::ToNext() {
-  const int next = GetItemIndex(current_, 1);
-  if (next < 0 || GetItemIndex(next, additionalDisplayCount) <= 0 || next == current_) return;
-  current_ = next;
-  ResolveHolders();
-  OnIndexChanged(false);
-  EndDragResolved();
-}
-
-template <class Item>
-void VelmoSliderBase<Item>::ToPrev() {
-  const int prev = GetItemIndex(current_, -1);
-  if (prev < 0 || prev == current_) return;
-  current_ = prev;
-  ResolveHolders();
-  OnIndexChanged(true);
-  EndDragResolved();
-}
-
-template <class Item>
-SlideItemPositionHolder* VelmoSliderBase<Item>::ShiftItems(bool forward, bool park) {
-  const size_t n = _itemPositions.size();
-  if (n == 0) return nullptr;
-  SlideItemPositionHolder* buffer = park ? swapbuffer_.get() : nullptr;
-  if (!park) Holder(forward ? 0 : n - 1)->Detach();
-  // Between holders shown under one boundary only the hanging moves.
-  const auto pass = [shared = _holdersShareBoundary](SlideItemPositionHolder& to, SlideItemPositionHolder& from) {
-    if (shared) {
-      to.TakeFrom(from);
-    } else {
-      to.PassFrom(from);
-    }
-  };
-  if (forward) {
-    if (buffer) buffer->PassFrom(*Holder(0));
-    for (size_t i = 0; i + 1 < n; ++i) pass(*Holder(i), *Holder(i + 1));
-    return Holder(n - 1);
-  }
-  if (buffer) buffer->PassFrom(*Holder(n - 1));
-  for (size_t i = n - 1; i > 0; --i) pass(*Holder(i), *Holder(i - 1));
-  return Holder(0);
 }
 
 template class VelmoSliderBase<Engine::Handle<Engine::GameObject>>;

@@ -18,6 +18,7 @@
 #include "app/widgets/slide_item_pool.h"
 #include "app/widgets/slide_item_position_holder.h"
 #include "engine/core/component.h"
+#include "engine/core/hierarchy_version.h"
 #include "engine/ui/component_registry.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
@@ -57,12 +58,29 @@ class VelmoSliderBase : public Engine::Component,
   void OnBeginDrag(Engine::PointerEventData&) override { _dragNow = true; }
   void OnDrag(Engine::PointerEventData& data) override;
   void OnEndDrag(Engine::PointerEventData& data) override;
-  void ToNext();
-  void ToPrev();
+  // By one item, as the buttons do.
+  void ToNext() {
+    const int next = GetItemIndex(current_, 1);
+    if (next < 0 || GetItemIndex(next, additionalDisplayCount) <= 0 || next == current_) return;
+    current_ = next;
+    ResolveHolders();
+    OnIndexChanged(false);
+    EndDragResolved();
+  }
+  void ToPrev() {
+    const int prev = GetItemIndex(current_, -1);
+    if (prev < 0 || prev == current_) return;
+    current_ = prev;
+    ResolveHolders();
+    OnIndexChanged(true);
+    EndDragResolved();
+  }
 
   void RemapReferences(const Engine::ReferenceMap& map) override { _boundary.Remap(map); }
 
  protected:
+  static constexpr uint64_t kNoVersion = ~uint64_t{0};
+
   virtual Engine::RectTransform* objToRectTrs(const Item&) const { return nullptr; }
   virtual void OnIndexChanged(bool /*isBack*/) {}
   virtual int GetItemIndex(int offset, int add) const {
@@ -71,9 +89,15 @@ class VelmoSliderBase : public Engine::Component,
   virtual void InitializeItemPool(bool ring);
   int GetMoveIndex(int moveDelta, bool& movable) const;
 
-  // The holders are resolved once per step (a drag event, a button, a
-  // draw): `ResolveHolders` first, then `Holder` and `HolderAt` read them.
-  void ResolveHolders();
+  // The holders of `_itemPositions` are held directly across steps and
+  // resolved again only after the hierarchy changed (an object destroyed,
+  // moved, shown or hidden); `ResolveHolders` first, then `Holder` and
+  // `HolderAt` read them.
+  void ResolveHolders() {
+    if (_holdersVersion != Engine::HierarchyVersion::Current() || _holders.size() != _itemPositions.size())
+      ResolveHoldersNow();
+  }
+  void ResolveHoldersNow();
   SlideItemPositionHolder* Holder(size_t i) const { return _holders[i]; }
   // The holder at a list index, none outside the list.
   SlideItemPositionHolder* HolderAt(int i) const {
@@ -85,18 +109,45 @@ class VelmoSliderBase : public Engine::Component,
   // the emptied end holder is returned. The item pushed off the other end
   // is parked on the swap buffer, or, without `park`, only let go (the
   // caller hangs it on again at once).
-  SlideItemPositionHolder* ShiftItems(bool forward, bool park = true);
+  [[gnu::always_inline]] SlideItemPositionHolder* ShiftItems(bool forward, bool park = true) {
+    const size_t n = _holders.size();
+    if (n == 0) return nullptr;
+    SlideItemPositionHolder* buffer = park ? swapbuffer_.get() : nullptr;
+    if (!park) Holder(forward ? 0 : n - 1)->Detach();
+    // Between holders shown under one boundary only the hanging moves.
+    const auto pass = [shared = _holdersShareBoundary](SlideItemPositionHolder& to, SlideItemPositionHolder& from) {
+      if (shared) {
+        to.TakeFrom(from);
+      } else {
+        to.PassFrom(from);
+      }
+    };
+    if (forward) {
+      if (buffer) buffer->PassFrom(*Holder(0));
+      for (size_t i = 0; i + 1 < n; ++i) pass(*Holder(i), *Holder(i + 1));
+      return Holder(n - 1);
+    }
+    if (buffer) buffer->PassFrom(*Holder(n - 1));
+    for (size_t i = n - 1; i > 0; --i) pass(*Holder(i), *Holder(i - 1));
+    return Holder(0);
+  }
   // The end of a drag on resolved holders: the end ones jump, the others glide.
-  void EndDragResolved();
+  void EndDragResolved() {
+    _dragNow = false;
+    const size_t n = _holders.size();
+    for (size_t i = 0; i < n; ++i)
+      if (SlideItemPositionHolder* holder = _holders[i]) holder->Sync(i == 0 || i + 1 == n);
+  }
 
   SlideItemPoolPtr<Item> _displayItemPool;
   std::vector<Engine::Handle<SlideItemPositionHolder>> _itemPositions;
-  // The holders of `_itemPositions` as this step resolved them, and whether
-  // all of them are shown under one boundary (then items move between them
-  // by their hanging alone).
+  // The holders of `_itemPositions` as last resolved, and whether all of
+  // them are shown under one boundary (then items move between them by
+  // their hanging alone).
   std::vector<SlideItemPositionHolder*> _holders;
   bool _holdersShareBoundary = false;
-  Engine::Handle<SlideItemPositionHolder> swapbuffer_;
+  uint64_t _holdersVersion = kNoVersion;
+  Engine::HeldHandle<SlideItemPositionHolder> swapbuffer_;
   int current_ = 0;
   bool _dragNow = false;
   bool _moveOneItemAtSwipe = false;

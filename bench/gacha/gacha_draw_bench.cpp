@@ -10,29 +10,17 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <fstream>
-#include <memory>
-#include <sstream>
-#include <string>
 
 #include "app/api/appli_api_manager.h"
+#include "bench/support/home_start.h"
 #include "bench/support/ratio_reporter.h"
 #include "bench/support/shared_loop.h"
-#include "cli/play/app_session.h"
-#include "cli/play/local_services.h"
-#include "cli/play/play_loop.h"
-#include "engine/core/runtime.h"
-#include "engine/io/app_folders.h"
-#include "engine/ui/ui_driver.h"
 #include "net/endpoints/gacha/gacha_requests.h"
 #include "net/endpoints/user_info_request.h"
 #include "pages/gacha/gacha_result_popups.h"
 #include "pages/gacha/gacha_top_scene.h"
 #include "player/logic/currency.h"
 #include "player/store/user_data.h"
-#include "server/game_server.h"
-#include "tests/engine/io/temp_folder.h"
-#include "ui/popup_manager.h"
 
 namespace Velmo::Bench {
 namespace {
@@ -43,13 +31,6 @@ constexpr std::int32_t kPremiumGacha = 3;
 constexpr std::int32_t kTenDraw = 2;
 constexpr std::int32_t kDiamonds = 1;
 
-std::string ReadWhole(const char* path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 GachaPage::GachaTopScene* Page() { return Engine::Runtime::Current().FindObjectOfType<GachaPage::GachaTopScene>(); }
 
 bool ResultsShown() {
@@ -57,50 +38,24 @@ bool ResultsShown() {
   return top && top->gameObject()->activeInHierarchy() && !top->isDoingAnimation();
 }
 
-class GachaLoop : public SharedLoop<GachaLoop> {
+class GachaLoop : public HomeStart, public SharedLoop<GachaLoop> {
  public:
   GachaLoop() {
-    Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/app"));
-    Cli::Play::AppSessionOptions options;
-    options.dataDir = dir.path();
-    options.contentDir = VELMO_SHARE_DIR;
-    options.fixturePlayer = true;
-    session = std::make_unique<Cli::Play::AppSession>(options);
-    // The first run as the checked-in script plays it, to the home page,
-    // whose appeal and forced information close.
-    std::istringstream in(ReadWhole(VELMO_FIRST_RUN_SCRIPT) +
-                          "PopupManager/MypageAppealPopup/PopupBody/CloseButton\n"
-                          "PopupManager/InformationPopup/PopupBody/CloseButton\n");
-    std::ostringstream out;
-    if (Cli::Play::RunPlay(*session, in, out, Cli::Play::PlayOptions{}) != 0 || session->CurrentPage() != "mypage") {
-      failure = "no home page: " + session->CurrentPage();
-      return;
-    }
-    if (!FillWallet()) failure = "the wallet was not filled";
-  }
-
-  bool StepUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int frame = 0; frame < maxFrames; ++frame) {
-      if (done()) return true;
-      session->Step();
-      ++frames;
-    }
-    return done();
+    if (StartToHome(VELMO_SHARE_DIR) && !FillWallet()) failure = "the wallet was not filled";
   }
 
   // Diamonds for every draw and room for every card, on the server and,
   // through a user info, in the store.
   bool FillWallet() {
-    Server::GameServer& server = session->services()->server();
-    const auto ids = server.Players().PlayerIds();
+    const auto ids = server().Players().PlayerIds();
     if (ids.size() != 1u) return false;
-    auto player = server.Players().Find(ids.front());
+    auto player = server().Players().Find(ids.front());
     json::object& user = player->state["User"].as_object();
     user["card"] = 1000000;
     for (json::value& row : user["Currency"].as_array()) {
       if (row.as_object()["masterId"].to_number<std::int64_t>() == kDiamonds) row.as_object()["paid"] = 1000000000;
     }
-    server.Players().Put(*player);
+    server().Players().Put(*player);
     bool done = false;
     App::AppliAPIManager::CreateRequest<API::UserInfoRequest>()->Send([&done](const auto&) { done = true; }, nullptr);
     return StepUntil([&] { return done && !session->IsBusy(); }, 30 * 60);
@@ -160,11 +115,6 @@ class GachaLoop : public SharedLoop<GachaLoop> {
     frames = 0;
     return StepUntil([&answered] { return answered; }, 30 * 60);
   }
-
-  Testing::TempFolder dir;
-  std::unique_ptr<Cli::Play::AppSession> session;
-  std::string failure;
-  int frames = 0;
 };
 
 void BM_TenDraw_Page(benchmark::State& state) {

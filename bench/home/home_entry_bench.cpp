@@ -10,95 +10,37 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <memory>
-#include <sstream>
-#include <string>
 
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
+#include "bench/support/home_start.h"
 #include "bench/support/ratio_reporter.h"
 #include "bench/support/shared_loop.h"
-#include "cli/play/app_session.h"
-#include "cli/play/local_services.h"
-#include "cli/play/play_loop.h"
-#include "engine/core/runtime.h"
-#include "engine/io/app_folders.h"
-#include "engine/ui/ui_driver.h"
 #include "net/endpoints/campaign/campaign_requests.h"
 #include "net/endpoints/friend/friend_requests.h"
 #include "net/endpoints/home/home_notice_request.h"
 #include "net/endpoints/user_login_request.h"
-#include "pages/home/mypage_controller.h"
-#include "server/answer_additions.h"
-#include "server/game_server.h"
-#include "tests/engine/io/temp_folder.h"
 #include "ui/popup_manager.h"
 
 namespace Velmo::Bench {
 namespace {
 
-Home::MypageController* Page() { return Engine::Runtime::Current().FindObjectOfType<Home::MypageController>(); }
-
-// The login of the day hands out nothing, so every entry reaches the page
-// itself.
-class NoBonusSession : public Cli::Play::AppSession {
+class HomeLoop : public HomeStart, public SharedLoop<HomeLoop> {
  public:
-  using AppSession::AppSession;
-  bool Start(std::string& error) override {
-    if (!AppSession::Start(error)) return false;
-    Server::AddAnswerFields(services()->server().Handlers(), "user/login", {{"Reward", boost::json::array{}}});
-    return true;
-  }
-};
+  HomeLoop() { StartToHome(VELMO_SHARE_DIR); }
 
-class HomeLoop : public SharedLoop<HomeLoop> {
- public:
-  HomeLoop() {
-    Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/app"));
-    Cli::Play::AppSessionOptions options;
-    options.dataDir = dir.path();
-    options.contentDir = VELMO_SHARE_DIR;
-    options.nickName = "Bench";
-    options.fixturePlayer = true;
-    session = std::make_unique<NoBonusSession>(options);
-    // The first run as the checked-in script plays it (the title, the terms,
-    // the registration, the download question) without its login bonus
-    // keys, none being due; then the home page.
-    std::ifstream file(VELMO_FIRST_RUN_SCRIPT);
-    std::string script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    while (script.ends_with("back\n")) script.resize(script.size() - 5);
-    std::istringstream in(script);
-    std::ostringstream out;
-    // A step that settles late on a busy machine still goes on: the home
-    // page is what counts.
-    Cli::Play::RunPlay(*session, in, out, Cli::Play::PlayOptions{});
-    if (!StepUntil([] { return Page() && Page()->isLoadingFinish(); }, 30 * 300)) failure = "no home page";
-  }
-
-  bool StepUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int frame = 0; frame < maxFrames; ++frame) {
-      if (done()) return true;
-      session->Step();
-      ++frames;
-    }
-    return done();
-  }
-
-  // A new home page over the current one, to its armed back key (or, on
-  // the first entry, the forced information, which the bench closes).
+  // A new home page over the current one, to its armed back key.
   bool EnterHome() {
-    Engine::Handle<Home::MypageController> old(Page());
+    Engine::Handle<Home::MypageController> old(HomePage());
     Game::AppliSceneManager::instance().ChangePageScene(Home::MypageController::kPageName);
     frames = 0;
     // Settled: the new page's chain has armed the back key and its
     // transition has ended.
-    const bool settled =
-        StepUntil([&] { return !old.get() && Page() && Page()->isBackKeyArmed() && !session->IsBusy(); }, 30 * 60);
+    const bool settled = StepUntil(
+        [&] { return !old.get() && HomePage() && HomePage()->isBackKeyArmed() && !session->IsBusy(); }, 30 * 60);
     if (!settled)
       std::fprintf(stderr, "old page alive: %d loaded: %d\n", old.get() ? 1 : 0,
-                   Page() && Page()->isLoadingFinish() ? 1 : 0);
+                   HomePage() && HomePage()->isLoadingFinish() ? 1 : 0);
     return settled;
   }
 
@@ -114,11 +56,6 @@ class HomeLoop : public SharedLoop<HomeLoop> {
     frames = 0;
     return StepUntil([&answered] { return answered == 4; }, 30 * 60);
   }
-
-  Testing::TempFolder dir;
-  std::unique_ptr<Cli::Play::AppSession> session;
-  std::string failure;
-  int frames = 0;
 };
 
 void BM_HomeEntry_Page(benchmark::State& state) {
@@ -127,21 +64,11 @@ void BM_HomeEntry_Page(benchmark::State& state) {
     state.SkipWithError(loop.failure.c_str());
     return;
   }
-  // The first entry's forced appeal and information close once, before
-  // the timing.
-  Game::AppliSceneManager::instance().ChangePageScene(Home::MypageController::kPageName);
-  loop.StepUntil(
-      [] {
-        Engine::UIDriver::Tap("PopupManager/MypageAppealPopup/PopupBody/CloseButton");
-        return Engine::UIDriver::Tap("PopupManager/InformationPopup/PopupBody/CloseButton");
-      },
-      30 * 60);
-  loop.StepUntil([&loop] { return Page() && Page()->isBackKeyArmed() && !loop.session->IsBusy(); }, 30 * 60);
   for (auto _ : state) {
     if (!loop.EnterHome()) {
       std::fprintf(stderr, "stack: %s page: %s armed: %d busy: %d\n",
                    UI::PopupManager::instance().DescribeStack().c_str(), loop.session->CurrentPage().c_str(),
-                   Page() && Page()->isBackKeyArmed() ? 1 : 0, loop.session->IsBusy() ? 1 : 0);
+                   HomePage() && HomePage()->isBackKeyArmed() ? 1 : 0, loop.session->IsBusy() ? 1 : 0);
       state.SkipWithError("the home page did not settle");
       break;
     }

@@ -20,21 +20,13 @@
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
+#include "bench/support/home_start.h"
 #include "bench/support/ratio_reporter.h"
 #include "bench/support/shared_loop.h"
-#include "cli/play/app_session.h"
-#include "cli/play/local_services.h"
-#include "engine/core/runtime.h"
-#include "engine/io/app_folders.h"
-#include "engine/ui/ui_driver.h"
+#include "framework/scene/scene_manager.h"
 #include "net/endpoints/lesson/lesson_requests.h"
-#include "pages/home/mypage_controller.h"
 #include "pages/lesson/game/lesson_page.h"
-#include "server/answer_additions.h"
-#include "server/game_server.h"
-#include "tests/engine/io/temp_folder.h"
 #include "tools/content_store.h"
-#include "ui/popup_manager.h"
 
 namespace Velmo::Bench {
 namespace {
@@ -45,8 +37,6 @@ namespace json = boost::json;
 constexpr int kStage = 1;
 constexpr int kTurns = 10;
 constexpr int kDeck = 1;
-
-Home::MypageController* Home() { return Engine::Runtime::Current().FindObjectOfType<Home::MypageController>(); }
 
 // The content folder copied under `to`, its first main stage given kTurns
 // turns; false when the table does not have the expected shape.
@@ -80,7 +70,7 @@ bool TenTurnContent(const fs::path& to, std::string& error) {
   return changed;
 }
 
-class LessonLoop : public SharedLoop<LessonLoop> {
+class LessonLoop : public HomeStart, public SharedLoop<LessonLoop> {
  public:
   LessonLoop() {
     const fs::path content = fs::path(dir.path()) / "content";
@@ -90,45 +80,11 @@ class LessonLoop : public SharedLoop<LessonLoop> {
     // The local server's certificates and fixtures, as the build's share
     // folder has them.
     fs::copy(fs::path(VELMO_SHARE_DIR) / "server", share / "server", fs::copy_options::recursive);
-    Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/app"));
-    Cli::Play::AppSessionOptions options;
-    options.dataDir = dir.path() + "/data";
-    options.contentDir = share.string();
-    options.nickName = "Bench";
-    options.fixturePlayer = true;
-    session = std::make_unique<Cli::Play::AppSession>(options);
-    if (!session->Start(failure)) return;
-    // The login of the day hands out nothing, so the home page comes next.
-    Server::AddAnswerFields(session->services()->server().Handlers(), "user/login", {{"Reward", json::array{}}});
-    // The first run: the title's tap, the download question accepted, then
-    // the home page and its forced notices.
-    const auto home = [] {
-      Engine::UIDriver::Tap("AppliSceneManager/MainContent/FrontCanvas/TouchMask");
-      Engine::UIDriver::Tap("PopupManager/DownloadConfirmationPopup/PopupBody/ButtonRoot/Positive");
-      Engine::UIDriver::Tap("PopupManager/MypageAppealPopup/PopupBody/CloseButton");
-      Engine::UIDriver::Tap("PopupManager/InformationPopup/PopupBody/CloseButton");
-      return Home() && Home()->isLoadingFinish();
-    };
-    if (!StepUntil(home, 30 * 300)) {
-      failure =
-          "no home page: page " + session->CurrentPage() + ", popups " + UI::PopupManager::instance().DescribeStack();
-      return;
-    }
-    StepUntil([] { return false; }, 60);
+    if (!StartToHome(share.string())) return;
     UI::PopupManager::instance().Clear();
     App::AppliSaveData::set_lessonAuto(true);
   }
 
-  Server::GameServer& server() const { return session->services()->server(); }
-
-  bool StepUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int frame = 0; frame < maxFrames; ++frame) {
-      if (done()) return true;
-      session->Step();
-      ++frames;
-    }
-    return done();
-  }
   int Posts(const std::string& path) const {
     int count = 0;
     for (const auto& entry : server().Log().Entries()) count += entry.path == path ? 1 : 0;
@@ -161,8 +117,12 @@ class LessonLoop : public SharedLoop<LessonLoop> {
   }
   // Back home, outside the timing.
   bool LeaveLesson() {
+    // A page change asked for while one runs is dropped: the way to the
+    // result page, which the end request starts, ends first.
+    StepUntil([] { return !Game::SceneManager::instance().isProgressing(); }, 30 * 60);
     Game::AppliSceneManager::instance().ChangePageScene(Home::MypageController::kPageName);
-    const bool home = StepUntil([&] { return Home() && Home()->isLoadingFinish() && !session->IsBusy(); }, 30 * 60);
+    const bool home =
+        StepUntil([&] { return HomePage() && HomePage()->isLoadingFinish() && !session->IsBusy(); }, 30 * 60);
     UI::PopupManager::instance().Clear();
     return home;
   }
@@ -197,11 +157,7 @@ class LessonLoop : public SharedLoop<LessonLoop> {
     return StepUntil([&] { return ended; }, 30 * 60);
   }
 
-  Testing::TempFolder dir;
-  std::unique_ptr<Cli::Play::AppSession> session;
-  std::string failure;
   json::value endPost;
-  int frames = 0;
 };
 
 void BM_Lesson_Page(benchmark::State& state) {

@@ -18,22 +18,14 @@
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
+#include "bench/support/home_start.h"
 #include "bench/support/ratio_reporter.h"
 #include "bench/support/shared_loop.h"
-#include "cli/play/app_session.h"
-#include "cli/play/local_services.h"
-#include "engine/core/runtime.h"
-#include "engine/io/app_folders.h"
-#include "engine/ui/ui_driver.h"
 #include "framework/scene/scene_manager.h"
 #include "framework/scene/scene_scan.h"
 #include "net/endpoints/work/work_requests.h"
-#include "pages/home/mypage_controller.h"
 #include "pages/work/game/work_controller.h"
 #include "pages/work/game/work_end_request.h"
-#include "server/answer_additions.h"
-#include "server/game_server.h"
-#include "tests/engine/io/temp_folder.h"
 
 namespace Velmo::Bench {
 namespace {
@@ -42,8 +34,6 @@ using Pages::Work::WorkController;
 using Pages::Work::WorkStartParam;
 
 constexpr int kMaxFrames = 30 * 300;
-
-Home::MypageController* HomePage() { return Engine::Runtime::Current().FindObjectOfType<Home::MypageController>(); }
 
 WorkController* GamePage() {
   for (const auto& found : Game::SceneScan::Find<WorkController>()) {
@@ -63,56 +53,16 @@ WorkStartParam Param() {
   return param;
 }
 
-class WorkLoop : public SharedLoop<WorkLoop> {
+class WorkLoop : public HomeStart, public SharedLoop<WorkLoop> {
  public:
   WorkLoop() {
-    Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/app"));
-    Cli::Play::AppSessionOptions options;
-    options.dataDir = dir.path();
-    options.contentDir = VELMO_SHARE_DIR;
-    options.nickName = "Bench";
-    options.fixturePlayer = true;
-    session = std::make_unique<Cli::Play::AppSession>(options);
-    std::string error;
-    if (!session->Start(error)) {
-      failure = error;
-      return;
-    }
-    // The login of the day hands out nothing, so the start-up reaches the
-    // home page itself.
-    Server::AddAnswerFields(session->services()->server().Handlers(), "user/login", {{"Reward", boost::json::array{}}});
-    // The title's touch, the terms and the download question, as a first
-    // run answers them.
-    const auto home = [] {
-      for (const char* path : {"AppliSceneManager/MainContent/FrontCanvas/TouchMask",
-                               "PopupManager/PolicyPopup/PopupBody/ButtonRoot/Positive",
-                               "PopupManager/DownloadConfirmationPopup/PopupBody/ButtonRoot/Positive"}) {
-        if (Engine::UIDriver::Tap(path)) break;
-      }
-      return HomePage() && HomePage()->isLoadingFinish();
-    };
-    if (!StepUntil(home, kMaxFrames)) failure = "no home page: " + session->CurrentPage();
-    // The first entry's appeal and forced information close once.
-    for (const char* close : {"PopupManager/MypageAppealPopup/PopupBody/CloseButton",
-                              "PopupManager/InformationPopup/PopupBody/CloseButton"}) {
-      StepUntil([close] { return Engine::UIDriver::Tap(close); }, 30 * 10);
-    }
-    App::AppliSaveData::set_workAuto(true);
-  }
-
-  bool StepUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int frame = 0; frame < maxFrames; ++frame) {
-      if (done()) return true;
-      session->Step();
-      ++frames;
-    }
-    return done();
+    if (StartToHome(VELMO_SHARE_DIR)) App::AppliSaveData::set_workAuto(true);
   }
 
   // Every run spends activity points; the server's player gets them back
   // first, so the runs do not depend on how many came before.
   void RefillPoints() {
-    Server::PlayerStore& players = session->services()->server().Players();
+    Server::PlayerStore& players = server().Players();
     for (const std::string& id : players.PlayerIds()) {
       std::optional<Server::Player> player = players.Find(id);
       if (!player) continue;
@@ -185,11 +135,7 @@ class WorkLoop : public SharedLoop<WorkLoop> {
     return StepUntil([&answered] { return answered; }, kMaxFrames);
   }
 
-  Testing::TempFolder dir;
-  std::unique_ptr<Cli::Play::AppSession> session;
-  std::string failure;
   App::WorkPlayData last;
-  int frames = 0;
 };
 
 void BM_WorkPlay_Page(benchmark::State& state) {

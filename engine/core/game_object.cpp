@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/hierarchy_version.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/snapshot.h"
@@ -76,6 +77,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   Scene* targetScene = parent ? parent->scene_ : scene_;
   std::unique_ptr<GameObject> owned = DetachFromParent();
   if (!owned) return;
+  HierarchyVersion::Advance();
   if (parent) {
     owned->parent_ = parent;
     parent->children_.push_back(std::move(owned));
@@ -166,6 +168,7 @@ void GameObject::SetPosition(const Vector3& world) {
 void GameObject::SetActive(bool active) {
   if (!IsAlive() || activeSelf_ == active) return;
   activeSelf_ = active;
+  HierarchyVersion::Advance();
   RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 

@@ -1,6 +1,10 @@
 #include "engine/core/object_registry.h"
 
+#include "engine/core/hierarchy_version.h"
+
 namespace Velmo::Engine {
+
+uint64_t HierarchyVersion::value_ = 0;
 
 ObjectId ObjectRegistry::Add(Object* object) {
   auto& slots = Storage().slots;
@@ -14,6 +18,7 @@ ObjectId ObjectRegistry::Add(Object* object) {
     slots.emplace_back();
   }
   slots[index].object = object;
+  HierarchyVersion::Advance();
   return ObjectId{index, slots[index].generation};
 }
 
@@ -23,6 +28,7 @@ void ObjectRegistry::Remove(ObjectId id) {
   Slot& slot = slots[id.index];
   if (slot.generation != id.generation) return;
   slot.object = nullptr;
+  HierarchyVersion::Advance();
   if (++slot.generation == 0) slot.generation = 1;
   Storage().free.push_back(id.index);
 }

@@ -16,6 +16,7 @@
 #include "app/widgets/swipe_slider.h"
 #include "app/widgets/velmo_param_slider.h"
 #include "app/widgets/work_deck_select_scroller.h"
+#include "engine/core/runtime.h"
 #include "engine/core/testing/frame_harness.h"
 #include "engine/json/record_mapper.h"
 #include "engine/ui/layout_files.h"
@@ -212,6 +213,30 @@ TEST_F(SliderWidgetsTest, RecordSliderRebindsFiveViewsToAThousandRecords) {
   for (const auto& h : slider->itemPositions())
     shown.push_back(h->Get()->gameObject()->GetComponent<SlidableTextItem>()->_label->text);
   EXPECT_EQ(shown, (std::vector<std::string>{"994", "995", "996", "997", "998"}));
+}
+
+// The slider keeps its holders and views between steps: a view destroyed
+// between two steps (its memory gone with the frame) is dropped, not
+// touched, and the others go on showing their records.
+TEST_F(SliderWidgetsTest, RecordSliderDropsAViewDestroyedBetweenSteps) {
+  auto* slider = FromFile("VelmoParamSlider")->GetComponent<VelmoParamSlider>();
+  slider->Initialize(false, false, 200, 2, 2);
+  for (int i = 0; i < 20; ++i) slider->AddParam(std::any(std::to_string(i)));
+  slider->StartDraw(0, 1);
+  for (int i = 0; i < 5; ++i) slider->ToNext();
+  Engine::RectTransform* doomed = slider->itemPositions()[2]->Get();  // shows record 5
+  ASSERT_NE(doomed, nullptr);
+  Engine::Runtime::Current().Destroy(doomed->gameObject());
+  harness.Step(1);
+  for (int i = 0; i < 5; ++i) slider->ToNext();
+  EXPECT_EQ(slider->current(), 10);
+  std::vector<std::string> shown;
+  for (const auto& h : slider->itemPositions()) {
+    Engine::RectTransform* view = h->Get();
+    shown.push_back(view ? view->gameObject()->GetComponent<SlidableTextItem>()->_label->text : "-");
+  }
+  // Record 10 would have come to the destroyed view's place in the ring.
+  EXPECT_EQ(shown, (std::vector<std::string>{"8", "9", "-", "11", "12"}));
 }
 
 TEST_F(SliderWidgetsTest, LessonCarouselWrapsOnALoopAndAnnouncesEveryJump) {
