@@ -11,6 +11,11 @@
 
 #include "app/widgets/deck_parts_scroller.h"
 #include "app/widgets/lesson_deck_item_slot.h"
+#include "app/widgets/work_deck_select_scroller_item.h"
+#include "masterdata/catalogue/lesson_accessors.h"
+#include "masterdata/master_data_accessor.h"
+#include "masterdata/message_define.h"
+#include "masterdata/message_master_accessor.h"
 #include "pages/cards/list/card_list_item.h"
 #include "tests/pages/cards/deck/deck_page_fixture.h"
 
@@ -193,6 +198,53 @@ TEST_F(DeckCarouselTest, EachSlotShowsItsOwnCardsPictureAndTheViewSwitchCyclesTh
   EXPECT_FALSE(UIDriver::Find(CentreSlot(0) + "/Basic"));
   ASSERT_TRUE(UIDriver::Tap(std::string(DeckTests::kPage) + "ViewChangeButton"));
   EXPECT_TRUE(shown("Basic")) << "the lesson carousel has no empty look";
+}
+
+}  // namespace
+}  // namespace Velmo::DeckPage
+
+namespace Velmo::DeckPage {
+namespace {
+
+// The work tab's carousel: a slot past what the player's level allows
+// shows the lock look with the level that unlocks it and takes no tap;
+// the open slots show their card or the empty look.
+TEST_F(DeckCarouselTest, WorkSlotsPastThePlayersLevelAreLockedWithTheirLevel) {
+  ASSERT_TRUE(OpenDeck());
+  ASSERT_TRUE(UIDriver::Tap(std::string(DeckTests::kPage) + "Tabs/Work"));
+  ASSERT_TRUE(Settled());
+  App::DeckPartsScroller* works = Page()->DeckParts(DeckType::Work);
+  ASSERT_EQ(Page()->GetCurrentDeckParts(), works);
+  EXPECT_FALSE(UIDriver::Find(std::string(kLessonParts) + "Carousel")) << "only the current kind's root shows";
+  App::BaseDeckItem* item = works->currentItem();
+  ASSERT_NE(item, nullptr);
+  const std::vector<std::int32_t> ids = item->deck()->CardIdList();
+  ASSERT_EQ(ids.size(), 12u);
+  int locked = 0;
+  std::string lockedPath;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    SCOPED_TRACE(i);
+    auto* slot = dynamic_cast<App::LessonDeckItemSlot*>(item->slotList()[i].get());
+    ASSERT_NE(slot, nullptr);
+    const std::string path = UIDriver::PathOf(slot->gameObject());
+    const int level = App::WorkDeckSelectScrollerItem::UnlockLevel(i);
+    const int open = Game::MasterDataAccessor::level().Find(UserData::level()).maxWorkDeckMember;
+    const bool expectLocked = static_cast<int>(i) >= open && !Player::Deck::IsSpecialIndex(i) && level > 0;
+    EXPECT_EQ(slot->isLocked(), expectLocked);
+    EXPECT_EQ(UIDriver::Find(path + "/Lock") != nullptr, expectLocked);
+    if (expectLocked) {
+      ++locked;
+      lockedPath = path;
+      EXPECT_EQ(TextAt(path + "/Lock/Text"), ::DTO::Accessor::MessageMasterAccessor::GetFormatMessage(
+                                                 MessageDefine::work_deck_extra_condition, {level}));
+    } else {
+      EXPECT_EQ(UIDriver::Find(path + "/EmptyView") != nullptr, ids[i] == 0);
+    }
+  }
+  ASSERT_GT(locked, 0) << "the fixture player's level leaves work slots locked";
+  UIDriver::Tap(lockedPath);
+  ASSERT_TRUE(Settled());
+  EXPECT_EQ(home.session->CurrentPage(), DeckController::kPageName) << "a locked slot opens no card list";
 }
 
 }  // namespace
