@@ -93,6 +93,16 @@ TEST_F(DeckCarouselTest, FlicksAndSlowDragsMoveToTheNextDeckOrSettleBack) {
     EXPECT_FLOAT_EQ(Lessons()->currentItem()->gameObject()->transform().localPosition.x, 0);
     EXPECT_EQ(TextAt(std::string(kLessonParts) + "DeckName"),
               (*Lessons()->GetDeckList())[c.expectedIndex]->name.value_or(""));
+    // The dot of the deck shown is the active one, and the totals are its.
+    auto* dots = UIDriver::Find(std::string(kLessonParts) + "Dots")->GetComponent<App::SliderDot>();
+    ASSERT_EQ(dots->dotCount(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(dots->dot(i)->sprite,
+                static_cast<int>(i) == c.expectedIndex ? dots->activeImage() : dots->deActiveImage());
+    }
+    const std::shared_ptr<Player::Deck> shownDeck = (*Lessons()->GetDeckList())[c.expectedIndex];
+    EXPECT_EQ(TextAt(std::string(kLessonParts) + "Mint"),
+              std::to_string(std::llround(shownDeck->GetTotalPower(Player::AttributeType::Mint))));
     // Back to the first deck for the next case, by the arrows.
     while (Lessons()->GetCurrentDeckIndex() != 0) {
       ASSERT_TRUE(UIDriver::Tap(std::string(kLessonParts) + "PreviousButton"));
