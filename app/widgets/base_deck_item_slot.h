@@ -40,9 +40,12 @@ class BaseDeckItemSlot : public Engine::ComponentBase<BaseDeckItemSlot> {
  protected:
   void Awake() override;
 
- private:
+  // Set by the layout; the derived slots register them under their own
+  // type name too.
   Engine::Handle<UI::ButtonBase> _button;
   std::vector<Engine::Handle<Engine::GameObject>> _viewList;  // by CardViewType
+
+ private:
   ClickedAction _onClickedCallback;
   std::optional<Player::Card> _card;
   bool _isOtherDeck = false;

@@ -1,10 +1,13 @@
 #include "app/widgets/card_widgets.h"
 
+#include "app/widgets/base_deck_item.h"
 #include "app/widgets/base_deck_item_slot.h"
 #include "app/widgets/character_concierge_view.h"
 #include "app/widgets/circle_slider_accessory_image.h"
 #include "app/widgets/count_down_time_text.h"
+#include "app/widgets/deck_parts_scroller.h"
 #include "app/widgets/large_card.h"
+#include "app/widgets/lesson_deck_item_slot.h"
 #include "app/widgets/lesson_result_user_level.h"
 #include "app/widgets/memory_button.h"
 #include "app/widgets/mission_list_item.h"
@@ -26,6 +29,11 @@ void RegisterCardAndResultWidgetTypes() {
   CharacterConciergeView::RegisterLayoutType();
   TouchScreenImage::RegisterLayoutType();
   BaseDeckItemSlot::RegisterLayoutType();
+  LessonDeckItemSlot::RegisterLayoutType();
+  BaseDeckItem::RegisterLayoutType();
+  LessonDeckItem::RegisterLayoutType();
+  WorkDeckItem::RegisterLayoutType();
+  DeckPartsScroller::RegisterLayoutType();
 }
 
 }  // namespace Velmo::App

@@ -28,10 +28,10 @@ class WorkDeckSelectScrollerItem : public Engine::ComponentBase<WorkDeckSelectSc
   void RemapReferences(const Engine::ReferenceMap& map) override;
   static void RegisterLayoutType();
 
- private:
   // The level that unlocks slot `index`, 0 when no level does.
   static int UnlockLevel(size_t index);
 
+ private:
   std::vector<Engine::Handle<Icon>> _iconList;
   Engine::Handle<Engine::GameObject> _partLabelArea;  // may be absent
   std::vector<Engine::Handle<Engine::Text>> _partTexts;

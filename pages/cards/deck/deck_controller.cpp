@@ -1,9 +1,14 @@
 #include "pages/cards/deck/deck_controller.h"
 
+#include <algorithm>
+#include <set>
+
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
-#include "app/navigation/card_list_param.h"
+#include "app/settings/appli_save_data.h"
+#include "app/shell/path_utils.h"
 #include "app/widgets/header.h"
+#include "assets/download_asset_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/event/event_manager_master_accessor.h"
@@ -12,7 +17,6 @@
 #include "masterdata/message_master_accessor.h"
 #include "net/endpoints/profile/profile_requests.h"
 #include "player/event/event_master_rules.h"
-#include "player/logic/running_status.h"
 #include "player/store/user_data.h"
 #include "ui/popup_manager.h"
 #include "ui/simple_message.h"
@@ -40,72 +44,90 @@ std::int32_t PlayableSpecialWorkEventId() {
 }  // namespace
 
 void DeckController::RegisterLayoutType() {
-  Engine::ComponentRegistry::Register<DeckController>("DeckController")
-      .Field("_lessonTab", &DeckController::_lessonTab)
-      .Field("_workTab", &DeckController::_workTab)
-      .Field("_specialTab", &DeckController::_specialTab)
-      .Field("_editButton", &DeckController::_editButton)
-      .Field("_recommendButton", &DeckController::_recommendButton)
-      .Field("_nextButton", &DeckController::_nextButton)
-      .Field("_previousButton", &DeckController::_previousButton)
-      .Field("_skillButton", &DeckController::_skillButton)
-      .Field("_profileButton", &DeckController::_profileButton)
-      .Field("_profileLabel", &DeckController::_profileLabel)
-      .Field("_deckName", &DeckController::_deckName)
-      .Field("_deckNumber", &DeckController::_deckNumber)
-      .Field("_slots", &DeckController::_slots);
+  using C = DeckController;
+  Engine::ComponentRegistry::Register<C>("DeckController")
+      .Field("_lessonTab", &C::_lessonTab)
+      .Field("_workTab", &C::_workTab)
+      .Field("_specialTab", &C::_specialTab)
+      .Field("_descriptionText", &C::_descriptionText)
+      .Field("_viewChangeButton", &C::_viewChangeButton)
+      .Field("_skillButton", &C::_skillButton)
+      .Field("_profileButton", &C::_profileButton)
+      .Field("_profileLabel", &C::_profileLabel)
+      .Field("_lessonRoot", &C::_lessonRoot)
+      .Field("_workRoot", &C::_workRoot)
+      .Field("_specialWorkRoot", &C::_specialWorkRoot)
+      .Field("_lessonDeckParts", &C::_lessonDeckParts)
+      .Field("_workDeckParts", &C::_workDeckParts)
+      .Field("_specialWorkDeckParts", &C::_specialWorkDeckParts);
 }
 
 void DeckController::RemapReferences(const Engine::ReferenceMap& map) {
   _lessonTab.Remap(map);
   _workTab.Remap(map);
   _specialTab.Remap(map);
-  _editButton.Remap(map);
-  _recommendButton.Remap(map);
-  _nextButton.Remap(map);
-  _previousButton.Remap(map);
+  _descriptionText.Remap(map);
+  _viewChangeButton.Remap(map);
   _skillButton.Remap(map);
   _profileButton.Remap(map);
   _profileLabel.Remap(map);
-  _deckName.Remap(map);
-  _deckNumber.Remap(map);
-  for (auto& slot : _slots) slot.Remap(map);
+  _lessonRoot.Remap(map);
+  _workRoot.Remap(map);
+  _specialWorkRoot.Remap(map);
+  _lessonDeckParts.Remap(map);
+  _workDeckParts.Remap(map);
+  _specialWorkDeckParts.Remap(map);
+}
+
+App::DeckPartsScroller* DeckController::DeckParts(DeckType kind) const {
+  switch (kind) {
+    case DeckType::SpecialWork: return _specialWorkDeckParts.get();
+    case DeckType::Work: return _workDeckParts.get();
+    case DeckType::Lesson: break;
+  }
+  return _lessonDeckParts.get();
 }
 
 void DeckController::ConnectButtons() {
   Engine::Handle<DeckController> self(this);
-  const auto connect = [&self](const Engine::Handle<UI::ButtonBase>& button, auto action) {
-    if (auto* b = button.get()) {
-      b->onClick.AddListener([self, action] {
+  const auto connect = [&self](UI::ButtonBase* button, auto action) {
+    if (button) {
+      button->onClick.AddListener([self, action] {
         if (auto* page = self.get()) action(*page);
       });
     }
   };
-  connect(_lessonTab, [](DeckController& page) { page.OnClickedLessonTabButton(); });
-  connect(_workTab, [](DeckController& page) { page.OnClickedWorkTabButton(); });
-  connect(_specialTab, [](DeckController& page) { page.OnClickedSpecialWorkTabButton(); });
-  connect(_editButton, [](DeckController& page) { page.OpenTeamNameEditPopup(); });
-  connect(_recommendButton, [](DeckController& page) { page.OpenRecommendedPopup(); });
-  connect(_nextButton, [](DeckController& page) { page.OnClickedNext(); });
-  connect(_previousButton, [](DeckController& page) { page.OnClickedPrevious(); });
-  connect(_skillButton, [](DeckController& page) { page.OpenSkillPopup(); });
-  connect(_profileButton, [](DeckController& page) { page.OnClickedProfile(); });
-  for (std::size_t i = 0; i < _slots.size(); ++i)
-    connect(_slots[i], [i](DeckController& page) { page.OnClickedCard(i); });
+  connect(_lessonTab.get(), [](DeckController& page) { page.OnClickedLessonTabButton(); });
+  connect(_workTab.get(), [](DeckController& page) { page.OnClickedWorkTabButton(); });
+  connect(_specialTab.get(), [](DeckController& page) { page.OnClickedSpecialWorkTabButton(); });
+  connect(_viewChangeButton.get(), [](DeckController& page) { page.ViewChange(); });
+  connect(_skillButton.get(), [](DeckController& page) { page.OpenSkillPopup(); });
+  connect(_profileButton.get(), [](DeckController& page) { page.OnClickedProfile(); });
+  // Each carousel's edit and recommend buttons act on the deck it shows.
+  for (DeckType kind : {DeckType::Lesson, DeckType::Work, DeckType::SpecialWork}) {
+    App::DeckPartsScroller* parts = DeckParts(kind);
+    if (!parts) continue;
+    connect(parts->editButton(), [](DeckController& page) { page.OpenTeamNameEditPopup(); });
+    connect(parts->recommendButton(), [](DeckController& page) { page.OpenRecommendedPopup(); });
+  }
 }
 
 void DeckController::Create(std::shared_ptr<App::DeckParam> param) {
   if (param) _param = std::move(param);
   if (!_param) _param = std::make_shared<App::DeckParam>();
+  set_isLoadingFinish(false);
   _kind = _param->deckType;
-  if (!_session) {
+  const bool firstEntry = !_session;
+  if (firstEntry) {
     // First entry: the copies are made once; the card list page edits them
     // in place and hands back only the kind and index.
     ConnectButtons();
     _session = std::make_shared<DeckEditSession>();
     _session->Load(*_param, PlayableSpecialWorkEventId());
-  } else {
-    _session->SetIndex(_kind, _param->deckIndex);
+    BuildCarousels();
+  } else if (App::DeckPartsScroller* parts = GetCurrentDeckParts()) {
+    // The card list may have changed the deck objects.
+    parts->SelectCurrentId();
   }
   if (App::Header::exists()) {
     App::Header& header = App::Header::instance();
@@ -118,7 +140,64 @@ void DeckController::Create(std::shared_ptr<App::DeckParam> param) {
     }
   }
   UpdateUI();
-  set_isLoadingFinish(true);
+  UpdateActiveDeckRoot();
+  if (firstEntry) {
+    DownloadCardPictures();
+  } else {
+    set_isLoadingFinish(true);
+  }
+}
+
+// The three carousels over the session's lists; each keeps the session's
+// shown deck in step with its own.
+void DeckController::BuildCarousels() {
+  Engine::Handle<DeckController> self(this);
+  for (DeckType kind : {DeckType::Lesson, DeckType::Work, DeckType::SpecialWork}) {
+    App::DeckPartsScroller* parts = DeckParts(kind);
+    if (!parts) continue;
+    const int eventId = kind == DeckType::SpecialWork ? _session->eventId() : 0;
+    parts->Create(
+        _session->List(kind), _session->Index(kind),
+        [self, kind] {
+          DeckController* page = self.get();
+          if (!page || !page->_session) return;
+          if (App::DeckPartsScroller* p = page->DeckParts(kind))
+            page->_session->SetIndex(kind, p->GetCurrentDeckIndex());
+          page->UpdateUI();
+        },
+        _session->isOtherDeck(), eventId);
+  }
+  for (DeckType kind : {DeckType::Lesson, DeckType::Work, DeckType::SpecialWork}) {
+    if (App::DeckPartsScroller* parts = DeckParts(kind)) parts->InitialAndUpdateUI();
+  }
+}
+
+// Every card's medium picture, before the page shows; a picture that fails
+// leaves its slot blank and the page shows all the same.
+void DeckController::DownloadCardPictures() {
+  auto& downloads = Networking::DownloadAsset::DownloadAssetManager::instance();
+  const auto& switched = App::AppliSaveData::switchedExceedViewCardIds();
+  const std::vector<Player::Card>& cards =
+      _session->isOtherDeck() && _param->cardList ? *_param->cardList : Player::UserData::Card();
+  std::set<std::string> names;
+  for (const Player::Card& card : cards) {
+    const bool exceeded = card.exceed >= 1 && card.Master().hasSpecial == 1 &&
+                          std::find(switched.begin(), switched.end(), card.id) == switched.end();
+    std::string path =
+        App::PathUtils::GetTexturePath(::EnumList::SpriteType::CardM, std::to_string(card.masterId), exceeded);
+    // Only pictures the catalog holds: an unknown name would never finish.
+    if (!path.empty() && downloads.FindDownloadAssetInfo(path)) names.insert(std::move(path));
+  }
+  if (names.empty()) return set_isLoadingFinish(true);
+  Engine::Handle<DeckController> self(this);
+  downloads.DownloadBundle(
+      std::vector<std::string>(names.begin(), names.end()),
+      [self](const auto&) {
+        if (DeckController* page = self.get()) page->set_isLoadingFinish(true);
+      },
+      [self](auto, const std::string&) {
+        if (DeckController* page = self.get()) page->set_isLoadingFinish(true);
+      });
 }
 
 void DeckController::OnInAnimationBegin(const Game::HandlerParam& /*param*/) {
@@ -151,22 +230,33 @@ void DeckController::OnTransitionSceneRequest(const Game::HandlerParam& param) {
 
 // Saved or not, the waiting page change goes on: a failed save has already
 // put the stored decks back into the lists.
-void DeckController::OnSaveDone(bool /*saved*/) {
+void DeckController::OnSaveDone(bool saved) {
   _isStop = false;
+  if (!saved) {
+    for (DeckType kind : {DeckType::Lesson, DeckType::Work, DeckType::SpecialWork}) {
+      if (App::DeckPartsScroller* parts = DeckParts(kind)) parts->SelectCurrentId();
+    }
+  }
   UpdateUI();
 }
 
 void DeckController::OnClickedTabButton(DeckType kind) {
   _kind = kind;
   UpdateUI();
+  UpdateActiveDeckRoot();
 }
 
-void DeckController::ScrollButton(bool next) {
-  if (!_session) return;
-  const auto count = static_cast<std::int32_t>(_session->List(_kind)->size());
-  if (count < 2) return;
-  _session->SetIndex(_kind, (_session->Index(_kind) + (next ? 1 : count - 1)) % count);
-  UpdateUI();
+void DeckController::UpdateActiveDeckRoot() {
+  const auto show = [](const Engine::Handle<Engine::GameObject>& root, bool shown) {
+    if (Engine::GameObject* o = root.get()) o->SetActive(shown);
+  };
+  show(_lessonRoot, _kind == DeckType::Lesson);
+  show(_workRoot, _kind == DeckType::Work);
+  show(_specialWorkRoot, _kind == DeckType::SpecialWork);
+}
+
+void DeckController::ViewChange() {
+  if (App::DeckPartsScroller* parts = GetCurrentDeckParts()) parts->ViewChange();
 }
 
 void DeckController::OpenTeamNameEditPopup() {
@@ -181,7 +271,7 @@ void DeckController::OpenTeamNameEditPopup() {
       UI::PopupManager::instance().Clear();
       if (auto* page = self.get()) {
         page->_session->Rename(kind, name, std::nullopt);
-        page->UpdateUI();
+        if (App::DeckPartsScroller* parts = page->DeckParts(kind)) parts->SelectCurrentId();
       }
     });
     return;
@@ -191,7 +281,7 @@ void DeckController::OpenTeamNameEditPopup() {
                                  UI::PopupManager::instance().Clear();
                                  if (auto* page = self.get()) {
                                    page->_session->Rename(kind, name, static_cast<AttributeType>(attribute));
-                                   page->UpdateUI();
+                                   if (App::DeckPartsScroller* parts = page->DeckParts(kind)) parts->SelectCurrentId();
                                  }
                                });
 }
@@ -205,7 +295,7 @@ void DeckController::OpenRecommendedPopup() {
         UI::PopupManager::instance().Clear();
         if (auto* page = self.get()) {
           page->_session->Recommend(kind, {static_cast<AttributeType>(attribute), static_cast<AttributeType>(status)});
-          page->UpdateUI();
+          if (App::DeckPartsScroller* parts = page->DeckParts(kind)) parts->MakeRecommendedDeck();
         }
       });
 }
@@ -233,23 +323,6 @@ void DeckController::OnClickedProfile() {
       nullptr);
 }
 
-void DeckController::OnClickedCard(std::size_t slot) {
-  if (!_session || _session->isOtherDeck()) return;
-  const std::shared_ptr<Player::Deck> deck = _session->Current(_kind);
-  if (!deck) return;
-  const std::vector<std::int32_t> ids = deck->CardIdList();
-  if (slot >= ids.size()) return;
-  auto param = std::make_shared<App::CardListParam>();
-  param->viewType = App::CardListParam::ViewType::FromDeck;
-  param->deckType = _kind;
-  param->selectedCardId = ids[slot];
-  param->selectedSlot = static_cast<std::int32_t>(slot);
-  param->selectedDeckIndex = _session->Index(_kind);
-  param->hideSceneType = Game::HideSceneType::DISABLE;
-  param->editingDeckList = _session->List(_kind);
-  Game::AppliSceneManager::instance().AddPageScene(kCardListPageName, param);
-}
-
 void DeckController::UpdateUI() {
   if (!_session) return;
   const bool own = !_session->isOtherDeck();
@@ -258,22 +331,8 @@ void DeckController::UpdateUI() {
   SetShown(_lessonTab, own || _kind == DeckType::Lesson);
   SetShown(_workTab, own || _kind == DeckType::Work);
   SetShown(_specialTab, own && special);
-  SetShown(_editButton, own);
-  SetShown(_recommendButton, own);
-  // A deck that a running lesson or work uses cannot be changed.
-  const bool busy = _kind == DeckType::Lesson ? Logic::IsValidLessonStatus(_session->Index(_kind) + 1)
-                                              : Logic::HasAnyValidWorkStatus(0);
-  for (const auto* button : {&_editButton, &_recommendButton}) {
-    if (auto* b = button->get()) b->SetEnable(!busy);
-  }
-  const std::size_t count = _session->List(_kind)->size();
-  SetShown(_nextButton, count > 1);
-  SetShown(_previousButton, count > 1);
-  const std::shared_ptr<Player::Deck> deck = _session->Current(_kind);
-  if (auto* text = _deckName.get()) text->text = deck ? deck->name.value_or("") : "";
-  if (auto* text = _deckNumber.get()) text->text = deck ? std::to_string(deck->deckNo) : "";
-  const std::size_t slots = deck ? deck->CardIdList().size() : 0;
-  for (std::size_t i = 0; i < _slots.size(); ++i) SetShown(_slots[i], i < slots);
+  SetShown(_viewChangeButton, own);
+  if (Engine::Text* text = _descriptionText.get(); text && text->gameObject()) text->gameObject()->SetActive(own);
   UpdateProfileButton();
 }
 

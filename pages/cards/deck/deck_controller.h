@@ -1,15 +1,18 @@
 // The deck page "deck": the lesson, work and special work decks under three
-// tabs, one deck shown per tab with arrows to the others. A slot opens the
-// card list over this page to pick its card; the name (and for work decks
-// the attribute) and the recommended deck are edited here. All edits stay
-// on copies until the page is left for any page but the card list: then
-// the changed decks are saved and the page change waits for the answer.
+// tabs, each kind in a swipe carousel of its own (drag, flick or arrows to
+// the other decks). A slot opens the card list over this page to pick its
+// card; the name (and for work decks the attribute) and the recommended
+// deck are edited here, and the card view switch cycles what the slots
+// show. All edits stay on copies until the page is left for any page but
+// the card list: then the changed decks are saved and the page change
+// waits for the answer.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "app/navigation/deck_param.h"
+#include "app/widgets/deck_parts_scroller.h"
 #include "engine/ui/text.h"
 #include "framework/scene/scene_root.h"
 #include "framework/scene/transition_events.h"
@@ -27,7 +30,7 @@ class DeckController : public Engine::ComponentBase<DeckController, Game::PageSc
  public:
   static constexpr const char* kPageName = App::DeckParam::kPageName;
   // The card list page, opened over this page to pick a slot's card.
-  static constexpr const char* kCardListPageName = "cardlist";
+  static constexpr const char* kCardListPageName = App::DeckPartsScroller::kCardListPageName;
 
   using Game::PageSceneRoot<App::DeckParam>::Create;
   void Create(std::shared_ptr<App::DeckParam> param) override;
@@ -49,11 +52,12 @@ class DeckController : public Engine::ComponentBase<DeckController, Game::PageSc
   void OpenRecommendedPopup();
   void OpenSkillPopup();
   void OnClickedProfile();
-  void OnClickedNext() { ScrollButton(true); }
-  void OnClickedPrevious() { ScrollButton(false); }
-  void OnClickedCard(std::size_t slot);
+  void ViewChange();
 
   DeckType currentKind() const { return _kind; }
+  // The carousel of the kind shown (the lesson one for any other kind).
+  App::DeckPartsScroller* GetCurrentDeckParts() const { return DeckParts(_kind); }
+  App::DeckPartsScroller* DeckParts(DeckType kind) const;
   const std::shared_ptr<DeckEditSession>& session() const { return _session; }
 
   void RemapReferences(const Engine::ReferenceMap& map) override;
@@ -64,9 +68,11 @@ class DeckController : public Engine::ComponentBase<DeckController, Game::PageSc
 
  private:
   void ConnectButtons();
+  void BuildCarousels();
+  void DownloadCardPictures();
   void OnClickedTabButton(DeckType kind);
-  void ScrollButton(bool next);
   void UpdateUI();
+  void UpdateActiveDeckRoot();
   void UpdateProfileButton();
   void OnSaveDone(bool saved);
 
@@ -74,16 +80,17 @@ class DeckController : public Engine::ComponentBase<DeckController, Game::PageSc
   Engine::Handle<UI::ButtonBase> _lessonTab;
   Engine::Handle<UI::ButtonBase> _workTab;
   Engine::Handle<UI::ButtonBase> _specialTab;
-  Engine::Handle<UI::ButtonBase> _editButton;
-  Engine::Handle<UI::ButtonBase> _recommendButton;
-  Engine::Handle<UI::ButtonBase> _nextButton;
-  Engine::Handle<UI::ButtonBase> _previousButton;
+  Engine::Handle<Engine::Text> _descriptionText;
+  Engine::Handle<UI::ButtonBase> _viewChangeButton;
   Engine::Handle<UI::ButtonBase> _skillButton;
   Engine::Handle<UI::ButtonBase> _profileButton;
   Engine::Handle<Engine::Text> _profileLabel;
-  Engine::Handle<Engine::Text> _deckName;
-  Engine::Handle<Engine::Text> _deckNumber;
-  std::vector<Engine::Handle<UI::ButtonBase>> _slots;
+  Engine::Handle<Engine::GameObject> _lessonRoot;
+  Engine::Handle<Engine::GameObject> _workRoot;
+  Engine::Handle<Engine::GameObject> _specialWorkRoot;
+  Engine::Handle<App::DeckPartsScroller> _lessonDeckParts;
+  Engine::Handle<App::DeckPartsScroller> _workDeckParts;
+  Engine::Handle<App::DeckPartsScroller> _specialWorkDeckParts;
 
   std::shared_ptr<App::DeckParam> _param;
   std::shared_ptr<DeckEditSession> _session;

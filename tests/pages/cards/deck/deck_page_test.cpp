@@ -4,116 +4,30 @@
 // shows it. A save the server refuses drops the edits and lets the page
 // change go on; a second change during the save is let through and the
 // late answer finds no page.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-
-#include "app/navigation/appli_scene_manager.h"
-#include "engine/core/runtime.h"
-#include "engine/ui/input_field.h"
-#include "engine/ui/text.h"
-#include "engine/ui/ui_driver.h"
-#include "framework/scene/scene_manager.h"
-#include "framework/scene/scene_scan.h"
-#include "pages/cards/deck/deck_controller.h"
-#include "pages/cards/list/card_list_controller.h"
-#include "player/store/user_data.h"
-#include "tests/engine/io/temp_folder.h"
-#include "tests/pages/home/home_session.h"
-#include "ui/popup_manager.h"
+#include "tests/pages/cards/deck/deck_page_fixture.h"
 
 namespace Velmo::DeckPage {
 namespace {
 
+using DeckTests::DeckPageTest;
+using DeckTests::kLessonParts;
+using DeckTests::Page;
+using DeckTests::TextAt;
 using HomeTests::HomeSession;
 using Player::DeckType;
 using Player::UserData;
-constexpr const char* kPage = "AppliSceneManager/MainContent/";
-
-DeckController* Page() { return Engine::Runtime::Current().FindObjectOfType<DeckController>(); }
-
-std::string TextAt(const std::string& path) {
-  Engine::GameObject* o = Engine::UIDriver::Find(path);
-  Engine::Text* text = o ? o->GetComponent<Engine::Text>() : nullptr;
-  return text ? text->text : "<none>";
-}
-
-class DeckPageTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    home = HomeTests::PlayToHome(dir.path(), true);
-    ASSERT_EQ(home.status, 0) << home.transcript;
-    ASSERT_EQ(home.session->CurrentPage(), "mypage");
-    ASSERT_TRUE(home.StepUntil([&] { return !home.session->IsBusy(); }));
-    UI::PopupManager::instance().Clear();
-  }
-  void TearDown() override {
-    home.session.reset();
-    CliTests::ResetClientState();
-    Engine::AppFolders::Reset();
-  }
-
-  bool Settled() {
-    return home.StepUntil([&] { return !home.session->IsBusy() && !Game::SceneManager::instance().isProgressing(); });
-  }
-  bool OpenDeck() {
-    Game::AppliSceneManager::instance().ChangePageSceneHistory(DeckController::kPageName,
-                                                               std::make_shared<App::DeckParam>());
-    if (!Settled()) return false;
-    // The home page's entry popups (information, offers) go with it.
-    UI::PopupManager::instance().Clear();
-    return Settled() && home.session->CurrentPage() == DeckController::kPageName && Page() != nullptr &&
-           UI::PopupManager::instance().currentPopup() == nullptr;
-  }
-  bool Leave() {
-    Game::AppliSceneManager::instance().ChangePageScene("mypage");
-    return Settled() && home.session->CurrentPage() == "mypage";
-  }
-  int Saves() const {
-    const std::vector<std::string> paths = home.Paths();
-    return static_cast<int>(std::count(paths.begin(), paths.end(), "deck/save"));
-  }
-  // The lesson deck 1 as the server holds it.
-  boost::json::object ServerLessonDeck() const {
-    const std::vector<std::string> ids = home.server().Players().PlayerIds();
-    std::optional<Server::Player> player = home.server().Players().Find(ids.front());
-    for (const auto& deck : player->state.at("User").at("Deck").at("Lesson").as_array()) {
-      if (deck.at("deckNo").to_number<int>() == 1) return deck.as_object();
-    }
-    return {};
-  }
-  bool Rename(const std::string& name) {
-    const std::string popup = "PopupManager/LessonDeckEditPopup/PopupBody/";
-    if (!Engine::UIDriver::Tap(std::string(kPage) + "EditButton")) return false;
-    if (!home.StepUntil([&] { return Engine::UIDriver::Find(popup + "NameInput") != nullptr; })) return false;
-    // The field starts with the deck's name; the player deletes it first.
-    Engine::GameObject* field = Engine::UIDriver::Find(popup + "NameInput");
-    auto* input = field ? field->GetComponent<Engine::InputField>() : nullptr;
-    while (input && input->Backspace()) {
-    }
-    // The popup takes taps once its opening has played.
-    if (!Settled()) return false;
-    for (int frame = 0; frame < 30; ++frame) home.session->Step();
-    return Engine::UIDriver::Type(popup + "NameInput", name) && Engine::UIDriver::EndEdit(popup + "NameInput") &&
-           Engine::UIDriver::Tap(popup + "ButtonRoot/Positive") && Settled() &&
-           UI::PopupManager::instance().currentPopup() == nullptr;
-  }
-
-  Testing::TempFolder dir;
-  HomeSession home;
-};
 
 TEST_F(DeckPageTest, SavesOnceOnLeavingAndNotWhenTheCardListOpens) {
   ASSERT_TRUE(OpenDeck());
-  EXPECT_EQ(TextAt(std::string(kPage) + "DeckName"), "Lesson team 1");
+  EXPECT_EQ(TextAt(std::string(kLessonParts) + "DeckName"), "Lesson team 1");
   ASSERT_TRUE(Rename("Stage"));
-  EXPECT_EQ(TextAt(std::string(kPage) + "DeckName"), "Stage");
+  EXPECT_EQ(TextAt(std::string(kLessonParts) + "DeckName"), "Stage");
   EXPECT_EQ(Saves(), 0) << "a name is saved with the other edits, on leaving";
 
   // A slot opens the card list over the page: nothing is sent, the copies
   // stay (the list page shares the carousel's list).
   Engine::Handle<DeckController> page(Page());
-  ASSERT_TRUE(Engine::UIDriver::Tap(std::string(kPage) + "Slots/Slot0"));
+  ASSERT_TRUE(Engine::UIDriver::Tap(std::string(kLessonParts) + "Carousel/Deck0/Slot0"));
   ASSERT_TRUE(Settled());
   if (home.session->CurrentPage() == DeckController::kCardListPageName) {
     // The list's first visit opens its tips over it.
@@ -136,7 +50,7 @@ TEST_F(DeckPageTest, SavesOnceOnLeavingAndNotWhenTheCardListOpens) {
 
   // A later visit shows it; leaving without an edit sends nothing.
   ASSERT_TRUE(OpenDeck());
-  EXPECT_EQ(TextAt(std::string(kPage) + "DeckName"), "Stage");
+  EXPECT_EQ(TextAt(std::string(kLessonParts) + "DeckName"), "Stage");
   ASSERT_TRUE(Leave());
   EXPECT_EQ(Saves(), 1);
 }
