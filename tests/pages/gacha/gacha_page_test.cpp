@@ -434,6 +434,21 @@ TEST_F(GachaSession, DragsPageThroughTheCarouselInSortOrderAndTheDrawIsTheShownG
   const boost::json::value post = LastDrawPost();
   EXPECT_EQ(PostInt(post, "gachaId"), kPremiumGacha) << post;
   EXPECT_EQ(PostInt(post, "gachaDetailId"), 2) << post;
+
+  // The results close into the page at the drawn gacha: the list rests on
+  // its place from the start.
+  ASSERT_TRUE(Tap("AppliSceneManager/MainContent/Animation/SkipButton"));
+  ASSERT_TRUE(home.StepUntil([&] { return TopPopup<GachaMultipleResultPopup>() && !home.session->IsBusy(); }));
+  ASSERT_TRUE(Tap("PopupManager/GachaMultipleResultPopup/PopupBody/ButtonRoot/Negative"));
+  GachaTopScene* back = nullptr;
+  ASSERT_TRUE(home.StepUntil([&] {
+    back = LivePage<GachaTopScene>();
+    return back && back->isLoadingFinish() && !home.session->IsBusy();
+  }));
+  EXPECT_EQ(CurrentId(*back), kPremiumGacha);
+  EXPECT_EQ(back->_gachaSelectScroller->selectedIndex(), 1);
+  EXPECT_TRUE(Engine::UIDriver::Find(kCarouselCell + std::string("1"))) << "the place in sight is the gacha's";
+  EXPECT_FALSE(Engine::UIDriver::Find(kCarouselCell + std::string("0")));
 }
 
 // The group's place opens its view with one button per member in the
