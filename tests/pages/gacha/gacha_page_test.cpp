@@ -589,5 +589,34 @@ TEST(GachaScript, DrawsTenFromTheHomePageAndComesBack) {
   Engine::AppFolders::Reset();
 }
 
+// cli/scripts/gacha_group.txt: the carousel's arrows to the group's
+// place, the group view's second gacha and its ten-draw; the server drew
+// that gacha's ten-draw and holds its count.
+TEST(GachaScript, DrawsTenFromTheGroupsSecondGacha) {
+  Testing::TempFolder dir;
+  HomeTests::HomeSession played = HomeTests::PlayScript(dir.path(), true, VELMO_GACHA_GROUP_SCRIPT, nullptr);
+  EXPECT_EQ(played.status, 0) << played.transcript;
+  EXPECT_EQ(played.transcript.find("\nerror: "), std::string::npos) << played.transcript;
+  EXPECT_NE(played.transcript.find("== page gacha_result =="), std::string::npos) << played.transcript;
+  EXPECT_EQ(played.session->CurrentPage(), "mypage") << played.transcript;
+  std::vector<boost::json::value> draws;
+  for (const auto& record : played.server().Log().Entries())
+    if (record.path == "gacha/draw") draws.push_back(record.post);
+  ASSERT_EQ(draws.size(), 1u);
+  EXPECT_EQ(draws[0].at("gachaId").to_number<std::int64_t>(), kGroupGachaB) << draws[0];
+  EXPECT_EQ(draws[0].at("gachaDetailId").to_number<std::int64_t>(), 2) << draws[0];
+  Server::GameServer& server = played.server();
+  const std::optional<Server::Player> player = server.Players().Find(server.Players().PlayerIds().front());
+  ASSERT_TRUE(player.has_value());
+  const boost::json::array& counts = player->state.at("User").at("Gacha").at("Count").as_array();
+  EXPECT_TRUE(std::any_of(counts.begin(), counts.end(), [](const boost::json::value& c) {
+    return c.at("masterId").to_number<std::int64_t>() == kGroupGachaB &&
+           c.at("drawCount").to_number<std::int64_t>() == 1;
+  })) << counts;
+  played.session.reset();
+  CliTests::ResetClientState();
+  Engine::AppFolders::Reset();
+}
+
 }  // namespace
 }  // namespace Velmo::GachaPage
