@@ -1,5 +1,5 @@
-"""The gacha layouts: the gacha page with its carousel arrows and four
-draw buttons, the draw animation and result pages, and the gacha popups
+"""The gacha layouts: the gacha page with its scrolling carousel, the group
+view and four draw buttons, the draw animation and result pages, and the gacha popups
 (confirmation, single and multiple result, friend result, odds, tickets).
 Written by popup_layouts_gen.py with its helpers."""
 
@@ -51,8 +51,46 @@ def draw_button(g, name, field, pos):
                       [g.text("Text", "", [150, 30], (0, 0), font=18)])])
 
 
+CELL_SIZE = 200  # the carousel's cell, as tall as its list: one gacha shows
+
+
+def select_scroller(g, name, pos, here):
+    """The carousel: arrows above and below a vertical list of logos.
+    `here` is the carousel's path inside the layout ("" at its root, else
+    ending in "/")."""
+    cell = node(g, "Cell", [280, CELL_SIZE], (0, 0),
+                [{"type": "Image", "color": "#00000000"}, {"type": "ButtonBase"},
+                 {"type": "GachaSelectCellView", "_logoImage": here + "List/Cell/Logo", "_button": here + "List/Cell"}],
+                [node(g, "Logo", [260, CELL_SIZE - 20], comps=[{"type": "Image"}])],
+                active=False)
+    listview = node(g, "List", [280, CELL_SIZE], (0, 40),
+                    [{"type": "RecyclingListView", "horizontal": False, "snapVelocityThreshold": 200},
+                     {"type": "GachaSelectSnapController"}], [cell])
+    return node(g, name, [300, 400], pos,
+                [{"type": "GachaSelectScroller", "_scroller": here + "List", "_cellTemplate": here + "List/Cell",
+                  "_nextButton": here + "Next", "_prevButton": here + "Prev", "_cellViewSize": CELL_SIZE,
+                  "_jumpTweenTime": 0.2, "_jumpTweenType": "easeOutSine"}],
+                [tap(g, "Prev", "btn_arrow_up", [80, 60], (0, 170)), listview,
+                 g.text("Name", "", [280, 50], (0, -100), font=26),
+                 tap(g, "Next", "btn_arrow_down", [80, 60], (0, -170))])
+
+
+def group_selection_view(g, name, pos, here, active=True):
+    """The group view: a panel with one button per member of the group;
+    `here` as for the carousel."""
+    item = node(g, "Item", [180, 100], (0, 0),
+                [{"type": "Image"}, {"type": "ButtonBase"},
+                 {"type": "GachaGroupSelectionViewItem", "_image": here + "Body/Items/Item",
+                  "_button": here + "Body/Items/Item"}], active=False)
+    body = node(g, "Body", [600, 140], (0, 0), [{"type": "Image", "sprite": "gacha_group_frame"}],
+                [node(g, "Items", [580, 120], (0, 0), [{"type": "HorizontalLayoutGroup", "spacing": 12}], [item])])
+    return node(g, name, [600, 140], pos,
+                [{"type": "GachaGroupSelectionView", "_bodyImage": here + "Body", "_itemContainer": here + "Body/Items",
+                  "_itemTemplate": here + "Body/Items/Item"}], [body], active=active)
+
+
 def gacha_top_page(g):
-    cls = {"type": "GachaTopScene", "_carouselPrevButton": "Carousel/Prev", "_carouselNextButton": "Carousel/Next",
+    cls = {"type": "GachaTopScene", "_gachaSelectScroller": "Carousel", "_groupSelectionView": "GroupSelection",
            "_gachaNameText": "Carousel/Name", "_backgroundImage": "Background",
            "_descriptionText": "Description", "_termLimitView": "TermLimit", "_termLimitText": "TermLimit/Text",
            "_gachaDetailButton": "DetailButton", "_ticketExpirationDateButton": "TicketButton",
@@ -65,10 +103,7 @@ def gacha_top_page(g):
         cls[field] = "DrawButtons/" + name
     children = [
         node(g, "Background", g.SCREEN, comps=[{"type": "Image"}]),
-        node(g, "Carousel", [300, 400], (-400, 60), children=[
-            tap(g, "Prev", "btn_arrow_up", [80, 60], (0, 160)),
-            g.text("Name", "", [280, 60], (0, 0), font=26),
-            tap(g, "Next", "btn_arrow_down", [80, 60], (0, -160))]),
+        select_scroller(g, "Carousel", (-400, 60), "Carousel/"),
         g.text("Description", "", [560, 80], (120, 120), font=22),
         node(g, "TermLimit", [360, 40], (120, 60), [{"type": "Image", "sprite": "gacha_term_frame"}],
              [g.text("Text", "", [340, 34], (0, 0), font=20)]),
@@ -83,6 +118,7 @@ def gacha_top_page(g):
         node(g, "GroupArrows", [600, 60], (120, -110), children=[
             tap(g, "Previous", "btn_arrow_left", [60, 60], (-270, 0)),
             tap(g, "Next", "btn_arrow_right", [60, 60], (270, 0))]),
+        group_selection_view(g, "GroupSelection", (120, -130), "GroupSelection/", active=False),
         g.text("EmptyNotice", "", [600, 60], (0, 0), font=24, message_id="gacha_empty"),
     ]
     children[-1]["active"] = False
@@ -228,6 +264,10 @@ def ticket_popup(g):
 def write_gacha_layouts(g, root):
     bundles = g.os.path.join(root, "bundles")
     g.write(bundles, "initial/page/gacha_top/index/MainContent", gacha_top_page(g))
+    widgets = g.os.path.join(root, "resources")
+    g.write(widgets, "components/widgets/GachaSelectScroller", select_scroller(g, "GachaSelectScroller", (0, 0), ""))
+    g.write(widgets, "components/widgets/GachaGroupSelectionView",
+            group_selection_view(g, "GachaGroupSelectionView", (0, 0), ""))
     g.write(bundles, "initial/page/gacha_animation/index/MainContent", gacha_animation_page(g))
     g.write(bundles, "initial/page/gacha_result/index/MainContent", gacha_result_page(g))
     g.write(bundles, "initial/popup/gacha/gachadrawpopup", draw_popup(g))

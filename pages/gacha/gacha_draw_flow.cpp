@@ -6,8 +6,12 @@
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/gacha_top_param.h"
+#include "app/navigation/shop_purchase.h"
 #include "app/settings/appli_save_data.h"
 #include "app/tutorial/tutorial_manager.h"
+#include "masterdata/catalogue/shop_accessors.h"
+#include "masterdata/lookups/item_lookups.h"
+#include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 #include "net/endpoints/gacha/gacha_requests.h"
@@ -118,6 +122,20 @@ void ConfirmFriendDraw(const Logic::Gacha& entry, Action onFinish) {
       nullptr);
 }
 
+// The shop's purchase popup for the card-box extension: the shop row that
+// sells slots of the card inventory. `onPurchased` runs when the player
+// confirms the completion popup. Without such a row there is nothing to
+// sell, and the popup that offered it is already gone.
+void OpenCardBoxExtension(const Action& onPurchased) {
+  const ::DTO::DTOInventory inventory = MasterData::Lookups::Inventory::GetCardInventory();
+  for (const auto& row : Game::MasterDataAccessor::shopInventory().All()) {
+    if (row.masterId != inventory.id) continue;
+    App::OpenShopPurchasePopup(Logic::ShopItem::Create(EnumList::ShopItemType::Inventory, row.id, 0), nullptr,
+                               onPurchased);
+    return;
+  }
+}
+
 GachaDrawPopup* CreateDrawPopup(const Logic::Gacha& entry) {
   UI::PopupManager& popups = UI::PopupManager::instance();
   if (!popups.IsReady()) return nullptr;
@@ -147,19 +165,17 @@ void OpenGachaCardLimitPopup(const Action& onPurchased) {
   param.negativeButtonTitle = Message(MessageDefine::message_cancel);
   UI::PopupManager::instance().OpenMessagePopup(
       param, [] { UI::PopupManager::instance().Pop(); },
-      [atLimit] {
+      [atLimit, onPurchased] {
         // Copied first: closing the popup ends this action.
         const bool toCardList = atLimit;
+        const Action afterPurchase = onPurchased;
         UI::PopupManager::instance().Pop();
         if (toCardList) {
           Game::AppliSceneManager::instance().ChangePageSceneHistory(kCardListPage);
           return;
         }
-        // The card-box extension is bought in the shop's purchase popup,
-        // which runs `onPurchased` when it is done; until the shop offers
-        // it, the popup only closes.
+        OpenCardBoxExtension(afterPurchase);
       });
-  (void)onPurchased;
 }
 
 void OpenGachaDrawFriendPopup(const Logic::Gacha& entry, Action onFinish) {

@@ -18,6 +18,7 @@
 #include "net/endpoints/gacha/gacha_requests.h"
 #include "pages/gacha/gacha_detail_popup.h"
 #include "pages/gacha/gacha_draw_flow.h"
+#include "pages/gacha/gacha_pictures.h"
 #include "player/logic/currency.h"
 #include "ui/footer.h"
 #include "ui/popup_manager.h"
@@ -45,8 +46,8 @@ void SetShown(const Engine::Handle<Engine::GameObject>& handle, bool shown) {
 
 void GachaTopScene::RegisterLayoutType() {
   Engine::ComponentRegistry::Register<GachaTopScene>("GachaTopScene")
-      .Field("_carouselPrevButton", &GachaTopScene::_carouselPrevButton)
-      .Field("_carouselNextButton", &GachaTopScene::_carouselNextButton)
+      .Field("_gachaSelectScroller", &GachaTopScene::_gachaSelectScroller)
+      .Field("_groupSelectionView", &GachaTopScene::_groupSelectionView)
       .Field("_gachaNameText", &GachaTopScene::_gachaNameText)
       .Field("_backgroundImage", &GachaTopScene::_backgroundImage)
       .Field("_descriptionText", &GachaTopScene::_descriptionText)
@@ -80,8 +81,6 @@ void GachaTopScene::ConnectButtons() {
       if (GachaTopScene* page = self.get()) (page->*action)();
     });
   };
-  connect(_carouselPrevButton, &GachaTopScene::OnClickedPrevious);
-  connect(_carouselNextButton, &GachaTopScene::OnClickedNext);
   connect(_groupNextButton, &GachaTopScene::OnClickedGroupNext);
   connect(_groupPrevButton, &GachaTopScene::OnClickedGroupPrevious);
   connect(_gachaDetailButton, &GachaTopScene::OnClickDetailPopup);
@@ -96,6 +95,7 @@ void GachaTopScene::Create(std::shared_ptr<App::GachaTopParam> param) {
   ConnectButtons();
   SetShown(_termButton, App::PurchaseUtil::IsISO4217JPY());
   SetShown(_emptyNotice, false);
+  if (GachaGroupSelectionView* view = _groupSelectionView.get()) view->Hide();
   // Refreshes the retweet campaigns the draw flow reads.
   API::CampaignRetweetInfoRequest::GetRetweetInfo();
   if (auto request = App::AppliAPIManager::CreateRequest<API::GachaInfoRequest>()) {
@@ -148,32 +148,60 @@ void GachaTopScene::Initialize() {
   set_isLoadingFinish(true);
   if (App::Header::exists()) App::Header::instance().ChangeType(App::HeaderType::Home);
   if (UI::Footer::exists()) UI::Footer::instance().SetVisible(true);
-  OnChangedSelectedIndex(InitialPosition(_gachaList, _param ? _param->initialGachaId : 0));
+  const std::size_t position = InitialPosition(_gachaList, _param ? _param->initialGachaId : 0);
+  if (GachaSelectScroller* scroller = _gachaSelectScroller.get()) {
+    scroller->SetData(_gachaList, static_cast<int>(position));
+    const Engine::Handle<GachaTopScene> self(this);
+    scroller->OnChangedSelectedIndex.AddListener([self](int index) {
+      if (GachaTopScene* page = self.get(); page && index >= 0)
+        page->OnChangedSelectedIndex(static_cast<std::size_t>(index));
+    });
+  }
+  OnChangedSelectedIndex(position);
 }
 
 const ::DTO::DTOGacha* GachaTopScene::CurrentGacha() const {
   return _currentGachaIndex < _gachaList.size() ? &_gachaList[_currentGachaIndex] : nullptr;
 }
 
+const std::vector<::DTO::DTOGacha>* GachaTopScene::CurrentGroupMembers() const {
+  const ::DTO::DTOGacha* row = CurrentGacha();
+  if (!row || !::DTO::IsGroup(*row)) return nullptr;
+  const auto group = _gachaGroupMap.find(row->groupId);
+  return group == _gachaGroupMap.end() || group->second.empty() ? nullptr : &group->second;
+}
+
 void GachaTopScene::OnChangedSelectedIndex(std::size_t position) {
   _currentGachaIndex = position;
   UpdateUI();
+  GachaGroupSelectionView* view = _groupSelectionView.get();
+  if (!view) return;
+  const std::vector<::DTO::DTOGacha>* members = CurrentGroupMembers();
+  if (!members) return view->Hide();
+  const Engine::Handle<GachaTopScene> self(this);
+  view->Initialize(CurrentGacha()->groupId, *members, [self](std::int32_t groupId, std::int32_t gachaId) {
+    if (GachaTopScene* page = self.get()) page->OnClickedGroupItem(groupId, gachaId);
+  });
 }
 
-void GachaTopScene::OnClickedNext() {
-  if (_currentGachaIndex + 1 < _gachaList.size()) OnChangedSelectedIndex(_currentGachaIndex + 1);
+void GachaTopScene::OnClickedGroupItem(std::int32_t groupId, std::int32_t gachaId) {
+  const std::vector<::DTO::DTOGacha>* members = CurrentGroupMembers();
+  // A late tap after the carousel moved on to another group picks nothing.
+  if (!members || CurrentGacha()->groupId != groupId) return;
+  for (const auto& member : *members) {
+    if (member.id == gachaId) return ShowMember(member);
+  }
 }
 
-void GachaTopScene::OnClickedPrevious() {
-  if (_currentGachaIndex > 0) OnChangedSelectedIndex(_currentGachaIndex - 1);
+void GachaTopScene::ShowMember(const ::DTO::DTOGacha& member) {
+  _gachaList[_currentGachaIndex] = member;
+  UpdateUI();
 }
 
 void GachaTopScene::UpdateUI() {
   const ::DTO::DTOGacha* row = CurrentGacha();
   // An empty carousel: its notice, and nothing to draw or look up.
   SetShown(_emptyNotice, row == nullptr);
-  SetShown(_carouselPrevButton, row != nullptr && _currentGachaIndex > 0);
-  SetShown(_carouselNextButton, row != nullptr && _currentGachaIndex + 1 < _gachaList.size());
   if (!row) {
     UpdateGachaDrawButtons({});
     for (const auto* handle :
@@ -190,12 +218,9 @@ void GachaTopScene::UpdateUI() {
   SetShown(_groupArrowButtonContainer, ::DTO::IsGroup(*row));
   SetText(_gachaNameText, MessageMasterAccessor::GetMessage(row->name));
   // A missing picture keeps the one shown before.
-  if (Engine::Image* background = _backgroundImage.get()) {
-    App::SpriteUtils::SetSprite(::DTO::IsGroup(*row)
-                                    ? App::PathUtils::GetGroupGachaBackgroundAssetBundlePath(row->groupId)
-                                    : App::PathUtils::GetGachaBackgroundAssetBundlePath(row->id),
-                                background, nullptr);
-  }
+  SetListedPicture(::DTO::IsGroup(*row) ? App::PathUtils::GetGroupGachaBackgroundAssetBundlePath(row->groupId)
+                                        : App::PathUtils::GetGachaBackgroundAssetBundlePath(row->id),
+                   _backgroundImage.get());
   UpdateGachaDrawButtons(entries);
   UpdatePossession(*row);
   SetText(_descriptionText, MessageOfText(row->description));
@@ -245,17 +270,15 @@ void GachaTopScene::UpdateOtherButtons(const ::DTO::DTOGacha& row) {
 }
 
 void GachaTopScene::SelectGroupMember(int step) {
-  if (_currentGachaIndex >= _gachaList.size()) return;
-  const auto group = _gachaGroupMap.find(_gachaList[_currentGachaIndex].groupId);
-  if (group == _gachaGroupMap.end() || group->second.empty()) return;
-  const auto& members = group->second;
+  const std::vector<::DTO::DTOGacha>* group = CurrentGroupMembers();
+  if (!group) return;
+  const auto& members = *group;
   const auto count = static_cast<int>(members.size());
   int at = 0;
   for (int i = 0; i < count; ++i) {
     if (members[static_cast<std::size_t>(i)].id == _gachaList[_currentGachaIndex].id) at = i;
   }
-  _gachaList[_currentGachaIndex] = members[static_cast<std::size_t>(((at + step) % count + count) % count)];
-  UpdateUI();
+  ShowMember(members[static_cast<std::size_t>(((at + step) % count + count) % count)]);
 }
 
 void GachaTopScene::OnClickedGroupNext() { SelectGroupMember(1); }

@@ -1,9 +1,8 @@
 // The gacha page "gacha_top": the gachas the server offers now, one
-// carousel position each (a group's gachas share one, switched by the
-// group arrows), with the selected gacha's picture, description, end date,
-// the player's holdings and up to four draw buttons. A draw button opens
-// the draw confirmation (gacha_draw_flow.h), which leads to the draw
-// animation "gacha_animation"; the odds and ticket buttons open their
+// position each of the scrolling carousel (a group's gachas share one,
+// switched by the group view that opens there or by the group arrows), with the selected gacha's picture, description,
+// end date, the player's holdings and up to four draw buttons. A draw button opens the draw confirmation
+// (gacha_draw_flow.h), which leads to the draw animation "gacha_animation"; the odds and ticket buttons open their
 // popups. An offer where no gacha passes the show rule leaves an empty
 // carousel with its notice and no draw button.
 #pragma once
@@ -17,7 +16,9 @@
 #include "engine/ui/text.h"
 #include "framework/scene/scene_root.h"
 #include "pages/gacha/gacha_draw_button.h"
+#include "pages/gacha/gacha_group_selection_view.h"
 #include "pages/gacha/gacha_rules.h"
+#include "pages/gacha/gacha_select_scroller.h"
 #include "ui/button_base.h"
 
 namespace Velmo::GachaPage {
@@ -29,8 +30,8 @@ class GachaTopScene : public Engine::ComponentBase<GachaTopScene, Game::PageScen
   static constexpr float kDownloadWaitSeconds = 10.0f;
 
   // Set by the layout.
-  Engine::Handle<UI::ButtonBase> _carouselPrevButton;
-  Engine::Handle<UI::ButtonBase> _carouselNextButton;
+  Engine::Handle<GachaSelectScroller> _gachaSelectScroller;
+  Engine::Handle<GachaGroupSelectionView> _groupSelectionView;
   Engine::Handle<Engine::Text> _gachaNameText;
   Engine::Handle<Engine::Image> _backgroundImage;
   Engine::Handle<Engine::Text> _descriptionText;
@@ -70,9 +71,13 @@ class GachaTopScene : public Engine::ComponentBase<GachaTopScene, Game::PageScen
   void OnChangedSelectedIndex(std::size_t position);
   void UpdateUI();
 
+  // A member of the current group chosen in the group view.
+  void OnClickedGroupItem(std::int32_t groupId, std::int32_t gachaId);
+  // The group and its members behind the current position; none for a
+  // position without group.
+  const std::vector<::DTO::DTOGacha>* CurrentGroupMembers() const;
+
   // Bound by the layout's buttons.
-  void OnClickedNext();
-  void OnClickedPrevious();
   void OnClickedGroupNext();
   void OnClickedGroupPrevious();
   void OnClickDetailPopup();
@@ -82,8 +87,8 @@ class GachaTopScene : public Engine::ComponentBase<GachaTopScene, Game::PageScen
   void OnClickedDraw(const Gacha& entry);
 
   void RemapReferences(const Engine::ReferenceMap& map) override {
-    _carouselPrevButton.Remap(map);
-    _carouselNextButton.Remap(map);
+    _gachaSelectScroller.Remap(map);
+    _groupSelectionView.Remap(map);
     _gachaNameText.Remap(map);
     _backgroundImage.Remap(map);
     _descriptionText.Remap(map);
@@ -116,6 +121,7 @@ class GachaTopScene : public Engine::ComponentBase<GachaTopScene, Game::PageScen
   void UpdateTerms(const ::DTO::DTOGacha& row);
   void UpdateOtherButtons(const ::DTO::DTOGacha& row);
   void SelectGroupMember(int step);
+  void ShowMember(const ::DTO::DTOGacha& member);
 
   std::shared_ptr<App::GachaTopParam> _param;
   std::vector<::DTO::DTOGacha> _gachaList;

@@ -1,7 +1,8 @@
 """The gachas and the shop. Gachas: the tutorial's free ten draws, a beginner
 gacha of ten draws at a discount once, the premium gacha (single and ten
-draws for diamonds, the single also for a ticket) and the friend gacha paid
-in friend points. Shop: items for diamonds, card box extensions, point
+draws for diamonds, the single also for a ticket), the friend gacha paid
+in friend points, and the idol group's two gachas, which share one place
+of the carousel (a single draw each, the second also ten draws). Shop: items for diamonds, card box extensions, point
 recovery, costumes and the medal exchange.
 """
 from book import START, END, CARD, COSTUME, ITEM, TICKET, INVENTORY
@@ -10,6 +11,8 @@ from cast import (ACTIVITY_DRINK, ACTIVITY_POINT, CARD_BOX, ENHANCE_ITEM, GACHA_
 from cards import all_cards
 
 TUTORIAL_GACHA, BEGINNER_GACHA, PREMIUM_GACHA, FRIEND_GACHA = 1, 2, 3, 4
+GROUP_GACHA_A, GROUP_GACHA_B = 5, 6
+IDOL_GROUP = 1              # the group of the two gachas above
 SINGLE_PRICE = 250          # diamonds for one premium draw
 TEN_PRICE = 2500            # ... for ten
 BEGINNER_PRICE = 1500       # ten beginner draws, once
@@ -23,19 +26,35 @@ BUNDLES = {
     4: (("10連目 R以上確定", "10연째 R 이상 확정"), {2: 97.0, 3: 3.0}, (301, 305)),
     5: (("フレンド", "친구"), {1: 90.0, 2: 9.5, 3: 0.5}, ()),
 }
-GACHAS = [  # id, type, name (ja, ko), sort, bundles
-    (TUTORIAL_GACHA, "Tutorial", ("はじめてのガチャ", "첫 가챠"), 1, (1,)),
-    (BEGINNER_GACHA, "Beginner", ("ビギナーガチャ", "비기너 가챠"), 2, (2, 4)),
-    (PREMIUM_GACHA, "Common", ("プレミアムガチャ", "프리미엄 가챠"), 3, (3, 4)),
-    (FRIEND_GACHA, "Friend", ("フレンドガチャ", "친구 가챠"), 4, (5,)),
+# The texts of the group's gachas take ids of their own, so that adding them
+# moves no other text's id.
+GROUP_TEXT_IDS = {"gacha_name_5": 67040001, "gacha_text_5": 67040002, "gacha_name_6": 67040003,
+                  "gacha_text_6": 67040004}
+
+GACHAS = [  # id, type, name (ja, ko), sort, bundles, group
+    (TUTORIAL_GACHA, "Tutorial", ("はじめてのガチャ", "첫 가챠"), 1, (1,), 0),
+    (BEGINNER_GACHA, "Beginner", ("ビギナーガチャ", "비기너 가챠"), 2, (2, 4), 0),
+    (PREMIUM_GACHA, "Common", ("プレミアムガチャ", "프리미엄 가챠"), 3, (3, 4), 0),
+    (FRIEND_GACHA, "Friend", ("フレンドガチャ", "친구 가챠"), 4, (5,), 0),
+    (GROUP_GACHA_A, "Common", ("ユニットガチャ A", "유닛 가챠 A"), 5, (3,), IDOL_GROUP),
+    (GROUP_GACHA_B, "Common", ("ユニットガチャ B", "유닛 가챠 B"), 5, (3, 4), IDOL_GROUP),
 ]
 
 
+def gacha_text(book, name, ja, ko):
+    """A gacha's text: the next free id, or the id reserved for it."""
+    if name not in GROUP_TEXT_IDS:
+        return book.text(name, ja, ko)
+    book.texts.setdefault("message", {})[name] = (GROUP_TEXT_IDS[name], ja, ko)
+    return name
+
+
 def add_gachas(book):
-    for gid, kind, name, sort, bundles in GACHAS:
-        book.add("gacha", id=gid, animationType=1, groupId=0, sort=sort, type=kind, eventManagerId=0,
-                 name=book.text("gacha_name_%d" % gid, *name),
-                 description=book.text_id("gacha_text_%d" % gid, name[0] + "を引こう！", name[1] + "를 뽑자!"),
+    for gid, kind, name, sort, bundles, group in GACHAS:
+        book.add("gacha", id=gid, animationType=1, groupId=group, sort=sort, type=kind, eventManagerId=0,
+                 name=gacha_text(book, "gacha_name_%d" % gid, *name),
+                 description=str(book.texts["message"][gacha_text(book, "gacha_text_%d" % gid, name[0] + "を引こう！",
+                                                                  name[1] + "를 뽑자!")][0]),
                  isForceShow=0, isTermHidden=1, startAt=START, endAt=END)
         for bid in bundles:
             book.add("gacha/bundle/%d" % gid, id=bid, name=book.text("gacha_bundle_%d" % bid, *BUNDLES[bid][0]))
@@ -47,6 +66,12 @@ def add_gachas(book):
          ticketId=GACHA_TICKET, addGachaPoint=1)
     draw("gacha/common/%d" % PREMIUM_GACHA, id=2, times=10, bundleId=3, specialBundleId=4, price=TEN_PRICE,
          addGachaPoint=10, description=book.text("gacha_balloon_ten", "R以上1枚確定", "R 이상 1장 확정"))
+    draw("gacha/common/%d" % GROUP_GACHA_A, id=1, description="", times=1, bundleId=3, price=SINGLE_PRICE,
+         addGachaPoint=1)
+    draw("gacha/common/%d" % GROUP_GACHA_B, id=1, description="", times=1, bundleId=3, price=SINGLE_PRICE,
+         addGachaPoint=1)
+    draw("gacha/common/%d" % GROUP_GACHA_B, id=2, times=10, bundleId=3, specialBundleId=4, price=TEN_PRICE,
+         addGachaPoint=10, description="gacha_balloon_ten")
     for did, times in ((1, 1), (2, 10)):
         book.add("gacha/friend/%d" % FRIEND_GACHA, id=did, description="", times=times, bundleId=5, specialBundleId=0,
                  friendPoint=FRIEND_PRICE * times)

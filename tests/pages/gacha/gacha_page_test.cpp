@@ -1,9 +1,10 @@
 // The gacha pages over the app itself, on a player filled from the
 // user-info fixture, against the local servers each session starts: a
 // draw from the home page to its results (the price taken is the table's,
-// the cards and the draw count reach the store), the card-box refusal, a
-// draw the diamonds do not cover, an empty offer, the odds popup, and the
-// play script.
+// the cards and the draw count reach the store), the carousel's order and
+// its paging by drags, the group view, the card-box refusal and the box
+// extension bought from it, a draw the diamonds do not cover, an empty
+// offer, the odds popup, and the play script.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,9 +12,12 @@
 
 #include "app/settings/appli_save_data.h"
 #include "engine/io/app_folders.h"
+#include "engine/ui/recycling_list_view.h"
 #include "engine/ui/ui_driver.h"
 #include "framework/scene/scene_scan.h"
 #include "masterdata/catalogue/catalogue.h"
+#include "masterdata/catalogue/shop_accessors.h"
+#include "masterdata/lookups/item_lookups.h"
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
@@ -21,6 +25,7 @@
 #include "pages/gacha/gacha_animation_scene.h"
 #include "pages/gacha/gacha_detail_popup.h"
 #include "pages/gacha/gacha_draw_popup.h"
+#include "pages/gacha/gacha_group_selection_view.h"
 #include "pages/gacha/gacha_result_popups.h"
 #include "pages/gacha/gacha_top_scene.h"
 #include "player/logic/currency.h"
@@ -39,6 +44,12 @@ using Player::UserData;
 
 constexpr std::int32_t kBeginnerGacha = 2;
 constexpr std::int32_t kPremiumGacha = 3;
+constexpr std::int32_t kFriendGacha = 4;
+// The idol group's two gachas, which share the last carousel place.
+constexpr std::int32_t kGroupGachaA = 5;
+constexpr std::int32_t kGroupGachaB = 6;
+constexpr std::int32_t kIdolGroup = 1;
+constexpr const char* kCarouselCell = "AppliSceneManager/MainContent/Carousel/List/Cell";
 
 template <class T>
 T* LivePage() {
@@ -101,13 +112,45 @@ class GachaSession : public ::testing::Test {
     return page;
   }
 
-  // Next on the carousel until the gacha shows.
+  // Next on the carousel until the gacha shows; each jump ends first.
   bool SelectGacha(GachaTopScene& page, std::int32_t id) {
     for (int guard = 0; guard < 10; ++guard) {
       if (page.CurrentGacha() && page.CurrentGacha()->id == id) return true;
       if (!Tap("AppliSceneManager/MainContent/Carousel/Next")) return false;
+      if (!home.StepUntil([&] { return !page._gachaSelectScroller->isJumping(); })) return false;
     }
     return false;
+  }
+
+  // A finger on the carousel's cell in sight, moved by `moves` (up is
+  // positive: the list goes on to the next gacha), `seconds` between the
+  // moves, resting `rest` seconds before it lifts; then the list settles.
+  bool DragCarousel(GachaTopScene& page, const std::vector<float>& moves, double seconds, double rest) {
+    const int at = page._gachaSelectScroller->selectedIndex();
+    std::vector<Engine::UIDriver::PathPoint> points = {{{0, 0}, 0}};
+    float y = 0;
+    for (const float move : moves) points.push_back({{0, y += move}, seconds});
+    points.push_back({{0, y}, rest});
+    if (!Engine::UIDriver::DragPath(kCarouselCell + std::to_string(at), points)) return false;
+    Engine::RecyclingListView* list = page._gachaSelectScroller->_scroller.get();
+    return home.StepUntil([&] { return !list->isScrolling() && !list->isTweening() && !home.session->IsBusy(); });
+  }
+  static std::int32_t CurrentId(const GachaTopScene& page) {
+    return page.CurrentGacha() ? page.CurrentGacha()->id : -1;
+  }
+  // The post of the latest draw request; null when none was sent.
+  boost::json::value LastDrawPost() const {
+    boost::json::value post;
+    for (const auto& record : home.server().Log().Entries())
+      if (record.path == "gacha/draw") post = record.post;
+    return post;
+  }
+  static std::int64_t PostInt(const boost::json::value& post, const char* key) {
+    const auto* object = post.if_object();
+    const auto* value = object ? object->if_contains(key) : nullptr;
+    if (!value) return -1;
+    if (value->is_int64()) return value->as_int64();
+    return value->is_uint64() ? static_cast<std::int64_t>(value->as_uint64()) : -1;
   }
 
   static int ReviewCount() {
@@ -301,7 +344,8 @@ TEST_F(GachaSession, AnEmptyOfferOpensThePageWithItsNoticeAndNothingToDraw) {
     EXPECT_FALSE((*button)->gameObject()->activeSelf());
   EXPECT_FALSE(page->_gachaDetailButton->gameObject()->activeSelf());
   page->OnClickDetailPopup();
-  page->OnClickedNext();
+  ASSERT_TRUE(Tap("AppliSceneManager/MainContent/Carousel/Next"));
+  page->_gachaSelectScroller->OnClickPrevButton();
   page->OnClickedGroupNext();
   EXPECT_EQ(TopPopup(), nullptr);
   // The page still leads home.
@@ -338,6 +382,193 @@ TEST_F(GachaSession, TheOddsPopupListsEachBundlesRatesAndItsPickupCardsOnce) {
   EXPECT_EQ(tickets->lineCount(), static_cast<std::size_t>(Logic::GetTicketNumBy(page->currentTicketId())));
 }
 
+// The offer in the order of its sort, the group on the place of its first
+// row; drags page through it as a finger does: a short drag springs back,
+// a longer one goes on by one, a fling runs to the end, and neither the
+// list nor its arrows go past an end. Then a drag to the next gacha and a
+// draw there sends that gacha's id.
+TEST_F(GachaSession, DragsPageThroughTheCarouselInSortOrderAndTheDrawIsTheShownGachas) {
+  GachaTopScene* page = OpenGacha();
+  ASSERT_TRUE(page);
+  std::vector<std::int32_t> ids;
+  for (const auto& row : page->carousel()) ids.push_back(row.id);
+  EXPECT_EQ(ids, (std::vector<std::int32_t>{kBeginnerGacha, kPremiumGacha, kFriendGacha, kGroupGachaA}));
+  ASSERT_EQ(page->_gachaSelectScroller->gachaList().size(), ids.size());
+  EXPECT_FALSE(page->_groupSelectionView->gameObject()->activeSelf());
+  EXPECT_FALSE(page->_groupArrowButtonContainer->activeSelf());
+
+  struct Case {
+    const char* what;
+    std::vector<float> moves;
+    double seconds;  // between the moves
+    std::int32_t shown;
+  };
+  const std::vector<Case> cases = {
+      {"a third of a cell up springs back", {30, 30}, 0.1, kBeginnerGacha},
+      {"before the first gacha there is none", {-60, -60}, 0.1, kBeginnerGacha},
+      {"most of a cell up goes on by one", {40, 40, 40}, 0.1, kPremiumGacha},
+      {"most of a cell down comes back", {-40, -40, -40}, 0.1, kBeginnerGacha},
+      {"a fling runs to the last place", {150, 150}, 0.02, kGroupGachaA},
+      {"past the last place there is none", {60, 60}, 0.1, kGroupGachaA},
+      {"and back by one", {-40, -40, -40}, 0.1, kFriendGacha},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(DragCarousel(*page, c.moves, c.seconds, c.seconds > 0.05 ? 0.3 : 0));
+    EXPECT_EQ(CurrentId(*page), c.shown);
+    EXPECT_EQ(static_cast<std::size_t>(page->_gachaSelectScroller->selectedIndex()), page->currentIndex());
+  }
+  // The arrows do not wrap either.
+  ASSERT_TRUE(SelectGacha(*page, kGroupGachaA));
+  ASSERT_TRUE(Tap("AppliSceneManager/MainContent/Carousel/Next"));
+  EXPECT_EQ(CurrentId(*page), kGroupGachaA);
+
+  ASSERT_TRUE(DragCarousel(*page, {-40, -40, -40}, 0.1, 0.3));
+  ASSERT_TRUE(DragCarousel(*page, {-40, -40, -40}, 0.1, 0.3));
+  ASSERT_EQ(CurrentId(*page), kPremiumGacha);
+  EXPECT_EQ(Text(page->_gachaNameText), ::DTO::Accessor::MessageMasterAccessor::GetMessage(page->CurrentGacha()->name));
+  ASSERT_TRUE(Tap("AppliSceneManager/MainContent/DrawButtons/Multiple"));
+  ASSERT_TRUE(TopPopup<GachaDrawPopup>());
+  ASSERT_TRUE(Tap("PopupManager/GachaDrawPopup/PopupBody/ButtonRoot/Positive"));
+  ASSERT_TRUE(home.StepUntil([&] { return LivePage<GachaAnimationScene>() && !home.session->IsBusy(); }));
+  const boost::json::value post = LastDrawPost();
+  EXPECT_EQ(PostInt(post, "gachaId"), kPremiumGacha) << post;
+  EXPECT_EQ(PostInt(post, "gachaDetailId"), 2) << post;
+
+  // The results close into the page at the drawn gacha: the list rests on
+  // its place from the start.
+  ASSERT_TRUE(Tap("AppliSceneManager/MainContent/Animation/SkipButton"));
+  ASSERT_TRUE(home.StepUntil([&] { return TopPopup<GachaMultipleResultPopup>() && !home.session->IsBusy(); }));
+  ASSERT_TRUE(Tap("PopupManager/GachaMultipleResultPopup/PopupBody/ButtonRoot/Negative"));
+  GachaTopScene* back = nullptr;
+  ASSERT_TRUE(home.StepUntil([&] {
+    back = LivePage<GachaTopScene>();
+    return back && back->isLoadingFinish() && !home.session->IsBusy();
+  }));
+  EXPECT_EQ(CurrentId(*back), kPremiumGacha);
+  EXPECT_EQ(back->_gachaSelectScroller->selectedIndex(), 1);
+  EXPECT_TRUE(Engine::UIDriver::Find(kCarouselCell + std::string("1"))) << "the place in sight is the gacha's";
+  EXPECT_FALSE(Engine::UIDriver::Find(kCarouselCell + std::string("0")));
+}
+
+// The group's place opens its view with one button per member in the
+// order sent; a member's button shows that gacha (the place keeps the
+// group), the arrows go round the members both ways, and a draw is the
+// shown member's.
+TEST_F(GachaSession, TheGroupViewAndArrowsChooseAMemberWhoseDrawIsSent) {
+  GachaTopScene* page = OpenGacha();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(SelectGacha(*page, kGroupGachaA));
+  GachaGroupSelectionView* view = page->_groupSelectionView.get();
+  ASSERT_TRUE(view->gameObject()->activeSelf()) << "the group view opens on the group's place";
+  EXPECT_TRUE(page->_groupArrowButtonContainer->activeSelf());
+  std::vector<std::int32_t> members;
+  for (const auto& item : view->items()) {
+    ASSERT_TRUE(item.get());
+    EXPECT_EQ(item->gachaGroupId(), kIdolGroup);
+    members.push_back(item->gachaId());
+  }
+  EXPECT_EQ(members, (std::vector<std::int32_t>{kGroupGachaA, kGroupGachaB}));
+  // Member A has a single draw only; B a single and a ten-draw.
+  EXPECT_FALSE(page->_multipleDrawButton->gameObject()->activeSelf());
+
+  ASSERT_TRUE(Tap("AppliSceneManager/MainContent/GroupSelection/Body/Items/Item1"));
+  ASSERT_TRUE(home.StepUntil([&] { return !view->gameObject()->activeSelf(); })) << "the view closes";
+  EXPECT_EQ(CurrentId(*page), kGroupGachaB);
+  EXPECT_EQ(page->currentIndex(), 3u);
+  EXPECT_TRUE(page->_multipleDrawButton->gameObject()->activeSelf());
+  EXPECT_EQ(Text(page->_descriptionText),
+            ::DTO::Accessor::MessageMasterAccessor::GetMessage(std::stoi(page->CurrentGacha()->description)));
+
+  struct Case {
+    const char* arrow;
+    std::int32_t shown;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"Next", kGroupGachaA}, {"Next", kGroupGachaB}, {"Previous", kGroupGachaA}, {"Previous", kGroupGachaB}}) {
+    SCOPED_TRACE(std::string(c.arrow) + " to " + std::to_string(c.shown));
+    ASSERT_TRUE(Tap(std::string("AppliSceneManager/MainContent/GroupArrows/") + c.arrow));
+    EXPECT_EQ(CurrentId(*page), c.shown);
+    EXPECT_FALSE(view->gameObject()->activeSelf()) << "the arrows do not open the view";
+  }
+  // Away and back: the place opens its view again and keeps the member.
+  ASSERT_TRUE(DragCarousel(*page, {-40, -40, -40}, 0.1, 0.3));
+  EXPECT_FALSE(view->gameObject()->activeSelf());
+  ASSERT_TRUE(SelectGacha(*page, kGroupGachaB));
+  EXPECT_TRUE(view->gameObject()->activeSelf());
+
+  ASSERT_TRUE(Tap("AppliSceneManager/MainContent/DrawButtons/Multiple"));
+  ASSERT_TRUE(TopPopup<GachaDrawPopup>());
+  ASSERT_TRUE(Tap("PopupManager/GachaDrawPopup/PopupBody/ButtonRoot/Positive"));
+  ASSERT_TRUE(home.StepUntil([&] { return LivePage<GachaAnimationScene>() && !home.session->IsBusy(); }));
+  const boost::json::value post = LastDrawPost();
+  EXPECT_EQ(PostInt(post, "gachaId"), kGroupGachaB) << post;
+  EXPECT_EQ(PostInt(post, "gachaDetailId"), 2) << post;
+  const auto& counts = UserData::data().Gacha.Count;
+  EXPECT_TRUE(std::any_of(counts.begin(), counts.end(),
+                          [](const auto& c) { return c.masterId == kGroupGachaB && c.drawCount == 1; }));
+}
+
+// A full box below the inventory's upper limit: the card-box popup sells
+// the extension through the shop's purchase popup; the server takes the
+// diamonds and holds the new capacity. At the upper limit the popup leads
+// to the card list instead.
+TEST_F(GachaSession, AFullCardBoxBuysTheExtensionFromTheShopAndAtTheLimitLeadsToTheCardList) {
+  GachaTopScene* page = OpenGacha();
+  ASSERT_TRUE(page);
+  const ::DTO::DTOInventory inventory = MasterData::Lookups::Inventory::GetCardInventory();
+  ::DTO::DTOShopInventory row;
+  for (const auto& shop : Game::MasterDataAccessor::shopInventory().All())
+    if (shop.masterId == inventory.id && row.id == 0) row = shop;
+  ASSERT_GT(row.quantity, 0);
+  // One extension short of the limit, on the server and in the client.
+  const std::int32_t capacity = inventory.upperLimit - row.quantity;
+  ASSERT_GT(static_cast<std::int32_t>(UserData::Card().size()) + 10, capacity + row.quantity)
+      << "the fixture's cards fill the box even after the extension";
+  Server::GameServer& server = home.server();
+  std::optional<Server::Player> player = server.Players().Find(server.Players().PlayerIds().front());
+  ASSERT_TRUE(player.has_value());
+  player->state["User"].as_object()["card"] = capacity;
+  server.Players().Put(*player);
+  UserData::set_card(capacity);
+  const std::int32_t diamonds = Logic::TotalDiamond();
+  using ::DTO::Accessor::MessageMasterAccessor;
+  const auto positiveLabel = [] {
+    Engine::GameObject* label =
+        Engine::UIDriver::Find("PopupManager/MessageSmallPopup/PopupBody/ButtonRoot/Positive/Label");
+    return label && label->GetComponent<Engine::Text>() ? label->GetComponent<Engine::Text>()->text : "<none>";
+  };
+
+  ASSERT_TRUE(Tap("AppliSceneManager/MainContent/DrawButtons/Multiple"));
+  ASSERT_TRUE(TopPopup<UI::MessagePopup>()) << "the card-box popup";
+  EXPECT_EQ(positiveLabel(), MessageMasterAccessor::GetMessage(MessageDefine::gacha_inventory_upgrade));
+  ASSERT_TRUE(Tap("PopupManager/MessageSmallPopup/PopupBody/ButtonRoot/Positive"));
+  ASSERT_TRUE(home.StepUntil(
+      [] { return TopPopup() && TopPopup()->gameObject()->name() == "ShopPurchasePopup" && HomeTests::TopIsReady(); }));
+  ASSERT_TRUE(Tap("PopupManager/ShopPurchasePopup/PopupBody/ButtonRoot/Positive"));
+  ASSERT_TRUE(home.StepUntil([] {
+    return TopPopup() && TopPopup()->gameObject()->name() == "ShopPurchaseCompletedPopup" && HomeTests::TopIsReady();
+  }));
+  EXPECT_EQ(UserData::card(), inventory.upperLimit);
+  EXPECT_EQ(Logic::TotalDiamond(), diamonds - row.price);
+  player = server.Players().Find(server.Players().PlayerIds().front());
+  ASSERT_TRUE(player.has_value());
+  EXPECT_EQ(player->state.at("User").at("card").to_number<std::int64_t>(), inventory.upperLimit);
+  ASSERT_TRUE(Tap("PopupManager/ShopPurchaseCompletedPopup/PopupBody/ButtonRoot/Positive"));
+  ASSERT_TRUE(home.StepUntil([] { return TopPopup() == nullptr; }));
+  EXPECT_EQ(home.session->CurrentPage(), GachaTopScene::kPageName);
+  EXPECT_EQ(Draws("gacha/draw"), 0);
+
+  // At the limit only the card list makes room.
+  ASSERT_TRUE(Tap("AppliSceneManager/MainContent/DrawButtons/Multiple"));
+  ASSERT_TRUE(TopPopup<UI::MessagePopup>());
+  EXPECT_EQ(positiveLabel(), MessageMasterAccessor::GetMessage(MessageDefine::card_training_button));
+  ASSERT_TRUE(Tap("PopupManager/MessageSmallPopup/PopupBody/ButtonRoot/Positive"));
+  EXPECT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() == "cardlist" && !home.session->IsBusy(); }))
+      << home.session->CurrentPage();
+  EXPECT_EQ(Draws("gacha/draw"), 0);
+}
+
 // cli/scripts/gacha.txt: from a fresh install with the fixture player to
 // the gacha page, a ten-draw to its results, and back home.
 TEST(GachaScript, DrawsTenFromTheHomePageAndComesBack) {
@@ -353,6 +584,35 @@ TEST(GachaScript, DrawsTenFromTheHomePageAndComesBack) {
   const auto& counts = UserData::data().Gacha.Count;
   EXPECT_TRUE(std::any_of(counts.begin(), counts.end(),
                           [](const auto& c) { return c.masterId == kBeginnerGacha && c.drawCount == 1; }));
+  played.session.reset();
+  CliTests::ResetClientState();
+  Engine::AppFolders::Reset();
+}
+
+// cli/scripts/gacha_group.txt: the carousel's arrows to the group's
+// place, the group view's second gacha and its ten-draw; the server drew
+// that gacha's ten-draw and holds its count.
+TEST(GachaScript, DrawsTenFromTheGroupsSecondGacha) {
+  Testing::TempFolder dir;
+  HomeTests::HomeSession played = HomeTests::PlayScript(dir.path(), true, VELMO_GACHA_GROUP_SCRIPT, nullptr);
+  EXPECT_EQ(played.status, 0) << played.transcript;
+  EXPECT_EQ(played.transcript.find("\nerror: "), std::string::npos) << played.transcript;
+  EXPECT_NE(played.transcript.find("== page gacha_result =="), std::string::npos) << played.transcript;
+  EXPECT_EQ(played.session->CurrentPage(), "mypage") << played.transcript;
+  std::vector<boost::json::value> draws;
+  for (const auto& record : played.server().Log().Entries())
+    if (record.path == "gacha/draw") draws.push_back(record.post);
+  ASSERT_EQ(draws.size(), 1u);
+  EXPECT_EQ(draws[0].at("gachaId").to_number<std::int64_t>(), kGroupGachaB) << draws[0];
+  EXPECT_EQ(draws[0].at("gachaDetailId").to_number<std::int64_t>(), 2) << draws[0];
+  Server::GameServer& server = played.server();
+  const std::optional<Server::Player> player = server.Players().Find(server.Players().PlayerIds().front());
+  ASSERT_TRUE(player.has_value());
+  const boost::json::array& counts = player->state.at("User").at("Gacha").at("Count").as_array();
+  EXPECT_TRUE(std::any_of(counts.begin(), counts.end(), [](const boost::json::value& c) {
+    return c.at("masterId").to_number<std::int64_t>() == kGroupGachaB &&
+           c.at("drawCount").to_number<std::int64_t>() == 1;
+  })) << counts;
   played.session.reset();
   CliTests::ResetClientState();
   Engine::AppFolders::Reset();

@@ -1,0 +1,17 @@
+// The gacha pages' downloaded pictures (logos, group buttons and panels):
+// only those the asset catalogue lists are loaded. A gacha the server
+// offers may come without some of them, and asking for a bundle the
+// catalogue does not know ends in the download error that sends the player
+// back to the title; without its picture an image just stays empty.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/image.h"
+
+namespace Velmo::GachaPage {
+
+// Loads the bundle's picture into the image when the catalogue lists it.
+void SetListedPicture(const std::string& bundlePath, Engine::Image* image);
+
+}  // namespace Velmo::GachaPage
