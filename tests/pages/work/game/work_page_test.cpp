@@ -26,6 +26,7 @@
 #include "net/endpoints/work/work_requests.h"
 #include "pages/work/game/work_controller.h"
 #include "player/store/user_data.h"
+#include "tests/app/tutorial/idle_stage.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/pages/home/home_session.h"
 #include "ui/button_base.h"
@@ -225,6 +226,99 @@ TEST_F(WorkPageTest, APageReplacedAtTheRunningSavePointResumesAtTheNextTurn) {
   const auto& history = App::AppliSaveData::GetWorkPlayData(0)->turnHistory;
   ASSERT_EQ(history.size(), 3u);
   EXPECT_EQ(history[2].turn, 3);
+}
+
+// Cut off after the end's answer arrived but before the result page took
+// it in: the play resumes in its finish step and sends the same end again.
+// The server answers it with the first answer and pays nothing twice, so
+// the result page shows what the play earned once.
+TEST_F(WorkPageTest, AnEndResentAfterACutOffGetsTheFirstAnswerAndPaysOnce) {
+  App::AppliSaveData::set_workAuto(true);
+  const WorkStartParam param = Param();
+  StartWork(param);
+  ASSERT_NE(Open(param), nullptr);
+  ASSERT_TRUE(home.StepUntil(
+      [&] { return Count("work/end") == 1 && App::AppliSaveData::GetWorkPlayData(0)->extra.CurrentWorkScore > 0; },
+      kMaxFrames));
+  std::shared_ptr<App::WorkPlayData> saved = App::AppliSaveData::GetWorkPlayData(0);
+  const API::Extra first = saved->extra;
+  const std::int32_t experience = saved->workResponse.experience;
+  const std::size_t rewards = saved->reward.size();
+  const std::vector<std::string> players = home.server().Players().PlayerIds();
+  ASSERT_EQ(players.size(), 1u);
+  const boost::json::value serverAfterFirst = home.server().Players().Find(players[0])->state.at("User");
+
+  // What a cut-off process leaves: the record written at the finish step,
+  // without the answer that arrived only in memory.
+  saved->extra = API::Extra{};
+  saved->workResponse = App::WorkResponseUser{};
+  saved->reward.clear();
+  SetStageInfo(*saved, param);
+  App::AppliSaveData::SetWorkPlayData(0, saved);
+  WorkController* page = Open(param);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->stateManager()->Current(), State::Finish) << "no turn is played again";
+  ASSERT_TRUE(home.StepUntil(
+      [&] { return Count("work/end") == 2 && home.session->CurrentPage() == "work/result/index"; }, kMaxFrames))
+      << home.session->CurrentPage();
+  const std::optional<boost::json::object> end = LastEnd();
+  ASSERT_TRUE(end.has_value());
+  EXPECT_EQ(end->at("turns").as_array().size(), 3u);
+  saved = App::AppliSaveData::GetWorkPlayData(0);
+  EXPECT_EQ(saved->extra.CurrentWorkScore, first.CurrentWorkScore);
+  EXPECT_EQ(saved->extra.BeforeWorkScore, first.BeforeWorkScore);
+  EXPECT_EQ(saved->workResponse.experience, experience);
+  EXPECT_EQ(saved->reward.size(), rewards);
+  EXPECT_EQ(home.server().Players().Find(players[0])->state.at("User"), serverAfterFirst)
+      << "the resent end pays nothing twice";
+}
+
+// The tutorial's work on the local server: the tutorial's team and start
+// values, one last turn with no passive skill, and the end as tutorial
+// step 5, whose answer the game copies into its play; no work request is
+// sent and nothing of the play is saved.
+TEST_F(WorkPageTest, TheTutorialKindPlaysOneTurnAndEndsWithItsTutorialStep) {
+  App::AppliSaveData::set_workAuto(true);
+  TutorialTests::HoldIdleStage(Tutorial::TutorialStep::Work);
+  const std::shared_ptr<App::WorkPlayData> before = App::AppliSaveData::GetWorkPlayData(0);
+  const WorkStartParam param = Param();  // work 1, team 1, one point, level 1, boost 1
+  WorkController* page = Open(param);
+  ASSERT_NE(page, nullptr);
+  Engine::Handle<WorkController> handle(page);
+  std::vector<State> seen;
+  ASSERT_TRUE(home.StepUntil(
+      [&] {
+        if (handle && handle->stateManager()) {
+          const State now = handle->stateManager()->Current();
+          if (seen.empty() || seen.back() != now) seen.push_back(now);
+        }
+        return Count("tutorial/progress") == 1 && handle && handle->stateManager()->Current() == State::Destroy;
+      },
+      kMaxFrames))
+      << Count("tutorial/progress");
+  EXPECT_EQ(std::find(seen.begin(), seen.end(), State::PassiveSkill), seen.end());
+  EXPECT_EQ(Count("work/start"), 0);
+  EXPECT_EQ(Count("work/end"), 0);
+  boost::json::object post;
+  for (const auto& record : home.server().Log().Entries()) {
+    if (record.path == "tutorial/progress") post = record.post.as_object();
+  }
+  EXPECT_EQ(post, (boost::json::object{{"step", 5}}));
+  const App::WorkPlayData& play = handle->stateManager()->data();
+  ASSERT_EQ(play.turnHistory.size(), 1u);
+  EXPECT_EQ(play.turnHistory[0].turn, 3);
+  // The server's step answer, copied by the game: the experience the step
+  // gave and the card it hands out.
+  const std::vector<std::string> players = home.server().Players().PlayerIds();
+  ASSERT_EQ(players.size(), 1u);
+  const std::optional<Server::Player> player = home.server().Players().Find(players[0]);
+  ASSERT_TRUE(player.has_value());
+  const boost::json::object& user = player->state.at("User").as_object();
+  EXPECT_EQ(user.at("tutorialProgressedStep").to_number<int>(), 5);
+  EXPECT_EQ(play.workResponse.experience, user.at("experience").to_number<std::int32_t>());
+  EXPECT_EQ(play.workResponse.Card.size(), 1u);
+  EXPECT_EQ(App::AppliSaveData::GetWorkPlayData(0), before) << "the tutorial saves no play";
+  Tutorial::TutorialManager::instance().DestroyComponents();
 }
 
 TEST_F(WorkViewTest, TheReadyViewStartsWhenPicturesNeverCome) {
