@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,15 @@
 #include "engine/ui/layout_reader.h"
 #include "engine/ui/ui_driver.h"
 #include "framework/scene/scene_scan.h"
+#include "net/endpoints/event/event_api_factory.h"
+#include "net/endpoints/event/event_play_requests.h"
 #include "net/endpoints/work/work_requests.h"
 #include "pages/work/game/work_controller.h"
 #include "player/store/user_data.h"
 #include "tests/app/tutorial/idle_stage.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/pages/home/home_session.h"
+#include "tests/player/fake_event_rules.h"
 #include "ui/button_base.h"
 
 namespace Velmo::Pages::Work {
@@ -320,6 +324,119 @@ TEST_F(WorkPageTest, TheTutorialKindPlaysOneTurnAndEndsWithItsTutorialStep) {
   EXPECT_EQ(App::AppliSaveData::GetWorkPlayData(0), before) << "the tutorial saves no play";
   Tutorial::TutorialManager::instance().DestroyComponents();
 }
+
+// The event kinds of play on the local server's events (101 a Pvr event,
+// 104 a Prd event): the content set holds no event yet, so the client is
+// told the kinds by hand and its requests take the path of no kind. Each
+// kind starts, plays its opening and ends with the request of its kind:
+// a Pvr work and its encore without an appeal chance, so with no turns; a
+// special work on its (empty) special team, through the special-effect
+// view. The end's answer is kept in the event's saved play and the server
+// counted the points it answered.
+struct EventKindCase {
+  const char* name;
+  std::int32_t eventId;
+  Logic::EventType kind;
+  bool encore;
+  const char* startPath;
+  const char* endPath;
+  State opening;
+};
+
+inline void PrintTo(const EventKindCase& c, std::ostream* os) { *os << c.name; }
+
+class WorkEventKindTest : public WorkPageTest, public ::testing::WithParamInterface<EventKindCase> {};
+
+TEST_P(WorkEventKindTest, StartsPlaysAndEndsWithTheRequestsOfItsKind) {
+  const EventKindCase& c = GetParam();
+  auto events = std::make_shared<PlayerTests::FakeEventRules>();
+  Logic::EventMasterRules::Set(events);
+  App::AppliSaveData::set_workAuto(true);
+  {
+    events->kinds[c.eventId] = c.kind;
+    WorkStartParam param = Param();
+    param.eventId = c.eventId;
+    param.isEncore = c.encore;
+    const int starts = Count(c.startPath);
+    const int ends = Count(c.endPath);
+    bool started = false;
+    const auto onStarted = [&](const auto&) {
+      std::shared_ptr<App::WorkPlayData> data = App::AppliSaveData::GetWorkPlayData(c.eventId);
+      if (!data) data = std::make_shared<App::WorkPlayData>();
+      data->Clear();
+      SetStageInfo(*data, param);
+      App::AppliSaveData::SetWorkPlayData(c.eventId, data);
+      started = true;
+    };
+    if (c.encore) {
+      auto start = API::EventAPIFactory::CreateRequest<API::EventEncoreStartRequest>(c.eventId);
+      ASSERT_TRUE(start);
+      API::EventEncoreStartPost post;
+      post.eventId = c.eventId;
+      post.deckNo = param.deckNo;
+      post.encoreId = param.workId;
+      post.usedAp = param.usedAp;
+      start->SetData(post);
+      start->Send(onStarted, nullptr);
+    } else {
+      auto start = API::EventAPIFactory::CreateRequest<API::EventWorkStartRequest>(c.eventId);
+      ASSERT_TRUE(start);
+      API::EventWorkStartPost post;
+      post.eventId = c.eventId;
+      post.deckNo = param.deckNo;
+      post.workId = param.workId;
+      post.usedAp = param.usedAp;
+      start->SetData(post);
+      start->Send(onStarted, nullptr);
+    }
+    ASSERT_TRUE(home.StepUntil([&] { return started; }, kMaxFrames));
+    EXPECT_EQ(Count(c.startPath), starts + 1);
+
+    WorkController* page = Open(param);
+    ASSERT_NE(page, nullptr);
+    Engine::Handle<WorkController> handle(page);
+    std::vector<State> seen;
+    ASSERT_TRUE(home.StepUntil(
+        [&] {
+          if (handle && handle->stateManager()) {
+            const State now = handle->stateManager()->Current();
+            if (seen.empty() || seen.back() != now) seen.push_back(now);
+          }
+          return Count(c.endPath) == ends + 1 && handle && handle->stateManager()->Current() == State::Destroy;
+        },
+        kMaxFrames));
+    EXPECT_NE(std::find(seen.begin(), seen.end(), c.opening), seen.end());
+    EXPECT_EQ(std::find(seen.begin(), seen.end(), State::SelectAppealMember), seen.end()) << "no turn is dealt";
+    boost::json::object end;
+    for (const auto& record : home.server().Log().Entries()) {
+      if (record.path == c.endPath) end = record.post.as_object();
+    }
+    EXPECT_EQ(end, (boost::json::object{{"eventId", c.eventId}, {"workId", 1}, {"turns", boost::json::array{}}}));
+    // The answer went to the event's saved play, not the regular one.
+    const std::shared_ptr<App::WorkPlayData> kept = App::AppliSaveData::GetWorkPlayData(c.eventId);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_GT(kept->extra.CurrentWorkScore, 0);
+    EXPECT_EQ(kept->extra.AddedEventPoint, kept->extra.CurrentWorkScore);
+    // The server counted the points it answered.
+    const std::vector<std::string> players = home.server().Players().PlayerIds();
+    ASSERT_EQ(players.size(), 1u);
+    const std::optional<Server::Player> player = home.server().Players().Find(players[0]);
+    ASSERT_TRUE(player.has_value());
+    EXPECT_NE(boost::json::serialize(player->state).find("\"point\":" + std::to_string(kept->extra.TotalEventPoint)),
+              std::string::npos);
+  }
+  Logic::EventMasterRules::Set(std::make_shared<Logic::MasterEventRules>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WorkEventKindTest,
+                         ::testing::Values(EventKindCase{"NoAppealChance", 101, Logic::EventType::Pvr, false,
+                                                         "event/work/start", "event/work/end", State::Ready},
+                                           EventKindCase{"Encore", 101, Logic::EventType::Pvr, true,
+                                                         "event/encore/start", "event/encore/end", State::Ready},
+                                           EventKindCase{"SpecialWork", 104, Logic::EventType::Prd, false,
+                                                         "event/work/start", "event/work/end",
+                                                         State::SpecialEffectCard}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorkViewTest, TheReadyViewStartsWhenPicturesNeverCome) {
   // A team whose cards name no picture the catalog has.
