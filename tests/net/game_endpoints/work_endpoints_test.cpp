@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "framework/game/game_date_time.h"
+#include "masterdata/catalogue/misc_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/master_data_manager.h"
 #include "net/endpoints/work/work_play_keeper.h"
 #include "net/endpoints/work/work_requests.h"
 #include "player/records/work.h"
+#include "server/handlers/work_scores.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/net/game_endpoints/endpoint_test_support.h"
 #include "tools/masterdata_fixture.h"
@@ -559,6 +561,18 @@ TEST_F(WorkRulesTest, AnEndSentTwiceIsPaidOnceAndAnEndWithoutARunIsRefused) {
   ASSERT_NO_FATAL_FAILURE(End(3));
   EXPECT_GT(ServerUser().at("experience").to_number<std::int64_t>(),
             serverAfterFirst.at("experience").to_number<std::int64_t>());
+}
+
+// The server's boost of the points spent is the client's rule over the
+// same constants (17 for one point and for any count outside 2 to 5).
+TEST_F(WorkRulesTest, TheServersBoostOfThePointsSpentReadsTheConstants) {
+  const Server::MasterTables& masters = server->Masters();
+  for (const std::int64_t ap : {-1, 0, 1, 2, 3, 4, 5, 6}) {
+    const std::int64_t constant = ap >= 2 && ap <= 5 ? ap + 16 : 17;
+    const std::int64_t expected = std::stoll(Game::MasterDataAccessor::constant().Find(constant).value);
+    EXPECT_GT(expected, 0) << constant;
+    EXPECT_EQ(Server::WorkScores::Boost(masters, ap), expected) << ap;
+  }
 }
 
 TEST_F(WorkExchangeTest, AnEndWithABadSignatureChangesNothing) {
