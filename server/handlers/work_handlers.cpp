@@ -222,10 +222,10 @@ HandlerResult Finish(const MasterTables& masters, const json::value& post, Playe
       }
       return HandlerResult::Error(ResultCode::kShowMessage, "no running work");
     }
-    const std::int64_t deckNo = running != nullptr ? IntOf(*running, "deckNo") : 0;
-    const std::int64_t boost = WorkScores::Boost(masters, running != nullptr ? IntOf(*running, "usedAp") : 1);
+    const std::int64_t deckNo = IntOf(*running, "deckNo");
+    const std::int64_t boost = WorkScores::Boost(masters, IntOf(*running, "usedAp"));
     cards = PlayedCards(post);
-    if (cards.empty() && running != nullptr) cards = CardGrowth::TeamCards(user, "Work", deckNo, kWorkTeamSlots);
+    if (cards.empty()) cards = CardGrowth::TeamCards(user, "Work", deckNo, kWorkTeamSlots);
     gained = WorkScores::Whole(WorkScores::PassiveScore(masters, user, workId, deckNo, attribute, boost) +
                                WorkScores::PickedScore(masters, user, post, attribute));
   }
