@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmo::Server {
@@ -20,6 +21,11 @@ namespace {
 
 constexpr int kWorkTeamSlots = 12;
 constexpr std::int64_t kWorkRewardReason = 21;
+// The last end a player's run took, kept beside the player's record so
+// that the same end sent again (a client cut off after the answer arrived
+// resends it when it resumes) gets that answer again instead of a second
+// payment.
+constexpr const char* kLastEndKey = "WorkLastEnd";
 
 // The player's row of a work in a work table. Rows carry ids of their own
 // (a long-running account's are nothing like the work ids), so a row is
@@ -98,6 +104,9 @@ json::object* RunningWork(json::object& user, std::int64_t workId) {
 }
 
 HandlerResult Start(const MasterTables& masters, const json::value& post, PlayerContext& context) {
+  // A new run: an end of the old one is no longer repeated. (Erased before
+  // the rows are held: erasing moves the record's members.)
+  context.player->state.erase(kLastEndKey);
   json::object& user = User(context);
   const std::int64_t workId = Int(post, "workId");
   const std::int64_t usedAp = Int(post, "usedAp");
@@ -137,6 +146,45 @@ std::vector<std::int64_t> PlayedCards(const json::value& post) {
   return ids;
 }
 
+const json::value* Turns(const json::value& post) {
+  return post.is_object() ? post.get_object().if_contains("turns") : nullptr;
+}
+
+bool RepeatsLastEnd(const json::object& kept, std::int64_t workId, const json::value& post) {
+  const json::value* keptTurns = kept.if_contains("turns");
+  const json::value* turns = Turns(post);
+  const json::value empty = json::array{};
+  return IntOf(kept, "workId") == workId && (keptTurns ? *keptTurns : empty) == (turns ? *turns : empty);
+}
+
+// The kept answer with the player tables as they stand now: the rows the
+// end changed, read again by id, and the totals of today, so a resent end
+// takes back nothing that came to the player since.
+json::object ReplayedAnswer(json::object& user, const json::object& kept) {
+  json::object answer =
+      kept.contains("answer") && kept.at("answer").is_object() ? kept.at("answer").get_object() : json::object{};
+  const std::int64_t workId = IntOf(kept, "workId");
+  json::object changed;
+  if (const json::value* keptUser = answer.if_contains("User"); keptUser != nullptr && keptUser->is_object()) {
+    for (const char* table : {"Card", "Chara", "Item"}) {
+      const json::value* rows = keptUser->get_object().if_contains(table);
+      if (rows == nullptr || !rows->is_array()) continue;
+      json::array now;
+      for (const json::value& row : rows->get_array()) {
+        const std::int64_t id = row.is_object() ? IntOf(row.get_object(), "id") : 0;
+        const json::value* stored = user.if_contains(table);
+        const json::object* current =
+            stored != nullptr && stored->is_array() ? FindBy(std::as_const(stored->get_array()), "id", id) : nullptr;
+        now.push_back(current != nullptr ? json::value(*current) : row);
+      }
+      changed[table] = std::move(now);
+    }
+    if (const json::value* memory = keptUser->get_object().if_contains("Memory")) changed["Memory"] = *memory;
+  }
+  answer["User"] = WorkUser(user, workId, changed);
+  return answer;
+}
+
 // One play of the level the work stands at. The score goes on from the
 // level's stored score; it clears the level once it reaches the level's
 // score: the level's reward and its reward group are granted, the stored
@@ -165,10 +213,19 @@ HandlerResult Finish(const MasterTables& masters, const json::value& post, Playe
         WorkScores::SkipScore(masters, user, deckNo, attribute, WorkScores::Boost(masters, Int(post, "usedAp"))));
   } else {
     const json::object* running = RunningWork(user, workId);
-    const std::int64_t deckNo = running != nullptr ? IntOf(*running, "deckNo") : 0;
-    const std::int64_t boost = WorkScores::Boost(masters, running != nullptr ? IntOf(*running, "usedAp") : 1);
+    if (running == nullptr) {
+      // No run to end: the same end again gets its first answer, paying
+      // nothing twice; any other end is refused.
+      const json::value* kept = context.player->state.if_contains(kLastEndKey);
+      if (kept != nullptr && kept->is_object() && RepeatsLastEnd(kept->get_object(), workId, post)) {
+        return HandlerResult::Ok(ReplayedAnswer(user, kept->get_object()));
+      }
+      return HandlerResult::Error(ResultCode::kShowMessage, "no running work");
+    }
+    const std::int64_t deckNo = IntOf(*running, "deckNo");
+    const std::int64_t boost = WorkScores::Boost(masters, IntOf(*running, "usedAp"));
     cards = PlayedCards(post);
-    if (cards.empty() && running != nullptr) cards = CardGrowth::TeamCards(user, "Work", deckNo, kWorkTeamSlots);
+    if (cards.empty()) cards = CardGrowth::TeamCards(user, "Work", deckNo, kWorkTeamSlots);
     gained = WorkScores::Whole(WorkScores::PassiveScore(masters, user, workId, deckNo, attribute, boost) +
                                WorkScores::PickedScore(masters, user, post, attribute));
   }
@@ -206,11 +263,19 @@ HandlerResult Finish(const MasterTables& masters, const json::value& post, Playe
       Wallet::GrantRewardRow(context, masters, IntOf(entry, "rewardId"), 1, kWorkRewardReason, answerUser, rewards);
     }
   }
-  return HandlerResult::Ok(json::object{
+  json::object answer{
       {"User", WorkUser(User(context), workId, answerUser)},
       {"Extra", json::object{{"BeforeWorkScore", before}, {"CurrentWorkScore", gained}}},
       {"Reward", std::move(rewards)},
-  });
+  };
+  if (skipped) {
+    context.player->state.erase(kLastEndKey);
+  } else {
+    const json::value* turns = Turns(post);
+    context.player->state[kLastEndKey] =
+        json::object{{"workId", workId}, {"turns", turns ? *turns : json::value(json::array{})}, {"answer", answer}};
+  }
+  return HandlerResult::Ok(std::move(answer));
 }
 
 HandlerResult Retire(PlayerContext& context) {

@@ -1,5 +1,6 @@
 #include "server/handlers/work_scores.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -17,14 +18,17 @@ constexpr int kTeamSlots = 12;
 constexpr int kTurns = 3;
 constexpr int kAppealCards = 3;
 
+// A constant's value column as a decimal integer: the tables keep a cell
+// that reads as a number as one, any other text reads as 0.
 std::int64_t ConstantOf(const MasterTables& masters, std::int64_t id) {
   const json::object* row = masters.Find("constant", id);
   if (row == nullptr) return 0;
-  try {
-    return std::stoll(TextOf(*row, "value"));
-  } catch (const std::exception&) {
-    return 0;
-  }
+  const json::value* value = row->if_contains("value");
+  if (value == nullptr || !value->is_string()) return IntOf(*row, "value");
+  const std::string text = TextOf(*row, "value");
+  std::int64_t number = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return ec == std::errc() && end == text.data() + text.size() ? number : 0;
 }
 
 std::int64_t LevelOf(const MasterTables& masters, std::int64_t experience) {

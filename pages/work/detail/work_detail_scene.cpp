@@ -467,8 +467,15 @@ void WorkDetailScene::StartWork(bool skip) {
   start->boost = Logic::GetApBoostValue(start->usedAp);
   start->skip = skip;
   start->campaignId = MasterData::Lookups::CampaignWorkExtend::FindInTermCampaignWithWorkId(_dtoWork.id).id;
-  // A new play: nothing of an earlier one stays in the saved record.
+  // A new play: nothing of an earlier one stays in the saved record but
+  // the answer this start or skip has just left there (a skip's result is
+  // that answer, its rewards included; a start has none of its own).
   auto saved = std::make_shared<App::WorkPlayData>();
+  if (const std::shared_ptr<App::WorkPlayData>& answered = App::AppliSaveData::GetWorkPlayData(p.eventId)) {
+    saved->workResponse = answered->workResponse;
+    saved->extra = answered->extra;
+    if (skip) saved->reward = answered->reward;
+  }
   SetStageInfo(*saved, *start);
   App::AppliSaveData::SetWorkPlayData(p.eventId, saved);
   Game::AppliSceneManager::instance().ChangePageSceneHistory(kGamePageName, start);

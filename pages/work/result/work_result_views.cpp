@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/popups/result_popups.h"
 #include "app/settings/appli_save_data.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
@@ -187,17 +188,20 @@ void WorkResultUserComponent::EndUserExpGaugeEffect() {
     return;
   }
   const Engine::Handle<WorkResultUserComponent> self(this);
-  UI::PopupManager::instance().OpenMessagePopup(
-      MessageMasterAccessor::GetMessage(kLevelUpText),
-      MessageMasterAccessor::GetFormatMessage(kLevelUpText + 1, {_prevLevel, Logic::Level()}), [self] {
-        UI::PopupManager::instance().Pop();
-        WorkResultUserComponent* view = self.get();
-        if (!view) return;
-        if (view->_userPlusDeckNumber) {
-          UI::SimpleMessage::Create(MessageMasterAccessor::GetMessage(MessageDefine::work_team_maximum_increase));
-        }
-        view->ShowButton(true);
-      });
+  const auto afterLevelUp = [self] {
+    WorkResultUserComponent* view = self.get();
+    if (!view) return;
+    if (view->_userPlusDeckNumber) {
+      UI::SimpleMessage::Create(MessageMasterAccessor::GetMessage(MessageDefine::work_team_maximum_increase));
+    }
+    view->ShowButton(true);
+  };
+  // The shared level-up popup opens nothing while the bundle popups are not
+  // ready or its template is missing; the view then goes on at once rather
+  // than waiting on a popup that never closes.
+  const int opened = UI::PopupManager::exists() ? UI::PopupManager::instance().OpenedPopupCount() : 0;
+  App::OpenUserLevelUpPopup(_prevLevel, afterLevelUp);
+  if (!UI::PopupManager::exists() || UI::PopupManager::instance().OpenedPopupCount() == opened) afterLevelUp();
 }
 
 void WorkResultUserComponent::OnClickScreen() {

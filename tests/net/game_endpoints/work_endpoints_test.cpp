@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "framework/game/game_date_time.h"
+#include "masterdata/catalogue/misc_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/master_data_manager.h"
 #include "net/endpoints/work/work_play_keeper.h"
 #include "net/endpoints/work/work_requests.h"
 #include "player/records/work.h"
+#include "server/handlers/work_scores.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/net/game_endpoints/endpoint_test_support.h"
 #include "tools/masterdata_fixture.h"
@@ -347,7 +349,12 @@ class WorkRulesTest : public WorkExchangeTest {
       }
     });
   }
+  // One run of the work: its start (no points spent), then its end.
   void End(std::int32_t workId) {
+    auto start = Game::APIManager::instance().CreateRequest<WorkStartRequest>();
+    ASSERT_TRUE(start);
+    start->SetData(API::WorkPlayPost{1, workId, 0});
+    ASSERT_TRUE(SendAndWait(*start));
     auto end = Game::APIManager::instance().CreateRequest<WorkEndRequest>();
     ASSERT_TRUE(end);
     API::WorkEndPost finished;
@@ -512,6 +519,60 @@ TEST_F(WorkRulesTest, UnknownWorksAndUnpaidSkipsAreRefusedAndChangeNothing) {
   Send<WorkSkipRequest>(API::WorkPlayPost{1, 1, 5});
   EXPECT_EQ(ServerUser().at("apStock"), 0);
   EXPECT_EQ(keeper->answers.size(), 1u);
+}
+
+// An end is paid once per run. The same end sent again (a client cut off
+// after the answer arrived resends it when it resumes) gets the first
+// answer back, with the player's tables as they stand, and pays nothing
+// twice; an end of a work that does not run is refused. On the fixture's
+// player, whose rows carry ids of their own.
+TEST_F(WorkRulesTest, AnEndSentTwiceIsPaidOnceAndAnEndWithoutARunIsRefused) {
+  LoginWithFixture();
+  ASSERT_NO_FATAL_FAILURE(GivePlayedCards());
+  ASSERT_NO_FATAL_FAILURE(End(3));
+  const API::Extra first = keeper->extras.back();
+  const std::vector<Logic::Reward> firstRewards = keeper->rewards.back();
+  const std::int32_t experience = keeper->answers.back().experience;
+  const boost::json::value serverAfterFirst = ServerUser();
+
+  auto again = Game::APIManager::instance().CreateRequest<WorkEndRequest>();
+  ASSERT_TRUE(again);
+  API::WorkEndPost finished;
+  finished.workId = 3;
+  finished.turns = {API::WorkTurn{{API::WorkSkill{11, 1}, API::WorkSkill{12, 2}, API::WorkSkill{13, 3}}}};
+  again->SetData(finished);
+  ASSERT_TRUE(SendAndWait(*again));
+  EXPECT_EQ(LogFor("work/end").size(), 2u);
+  const API::Extra& second = keeper->extras.back();
+  EXPECT_EQ(second.BeforeWorkScore, first.BeforeWorkScore);
+  EXPECT_EQ(second.CurrentWorkScore, first.CurrentWorkScore);
+  EXPECT_EQ(keeper->rewards.back().size(), firstRewards.size());
+  EXPECT_EQ(keeper->answers.back().experience, experience);
+  EXPECT_EQ(ServerUser(), serverAfterFirst) << "nothing is paid twice";
+
+  // Other turns, or another work, with no run: refused, nothing changes.
+  finished.turns = {API::WorkTurn{{API::WorkSkill{13, 1}, API::WorkSkill{12, 2}, API::WorkSkill{11, 3}}}};
+  Send<WorkEndRequest>(finished, false);
+  finished.workId = 4;
+  Send<WorkEndRequest>(finished, false);
+  EXPECT_EQ(ServerUser(), serverAfterFirst);
+
+  // A new run forgets the old end: its first end is paid again.
+  ASSERT_NO_FATAL_FAILURE(End(3));
+  EXPECT_GT(ServerUser().at("experience").to_number<std::int64_t>(),
+            serverAfterFirst.at("experience").to_number<std::int64_t>());
+}
+
+// The server's boost of the points spent is the client's rule over the
+// same constants (17 for one point and for any count outside 2 to 5).
+TEST_F(WorkRulesTest, TheServersBoostOfThePointsSpentReadsTheConstants) {
+  const Server::MasterTables& masters = server->Masters();
+  for (const std::int64_t ap : {-1, 0, 1, 2, 3, 4, 5, 6}) {
+    const std::int64_t constant = ap >= 2 && ap <= 5 ? ap + 16 : 17;
+    const std::int64_t expected = std::stoll(Game::MasterDataAccessor::constant().Find(constant).value);
+    EXPECT_GT(expected, 0) << constant;
+    EXPECT_EQ(Server::WorkScores::Boost(masters, ap), expected) << ap;
+  }
 }
 
 TEST_F(WorkExchangeTest, AnEndWithABadSignatureChangesNothing) {

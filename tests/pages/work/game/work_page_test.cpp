@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,15 @@
 #include "engine/ui/layout_reader.h"
 #include "engine/ui/ui_driver.h"
 #include "framework/scene/scene_scan.h"
+#include "net/endpoints/event/event_api_factory.h"
+#include "net/endpoints/event/event_play_requests.h"
 #include "net/endpoints/work/work_requests.h"
 #include "pages/work/game/work_controller.h"
 #include "player/store/user_data.h"
+#include "tests/app/tutorial/idle_stage.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/pages/home/home_session.h"
+#include "tests/player/fake_event_rules.h"
 #include "ui/button_base.h"
 
 namespace Velmo::Pages::Work {
@@ -226,6 +231,212 @@ TEST_F(WorkPageTest, APageReplacedAtTheRunningSavePointResumesAtTheNextTurn) {
   ASSERT_EQ(history.size(), 3u);
   EXPECT_EQ(history[2].turn, 3);
 }
+
+// Cut off after the end's answer arrived but before the result page took
+// it in: the play resumes in its finish step and sends the same end again.
+// The server answers it with the first answer and pays nothing twice, so
+// the result page shows what the play earned once.
+TEST_F(WorkPageTest, AnEndResentAfterACutOffGetsTheFirstAnswerAndPaysOnce) {
+  App::AppliSaveData::set_workAuto(true);
+  const WorkStartParam param = Param();
+  StartWork(param);
+  ASSERT_NE(Open(param), nullptr);
+  ASSERT_TRUE(home.StepUntil(
+      [&] { return Count("work/end") == 1 && App::AppliSaveData::GetWorkPlayData(0)->extra.CurrentWorkScore > 0; },
+      kMaxFrames));
+  std::shared_ptr<App::WorkPlayData> saved = App::AppliSaveData::GetWorkPlayData(0);
+  const API::Extra first = saved->extra;
+  const std::int32_t experience = saved->workResponse.experience;
+  const std::size_t rewards = saved->reward.size();
+  const std::vector<std::string> players = home.server().Players().PlayerIds();
+  ASSERT_EQ(players.size(), 1u);
+  const boost::json::value serverAfterFirst = home.server().Players().Find(players[0])->state.at("User");
+
+  // What a cut-off process leaves: the record written at the finish step,
+  // without the answer that arrived only in memory.
+  saved->extra = API::Extra{};
+  saved->workResponse = App::WorkResponseUser{};
+  saved->reward.clear();
+  SetStageInfo(*saved, param);
+  App::AppliSaveData::SetWorkPlayData(0, saved);
+  WorkController* page = Open(param);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->stateManager()->Current(), State::Finish) << "no turn is played again";
+  ASSERT_TRUE(home.StepUntil(
+      [&] { return Count("work/end") == 2 && home.session->CurrentPage() == "work/result/index"; }, kMaxFrames))
+      << home.session->CurrentPage();
+  const std::optional<boost::json::object> end = LastEnd();
+  ASSERT_TRUE(end.has_value());
+  EXPECT_EQ(end->at("turns").as_array().size(), 3u);
+  saved = App::AppliSaveData::GetWorkPlayData(0);
+  EXPECT_EQ(saved->extra.CurrentWorkScore, first.CurrentWorkScore);
+  EXPECT_EQ(saved->extra.BeforeWorkScore, first.BeforeWorkScore);
+  EXPECT_EQ(saved->workResponse.experience, experience);
+  EXPECT_EQ(saved->reward.size(), rewards);
+  EXPECT_EQ(home.server().Players().Find(players[0])->state.at("User"), serverAfterFirst)
+      << "the resent end pays nothing twice";
+}
+
+// The tutorial's work on the local server: the tutorial's team and start
+// values, one last turn with no passive skill, and the end as tutorial
+// step 5, whose answer the game copies into its play; no work request is
+// sent and nothing of the play is saved.
+TEST_F(WorkPageTest, TheTutorialKindPlaysOneTurnAndEndsWithItsTutorialStep) {
+  App::AppliSaveData::set_workAuto(true);
+  TutorialTests::HoldIdleStage(Tutorial::TutorialStep::Work);
+  const std::shared_ptr<App::WorkPlayData> before = App::AppliSaveData::GetWorkPlayData(0);
+  const WorkStartParam param = Param();  // work 1, team 1, one point, level 1, boost 1
+  WorkController* page = Open(param);
+  ASSERT_NE(page, nullptr);
+  Engine::Handle<WorkController> handle(page);
+  std::vector<State> seen;
+  ASSERT_TRUE(home.StepUntil(
+      [&] {
+        if (handle && handle->stateManager()) {
+          const State now = handle->stateManager()->Current();
+          if (seen.empty() || seen.back() != now) seen.push_back(now);
+        }
+        return Count("tutorial/progress") == 1 && handle && handle->stateManager()->Current() == State::Destroy;
+      },
+      kMaxFrames))
+      << Count("tutorial/progress");
+  EXPECT_EQ(std::find(seen.begin(), seen.end(), State::PassiveSkill), seen.end());
+  EXPECT_EQ(Count("work/start"), 0);
+  EXPECT_EQ(Count("work/end"), 0);
+  boost::json::object post;
+  for (const auto& record : home.server().Log().Entries()) {
+    if (record.path == "tutorial/progress") post = record.post.as_object();
+  }
+  EXPECT_EQ(post, (boost::json::object{{"step", 5}}));
+  const App::WorkPlayData& play = handle->stateManager()->data();
+  ASSERT_EQ(play.turnHistory.size(), 1u);
+  EXPECT_EQ(play.turnHistory[0].turn, 3);
+  // The server's step answer, copied by the game: the experience the step
+  // gave and the card it hands out.
+  const std::vector<std::string> players = home.server().Players().PlayerIds();
+  ASSERT_EQ(players.size(), 1u);
+  const std::optional<Server::Player> player = home.server().Players().Find(players[0]);
+  ASSERT_TRUE(player.has_value());
+  const boost::json::object& user = player->state.at("User").as_object();
+  EXPECT_EQ(user.at("tutorialProgressedStep").to_number<int>(), 5);
+  EXPECT_EQ(play.workResponse.experience, user.at("experience").to_number<std::int32_t>());
+  EXPECT_EQ(play.workResponse.Card.size(), 1u);
+  EXPECT_EQ(App::AppliSaveData::GetWorkPlayData(0), before) << "the tutorial saves no play";
+  Tutorial::TutorialManager::instance().DestroyComponents();
+}
+
+// The event kinds of play on the local server's events (101 a Pvr event,
+// 104 a Prd event): the content set holds no event yet, so the client is
+// told the kinds by hand and its requests take the path of no kind. Each
+// kind starts, plays its opening and ends with the request of its kind:
+// a Pvr work and its encore without an appeal chance, so with no turns; a
+// special work on its (empty) special team, through the special-effect
+// view. The end's answer is kept in the event's saved play and the server
+// counted the points it answered.
+struct EventKindCase {
+  const char* name;
+  std::int32_t eventId;
+  Logic::EventType kind;
+  bool encore;
+  const char* startPath;
+  const char* endPath;
+  State opening;
+};
+
+inline void PrintTo(const EventKindCase& c, std::ostream* os) { *os << c.name; }
+
+class WorkEventKindTest : public WorkPageTest, public ::testing::WithParamInterface<EventKindCase> {};
+
+TEST_P(WorkEventKindTest, StartsPlaysAndEndsWithTheRequestsOfItsKind) {
+  const EventKindCase& c = GetParam();
+  auto events = std::make_shared<PlayerTests::FakeEventRules>();
+  Logic::EventMasterRules::Set(events);
+  App::AppliSaveData::set_workAuto(true);
+  {
+    events->kinds[c.eventId] = c.kind;
+    WorkStartParam param = Param();
+    param.eventId = c.eventId;
+    param.isEncore = c.encore;
+    const int starts = Count(c.startPath);
+    const int ends = Count(c.endPath);
+    bool started = false;
+    const auto onStarted = [&](const auto&) {
+      std::shared_ptr<App::WorkPlayData> data = App::AppliSaveData::GetWorkPlayData(c.eventId);
+      if (!data) data = std::make_shared<App::WorkPlayData>();
+      data->Clear();
+      SetStageInfo(*data, param);
+      App::AppliSaveData::SetWorkPlayData(c.eventId, data);
+      started = true;
+    };
+    if (c.encore) {
+      auto start = API::EventAPIFactory::CreateRequest<API::EventEncoreStartRequest>(c.eventId);
+      ASSERT_TRUE(start);
+      API::EventEncoreStartPost post;
+      post.eventId = c.eventId;
+      post.deckNo = param.deckNo;
+      post.encoreId = param.workId;
+      post.usedAp = param.usedAp;
+      start->SetData(post);
+      start->Send(onStarted, nullptr);
+    } else {
+      auto start = API::EventAPIFactory::CreateRequest<API::EventWorkStartRequest>(c.eventId);
+      ASSERT_TRUE(start);
+      API::EventWorkStartPost post;
+      post.eventId = c.eventId;
+      post.deckNo = param.deckNo;
+      post.workId = param.workId;
+      post.usedAp = param.usedAp;
+      start->SetData(post);
+      start->Send(onStarted, nullptr);
+    }
+    ASSERT_TRUE(home.StepUntil([&] { return started; }, kMaxFrames));
+    EXPECT_EQ(Count(c.startPath), starts + 1);
+
+    WorkController* page = Open(param);
+    ASSERT_NE(page, nullptr);
+    Engine::Handle<WorkController> handle(page);
+    std::vector<State> seen;
+    ASSERT_TRUE(home.StepUntil(
+        [&] {
+          if (handle && handle->stateManager()) {
+            const State now = handle->stateManager()->Current();
+            if (seen.empty() || seen.back() != now) seen.push_back(now);
+          }
+          return Count(c.endPath) == ends + 1 && handle && handle->stateManager()->Current() == State::Destroy;
+        },
+        kMaxFrames));
+    EXPECT_NE(std::find(seen.begin(), seen.end(), c.opening), seen.end());
+    EXPECT_EQ(std::find(seen.begin(), seen.end(), State::SelectAppealMember), seen.end()) << "no turn is dealt";
+    boost::json::object end;
+    for (const auto& record : home.server().Log().Entries()) {
+      if (record.path == c.endPath) end = record.post.as_object();
+    }
+    EXPECT_EQ(end, (boost::json::object{{"eventId", c.eventId}, {"workId", 1}, {"turns", boost::json::array{}}}));
+    // The answer went to the event's saved play, not the regular one.
+    const std::shared_ptr<App::WorkPlayData> kept = App::AppliSaveData::GetWorkPlayData(c.eventId);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_GT(kept->extra.CurrentWorkScore, 0);
+    EXPECT_EQ(kept->extra.AddedEventPoint, kept->extra.CurrentWorkScore);
+    // The server counted the points it answered.
+    const std::vector<std::string> players = home.server().Players().PlayerIds();
+    ASSERT_EQ(players.size(), 1u);
+    const std::optional<Server::Player> player = home.server().Players().Find(players[0]);
+    ASSERT_TRUE(player.has_value());
+    EXPECT_NE(boost::json::serialize(player->state).find("\"point\":" + std::to_string(kept->extra.TotalEventPoint)),
+              std::string::npos);
+  }
+  Logic::EventMasterRules::Set(std::make_shared<Logic::MasterEventRules>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WorkEventKindTest,
+                         ::testing::Values(EventKindCase{"NoAppealChance", 101, Logic::EventType::Pvr, false,
+                                                         "event/work/start", "event/work/end", State::Ready},
+                                           EventKindCase{"Encore", 101, Logic::EventType::Pvr, true,
+                                                         "event/encore/start", "event/encore/end", State::Ready},
+                                           EventKindCase{"SpecialWork", 104, Logic::EventType::Prd, false,
+                                                         "event/work/start", "event/work/end",
+                                                         State::SpecialEffectCard}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorkViewTest, TheReadyViewStartsWhenPicturesNeverCome) {
   // A team whose cards name no picture the catalog has.

@@ -118,6 +118,7 @@ TEST_F(WorkDetailPage, AStartSendsTheWorkStartAndKeepsTheNewPlay) {
   stale->workId = 4;
   stale->turnCount = 2;
   stale->workResponse.experience = 99;
+  stale->reward.emplace_back();
   App::AppliSaveData::SetWorkPlayData(0, stale);
 
   const std::size_t before = home.Paths().size();
@@ -142,7 +143,10 @@ TEST_F(WorkDetailPage, AStartSendsTheWorkStartAndKeepsTheNewPlay) {
   EXPECT_EQ(saved->level, 2);
   EXPECT_FALSE(saved->skip);
   EXPECT_EQ(saved->turnCount, 0) << "nothing of the earlier play";
-  EXPECT_EQ(saved->workResponse.experience, 0);
+  // The start's own answer stays (the stale play's does not).
+  EXPECT_EQ(saved->workResponse.experience, Player::UserData::experience());
+  EXPECT_NE(saved->workResponse.experience, 99);
+  EXPECT_TRUE(saved->reward.empty());
 }
 
 TEST_F(WorkDetailPage, TooFewPointsOpenTheRecoveryAndSendNothing) {

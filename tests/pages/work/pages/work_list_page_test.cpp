@@ -216,6 +216,50 @@ TEST_F(WorkListPage, ThePlayScriptPlaysAWorkFromTheHomePageAndSeesItsResult) {
   EXPECT_TRUE(App::AppliSaveData::GetWorkPlayData(0)->workResponse.Card.empty());
 }
 
+// The skip script: home, the list, work 1's detail, the skip switch and
+// the start, which sends the skip; the game page plays no turn and sends
+// no end, and the result page shows the skip's answer: its score and the
+// experience it gave, which the server keeps and the player has after the
+// write-back.
+TEST_F(WorkListPage, TheSkipScriptSkipsAWorkAndItsResultShowsTheSkipsAnswer) {
+  home = HomeTests::PlayScript(dir.path(), true, VELMO_WORK_SKIP_SCRIPT, nullptr);
+  EXPECT_EQ(home.status, 0) << home.transcript;
+  EXPECT_EQ(home.transcript.find("\nerror: "), std::string::npos) << home.transcript;
+  std::size_t at = 0;
+  for (const char* page : {"work/list/index", "work/detail/index", "work/game/index", "work/result/index",
+                           "work/detail/index", "mypage"}) {
+    at = home.transcript.find(std::string("== page ") + page + " ==", at);
+    ASSERT_NE(at, std::string::npos) << page << "\n" << home.transcript;
+  }
+  const auto paths = home.Paths();
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), "work/start"), 0);
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), "work/end"), 0);
+  ASSERT_EQ(std::count(paths.begin(), paths.end(), "work/skip"), 1);
+  boost::json::object skip;
+  for (const auto& record : home.server().Log().Entries()) {
+    if (record.path == "work/skip") skip = record.post.as_object();
+  }
+  EXPECT_EQ(skip.at("workId").to_number<int>(), 1) << boost::json::serialize(skip);
+  EXPECT_EQ(skip.at("deckNo").to_number<int>(), 1);
+  EXPECT_GE(skip.at("usedAp").to_number<int>(), 1);
+  // The skip scores three turns of the team's first three cards: the result
+  // page shows that score, not an empty one.
+  const std::string shown = "UserView/Score  text \"";
+  const std::size_t score = home.transcript.find(shown);
+  ASSERT_NE(score, std::string::npos) << home.transcript;
+  const long value = std::stol(home.transcript.substr(score + shown.size()));
+  EXPECT_GT(value, 0) << home.transcript.substr(score, 80);
+
+  Server::PlayerStore& players = home.server().Players();
+  ASSERT_EQ(players.PlayerIds().size(), 1u);
+  const std::optional<Server::Player> player = players.Find(players.PlayerIds().front());
+  ASSERT_TRUE(player.has_value());
+  const boost::json::object& user = player->state.at("User").as_object();
+  EXPECT_EQ(user.at("experience").to_number<std::int64_t>(), Player::UserData::experience());
+  EXPECT_EQ(user.at("apStock").to_number<std::int64_t>(), Player::UserData::apStock());
+  EXPECT_EQ(App::AppliSaveData::GetWorkPlayData(0)->workId, 0) << "nothing of the play is kept";
+}
+
 TEST(WorkListRule, AWorkIsListedOnlyOnceItsStartHasPassed) {
   const Engine::DateTime now = *Engine::DateTime::Parse("2025-01-10 12:00:00");
   const auto row = [](int id, const char* startAt) {

@@ -23,6 +23,7 @@
 #include "player/records/work.h"
 #include "player/store/user_data.h"
 #include "tests/pages/work/pages/work_session.h"
+#include "ui/popup_manager.h"
 
 namespace Velmo::WorkTests {
 namespace {
@@ -98,7 +99,9 @@ class WorkResultPage : public WorkSession {
     if (!button) return false;
     // The level-up notice closes on the way.
     if (!home.StepUntil([&] {
-          if (TopPopup()) TapTop("Positive");
+          if (Engine::GameObject* top = TopPopup()) {
+            if (!TapTop("Positive")) Tap(top->Find("PopupBody/Screen"));
+          }
           return button->activeInHierarchy();
         })) {
       return false;
@@ -218,6 +221,36 @@ TEST_F(WorkResultPage, LevelUpComesFromTheRealExperienceAndTheGaugeCrossesLevels
   ASSERT_EQ(atTop.size(), 1u);
   EXPECT_FALSE(atTop[0].levelUp);
   EXPECT_FLOAT_EQ(atTop[0].to, 1.0f);
+}
+
+TEST_F(WorkResultPage, ALevelGainedOpensTheSharedLevelUpPopupBeforeTheButton) {
+  EnterHome();
+  ASSERT_FALSE(HasFatalFailure());
+  auto& table = Game::MasterDataAccessor::level();
+  Player::UserData::set_experience(table.Find(10).totalExperience + 1);
+  ASSERT_EQ(Logic::Level(), 10);
+  WorkResultScene* page = Open(KeepEndAnswer(Pages::Work::NextExperience(10) + 1, {}));
+  ASSERT_NE(page, nullptr);
+  Engine::GameObject* view = page->currentView();
+  ASSERT_NE(view, nullptr);
+  Engine::GameObject* effect = view->Find("EffectButton");
+  ASSERT_TRUE(home.StepUntil([&] { return effect && effect->activeInHierarchy(); }));
+  for (int frame = 0; frame < 30; ++frame) home.session->Step();
+  ASSERT_TRUE(Engine::UIDriver::Tap(effect));
+  ASSERT_TRUE(home.StepUntil([&] { return TopPopup() != nullptr; }));
+  ASSERT_EQ(TopPopup()->name().find("UserLevelUpPopup"), 0u) << UI::PopupManager::instance().DescribeStack();
+  EXPECT_EQ(TopText("LvFrom"), "10");
+  EXPECT_EQ(TopText("LvTo"), "11");
+  Engine::GameObject* button = view->Find("Continue");
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->activeInHierarchy()) << "the button waits for the popup";
+  // A tap closes it (or gives way to the grade-up popup, closed the same way).
+  for (int tap = 0; tap < 2 && TopPopup(); ++tap) {
+    ASSERT_TRUE(Tap(TopPopup()->Find("PopupBody/Screen")));
+  }
+  ASSERT_TRUE(home.StepUntil([&] { return button->activeInHierarchy(); }));
+  ASSERT_TRUE(Tap(button));
+  EXPECT_EQ(page->state(), WorkResultState::Card);
 }
 
 TEST_F(WorkResultPage, AStageWithoutARequiredScoreStillGoesOn) {
