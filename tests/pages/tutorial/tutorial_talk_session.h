@@ -36,7 +36,7 @@ class TalkSession : public ::testing::Test {
   static constexpr const char* kScreen = "TutorialTalk/ScreenButton";
 
   void SetUp() override {
-    home = HomeTests::PlayToHome(dir.path(), false);
+    home = HomeTests::PlayToHome(dir.path(), FixturePlayer());
     ASSERT_EQ(home.status, 0) << home.transcript;
     ASSERT_TRUE(home.WaitForForcedInformation());
     ASSERT_TRUE(Engine::UIDriver::Tap("PopupManager/InformationPopup/PopupBody/CloseButton"));
@@ -44,6 +44,8 @@ class TalkSession : public ::testing::Test {
     CloseAllPopups();
     HoldCountingStage();
   }
+  // A new player by default; the user-info fixture's player, who owns cards, when true.
+  virtual bool FixturePlayer() const { return false; }
   void TearDown() override {
     Tutorial::TutorialManager::instance().DestroyComponents();
     home.session.reset();
