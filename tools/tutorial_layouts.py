@@ -5,8 +5,6 @@ Written by popup_layouts_gen.py with its helpers."""
 
 import os
 
-# The extra pictures the talks name (object name = picture bundle name).
-EXTRA_IMAGES = ("lesson_point", "work_point", "gacha_ticket", "memory_album")
 # One description picture per description talk, in talk order 34 to 37.
 DESCRIPTION_SPRITES = ("tutorial_description_game_story", "tutorial_description_main_story",
                        "tutorial_description_member_story", "tutorial_description_memory")
@@ -53,7 +51,7 @@ def talk_window(g):
                  "children": [image(g, "Chara%d" % n, [300, 560], ((n - 3) * 200, 40), color="#FFFFFF00")
                               for n in range(1, CHARA_SLOTS + 1)]},
                 {"name": "ExtraImages", "components": [g.rect([400, 300], (0, 120))],
-                 "children": [image(g, name, [400, 300], color="#FFFFFF00") for name in EXTRA_IMAGES]},
+                 "children": [image(g, name, [400, 300], color="#FFFFFF00") for name in extra_pictures()]},
                 image(g, "Description", [900, 480], (0, 40), active=False),
                 image(g, "DescriptionPattern2", [900, 360], (0, 120), active=False),
                 {"name": box, "components": [g.rect([1000, 180], (0, -220)),
@@ -99,14 +97,24 @@ def progress_display(g, lang):
                          step_row(g, "", "CornerSteps", (230, 290), lang, False)]}
 
 
-def members():
-    """(id, first name) of every member, from the content set's cast."""
+def content_module(name):
+    """A family module of the content set (tools/content)."""
+    import importlib
     import sys
     folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "content")
     if folder not in sys.path:
         sys.path.insert(0, folder)
-    from cast import MEMBERS
-    return [(m[0], m[2]) for m in MEMBERS]
+    return importlib.import_module(name)
+
+
+def members():
+    """(id, first name) of every member, from the content set's cast."""
+    return [(m[0], m[2]) for m in content_module("cast").MEMBERS]
+
+
+def extra_pictures():
+    """The extra pictures the talks name (object name = picture bundle name)."""
+    return content_module("tutorial").EXTRA_PICTURES
 
 
 def chara_selection_page(g):

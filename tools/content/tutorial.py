@@ -60,6 +60,27 @@ TALKS = {
 MEMBER_GACHA_TALK = [("ガチャでわたしの新しい衣装に会えるかも！", "가챠로 내 새 의상을 만날 수 있을지도!", "", "gacha_ticket"),
                      ("", "", "mypage_gacha", "")]
 DESCRIPTION_TALKS = (34, 35, 36, 37)
+# The extra pictures the talks name; the talk window has one image of each name.
+EXTRA_PICTURES = ("lesson_point", "work_point", "gacha_ticket", "memory_album")
+EXTRA_PICTURE_FOLDER = "initial/textures/page/zemra/tutorial"
+
+
+def write_pictures(out):
+    """Draws the talks' extra pictures (400x300); the number written."""
+    import hashlib
+    import os
+    import pictures
+    for name in EXTRA_PICTURES:
+        seed = hashlib.sha1(name.encode()).digest()
+        top = (seed[0], seed[1], seed[2])
+        canvas = pictures.Canvas(400, 300)
+        canvas.gradient(top, pictures.darker(top, 0.4))
+        canvas.border(4, pictures.lighter(top, 0.6))
+        path = os.path.join(out, "textures", EXTRA_PICTURE_FOLDER, name + ".png")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(canvas.png())
+    return len(EXTRA_PICTURES)
 
 
 def member_picture(member):

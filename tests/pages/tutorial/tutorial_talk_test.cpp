@@ -8,6 +8,7 @@
 #include "engine/anim/tweens.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "masterdata/lookups/feature_text_lookups.h"
 #include "player/store/user_data.h"
 #include "tests/pages/tutorial/tutorial_talk_session.h"
@@ -70,6 +71,14 @@ TEST_F(TalkSession, ATapWhileTypingShowsTheRowWholeAndTheNextTapAdvances) {
   ASSERT_TRUE(Tap(kScreen));
   EXPECT_EQ(Talk()->currentTalkIndex(), 2u);
   EXPECT_TRUE(Talk()->isTyping());
+  // The row's extra picture is filled in; the others stay clear.
+  const auto alpha = [](const char* name) {
+    return Engine::UIDriver::Find(std::string("TutorialTalk/ExtraImages/") + name)
+        ->GetComponent<Engine::Image>()
+        ->alpha();
+  };
+  ASSERT_TRUE(home.StepUntil([&] { return alpha("lesson_point") == 1; }, 120));
+  EXPECT_EQ(alpha("gacha_ticket"), 0);
   // Left alone, the row finishes typing by itself.
   ASSERT_TRUE(home.StepUntil([] { return !Talk()->isTyping(); }, 120));
   EXPECT_EQ(Shown("TutorialTalk/TalkBackground/Message"), "まずはレッスンでわたしたちを鍛えてね。");
@@ -103,6 +112,34 @@ TEST_F(TalkSession, WhenTheRowsRunOutTheWindowGoesAndTheTutorialMovesOnOnce) {
   tutorial.ShowTalk(99, 0);
   EXPECT_FALSE(tutorial.isTalkShown());
   EXPECT_EQ(moves, 2);
+}
+
+TEST_F(TalkSession, TheProgressDisplayLightsTheReachedStagesAndMovesToTheCorner) {
+  using Tutorial::TutorialProgress;
+  using Tutorial::TutorialProgressStep;
+  TutorialManager& tutorial = TutorialManager::instance();
+  tutorial.ShowProgress(TutorialProgressStep::Prologue);
+  ASSERT_TRUE(tutorial.isProgressShown());
+  EXPECT_TRUE(Active("TutorialProgress/CenterSteps/Step1/On"));
+  EXPECT_FALSE(Active("TutorialProgress/CenterSteps/Step2/On"));
+  EXPECT_FALSE(Active("TutorialProgress/CornerSteps"));
+  EXPECT_TRUE(Active("TutorialProgress/Background"));
+
+  tutorial.ShowProgress(TutorialProgressStep::Lesson);
+  EXPECT_FALSE(Active("TutorialProgress/CenterSteps"));
+  EXPECT_TRUE(Active("TutorialProgress/CornerSteps/Step2/On"));
+  EXPECT_FALSE(Active("TutorialProgress/CornerSteps/Step3/On"));
+  EXPECT_FALSE(Active("TutorialProgress/Background"));
+  const auto* gauge = Engine::UIDriver::Find("TutorialProgress/Gauge")->GetComponent<Engine::Slider>();
+  EXPECT_FLOAT_EQ(gauge->value(), 0.4f);
+
+  tutorial.ShowProgressAtPosition(TutorialProgress::SliderPosition::UpperRight, false);
+  EXPECT_FALSE(Active("TutorialProgress/CornerSteps"));
+  tutorial.HideProgress();
+  EXPECT_FALSE(tutorial.isProgressShown());
+  tutorial.DestroyComponents();
+  Frames(2);
+  EXPECT_EQ(Engine::UIDriver::Find("TutorialProgress"), nullptr) << "gone with the tutorial's screen parts";
 }
 
 // A row with neither a text nor an element to lift would leave nothing to
