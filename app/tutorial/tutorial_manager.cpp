@@ -161,6 +161,9 @@ bool TutorialManager::isTalkShown() const {
 }
 
 void TutorialManager::DestroyTalk() {
+  // A lifted element goes back to its page first, so it is not taken away
+  // with the window.
+  if (TutorialTalk* talk = _talk.get()) talk->ClearTarget();
   DestroyObjectOf(_talk.get());
   _talk = {};
 }

@@ -1,6 +1,7 @@
 #include "pages/tutorial/tutorial_chara_selection_scene.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "app/api/appli_api_manager.h"
 #include "app/tutorial/tutorial_manager.h"
@@ -22,11 +23,12 @@ void TutorialCharaSelectionScene::ConnectButtons() {
   if (_selectionButtons.size() != _selectionCharaIds.size())
     throw std::runtime_error("TutorialCharaSelectionScene: one member id per button");
   const Engine::Handle<TutorialCharaSelectionScene> self(this);
-  for (size_t n = 0; n < _selectionButtons.size(); ++n) {
-    UI::ButtonBase* button = _selectionButtons[n].get();
+  auto charaId = _selectionCharaIds.begin();
+  for (const auto& handle : _selectionButtons) {
+    UI::ButtonBase* button = handle.get();
     if (!button) throw std::runtime_error("TutorialCharaSelectionScene: a member button is missing");
-    button->onClick.AddListener([self, charaId = _selectionCharaIds[n]] {
-      if (TutorialCharaSelectionScene* page = self.get()) page->OnClickedSelection(charaId);
+    button->onClick.AddListener([self, id = *charaId++] {
+      if (TutorialCharaSelectionScene* page = self.get()) page->OnClickedSelection(id);
     });
   }
 }

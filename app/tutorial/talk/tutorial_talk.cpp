@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <stdexcept>
 
 #include "app/shell/sprite_utils.h"
 #include "app/tutorial/tutorial_manager.h"

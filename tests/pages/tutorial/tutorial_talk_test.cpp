@@ -246,6 +246,20 @@ TEST_F(SpotlightTest, TheLiftedButtonAdvancesTheTalkByOneRowEachTime) {
   EXPECT_EQ(Talk()->currentTalkIndex(), 1u);
 }
 
+// A return to the title takes the window away; a lifted element goes back
+// to its page instead of going with it.
+TEST_F(SpotlightTest, TheWindowsEndGivesTheLiftedElementBack) {
+  AddTalkTable(9005, "1,,tutorial_line_1_1,,,,,,test_focus,\n");
+  TutorialManager::instance().ShowTalk(9005, 0);
+  ASSERT_NE(element->parent(), parent);
+  const Engine::Handle<Engine::GameObject> lifted(element);
+  TutorialManager::instance().DestroyComponents();
+  Frames(2);
+  ASSERT_TRUE(lifted);
+  EXPECT_EQ(element->parent(), parent);
+  EXPECT_EQ(Engine::UIDriver::Find("TutorialTalk"), nullptr);
+}
+
 // The page goes while its element is lifted: the element goes with the
 // talk instead of staying over the next page.
 TEST_F(SpotlightTest, AnElementWhosePageWentIsRemovedWhenTheFocusMoves) {
