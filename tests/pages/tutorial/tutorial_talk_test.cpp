@@ -142,6 +142,33 @@ TEST_F(TalkSession, TheProgressDisplayLightsTheReachedStagesAndMovesToTheCorner)
   EXPECT_EQ(Engine::UIDriver::Find("TutorialProgress"), nullptr) << "gone with the tutorial's screen parts";
 }
 
+TEST_F(TalkSession, ADescriptionTalkWithMembersAtBothEndsUsesTheWideLayout) {
+  TutorialManager::instance().ShowTalk(34, 0);
+  const auto scale = [](const char* slot) {
+    return Engine::UIDriver::Find(std::string("TutorialTalk/Charas/") + slot)->transform().localScale.x;
+  };
+  EXPECT_FLOAT_EQ(scale("Chara1"), 0.9f);
+  EXPECT_FLOAT_EQ(scale("Chara5"), 0.9f);
+  EXPECT_FLOAT_EQ(scale("Chara2"), 1.0f) << "an empty slot keeps its size";
+  EXPECT_TRUE(Active("TutorialTalk/DescriptionPattern2"));
+  EXPECT_FALSE(Active("TutorialTalk/Description"));
+  EXPECT_EQ(Engine::UIDriver::Find("TutorialTalk/DescriptionPattern2")->GetComponent<Engine::Image>()->sprite,
+            "tutorial_description_game_story");
+
+  // The second row has no text and no members: the plain layout, and the
+  // screen button still offered, as in every description talk.
+  ASSERT_TRUE(Tap(kScreen));
+  ASSERT_TRUE(Tap(kScreen));
+  EXPECT_FALSE(Active("TutorialTalk/TalkBackground"));
+  EXPECT_TRUE(Active(kScreen));
+  EXPECT_TRUE(Active("TutorialTalk/Description"));
+  EXPECT_FALSE(Active("TutorialTalk/DescriptionPattern2"));
+  EXPECT_FLOAT_EQ(scale("Chara1"), 1.0f);
+  ASSERT_TRUE(Tap(kScreen));
+  EXPECT_FALSE(TutorialManager::instance().isTalkShown());
+  EXPECT_EQ(moves, 1);
+}
+
 // A row with neither a text nor an element to lift would leave nothing to
 // tap: the screen button stays, so the talk still ends.
 TEST_F(TalkSession, ARowWithNothingToTapKeepsTheScreenButton) {
@@ -258,6 +285,20 @@ TEST_F(SpotlightTest, TheWindowsEndGivesTheLiftedElementBack) {
   ASSERT_TRUE(lifted);
   EXPECT_EQ(element->parent(), parent);
   EXPECT_EQ(Engine::UIDriver::Find("TutorialTalk"), nullptr);
+}
+
+// The focus moves on before the mask has arrived: the button it lifted is
+// not left disabled on its page.
+TEST_F(SpotlightTest, AButtonReleasedDuringTheMaskMoveIsEnabledAgain) {
+  AddTalkTable(9006, "1,,tutorial_line_1_1,,,,,,test_focus,\n2,,tutorial_line_1_2,,,,,,,\n");
+  TutorialManager::instance().ShowTalk(9006, 0);
+  ASSERT_FALSE(button->isEnable);
+  ASSERT_TRUE(Tap(kScreen));
+  ASSERT_TRUE(Tap(kScreen));
+  EXPECT_EQ(element->parent(), parent);
+  EXPECT_TRUE(button->isEnable);
+  WaitForMask();
+  EXPECT_FALSE(Active("TutorialTalk/Mask/Window/Effect")) << "the cleared mask's move ended with it";
 }
 
 // The page goes while its element is lifted: the element goes with the
