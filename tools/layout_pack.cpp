@@ -3,6 +3,7 @@
 #include "app/boot/page_types.h"
 #include "app/download/download_controller.h"
 #include "app/shell/shell_widgets.h"
+#include "app/tutorial/talk/tutorial_talk_types.h"
 #include "app/widgets/form_movie_widgets.h"
 #include "app/widgets/header.h"
 #include "app/widgets/skill_cut_in_widgets.h"
@@ -42,6 +43,8 @@ void LayoutPack::RegisterLayoutTypes() {
   App::RegisterCardPotentialPageTypes();
   App::RegisterShopPageTypes();
   App::RegisterMenuPageTypes();
+  App::RegisterTutorialPageTypes();
+  Tutorial::RegisterTutorialTalkTypes();
 }
 
 size_t LayoutPack::Pack(const std::filesystem::path& source, const std::filesystem::path& out,

@@ -749,6 +749,8 @@ def main():
     potential_layouts.write_potential_layouts(root, sys.modules[__name__])
     import deck_layouts
     deck_layouts.write_deck_layouts(sys.modules[__name__], root)
+    import tutorial_layouts
+    tutorial_layouts.write_tutorial_layouts(sys.modules[__name__], root)
 
 
 if __name__ == "__main__":

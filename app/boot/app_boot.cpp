@@ -14,6 +14,7 @@
 #include "app/shell/config.h"
 #include "app/shell/shell_widgets.h"
 #include "app/sound/appli_sound_manager.h"
+#include "app/tutorial/talk/tutorial_talk_types.h"
 #include "app/widgets/form_movie_widgets.h"
 #include "app/widgets/header.h"
 #include "app/widgets/skill_cut_in_widgets.h"
@@ -115,6 +116,7 @@ void SetUpPopups(const AppBootOptions& options) {
   RegisterCardPotentialPageTypes();
   RegisterShopPageTypes();
   RegisterMenuPageTypes();
+  RegisterTutorialPageTypes();
   RegisterFormAndMovieWidgetTypes();
   RegisterSkillCutInWidgetTypes();
   // The bundle popups come from the asset store through the facade.
@@ -124,6 +126,7 @@ void SetUpPopups(const AppBootOptions& options) {
   UI::IndicatorManager::instance();
   AppDownload::DownloadController::RegisterLayoutType();
   Header::RegisterLayoutType();
+  Tutorial::RegisterTutorialTalkTypes();
   SetUpHeader();
 }
 

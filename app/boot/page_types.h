@@ -58,5 +58,7 @@ void RegisterCardPotentialPageTypes();
 void RegisterShopPageTypes();
 // pages/menu: the menu page.
 void RegisterMenuPageTypes();
+// pages/tutorial: the tutorial's character choice page.
+void RegisterTutorialPageTypes();
 
 }  // namespace Velmo::App

@@ -7,6 +7,9 @@
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
 #include "app/tutorial/tutorial_step_factory.h"
+#include "engine/core/console.h"
+#include "engine/core/resources.h"
+#include "engine/core/runtime.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 #include "masterdata/records/tutorial.h"
@@ -82,8 +85,7 @@ void TutorialManager::UpdateStep() {
 
 void TutorialManager::EndTutorial() {
   _runState = false;
-  _talkExists = false;
-  _talkShown = false;
+  DestroyTalk();
   // No stage is held now, so the record is written again.
   App::AppliSaveData::set_isClearTutorial(1);
   App::AppliSaveData::set_needToPlayMovieOnDownloading(true);
@@ -103,24 +105,93 @@ void TutorialManager::SendStep(TutorialStep step) {
   request->Send([](const auto&) { instance().UpdateStep(); }, nullptr);
 }
 
-void TutorialManager::ShowTalk(std::int32_t talkStep, std::int32_t charaId) {
-  static_cast<void>(charaId);
-  if (!_talkExists && !_runState) return;
-  _talkExists = true;
-  _talkShown = true;
-  _talkStep = talkStep;
+namespace {
+
+// A copy of the layout in the UI language, above every page.
+template <class T>
+Engine::Handle<T> MakeTopLevel(const char* layoutPath, const char* layoutPathKr) {
+  const bool korean = App::AppliSaveData::GetUILanguage() == ::DTO::Accessor::MessageMasterAccessor::LANGUAGE_KOREAN;
+  const Engine::Prototype layout = Engine::Resources::Load(korean ? layoutPathKr : layoutPath);
+  if (!layout) {
+    Engine::Console::Warning(std::string("The tutorial layout is missing: ") + (korean ? layoutPathKr : layoutPath));
+    return {};
+  }
+  Engine::Runtime& runtime = Engine::Runtime::Current();
+  Engine::GameObject* copy = runtime.Instantiate(*layout, nullptr);
+  if (!copy) return {};
+  runtime.DontDestroyOnLoad(copy);
+  return Engine::Handle<T>(copy->GetComponent<T>());
 }
 
-void TutorialManager::HideTalk() { _talkShown = false; }
+void DestroyObjectOf(Engine::Component* component) {
+  if (component) Engine::Runtime::Current().Destroy(component->gameObject());
+}
+
+}  // namespace
+
+void TutorialManager::CreateTalk() { _talk = MakeTopLevel<TutorialTalk>(kTalkLayout, kTalkLayoutKr); }
+
+void TutorialManager::CreateProgress() {
+  _progress = MakeTopLevel<TutorialProgress>(kProgressLayout, kProgressLayoutKr);
+}
+
+void TutorialManager::ShowTalk(std::int32_t talkStep, std::int32_t charaId) {
+  if (!_talk) {
+    if (!_runState) return;
+    CreateTalk();
+  }
+  _talkStep = talkStep;
+  TutorialTalk* talk = _talk.get();
+  if (!talk) {
+    // Without a window the talk can show nothing: it ends as an empty one.
+    UpdateStep();
+    return;
+  }
+  talk->gameObject()->SetActive(true);
+  talk->Initialize(talkStep, charaId);
+}
+
+void TutorialManager::HideTalk() {
+  if (TutorialTalk* talk = _talk.get()) talk->gameObject()->SetActive(false);
+}
+
+bool TutorialManager::isTalkShown() const {
+  const TutorialTalk* talk = _talk.get();
+  return talk && talk->gameObject()->activeSelf();
+}
+
+void TutorialManager::DestroyTalk() {
+  // A lifted element goes back to its page first, so it is not taken away
+  // with the window.
+  if (TutorialTalk* talk = _talk.get()) talk->ClearTarget();
+  DestroyObjectOf(_talk.get());
+  _talk = {};
+}
 
 void TutorialManager::ShowProgress(TutorialProgressStep step) {
-  if (!_progressExists && !_runState) return;
-  _progressExists = true;
-  _progressShown = true;
+  if (!_progress) {
+    if (!_runState) return;
+    CreateProgress();
+  }
   _progressStep = step;
+  TutorialProgress* progress = _progress.get();
+  if (!progress) return;
+  progress->gameObject()->SetActive(true);
+  progress->Initialize(step);
 }
 
-void TutorialManager::HideProgress() { _progressShown = false; }
+void TutorialManager::ShowProgressAtPosition(TutorialProgress::SliderPosition sliderPosition, bool isShow) {
+  if (TutorialProgress* progress = _progress.get()) progress->ShowSliderAtPosition(sliderPosition, isShow);
+}
+
+void TutorialManager::HideProgress() {
+  if (TutorialProgress* progress = _progress.get()) progress->gameObject()->SetActive(false);
+}
+
+bool TutorialManager::isProgressShown() const {
+  const TutorialProgress* progress = _progress.get();
+  return progress && progress->gameObject()->activeSelf();
+}
 
 float TutorialManager::ProgressValue(TutorialProgressStep step) {
   return static_cast<float>(step) / static_cast<float>(kTutorialProgressStepCount - 1);
@@ -128,8 +199,11 @@ float TutorialManager::ProgressValue(TutorialProgressStep step) {
 
 void TutorialManager::DestroyComponents() {
   _runState = false;
-  _talkExists = _talkShown = false;
-  _progressExists = _progressShown = false;
+  // Both go, each on its own: a display left without a window would stay
+  // over the title.
+  DestroyTalk();
+  DestroyObjectOf(_progress.get());
+  _progress = {};
   // The held stage goes too: the title must save the settings and answer
   // the back key, and the next login rebuilds the machine from the server.
   _stepMachine.reset();

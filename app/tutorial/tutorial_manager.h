@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/tutorial/talk/tutorial_progress.h"
+#include "app/tutorial/talk/tutorial_talk.h"
 #include "app/tutorial/tutorial_step.h"
 #include "app/tutorial/tutorial_step_machine.h"
 #include "framework/util/singleton.h"
@@ -42,11 +44,14 @@ class TutorialManager : public Util::Singleton<TutorialManager> {
   // Reports a completed stage; its success moves the tutorial on.
   void SendStep(TutorialStep step);
 
-  // The talk window and the progress display. Their look belongs to the
-  // talk widgets; here is only whether and what they show.
+  // The talk window and the progress display, made from their layouts on
+  // first use while the tutorial runs and kept above every page until the
+  // tutorial ends or the title returns. A window that cannot be made ends
+  // its talk at once, as a talk without rows does.
   void ShowTalk(std::int32_t talkStep, std::int32_t charaId);
   void HideTalk();
   void ShowProgress(TutorialProgressStep step);
+  void ShowProgressAtPosition(TutorialProgress::SliderPosition sliderPosition, bool isShow);
   void HideProgress();
   // The progress display's fill for a step (0 to 1).
   static float ProgressValue(TutorialProgressStep step);
@@ -57,10 +62,19 @@ class TutorialManager : public Util::Singleton<TutorialManager> {
   void DisplayBackToTitlePopup();
 
   bool isRunning() const { return _runState; }
-  bool isTalkShown() const { return _talkShown; }
-  bool isProgressShown() const { return _progressShown; }
+  bool isTalkShown() const;
+  bool isProgressShown() const;
   std::int32_t talkStep() const { return _talkStep; }
   TutorialProgressStep progressStep() const { return _progressStep; }
+  // The window and the display while they exist.
+  TutorialTalk* talk() const { return _talk.get(); }
+  TutorialProgress* progress() const { return _progress.get(); }
+
+  // Layouts of the window and the display, Japanese and Korean.
+  static constexpr const char* kTalkLayout = "Prefabs/Tutorial/TutorialTalk";
+  static constexpr const char* kTalkLayoutKr = "Prefabs/Tutorial/TutorialTalkKr";
+  static constexpr const char* kProgressLayout = "Prefabs/Tutorial/TutorialProgress";
+  static constexpr const char* kProgressLayoutKr = "Prefabs/Tutorial/TutorialProgressKr";
   // The machine's count; None without a machine.
   TutorialStep currentStep() const;
 
@@ -70,14 +84,15 @@ class TutorialManager : public Util::Singleton<TutorialManager> {
 
   void InitializeUserTutorial(TutorialStep step);
   void EndTutorial();
+  void CreateTalk();
+  void CreateProgress();
+  void DestroyTalk();
 
   bool _runState = false;
   std::unique_ptr<TutorialStepMachine> _stepMachine;
-  bool _talkShown = false;
-  bool _talkExists = false;
+  Engine::Handle<TutorialTalk> _talk;
   std::int32_t _talkStep = 0;
-  bool _progressShown = false;
-  bool _progressExists = false;
+  Engine::Handle<TutorialProgress> _progress;
   TutorialProgressStep _progressStep = TutorialProgressStep::None;
 };
 

@@ -148,6 +148,7 @@ def main():
     pictures.write_pictures(out, book.tables)
     login_bonus.write_pictures(book, out)
     mypage.write_pictures(repo, out)
+    tutorial.write_pictures(out)
     effects = media.write_sound_effects(repo, out)
     voice_clips = voices.write_voices(repo, out, book.tables)
     skeleton_bundles = skeletons.write_skeletons(out)

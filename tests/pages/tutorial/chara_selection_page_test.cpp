@@ -1,0 +1,106 @@
+// The tutorial's character choice page against the local game server, on
+// the user-info fixture's player: the member's button names the member,
+// then the highest-rarity card, and the tutorial moves on once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/navigation/appli_scene_manager.h"
+#include "app/widgets/header.h"
+#include "pages/tutorial/tutorial_chara_selection_scene.h"
+#include "player/store/user_data.h"
+#include "tests/pages/tutorial/tutorial_talk_session.h"
+#include "ui/footer.h"
+
+namespace Velmo::TutorialTests {
+namespace {
+
+using Tutorial::TutorialCharaSelectionScene;
+
+class CharaSelectionPageTest : public TalkSession {
+ protected:
+  bool FixturePlayer() const override { return true; }
+
+  TutorialCharaSelectionScene* OpenPage() {
+    Game::AppliSceneManager::instance().ChangePageScene(TutorialCharaSelectionScene::kPageName);
+    TutorialCharaSelectionScene* page = nullptr;
+    EXPECT_TRUE(home.StepUntil([&] {
+      page = HomeTests::LivePage<TutorialCharaSelectionScene>();
+      return page && !home.session->IsBusy();
+    }));
+    return page;
+  }
+  boost::json::object& ServerUser() {
+    const auto ids = home.server().Players().PlayerIds();
+    EXPECT_EQ(ids.size(), 1u);
+    player = home.server().Players().Find(ids.front());
+    return player->state["User"].as_object();
+  }
+  static std::int64_t Field(const boost::json::object& user, const char* name) {
+    return user.at(name).to_number<std::int64_t>();
+  }
+
+  std::optional<Server::Player> player;
+};
+
+TEST_F(CharaSelectionPageTest, TheChoiceNamesTheMemberThenTheRarestCardAndMovesTheTutorialOn) {
+  ASSERT_NE(OpenPage(), nullptr);
+  EXPECT_EQ(home.session->CurrentPage(), "tutorial_chara_selection");
+  EXPECT_FALSE(App::Header::instance().canvasGroup()->gameObject()->activeInHierarchy() &&
+               App::Header::instance().canvasGroup()->alpha > 0)
+      << "no header";
+
+  // The card the page must name: the first of the highest rarity owned.
+  int rarest = 0;
+  int expected = 0;
+  for (const Player::Card& card : Player::UserData::Card()) {
+    if (card.Master().rarity > rarest) {
+      rarest = card.Master().rarity;
+      expected = card.id;
+    }
+  }
+  ASSERT_NE(expected, 0) << "the fixture player owns cards";
+  EXPECT_EQ(TutorialCharaSelectionScene::FavoriteUserCardId(), expected);
+
+  const size_t before = home.Paths().size();
+  ASSERT_TRUE(Engine::UIDriver::Tap("AppliSceneManager/MainContent/Charas/Chara07"));
+  ASSERT_TRUE(home.StepUntil([&] { return moves == 1 && !home.session->IsBusy(); }));
+  const std::vector<std::string> paths = home.Paths();
+  const std::vector<std::string> sent(paths.begin() + static_cast<std::ptrdiff_t>(before), paths.end());
+  const auto nominate = std::find(sent.begin(), sent.end(), "tutorial/nominate");
+  const auto card = std::find(sent.begin(), sent.end(), "tutorial/card");
+  ASSERT_NE(nominate, sent.end());
+  ASSERT_NE(card, sent.end());
+  EXPECT_LT(nominate, card) << "the member first, then the card";
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "tutorial/card"), 1);
+
+  const boost::json::object& user = ServerUser();
+  EXPECT_EQ(Field(user, "tutorialProgressedStep"), TutorialCharaSelectionScene::kCardStep);
+  EXPECT_EQ(Field(user, "mypageFavoriteUserCardId"), expected);
+  EXPECT_EQ(Player::UserData::tutorialProgressedStep(), TutorialCharaSelectionScene::kCardStep);
+  EXPECT_EQ(Player::UserData::mypageFavoriteUserCardId(), expected);
+  EXPECT_EQ(moves, 1);
+}
+
+// A player without cards has none to name: the choice is reported alone
+// and the tutorial still moves on.
+class CharaSelectionWithoutCardsTest : public CharaSelectionPageTest {
+ protected:
+  bool FixturePlayer() const override { return false; }
+};
+
+TEST_F(CharaSelectionWithoutCardsTest, OnlyTheMemberIsReportedAndTheTutorialMovesOn) {
+  ASSERT_NE(OpenPage(), nullptr);
+  ASSERT_TRUE(Player::UserData::Card().empty());
+  const size_t before = home.Paths().size();
+  ASSERT_TRUE(Engine::UIDriver::Tap("AppliSceneManager/MainContent/Charas/Chara03"));
+  ASSERT_TRUE(home.StepUntil([&] { return moves == 1 && !home.session->IsBusy(); }));
+  const std::vector<std::string> paths = home.Paths();
+  const std::vector<std::string> sent(paths.begin() + static_cast<std::ptrdiff_t>(before), paths.end());
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "tutorial/nominate"), 1);
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "tutorial/card"), 0);
+  EXPECT_EQ(Field(ServerUser(), "tutorialProgressedStep"), TutorialCharaSelectionScene::kNominateStep);
+}
+
+}  // namespace
+}  // namespace Velmo::TutorialTests
