@@ -67,6 +67,9 @@ class DeckController : public Engine::ComponentBase<DeckController, Game::PageSc
   void OnDestroy() override;
 
  private:
+  void Enter(bool firstEntry);
+  void SaveRenamed(DeckType kind);
+  void RedrawCarousels();
   void ConnectButtons();
   void BuildCarousels();
   void DownloadCardPictures();
@@ -97,6 +100,10 @@ class DeckController : public Engine::ComponentBase<DeckController, Game::PageSc
   DeckType _kind = DeckType::Lesson;
   bool _isFirstView = true;
   bool _isStop = false;
+  // The first entry waits on the special-work event's requests.
+  bool _isFetchingEvent = false;
+  // The special-work event the page edits a deck of, 0 without one.
+  std::int32_t _eventId = 0;
 };
 
 }  // namespace Velmo::DeckPage
