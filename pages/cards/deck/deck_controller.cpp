@@ -11,6 +11,7 @@
 #include "app/widgets/header.h"
 #include "assets/download_asset_manager.h"
 #include "engine/core/game_object.h"
+#include "engine/core/routine.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/event/event_manager_master_accessor.h"
 #include "masterdata/master_data_accessor.h"
@@ -123,15 +124,24 @@ void DeckController::Create(std::shared_ptr<App::DeckParam> param) {
   if (_session) return Enter(false);
   if (_isFetchingEvent) return;
   // First entry: the special-work event's status and deck content come
-  // first, so the special carousel copies the server's deck.
+  // first, so the special carousel copies the server's deck. An answer
+  // that never reaches the page (its error handled centrally) is waited
+  // for only kEventFetchWaitSeconds; then the page goes on with the event
+  // state it holds.
   _isFetchingEvent = true;
   Engine::Handle<DeckController> self(this);
-  FetchSpecialWorkEvent(_eventId, [self] {
-    if (DeckController* page = self.get()) {
-      page->_isFetchingEvent = false;
-      page->Enter(true);
-    }
-  });
+  const auto enter = [](Engine::Handle<DeckController> handle) {
+    DeckController* page = handle.get();
+    if (!page || !page->_isFetchingEvent) return;
+    page->_isFetchingEvent = false;
+    page->Enter(true);
+  };
+  FetchSpecialWorkEvent(_eventId, [self, enter] { enter(self); });
+  if (!_isFetchingEvent) return;
+  StartRoutine([](Engine::Handle<DeckController> page, auto then) -> Engine::Routine {
+    co_await Engine::WaitForSeconds(kEventFetchWaitSeconds);
+    then(page);
+  }(self, enter));
 }
 
 void DeckController::Enter(bool firstEntry) {

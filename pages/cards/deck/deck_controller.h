@@ -31,6 +31,8 @@ class DeckController : public Engine::ComponentBase<DeckController, Game::PageSc
   static constexpr const char* kPageName = App::DeckParam::kPageName;
   // The card list page, opened over this page to pick a slot's card.
   static constexpr const char* kCardListPageName = App::DeckPartsScroller::kCardListPageName;
+  // The longest the first entry waits on the special-work event's answers.
+  static constexpr double kEventFetchWaitSeconds = 15.0;
 
   using Game::PageSceneRoot<App::DeckParam>::Create;
   void Create(std::shared_ptr<App::DeckParam> param) override;

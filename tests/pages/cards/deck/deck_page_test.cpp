@@ -33,8 +33,9 @@ TEST_F(DeckPageTest, SavesOnceOnLeavingAndNotWhenTheCardListOpens) {
   ASSERT_TRUE(Settled());
   if (home.session->CurrentPage() == DeckController::kCardListPageName) {
     // The list's first visit opens its tips over it.
-    if (Engine::UIDriver::Tap("PopupManager/TipsPopup/PopupBody/ButtonRoot/Close"))
+    if (Engine::UIDriver::Tap("PopupManager/TipsPopup/PopupBody/ButtonRoot/Close")) {
       ASSERT_TRUE(home.StepUntil([] { return UI::PopupManager::instance().OpenedPopupCount() == 0; }));
+    }
     // The footer's back closes the list, which was added over the page.
     ASSERT_TRUE(Engine::UIDriver::Tap("Footer/BackButton"));
     ASSERT_TRUE(home.StepUntil([] { return Game::SceneScan::Find<Cards::CardListController>().empty(); }));
