@@ -4,18 +4,21 @@
 #include <set>
 
 #include "app/api/appli_api_manager.h"
+#include "app/download/appli_download_asset_manager.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
 #include "app/shell/path_utils.h"
 #include "app/widgets/header.h"
 #include "assets/download_asset_manager.h"
 #include "engine/core/game_object.h"
+#include "engine/core/routine.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/event/event_manager_master_accessor.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 #include "net/endpoints/profile/profile_requests.h"
+#include "pages/cards/deck/deck_event_fetch.h"
 #include "player/event/event_master_rules.h"
 #include "player/store/user_data.h"
 #include "ui/popup_manager.h"
@@ -117,13 +120,37 @@ void DeckController::Create(std::shared_ptr<App::DeckParam> param) {
   if (!_param) _param = std::make_shared<App::DeckParam>();
   set_isLoadingFinish(false);
   _kind = _param->deckType;
-  const bool firstEntry = !_session;
+  if (const std::int32_t eventId = PlayableSpecialWorkEventId(); eventId > 0) _eventId = eventId;
+  if (_session) return Enter(false);
+  if (_isFetchingEvent) return;
+  // First entry: the special-work event's status and deck content come
+  // first, so the special carousel copies the server's deck. An answer
+  // that never reaches the page (its error handled centrally) is waited
+  // for only kEventFetchWaitSeconds; then the page goes on with the event
+  // state it holds.
+  _isFetchingEvent = true;
+  Engine::Handle<DeckController> self(this);
+  const auto enter = [](Engine::Handle<DeckController> handle) {
+    DeckController* page = handle.get();
+    if (!page || !page->_isFetchingEvent) return;
+    page->_isFetchingEvent = false;
+    page->Enter(true);
+  };
+  FetchSpecialWorkEvent(_eventId, [self, enter] { enter(self); });
+  if (!_isFetchingEvent) return;
+  StartRoutine([](Engine::Handle<DeckController> page, auto then) -> Engine::Routine {
+    co_await Engine::WaitForSeconds(kEventFetchWaitSeconds);
+    then(page);
+  }(self, enter));
+}
+
+void DeckController::Enter(bool firstEntry) {
   if (firstEntry) {
-    // First entry: the copies are made once; the card list page edits them
-    // in place and hands back only the kind and index.
+    // The copies are made once; the card list page edits them in place
+    // and hands back only the kind and index.
     ConnectButtons();
     _session = std::make_shared<DeckEditSession>();
-    _session->Load(*_param, PlayableSpecialWorkEventId());
+    _session->Load(*_param, _eventId);
     BuildCarousels();
   } else if (App::DeckPartsScroller* parts = GetCurrentDeckParts()) {
     // The card list may have changed the deck objects.
@@ -190,14 +217,17 @@ void DeckController::DownloadCardPictures() {
   }
   if (names.empty()) return set_isLoadingFinish(true);
   Engine::Handle<DeckController> self(this);
-  downloads.DownloadBundle(
+  AppDownload::AppliDownloadAssetManager::instance().DownloadBundle(
       std::vector<std::string>(names.begin(), names.end()),
       [self](const auto&) {
         if (DeckController* page = self.get()) page->set_isLoadingFinish(true);
       },
-      [self](auto, const std::string&) {
+      [self](const std::string&) {
+        // The slots without their picture stay blank; the page shows.
+        AppDownload::AppliDownloadAssetManager::HideDownloadProgress();
         if (DeckController* page = self.get()) page->set_isLoadingFinish(true);
-      });
+      },
+      true);
 }
 
 void DeckController::OnInAnimationBegin(const Game::HandlerParam& /*param*/) {
@@ -232,11 +262,7 @@ void DeckController::OnTransitionSceneRequest(const Game::HandlerParam& param) {
 // put the stored decks back into the lists.
 void DeckController::OnSaveDone(bool saved) {
   _isStop = false;
-  if (!saved) {
-    for (DeckType kind : {DeckType::Lesson, DeckType::Work, DeckType::SpecialWork}) {
-      if (App::DeckPartsScroller* parts = DeckParts(kind)) parts->SelectCurrentId();
-    }
-  }
+  if (!saved) RedrawCarousels();
   UpdateUI();
 }
 
@@ -271,7 +297,7 @@ void DeckController::OpenTeamNameEditPopup() {
       UI::PopupManager::instance().Clear();
       if (auto* page = self.get()) {
         page->_session->Rename(kind, name, std::nullopt);
-        if (App::DeckPartsScroller* parts = page->DeckParts(kind)) parts->SelectCurrentId();
+        page->SaveRenamed(kind);
       }
     });
     return;
@@ -281,9 +307,28 @@ void DeckController::OpenTeamNameEditPopup() {
                                  UI::PopupManager::instance().Clear();
                                  if (auto* page = self.get()) {
                                    page->_session->Rename(kind, name, static_cast<AttributeType>(attribute));
-                                   if (App::DeckPartsScroller* parts = page->DeckParts(kind)) parts->SelectCurrentId();
+                                   page->SaveRenamed(kind);
                                  }
                                });
+}
+
+// A new name (and attribute) is saved at once, with every other changed
+// lesson and work deck; a refused save puts the stored decks back.
+void DeckController::SaveRenamed(DeckType kind) {
+  if (App::DeckPartsScroller* parts = DeckParts(kind)) parts->SelectCurrentId();
+  Engine::Handle<DeckController> self(this);
+  _session->SaveOwnDecks([self](bool saved) {
+    DeckController* page = self.get();
+    if (!page) return;
+    if (!saved) page->RedrawCarousels();
+    page->UpdateUI();
+  });
+}
+
+void DeckController::RedrawCarousels() {
+  for (DeckType kind : {DeckType::Lesson, DeckType::Work, DeckType::SpecialWork}) {
+    if (App::DeckPartsScroller* parts = DeckParts(kind)) parts->SelectCurrentId();
+  }
 }
 
 void DeckController::OpenRecommendedPopup() {
@@ -354,6 +399,7 @@ void DeckController::OnDestroy() {
   // is no longer held by a page that is gone.
   _session.reset();
   _isStop = false;
+  _isFetchingEvent = false;
 }
 
 }  // namespace Velmo::DeckPage

@@ -31,6 +31,8 @@ class DeckController : public Engine::ComponentBase<DeckController, Game::PageSc
   static constexpr const char* kPageName = App::DeckParam::kPageName;
   // The card list page, opened over this page to pick a slot's card.
   static constexpr const char* kCardListPageName = App::DeckPartsScroller::kCardListPageName;
+  // The longest the first entry waits on the special-work event's answers.
+  static constexpr double kEventFetchWaitSeconds = 15.0;
 
   using Game::PageSceneRoot<App::DeckParam>::Create;
   void Create(std::shared_ptr<App::DeckParam> param) override;
@@ -67,6 +69,9 @@ class DeckController : public Engine::ComponentBase<DeckController, Game::PageSc
   void OnDestroy() override;
 
  private:
+  void Enter(bool firstEntry);
+  void SaveRenamed(DeckType kind);
+  void RedrawCarousels();
   void ConnectButtons();
   void BuildCarousels();
   void DownloadCardPictures();
@@ -97,6 +102,10 @@ class DeckController : public Engine::ComponentBase<DeckController, Game::PageSc
   DeckType _kind = DeckType::Lesson;
   bool _isFirstView = true;
   bool _isStop = false;
+  // The first entry waits on the special-work event's requests.
+  bool _isFetchingEvent = false;
+  // The special-work event the page edits a deck of, 0 without one.
+  std::int32_t _eventId = 0;
 };
 
 }  // namespace Velmo::DeckPage

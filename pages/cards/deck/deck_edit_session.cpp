@@ -133,6 +133,14 @@ void DeckEditSession::Recommend(DeckType kind, Logic::RecommendChoice choice) {
 }
 
 void DeckEditSession::Save(const SaveDone& done) {
+  std::weak_ptr<DeckEditSession> self = weak_from_this();
+  SaveOwnDecks([self, done](bool saved) {
+    if (!saved) return done(false);
+    if (auto session = self.lock()) session->SendEventDeckSave(done);
+  });
+}
+
+void DeckEditSession::SaveOwnDecks(const SaveDone& done) {
   API::DeckSavePost post;
   for (const auto& deck : *lists_[Slot(DeckType::Work)]) {
     const auto stored = StoredOf(DeckType::Work, *deck, 0);
@@ -148,17 +156,17 @@ void DeckEditSession::Save(const SaveDone& done) {
     changed.id = stored->id;
     post.Lesson.push_back(changed);
   }
-  std::weak_ptr<DeckEditSession> self = weak_from_this();
-  if (otherDeck_ || (post.Work.empty() && post.Lesson.empty())) return SendEventDeckSave(done);
+  if (otherDeck_ || (post.Work.empty() && post.Lesson.empty())) return done(true);
   auto request = App::AppliAPIManager::CreateRequest<API::DeckSaveRequest>();
   if (!request) {
     RebuildOwnLists();
     return done(false);
   }
   request->SetData(post);
+  std::weak_ptr<DeckEditSession> self = weak_from_this();
   request->Send(
       [self, done](const auto&) {
-        if (auto session = self.lock()) session->SendEventDeckSave(done);
+        if (self.lock()) done(true);
       },
       [self, done](Networking::API::IAPIRequest&, const Networking::API::APIErrorResponseData&) {
         // The edits are dropped; the page change that waited goes on.

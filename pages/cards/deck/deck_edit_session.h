@@ -55,6 +55,10 @@ class DeckEditSession : public std::enable_shared_from_this<DeckEditSession> {
   // Sends the changed lesson and work decks, then the changed special deck;
   // `done` runs once at the end, also after a failure.
   void Save(const SaveDone& done);
+  // Sends only the changed lesson and work decks (a renamed deck goes at
+  // once, with every other changed lesson and work deck; the special deck
+  // waits for the page to be left). A failure rebuilds those two lists.
+  void SaveOwnDecks(const SaveDone& done);
 
   // The lists again from the stored decks, into the same list objects (the
   // card list page may hold one of them).

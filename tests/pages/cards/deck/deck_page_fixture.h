@@ -1,10 +1,12 @@
 // The deck page over the app itself, on a player filled from the user-info
-// fixture: opening and leaving it, the server's decks, renaming one.
+// fixture: opening and leaving it, the server's decks, renaming one,
+// editing a slot on the page's copy.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "app/navigation/appli_scene_manager.h"
 #include "engine/core/runtime.h"
@@ -18,6 +20,7 @@
 #include "player/store/user_data.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/pages/home/home_session.h"
+#include "ui/indicator_manager.h"
 #include "ui/popup_manager.h"
 
 namespace Velmo::DeckPage::DeckTests {
@@ -35,6 +38,12 @@ inline std::string TextAt(const std::string& path) {
   Engine::GameObject* o = Engine::UIDriver::Find(path);
   Engine::Text* text = o ? o->GetComponent<Engine::Text>() : nullptr;
   return text ? text->text : "<none>";
+}
+
+inline bool LoadingShown() {
+  UI::Indicator* indicator = UI::IndicatorManager::exists() ? UI::IndicatorManager::instance().indicator() : nullptr;
+  UI::LoadingIndicator* loading = indicator ? indicator->_loading.get() : nullptr;
+  return loading != nullptr && loading->gameObject()->activeInHierarchy();
 }
 
 class DeckPageTest : public ::testing::Test {
@@ -80,6 +89,13 @@ class DeckPageTest : public ::testing::Test {
       if (deck.at("deckNo").to_number<int>() == deckNo) return deck.as_object();
     }
     return {};
+  }
+  // The lesson deck's first two cards change places on the page's copy.
+  void SwapFirstTwoLessonCards() {
+    const std::shared_ptr<Player::Deck> deck = Page()->session()->Current(DeckType::Lesson);
+    const std::vector<std::int32_t> ids = deck->CardIdList();
+    deck->SetCardId(0, ids.at(1));
+    deck->SetCardId(1, ids.at(0));
   }
   bool Rename(const std::string& name) {
     const std::string popup = "PopupManager/LessonDeckEditPopup/PopupBody/";

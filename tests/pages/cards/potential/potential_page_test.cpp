@@ -337,6 +337,39 @@ TEST_F(PotentialPage, AMovieOrCardStoryRewardPlaysOnItsPageAndComesBackToTheBoar
   }
 }
 
+// The reward popup tapped through as the player does: a tap anywhere on
+// the reward popup replaces it with the play popup, whose play button
+// hands the reward (here a movie) to the board, which adds the movie page
+// over itself; when it ends the board is on top again with no popup.
+TEST_F(PotentialPage, TheRewardPopupsTappedThroughPlayTheReward) {
+  OpenBoard();
+  ASSERT_FALSE(HasFatalFailure());
+  Player::Card card;
+  card.masterId = 201;
+  card.exceed = 3;
+  const PotentialPieceRules centre(card, {4, P::CENTER});
+  ASSERT_EQ(centre.RewardType(), RewardKind::kMovie);
+  const Engine::Handle<PotentialController> board(Board());
+  UI::PopupManager::instance().OpenPotentialRewardPopup(centre, [board, centre] {
+    if (PotentialController* page = board.get()) page->PlayReward(centre);
+  });
+  ASSERT_TRUE(PopupShown<PotentialRewardPopup>());
+  ASSERT_TRUE(Engine::UIDriver::Tap("PopupManager/PotentialRewardPopup/Screen"));
+  ASSERT_TRUE(PopupShown<PotentialPlayRewardPopup>());
+  EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 1u) << UI::PopupManager::instance().DescribeStack();
+  ASSERT_TRUE(Engine::UIDriver::Tap("PopupManager/PotentialPlayRewardPopup/PopupBody/ButtonRoot/Positive"));
+  bool reached = false;
+  ASSERT_TRUE(home.StepUntil(
+      [&] {
+        reached = reached || home.session->CurrentPage() == "movie";
+        return reached && board.get() && board->gameObject()->activeInHierarchy() &&
+               !Game::SceneManager::instance().isProgressing() && !home.session->IsBusy();
+      },
+      1800))
+      << home.session->CurrentPage() << " reached " << reached;
+  EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 0u) << UI::PopupManager::instance().DescribeStack();
+}
+
 TEST_F(PotentialPage, ADeckSlotOpensTheDetailPopupOfItsOwnCardOnALongTap) {
   ReachHome();
   ASSERT_FALSE(HasFatalFailure());
