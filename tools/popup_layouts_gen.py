@@ -747,6 +747,8 @@ def main():
     gacha_layouts.write_gacha_layouts(sys.modules[__name__], root)
     work_game_layouts.write_work_game_layouts(root, sys.modules[__name__])
     potential_layouts.write_potential_layouts(root, sys.modules[__name__])
+    import event_result_layouts
+    event_result_layouts.write_event_result_layouts(sys.modules[__name__], root)
 
 
 if __name__ == "__main__":
