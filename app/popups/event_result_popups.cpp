@@ -11,7 +11,6 @@
 #include "engine/core/time.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/master_data_accessor.h"
-#include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 #include "player/store/user_data.h"
 #include "ui/popup_manager.h"
@@ -24,6 +23,8 @@ using ::DTO::Accessor::MessageMasterAccessor;
 
 // The reward kind an event ticket shows as.
 constexpr int kItemRewardType = 4;
+// The point form ("{0}pt") of the count-ups.
+constexpr std::int32_t kPointMessage = 67010001;
 
 template <class T, class Arg>
 T* TryCreate(std::string_view name, Arg arg) {
@@ -96,7 +97,7 @@ void EventPvrPointResultPopup::RemapReferences(const Engine::ReferenceMap& map) 
 }
 
 std::string EventPvrPointResultPopup::PointText(std::int64_t value) {
-  return MessageMasterAccessor::GetFormatMessage(MessageDefine::form_point, {value});
+  return MessageMasterAccessor::GetFormatMessage(kPointMessage, {value});
 }
 
 void EventPvrPointResultPopup::Initialize(Param param) {

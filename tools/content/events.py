@@ -81,7 +81,7 @@ def add_events(book):
     for sid, (sort, name, price, rewards, limit) in enumerate(SHOP, 1):
         book.add(folder("shop/item"), id=sid, sort=sort, name=text("event_shop_name_%d" % sid, *name),
                  description=text("event_shop_text_%d" % sid, name[0] + "のセット", name[1] + " 세트"), price=price,
-                 rewardGroupId=book.group(*rewards), upperLimit=limit, imageName="", startAt=START_AT, endAt=END_AT)
+                 rewardGroupId=book.group(*rewards), upperLimit=limit, imageName="event_set_%02d" % sid, startAt=START_AT, endAt=END_AT)
     # The event's items name their event.
     for row in book.rows("reward"):
         if row["rewardTypeId"] == EVENT_ITEM and row["masterId"] == TICKET_ITEM:
@@ -144,3 +144,30 @@ def client_tables_of_events(repo):
                                                    [(n, fields[n]) for n in names])}
     tables.update(_kind_tables(os.path.join(repo, "tools")))
     return tables
+
+
+def write_pictures(out):
+    """The event's pictures, written after the others (whose writers clear
+    their folders): the home page's button, the sprite "event_btn" of the
+    bundle "partial/textures/zemra/event/<kind>/<module>" (a bundle folder
+    beside the skeletons), the ticket's item icon and the shop rows' set
+    pictures."""
+    import pictures
+    canvas = pictures.Canvas(240, 120)
+    canvas.gradient((250, 120, 170), (150, 60, 130))
+    canvas.border(4, (255, 230, 120))
+    written = [(os.path.join("spine", "partial", "textures", "zemra", "event", KIND, MODULE, "event_btn"), canvas)]
+    written.append((os.path.join("textures", pictures.FOLDERS["item"], str(TICKET_ITEM)),
+                    pictures.item_icon({"type": "EncountPass", "id": TICKET_ITEM})))
+    for sid in range(1, len(SHOP) + 1):
+        canvas = pictures.Canvas(72, 72)
+        canvas.gradient((255, 200, 120), (230, 110, 150))
+        canvas.border(3, (255, 255, 255))
+        written.append((os.path.join("textures", "partial", "textures", "zemra", "set_icon", "universal",
+                                     "event_set_%02d" % sid), canvas))
+    for name, canvas in written:
+        path = os.path.join(out, name + ".png")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(canvas.png())
+    return len(written)

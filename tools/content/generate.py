@@ -154,6 +154,7 @@ def main():
     effects = media.write_sound_effects(repo, out)
     voice_clips = voices.write_voices(repo, out, book.tables)
     skeleton_bundles = skeletons.write_skeletons(out)
+    events.write_pictures(out)
     script_bundles = story_scripts.write_story_scripts(out)
     write_readme(out, written, effects, voice_clips, skeleton_bundles, script_bundles)
     print("wrote %d tables, %d rows" % (len(written), sum(n for _, n in written)))

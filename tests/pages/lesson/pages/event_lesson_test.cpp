@@ -1,0 +1,149 @@
+// The content's point event played from the home page on the fixture's
+// player: the lesson list's event tab lists the event's stages, the
+// detail starts one, the lesson plays by itself (the ticket popups closing
+// by themselves in the automatic mode) to its end request with every turn
+// posted, and the result page shows the event point and event ticket
+// result popups before End leads back to the event's stage list.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "app/navigation/appli_scene_manager.h"
+#include "app/settings/appli_save_data.h"
+#include "engine/core/runtime.h"
+#include "pages/lesson/detail/lesson_detail_controller.h"
+#include "pages/lesson/game/lesson_page.h"
+#include "pages/lesson/list/lesson_list_controller.h"
+#include "pages/lesson/result/lesson_result_controller.h"
+#include "player/store/user_data.h"
+#include "server/request_log.h"
+#include "tests/pages/lesson/pages/lesson_session.h"
+
+namespace Velmo::LessonPagesTests {
+namespace {
+
+using Pages::Lesson::LessonListController;
+using Pages::Lesson::LessonResultController;
+
+constexpr const char* kPage = "AppliSceneManager/MainContent/";
+constexpr int kEvent = 101;
+constexpr int kTicket = 10101;
+
+class EventLesson : public LessonSession {
+ protected:
+  static int LessonState() {
+    auto* page = Engine::Runtime::Current().FindObjectOfType<Pages::Lesson::LessonPage>();
+    return page && page->controller() ? static_cast<int>(page->controller()->StateMachine().CurrentState()) : -1;
+  }
+  void GivePoints() {
+    const std::vector<std::string> ids = home.server().Players().PlayerIds();
+    ASSERT_FALSE(ids.empty());
+    std::optional<Server::Player> player = home.server().Players().Find(ids.front());
+    ASSERT_TRUE(player);
+    player->state["User"].as_object()["lpStock"] = 99;
+    home.server().Players().Put(*player);
+  }
+  const Server::RequestRecord* Last(const std::string& path) const {
+    const auto& entries = home.server().Log().Entries();
+    const auto at = std::find_if(entries.rbegin(), entries.rend(), [&](const auto& r) { return r.path == path; });
+    return at == entries.rend() ? nullptr : &*at;
+  }
+  LessonListController* OpenEventStages() {
+    if (!TapPath(std::string(kPage) + "LessonButton")) return nullptr;
+    LessonListController* list = WaitPage<LessonListController>("lesson_list");
+    if (!list) return nullptr;
+    CloseAllPopups();
+    if (!TapPath(std::string(kPage) + "Tabs/Event")) return nullptr;
+    return list;
+  }
+};
+
+TEST_F(EventLesson, PlaysFromTheEventTabThroughItsResultPopupsBackToTheEventStages) {
+  EnterHome();
+  GivePoints();
+  LessonListController* list = OpenEventStages();
+  ASSERT_NE(list, nullptr) << "the event tab shows while the event's lessons can be played";
+  EXPECT_EQ(list->listType(), LessonListController::ListType::STAGE_LIST);
+  EXPECT_EQ(list->lessonType(), EnumList::LessonType::EVENT);
+
+  ASSERT_TRUE(TapPath(std::string(kPage) + "StageList/List/Stage1"));
+  ASSERT_NE(WaitPage<Pages::Lesson::LessonDetailController>("lesson_detail"), nullptr);
+  App::AppliSaveData::set_lessonAuto(true);
+  ASSERT_TRUE(TapPath(std::string(kPage) + "Start/StartButton"));
+  ASSERT_TRUE(home.StepUntil([&] { return Last("event/pvr/lesson/end") != nullptr; }, 30000))
+      << "page " << home.session->CurrentPage() << " last " << home.Paths().back() << " state " << LessonState()
+      << " popup " << (TopPopup() ? TopPopup()->name() + " " + TopText("Message") : "none");
+  const Server::RequestRecord* start = Last("event/pvr/lesson/start");
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->post.at("eventId"), kEvent);
+  EXPECT_EQ(start->post.at("masterId"), 1);
+  const Server::RequestRecord* end = Last("event/pvr/lesson/end");
+  EXPECT_EQ(end->post.at("eventId"), kEvent);
+  ASSERT_EQ(end->post.at("turn").as_array().size(), 3u) << "every turn of the stage is posted";
+  for (std::int64_t n = 1; n <= 3; ++n) EXPECT_EQ(end->post.at("turn").at(n - 1).at("number"), n);
+
+  LessonResultController* page = WaitPage<LessonResultController>("lesson_result");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(Player::UserData::Event().GetItem(kEvent, kTicket).number, 3) << "the merged event state";
+  // The queue by taps; every popup that opens is noted and closed.
+  std::set<std::string> seen;
+  const Engine::Handle<LessonResultController> live(page);
+  for (int tap = 0; tap < 60 && live.get() && !live->_endButton->gameObject()->activeSelf(); ++tap) {
+    if (Engine::GameObject* top = TopPopup()) {
+      seen.insert(top->name());
+      if (top->name() == "EventPvrPointResultPopup") {
+        EXPECT_EQ(TopText("Total"), "150pt");
+      }
+      CloseAllPopups();
+      continue;
+    }
+    if (live->_screenButton->gameObject()->activeInHierarchy()) Tap(live->_screenButton->gameObject());
+    for (int frame = 0; frame < 30; ++frame) home.session->Step();
+  }
+  ASSERT_TRUE(live.get() && live->_endButton->gameObject()->activeSelf());
+  EXPECT_TRUE(seen.count("EventPvrPointResultPopup")) << "the event points were added";
+  EXPECT_TRUE(seen.count("EventPvrTicketResultPopup")) << "the lesson dropped the event's tickets";
+
+  ASSERT_TRUE(Tap(live->_endButton->gameObject()));
+  list = WaitPage<LessonListController>("lesson_list");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->lessonType(), EnumList::LessonType::EVENT) << "a fresh event lesson ends on its stages";
+}
+
+// A resumed event lesson ends on the event's stages too: the event's top
+// page, where it would go, is not part of this client.
+TEST_F(EventLesson, EndAfterAResumedEventLessonLeadsToTheEventsStages) {
+  EnterHome();
+  auto param = std::make_shared<Pages::Lesson::LessonResultParam>();
+  param->lessonId = 1;
+  param->eventId = kEvent;
+  param->lessonType = EnumList::LessonType::EVENT;
+  param->deckNo = 1;
+  param->isRetried = true;
+  Logic::Stage stage(1, kEvent, EnumList::LessonType::EVENT);
+  param->TakePrevious(stage, Player::UserData::GetLessonDeck(1));
+  Game::AppliSceneManager::instance().ChangePageScene("lesson_result", param);
+  LessonResultController* page = WaitPage<LessonResultController>("lesson_result");
+  ASSERT_NE(page, nullptr);
+  const Engine::Handle<LessonResultController> live(page);
+  for (int tap = 0; tap < 40 && live.get() && !live->_endButton->gameObject()->activeSelf(); ++tap) {
+    if (TopPopup()) {
+      CloseAllPopups();
+      continue;
+    }
+    if (live->_screenButton->gameObject()->activeInHierarchy()) Tap(live->_screenButton->gameObject());
+    for (int frame = 0; frame < 30; ++frame) home.session->Step();
+  }
+  ASSERT_TRUE(live.get() && live->_endButton->gameObject()->activeSelf());
+  ASSERT_TRUE(Tap(live->_endButton->gameObject()));
+  LessonListController* list = WaitPage<LessonListController>("lesson_list");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->lessonType(), EnumList::LessonType::EVENT);
+  // The list's first visit shows its tips; no error message shows.
+  Engine::GameObject* top = TopPopup();
+  EXPECT_TRUE(top == nullptr || top->name() == "TipsPopup") << top->name();
+}
+
+}  // namespace
+}  // namespace Velmo::LessonPagesTests
