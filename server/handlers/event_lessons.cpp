@@ -22,6 +22,9 @@ constexpr std::string_view kKindName = "event";
 constexpr std::int64_t kEventLessonType = 4;
 // The reason of the tickets an event lesson grants.
 constexpr std::int64_t kTicketReason = 21;
+// The content's lesson missions the server counts.
+constexpr std::int64_t kClearMission = 1;
+constexpr std::int64_t kColorfulMission = 2;
 // The kinds whose events have lessons.
 constexpr std::string_view kLessonKinds[] = {"pvr", "tvr", "dvr", "ccp", "ssp"};
 
@@ -74,6 +77,29 @@ json::object EventTurns(const MasterTables& masters, OutcomeRandom& outcomes, co
     turn["lotteryRewards"] = DrawTickets(masters, outcomes, event, row);
   }
   return data;
+}
+
+// The stage's missions by the content's mission ids: 1 counts the clears,
+// 2 the colourful turns played; a mission is achieved once its count
+// reaches the row's value (and stays so).
+void CountMissions(const json::object& row, const std::vector<PlayedTurn>& played, const std::string& now,
+                   json::object& stage) {
+  std::int64_t colorful = 0;
+  for (const PlayedTurn& turn : played) colorful += turn.colorful ? 1 : 0;
+  for (int slot = 1; slot <= 3; ++slot) {
+    const std::string n = std::to_string(slot);
+    const std::int64_t mission = IntOf(row, "missionId" + n);
+    const std::int64_t gained = mission == kClearMission ? 1 : mission == kColorfulMission ? colorful : 0;
+    if (mission == 0 || gained == 0) continue;
+    const std::int64_t count = IntOf(stage, "missionCount" + n) + gained;
+    stage["missionCount" + n] = count;
+    const json::value* achieved = stage.if_contains("isAchievedMission" + n);
+    if ((achieved == nullptr || !achieved->is_bool() || !achieved->get_bool()) &&
+        count >= std::max<std::int64_t>(1, IntOf(row, "missionValue" + n))) {
+      stage["isAchievedMission" + n] = true;
+      stage["missionAchievedAt"] = now;
+    }
+  }
 }
 
 HandlerResult NotPlayable(const EventOf& event) {
@@ -146,6 +172,7 @@ HandlerResult Finish(const MasterTables& masters, const EventOf& event, const js
 
   json::object& stage = StageOf(ModuleOf(context, event), IntOf(row, "id"));
   stage["isClear"] = 1;
+  CountMissions(row, played, context.serverTime, stage);
   const std::int64_t most = IntOf(row, "maxColorPoint");
   const std::int64_t held = IntOf(stage, "colorPoint");
   stage["colorPoint"] = std::max(held, std::min(most, held + outcomes.Between(most / 4, most / 2)));

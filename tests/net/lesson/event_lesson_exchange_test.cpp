@@ -125,7 +125,13 @@ TEST_F(EventLessonExchangeTest, TheStartsTurnsCarryTheRowsPointsAndTicketsAndThe
   EXPECT_TRUE(ticketReward);
   EXPECT_TRUE(pointReward) << "the reward at 100 points was passed";
   EXPECT_EQ(ItemNumber(kEnhanceItem), enhanceBefore + Row("point/reward", 1, "quantity"));
-  EXPECT_EQ(module.at("User").at("Lesson").at("Main").at(0).at("isClear"), 1);
+  const boost::json::value& stage = module.at("User").at("Lesson").at("Main").at(0);
+  EXPECT_EQ(stage.at("isClear"), 1);
+  // Mission 1 (a clear) and mission 2 (one colourful turn) are achieved.
+  EXPECT_EQ(stage.at("missionCount1"), 1);
+  EXPECT_EQ(stage.at("isAchievedMission1"), true);
+  EXPECT_EQ(stage.at("missionCount2"), 1);
+  EXPECT_EQ(stage.at("isAchievedMission2"), true);
   EXPECT_EQ(module.at("User").at("Point").at(0).at("point"), added);
 }
 
@@ -152,6 +158,9 @@ TEST_F(EventLessonExchangeTest, ASkipCountsTheWholeRowAndAnEndWithoutALessonIsRe
   const boost::json::object module = ServerModule();
   EXPECT_EQ(module.at("User").at("Lesson").at("Main").at(0).at("masterId"), 2);
   EXPECT_EQ(module.at("User").at("Lesson").at("Main").at(0).at("isClear"), 1);
+  EXPECT_EQ(module.at("User").at("Lesson").at("Main").at(0).at("isAchievedMission1"), true);
+  EXPECT_FALSE(module.at("User").at("Lesson").at("Main").at(0).as_object().contains("isAchievedMission2"))
+      << "a skip plays no colourful turn";
 }
 
 }  // namespace

@@ -44,10 +44,11 @@ class EventLesson : public LessonSession {
     player->state["User"].as_object()["lpStock"] = 99;
     home.server().Players().Put(*player);
   }
-  const Server::RequestRecord* Last(const std::string& path) const {
-    const auto& entries = home.server().Log().Entries();
+  // A copy of the last logged request of the path (the log is a copy too).
+  std::optional<Server::RequestRecord> Last(const std::string& path) const {
+    const std::vector<Server::RequestRecord> entries = home.server().Log().Entries();
     const auto at = std::find_if(entries.rbegin(), entries.rend(), [&](const auto& r) { return r.path == path; });
-    return at == entries.rend() ? nullptr : &*at;
+    return at == entries.rend() ? std::nullopt : std::optional<Server::RequestRecord>(*at);
   }
   LessonListController* OpenEventStages() {
     if (!TapPath(std::string(kPage) + "LessonButton")) return nullptr;
@@ -71,14 +72,15 @@ TEST_F(EventLesson, PlaysFromTheEventTabThroughItsResultPopupsBackToTheEventStag
   ASSERT_NE(WaitPage<Pages::Lesson::LessonDetailController>("lesson_detail"), nullptr);
   App::AppliSaveData::set_lessonAuto(true);
   ASSERT_TRUE(TapPath(std::string(kPage) + "Start/StartButton"));
-  ASSERT_TRUE(home.StepUntil([&] { return Last("event/pvr/lesson/end") != nullptr; }, 30000))
+  ASSERT_TRUE(home.StepUntil([&] { return Last("event/pvr/lesson/end").has_value(); }, 20000))
       << "page " << home.session->CurrentPage() << " last " << home.Paths().back() << " state " << LessonState()
       << " popup " << (TopPopup() ? TopPopup()->name() + " " + TopText("Message") : "none");
-  const Server::RequestRecord* start = Last("event/pvr/lesson/start");
-  ASSERT_NE(start, nullptr);
+  const std::optional<Server::RequestRecord> start = Last("event/pvr/lesson/start");
+  ASSERT_TRUE(start);
   EXPECT_EQ(start->post.at("eventId"), kEvent);
   EXPECT_EQ(start->post.at("masterId"), 1);
-  const Server::RequestRecord* end = Last("event/pvr/lesson/end");
+  const std::optional<Server::RequestRecord> end = Last("event/pvr/lesson/end");
+  ASSERT_TRUE(end);
   EXPECT_EQ(end->post.at("eventId"), kEvent);
   ASSERT_EQ(end->post.at("turn").as_array().size(), 3u) << "every turn of the stage is posted";
   for (std::int64_t n = 1; n <= 3; ++n) EXPECT_EQ(end->post.at("turn").at(n - 1).at("number"), n);
@@ -143,6 +145,52 @@ TEST_F(EventLesson, EndAfterAResumedEventLessonLeadsToTheEventsStages) {
   // The list's first visit shows its tips; no error message shows.
   Engine::GameObject* top = TopPopup();
   EXPECT_TRUE(top == nullptr || top->name() == "TipsPopup") << top->name();
+}
+
+// The checked-in script plays the event lesson through its result and back
+// home: one start and one end of the event's stage 1, every turn posted with
+// a card of the deck, and the server holding the event's points, tickets,
+// cleared stage and achieved missions.
+TEST(EventLessonScript, PlaysTheEventsStageThroughItsResultPopupsAndBackHome) {
+  Testing::TempFolder dir;
+  HomeTests::HomeSession played = HomeTests::PlayScript(dir.path(), true, VELMO_EVENT_LESSON_SCRIPT, nullptr);
+  EXPECT_EQ(played.status, 0) << played.transcript;
+  // Each popup was there to be tapped.
+  for (const char* tap : {"tap PopupManager/EventPvrGetTicketPopup/PopupBody/Screen",
+                          "tap PopupManager/EventPvrPointResultPopup/PopupBody/Screen",
+                          "tap PopupManager/EventPvrTicketResultPopup/PopupBody/ButtonRoot/Close"}) {
+    EXPECT_NE(played.transcript.find(tap), std::string::npos) << tap;
+  }
+  EXPECT_EQ(played.session->CurrentPage(), "mypage");
+  std::vector<Server::RequestRecord> starts;
+  std::vector<Server::RequestRecord> ends;
+  for (const auto& record : played.server().Log().Entries()) {
+    if (record.path == "event/pvr/lesson/start") starts.push_back(record);
+    if (record.path == "event/pvr/lesson/end") ends.push_back(record);
+  }
+  ASSERT_EQ(starts.size(), 1U);
+  ASSERT_EQ(ends.size(), 1U);
+  EXPECT_EQ(starts.front().post.at("eventId"), kEvent);
+  EXPECT_EQ(starts.front().post.at("masterId"), 1);
+  const std::vector<std::int32_t> deck = Player::UserData::GetLessonDeck(1).CardIdList();
+  const boost::json::array& turns = ends.front().post.at("turn").as_array();
+  ASSERT_EQ(turns.size(), 3U);
+  for (std::size_t i = 0; i < turns.size(); ++i) {
+    EXPECT_EQ(turns[i].at("number"), static_cast<std::int64_t>(i + 1));
+    EXPECT_NE(std::find(deck.begin(), deck.end(), turns[i].at("userCardId").to_number<std::int32_t>()), deck.end());
+  }
+  const std::vector<std::string> ids = played.server().Players().PlayerIds();
+  ASSERT_EQ(ids.size(), 1U);
+  std::optional<Server::Player> player = played.server().Players().Find(ids.front());
+  ASSERT_TRUE(player);
+  const boost::json::value& module = player->state.at("Event").at("Pvr");
+  EXPECT_EQ(module.at("User").at("Point").at(0).at("point"), 150);
+  EXPECT_EQ(module.at("User").at("Item").at(0).at("number"), 3);
+  EXPECT_EQ(module.at("User").at("Lesson").at("Main").at(0).at("isClear"), 1);
+  EXPECT_EQ(module.at("User").at("Lesson").at("Main").at(0).at("isAchievedMission1"), true);
+  played.session.reset();
+  CliTests::ResetClientState();
+  Engine::AppFolders::Reset();
 }
 
 }  // namespace
