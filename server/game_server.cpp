@@ -7,6 +7,8 @@
 #include "server/handlers/card_handlers.h"
 #include "server/handlers/challenge_handlers.h"
 #include "server/handlers/event_handlers.h"
+#include "server/handlers/event_lessons.h"
+#include "server/handlers/event_shop.h"
 #include "server/handlers/friend_handlers.h"
 #include "server/handlers/gacha_handlers.h"
 #include "server/handlers/home_handlers.h"
@@ -83,6 +85,8 @@ GameServer::GameServer(GameServerOptions options)
   RegisterProfileHandlers(handlers_);
 
   RegisterEventHandlers(handlers_, outcomes_, options_.eventFixture);
+  RegisterEventLessonHandlers(handlers_, outcomes_, masters_);
+  RegisterEventShopHandlers(handlers_, masters_);
 
   RegisterCampaignHandlers(handlers_, FixturesDir() + "/campaigns.json");
   RegisterChallengeHandlers(handlers_);

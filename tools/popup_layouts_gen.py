@@ -751,6 +751,8 @@ def main():
     deck_layouts.write_deck_layouts(sys.modules[__name__], root)
     import tutorial_layouts
     tutorial_layouts.write_tutorial_layouts(sys.modules[__name__], root)
+    import event_result_layouts
+    event_result_layouts.write_event_result_layouts(sys.modules[__name__], root)
 
 
 if __name__ == "__main__":

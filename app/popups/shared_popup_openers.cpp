@@ -2,6 +2,7 @@
 // and the registration of those classes.
 #include "app/popups/change_costume_popup.h"
 #include "app/popups/deck_skill_popup.h"
+#include "app/popups/event_result_popups.h"
 #include "app/popups/point_recovery_popup.h"
 #include "app/popups/point_recovery_use_item_popup.h"
 #include "app/popups/present_box_popup.h"
@@ -33,6 +34,7 @@ void RegisterSharedPopupTypes() {
   PointRecoveryUseItemPopup::RegisterLayoutType();
   TwitterRetweetPopup::RegisterLayoutType();
   RegisterResultPopupTypes();
+  RegisterEventResultPopupTypes();
 }
 
 }  // namespace Velmo::App

@@ -132,23 +132,6 @@ void WorkResult(EventCall& call) {
   call.answer["Reward"] = json::array();
 }
 
-void ShopBuy(EventCall& call) {
-  const std::int64_t itemId = call.outcomes.Between(1, 1) * (1000 + IntOf(call.post, "shopItemId"));
-  const std::int64_t number = std::max<std::int64_t>(1, IntOf(call.post, "number"));
-  json::array& items = ArrayAt(call.user(), "Item");
-  json::object* owned = nullptr;
-  for (json::value& item : items) {
-    if (item.is_object() && IntOf(item, "itemId") == itemId) owned = &item.get_object();
-  }
-  if (!owned) {
-    items.push_back(
-        json::object{{"id", static_cast<std::int64_t>(90000 + items.size())}, {"itemId", itemId}, {"number", 0}});
-    owned = &items.back().get_object();
-  }
-  (*owned)["number"] = IntOf(*owned, "number") + number;
-  call.answer["User"] = json::object{{"Item", json::array{*owned}}};
-}
-
 void GuildRegister(EventCall& call) {
   const std::int64_t id = NextGuildId(call.context, call.moduleKey, call.eventId);
   json::object& guild = call.guild();
@@ -292,7 +275,6 @@ const std::map<std::string, Action, std::less<>>& Actions() {
       {"work/skip", &WorkResult},
       {"encore/end", &WorkResult},
       {"encore/skip", &WorkResult},
-      {"shop/item/buy", &ShopBuy},
       {"guild/register", &GuildRegister},
       {"guild/destroy", &GuildDestroy},
       {"guild/board/post", &BoardPost},

@@ -1,7 +1,7 @@
 // Readers of the content set's tables through the client's own accessors:
 // one per table of the catalogue (and the message table), by file key (for
-// a numbered table the key before the index). The readers are split over
-// two files only to keep each one quick to compile.
+// a numbered table the key before the index), and the event tables. The
+// readers are split over files only to keep each one quick to compile.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +30,8 @@ using TableReaders = std::map<std::string, TableReader>;
 
 void AddCardToItemReaders(TableReaders& readers);
 void AddLessonToWorkReaders(TableReaders& readers);
+// The event schedule and the tables of the content's point event.
+void AddEventReaders(TableReaders& readers);
 
 template <class A>
 TableReading ReadTable(A& accessor, std::optional<std::int32_t> index) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "masterdata/catalogue/catalogue.h"
+#include "masterdata/event/event_manager_master_accessor.h"
 #include "masterdata/lookups/item_lookups.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_master_accessor.h"
@@ -45,6 +46,12 @@ bool RewardTargetExists(int type, int masterId) {
     case 5: return MasterDataAccessor::ticket().Find(masterId).id != 0;
     case 6: return MasterDataAccessor::costume().Find(masterId).id != 0;
     case 9: return MasterDataAccessor::inventory().Find(masterId).id != 0;
+    case 13:  // an event's own item: of some event of the schedule
+      for (const auto& event : MasterDataAccessor::eventManager().All()) {
+        for (const auto& item : MasterDataAccessor::eventManager().ItemAll(event.id))
+          if (item.id == masterId) return true;
+      }
+      return false;
     case 14: return MasterDataAccessor::emblem().Find(masterId).id != 0;
     default: return false;
   }

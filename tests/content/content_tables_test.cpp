@@ -35,6 +35,7 @@ TEST_F(ContentTablesTest, EveryTableReadsInTheClientWithTheColumnsOfItsRecord) {
   TableReaders readers;
   AddCardToItemReaders(readers);
   AddLessonToWorkReaders(readers);
+  AddEventReaders(readers);
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(ContentMaster()))
     if (entry.is_regular_file()) files.push_back(entry.path());

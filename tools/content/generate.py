@@ -24,6 +24,7 @@ import book as bookmod
 import cards
 import cast
 import client_tables
+import events
 import gachas
 import home
 import home_widgets
@@ -74,6 +75,7 @@ def describe(repo):
     tutorial.add_tutorial(book)
     login_bonus.add_term_bonuses(book)
     presents.add_present_texts(book)
+    events.add_events(book)
     works.add_work_campaigns(book)  # last: its texts take ids after every other text
     for table, names in book.texts.items():
         rows = sorted(names.items(), key=lambda item: item[1][0])
@@ -129,6 +131,7 @@ def write_table(key, rows, table):
 def main():
     repo = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", ".."))
     tables = client_tables.read_tables(repo)
+    tables.update(events.client_tables_of_events(repo))
     book = describe(repo)
     out = os.path.join(repo, "content")
     master = os.path.join(out, "master")
@@ -152,6 +155,7 @@ def main():
     effects = media.write_sound_effects(repo, out)
     voice_clips = voices.write_voices(repo, out, book.tables)
     skeleton_bundles = skeletons.write_skeletons(out)
+    events.write_pictures(out)
     script_bundles = story_scripts.write_story_scripts(out)
     write_readme(out, written, effects, voice_clips, skeleton_bundles, script_bundles)
     print("wrote %d tables, %d rows" % (len(written), sum(n for _, n in written)))

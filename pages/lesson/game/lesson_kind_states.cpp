@@ -1,5 +1,6 @@
 #include "pages/lesson/game/lesson_kind_states.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/api/appli_api_manager.h"
@@ -211,8 +212,18 @@ class EventAfterPlay : public LessonBaseStateAfterPlay {
   bool CanShowGetEventTicketPopup() const override { return true; }
 };
 
-// The event's ticket popups: the turn goes on once none is open.
+// The event's ticket popups, one per ticket item of the event that the
+// turn's lottery won: the turn goes on once none is open.
 class EventGetTicket : public ILessonState {
+  void Enter(LessonController& ctrl) override {
+    const auto tickets = Game::MasterDataAccessor::eventManager().GetEventTicketList(ctrl.Stage().eventId);
+    for (const auto& reward : ctrl.CurrentLotteryRewards()) {
+      const bool isTicket =
+          std::any_of(tickets.begin(), tickets.end(), [&](const auto& ticket) { return ticket.id == reward.itemId; });
+      if (isTicket && reward.quantity > 0)
+        ctrl.Views().OpenGetTicketPopup(reward.itemId, reward.quantity, ctrl.IsAuto());
+    }
+  }
   void Update(LessonController& ctrl) override {
     if (!ctrl.Views().IsAnyPopupOpen()) ChooseAfterTurn(ctrl);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/navigation/appli_scene_manager.h"
+#include "app/popups/event_result_popups.h"
 #include "app/settings/appli_save_data.h"
 #include "engine/core/console.h"
 #include "engine/ui/component_registry.h"
@@ -314,6 +315,10 @@ void LessonPage::OpenPausePopup(const PauseActions& actions) {
 
 bool LessonPage::IsAnyPopupOpen() {
   return UI::PopupManager::exists() && UI::PopupManager::instance().currentPopup() != nullptr;
+}
+
+void LessonPage::OpenGetTicketPopup(std::int32_t itemId, std::int32_t quantity, bool autoClose) {
+  App::OpenEventPvrGetTicketPopup(itemId, quantity, autoClose);
 }
 
 }  // namespace Velmo::Pages::Lesson

@@ -62,6 +62,7 @@ class LessonPage : public Engine::ComponentBase<LessonPage, Game::PageSceneRoot<
   void SetAuto(bool on) override;
   void OpenPausePopup(const PauseActions& actions) override;
   bool IsAnyPopupOpen() override;
+  void OpenGetTicketPopup(std::int32_t itemId, std::int32_t quantity, bool autoClose) override;
 
  protected:
   void Update() override;

@@ -111,6 +111,9 @@ class LessonViews {
   // Popups; the pause popup's actions run when the player picks one.
   virtual void OpenPausePopup(const PauseActions& /*actions*/) {}
   virtual bool IsAnyPopupOpen() { return false; }
+  // The popup of an event ticket won in the turn; with `autoClose` it
+  // closes by itself as soon as it shows.
+  virtual void OpenGetTicketPopup(std::int32_t /*itemId*/, std::int32_t /*quantity*/, bool /*autoClose*/) {}
 
   // Page changes.
   virtual void ChangePage(const std::string& path, std::shared_ptr<UI::SceneChangeParam> param, bool outing);

@@ -88,8 +88,17 @@ void LessonListController::Create(std::shared_ptr<App::LessonListParam> param) {
   for (const auto* tab : {&_mainTab, &_dailyTab}) {
     if (App::TabButton* button = tab->get()) button->gameObject()->SetActive(!eventOnly);
   }
-  if (App::TabButton* button = _eventTab.get()) button->gameObject()->SetActive(eventOnly);
+  // The event tab also shows beside the other two while an event with
+  // lessons can be played: the event's own top page, which opens this list
+  // on the event, is not part of this client, so the tab is the way in.
+  if (App::TabButton* button = _eventTab.get()) button->gameObject()->SetActive(eventOnly || HasPlayableEventLessons());
   ShowReleaseNotice(param && param->showStorySaveMessage);
+}
+
+bool LessonListController::HasPlayableEventLessons() {
+  auto& events = Game::MasterDataAccessor::eventManager();
+  const int eventId = events.GetCurrentPlayableEventId(EnumList::EventType::None);
+  return eventId > 0 && !events.LessonAll(eventId).empty();
 }
 
 void LessonListController::ConnectTabs() {

@@ -74,6 +74,7 @@ class LessonListController
 
  private:
   void ConnectTabs();
+  static bool HasPlayableEventLessons();
   void SetHeaderTitle(EnumList::LessonType type);
   void ShowReleaseNotice(bool showStorySaveMessage);
 

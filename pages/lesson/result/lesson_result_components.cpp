@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/popups/event_result_popups.h"
 #include "app/popups/result_popups.h"
 #include "app/sound/appli_sound_manager.h"
 #include "app/tutorial/tutorial_manager.h"
@@ -387,11 +388,16 @@ void LessonResultMission::Update() {
   }
   switch (_state) {
     case State::MissionRewards:
-      // The event point and ticket result popups are the event pages'; an
-      // event lesson passes their states without them.
       _state = State::EventPointResult;
+      if (_data && _data->addedEventPoint > 0) {
+        App::OpenEventPvrPointResultPopup(_data->addedEventPoint - _data->extendSpecialPoint, _data->extendSpecialPoint,
+                                          _data->addedEventPoint, _data->totalEventPoint);
+      }
       break;
-    case State::EventPointResult: _state = State::EventPointRewards; break;
+    case State::EventPointResult:
+      _state = State::EventPointRewards;
+      if (_data && IsDroppedEventTicket()) App::OpenEventPvrTicketResultPopup(_data->stage.eventId, _data->rewards);
+      break;
     case State::EventPointRewards: {
       _state = State::EventTicketRewards;
       std::vector<Logic::Reward> rewards;

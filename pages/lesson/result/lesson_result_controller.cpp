@@ -1,7 +1,6 @@
 #include "pages/lesson/result/lesson_result_controller.h"
 
 #include "app/navigation/appli_scene_manager.h"
-#include "app/navigation/event_top_param.h"
 #include "app/navigation/page_params.h"
 #include "app/settings/appli_save_data.h"
 #include "app/shell/path_utils.h"
@@ -134,12 +133,9 @@ void LessonResultController::ShowButtons() {
 
 void LessonResultController::End() {
   if (Tutorial::TutorialManager::HasAnyStep()) Tutorial::TutorialManager::instance().UpdateStep();
-  if (_data.isRetried && _data.stage.eventId > 0) {
-    auto param = std::make_shared<App::EventTopParam>();
-    param->eventId = _data.stage.eventId;
-    AppliSceneManager::instance().ChangePageSceneHistory(kEventTopPage, param);
-    return;
-  }
+  // A resumed event lesson would end on the event's top page, which this
+  // client does not have (opening it fails to the title): it ends on the
+  // event's stages like a fresh one.
   auto param = std::make_shared<App::LessonListParam>();
   param->lessonType = _data.stage.lessonType;
   param->chapterId = _data.stage.Master().chapterId;

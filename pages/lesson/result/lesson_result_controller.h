@@ -25,7 +25,6 @@ class LessonResultController
  public:
   static constexpr const char* kPageName = "lesson_result";
   static constexpr const char* kListPage = "lesson_list";
-  static constexpr const char* kEventTopPage = "event/top/index";
   static constexpr const char* kLessonPage = "lesson";
   static constexpr const char* kPointType = "Lesson";
 

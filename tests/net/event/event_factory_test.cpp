@@ -159,23 +159,31 @@ TEST_F(EventFactoryTest, KindClassesAndOtherTypesAreMadeAsThemselves) {
 }
 
 TEST_F(EventFactoryTest, AKindClassSendsTheCommonBodyToItsOwnPath) {
-  auto request = EventAPIFactory::CreateRequest<EventShopItemBuyRequest>(102);
+  // The server sells by the content's shop of event 101: its first row is
+  // three tickets of the event for 30 diamonds.
+  const auto ids = server->Players().PlayerIds();
+  std::optional<Server::Player> player = server->Players().Find(ids.back());
+  ASSERT_TRUE(player);
+  player->state["User"].as_object()["Currency"] =
+      boost::json::array{boost::json::object{{"id", 1}, {"masterId", 1}, {"paid", 0}, {"free", 100}}};
+  server->Players().Put(*player);
+  auto request = EventAPIFactory::CreateRequest<EventShopItemBuyRequest>(101);
   EventShopItemBuyPost post;
-  post.eventId = 102;
-  post.shopItemId = 4;
-  post.number = 3;
+  post.eventId = 101;
+  post.shopItemId = 1;
+  post.number = 2;
   request->SetData(post);
   ASSERT_TRUE(SendAndWait(*request));
-  const boost::json::object sent = LastPost("event/tvr/shop/item/buy");
-  EXPECT_EQ(sent.at("eventId").as_int64(), 102);
-  EXPECT_EQ(sent.at("shopItemId").as_int64(), 4) << "the derived post is written whole";
-  EXPECT_EQ(sent.at("number").as_int64(), 3);
-  bool bought = false;
-  for (const auto& item : UserData::Item()) bought = bought || (item.itemId == 1004 && item.number == 3);
-  EXPECT_TRUE(bought) << "the server's purchase is merged into the store";
+  const boost::json::object sent = LastPost("event/pvr/shop/item/buy");
+  EXPECT_EQ(sent.at("eventId").as_int64(), 101);
+  EXPECT_EQ(sent.at("shopItemId").as_int64(), 1) << "the derived post is written whole";
+  EXPECT_EQ(sent.at("number").as_int64(), 2);
+  EXPECT_EQ(UserData::Event().GetItem(101, 10101).number, 6) << "the server's purchase is merged into the store";
 
+  // The common class of an event the schedule lacks takes the common
+  // path; the server sells by the posted event.
   auto plain = EventAPIFactory::CreateRequest<EventShopItemBuyRequest>(kNoRow);
-  post.eventId = kNoRow;
+  post.number = 1;
   plain->SetData(post);
   ASSERT_TRUE(SendAndWait(*plain));
   EXPECT_EQ(LogFor("event/shop/item/buy").size(), 1u);

@@ -281,10 +281,16 @@ TEST_F(ExchangeSession, AnItemRecordAtZeroListsTheExchangeWithoutTheBadge) {
 TEST_F(ExchangeSession, TheShopsTermWatchDropsEntriesWhoseWindowClosedOverAPinnedClock) {
   Shop::ShopItemTopScene* shop = OpenShopWithMedals(-1);
   ASSERT_TRUE(shop);
-  const std::size_t listed = shop->shopItemList().size();
-  ASSERT_GT(listed, 0u);
+  // The content's event sells only within its own, earlier window: the
+  // entries watched here are the others.
+  std::size_t listed = 0;
   std::string lastEnd;
-  for (const auto& item : shop->shopItemList()) lastEnd = std::max(lastEnd, item.endAt);
+  for (const auto& item : shop->shopItemList()) {
+    if (item.type == EnumList::ShopItemType::Event) continue;
+    ++listed;
+    lastEnd = std::max(lastEnd, item.endAt);
+  }
+  ASSERT_GT(listed, 0u);
   const Engine::DateTime end = *Engine::DateTime::ParseGeneral(lastEnd);
   // A second before the end the window still holds.
   Game::GameDateTime::Reset(end - Engine::TimeSpan::FromSeconds(1));

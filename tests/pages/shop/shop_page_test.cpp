@@ -12,10 +12,12 @@
 #include "engine/ui/ui_driver.h"
 #include "framework/scene/scene_scan.h"
 #include "masterdata/catalogue/shop_accessors.h"
+#include "masterdata/event/event_manager_master_accessor.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 #include "pages/shop/shop_currency_history_popup.h"
+#include "pages/shop/shop_item_detail_popup.h"
 #include "pages/shop/shop_item_top_scene.h"
 #include "pages/shop/shop_purchase_completed_popup.h"
 #include "pages/shop/shop_purchase_popup.h"
@@ -133,7 +135,8 @@ TEST_F(ShopPageTest, ListsEverythingOnSaleBySortThreeToARow) {
   const auto& items = page->shopItemList();
   const std::size_t rows = Game::MasterDataAccessor::shopItem().All().size() +
                            Game::MasterDataAccessor::shopInventory().All().size() +
-                           Game::MasterDataAccessor::shopCostume().All().size();
+                           Game::MasterDataAccessor::shopCostume().All().size() +
+                           Game::MasterDataAccessor::eventManager().ShopItemAll(101).size();  // the content's event
   ASSERT_EQ(items.size(), rows);
   EXPECT_TRUE(std::is_sorted(items.begin(), items.end(),
                              [](const Logic::ShopItem& a, const Logic::ShopItem& b) { return a.sort < b.sort; }));
@@ -198,6 +201,53 @@ TEST_F(ShopPageTest, TooFewDiamondsShowTheShortageAndSendNothing) {
   ASSERT_TRUE(Idle());
   EXPECT_EQ(Count(home.Paths(), "shop/item/buy"), 0u);
   EXPECT_EQ(TopPopupOf<Shop::ShopPurchasePopup>(), popup) << "the popup stays";
+}
+
+// The content's point event sells two rows: the page asks the event for
+// its shop state, lists them as event entries, buys one through the event
+// kind's endpoint (the table's price taken, the event's tickets added, the
+// stock counted down) and its detail button lists the entry's rewards.
+TEST_F(ShopPageTest, AnEventEntryIsBoughtThroughItsKindsEndpointAndItsDetailListsItsRewards) {
+  constexpr int kEvent = 101;
+  constexpr int kTicket = 10101;
+  Shop::ShopItemTopScene* page = OpenShop();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(Count(home.Paths(), "event/pvr/shop/item/info"), 1u) << "one info request per playable event";
+  const auto& items = page->shopItemList();
+  const auto first = std::find_if(items.begin(), items.end(), [](const Logic::ShopItem& item) {
+    return item.type == EnumList::ShopItemType::Event;
+  });
+  ASSERT_NE(first, items.end());
+  EXPECT_EQ(std::count_if(items.begin(), items.end(),
+                          [](const Logic::ShopItem& item) { return item.type == EnumList::ShopItemType::Event; }),
+            2);
+  const int index = static_cast<int>(first - items.begin());
+  const Logic::ShopItem entry = *first;
+  ASSERT_EQ(entry.eventId, kEvent);
+  ASSERT_EQ(entry.remaining, 3) << "the row's upper limit, none bought yet";
+
+  Engine::GameObject* view = Entry(*page, index);
+  ASSERT_NE(view, nullptr);
+  Engine::GameObject* detail = view->Find("Detail");
+  ASSERT_TRUE(detail && detail->activeInHierarchy()) << "event entries show their detail button";
+  ASSERT_TRUE(Tap(detail));
+  Shop::ShopItemDetailPopup* rewards = nullptr;
+  ASSERT_TRUE(home.StepUntil([&] { return (rewards = TopPopupOf<Shop::ShopItemDetailPopup>()) != nullptr; }));
+  EXPECT_EQ(rewards->rows().size(), entry.rewardList.size());
+  CloseAllPopups();
+
+  const std::int32_t diamonds = Logic::TotalDiamond();
+  ASSERT_TRUE(Tap(Entry(*page, index)));
+  Shop::ShopPurchasePopup* popup = nullptr;
+  ASSERT_TRUE(home.StepUntil([&] { return (popup = TopPopupOf<Shop::ShopPurchasePopup>()) != nullptr; }));
+  ASSERT_EQ(popup->BuyCount(), 1);
+  ASSERT_TRUE(Tap(popup->gameObject()->Find("PopupBody/ButtonRoot/Positive")));
+  ASSERT_TRUE(home.StepUntil([&] { return TopPopupOf<Shop::ShopPurchaseCompletedPopup>() != nullptr; }));
+  EXPECT_EQ(Count(home.Paths(), "event/pvr/shop/item/buy"), 1u);
+  EXPECT_EQ(Logic::TotalDiamond(), diamonds - entry.price);
+  EXPECT_EQ(UserData::Event().GetItem(kEvent, kTicket).number, 3);
+  EXPECT_EQ(UserData::Event().GetShopItemRemaining(kEvent, entry.masterId), 2);
+  CloseAllPopups();
 }
 
 // The fixture player holds no exchange item: the exchange page opens with

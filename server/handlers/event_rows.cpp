@@ -1,0 +1,58 @@
+#include "server/handlers/event_rows.h"
+
+#include "server/handlers/handler_json.h"
+#include "server/handlers/wallet.h"
+
+#include <cctype>
+
+namespace Velmo::Server::EventRows {
+
+using namespace HandlerJson;
+
+EventOf::EventOf(const MasterTables& masters, std::int64_t eventId) {
+  row = eventId > 0 ? masters.Find("event/manager", eventId) : nullptr;
+  if (row == nullptr) return;
+  folder = "event/" + TextOf(*row, "moduleName") + "/";
+  moduleKey = TextOf(*row, "type");
+  if (!moduleKey.empty()) moduleKey[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(moduleKey[0])));
+}
+
+std::int64_t EventOf::id() const { return row != nullptr ? IntOf(*row, "id") : 0; }
+
+bool EventOf::CanPlay(const std::string& now) const {
+  return row != nullptr && TextOf(*row, "startAt") <= now && now <= TextOf(*row, "endAt");
+}
+
+const json::object* EventOf::Find(const MasterTables& masters, std::string_view table, std::int64_t id) const {
+  return row != nullptr ? masters.Find(folder + std::string(table), id) : nullptr;
+}
+
+json::object& ModuleOf(PlayerContext& context, const EventOf& event) {
+  json::object& module = ObjectAt(ObjectAt(context.player->state, "Event"), event.moduleKey);
+  module["eventId"] = event.id();
+  return module;
+}
+
+void GrantReward(PlayerContext& context, const EventOf& event, std::int64_t type, std::int64_t masterId,
+                 std::int64_t quantity, std::int64_t reasonId, json::object& answerUser, json::array& rewards) {
+  if (type != kRewardEventItem) {
+    Wallet::Grant(context, type, masterId, quantity, reasonId, answerUser, rewards);
+    return;
+  }
+  json::object& module = ModuleOf(context, event);
+  json::array& items = ArrayAt(ObjectAt(module, "User"), "Item");
+  json::object* owned = FindBy(items, "itemId", masterId);
+  if (owned == nullptr) {
+    items.push_back(json::object{{"id", NextId(items, 1)}, {"itemId", masterId}, {"number", 0}});
+    owned = &items.back().get_object();
+  }
+  (*owned)["number"] = IntOf(*owned, "number") + quantity;
+  rewards.push_back(json::object{{"type", kRewardEventItem},
+                                 {"masterId", masterId},
+                                 {"number", quantity},
+                                 {"reasonId", reasonId},
+                                 {"relationId", event.id()},
+                                 {"isPaid", false}});
+}
+
+}  // namespace Velmo::Server::EventRows
