@@ -124,8 +124,9 @@ TEST_F(DeckCarouselTest, ASlotOfTheSwipedToDeckTakesTheCardChosenInTheListAndThe
   ASSERT_TRUE(UIDriver::Tap(CentreSlot(1)));
   ASSERT_TRUE(Settled());
   ASSERT_EQ(home.session->CurrentPage(), DeckController::kCardListPageName);
-  if (UIDriver::Tap("PopupManager/TipsPopup/PopupBody/ButtonRoot/Close"))
+  if (UIDriver::Tap("PopupManager/TipsPopup/PopupBody/ButtonRoot/Close")) {
     ASSERT_TRUE(home.StepUntil([] { return UI::PopupManager::instance().OpenedPopupCount() == 0; }));
+  }
   ASSERT_TRUE(Settled());
   Pass();
   // The first card the list lets this slot take (a card of a member the
