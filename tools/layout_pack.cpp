@@ -38,6 +38,7 @@ void LayoutPack::RegisterLayoutTypes() {
   App::RegisterWorkResultPageTypes();
   App::RegisterLessonGamePageTypes();
   App::RegisterGachaPageTypes();
+  App::RegisterMemoryPageTypes();
   App::RegisterWorkGamePageTypes();
   App::RegisterCardPotentialPageTypes();
   App::RegisterShopPageTypes();

@@ -110,6 +110,7 @@ void SetUpPopups(const AppBootOptions& options) {
   RegisterWorkResultPageTypes();
   RegisterLessonGamePageTypes();
   RegisterGachaPageTypes();
+  RegisterMemoryPageTypes();
   RegisterStoryPageTypes();
   RegisterWorkGamePageTypes();
   RegisterCardPotentialPageTypes();

@@ -133,7 +133,8 @@ void LessonResultController::ShowButtons() {
 }
 
 void LessonResultController::End() {
-  if (Tutorial::TutorialManager::HasAnyStep()) Tutorial::TutorialManager::instance().UpdateStep();
+  if (Tutorial::TutorialManager::HasAnyStep())
+    Tutorial::TutorialManager::instance().UpdateStep(Tutorial::TutorialHook::LessonResultEnded);
   if (_data.isRetried && _data.stage.eventId > 0) {
     auto param = std::make_shared<App::EventTopParam>();
     param->eventId = _data.stage.eventId;
