@@ -12,6 +12,7 @@
 
 #include "app/tutorial/steps/table_stage.h"
 #include "app/tutorial/tutorial_manager.h"
+#include "cli/play/local_services.h"
 #include "engine/core/runtime.h"
 #include "engine/io/app_folders.h"
 #include "server/game_server.h"
