@@ -212,7 +212,8 @@ TEST_F(TutorialExchangeTest, TheTutorialGachaDrawsItsOptionOfTheGachaTables) {
   ASSERT_TRUE(draw->Response()->Reward.has_value());
   EXPECT_EQ(draw->Response()->Reward->size(), 10u);
   EXPECT_EQ(ServerUser().at("Card").as_array().size(), 10u);
-  for (const auto& card : ServerUser().at("Card").as_array()) EXPECT_GE(card.at("masterId").as_int64(), 101);
+  const boost::json::value user = ServerUser();
+  for (const auto& card : user.at("Card").as_array()) EXPECT_GE(card.at("masterId").as_int64(), 101);
 
   // An option the tables do not hold is refused, the step stays.
   auto wrong = Game::APIManager::instance().CreateRequest<TutorialGachaRequest>();
