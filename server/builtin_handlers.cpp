@@ -38,7 +38,7 @@ json::object& UserOf(Player& player, const std::string& now) {
   return user.get_object();
 }
 
-HandlerResult Register(const json::value& post, PlayerContext& context) {
+HandlerResult Register(const json::value& post, PlayerContext& context, std::int64_t tutorialStep) {
   if (!post.is_object()) return HandlerResult::Error(ResultCode::kMalformedRequest, "no registration record");
   // A player is registered as male (1) or female (2); the client's button
   // stays disabled until one is chosen, so 0 means a broken client.
@@ -46,7 +46,7 @@ HandlerResult Register(const json::value& post, PlayerContext& context) {
   if (gender != 1 && gender != 2) return HandlerResult::Error(ResultCode::kShowMessage, "no such gender");
   std::optional<Player> player = context.players.Create(context.deviceId);
   if (!player) return HandlerResult::Error(ResultCode::kInternalError, "no key could be made");
-  player->state["User"] = NewUserRecord(post, context.serverTime);
+  player->state["User"] = NewUserRecord(post, context.serverTime, tutorialStep);
   context.responseHeaders.Add(std::string(P::kAuthorizationKey), P::MaskCommonKey(player->commonKey, context.guid));
 
   const json::object& user = player->state["User"].get_object();
@@ -107,7 +107,7 @@ HandlerResult Empty(const json::value&, PlayerContext&) { return HandlerResult::
 
 }  // namespace
 
-json::object NewUserRecord(const json::value& registration, const std::string& now) {
+json::object NewUserRecord(const json::value& registration, const std::string& now, std::int64_t tutorialStep) {
   json::object user{
       {"nickName", TextField(registration, "nickName")},
       {"lastName", TextField(registration, "lastName")},
@@ -127,7 +127,7 @@ json::object NewUserRecord(const json::value& registration, const std::string& n
       {"loginCountTotal", 0},
       {"loginCountContinuous", 0},
       {"tutorialCompletedAt", ""},
-      {"tutorialProgressedStep", 0},
+      {"tutorialProgressedStep", tutorialStep},
       {"challengeBeginnerCompletedAt", ""},
       {"lpStock", 0},
       {"lpRecoveryAt", ""},
@@ -148,7 +148,12 @@ json::object NewUserRecord(const json::value& registration, const std::string& n
 }
 
 void RegisterBuiltinHandlers(HandlerRegistry& registry, const BuiltinSettings& settings) {
-  registry.Register("user/register", Register, EndpointAccess::Registration());
+  registry.Register(
+      "user/register",
+      [step = settings.newPlayerTutorialStep](const json::value& post, PlayerContext& context) {
+        return Register(post, context, step);
+      },
+      EndpointAccess::Registration());
   registry.Register("session/create", CreateSession, EndpointAccess::SessionCreation());
   registry.Register("user/authorize", Authorize, EndpointAccess::SessionWithMask());
   registry.Register("user/info", UserInfo);

@@ -13,12 +13,16 @@ namespace Velmo::Server {
 
 struct BuiltinSettings {
   std::string resourceVersion = "1";
+  // The tutorial step a new player is registered at.
+  std::int64_t newPlayerTutorialStep = 0;
 };
 
 void RegisterBuiltinHandlers(HandlerRegistry& registry, const BuiltinSettings& settings);
 
 // The player record of a new player in the user-info form: profile scalars
-// from the registration, empty tables. Kept under "User" in the state.
-boost::json::object NewUserRecord(const boost::json::value& registration, const std::string& now);
+// from the registration, empty tables, the tutorial at `tutorialStep`.
+// Kept under "User" in the state.
+boost::json::object NewUserRecord(const boost::json::value& registration, const std::string& now,
+                                  std::int64_t tutorialStep = 0);
 
 }  // namespace Velmo::Server

@@ -64,13 +64,13 @@ bool CarriesPersonalData(std::string_view path) {
 
 GameServer::GameServer(GameServerOptions options)
     : options_(std::move(options)), outcomes_(options_.outcomeSeed), exchange_(handlers_, players_, faults_, maskKey_) {
-  RegisterBuiltinHandlers(handlers_, BuiltinSettings{options_.resourceVersion});
+  RegisterBuiltinHandlers(handlers_, BuiltinSettings{options_.resourceVersion, options_.newPlayerTutorialStep});
   RegisterUserInfoHandlers(handlers_, options_.userInfoFixture);
   // The game's own endpoints, one registration per area.
   RegisterWorkHandlers(handlers_, outcomes_, masters_);
   RegisterCardHandlers(handlers_, masters_);
   RegisterShopHandlers(handlers_, masters_);
-  RegisterTutorialHandlers(handlers_, outcomes_);
+  RegisterTutorialHandlers(handlers_, outcomes_, masters_);
   RegisterSettingHandlers(handlers_, masters_);
 
   RegisterLessonHandlers(handlers_, outcomes_, masters_);

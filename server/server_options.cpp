@@ -45,6 +45,12 @@ GameServerOptions GameServerOptions::WithFixturePlayer() {
   return options;
 }
 
+GameServerOptions GameServerOptions::PastTutorial() {
+  GameServerOptions options = Defaults();
+  options.newPlayerTutorialStep = kTutorialDone;
+  return options;
+}
+
 std::string ServerTimeText(std::chrono::system_clock::time_point time) {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
   std::tm local{};

@@ -45,6 +45,11 @@ struct GameServerOptions {
   // fixture of the tests and benchmarks); empty, the default: a new player
   // starts with what registration and the tutorial grant.
   std::string userInfoFixture;
+  // The tutorial step a new player starts at: 0 plays the whole first-run
+  // tutorial; kTutorialDone starts past it, for the tests and play scripts
+  // that begin on the home page.
+  static constexpr std::int64_t kTutorialDone = 10;
+  std::int64_t newPlayerTutorialStep = 0;
   // The master tables the prices, costs and rewards come from.
   std::string masterDir;
   // The scheduled events and their kinds; empty: no event has a kind.
@@ -68,6 +73,8 @@ struct GameServerOptions {
   // The defaults with each player's first user info filled from the
   // user-info fixture.
   static GameServerOptions WithFixturePlayer();
+  // The defaults with new players past the tutorial.
+  static GameServerOptions PastTutorial();
 };
 
 // "yyyy-MM-dd HH:mm:ss" in the server's local time, the form of "t".

@@ -39,6 +39,7 @@ void LayoutPack::RegisterLayoutTypes() {
   App::RegisterWorkResultPageTypes();
   App::RegisterLessonGamePageTypes();
   App::RegisterGachaPageTypes();
+  App::RegisterMemoryPageTypes();
   App::RegisterWorkGamePageTypes();
   App::RegisterCardPotentialPageTypes();
   App::RegisterShopPageTypes();

@@ -111,6 +111,7 @@ void SetUpPopups(const AppBootOptions& options) {
   RegisterWorkResultPageTypes();
   RegisterLessonGamePageTypes();
   RegisterGachaPageTypes();
+  RegisterMemoryPageTypes();
   RegisterStoryPageTypes();
   RegisterWorkGamePageTypes();
   RegisterCardPotentialPageTypes();

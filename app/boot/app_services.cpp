@@ -10,6 +10,7 @@
 #include "app/settings/appli_save_data.h"
 #include "app/settings/player_rule_hooks.h"
 #include "app/shell/sprite_utils.h"
+#include "app/tutorial/tutorial_page_events.h"
 #include "assets/download_asset_manager.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
@@ -132,6 +133,8 @@ void InstallAppServices() {
   Game::SceneManager::instance().AddPageChangeReleaser(AssetReleaser());
   InstallSocialLogins();
   InstallFooter();
+  // Every page's arrival reaches the tutorial's stage that may wait for it.
+  Tutorial::TutorialPageEvents::instance();
   // The popup kit's pictures (the tips) load through the app's sprite loads.
   UI::UISettings::SetPictureLoader([](const std::string& path, Engine::Image* image, std::function<void()> loaded) {
     SpriteUtils::SetSprite(path, image, std::move(loaded));
@@ -149,6 +152,7 @@ void UninstallAppServices() {
   if (Game::SceneManager::exists()) Game::SceneManager::instance().RemovePageChangeReleaser(AssetReleaser());
   Engine::SocialLogins::Clear();
   UninstallFooter();
+  Tutorial::TutorialPageEvents::DestroyInstance();
 }
 
 std::vector<std::string> UnsetAppServices() {

@@ -26,6 +26,7 @@ void RegisterDeckPageTypes();
 void RegisterCardDetailPageTypes();
 // pages/gacha: the gacha, draw animation and result pages and their popups.
 void RegisterGachaPageTypes();
+void RegisterMemoryPageTypes();
 
 // pages/story/movie: the movie page and the streaming video page.
 void RegisterStoryMoviePageTypes();

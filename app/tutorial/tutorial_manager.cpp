@@ -92,8 +92,17 @@ void TutorialManager::EndTutorial() {
   DisplayBackToTitlePopup();
 }
 
-void TutorialManager::OnInAnimationFinish() {
-  if (_stepMachine && _stepMachine->NeedUpdateIfSceneChanged()) UpdateStep();
+void TutorialManager::UpdateStep(TutorialHook hook) {
+  if (_stepMachine && _stepMachine->AwaitsHook(hook)) UpdateStep();
+}
+
+void TutorialManager::OnInAnimationFinish(std::string_view page) {
+  // Only the page the waiting state expects: another page that comes in
+  // meanwhile (a popup's page, a history step) leaves the stage where it is.
+  if (!_stepMachine || !_stepMachine->NeedUpdateIfSceneChanged()) return;
+  const std::string_view awaited = _stepMachine->AwaitedPage();
+  if (!awaited.empty() && awaited != page) return;
+  UpdateStep();
 }
 
 void TutorialManager::SendStep(TutorialStep step) {

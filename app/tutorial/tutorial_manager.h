@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "app/tutorial/talk/tutorial_progress.h"
 #include "app/tutorial/talk/tutorial_talk.h"
@@ -38,8 +39,11 @@ class TutorialManager : public Util::Singleton<TutorialManager> {
   // Moves the running stage on by one state; ends the tutorial when no
   // stage is left. Does nothing unless a stage is held and running.
   void UpdateStep();
-  // A page finished appearing: moves on only a stage that waits for one.
-  void OnInAnimationFinish();
+  // A page's tutorial event: moves on only a stage whose state waits for it.
+  void UpdateStep(TutorialHook hook);
+  // The page `page` finished appearing: moves on only a stage that waits
+  // for that page (a stage that names none takes any page).
+  void OnInAnimationFinish(std::string_view page);
 
   // Reports a completed stage; its success moves the tutorial on.
   void SendStep(TutorialStep step);
@@ -77,6 +81,8 @@ class TutorialManager : public Util::Singleton<TutorialManager> {
   static constexpr const char* kProgressLayoutKr = "Prefabs/Tutorial/TutorialProgressKr";
   // The machine's count; None without a machine.
   TutorialStep currentStep() const;
+  // The stage held now; null without one.
+  const ITutorialStep* heldStep() const { return _stepMachine ? _stepMachine->Step() : nullptr; }
 
  private:
   friend class Util::Singleton<TutorialManager>;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace Velmo::Tutorial {
 
@@ -33,6 +34,21 @@ enum class TutorialProgressStep : std::int32_t {
 };
 inline constexpr int kTutorialProgressStepCount = 6;
 
+// The events of pages that a stage may wait for besides a page appearing.
+// A page reports its event with UpdateStep(hook); only a stage whose state
+// waits for that event moves on.
+enum class TutorialHook : std::int32_t {
+  LessonStageListShown,
+  LessonDeckCardsShown,
+  LessonExpShown,
+  LessonResultEnded,
+  WorkAppealChanceShown,
+  WorkAppealChoiceOpened,
+  CardListPicturesLoaded,
+  CardFavouriteSet,
+  CharaChosen,
+};
+
 // One stage of the tutorial: a small state machine of its own that the
 // controller moves on one state per UpdateStep.
 class ITutorialStep {
@@ -40,6 +56,13 @@ class ITutorialStep {
   virtual ~ITutorialStep() = default;
   // True while the stage waits for a page to finish appearing.
   virtual bool NeedUpdateIfSceneChanged() const = 0;
+  // The page the waiting state expects; empty when any page will do.
+  virtual std::string_view AwaitedPage() const { return {}; }
+  // True when the current state waits for the page event `hook`.
+  virtual bool AwaitsHook(TutorialHook hook) const {
+    static_cast<void>(hook);
+    return false;
+  }
   // Opens the stage's entry page; only for the stage a login resumes at.
   virtual void Start() = 0;
   // Acts in the current state and moves to the next; false once the stage

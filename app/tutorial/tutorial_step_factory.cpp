@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/tutorial/steps/tutorial_steps.h"
+
 namespace Velmo::Tutorial {
 
 namespace {
@@ -22,9 +24,19 @@ std::optional<std::string_view> TutorialStepFactory::NextStageName(TutorialStep 
 }
 
 std::unique_ptr<ITutorialStep> TutorialStepFactory::CreateStep(TutorialStep step) {
-  // No stage class is built yet: every stage reads as absent.
-  static_cast<void>(NextStageName(step));
-  return nullptr;
+  switch (step) {
+    case TutorialStep::None: return std::make_unique<TutorialStepPrologue>();
+    case TutorialStep::Prologue: return std::make_unique<TutorialStepBeforeLesson>();
+    case TutorialStep::BeforeLesson: return std::make_unique<TutorialStepLesson>();
+    case TutorialStep::Lesson: return std::make_unique<TutorialStepBeforeWork>();
+    case TutorialStep::BeforeWork: return std::make_unique<TutorialStepWork>();
+    case TutorialStep::Work: return std::make_unique<TutorialStepMemory>();
+    case TutorialStep::Memory: return std::make_unique<TutorialStepCharaSelection>();
+    case TutorialStep::CharaSelection: return std::make_unique<TutorialStepCard>();
+    case TutorialStep::Card: return std::make_unique<TutorialStepGacha>();
+    case TutorialStep::Gacha: return std::make_unique<TutorialStepConclusion>();
+    default: return nullptr;
+  }
 }
 
 }  // namespace Velmo::Tutorial

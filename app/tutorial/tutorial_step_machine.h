@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "app/tutorial/tutorial_step.h"
@@ -23,6 +24,11 @@ class TutorialStepMachine {
   TutorialStep CurrentStep() const { return _currentStep; }
   bool HasAnyStep() const { return static_cast<bool>(_step); }
   bool NeedUpdateIfSceneChanged() const { return _step && _step->NeedUpdateIfSceneChanged(); }
+  std::string_view AwaitedPage() const { return _step ? _step->AwaitedPage() : std::string_view{}; }
+  bool AwaitsHook(TutorialHook hook) const { return _step && _step->AwaitsHook(hook); }
+
+  // The stage object held now; null when the tutorial is over.
+  const ITutorialStep* Step() const { return _step.get(); }
 
   void StartTutorial();
   // The held stage's MoveNext; at its end the next stage (without Start).

@@ -8,6 +8,7 @@
 // from the app's own navigator, API queue and download manager.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include <chrono>
@@ -34,6 +35,10 @@ struct AppSessionOptions {
   std::string contentDir;      // the share folder: built-in layouts, store tree, server files
   std::string nickName;        // empty: the registration page
   bool fixturePlayer = false;  // a new player starts from the user-info fixture
+  // The tutorial step the local server registers a new player at (0: the
+  // whole first-run tutorial; Server::GameServerOptions::kTutorialDone
+  // starts past it).
+  std::int64_t newPlayerTutorialStep = 0;
   // The local game server's clock (none: the system clock); tests move it
   // to a later game day.
   std::function<std::chrono::system_clock::time_point()> serverClock;

@@ -27,6 +27,7 @@ bool LocalServices::Start(const std::string& dataDir, const std::string& content
   // (--data) logs in again with the account it stored.
   Server::GameServerOptions options =
       fixturePlayer ? Server::GameServerOptions::WithFixturePlayer() : Server::GameServerOptions::Defaults();
+  options.newPlayerTutorialStep = newPlayerTutorialStep;
   std::error_code ec;
   std::filesystem::create_directories(dataDir + "/game-server", ec);
   options.stateFile = dataDir + "/game-server/players.json";

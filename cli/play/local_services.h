@@ -8,6 +8,7 @@
 // and bytes every time.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include <chrono>
@@ -33,6 +34,9 @@ class LocalServices {
   // folder lacks what they serve.
   // With `fixturePlayer` each new player's first user info is filled from
   // the folder's user-info fixture (600 cards, every table filled).
+  // The tutorial step the server registers new players at (0: the whole
+  // first-run tutorial); set before Start.
+  std::int64_t newPlayerTutorialStep = 0;
   bool Start(const std::string& dataDir, const std::string& contentDir, std::string& error, bool fixturePlayer = false,
              std::function<std::chrono::system_clock::time_point()> clock = nullptr);
   void Stop();

@@ -13,6 +13,7 @@
 #include "engine/io/app_folders.h"
 #include "engine/io/file_system.h"
 #include "server/content_folder.h"
+#include "server/server_options.h"
 
 namespace Velmo::Cli::Play {
 
@@ -33,6 +34,7 @@ constexpr Option kOptions[] = {
     {"--web", "[PORT]", "play in a browser: serve the live UI on 127.0.0.1:PORT (default 0: a free port)"},
     {"--fixture-player", nullptr,
      "a new player starts with the local server's fixture account (cards, decks, items) instead of an empty one"},
+    {"--past-tutorial", nullptr, "a new player starts past the first-run tutorial, on the home page"},
     {"--help", nullptr, "show this text"},
 };
 
@@ -100,6 +102,10 @@ int RunPlayCommand(const std::vector<std::string>& args, std::istream& in, std::
     }
     if (std::string(option->name) == "--fixture-player") {
       session.fixturePlayer = true;
+      continue;
+    }
+    if (std::string(option->name) == "--past-tutorial") {
+      session.newPlayerTutorialStep = Server::GameServerOptions::kTutorialDone;
       continue;
     }
     if (!option->value) {

@@ -121,8 +121,7 @@ HandlerResult Draw(const MasterTables& masters, OutcomeRandom& outcomes, const j
   const std::int64_t gachaId = Int(post, "gachaId");
   const std::int64_t detailId = Int(post, "gachaDetailId");
   const std::int64_t payment = Int(post, "consumeRewardTypeId");
-  const json::object* gacha = masters.Find("gacha", gachaId);
-  const json::object* detail = gacha != nullptr ? masters.Find(DetailTable(*gacha), detailId) : nullptr;
+  const json::object* detail = FindGachaDetail(masters, gachaId, detailId);
   if (detail == nullptr) return HandlerResult::Error(ResultCode::kShowMessage, "no such gacha");
   json::object& stored = User(context);
   json::array& counts = ArrayAt(ObjectAt(stored, "Gacha"), "Count");
@@ -142,16 +141,8 @@ HandlerResult Draw(const MasterTables& masters, OutcomeRandom& outcomes, const j
     return std::move(*refused);
   }
   json::array rewards;
-  const std::int64_t times = std::max<std::int64_t>(IntOf(*detail, "times"), 1);
-  for (std::int64_t i = 0; i < times; ++i) {
-    // The last card of a multiple draw comes from the special bundle.
-    const std::int64_t special = IntOf(*detail, "specialBundleId");
-    const std::int64_t bundle = i + 1 == times && times > 1 && special > 0 ? special : IntOf(*detail, "bundleId");
-    const json::object* reward = DrawFromBundle(masters, outcomes, bundle);
-    if (reward == nullptr) return HandlerResult::Error(ResultCode::kInternalError, "the gacha has no cards");
-    Wallet::Grant(context, IntOf(*reward, "rewardTypeId"), IntOf(*reward, "masterId"),
-                  std::max<std::int64_t>(1, IntOf(*reward, "rewardNumber")), Wallet::kReasonGacha, answerUser, rewards);
-    rewards.back().get_object()["isPaid"] = payment == kPayCurrency;
+  if (!DrawGachaRewards(masters, outcomes, *detail, payment == kPayCurrency, context, answerUser, rewards)) {
+    return HandlerResult::Error(ResultCode::kInternalError, "the gacha has no cards");
   }
 
   json::array& countRows = ArrayAt(ObjectAt(User(context), "Gacha"), "Count");
@@ -180,6 +171,27 @@ HandlerResult History(const json::value&, PlayerContext& context) {
 }
 
 }  // namespace
+
+const json::object* FindGachaDetail(const MasterTables& masters, std::int64_t gachaId, std::int64_t detailId) {
+  const json::object* gacha = masters.Find("gacha", gachaId);
+  return gacha != nullptr ? masters.Find(DetailTable(*gacha), detailId) : nullptr;
+}
+
+bool DrawGachaRewards(const MasterTables& masters, OutcomeRandom& outcomes, const json::object& detail, bool isPaid,
+                      PlayerContext& context, json::object& answerUser, json::array& rewards) {
+  const std::int64_t times = std::max<std::int64_t>(IntOf(detail, "times"), 1);
+  for (std::int64_t i = 0; i < times; ++i) {
+    // The last card of a multiple draw comes from the special bundle.
+    const std::int64_t special = IntOf(detail, "specialBundleId");
+    const std::int64_t bundle = i + 1 == times && times > 1 && special > 0 ? special : IntOf(detail, "bundleId");
+    const json::object* reward = DrawFromBundle(masters, outcomes, bundle);
+    if (reward == nullptr) return false;
+    Wallet::Grant(context, IntOf(*reward, "rewardTypeId"), IntOf(*reward, "masterId"),
+                  std::max<std::int64_t>(1, IntOf(*reward, "rewardNumber")), Wallet::kReasonGacha, answerUser, rewards);
+    rewards.back().get_object()["isPaid"] = isPaid;
+  }
+  return true;
+}
 
 void RegisterGachaHandlers(HandlerRegistry& registry, OutcomeRandom& outcomes, const MasterTables& masters) {
   registry.Register("gacha/info", Wallet::WithMasters<Info>(masters));

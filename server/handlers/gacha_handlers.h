@@ -13,4 +13,13 @@ namespace Velmo::Server {
 
 void RegisterGachaHandlers(HandlerRegistry& registry, OutcomeRandom& outcomes, const MasterTables& masters);
 
+// The draw option `detailId` of the gacha `gachaId`; null when either is
+// missing.
+const boost::json::object* FindGachaDetail(const MasterTables& masters, std::int64_t gachaId, std::int64_t detailId);
+// Draws the option's cards (its `times`, the last of several from its
+// special bundle) and grants them; false when a bundle holds no cards.
+bool DrawGachaRewards(const MasterTables& masters, OutcomeRandom& outcomes, const boost::json::object& detail,
+                      bool isPaid, PlayerContext& context, boost::json::object& answerUser,
+                      boost::json::array& rewards);
+
 }  // namespace Velmo::Server

@@ -1,6 +1,8 @@
 #include "server/handlers/tutorial_handlers.h"
 
+#include "server/handlers/gacha_handlers.h"
 #include "server/handlers/handler_json.h"
+#include "server/handlers/wallet.h"
 #include "server/result_code.h"
 
 namespace Velmo::Server {
@@ -12,12 +14,14 @@ namespace {
 
 constexpr std::int64_t kFirstStep = 1;
 constexpr std::int64_t kLastStep = 10;
-// The tutorial work's end grants a card and experience to its character.
+// The tutorial lesson's end gives what its row of "tutorial/lesson" gives.
+constexpr std::int64_t kLessonStep = 3;
+constexpr std::int64_t kTutorialLessonId = 2;
+// The tutorial work's end grants the first card of "tutorial/card".
 constexpr std::int64_t kWorkStep = 5;
-constexpr std::int64_t kWorkCardMasterId = 1;
+constexpr std::int64_t kWorkCardRow = 1;
 constexpr std::int64_t kStepExperience = 10;
-// The tutorial gacha draws among the first cards of the card master.
-constexpr std::int64_t kDrawnCardsHighestMasterId = 50;
+constexpr std::int64_t kReasonTutorial = 0;
 
 // Records the step; a step outside the tutorial is refused.
 json::object* Step(const json::value& post, PlayerContext& context) {
@@ -37,22 +41,36 @@ json::object FavoriteFields(json::object& user) {
                       {"tutorialProgressedStep", Int(user, "tutorialProgressedStep")}};
 }
 
-json::object& NewCard(json::object& user, std::int64_t masterId) {
-  json::array& cards = ArrayAt(user, "Card");
-  return UpsertById(cards, json::object{{"id", NextId(cards)},
-                                        {"masterId", masterId},
-                                        {"experience", 0},
-                                        {"exceed", 0},
-                                        {"flagProtection", 0},
-                                        {"flagCharmBoard", 0}});
+// The grants of the step just recorded, from the tables the client reads.
+void GrantStep(const MasterTables& masters, PlayerContext& context, json::object& answerUser, json::array& cards) {
+  json::object& user = User(context);
+  const std::int64_t step = Int(user, "tutorialProgressedStep");
+  if (step == kLessonStep) {
+    if (const json::object* lesson = masters.Find("tutorial/lesson", kTutorialLessonId)) {
+      user["experience"] = Int(user, "experience") + IntOf(*lesson, "experienceUser");
+      json::array rewards;
+      if (IntOf(*lesson, "quantity") > 0) {
+        Wallet::Grant(context, IntOf(*lesson, "rewardTypeId"), IntOf(*lesson, "masterId"), IntOf(*lesson, "quantity"),
+                      kReasonTutorial, answerUser, rewards);
+      }
+    }
+  }
+  if (step == kWorkStep) {
+    if (const json::object* card = masters.Find("tutorial/card", kWorkCardRow)) {
+      json::object granted;
+      cards.push_back(Wallet::AddCard(User(context), IntOf(*card, "cardId"), granted));
+    }
+  }
 }
 
-HandlerResult Progress(const json::value& post, PlayerContext& context) {
+HandlerResult Progress(const MasterTables& masters, const json::value& post, PlayerContext& context) {
   json::object* user = Step(post, context);
   if (user == nullptr) return NoStep();
   user->operator[]("experience") = Int(*user, "experience") + kStepExperience;
   json::array cards;
-  if (Int(*user, "tutorialProgressedStep") == kWorkStep) cards.push_back(NewCard(*user, kWorkCardMasterId));
+  json::object granted;
+  GrantStep(masters, context, granted, cards);
+  user = &User(context);
   json::object answer = FavoriteFields(*user);
   auto text = [&](const char* key) { return user->contains(key) ? user->at(key) : json::value(""); };
   answer["experience"] = Int(*user, "experience");
@@ -63,7 +81,7 @@ HandlerResult Progress(const json::value& post, PlayerContext& context) {
   answer["apRecoveryAt"] = text("apRecoveryAt");
   answer["Card"] = std::move(cards);
   answer["Chara"] = json::array{};
-  answer["Item"] = json::array{};
+  answer["Item"] = granted.contains("Item") ? granted.at("Item") : json::array{};
   answer["Currency"] = ArrayAt(*user, "Currency");
   return HandlerResult::Ok(json::object{{"User", std::move(answer)}});
 }
@@ -99,26 +117,34 @@ HandlerResult Card(const json::value& post, PlayerContext& context) {
   return HandlerResult::Ok(json::object{{"User", FavoriteFields(*user)}});
 }
 
-HandlerResult Gacha(const json::value& post, PlayerContext& context, OutcomeRandom& outcomes) {
+// The tutorial gacha draws its option of the gacha tables for free.
+HandlerResult Gacha(const MasterTables& masters, const json::value& post, PlayerContext& context,
+                    OutcomeRandom& outcomes) {
   const std::int64_t gachaId = Int(post, "gachaId");
-  if (gachaId < 1) return HandlerResult::Error(ResultCode::kShowMessage, "no such gacha");
+  const std::int64_t detailId = Int(post, "gachaDetailId");
+  const json::object* detail = FindGachaDetail(masters, gachaId, detailId);
+  if (detail == nullptr) return HandlerResult::Error(ResultCode::kShowMessage, "no such gacha");
   json::object* user = Step(post, context);
   if (user == nullptr) return NoStep();
-  const json::object card = NewCard(*user, outcomes.Between(1, kDrawnCardsHighestMasterId));
+  json::object answer;
+  json::array rewards;
+  if (!DrawGachaRewards(masters, outcomes, *detail, false, context, answer, rewards)) {
+    return HandlerResult::Error(ResultCode::kInternalError, "the gacha has no cards");
+  }
+  user = &User(context);
   json::array& counters = ArrayAt(ObjectAt(*user, "Gacha"), "Count");
   json::object* counter = FindBy(counters, "masterId", gachaId);
   if (counter == nullptr) {
-    counter = &UpsertById(counters, json::object{{"id", NextId(counters)},
-                                                 {"masterId", gachaId},
-                                                 {"gachaDetailId", Int(post, "gachaDetailId")},
-                                                 {"drawCount", 0}});
+    counter = &UpsertById(
+        counters,
+        json::object{{"id", NextId(counters)}, {"masterId", gachaId}, {"gachaDetailId", detailId}, {"drawCount", 0}});
   }
   (*counter)["drawCount"] = Int(*counter, "drawCount") + 1;
   (*counter)["updatedAt"] = context.serverTime;
-  json::object answer = FavoriteFields(*user);
-  answer["Card"] = json::array{card};
+  for (auto& [key, value] : FavoriteFields(*user)) answer[key] = value;
   answer["Gacha"] = json::object{{"Count", json::array{*counter}}};
-  return HandlerResult::Ok(json::object{{"User", std::move(answer)}, {"DeletedUserTicketIds", json::array{}}});
+  return HandlerResult::Ok(json::object{
+      {"User", std::move(answer)}, {"Reward", std::move(rewards)}, {"DeletedUserTicketIds", json::array{}}});
 }
 
 HandlerResult Memory(const json::value& post, PlayerContext& context) {
@@ -130,13 +156,13 @@ HandlerResult Nothing(const json::value&, PlayerContext&) { return HandlerResult
 
 }  // namespace
 
-void RegisterTutorialHandlers(HandlerRegistry& registry, OutcomeRandom& outcomes) {
-  registry.Register("tutorial/progress", Progress);
+void RegisterTutorialHandlers(HandlerRegistry& registry, OutcomeRandom& outcomes, const MasterTables& masters) {
+  registry.Register("tutorial/progress", Wallet::WithMasters<Progress>(masters));
   registry.Register("tutorial/memory", Memory);
   registry.Register("tutorial/nominate", Nominate);
   registry.Register("tutorial/card", Card);
-  registry.Register("tutorial/gacha", [&outcomes](const json::value& post, PlayerContext& context) {
-    return Gacha(post, context, outcomes);
+  registry.Register("tutorial/gacha", [&outcomes, &masters](const json::value& post, PlayerContext& context) {
+    return Gacha(masters, post, context, outcomes);
   });
   registry.Register("tutorial/story/end", Nothing);
   registry.Register("tutorial/test", Nothing);

@@ -23,6 +23,7 @@
 #include "framework/game/velmo_save_data.h"
 #include "masterdata/message_services.h"
 #include "net/networking_config.h"
+#include "server/server_options.h"
 #include "tests/cli/client_state.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tools/content_store.h"
@@ -57,6 +58,8 @@ class AppSessionTest : public ::testing::Test {
     Cli::Play::AppSessionOptions options;
     options.dataDir = data;
     options.contentDir = content;
+    // The runs end on the home page: the new player starts past the tutorial.
+    options.newPlayerTutorialStep = Server::GameServerOptions::kTutorialDone;
     std::istringstream in(script);
     std::ostringstream out;
     {
@@ -193,7 +196,7 @@ TEST_F(AppSessionTest, APopupBundleTheStoreLacksKeepsThePopupsNotReadyAndTheLogi
   // The download passes (every bundle of the initial group but the one left
   // out); the login's wait for the popups then ends in the
   // error popup on the download page instead of the home page.
-  EXPECT_NE(transcript.find("download: 294/294 files"), std::string::npos) << transcript;
+  EXPECT_NE(transcript.find("download: 295/295 files"), std::string::npos) << transcript;
   EXPECT_EQ(transcript.find("== page mypage =="), std::string::npos) << transcript;
   const std::string last = transcript.substr(transcript.rfind("== page "));
   EXPECT_EQ(last.rfind("== page download/index ==\n", 0), 0u) << transcript;

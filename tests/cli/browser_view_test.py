@@ -285,7 +285,8 @@ def main():
     work = tempfile.mkdtemp(prefix="velmo-browser-")
     velmo = driver_process = driver = None
     try:
-        velmo = subprocess.Popen([args.velmo, "play", "--web", "0", "--data", os.path.join(work, "data")],
+        # The scripts begin past the first-run tutorial, as their headers say.
+        velmo = subprocess.Popen([args.velmo, "play", "--past-tutorial", "--web", "0", "--data", os.path.join(work, "data")],
                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         first = velmo.stdout.readline().strip()
         if not first.startswith("open http://127.0.0.1:"):

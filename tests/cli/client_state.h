@@ -41,4 +41,15 @@ inline std::string ReadWhole(const std::string& file) {
   return text.str();
 }
 
+// True when the opening comment of a play script names `option` (as
+// "--past-tutorial": a new player starts past the first-run tutorial).
+inline bool ScriptHeaderNames(const std::string& script, const std::string& option) {
+  std::istringstream in(script);
+  std::string line;
+  while (std::getline(in, line) && line.rfind('#', 0) == 0) {
+    if (line.find(option) != std::string::npos) return true;
+  }
+  return false;
+}
+
 }  // namespace Velmo::CliTests

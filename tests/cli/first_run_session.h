@@ -11,6 +11,7 @@
 #include "cli/play/app_session.h"
 #include "cli/play/play_loop.h"
 #include "engine/io/app_folders.h"
+#include "server/server_options.h"
 #include "tests/cli/client_state.h"
 
 namespace Velmo::CliTests {
@@ -28,9 +29,12 @@ inline PlayedSession PlayScript(const std::string& folder, const std::string& co
   Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(folder + "/app"));
   options.dataDir = folder;
   options.contentDir = content;
+  const std::string script = ReadWhole(scriptFile);
+  if (ScriptHeaderNames(script, "--past-tutorial"))
+    options.newPlayerTutorialStep = Server::GameServerOptions::kTutorialDone;
   PlayedSession played;
   played.session = std::make_unique<Cli::Play::AppSession>(options);
-  std::istringstream in(ReadWhole(scriptFile));
+  std::istringstream in(script);
   std::ostringstream out;
   played.status = Cli::Play::RunPlay(*played.session, in, out, Cli::Play::PlayOptions{});
   played.transcript = out.str();

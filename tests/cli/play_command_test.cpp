@@ -26,7 +26,7 @@ TEST(PlayCommandTest, HelpListsEveryOption) {
   const Outcome play = RunVelmo("play --help");
   EXPECT_EQ(play.status, 0);
   for (const char* option : {"--script FILE", "--data DIR", "--name NICK", "--time-limit SECONDS", "--web [PORT]",
-                             "--fixture-player", "--help"}) {
+                             "--fixture-player", "--past-tutorial", "--help"}) {
     SCOPED_TRACE(option);
     EXPECT_NE(play.output.find(option), std::string::npos) << play.output;
   }
@@ -70,20 +70,25 @@ TEST(PlayCommandTest, InputThatEndsAtOnceShowsTheTitlePageAndEndsCleanly) {
 }
 
 TEST(PlayCommandTest, TheFirstRunScriptReachesTheHomePage) {
-  const Outcome outcome = RunVelmo(std::string("play --script ") + VELMO_FIRST_RUN_SCRIPT);
+  const Outcome outcome = RunVelmo(std::string("play --past-tutorial --script ") + VELMO_FIRST_RUN_SCRIPT);
   EXPECT_EQ(outcome.status, 0) << outcome.output;
   EXPECT_NE(outcome.output.find("== page mypage =="), std::string::npos) << outcome.output;
 }
 
-// A script whose opening comment names "--fixture-player" is played with
-// the local server's fixture account.
-bool WantsFixturePlayer(const std::filesystem::path& script) {
+// The options a script's opening comment names: "--fixture-player" (the
+// local server's fixture account) and "--past-tutorial" (a new player past
+// the first-run tutorial), each followed by a space.
+std::string OptionsNamedBy(const std::filesystem::path& script) {
   std::ifstream in(script);
   std::string line;
+  std::string options;
   while (std::getline(in, line) && line.rfind('#', 0) == 0) {
-    if (line.find("--fixture-player") != std::string::npos) return true;
+    for (const char* option : {"--fixture-player", "--past-tutorial"}) {
+      if (line.find(option) != std::string::npos && options.find(option) == std::string::npos)
+        options += std::string(option) + " ";
+    }
   }
-  return false;
+  return options;
 }
 
 // The play scripts checked in under cli/scripts, by file name, in order.
@@ -105,8 +110,7 @@ class CheckedInScript : public ::testing::TestWithParam<std::string> {};
 TEST_P(CheckedInScript, PlaysToTheHomePage) {
   const std::filesystem::path script =
       std::filesystem::path(VELMO_SOURCE_DIR) / "cli" / "scripts" / (GetParam() + ".txt");
-  const std::string fixture = WantsFixturePlayer(script) ? "--fixture-player " : "";
-  const Outcome outcome = RunVelmo("play " + fixture + "--script " + script.string());
+  const Outcome outcome = RunVelmo("play " + OptionsNamedBy(script) + "--script " + script.string());
   EXPECT_EQ(outcome.status, 0) << outcome.output;
   EXPECT_EQ(outcome.output.find("\nerror: "), std::string::npos) << outcome.output;
   const std::size_t last = outcome.output.rfind("== page ");

@@ -44,7 +44,7 @@ for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
 done
 [ ${#trace[@]} -gt 0 ] && keep+=("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")
 run=(env -i "PATH=/usr/bin:/bin" "HOME=$work" "TMPDIR=$work" "${keep[@]}"
-     "$prefix/bin/velmo" play --script "$work/first_run.txt")
+     "$prefix/bin/velmo" play --past-tutorial --script "$work/first_run.txt")
 status=0
 if unshare -rm true 2>/dev/null; then
   mounts=""

@@ -38,6 +38,7 @@ import skeletons
 import stories
 import story_scripts
 import tutorial
+import tutorial_stages
 import voices
 import works
 
@@ -73,6 +74,7 @@ def describe(repo):
     mypage.add_mypage(book)
     home_widgets.add_home_widgets(book)
     tutorial.add_tutorial(book)
+    tutorial_stages.add_tutorial_stages(book)
     login_bonus.add_term_bonuses(book)
     presents.add_present_texts(book)
     events.add_events(book)

@@ -414,7 +414,7 @@ void CardDetailController::OnClickRegisterMypage() {
 
 void CardDetailController::OnMypageTutorialDone() {
   OnFavorite(Messages::kMypageShown);
-  Tutorial::TutorialManager::instance().UpdateStep();
+  Tutorial::TutorialManager::instance().UpdateStep(Tutorial::TutorialHook::CardFavouriteSet);
 }
 
 void CardDetailController::OnClickRegisterProfile() {

@@ -4,6 +4,7 @@
 
 #include "app/api/appli_api_manager.h"
 #include "app/settings/appli_save_data.h"
+#include "app/tutorial/tutorial_manager.h"
 #include "engine/core/time.h"
 #include "net/endpoints/lesson/lesson_requests.h"
 #include "pages/lesson/game/lesson_controller.h"
@@ -170,6 +171,8 @@ void LessonBaseStateSelectCard::Enter(LessonController& ctrl) {
   views.SetDeckUI(partner != nullptr ? partner->attribute : 0, partner != nullptr ? partner->charaId : 0,
                   ctrl.SelectedUserCardId());
   deckShown_ = true;
+  if (Tutorial::TutorialManager::HasAnyStep())
+    Tutorial::TutorialManager::instance().UpdateStep(Tutorial::TutorialHook::LessonDeckCardsShown);
 }
 
 void LessonBaseStateSelectCard::Update(LessonController& ctrl) {
@@ -234,6 +237,7 @@ void LessonBaseStateAfterPlay::Enter(LessonController& ctrl) {
   ctrl.SaveData();
   views.ShowExp(ctrl.CardExp(), ctrl.CharaExp(), ctrl.EventPoint());
   views.Show(LessonPart::Exp, true);
+  Tutorial::TutorialManager::instance().UpdateStep(Tutorial::TutorialHook::LessonExpShown);
   views.Show(LessonPart::JewelBoard, true);
   views.DropJewels(ctrl.GetDropItems());
 }

@@ -196,7 +196,8 @@ void LessonListController::ShowStageList(LessonType type, Logic::Chapter chapter
     LessonListController* page = self.get();
     if (!page) return;
     if (Engine::GameObject* mask = page->_screenMask.get()) mask->SetActive(false);
-    if (Tutorial::TutorialManager::HasAnyStep()) Tutorial::TutorialManager::instance().UpdateStep();
+    if (Tutorial::TutorialManager::HasAnyStep())
+      Tutorial::TutorialManager::instance().UpdateStep(Tutorial::TutorialHook::LessonStageListShown);
   });
 }
 

@@ -132,7 +132,8 @@ void LessonResultController::ShowButtons() {
 }
 
 void LessonResultController::End() {
-  if (Tutorial::TutorialManager::HasAnyStep()) Tutorial::TutorialManager::instance().UpdateStep();
+  if (Tutorial::TutorialManager::HasAnyStep())
+    Tutorial::TutorialManager::instance().UpdateStep(Tutorial::TutorialHook::LessonResultEnded);
   // A resumed event lesson would end on the event's top page, which this
   // client does not have (opening it fails to the title): it ends on the
   // event's stages like a fresh one.

@@ -37,7 +37,8 @@ class TutorialLoginTest : public AppApiTest, public ::testing::WithParamInterfac
     AppApiTest::SetUp();
     if (std::string(GetParam().player) == "fresh") {
       server->Stop();
-      server = std::make_unique<Server::GameServer>(Server::GameServerOptions::Defaults());
+      // Past the tutorial, so that the first login reaches the home page.
+      server = std::make_unique<Server::GameServer>(Server::GameServerOptions::PastTutorial());
       std::string error;
       ASSERT_TRUE(server->Start(&error)) << error;
       NetTests::TrustLocalServer(*server);
@@ -67,11 +68,11 @@ TEST_P(TutorialLoginTest, TheLoginResumesAfterTheServersStep) {
   TutorialManager& tutorial = TutorialManager::instance();
   EXPECT_EQ(tutorial.currentStep(), static_cast<TutorialStep>(c.serverStep));
   EXPECT_EQ(TutorialStepFactory::NextStageName(tutorial.currentStep()), c.stage);
-  // The stages' own classes are not built yet, so no page waits for one:
-  // the login goes on to the home page and the settings record is written.
-  EXPECT_FALSE(TutorialManager::HasAnyStep());
-  EXPECT_EQ(AppliSaveData::isClearTutorial(), 1);
-  ASSERT_TRUE(RunUntil([&] { return AtMyPage(); }));
+  // With a stage the login leaves the page to it; without one it goes on
+  // to the home page and the settings record is written.
+  EXPECT_EQ(TutorialManager::HasAnyStep(), c.stage.has_value());
+  EXPECT_EQ(AppliSaveData::isClearTutorial(), c.stage ? 0 : 1);
+  if (!c.stage) ASSERT_TRUE(RunUntil([&] { return AtMyPage(); }));
   // The seeding of the records the tutorial pages read.
   const auto& stories = Player::UserData::Memory().Story.Tutorial;
   const bool seededStory = !stories.empty() && stories.back().readMasterId == 2;

@@ -29,6 +29,7 @@
 #include "framework/game/velmo_save_data.h"
 #include "masterdata/message_services.h"
 #include "net/networking_config.h"
+#include "server/server_options.h"
 #include "tests/cli/client_state.h"
 #include "tests/engine/io/temp_folder.h"
 #include "ui/ui_settings.h"
@@ -67,6 +68,7 @@ class RestartAfterCut : public ::testing::Test {
     options.dataDir = folder;
     options.contentDir = VELMO_SHARE_DIR;
     options.nickName = "Mio";  // registered at once: the runs are about the download
+    options.newPlayerTutorialStep = Server::GameServerOptions::kTutorialDone;
     std::istringstream in(script);
     std::ostringstream out;
     {

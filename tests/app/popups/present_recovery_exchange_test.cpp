@@ -49,7 +49,7 @@ class PresentRecoveryExchangeTest : public AppApiTest, public ::testing::WithPar
     App::RegisterShellWidgetTypes();
     App::Header::RegisterLayoutType();
     AppApiTest::SetUp();
-    if (!GetParam()) UseServer(Server::GameServerOptions::Defaults());
+    if (!GetParam()) UseServer(Server::GameServerOptions::PastTutorial());
     std::filesystem::copy(std::filesystem::path(VELMO_CONTENT_MASTER), dir.path() / std::filesystem::path("package"),
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   }

@@ -98,8 +98,7 @@ TEST_F(TutorialMachineTest, EachCompletedStepIsFollowedByItsStage) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.step);
     EXPECT_EQ(TutorialStepFactory::NextStageName(static_cast<TutorialStep>(c.step)), c.stage);
-    // No stage class is built yet, so no page waits for one.
-    EXPECT_EQ(TutorialStepFactory::CreateStep(static_cast<TutorialStep>(c.step)), nullptr);
+    EXPECT_EQ(TutorialStepFactory::CreateStep(static_cast<TutorialStep>(c.step)) != nullptr, c.stage.has_value());
   }
 }
 
@@ -167,10 +166,10 @@ TEST_F(TutorialMachineTest, APageThatAppearsMovesOnlyAStageWaitingForOne) {
     return stage;
   });
   tutorial.StartTutorial();
-  tutorial.OnInAnimationFinish();
+  tutorial.OnInAnimationFinish("mypage");
   EXPECT_EQ(Journal(), std::vector<std::string>{"3:start"});
   held->waitsForPage = true;
-  tutorial.OnInAnimationFinish();
+  tutorial.OnInAnimationFinish("mypage");
   EXPECT_EQ(Journal().back(), "3:left 4");
 }
 

@@ -178,19 +178,49 @@ TEST_F(TutorialExchangeTest, StepsThreeAndFiveAgainstTheServer) {
   EXPECT_EQ(UserData::tutorialProgressedStep(), 3);
   ASSERT_EQ(UserData::Lesson().Tutorial.size(), 1u);
   EXPECT_EQ(UserData::Lesson().Tutorial[0].masterId, 2);
+  // The lesson's grants are those of its row of the tutorial lesson table.
+  EXPECT_EQ(ServerUser().at("experience").as_int64(), 10 + 50);
+  ASSERT_EQ(ServerUser().at("Currency").as_array().size(), 1u);
 
-  // The tutorial work's end grants a card, which the server keeps and the
-  // store leaves to the result page.
+  // The tutorial work's end grants the tutorial's first card, which the
+  // server keeps and the store leaves to the result page.
   auto work = api.CreateRequest<TutorialProgressRequest>();
   ASSERT_TRUE(work);
   work->SetData(TutorialStepPost{5});
   ASSERT_TRUE(SendAndWait(*work));
   EXPECT_EQ(UserData::tutorialProgressedStep(), 5);
   ASSERT_EQ(work->Response()->User.Card.size(), 1u);
+  EXPECT_EQ(work->Response()->User.Card[0].masterId, 101);
   EXPECT_TRUE(UserData::Card().empty());
   EXPECT_EQ(ServerUser().at("Card").as_array().size(), 1u);
   EXPECT_EQ(ServerUser().at("tutorialProgressedStep"), 5);
   EXPECT_EQ(UserData::Lesson().Tutorial.size(), 1u);
+}
+
+TEST_F(TutorialExchangeTest, TheTutorialGachaDrawsItsOptionOfTheGachaTables) {
+  RegisterAndLogin();
+  auto draw = Game::APIManager::instance().CreateRequest<TutorialGachaRequest>();
+  ASSERT_TRUE(draw);
+  TutorialGachaPost post;
+  post.step = 9;
+  post.gachaId = 1;
+  post.gachaDetailId = 1;
+  draw->SetData(post);
+  ASSERT_TRUE(SendAndWait(*draw));
+  EXPECT_EQ(UserData::tutorialProgressedStep(), 9);
+  // The option's ten draws, every card one of the card table's.
+  ASSERT_TRUE(draw->Response()->Reward.has_value());
+  EXPECT_EQ(draw->Response()->Reward->size(), 10u);
+  EXPECT_EQ(ServerUser().at("Card").as_array().size(), 10u);
+  const boost::json::value user = ServerUser();
+  for (const auto& card : user.at("Card").as_array()) EXPECT_GE(card.at("masterId").as_int64(), 101);
+
+  // An option the tables do not hold is refused, the step stays.
+  auto wrong = Game::APIManager::instance().CreateRequest<TutorialGachaRequest>();
+  post.gachaDetailId = 99;
+  wrong->SetData(post);
+  SendAndWait(*wrong);
+  EXPECT_EQ(ServerUser().at("Card").as_array().size(), 10u);
 }
 
 TEST_F(TutorialExchangeTest, TheStoryEndAndTheMemoryStepPostTheStoryRecord) {

@@ -120,6 +120,8 @@ inline HomeSession PlayText(const std::string& folder, bool fixturePlayer, const
   options.dataDir = folder;
   options.contentDir = VELMO_SHARE_DIR;
   options.fixturePlayer = fixturePlayer;
+  if (CliTests::ScriptHeaderNames(script, "--past-tutorial"))
+    options.newPlayerTutorialStep = Server::GameServerOptions::kTutorialDone;
   HomeSession played;
   played.session = std::make_unique<HookedSession>(options, std::move(beforeScript));
   std::istringstream in(script);

@@ -1,0 +1,8 @@
+#include "app/boot/page_types.h"
+#include "pages/memory/memory_member_list_controller.h"
+
+namespace Velmo::App {
+
+void RegisterMemoryPageTypes() { MemoryPage::MemoryMemberListController::RegisterLayoutType(); }
+
+}  // namespace Velmo::App

@@ -1,0 +1,173 @@
+// The ten stages' tables driven by their triggers: each case gives the
+// trigger, the state the stage is in after it and the talk then shown. A
+// page other than the one a state waits for, and a page event no state
+// waits for, leave the stage where it is.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/tutorial/steps/stage_actions.h"
+#include "app/tutorial/steps/table_stage.h"
+#include "app/tutorial/steps/tutorial_steps.h"
+#include "app/tutorial/tutorial_manager.h"
+#include "engine/core/testing/frame_harness.h"
+#include "player/store/user_data.h"
+
+namespace Velmo::TutorialTests {
+namespace {
+
+using Player::UserData;
+using Tutorial::TableStage;
+using Tutorial::TutorialHook;
+using Tutorial::TutorialManager;
+using Tutorial::TutorialStep;
+
+enum class Kind { Page, Hook, Any, Delay };
+
+struct Move {
+  Kind kind;
+  std::string_view page;
+  TutorialHook hook;
+  int stateAfter;  // -1: the stage has ended
+  int talkAfter;   // the talk shown after the move; 0: not checked
+};
+
+Move Page(std::string_view page, int state, int talk = 0) { return {Kind::Page, page, {}, state, talk}; }
+Move On(TutorialHook hook, int state, int talk = 0) { return {Kind::Hook, {}, hook, state, talk}; }
+Move Next(int state, int talk = 0) { return {Kind::Any, {}, {}, state, talk}; }
+Move Wait(double, int state, int talk = 0) { return {Kind::Delay, {}, {}, state, talk}; }
+
+struct StageCase {
+  const char* name;
+  TutorialStep after;  // the stage follows this server step
+  std::vector<Move> moves;
+};
+
+class TutorialStagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TutorialManager::ResetForTests();
+    UserData::set_data(Player::User{});
+  }
+  void TearDown() override { TutorialManager::ResetForTests(); }
+
+  static int HeldState() {
+    const auto* stage = dynamic_cast<const TableStage*>(TutorialManager::instance().heldStep());
+    return stage ? stage->state() : -1;
+  }
+
+  void Drive(const StageCase& c) {
+    TutorialManager& tutorial = TutorialManager::instance();
+    tutorial.Initialize(static_cast<std::int32_t>(c.after));
+    ASSERT_TRUE(TutorialManager::HasAnyStep());
+    tutorial.StartTutorial();
+    const TutorialStep first = tutorial.currentStep();
+    for (std::size_t i = 0; i < c.moves.size(); ++i) {
+      const Move& m = c.moves[i];
+      SCOPED_TRACE("move " + std::to_string(i));
+      switch (m.kind) {
+        case Kind::Page: tutorial.OnInAnimationFinish(m.page); break;
+        case Kind::Hook: tutorial.UpdateStep(m.hook); break;
+        case Kind::Any: tutorial.UpdateStep(); break;
+        case Kind::Delay: harness.StepSeconds(Tutorial::StageActions::kFirstHomeDelaySeconds + 0.2); break;
+      }
+      if (m.stateAfter < 0) {
+        EXPECT_NE(tutorial.currentStep(), first) << "the stage has ended";
+        continue;
+      }
+      ASSERT_EQ(tutorial.currentStep(), first) << "the stage ended early";
+      EXPECT_EQ(HeldState(), m.stateAfter);
+      if (m.talkAfter != 0) {
+        EXPECT_EQ(tutorial.talkStep(), m.talkAfter);
+      }
+    }
+  }
+
+  Engine::Testing::FrameHarness harness{0.1};
+};
+
+const char* const kHome = "mypage";
+
+TEST_F(TutorialStagesTest, EachStageFollowsItsTable) {
+  using H = TutorialHook;
+  const StageCase cases[] = {
+      {"prologue", TutorialStep::None, {Page(kHome, 0), Next(1), Next(-1)}},
+      {"before lesson",
+       TutorialStep::Prologue,
+       {Page("lesson_list", 0), Page(kHome, 1), Page(kHome, 1), Wait(2.0, 2, 1), Next(3), Page(kHome, 3),
+        Page("lesson_list", 4, 2), Next(5), On(H::LessonDeckCardsShown, 5), On(H::LessonStageListShown, 6, 32), Next(7),
+        Next(8), Page("lesson_list", 9), On(H::LessonStageListShown, 10, 3), Next(11), Page("lesson_list", 11),
+        Page("lesson_detail", 12, 4), Next(13), Next(-1)}},
+      {"lesson",
+       TutorialStep::BeforeLesson,
+       {Page(kHome, 0), Page("lesson", 1), On(H::LessonExpShown, 1), On(H::LessonDeckCardsShown, 2, 5),
+        On(H::LessonDeckCardsShown, 2), Next(3), On(H::LessonDeckCardsShown, 3), On(H::LessonExpShown, 4),
+        Page("lesson", 4), Page("lesson_result", 5), On(H::LessonResultEnded, 6), Page("lesson_list", 6),
+        On(H::LessonStageListShown, 7, 33), Next(8), Next(-1)}},
+      {"before work",
+       TutorialStep::Lesson,
+       {Page(kHome, 1, 13), Next(2), Page("work/detail/index", 2), Page("work/list/index", 3, 14), Next(4),
+        Page("work/detail/index", 5, 15), Next(6), Next(-1)}},
+      {"work",
+       TutorialStep::BeforeWork,
+       {Page("work/game/index", 1), On(H::WorkAppealChoiceOpened, 1), On(H::WorkAppealChanceShown, 2, 16), Next(3),
+        On(H::WorkAppealChoiceOpened, 4, 17), Next(5), Page(kHome, 5), Page("work/result/index", -1)}},
+      {"memory",
+       TutorialStep::Work,
+       {Page(kHome, 1, 18), Next(4), Page(kHome, 4), Page("memory_member_list", 5, 20), Next(6), Next(-1)}},
+      {"member choice",
+       TutorialStep::Memory,
+       {Page(kHome, 1, 22), Next(2), Page(kHome, 2), Page("tutorial_chara_selection", 3), On(H::CardFavouriteSet, 3),
+        On(H::CharaChosen, -1)}},
+      {"card", TutorialStep::CharaSelection, {Page(kHome, 0), On(H::CardListPicturesLoaded, 0), Next(-1)}},
+      {"gacha",
+       TutorialStep::Card,
+       {Page(kHome, 1, 28), Next(2), Page("gacha_top", 3, 29), Next(4), Page("gacha_result", 4),
+        Page("gacha_animation", 5), Page("gacha_result", -1)}},
+      {"conclusion",
+       TutorialStep::Gacha,
+       {Page(kHome, 2, 31), Next(3, 34), Next(4, 35), Next(5, 36), Next(1, 37), Next(6), Next(-1)}},
+  };
+  for (const StageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Drive(c);
+  }
+}
+
+TEST_F(TutorialStagesTest, OnlyPageWaitingStatesListenToPages) {
+  // The states that wait for a page, per stage, as the stage tables list
+  // them (the lesson's wait for its result's end is a page event).
+  const struct {
+    Tutorial::TableStage stage;
+    std::vector<int> pageStates;
+  } cases[] = {
+      {Tutorial::TutorialStepPrologue{}, {}},           {Tutorial::TutorialStepBeforeLesson{}, {0, 3, 8, 11}},
+      {Tutorial::TutorialStepLesson{}, {0, 4}},         {Tutorial::TutorialStepBeforeWork{}, {0, 2, 4}},
+      {Tutorial::TutorialStepWork{}, {0, 5}},           {Tutorial::TutorialStepMemory{}, {0, 4}},
+      {Tutorial::TutorialStepCharaSelection{}, {0, 2}}, {Tutorial::TutorialStepCard{}, {}},
+      {Tutorial::TutorialStepGacha{}, {0, 2, 4, 5}},    {Tutorial::TutorialStepConclusion{}, {0}},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    Tutorial::TableStage stage = cases[i].stage;
+    std::vector<int> seen;
+    // Walk every state by moving on; the memory stage skips 2 and 3.
+    for (int guard = 0; guard < 20; ++guard) {
+      if (stage.NeedUpdateIfSceneChanged()) seen.push_back(stage.state());
+      if (!stage.MoveNext()) break;
+    }
+    EXPECT_EQ(seen, cases[i].pageStates);
+  }
+}
+
+TEST_F(TutorialStagesTest, AStateWithoutARowKeepsItsState) {
+  Tutorial::TutorialStepCard card;
+  EXPECT_FALSE(card.MoveNext()) << "the card stage ends on its first move";
+  EXPECT_FALSE(card.MoveNext());
+  EXPECT_EQ(card.state(), 1);
+}
+
+}  // namespace
+}  // namespace Velmo::TutorialTests
