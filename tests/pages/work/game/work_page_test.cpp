@@ -428,15 +428,15 @@ TEST_P(WorkEventKindTest, StartsPlaysAndEndsWithTheRequestsOfItsKind) {
   Logic::EventMasterRules::Set(std::make_shared<Logic::MasterEventRules>());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, WorkEventKindTest,
-                         ::testing::Values(EventKindCase{"NoAppealChance", 101, Logic::EventType::Pvr, false,
-                                                         "event/work/start", "event/work/end", State::Ready},
-                                           EventKindCase{"Encore", 101, Logic::EventType::Pvr, true,
-                                                         "event/encore/start", "event/encore/end", State::Ready},
-                                           EventKindCase{"SpecialWork", 104, Logic::EventType::Prd, false,
-                                                         "event/work/start", "event/work/end",
-                                                         State::SpecialEffectCard}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, WorkEventKindTest,
+    ::testing::Values(EventKindCase{"NoAppealChance", 101, Logic::EventType::Pvr, false, "event/pvr/work/start",
+                                    "event/pvr/work/end", State::Ready},
+                      EventKindCase{"Encore", 101, Logic::EventType::Pvr, true, "event/pvr/encore/start",
+                                    "event/pvr/encore/end", State::Ready},
+                      EventKindCase{"SpecialWork", 104, Logic::EventType::Prd, false, "event/work/start",
+                                    "event/work/end", State::SpecialEffectCard}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorkViewTest, TheReadyViewStartsWhenPicturesNeverCome) {
   // A team whose cards name no picture the catalog has.
