@@ -222,7 +222,8 @@ TEST_F(ShopPageTest, AnEventEntryIsBoughtThroughItsKindsEndpointAndItsDetailList
                           [](const Logic::ShopItem& item) { return item.type == EnumList::ShopItemType::Event; }),
             2);
   const int index = static_cast<int>(first - items.begin());
-  const Logic::ShopItem entry = *first;
+  // A copy: the purchase below reloads the list `first` points into.
+  const Logic::ShopItem entry = *first;  // NOLINT(performance-unnecessary-copy-initialization)
   ASSERT_EQ(entry.eventId, kEvent);
   ASSERT_EQ(entry.remaining, 3) << "the row's upper limit, none bought yet";
 
