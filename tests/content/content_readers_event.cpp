@@ -39,11 +39,11 @@ void AddEventReaders(TableReaders& readers) {
     return ReadTable(Game::MasterDataAccessor::eventManager(), index);
   };
 #define VELMO_CONTENT_EVENT_FILE(Kind, Table, key) \
-  readers[std::string(kFolder) + key] = [](std::optional<std::int32_t> index) { \
+  readers[std::string(kFolder) + (key)] = [](std::optional<std::int32_t> index) { \
     return ReadEventTable(::Velmo::Game::MasterDataAccessor::event##Kind##Table(), index, false); \
   };
 #define VELMO_CONTENT_EVENT_NUMBERED(Kind, Table, key) \
-  readers[std::string(kFolder) + key] = [](std::optional<std::int32_t> index) { \
+  readers[std::string(kFolder) + (key)] = [](std::optional<std::int32_t> index) { \
     return ReadEventTable(::Velmo::Game::MasterDataAccessor::event##Kind##Table(), index, true); \
   };
   VELMO_EVENT_TABLES_PVR(VELMO_CONTENT_EVENT_FILE, VELMO_CONTENT_EVENT_NUMBERED)
