@@ -6,6 +6,7 @@
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/card_list_param.h"
 #include "app/shell/config.h"
+#include "app/widgets/deck_widget_shown.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/master_data_accessor.h"
@@ -19,18 +20,9 @@ namespace Velmo::App {
 using ::DTO::Accessor::MessageMasterAccessor;
 using Direction = UI::SwapObjectConstroller::Direction;
 
-namespace {
+using DeckWidgets::SetShown;
 
-template <class H>
-void SetShown(const H& handle, bool shown) {
-  if (auto* c = handle.get()) {
-    if constexpr (std::is_same_v<H, Engine::Handle<Engine::GameObject>>) {
-      c->SetActive(shown);
-    } else if (c->gameObject()) {
-      c->gameObject()->SetActive(shown);
-    }
-  }
-}
+namespace {
 
 // A total as a whole number; a total that is not a number shows 0.
 std::string PlainNumber(float value) { return std::isfinite(value) ? std::to_string(std::llround(value)) : "0"; }

@@ -4,6 +4,7 @@
 
 #include "app/settings/appli_save_data.h"
 #include "app/shell/sprite_utils.h"
+#include "app/widgets/deck_widget_shown.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/event/event_manager_master_accessor.h"
 #include "masterdata/master_data_accessor.h"
@@ -14,21 +15,12 @@ namespace Velmo::App {
 
 using ::DTO::Accessor::MessageMasterAccessor;
 
+using DeckWidgets::SetShown;
+
 namespace {
 
 void SetText(const Engine::Handle<Engine::Text>& handle, const std::string& text) {
   if (Engine::Text* t = handle.get()) t->text = text;
-}
-
-template <class H>
-void SetShown(const H& handle, bool shown) {
-  if (auto* c = handle.get()) {
-    if constexpr (std::is_same_v<H, Engine::Handle<Engine::GameObject>>) {
-      c->SetActive(shown);
-    } else if (c->gameObject()) {
-      c->gameObject()->SetActive(shown);
-    }
-  }
 }
 
 // The picture with the limit-broken look, unless the player switched this
