@@ -7,34 +7,9 @@
 #include <cstdint>
 
 #include "app/tutorial/steps/table_stage.h"
+#include "app/tutorial/talk/tutorial_talk_step.h"
 
 namespace Velmo::Tutorial {
-
-// The talk tables the stages show, by their index.
-enum class TutorialTalkStep : std::int32_t {
-  BeforeLesson1 = 1,
-  BeforeLesson2 = 2,
-  BeforeLesson4 = 3,
-  BeforeLesson5 = 4,
-  Lesson1 = 5,
-  BeforeWork1 = 13,
-  BeforeWork2 = 14,
-  BeforeWork3 = 15,
-  Work1 = 16,
-  Work2 = 17,
-  Memory1 = 18,
-  Memory3 = 20,
-  CharaSelection = 22,
-  Gacha1 = 28,
-  Gacha2 = 29,
-  Conclusion = 31,
-  BeforeLesson3 = 32,
-  Lesson5 = 33,
-  ShowGameStoryDescription = 34,
-  ShowMainStoryDescription = 35,
-  ShowMemberStoryDescription = 36,
-  ShowMemoryDescription = 37,
-};
 
 class TutorialStepPrologue : public TableStage {
  public:
