@@ -98,7 +98,7 @@ TEST_F(TutorialStagesTest, EachStageFollowsItsTable) {
        TutorialStep::Prologue,
        {Page("lesson_list", 0), Page(kHome, 1), Page(kHome, 1), Wait(2.0, 2, 1), Next(3), Page(kHome, 3),
         Page("lesson_list", 4, 2), Next(5), On(H::LessonDeckCardsShown, 5), On(H::LessonStageListShown, 6, 32), Next(7),
-        Next(8), Page("lesson_list", 9), On(H::LessonStageListShown, 10, 3), Next(11), Page("lesson_list", 11),
+        Next(8), Page("lesson_list", 10, 3), On(H::LessonStageListShown, 10), Next(11), Page("lesson_list", 11),
         Page("lesson_detail", 12, 4), Next(13), Next(-1)}},
       {"lesson",
        TutorialStep::BeforeLesson,
