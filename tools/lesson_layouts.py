@@ -81,13 +81,19 @@ def mission_icon(g, path, name, pos):
                                          {"type": "MissionIcon", "_animationController": path + "/" + name}])
 
 
-def chapter_item(g, path, name, active):
+def focus(tag):
+    """The mark a tutorial talk lifts this element by."""
+    return {"type": "TutorialFocusTarget", "_tag": tag}
+
+
+def chapter_item(g, path, name, active, tag=""):
     p = path + "/" + name
     cls = {"type": "LessonChapterListItem", "_bannerImage": p + "/Banner", "_missionObject": p + "/Mission",
            "_chapterNumberText": p + "/Texts/Number", "_missionProgressText": p + "/Mission/Progress",
            "_interruptedIcon": p + "/Interrupted", "_lockedView": p + "/Locked", "_button": p,
            "_limitObject": p + "/Limit", "_limitText": p + "/Limit/Text", "_chapterTextContainer": p + "/Texts"}
-    return node(g, name, [300, 420], (0, 0), [{"type": "Image"}, {"type": "ButtonBase"}, cls], [
+    comps = [{"type": "Image"}, {"type": "ButtonBase"}, cls] + ([focus(tag)] if tag else [])
+    return node(g, name, [300, 420], (0, 0), comps, [
         image(g, "Banner", [300, 420], (0, 0), ""),
         node(g, "Texts", [280, 60], (0, 160), children=[g.text("Number", "", [260, 50], (0, 0), font=30)]),
         node(g, "Mission", [200, 40], (0, -180), [{"type": "Image", "sprite": "lesson_mission_bg"}],
@@ -105,7 +111,7 @@ def stage_item(g, path):
            "_missionIcons": [p + "/Missions/M%d" % i for i in range(3)], "_costText": p + "/Cost",
            "_interruptedIcon": p + "/Interrupted", "_newIcon": p + "/New", "_button": p}
     return node(g, "StageItem", [640, 150], (0, 0), [{"type": "Image", "sprite": "lesson_stage_bg"},
-                                                     {"type": "ButtonBase"}, cls], [
+                                                     {"type": "ButtonBase"}, cls, focus("lesson_stage")], [
         g.text("Place", "", [300, 30], (-140, 40), font=20),
         g.text("Title", "", [400, 40], (-100, 0), font=26),
         node(g, "Missions", [160, 40], (200, 30),
@@ -119,7 +125,7 @@ def story_item(g, path):
     p = path + "/StoryItem"
     cls = {"type": "LessonStageListStoryItem", "_title": p + "/Title", "_newIcon": p + "/New", "_button": p}
     return node(g, "StoryItem", [640, 80], (0, 0), [{"type": "Image", "sprite": "lesson_story_bg"},
-                                                    {"type": "ButtonBase"}, cls], [
+                                                    {"type": "ButtonBase"}, cls, focus("lesson_stage")], [
         g.text("Title", "", [500, 40], (0, 0), font=24),
         image(g, "New", [60, 30], (280, 25), "icon_new", active=False)], active=False)
 
@@ -133,7 +139,7 @@ def lesson_list_page(g):
                           "_itemTemplate": "ChapterList/List/Item", "_itemWidth": 320}],
                         [node(g, "List", [1100, 440], (0, 0), [{"type": "RecyclingListView", "horizontal": True,
                                                                "spacing": 20}],
-                              [chapter_item(g, "ChapterList/List", "Item", False)])])
+                              [chapter_item(g, "ChapterList/List", "Item", False, "lesson_chapter")])])
     stage_list = node(g, "StageList", [1136, 460], (0, -30),
                       [{"type": "LessonStageList", "_banner": "StageList/Banner", "_listView": "StageList/List",
                         "_stageItemTemplate": "StageList/List/StageItem", "_stageItemHeight": 160,

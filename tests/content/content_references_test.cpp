@@ -177,13 +177,16 @@ TEST_F(ContentTablesTest, LessonStagesNameTheirChapterPartnersStoryRewardsMissio
     EXPECT_TRUE(groups.count(stage.rewardGroupId));
     EXPECT_FALSE(MasterDataAccessor::lessonDailyTalkPartner1().All(stage.stageId).empty());
   }
-  // The first lesson and lesson 2, which the tutorial plays: the same
-  // turns, lesson 2 with a story of the tutorial's story table.
+  // The tutorial's list: the story stages 1 and 3 around lesson 2, which
+  // the tutorial plays, all on the same turns; the stories are rows of the
+  // tutorial's story table.
   const auto tutorial = MasterDataAccessor::tutorialLesson().All();
-  ASSERT_EQ(tutorial.size(), 2u);
+  ASSERT_EQ(tutorial.size(), 3u);
   for (const auto& lesson : tutorial)
     EXPECT_EQ(static_cast<int>(MasterDataAccessor::tutorialLessonDetail().All().size()), lesson.turnLimit);
-  EXPECT_NE(MasterDataAccessor::tutorialStory().Find(tutorial[1].storyId).id, 0);
+  EXPECT_NE(MasterDataAccessor::tutorialStory().Find(tutorial[0].storyId).id, 0);
+  EXPECT_EQ(tutorial[1].storyId, 0);
+  EXPECT_NE(MasterDataAccessor::tutorialStory().Find(tutorial[2].storyId).id, 0);
   for (const auto& card : MasterDataAccessor::tutorialCard().All())
     EXPECT_NE(MasterDataAccessor::card().Find(card.cardId).id, 0) << "tutorial card " << card.id;
   for (const auto& slot : MasterDataAccessor::tutorialDeckLesson().All()) {

@@ -56,10 +56,10 @@ constexpr StageRow kRows[] = {
     On(S::TalkAboutLessonStage1, kTalk, Nothing, S::Story),
     On(
         S::Story, kStory, +[] { OpenPageWithHistory(kLessonListPage, TutorialLessonListParam()); }, S::ToLessonList2),
-    OnPage(S::ToLessonList2, kLessonListPage, Nothing, S::WaitListAnimation2),
-    OnHook(
-        S::WaitListAnimation2, Hook::LessonStageListShown, +[] { Say(Talks::BeforeLesson4); },
-        S::TalkAboutLessonStage2),
+    // The list opens on the stages: they are shown before the page's own
+    // entry ends, so the page's arrival says the talk.
+    OnPage(
+        S::ToLessonList2, kLessonListPage, +[] { Say(Talks::BeforeLesson4); }, S::TalkAboutLessonStage2),
     On(S::TalkAboutLessonStage2, kTalk, Nothing, S::ToLessonDetail),
     OnPage(
         S::ToLessonDetail, kLessonDetailPage, +[] { Say(Talks::BeforeLesson5); }, S::TalkAboutLessonDetail),

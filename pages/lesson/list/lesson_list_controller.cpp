@@ -6,6 +6,7 @@
 #include "app/settings/appli_save_data.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "app/widgets/header.h"
+#include "engine/anim/tweens.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/catalogue/catalogue.h"
 #include "masterdata/event/event_manager_master_accessor.h"
@@ -196,8 +197,13 @@ void LessonListController::ShowStageList(LessonType type, Logic::Chapter chapter
     LessonListController* page = self.get();
     if (!page) return;
     if (Engine::GameObject* mask = page->_screenMask.get()) mask->SetActive(false);
-    if (Tutorial::TutorialManager::HasAnyStep())
-      Tutorial::TutorialManager::instance().UpdateStep(Tutorial::TutorialHook::LessonStageListShown);
+    if (!Tutorial::TutorialManager::HasAnyStep()) return;
+    // Told on the next frame, once the tap that showed the list has run its
+    // course: a talk that tap ends moves the stage on first.
+    Engine::Tweens::Value(0, 1, 0, [](float) {}).SetIgnoreTimeScale(true).OnComplete([] {
+      if (Tutorial::TutorialManager::HasAnyStep())
+        Tutorial::TutorialManager::instance().UpdateStep(Tutorial::TutorialHook::LessonStageListShown);
+    });
   });
 }
 

@@ -1,7 +1,10 @@
 // The tutorial in the app against the local game server: a new player's
 // first login opens the prologue, its end reports step 1 once and leads
 // home, where the first home stage talks after its pause; a player whose
-// server step is further on resumes at the stage after it.
+// server step is further on resumes at the stage after it, also when the
+// app is ended in the middle of a stage; and the whole tutorial played by
+// taps reports every step once, in order, ends on the closing popup and
+// the title, and the next login opens the home page.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,11 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "app/settings/appli_save_data.h"
 #include "app/tutorial/steps/table_stage.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "cli/play/local_services.h"
+#include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/io/app_folders.h"
+#include "engine/ui/ui_driver.h"
 #include "server/game_server.h"
 #include "story/play/story_manager.h"
 #include "tests/cli/client_state.h"
@@ -27,6 +33,9 @@ namespace {
 using Tutorial::TutorialManager;
 
 constexpr int kMaxFrames = 30 * 120;
+constexpr const char* kScreenButton = "TutorialTalk/ScreenButton";
+constexpr const char* kLifted = "TutorialTalk/TargetContainer";
+constexpr const char* kTitleTap = "AppliSceneManager/MainContent/FrontCanvas/TouchMask";
 
 // The first run's lines up to the login: the bonus displays come after the
 // tutorial, so the back keys that pass them are left out.
@@ -45,39 +54,71 @@ class TutorialRunTest : public ::testing::Test {
     Engine::AppFolders::Reset();
   }
 
-  // A fresh install whose new player the server registers at `step`.
-  void Start(std::int64_t step) {
+  // A fresh install whose new player the server registers at `step`,
+  // played by `script`.
+  void Play(std::int64_t step, const std::string& script, const std::string& install = "") {
     Cli::Play::AppSessionOptions options;
     options.newPlayerTutorialStep = step;
-    const std::string folder = dir.path() + "/" + std::to_string(step);
-    const std::string script = dir.path() + "/first_run.txt";
+    const std::string folder = dir.path() + "/" + std::to_string(step) + install;
+    const std::string file = dir.path() + "/script.txt";
     {
-      std::ofstream out(script);
-      out << FirstRunToLogin();
+      std::ofstream out(file);
+      out << script;
     }
-    CliTests::PlayedSession played = CliTests::PlayScript(folder, VELMO_SHARE_DIR, script, options);
+    CliTests::PlayedSession played = CliTests::PlayScript(folder, VELMO_SHARE_DIR, file, options);
     session = std::move(played.session);
+    transcript = played.transcript;
     ASSERT_EQ(played.status, 0) << played.transcript;
   }
+  void Start(std::int64_t step) { Play(step, FirstRunToLogin()); }
 
   bool RunUntil(const std::function<bool()>& done) { return CliTests::StepUntil(*session, done, kMaxFrames); }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) session->Step();
+  }
   Server::GameServer& server() { return session->services()->server(); }
+  // The steps the server was told, in the order it was told them.
   std::vector<std::int64_t> ReportedSteps() {
     std::vector<std::int64_t> steps;
-    for (const auto& record : server().Log().Entries())
-      if (record.path == "tutorial/progress") steps.push_back(record.post.as_object().at("step").as_int64());
+    for (const auto& record : server().Log().Entries()) {
+      if (!record.path.starts_with("tutorial/") || !record.post.is_object()) continue;
+      if (const auto* step = record.post.as_object().if_contains("step")) steps.push_back(step->as_int64());
+    }
     return steps;
   }
   static int HeldState() {
     const auto* stage = dynamic_cast<const Tutorial::TableStage*>(TutorialManager::instance().heldStep());
     return stage ? stage->state() : -1;
   }
-  // The talk window advances its rows by taps; here a shown talk is ended
-  // at once, as its last row's tap ends it.
-  static void AdvanceTalk() { TutorialManager::instance().UpdateStep(); }
+  // The element a talk row lifts, nullptr while none is.
+  static Engine::GameObject* LiftedElement() {
+    Engine::GameObject* container = Engine::UIDriver::Find(kLifted);
+    return container && container->childCount() > 0 ? container->GetChild(0) : nullptr;
+  }
+  // Taps one talk row on as a player would: the screen while it shows,
+  // else the lifted element, once its button takes taps again.
+  bool TapTalkOnce() {
+    for (int frame = 0; frame < kMaxFrames; frame += 8) {
+      if (!TutorialManager::instance().isTalkShown()) return false;
+      if (Engine::UIDriver::Tap(kScreenButton)) return true;
+      if (Engine::GameObject* lifted = LiftedElement(); lifted && Engine::UIDriver::Tap(lifted)) return true;
+      Frames(8);
+    }
+    return false;
+  }
+  // Taps the shown talk to its end; false when it does not end.
+  bool TapThroughTalk() {
+    for (int tap = 0; tap < 100 && TutorialManager::instance().isTalkShown(); ++tap) {
+      TapTalkOnce();
+      // The screen button's double-tap guard.
+      Frames(8);
+    }
+    return !TutorialManager::instance().isTalkShown();
+  }
 
   Testing::TempFolder dir;
   std::unique_ptr<Cli::Play::AppSession> session;
+  std::string transcript;
 };
 
 TEST_F(TutorialRunTest, ANewPlayerPlaysThePrologueAndMeetsTheFirstTalkAtHome) {
@@ -91,28 +132,93 @@ TEST_F(TutorialRunTest, ANewPlayerPlaysThePrologueAndMeetsTheFirstTalkAtHome) {
   ASSERT_TRUE(RunUntil([&] { return session->CurrentPage() == "mypage"; })) << session->CurrentPage();
   EXPECT_EQ(ReportedSteps(), std::vector<std::int64_t>{1});
   // The home stage shows the progress, pauses, then talks.
-  ASSERT_TRUE(RunUntil([&] { return TutorialManager::instance().talkStep() == 1; }));
+  ASSERT_TRUE(RunUntil([&] { return TutorialManager::instance().isTalkShown(); }));
+  EXPECT_EQ(TutorialManager::instance().talkStep(), 1);
   EXPECT_EQ(TutorialManager::instance().currentStep(), Tutorial::TutorialStep::Prologue);
   EXPECT_EQ(HeldState(), 2);
-  AdvanceTalk();
+  // The rows with messages go on by screen taps; the last lifts the lesson
+  // button alone, and its tap opens the lesson list and ends the talk.
+  while (Engine::UIDriver::Tap(kScreenButton)) Frames(8);
+  ASSERT_TRUE(TutorialManager::instance().isTalkShown());
+  ASSERT_NE(LiftedElement(), nullptr);
+  EXPECT_EQ(LiftedElement()->name(), "LessonButton");
+  ASSERT_TRUE(TapTalkOnce());
+  EXPECT_FALSE(TutorialManager::instance().isTalkShown());
   EXPECT_EQ(HeldState(), 3) << "waits for the lesson list";
   // Another page coming in does not move it on.
   TutorialManager::instance().OnInAnimationFinish("mypage");
   EXPECT_EQ(HeldState(), 3);
+  ASSERT_TRUE(RunUntil([&] { return TutorialManager::instance().isTalkShown(); }));
+  EXPECT_EQ(session->CurrentPage(), "lesson_list");
+  EXPECT_EQ(TutorialManager::instance().talkStep(), 2);
   EXPECT_EQ(ReportedSteps(), std::vector<std::int64_t>{1}) << "each step once";
 }
 
+// The lesson list's talks follow the taps that open them: the chapter's tap
+// shows the stages and the stage talk lifts the story stage; its story read,
+// the list opens again on the stages and the lesson-stage talk lifts the
+// tutorial lesson.
+TEST_F(TutorialRunTest, TheLessonListTalksFollowTheTapsThatShowTheirCells) {
+  const std::string story = "AppliSceneManager/MainContent/StoryBoard/";
+  const std::string ok = "PopupManager/MessageSmallPopup/PopupBody/ButtonRoot/Positive\n";
+  const std::string prologue = story + "TitleCard\n" + story + "Menu/Skip\n" + ok;
+  const std::string talk = std::string(kScreenButton) + "\n";
+  const std::string lifted = std::string(kLifted) + "/";
+  ASSERT_NO_FATAL_FAILURE(Play(0, FirstRunToLogin() + prologue + "wait " + talk + talk + talk + talk + lifted +
+                                      "LessonButton\nwait " + talk + lifted + "Chapter0\nwait " + talk));
+  EXPECT_EQ(TutorialManager::instance().talkStep(), 32) << transcript;
+  ASSERT_NE(LiftedElement(), nullptr);
+  EXPECT_EQ(LiftedElement()->name(), "Story1");
+  TearDown();
+  ASSERT_NO_FATAL_FAILURE(Play(0,
+                               FirstRunToLogin() + prologue + "wait " + talk + talk + talk + talk + lifted +
+                                   "LessonButton\nwait " + talk + lifted + "Chapter0\nwait " + talk + lifted +
+                                   "Story1\n" + ok + prologue + "wait " + talk,
+                               "b"));
+  EXPECT_EQ(session->CurrentPage(), "lesson_list");
+  EXPECT_EQ(TutorialManager::instance().talkStep(), 3) << transcript;
+  ASSERT_NE(LiftedElement(), nullptr);
+  EXPECT_EQ(LiftedElement()->name(), "Stage2");
+  EXPECT_EQ(ReportedSteps(), std::vector<std::int64_t>{1});
+}
+
+// The page a login opens for the stage after each server step. Step 7's
+// card stage is left out: it names an owned card, and a player registered
+// at step 7 owns none (in a played run the work has granted one).
+struct ResumeCase {
+  std::int64_t step;
+  const char* page;
+};
+constexpr ResumeCase kResumeCases[] = {{0, "story"},  {1, "mypage"},          {2, "lesson"},
+                                       {3, "mypage"}, {4, "work/game/index"}, {5, "mypage"},
+                                       {6, "mypage"}, {8, "mypage"},          {9, "mypage"}};
+
 TEST_F(TutorialRunTest, ALoginResumesAtTheStageAfterTheServersStep) {
-  const struct {
-    std::int64_t step;
-    const char* page;
-  } cases[] = {{2, "lesson"}, {4, "work/game/index"}, {9, "mypage"}};
-  for (const auto& c : cases) {
+  for (const ResumeCase& c : {kResumeCases[2], kResumeCases[4], kResumeCases[8]}) {
     SCOPED_TRACE(c.step);
     ASSERT_NO_FATAL_FAILURE(Start(c.step));
     ASSERT_TRUE(RunUntil([&] { return session->CurrentPage() == c.page; })) << session->CurrentPage();
     EXPECT_EQ(static_cast<std::int64_t>(TutorialManager::instance().currentStep()), c.step);
     EXPECT_TRUE(TutorialManager::HasAnyStep());
+    TearDown();
+  }
+}
+
+// The app ended while a stage runs: started again on the same folders, the
+// login starts the stage after the server's step again.
+TEST_F(TutorialRunTest, AKillAtEachStageResumesAtTheServersStep) {
+  for (const ResumeCase& c : kResumeCases) {
+    SCOPED_TRACE(c.step);
+    // A second install registers the player; installing it again ends that
+    // app and starts it anew on its folders, where the title logs in.
+    ASSERT_NO_FATAL_FAILURE(
+        Play(c.step, "install phone\n" + FirstRunToLogin() + "install phone\n" + std::string(kTitleTap) + "\n"));
+    ASSERT_TRUE(RunUntil([&] { return session->CurrentPage() == c.page && TutorialManager::HasAnyStep(); }))
+        << session->CurrentPage() << "\n"
+        << transcript;
+    EXPECT_EQ(static_cast<std::int64_t>(TutorialManager::instance().currentStep()), c.step);
+    EXPECT_TRUE(TutorialManager::instance().isRunning());
+    EXPECT_EQ(ReportedSteps(), std::vector<std::int64_t>{}) << "nothing reported twice";
     TearDown();
   }
 }

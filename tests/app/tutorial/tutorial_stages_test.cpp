@@ -101,7 +101,7 @@ TEST_F(TutorialStagesTest, EachStageFollowsItsTable) {
        TutorialStep::Prologue,
        {Page("lesson_list", 0), Page(kHome, 1), Page(kHome, 1), Wait(2.0, 3, 1), Page(kHome, 3),
         Page("lesson_list", 5, 2), On(H::LessonDeckCardsShown, 5), On(H::LessonStageListShown, 7, 32), Next(8),
-        Page("lesson_list", 9), On(H::LessonStageListShown, 11, 3), Page("lesson_list", 11),
+        Page("lesson_list", 11, 3), On(H::LessonStageListShown, 11), Page("lesson_list", 11),
         Page("lesson_detail", 13, 4), Next(-1)}},
       {"lesson",
        TutorialStep::BeforeLesson,
