@@ -1,6 +1,7 @@
 #include "app/popups/credit_notation_popup.h"
 
 #include "app/shell/purchase_util.h"
+#include "engine/core/set_shown.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
@@ -17,10 +18,6 @@ namespace {
 Engine::Routine ShowAfterRealSeconds(double seconds, Handle<GameObject> object) {
   co_await Engine::WaitForSecondsRealtime(seconds);
   if (GameObject* o = object.get()) o->SetActive(true);
-}
-
-void SetShown(const Handle<GameObject>& object, bool shown) {
-  if (GameObject* o = object.get()) o->SetActive(shown);
 }
 
 }  // namespace

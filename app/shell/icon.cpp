@@ -5,6 +5,7 @@
 
 #include "app/settings/appli_save_data.h"
 #include "app/shell/sprite_utils.h"
+#include "engine/core/set_shown.h"
 #include "engine/ui/component_registry.h"
 #include "engine/ui/rect_transform.h"
 #include "masterdata/catalogue/card_accessors.h"
@@ -20,17 +21,6 @@ namespace {
 
 using ::DTO::Accessor::MessageMasterAccessor;
 using ::EnumList::RewardType;
-
-template <class T>
-void SetShown(const Engine::Handle<T>& handle, bool shown) {
-  T* target = handle.get();
-  if (!target) return;
-  if constexpr (std::is_same_v<T, Engine::GameObject>) {
-    target->SetActive(shown);
-  } else {
-    target->gameObject()->SetActive(shown);
-  }
-}
 
 void ShowAttribute(const Engine::Handle<UI::CardAttributeImage>& mark, int masterId) {
   if (UI::CardAttributeImage* image = mark.get()) {

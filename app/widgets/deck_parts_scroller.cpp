@@ -6,8 +6,8 @@
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/card_list_param.h"
 #include "app/shell/config.h"
-#include "app/widgets/deck_widget_shown.h"
 #include "engine/core/game_object.h"
+#include "engine/core/set_shown.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
@@ -19,8 +19,6 @@ namespace Velmo::App {
 
 using ::DTO::Accessor::MessageMasterAccessor;
 using Direction = UI::SwapObjectConstroller::Direction;
-
-using DeckWidgets::SetShown;
 
 namespace {
 

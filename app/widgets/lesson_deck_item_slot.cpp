@@ -4,7 +4,7 @@
 
 #include "app/settings/appli_save_data.h"
 #include "app/shell/sprite_utils.h"
-#include "app/widgets/deck_widget_shown.h"
+#include "engine/core/set_shown.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/event/event_manager_master_accessor.h"
 #include "masterdata/master_data_accessor.h"
@@ -14,8 +14,6 @@
 namespace Velmo::App {
 
 using ::DTO::Accessor::MessageMasterAccessor;
-
-using DeckWidgets::SetShown;
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/shell/sprite_utils.h"
+#include "engine/core/set_shown.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/catalogue/catalogue.h"
 #include "masterdata/master_data_accessor.h"
@@ -15,10 +16,6 @@ namespace Velmo::GachaPage {
 namespace {
 
 constexpr std::int32_t kRewardTypeCard = 2;
-
-void SetShown(const Engine::Handle<Engine::GameObject>& handle, bool shown) {
-  if (Engine::GameObject* object = handle.get()) object->SetActive(shown);
-}
 
 }  // namespace
 

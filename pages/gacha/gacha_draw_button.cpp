@@ -1,6 +1,7 @@
 #include "pages/gacha/gacha_draw_button.h"
 
 #include "app/shell/sprite_utils.h"
+#include "engine/core/set_shown.h"
 #include "engine/ui/component_registry.h"
 #include "pages/gacha/gacha_rules.h"
 #include "ui/icon_maker.h"
@@ -11,10 +12,6 @@ namespace {
 
 void SetText(const Engine::Handle<Engine::Text>& handle, const std::string& text) {
   if (Engine::Text* label = handle.get()) label->text = text;
-}
-
-void SetShown(const Engine::Handle<Engine::GameObject>& handle, bool shown) {
-  if (Engine::GameObject* object = handle.get()) object->SetActive(shown);
 }
 
 }  // namespace

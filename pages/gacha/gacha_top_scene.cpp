@@ -11,6 +11,7 @@
 #include "app/tutorial/tutorial_manager.h"
 #include "app/widgets/header.h"
 #include "assets/download_asset_manager.h"
+#include "engine/core/set_shown.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/lookups/date_time_util.h"
 #include "masterdata/message_master_accessor.h"
@@ -31,15 +32,6 @@ using ::DTO::Accessor::MessageMasterAccessor;
 
 void SetText(const Engine::Handle<Engine::Text>& handle, const std::string& text) {
   if (Engine::Text* label = handle.get()) label->text = text;
-}
-
-template <class T>
-void SetShown(const Engine::Handle<T>& handle, bool shown) {
-  if (T* target = handle.get()) target->gameObject()->SetActive(shown);
-}
-
-void SetShown(const Engine::Handle<Engine::GameObject>& handle, bool shown) {
-  if (Engine::GameObject* object = handle.get()) object->SetActive(shown);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/core/console.h"
 #include "engine/core/device.h"
 #include "engine/core/resources.h"
+#include "engine/core/set_shown.h"
 #include "engine/ui/component_registry.h"
 #include "framework/game/velmo_save_data.h"
 #include "masterdata/message_define.h"
@@ -56,15 +57,6 @@ UI::PopupManager& Popups() { return UI::PopupManager::instance(); }
 Engine::Handle<TopController>& Shown() {
   static Engine::Handle<TopController> shown;
   return shown;
-}
-
-void SetShown(const Engine::Handle<Engine::GameObject>& object, bool shown) {
-  if (Engine::GameObject* o = object.get()) o->SetActive(shown);
-}
-
-template <class T>
-void SetShown(const Engine::Handle<T>& component, bool shown) {
-  if (T* c = component.get()) c->gameObject()->SetActive(shown);
 }
 
 // One popup with a single button that empties the popup stack.

@@ -12,6 +12,7 @@
 #include "assets/download_asset_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
+#include "engine/core/set_shown.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/event/event_manager_master_accessor.h"
 #include "masterdata/master_data_accessor.h"
@@ -33,10 +34,6 @@ namespace {
 
 // The toast after the profile deck changed.
 constexpr int kProfileSetMessage = 1987;
-
-void SetShown(const Engine::Handle<UI::ButtonBase>& button, bool shown) {
-  if (auto* b = button.get(); b && b->gameObject()) b->gameObject()->SetActive(shown);
-}
 
 // The special-work event playable now, 0 without one.
 std::int32_t PlayableSpecialWorkEventId() {

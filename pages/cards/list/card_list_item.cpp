@@ -5,6 +5,7 @@
 
 #include "app/settings/appli_save_data.h"
 #include "app/shell/sprite_utils.h"
+#include "engine/core/set_shown.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
@@ -17,10 +18,6 @@ using ::DTO::Accessor::MessageMasterAccessor;
 
 void SetText(const Engine::Handle<Engine::Text>& handle, const std::string& value) {
   if (Engine::Text* text = handle.get()) text->text = value;
-}
-
-void SetShown(const Engine::Handle<Engine::GameObject>& handle, bool shown) {
-  if (Engine::GameObject* object = handle.get()) object->SetActive(shown);
 }
 
 bool IsShown(const Engine::Handle<Engine::GameObject>& handle) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/set_shown.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/message_master_accessor.h"
 #include "ui/popup_manager.h"
@@ -14,10 +15,6 @@ namespace {
 
 void SetText(const Engine::Handle<Engine::Text>& text, std::string value) {
   if (Engine::Text* t = text.get()) t->text = std::move(value);
-}
-
-void SetShown(const Engine::Handle<Engine::GameObject>& group, bool shown) {
-  if (Engine::GameObject* g = group.get()) g->SetActive(shown);
 }
 
 bool IsOn(const Engine::Handle<Engine::Toggle>& toggle) { return toggle && toggle->isOn; }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/shell/date_time_util.h"
+#include "engine/core/set_shown.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/catalogue/campaign_accessors.h"
 #include "masterdata/lookups/campaign_lookups.h"
@@ -47,21 +48,6 @@ void WorkListItem::RemapReferences(const Engine::ReferenceMap& map) {
   _encoreRewardInfoBalloon.Remap(map);
   _workIconNameComponent.Remap(map);
 }
-
-namespace {
-
-void SetShown(Engine::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-template <class T>
-void SetShown(const Engine::Handle<T>& handle, bool shown) {
-  if (T* target = handle.get()) target->gameObject()->SetActive(shown);
-}
-
-void SetShown(const Engine::Handle<Engine::GameObject>& handle, bool shown) { SetShown(handle.get(), shown); }
-
-}  // namespace
 
 void WorkListItem::SetData(const Param& param) {
   _param = param;
