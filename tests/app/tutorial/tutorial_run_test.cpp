@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "engine/core/runtime.h"
 #include "engine/io/app_folders.h"
 #include "engine/ui/ui_driver.h"
+#include "framework/game/velmo_save_data.h"
 #include "player/logic/deck_rules.h"
 #include "player/store/user_data.h"
 #include "server/game_server.h"
@@ -254,6 +256,31 @@ TEST_F(TutorialRunTest, AKillAtEachStageResumesAtTheServersStep) {
     EXPECT_EQ(ReportedSteps(), ReportsOnTheWay(c)) << "nothing reported twice";
     TearDown();
   }
+}
+
+// The whole tutorial played from registration by the checked-in script, as
+// a player taps: the server hears the ten steps once each, in order; the
+// closing popup returns to the title, whose login opens the home page
+// with no stage held.
+TEST_F(TutorialRunTest, TheWholeTutorialPlaysFromRegistrationToTheEndPopupAndTheTitle) {
+  ASSERT_NO_FATAL_FAILURE(Play(0, CliTests::ReadWhole(VELMO_TUTORIAL_SCRIPT)));
+  EXPECT_EQ(ReportedSteps(), (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  const std::size_t end = transcript.find("チュートリアルが完了しました");
+  ASSERT_NE(end, std::string::npos) << "the closing popup";
+  const std::size_t title = transcript.find("== page title ==", end);
+  ASSERT_NE(title, std::string::npos) << "its button returns to the title";
+  EXPECT_NE(transcript.find("== page mypage ==", title), std::string::npos);
+  EXPECT_EQ(session->CurrentPage(), "mypage");
+  EXPECT_FALSE(TutorialManager::HasAnyStep());
+  EXPECT_EQ(App::AppliSaveData::isClearTutorial(), 1);
+  // The tutorial lesson was played: its turns were tapped and its end
+  // reported step 3 with the lesson's grants.
+  EXPECT_NE(transcript.find("tap AppliSceneManager/MainContent/DeckCardRoot/Card2"), std::string::npos);
+  const std::optional<Server::Player> player = server().Players().Find(Game::VelmoSaveData::playerID());
+  ASSERT_TRUE(player.has_value());
+  const boost::json::object& user = player->state.at("User").as_object();
+  EXPECT_EQ(user.at("tutorialProgressedStep").as_int64(), 10);
+  EXPECT_GT(user.at("mypageFavoriteUserCardId").as_int64(), 0) << "the card stage named a starting card";
 }
 
 }  // namespace
