@@ -38,7 +38,7 @@ json::object& UserOf(Player& player, const std::string& now) {
   return user.get_object();
 }
 
-HandlerResult Register(const json::value& post, PlayerContext& context, std::int64_t tutorialStep) {
+HandlerResult Register(const json::value& post, PlayerContext& context, const BuiltinSettings& settings) {
   if (!post.is_object()) return HandlerResult::Error(ResultCode::kMalformedRequest, "no registration record");
   // A player is registered as male (1) or female (2); the client's button
   // stays disabled until one is chosen, so 0 means a broken client.
@@ -46,7 +46,8 @@ HandlerResult Register(const json::value& post, PlayerContext& context, std::int
   if (gender != 1 && gender != 2) return HandlerResult::Error(ResultCode::kShowMessage, "no such gender");
   std::optional<Player> player = context.players.Create(context.deviceId);
   if (!player) return HandlerResult::Error(ResultCode::kInternalError, "no key could be made");
-  player->state["User"] = NewUserRecord(post, context.serverTime, tutorialStep);
+  player->state["User"] = NewUserRecord(post, context.serverTime, settings.newPlayerTutorialStep);
+  if (settings.fillNewPlayer) settings.fillNewPlayer(player->state["User"].get_object());
   context.responseHeaders.Add(std::string(P::kAuthorizationKey), P::MaskCommonKey(player->commonKey, context.guid));
 
   const json::object& user = player->state["User"].get_object();
@@ -150,9 +151,7 @@ json::object NewUserRecord(const json::value& registration, const std::string& n
 void RegisterBuiltinHandlers(HandlerRegistry& registry, const BuiltinSettings& settings) {
   registry.Register(
       "user/register",
-      [step = settings.newPlayerTutorialStep](const json::value& post, PlayerContext& context) {
-        return Register(post, context, step);
-      },
+      [settings](const json::value& post, PlayerContext& context) { return Register(post, context, settings); },
       EndpointAccess::Registration());
   registry.Register("session/create", CreateSession, EndpointAccess::SessionCreation());
   registry.Register("user/authorize", Authorize, EndpointAccess::SessionWithMask());

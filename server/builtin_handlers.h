@@ -7,6 +7,7 @@
 
 #include <boost/json/object.hpp>
 
+#include <functional>
 #include <string>
 
 namespace Velmo::Server {
@@ -15,6 +16,8 @@ struct BuiltinSettings {
   std::string resourceVersion = "1";
   // The tutorial step a new player is registered at.
   std::int64_t newPlayerTutorialStep = 0;
+  // Fills a new player's record before it is stored (the starting cards).
+  std::function<void(boost::json::object& user)> fillNewPlayer;
 };
 
 void RegisterBuiltinHandlers(HandlerRegistry& registry, const BuiltinSettings& settings);

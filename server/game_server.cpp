@@ -64,7 +64,9 @@ bool CarriesPersonalData(std::string_view path) {
 
 GameServer::GameServer(GameServerOptions options)
     : options_(std::move(options)), outcomes_(options_.outcomeSeed), exchange_(handlers_, players_, faults_, maskKey_) {
-  RegisterBuiltinHandlers(handlers_, BuiltinSettings{options_.resourceVersion, options_.newPlayerTutorialStep});
+  RegisterBuiltinHandlers(
+      handlers_, BuiltinSettings{options_.resourceVersion, options_.newPlayerTutorialStep,
+                                 [this](boost::json::object& user) { GrantTutorialStarters(masters_, user); }});
   RegisterUserInfoHandlers(handlers_, options_.userInfoFixture);
   // The game's own endpoints, one registration per area.
   RegisterWorkHandlers(handlers_, outcomes_, masters_);

@@ -7,6 +7,8 @@
 #include "app/navigation/story_param.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "engine/ui/component_registry.h"
+#include "masterdata/catalogue/memory_accessors.h"
+#include "masterdata/master_data_accessor.h"
 
 namespace Velmo::MemoryPage {
 
@@ -32,12 +34,21 @@ void MemoryMemberListController::Create() {
   }
 }
 
+// The tutorial reads the first story of its member: the first row of that
+// member's story table, whatever its id.
+std::int32_t MemoryMemberListController::TutorialStoryId() {
+  for (const auto& row : Game::MasterDataAccessor::memoryStoryChara().All(kTutorialCharaId)) {
+    if (row.id > 0) return row.id;
+  }
+  return kTutorialStoryId;
+}
+
 void MemoryMemberListController::OnClickMember(std::size_t index) {
   Game::AppliSceneManager& scenes = Game::AppliSceneManager::instance();
   if (Tutorial::TutorialManager::HasAnyStep()) {
     auto story = std::make_shared<StoryParam>();
     story->type = StoryParam::Chara;
-    story->storyId = kTutorialStoryId;
+    story->storyId = TutorialStoryId();
     story->charaId = kTutorialCharaId;
     story->isFromMemory = true;
     story->fromScene = StoryParam::FromScene::Tutorial;

@@ -16,9 +16,11 @@ namespace Velmo::MemoryPage {
 class MemoryMemberListController : public Engine::ComponentBase<MemoryMemberListController, Game::PageSceneRoot<>> {
  public:
   static constexpr const char* kPageName = "memory_member_list";
-  // The story the tutorial opens from any member's button.
+  // The story the tutorial opens from any member's button: the member's
+  // first story (story 1 when the member's table holds none).
   static constexpr std::int32_t kTutorialCharaId = 1;
   static constexpr std::int32_t kTutorialStoryId = 1;
+  static std::int32_t TutorialStoryId();
 
   static void RegisterLayoutType();
   void RemapReferences(const Engine::ReferenceMap& map) override;

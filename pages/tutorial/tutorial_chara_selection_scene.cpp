@@ -1,9 +1,9 @@
 #include "pages/tutorial/tutorial_chara_selection_scene.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "app/api/appli_api_manager.h"
+#include "app/tutorial/steps/stage_actions.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "app/widgets/header.h"
 #include "engine/ui/component_registry.h"
@@ -58,14 +58,7 @@ void TutorialCharaSelectionScene::SendCharaSelectionStep(int charaId, std::funct
   request->Send([callback = std::move(callback)](const auto&) { callback(); }, nullptr);
 }
 
-int TutorialCharaSelectionScene::FavoriteUserCardId() {
-  std::vector<const Player::Card*> cards;
-  for (const Player::Card& card : Player::UserData::Card()) cards.push_back(&card);
-  std::stable_sort(cards.begin(), cards.end(), [](const Player::Card* a, const Player::Card* b) {
-    return a->Master().rarity > b->Master().rarity;
-  });
-  return cards.empty() ? 0 : cards.front()->id;
-}
+int TutorialCharaSelectionScene::FavoriteUserCardId() { return StageActions::CardForFavourite(); }
 
 void TutorialCharaSelectionScene::SendCardStep(std::function<void()> callback) {
   const int userCardId = FavoriteUserCardId();

@@ -22,6 +22,8 @@ constexpr std::int64_t kWorkStep = 5;
 constexpr std::int64_t kWorkCardRow = 1;
 constexpr std::int64_t kStepExperience = 10;
 constexpr std::int64_t kReasonTutorial = 0;
+constexpr int kLessonDeckSlots = 5;
+constexpr std::int64_t kStarterDeckNo = 1;
 
 // Records the step; a step outside the tutorial is refused.
 json::object* Step(const json::value& post, PlayerContext& context) {
@@ -155,6 +157,23 @@ HandlerResult Memory(const json::value& post, PlayerContext& context) {
 HandlerResult Nothing(const json::value&, PlayerContext&) { return HandlerResult::Ok(json::object{}); }
 
 }  // namespace
+
+void GrantTutorialStarters(const MasterTables& masters, json::object& user) {
+  if (Int(user, "tutorialProgressedStep") >= kLastStep) return;
+  json::object deck{{"id", kStarterDeckNo}, {"deckNo", kStarterDeckNo}, {"name", ""}, {"attribute", 0}};
+  int slot = 0;
+  json::object answered;
+  for (const json::object& row : masters.Rows("tutorial/card")) {
+    if (slot == kLessonDeckSlots) break;
+    const std::int64_t masterId = IntOf(row, "cardId");
+    if (masterId <= 0) continue;
+    const json::object card = Wallet::AddCard(user, masterId, answered);
+    deck["userCardId" + std::to_string(++slot)] = card.at("id");
+  }
+  if (slot == 0) return;
+  for (int empty = slot + 1; empty <= kLessonDeckSlots; ++empty) deck["userCardId" + std::to_string(empty)] = 0;
+  ArrayAt(ObjectAt(user, "Deck"), "Lesson").push_back(std::move(deck));
+}
 
 void RegisterTutorialHandlers(HandlerRegistry& registry, OutcomeRandom& outcomes, const MasterTables& masters) {
   registry.Register("tutorial/progress", Wallet::WithMasters<Progress>(masters));

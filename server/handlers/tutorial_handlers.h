@@ -13,4 +13,11 @@ namespace Velmo::Server {
 
 void RegisterTutorialHandlers(HandlerRegistry& registry, OutcomeRandom& outcomes, const MasterTables& masters);
 
+// The cards a player registered before the end of the tutorial starts with:
+// the card of each "tutorial/card" row up to a lesson deck's five slots, all
+// of them in lesson deck 1, so the tutorial lesson shows each slot's
+// "tutorial/deck/lesson" display card and the card stage has a card to name.
+// A player past the tutorial is left as it is.
+void GrantTutorialStarters(const MasterTables& masters, boost::json::object& user);
+
 }  // namespace Velmo::Server

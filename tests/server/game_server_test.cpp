@@ -52,17 +52,20 @@ TEST_F(GameServerTest, RegistrationSessionAndSignedCallWorkEndToEnd) {
   }
 }
 
-// A new player starts as a first run does: tutorial step 0 and empty
-// tables; the fixture option fills the first user info with the 600-card
-// account instead.
-TEST_F(GameServerTest, ANewPlayerStartsBareAndTheFixtureOptionFillsIt) {
+// A new player starts as a first run does: tutorial step 0, the tutorial's
+// five starting cards (one per "tutorial/card" row, in the table's order)
+// held by lesson deck 1, and otherwise empty tables; a player registered
+// past the tutorial owns nothing; the fixture option fills the first user
+// info with the 600-card account instead.
+TEST_F(GameServerTest, ANewPlayerStartsWithTheTutorialCardsAndTheFixtureOptionFillsIt) {
   struct Case {
     const char* name;
     GameServerOptions options;
     std::size_t cards;
   };
   const Case cases[] = {
-      {"defaults", GameServerOptions::Defaults(), 0},
+      {"defaults", GameServerOptions::Defaults(), 5},
+      {"past the tutorial", GameServerOptions::PastTutorial(), 0},
       {"fixture player", GameServerOptions::WithFixturePlayer(), 600},
   };
   for (const Case& c : cases) {
@@ -72,13 +75,30 @@ TEST_F(GameServerTest, ANewPlayerStartsBareAndTheFixtureOptionFillsIt) {
     const WireReply info = client.Send("user/info", std::nullopt);
     ASSERT_TRUE(info.Ok()) << info.body;
     const json::object& user = info.record.at("User").as_object();
-    EXPECT_EQ(user.at("Card").as_array().size(), c.cards);
+    const json::array& cards = user.at("Card").as_array();
+    EXPECT_EQ(cards.size(), c.cards);
+    if (c.cards == 600) continue;
+    EXPECT_EQ(user.at("tutorialProgressedStep"), c.cards == 0 ? 10 : 0);
+    EXPECT_EQ(user.at("tutorialCompletedAt"), "");
+    for (const char* table : {"Item", "Currency", "Chara", "Ticket", "Costume", "Present"}) {
+      EXPECT_TRUE(user.at(table).as_array().empty()) << table;
+    }
+    const json::value* decks = user.at("Deck").as_object().if_contains("Lesson");
     if (c.cards == 0) {
-      EXPECT_EQ(user.at("tutorialProgressedStep"), 0);
-      EXPECT_EQ(user.at("tutorialCompletedAt"), "");
-      for (const char* table : {"Item", "Currency", "Chara", "Ticket", "Costume", "Present"}) {
-        EXPECT_TRUE(user.at(table).as_array().empty()) << table;
-      }
+      EXPECT_TRUE(decks == nullptr || decks->as_array().empty());
+      continue;
+    }
+    ASSERT_NE(decks, nullptr);
+    ASSERT_EQ(decks->as_array().size(), 1u);
+    const json::object& deck = decks->as_array()[0].as_object();
+    EXPECT_EQ(deck.at("deckNo"), 1);
+    const MasterRows& rows = server->Masters().Rows("tutorial/card");
+    ASSERT_GE(rows.size(), 5u);
+    for (std::size_t slot = 0; slot < 5; ++slot) {
+      SCOPED_TRACE(slot);
+      const json::value& id = deck.at("userCardId" + std::to_string(slot + 1));
+      EXPECT_EQ(cards[slot].at("id"), id) << "each slot holds its own card";
+      EXPECT_EQ(cards[slot].at("masterId"), rows[slot].at("cardId"));
     }
   }
 }

@@ -112,11 +112,19 @@ std::int32_t CardForFavourite() {
 }
 
 void SendCardRequest() {
+  const std::int32_t userCardId = CardForFavourite();
+  // With no card there is nothing to name and the server would refuse the
+  // request: the stage goes on at once (on the next frame, the stage being
+  // started), and the next login resumes at it again.
+  if (userCardId == 0) {
+    UpdateAfter(0);
+    return;
+  }
   auto request = App::AppliAPIManager::CreateRequest<API::TutorialCardRequest>();
   if (!request) return;
   API::TutorialCardPost post;
   post.step = static_cast<std::int32_t>(TutorialStep::Card);
-  post.userCardId = CardForFavourite();
+  post.userCardId = userCardId;
   request->SetData(post);
   request->Send([](const auto&) { Manager().UpdateStep(); }, nullptr);
 }

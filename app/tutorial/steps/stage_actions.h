@@ -64,6 +64,7 @@ void UpdateAfter(double seconds);
 // The owned card the card request names: the first of the highest rarity.
 std::int32_t CardForFavourite();
 // Sends the card request for that card; its success moves the stage on.
+// With no card the stage moves on without a request.
 void SendCardRequest();
 // The character of the home card, 0 without one.
 std::int32_t FavouriteCharaId();

@@ -34,6 +34,10 @@ void ConnectScreen(View* view, UI::ButtonBase* button) {
   });
 }
 
+void ShowScreen(UI::ButtonBase* button, bool shown) {
+  if (button) button->gameObject()->SetActive(shown);
+}
+
 void SwingBalloon(Engine::GameObject* balloon) {
   if (!balloon) return;
   balloon->SetActive(true);
@@ -185,6 +189,8 @@ void WorkRunningComponent::RemapReferences(const Engine::ReferenceMap& map) {
 void WorkRunningComponent::Initialize(Done onFinish, const RunningInput& input) {
   _onFinish = std::move(onFinish);
   ConnectScreen(this, _screenButton.get());
+  // The screen is there to be tapped only once the finish shows.
+  ShowScreen(_screenButton.get(), false);
   Show(_finish, false);
   Show(_comboScore, false);
   SetText(_comboScoreText, "");
@@ -204,6 +210,7 @@ void WorkRunningComponent::Initialize(Done onFinish, const RunningInput& input) 
     if (input.lastTurn && !combo) {
       Show(_finish, true);
       Show(_comboScore, false);
+      ShowScreen(_screenButton.get(), true);
     } else {
       Report(_onFinish);
     }
@@ -257,6 +264,8 @@ void WorkActiveSkillComponent::RemapReferences(const Engine::ReferenceMap& map) 
 void WorkActiveSkillComponent::Initialize(Done onFinish, const ActiveSkillInput& input) {
   _onFinish = std::move(onFinish);
   ConnectScreen(this, _screenButton.get());
+  // The screen is there to be tapped only while the tap to go on shows.
+  ShowScreen(_screenButton.get(), false);
   Show(_tapToNext, false);
   Show(_finish, false);
   Show(_comboScore, false);
@@ -288,13 +297,17 @@ void WorkActiveSkillComponent::Initialize(Done onFinish, const ActiveSkillInput&
   After(a + _resultDelay, [this, input, firstCard] {
     SetText(_comboScoreText, ComboBonusText(input.turn, firstCard.id > 0 ? &firstCard : nullptr));
     Show(_comboScore, true);
-    if (!input.turn.lastTurn) Show(_tapToNext, true);
+    if (!input.turn.lastTurn) {
+      Show(_tapToNext, true);
+      ShowScreen(_screenButton.get(), true);
+    }
   });
   if (input.turn.lastTurn) {
     After(a + _resultDelay + _finishDelay, [this] {
       Show(_comboScore, false);
       Show(_finish, true);
       Show(_tapToNext, true);
+      ShowScreen(_screenButton.get(), true);
     });
   }
 }

@@ -9,6 +9,7 @@
 
 #include "app/api/appli_api_manager.h"
 #include "app/settings/appli_save_data.h"
+#include "app/tutorial/steps/tutorial_steps.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "app/tutorial/tutorial_step_factory.h"
 #include "framework/game/velmo_save_data.h"
@@ -88,6 +89,25 @@ INSTANTIATE_TEST_SUITE_P(Steps, TutorialLoginTest,
                          [](const ::testing::TestParamInfo<Resume>& step) {
                            return std::string(step.param.player) + "_" + std::to_string(step.param.serverStep);
                          });
+
+// A player at the card stage who owns no card (registered past the
+// tutorial, here set back to step 7) has no card to name: the stage goes
+// on to the gacha stage without a request the server would refuse.
+class TutorialCardStageTest : public TutorialLoginTest {};
+
+TEST_P(TutorialCardStageTest, WithNoCardTheStageMovesOnWithoutARequest) {
+  LoginToMyPage();
+  SetServerStep(7);
+  StartLogin();
+  ASSERT_TRUE(RunUntil([&] { return completed == 2; }));
+  ASSERT_TRUE(Player::UserData::Card().empty());
+  TutorialManager& tutorial = TutorialManager::instance();
+  ASSERT_TRUE(
+      RunUntil([&] { return dynamic_cast<const Tutorial::TutorialStepGacha*>(tutorial.heldStep()) != nullptr; }));
+  for (const auto& record : server->Log().Entries()) EXPECT_NE(record.path, "tutorial/card");
+}
+
+INSTANTIATE_TEST_SUITE_P(NoCard, TutorialCardStageTest, ::testing::Values(Resume{"fresh", 7, "TutorialStepCard"}));
 
 // A stage that ends at its first move.
 class EndingStage : public Tutorial::ITutorialStep {

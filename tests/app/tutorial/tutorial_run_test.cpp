@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@
 #include "engine/core/runtime.h"
 #include "engine/io/app_folders.h"
 #include "engine/ui/ui_driver.h"
+#include "framework/game/velmo_save_data.h"
+#include "player/logic/deck_rules.h"
+#include "player/store/user_data.h"
 #include "server/game_server.h"
 #include "story/play/story_manager.h"
 #include "tests/cli/client_state.h"
@@ -154,6 +158,28 @@ TEST_F(TutorialRunTest, ANewPlayerPlaysThePrologueAndMeetsTheFirstTalkAtHome) {
   EXPECT_EQ(ReportedSteps(), std::vector<std::int64_t>{1}) << "each step once";
 }
 
+// A new player's lesson deck 1 holds the starting cards, so the tutorial
+// lesson's stand-in deck shows a display card in every slot, each keeping
+// the owned card's id, and the lesson's turns can be played.
+TEST_F(TutorialRunTest, TheStandInLessonDeckShowsADisplayCardInEverySlot) {
+  ASSERT_NO_FATAL_FAILURE(Start(0));
+  ASSERT_TRUE(RunUntil([&] { return session->CurrentPage() == "story"; })) << session->CurrentPage();
+  const Player::LessonDeck owned = Player::UserData::GetLessonDeck(1);
+  const Player::LessonDeck shown = Logic::GetTutorialDummyLessonDeck(1);
+  const std::vector<const Player::Card*> ownedCards = owned.CardList();
+  const std::vector<const Player::Card*> shownCards = shown.CardList();
+  ASSERT_EQ(shownCards.size(), 5u);
+  ASSERT_EQ(ownedCards.size(), 5u);
+  for (std::size_t slot = 0; slot < shownCards.size(); ++slot) {
+    SCOPED_TRACE(slot);
+    ASSERT_NE(ownedCards[slot], nullptr);
+    ASSERT_NE(shownCards[slot], nullptr);
+    EXPECT_NE(shownCards[slot]->masterId, 0);
+    EXPECT_NE(shownCards[slot]->masterId, ownedCards[slot]->masterId) << "the tutorial's display card";
+    EXPECT_EQ(shownCards[slot]->id, ownedCards[slot]->id);
+  }
+}
+
 // The lesson list's talks follow the taps that open them: the chapter's tap
 // shows the stages and the stage talk lifts the story stage; its story read,
 // the list opens again on the stages and the lesson-stage talk lifts the
@@ -182,23 +208,31 @@ TEST_F(TutorialRunTest, TheLessonListTalksFollowTheTapsThatShowTheirCells) {
   EXPECT_EQ(ReportedSteps(), std::vector<std::int64_t>{1});
 }
 
-// The page a login opens for the stage after each server step. Step 7's
-// card stage is left out: it names an owned card, and a player registered
-// at step 7 owns none (in a played run the work has granted one).
+// The page a login opens for the stage after each server step, and the
+// step the server holds once it is up: step 7's card stage names one of the
+// starting cards, which reports step 8, and goes home to the gacha stage.
 struct ResumeCase {
   std::int64_t step;
   const char* page;
+  std::int64_t reached;
 };
-constexpr ResumeCase kResumeCases[] = {{0, "story"},  {1, "mypage"},          {2, "lesson"},
-                                       {3, "mypage"}, {4, "work/game/index"}, {5, "mypage"},
-                                       {6, "mypage"}, {8, "mypage"},          {9, "mypage"}};
+constexpr ResumeCase kResumeCases[] = {{0, "story", 0},           {1, "mypage", 1}, {2, "lesson", 2}, {3, "mypage", 3},
+                                       {4, "work/game/index", 4}, {5, "mypage", 5}, {6, "mypage", 6}, {7, "mypage", 8},
+                                       {8, "mypage", 8},          {9, "mypage", 9}};
+
+std::vector<std::int64_t> ReportsOnTheWay(const ResumeCase& c) {
+  return c.reached == c.step ? std::vector<std::int64_t>{} : std::vector<std::int64_t>{c.reached};
+}
 
 TEST_F(TutorialRunTest, ALoginResumesAtTheStageAfterTheServersStep) {
-  for (const ResumeCase& c : {kResumeCases[2], kResumeCases[4], kResumeCases[8]}) {
+  for (const ResumeCase& c : {kResumeCases[2], kResumeCases[4], kResumeCases[7], kResumeCases[9]}) {
     SCOPED_TRACE(c.step);
     ASSERT_NO_FATAL_FAILURE(Start(c.step));
-    ASSERT_TRUE(RunUntil([&] { return session->CurrentPage() == c.page; })) << session->CurrentPage();
-    EXPECT_EQ(static_cast<std::int64_t>(TutorialManager::instance().currentStep()), c.step);
+    ASSERT_TRUE(RunUntil([&] {
+      return session->CurrentPage() == c.page &&
+             TutorialManager::instance().currentStep() == static_cast<Tutorial::TutorialStep>(c.reached);
+    })) << session->CurrentPage();
+    EXPECT_EQ(ReportedSteps(), ReportsOnTheWay(c));
     EXPECT_TRUE(TutorialManager::HasAnyStep());
     TearDown();
   }
@@ -216,11 +250,37 @@ TEST_F(TutorialRunTest, AKillAtEachStageResumesAtTheServersStep) {
     ASSERT_TRUE(RunUntil([&] { return session->CurrentPage() == c.page && TutorialManager::HasAnyStep(); }))
         << session->CurrentPage() << "\n"
         << transcript;
-    EXPECT_EQ(static_cast<std::int64_t>(TutorialManager::instance().currentStep()), c.step);
+    ASSERT_TRUE(RunUntil(
+        [&] { return TutorialManager::instance().currentStep() == static_cast<Tutorial::TutorialStep>(c.reached); }));
     EXPECT_TRUE(TutorialManager::instance().isRunning());
-    EXPECT_EQ(ReportedSteps(), std::vector<std::int64_t>{}) << "nothing reported twice";
+    EXPECT_EQ(ReportedSteps(), ReportsOnTheWay(c)) << "nothing reported twice";
     TearDown();
   }
+}
+
+// The whole tutorial played from registration by the checked-in script, as
+// a player taps: the server hears the ten steps once each, in order; the
+// closing popup returns to the title, whose login opens the home page
+// with no stage held.
+TEST_F(TutorialRunTest, TheWholeTutorialPlaysFromRegistrationToTheEndPopupAndTheTitle) {
+  ASSERT_NO_FATAL_FAILURE(Play(0, CliTests::ReadWhole(VELMO_TUTORIAL_SCRIPT)));
+  EXPECT_EQ(ReportedSteps(), (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  const std::size_t end = transcript.find("チュートリアルが完了しました");
+  ASSERT_NE(end, std::string::npos) << "the closing popup";
+  const std::size_t title = transcript.find("== page title ==", end);
+  ASSERT_NE(title, std::string::npos) << "its button returns to the title";
+  EXPECT_NE(transcript.find("== page mypage ==", title), std::string::npos);
+  EXPECT_EQ(session->CurrentPage(), "mypage");
+  EXPECT_FALSE(TutorialManager::HasAnyStep());
+  EXPECT_EQ(App::AppliSaveData::isClearTutorial(), 1);
+  // The tutorial lesson was played: its turns were tapped and its end
+  // reported step 3 with the lesson's grants.
+  EXPECT_NE(transcript.find("tap AppliSceneManager/MainContent/DeckCardRoot/Card2"), std::string::npos);
+  const std::optional<Server::Player> player = server().Players().Find(Game::VelmoSaveData::playerID());
+  ASSERT_TRUE(player.has_value());
+  const boost::json::object& user = player->state.at("User").as_object();
+  EXPECT_EQ(user.at("tutorialProgressedStep").as_int64(), 10);
+  EXPECT_GT(user.at("mypageFavoriteUserCardId").as_int64(), 0) << "the card stage named a starting card";
 }
 
 }  // namespace

@@ -169,6 +169,9 @@ using TutorialExchangeTest = ExchangeTest;
 
 TEST_F(TutorialExchangeTest, StepsThreeAndFiveAgainstTheServer) {
   RegisterAndLogin();
+  // A new player holds the tutorial's starting cards.
+  const std::size_t starting = ServerUser().at("Card").as_array().size();
+  EXPECT_EQ(starting, 5u);
   auto& api = Game::APIManager::instance();
   auto lesson = api.CreateRequest<TutorialProgressRequest>();
   ASSERT_TRUE(lesson);
@@ -191,14 +194,15 @@ TEST_F(TutorialExchangeTest, StepsThreeAndFiveAgainstTheServer) {
   EXPECT_EQ(UserData::tutorialProgressedStep(), 5);
   ASSERT_EQ(work->Response()->User.Card.size(), 1u);
   EXPECT_EQ(work->Response()->User.Card[0].masterId, 101);
-  EXPECT_TRUE(UserData::Card().empty());
-  EXPECT_EQ(ServerUser().at("Card").as_array().size(), 1u);
+  EXPECT_TRUE(UserData::Card().empty()) << "left to the result page";
+  EXPECT_EQ(ServerUser().at("Card").as_array().size(), starting + 1);
   EXPECT_EQ(ServerUser().at("tutorialProgressedStep"), 5);
   EXPECT_EQ(UserData::Lesson().Tutorial.size(), 1u);
 }
 
 TEST_F(TutorialExchangeTest, TheTutorialGachaDrawsItsOptionOfTheGachaTables) {
   RegisterAndLogin();
+  const std::size_t starting = ServerUser().at("Card").as_array().size();
   auto draw = Game::APIManager::instance().CreateRequest<TutorialGachaRequest>();
   ASSERT_TRUE(draw);
   TutorialGachaPost post;
@@ -211,7 +215,7 @@ TEST_F(TutorialExchangeTest, TheTutorialGachaDrawsItsOptionOfTheGachaTables) {
   // The option's ten draws, every card one of the card table's.
   ASSERT_TRUE(draw->Response()->Reward.has_value());
   EXPECT_EQ(draw->Response()->Reward->size(), 10u);
-  EXPECT_EQ(ServerUser().at("Card").as_array().size(), 10u);
+  EXPECT_EQ(ServerUser().at("Card").as_array().size(), starting + 10);
   const boost::json::value user = ServerUser();
   for (const auto& card : user.at("Card").as_array()) EXPECT_GE(card.at("masterId").as_int64(), 101);
 
@@ -220,7 +224,7 @@ TEST_F(TutorialExchangeTest, TheTutorialGachaDrawsItsOptionOfTheGachaTables) {
   post.gachaDetailId = 99;
   wrong->SetData(post);
   SendAndWait(*wrong);
-  EXPECT_EQ(ServerUser().at("Card").as_array().size(), 10u);
+  EXPECT_EQ(ServerUser().at("Card").as_array().size(), starting + 10);
 }
 
 TEST_F(TutorialExchangeTest, TheStoryEndAndTheMemoryStepPostTheStoryRecord) {
