@@ -73,7 +73,9 @@ TEST_P(TutorialLoginTest, TheLoginResumesAfterTheServersStep) {
   // to the home page and the settings record is written.
   EXPECT_EQ(TutorialManager::HasAnyStep(), c.stage.has_value());
   EXPECT_EQ(AppliSaveData::isClearTutorial(), c.stage ? 0 : 1);
-  if (!c.stage) ASSERT_TRUE(RunUntil([&] { return AtMyPage(); }));
+  if (!c.stage) {
+    ASSERT_TRUE(RunUntil([&] { return AtMyPage(); }));
+  }
   // The seeding of the records the tutorial pages read.
   const auto& stories = Player::UserData::Memory().Story.Tutorial;
   const bool seededStory = !stories.empty() && stories.back().readMasterId == 2;
