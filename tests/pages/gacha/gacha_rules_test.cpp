@@ -1,10 +1,13 @@
-// The gacha rules that need no screen: the odds figures (worked in double
-// from the stored decimals, floored to hundredths), the shown-rarity roll
+// The gacha rules that need no screen: the odds figures (floored to
+// hundredths in exact decimal on the stored figures), the shown-rarity roll
 // at its boundaries, new cards, pickup rows and the show rule's decisions
-// that come before the draw options.
+// that come before the draw options, the ticket list's expiry.
 #include <gtest/gtest.h>
 
+#include "engine/core/testing/frame_harness.h"
+#include "masterdata/lookups/date_time_util.h"
 #include "pages/gacha/gacha_rules.h"
+#include "player/store/user_data.h"
 
 namespace Velmo::GachaPage {
 namespace {
@@ -136,6 +139,25 @@ TEST(GachaAnimationRoll, ShownRarityFollowsTheTableAtItsBoundaries) {
     SCOPED_TRACE(testing::Message() << c.highest << " at " << c.x);
     EXPECT_EQ(DrawFixedRarity(c.highest, c.x), c.shown);
   }
+}
+
+// The ticket popup's list: a ticket is listed up to its expiry itself,
+// only the ticket kind asked for.
+TEST(GachaTickets, AreListedUntilTheirExpiryInclusive) {
+  Engine::Testing::FrameHarness harness{0.1};
+  const auto now = MasterData::DateTimeUtil::ParseTime("2030-01-01 12:00:00");
+  ASSERT_TRUE(now);
+  Player::UserData::data().Ticket = {
+      {1, 7, "2030-01-01 12:00:00"}, {2, 7, "2030-01-01 11:59:59"}, {3, 8, "2031-01-01 00:00:00"}};
+  const auto ids = [](const std::vector<Player::UserTicket>& tickets) {
+    std::vector<std::int32_t> out;
+    for (const auto& ticket : tickets) out.push_back(ticket.id);
+    return out;
+  };
+  EXPECT_EQ(ids(UnexpiredTickets(7, *now)), (std::vector<std::int32_t>{1}));
+  EXPECT_EQ(ids(UnexpiredTickets(7, *now + Engine::TimeSpan::FromSeconds(1))), (std::vector<std::int32_t>{}));
+  EXPECT_EQ(ids(UnexpiredTickets(7, *now - Engine::TimeSpan::FromSeconds(1))), (std::vector<std::int32_t>{1, 2}));
+  Player::UserData::data().Ticket.clear();
 }
 
 TEST(GachaDrawAnswer, NewIdsAreCardsNotOwnedBeforeOnceEach) {
