@@ -238,5 +238,35 @@ TEST(GachaShowRule, ACarouselCollapsesGroupsOnTheirFirstRowAndSorts) {
   EXPECT_TRUE(BuildCarousel({}, false, now).rows.empty());
 }
 
+// The page downloads, per position, the background layout and then the
+// group's or the gacha's pictures; then every member's layout and pictures.
+TEST(GachaCarouselBundles, ComeInTheirOrder) {
+  Carousel carousel;
+  ::DTO::DTOGacha plain;
+  plain.id = 3;
+  ::DTO::DTOGacha first;
+  first.id = 5;
+  first.groupId = 1;
+  ::DTO::DTOGacha second = first;
+  second.id = 6;
+  carousel.rows = {plain, first};
+  carousel.groups[1] = {first, second};
+  EXPECT_EQ(CarouselBundles(carousel), (std::vector<std::string>{
+                                           "partial/page/gacha/top/3",
+                                           "partial/textures/zemra/gacha/3/gacha_top_logo",
+                                           "partial/textures/zemra/gacha/3/universal/gacha_bg",
+                                           "partial/page/gacha/top/5",
+                                           "partial/textures/zemra/group_gacha/1/universal/gacha_bg",
+                                           "partial/textures/zemra/group_gacha/1/gacha_group_bg",
+                                           "partial/textures/zemra/group_gacha/1/gacha_top_logo",
+                                           "partial/page/gacha/top/5",
+                                           "partial/textures/zemra/group_gacha/1/universal/gacha_btn_5",
+                                           "partial/textures/zemra/group_gacha/1/gacha_top_logo_5",
+                                           "partial/page/gacha/top/6",
+                                           "partial/textures/zemra/group_gacha/1/universal/gacha_btn_6",
+                                           "partial/textures/zemra/group_gacha/1/gacha_top_logo_6",
+                                       }));
+}
+
 }  // namespace
 }  // namespace Velmo::GachaPage
