@@ -106,7 +106,8 @@ def gacha_top_page(g):
            "_paidDiamondText": "Diamonds/Paid", "_freeDiamondText": "Diamonds/Free",
            "_friendPointContainer": "FriendPoints", "_friendPointText": "FriendPoints/Points",
            "_groupArrowButtonContainer": "GroupArrows", "_groupNextButton": "GroupArrows/Next",
-           "_groupPrevButton": "GroupArrows/Previous", "_termButton": "TermButton", "_emptyNotice": "EmptyNotice"}
+           "_groupPrevButton": "GroupArrows/Previous", "_termButton": "TermButton", "_emptyNotice": "EmptyNotice",
+           "_friendGachaAnimation": "FriendGachaAnimation"}
     for name, field, _ in DRAW_BUTTONS:
         cls[field] = "DrawButtons/" + name
     children = [
@@ -130,6 +131,10 @@ def gacha_top_page(g):
         g.text("EmptyNotice", "", [600, 60], (0, 0), font=24, message_id="gacha_empty"),
     ]
     children[-1]["active"] = False
+    # The friend draw's animation template, copied and played for each draw.
+    children.append(node(g, "FriendGachaAnimation", g.SCREEN,
+                         comps=[{"type": "Image", "color": "#FFFFFFC0"}, {"type": "Animator"},
+                                {"type": "AnimationController"}], active=False))
     return {"name": "MainContent", "layer": "UI", "components": [g.rect(g.SCREEN), cls], "children": children}
 
 

@@ -73,7 +73,8 @@ void GachaTopScene::RegisterLayoutType() {
       .Field("_groupNextButton", &GachaTopScene::_groupNextButton)
       .Field("_groupPrevButton", &GachaTopScene::_groupPrevButton)
       .Field("_termButton", &GachaTopScene::_termButton)
-      .Field("_emptyNotice", &GachaTopScene::_emptyNotice);
+      .Field("_emptyNotice", &GachaTopScene::_emptyNotice)
+      .Field("_friendGachaAnimation", &GachaTopScene::_friendGachaAnimation);
 }
 
 void GachaTopScene::ConnectButtons() {
@@ -339,7 +340,7 @@ void GachaTopScene::OnClickTermsOfUseButton() {
 void GachaTopScene::OnClickedDraw(const Gacha& entry) {
   if (entry.type == EnumList::GachaType::Friend) {
     const Engine::Handle<GachaTopScene> self(this);
-    OpenGachaDrawFriendPopup(entry, [self] {
+    OpenGachaDrawFriendPopup(entry, _friendGachaAnimation, [self] {
       if (GachaTopScene* page = self.get()) page->UpdateUI();
     });
     return;

@@ -20,6 +20,7 @@
 #include "pages/gacha/gacha_group_selection_view.h"
 #include "pages/gacha/gacha_rules.h"
 #include "pages/gacha/gacha_select_scroller.h"
+#include "ui/animation_controller.h"
 #include "ui/button_base.h"
 
 namespace Velmo::GachaPage {
@@ -56,6 +57,8 @@ class GachaTopScene : public Engine::ComponentBase<GachaTopScene, Game::PageScen
   Engine::Handle<UI::ButtonBase> _groupPrevButton;
   Engine::Handle<UI::ButtonBase> _termButton;
   Engine::Handle<Engine::GameObject> _emptyNotice;
+  // The friend draw's animation, copied for each draw.
+  Engine::Handle<UI::AnimationController> _friendGachaAnimation;
 
   static void RegisterLayoutType();
 
@@ -115,6 +118,7 @@ class GachaTopScene : public Engine::ComponentBase<GachaTopScene, Game::PageScen
     _groupPrevButton.Remap(map);
     _termButton.Remap(map);
     _emptyNotice.Remap(map);
+    _friendGachaAnimation.Remap(map);
   }
 
  private:

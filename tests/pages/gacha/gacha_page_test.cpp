@@ -174,6 +174,41 @@ TEST_F(GachaSession, AFriendDrawShortOfPointsOffersTheFriendList) {
   EXPECT_EQ(Draws("gacha/draw"), 0);
 }
 
+// With friend points on both sides, the friend draw sends its friend
+// detail, plays a copy of the page's animation (gone when it ends) and
+// opens its result popup; the points fall by the table's price.
+TEST_F(GachaSession, AFriendDrawPlaysItsAnimationThenShowsItsResult) {
+  constexpr std::int32_t kFriendItem = 2;
+  constexpr std::int32_t kPoints = 1000;
+  GachaTopScene* page = OpenGacha();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(SelectGacha(*page, kFriendGacha));
+  Server::GameServer& server = home.server();
+  std::optional<Server::Player> player = server.Players().Find(server.Players().PlayerIds().front());
+  ASSERT_TRUE(player.has_value());
+  player->state["User"].as_object()["Item"].as_array().push_back(
+      boost::json::object{{"id", 99001}, {"itemId", kFriendItem}, {"number", kPoints}});
+  server.Players().Put(*player);
+  UserData::data().Item.push_back({99001, kFriendItem, kPoints});
+  ASSERT_EQ(Logic::GetFriendPoint(), kPoints);
+  const auto price = MasterData::TableRows(Game::MasterDataAccessor::gachaFriend(), kFriendGacha).begin()->friendPoint;
+
+  ASSERT_TRUE(Tap("AppliSceneManager/MainContent/DrawButtons/Single"));
+  ASSERT_TRUE(TopPopup<GachaDrawPopup>());
+  ASSERT_TRUE(Tap("PopupManager/GachaDrawPopup/PopupBody/ButtonRoot/Positive"));
+  ASSERT_TRUE(home.StepUntil([&] { return TopPopup<GachaFriendResultPopup>() && HomeTests::TopIsReady(); }));
+  EXPECT_EQ(Draws("gacha/draw"), 1);
+  EXPECT_EQ(PostInt(LastDrawPost(), "consumeRewardTypeId"), 4) << LastDrawPost();
+  EXPECT_EQ(Logic::GetFriendPoint(), kPoints - price);
+  EXPECT_EQ(Text(page->_friendPointText), std::to_string(kPoints - price)) << "the page refreshed behind it";
+  int animations = 0;
+  for (std::size_t i = 0; i < page->gameObject()->childCount(); ++i)
+    if (page->gameObject()->GetChild(i)->GetComponent<UI::AnimationController>()) ++animations;
+  EXPECT_EQ(animations, 1) << "only the template stays";
+  EXPECT_FALSE(page->_friendGachaAnimation->gameObject()->activeSelf());
+  EXPECT_EQ(home.session->CurrentPage(), GachaTopScene::kPageName);
+}
+
 TEST_F(GachaSession, CancellingADrawWithoutTheTicketOffersTheGachasRetweetCampaign) {
   GachaTopScene* page = OpenGacha();
   ASSERT_TRUE(page);
