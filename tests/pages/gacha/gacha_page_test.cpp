@@ -114,6 +114,34 @@ TEST_F(GachaSession, ATenDrawTakesTheTablesPriceAndBringsItsCardsToTheStore) {
   for (const auto& row : LivePage<GachaTopScene>()->carousel()) EXPECT_NE(row.id, kBeginnerGacha);
 }
 
+// The premium ten-draw's results offer it again: draw again opens its
+// confirmation, whose draw sends the same option and shows new results.
+TEST_F(GachaSession, DrawAgainFromTheResultsDrawsTheSameOptionOnceMore) {
+  GachaTopScene* page = OpenGacha();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(SelectGacha(*page, kPremiumGacha));
+  const std::int32_t diamonds = Logic::TotalDiamond();
+  const auto draw = [&] {
+    ASSERT_TRUE(TopPopup<GachaDrawPopup>());
+    ASSERT_TRUE(Tap("PopupManager/GachaDrawPopup/PopupBody/ButtonRoot/Positive"));
+    ASSERT_TRUE(home.StepUntil([&] { return LivePage<GachaAnimationScene>() && !home.session->IsBusy(); }));
+    ASSERT_TRUE(Tap("AppliSceneManager/MainContent/Animation/SkipButton"));
+    ASSERT_TRUE(home.StepUntil([&] { return TopPopup<GachaMultipleResultPopup>() && HomeTests::TopIsReady(); }));
+  };
+  ASSERT_TRUE(Tap("AppliSceneManager/MainContent/DrawButtons/Multiple"));
+  draw();
+  ASSERT_TRUE(TopPopup<GachaMultipleResultPopup>()->_drawAgainButton->gameObject()->activeSelf());
+  ASSERT_TRUE(Tap("PopupManager/GachaMultipleResultPopup/PopupBody/ButtonRoot/Positive"));
+  draw();
+  EXPECT_EQ(Draws("gacha/draw"), 2);
+  EXPECT_EQ(PostInt(LastDrawPost(), "gachaId"), kPremiumGacha);
+  EXPECT_EQ(PostInt(LastDrawPost(), "gachaDetailId"), 2);
+  const auto options = MasterData::TableRows(Game::MasterDataAccessor::gachaCommon(), kPremiumGacha);
+  const auto ten = std::find_if(options.begin(), options.end(), [](const auto& row) { return row.times == 10; });
+  ASSERT_NE(ten, options.end());
+  EXPECT_EQ(Logic::TotalDiamond(), diamonds - 2 * ten->price);
+}
+
 TEST_F(GachaSession, AFullCardBoxRefusesTheDrawBeforeAnyRequest) {
   GachaTopScene* page = OpenGacha();
   ASSERT_TRUE(page);
