@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,7 +67,8 @@ class GachaSession : public ::testing::Test {
 
   // Home, its entry popups closed, then the gacha page from its button.
   GachaTopScene* OpenGacha(std::function<void(Server::GameServer&)> beforeScript = HomeTests::NoLoginBonus) {
-    home = HomeTests::PlayToHome(dir.path(), true, std::move(beforeScript));
+    home = contentDir.empty() ? HomeTests::PlayToHome(dir.path(), true, std::move(beforeScript))
+                              : PlayToHomeFrom(contentDir, std::move(beforeScript));
     EXPECT_EQ(home.status, 0) << home.transcript;
     EXPECT_TRUE(home.WaitForForcedInformation());
     EXPECT_TRUE(Idle());
@@ -139,8 +142,31 @@ class GachaSession : public ::testing::Test {
 
   static std::string Text(const Engine::Handle<Engine::Text>& handle) { return handle.get() ? handle->text : "<none>"; }
 
+  // The first run to the home page (its bonus displays answered away)
+  // with the share folder `content`.
+  HomeTests::HomeSession PlayToHomeFrom(const std::string& content,
+                                        std::function<void(Server::GameServer&)> beforeScript) {
+    std::string script = CliTests::ReadWhole(VELMO_FIRST_RUN_SCRIPT);
+    while (script.ends_with("back\n")) script.resize(script.size() - 5);
+    CliTests::ResetClientState();
+    Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/app"));
+    Cli::Play::AppSessionOptions options;
+    options.dataDir = dir.path();
+    options.contentDir = content;
+    options.fixturePlayer = true;
+    HomeTests::HomeSession played;
+    played.session = std::make_unique<HomeTests::HookedSession>(options, std::move(beforeScript));
+    std::istringstream in(script);
+    std::ostringstream out;
+    played.status = Cli::Play::RunPlay(*played.session, in, out, Cli::Play::PlayOptions{});
+    played.transcript = out.str();
+    return played;
+  }
+
   Testing::TempFolder dir;
   HomeTests::HomeSession home;
+  // The share folder the session runs from; empty: the build's.
+  std::string contentDir;
 };
 
 }  // namespace Velmo::GachaPage
