@@ -93,9 +93,11 @@ bool AddMaster(const ContentSources& sources, FixtureGroup& initial, std::string
 }
 
 // The page bundles (a page's "MainContent" layout as the text asset of the
-// bundle named by its folder) and the 111 popup bundles; any other bundle
-// layout is a mistake the build reports.
-bool AddLayoutBundles(const ContentSources& sources, FixtureGroup& initial, std::string& error) {
+// bundle named by its folder), the 111 popup bundles and the downloaded
+// page parts (a layout below "partial/page/", the one text asset of the
+// partial bundle its path names); any other bundle layout is a mistake the
+// build reports.
+bool AddLayoutBundles(const ContentSources& sources, FixtureGroup& initial, FixtureGroup& partial, std::string& error) {
   const fs::path folder = sources.layouts / "bundles";
   const std::string page = Game::AppliPageSceneLoader::kPageTemplateName;
   std::set<std::string> layouts;
@@ -140,9 +142,15 @@ bool AddLayoutBundles(const ContentSources& sources, FixtureGroup& initial, std:
   for (auto& [name, bundle] : components) initial.bundles.push_back(std::move(bundle));
   for (const std::string& name : layouts) {
     const fs::path file = folder / (name + Engine::LayoutFiles::kExtension);
+    if (name.starts_with("partial/page/")) {
+      std::vector<std::uint8_t> text;
+      if (!ReadLayout(file, text, error)) return false;
+      partial.bundles.push_back(TextBundle(name, fs::path(name).filename().string(), std::move(text)));
+      continue;
+    }
     if (!name.starts_with("initial/page/") || fs::path(name).filename() != page) {
       error = "layout " + file.string() + " is neither a page's " + page +
-              ", a shared component nor a popup of the popup factory";
+              ", a downloaded page part below partial/page/, a shared component nor a popup of the popup factory";
       return false;
     }
     std::vector<std::uint8_t> text;
@@ -255,7 +263,7 @@ bool ContentStoreFixture(const ContentSources& sources, AssetStoreFixture& out, 
 
   FixtureGroup initial{"initial", {}};
   FixtureGroup partial{"partial", {}};
-  if (!AddMaster(sources, initial, error) || !AddLayoutBundles(sources, initial, error) ||
+  if (!AddMaster(sources, initial, error) || !AddLayoutBundles(sources, initial, partial, error) ||
       !AddMedia(sources, initial, partial, error) || !AddPictures(sources, initial, partial, error) ||
       !AddBundleFolders(sources.content / kBundleFolders, partial, error) ||
       !AddBundleFolders(sources.content / kScriptFolders, partial, error)) {

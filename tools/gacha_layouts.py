@@ -1,7 +1,14 @@
 """The gacha layouts: the gacha page with its scrolling carousel, the group
 view and four draw buttons, the draw animation and result pages, and the gacha popups
 (confirmation, single and multiple result, friend result, odds, tickets).
+Also each gacha's background layout, downloaded with the gacha page: a
+bundle "partial/page/gacha/top/<gacha id>" for every gacha of the content
+set (content/master/gacha.csv), showing its picture.
 Written by popup_layouts_gen.py with its helpers."""
+import csv
+import os
+
+GACHA_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "master", "gacha.csv")
 
 DRAW_BUTTONS = [  # name, field, position
     ("PaidSingle", "_paidSingleDrawButton", (-390, -200)),
@@ -92,18 +99,19 @@ def group_selection_view(g, name, pos, here, active=True):
 
 def gacha_top_page(g):
     cls = {"type": "GachaTopScene", "_gachaSelectScroller": "Carousel", "_groupSelectionView": "GroupSelection",
-           "_gachaNameText": "Carousel/Name", "_backgroundImage": "Background",
+           "_gachaNameText": "Carousel/Name", "_bgContainer": "BgContainer",
            "_descriptionText": "Description", "_termLimitView": "TermLimit", "_termLimitText": "TermLimit/Text",
            "_gachaDetailButton": "DetailButton", "_ticketExpirationDateButton": "TicketButton",
            "_currencyHistoryButton": "HistoryButton", "_diamondContainer": "Diamonds",
            "_paidDiamondText": "Diamonds/Paid", "_freeDiamondText": "Diamonds/Free",
            "_friendPointContainer": "FriendPoints", "_friendPointText": "FriendPoints/Points",
            "_groupArrowButtonContainer": "GroupArrows", "_groupNextButton": "GroupArrows/Next",
-           "_groupPrevButton": "GroupArrows/Previous", "_termButton": "TermButton", "_emptyNotice": "EmptyNotice"}
+           "_groupPrevButton": "GroupArrows/Previous", "_termButton": "TermButton", "_emptyNotice": "EmptyNotice",
+           "_friendGachaAnimation": "FriendGachaAnimation"}
     for name, field, _ in DRAW_BUTTONS:
         cls[field] = "DrawButtons/" + name
     children = [
-        node(g, "Background", g.SCREEN, comps=[{"type": "Image"}]),
+        node(g, "BgContainer", g.SCREEN),
         select_scroller(g, "Carousel", (-400, 60), "Carousel/"),
         g.text("Description", "", [560, 80], (120, 120), font=22),
         node(g, "TermLimit", [360, 40], (120, 60), [{"type": "Image", "sprite": "gacha_term_frame"}],
@@ -123,7 +131,23 @@ def gacha_top_page(g):
         g.text("EmptyNotice", "", [600, 60], (0, 0), font=24, message_id="gacha_empty"),
     ]
     children[-1]["active"] = False
+    # The friend draw's animation template, copied and played for each draw.
+    children.append(node(g, "FriendGachaAnimation", g.SCREEN,
+                         comps=[{"type": "Image", "color": "#FFFFFFC0"}, {"type": "Animator"},
+                                {"type": "AnimationController"}], active=False))
     return {"name": "MainContent", "layer": "UI", "components": [g.rect(g.SCREEN), cls], "children": children}
+
+
+def gacha_ids():
+    with open(GACHA_TABLE, encoding="utf-8", newline="") as f:
+        return sorted(int(row["id"]) for row in csv.DictReader(f))
+
+
+def background_layout(g, gacha):
+    """A gacha's background: its picture over the whole screen."""
+    picture = "partial/textures/zemra/gacha/%d/universal/gacha_bg" % gacha
+    return node(g, "GachaBackground%d" % gacha, g.SCREEN,
+                comps=[{"type": "Image"}, {"type": "GachaBackground", "_image": "", "_pictureBundle": picture}])
 
 
 def gacha_animation_page(g):
@@ -265,6 +289,8 @@ def ticket_popup(g):
 def write_gacha_layouts(g, root):
     bundles = g.os.path.join(root, "bundles")
     g.write(bundles, "initial/page/gacha_top/index/MainContent", gacha_top_page(g))
+    for gacha in gacha_ids():
+        g.write(bundles, "partial/page/gacha/top/%d" % gacha, background_layout(g, gacha))
     widgets = g.os.path.join(root, "resources")
     g.write(widgets, "components/widgets/GachaSelectScroller", select_scroller(g, "GachaSelectScroller", (0, 0), ""))
     g.write(widgets, "components/widgets/GachaGroupSelectionView",

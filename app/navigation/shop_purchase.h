@@ -1,5 +1,6 @@
 // The shop's purchase popup for pages that sell one shop entry outside the
-// shop (the card list's box extension). Declared here so those pages need
+// shop (the card list's box extension), and its diamond history for pages
+// that show it (the gacha page). Declared here so those pages need
 // not include the shop; the shop's popup openers define it.
 #pragma once
 
@@ -14,5 +15,7 @@ namespace Velmo::App {
 // runs `onPurchasedCompleted`.
 void OpenShopPurchasePopup(const Logic::ShopItem& item, std::function<void()> onPurchased,
                            std::function<void()> onPurchasedCompleted);
+// Asks the server for the diamond history and opens its popup.
+void OpenShopCurrencyHistoryPopup();
 
 }  // namespace Velmo::App

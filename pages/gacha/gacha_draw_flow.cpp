@@ -9,6 +9,7 @@
 #include "app/navigation/shop_purchase.h"
 #include "app/settings/appli_save_data.h"
 #include "app/tutorial/tutorial_manager.h"
+#include "engine/core/runtime.h"
 #include "masterdata/catalogue/shop_accessors.h"
 #include "masterdata/lookups/item_lookups.h"
 #include "masterdata/master_data_accessor.h"
@@ -100,7 +101,31 @@ void CancelDraw(const Logic::Gacha& entry) {
   OpenReTweetGetGachaTicketPopup(entry, [entry] { BackToGacha(entry); });
 }
 
-void ConfirmFriendDraw(const Logic::Gacha& entry, Action onFinish) {
+// A copy of the friend draw's animation template plays, hidden at its end
+// and then destroyed; `onEnd` runs when it has ended, at once without a
+// template or when the copy cannot play.
+void PlayFriendDrawAnimation(const Engine::Handle<UI::AnimationController>& animationTemplate, Action onEnd) {
+  UI::AnimationController* source = animationTemplate.get();
+  Engine::GameObject* copy =
+      source ? Engine::Runtime::Current().Instantiate(*source->gameObject(), source->gameObject()->parent()) : nullptr;
+  UI::AnimationController* controller = copy ? copy->GetComponent<UI::AnimationController>() : nullptr;
+  if (!controller) {
+    if (copy) Engine::Runtime::Current().Destroy(copy);
+    if (onEnd) onEnd();
+    return;
+  }
+  copy->SetActive(true);
+  const Engine::Handle<Engine::GameObject> shown(copy);
+  controller->AnimationStart(
+      [shown, onEnd = std::move(onEnd)] {
+        if (Engine::GameObject* object = shown.get()) Engine::Runtime::Current().Destroy(object);
+        if (onEnd) onEnd();
+      },
+      true);
+}
+
+void ConfirmFriendDraw(const Logic::Gacha& entry, const Engine::Handle<UI::AnimationController>& animationTemplate,
+                       Action onFinish) {
   UI::PopupManager::instance().Clear();
   if (!entry.CanDraw()) {
     Game::AppliSceneManager::instance().ChangePageSceneHistory(kFriendPage);
@@ -114,10 +139,14 @@ void ConfirmFriendDraw(const Logic::Gacha& entry, Action onFinish) {
   post.consumeRewardTypeId = entry.ConsumeRewardType();
   request->SetData(post);
   request->Send(
-      [entry, onFinish = std::move(onFinish)](const auto& response) {
+      [entry, animationTemplate, onFinish = std::move(onFinish)](const auto& response) {
         UI::PopupManager::instance().Clear();
+        std::vector<Logic::Reward> rewards = response->Reward.value_or(std::vector<Logic::Reward>{});
+        PlayFriendDrawAnimation(animationTemplate, [rewards = std::move(rewards), entry, animationTemplate] {
+          OpenGachaFriendResultPopup(rewards, entry, animationTemplate);
+        });
+        // The page refreshes behind the animation.
         if (onFinish) onFinish();
-        OpenGachaFriendResultPopup(response->Reward.value_or(std::vector<Logic::Reward>{}), entry);
       },
       nullptr);
 }
@@ -178,12 +207,14 @@ void OpenGachaCardLimitPopup(const Action& onPurchased) {
       });
 }
 
-void OpenGachaDrawFriendPopup(const Logic::Gacha& entry, Action onFinish) {
+void OpenGachaDrawFriendPopup(const Logic::Gacha& entry, Engine::Handle<UI::AnimationController> animationTemplate,
+                              Action onFinish) {
   GachaDrawPopup* popup = CreateDrawPopup(entry);
   if (!popup) return;
-  popup->SetCallback(
-      [] { UI::PopupManager::instance().Pop(); },
-      [entry, onFinish = std::move(onFinish)] { ConfirmFriendDraw(Logic::Gacha(entry), Action(onFinish)); });
+  popup->SetCallback([] { UI::PopupManager::instance().Pop(); },
+                     [entry, animationTemplate, onFinish = std::move(onFinish)] {
+                       ConfirmFriendDraw(Logic::Gacha(entry), animationTemplate, Action(onFinish));
+                     });
   UI::PopupManager::instance().Push(popup);
 }
 

@@ -7,7 +7,9 @@
 
 #include <functional>
 
+#include "engine/core/object.h"
 #include "player/logic/gacha_rules.h"
+#include "ui/animation_controller.h"
 
 namespace Velmo::GachaPage {
 
@@ -17,8 +19,11 @@ using Action = std::function<void()>;
 // card-box extension bought from the card-box popup.
 void OpenGachaDrawPopup(const Logic::Gacha& entry, const Action& onPurchased);
 void OpenGachaCardLimitPopup(const Action& onPurchased);
-// The friend-point draw; `onFinish` runs once the draw has been made.
-void OpenGachaDrawFriendPopup(const Logic::Gacha& entry, Action onFinish);
+// The friend-point draw; `onFinish` runs once the draw has been made, while
+// a copy of the animation template plays on the gacha page; the result
+// popup opens when it has ended (at once without a template).
+void OpenGachaDrawFriendPopup(const Logic::Gacha& entry, Engine::Handle<UI::AnimationController> animationTemplate,
+                              Action onFinish);
 // Back to the gacha page at the entry's gacha (on it already: closes the
 // top popup).
 void BackToGacha(const Logic::Gacha& entry);

@@ -1,6 +1,7 @@
 #include "app/boot/page_types.h"
 #include "pages/gacha/gacha_animation.h"
 #include "pages/gacha/gacha_animation_scene.h"
+#include "pages/gacha/gacha_background.h"
 #include "pages/gacha/gacha_detail_popup.h"
 #include "pages/gacha/gacha_draw_button.h"
 #include "pages/gacha/gacha_draw_popup.h"
@@ -19,6 +20,7 @@ void RegisterGachaPageTypes() {
   GachaPage::GachaSelectSnapController::RegisterLayoutType();
   GachaPage::GachaGroupSelectionViewItem::RegisterLayoutType();
   GachaPage::GachaGroupSelectionView::RegisterLayoutType();
+  GachaPage::GachaBackground::RegisterLayoutType();
   GachaPage::GachaTopScene::RegisterLayoutType();
   GachaPage::GachaDrawPopup::RegisterLayoutType();
   GachaPage::GachaAnimation::RegisterLayoutType();

@@ -167,12 +167,14 @@ void ReopenGachaResultPopup(const GachaResultPopupParam& param) {
   }(param));
 }
 
-void OpenGachaFriendResultPopup(const std::vector<Logic::Reward>& rewards, const Logic::Gacha& entry) {
+void OpenGachaFriendResultPopup(const std::vector<Logic::Reward>& rewards, const Logic::Gacha& entry,
+                                Engine::Handle<UI::AnimationController> animationTemplate) {
   UI::PopupManager& popups = UI::PopupManager::instance();
   if (!popups.IsReady()) return;
   auto* popup = popups.factory().Create<GachaFriendResultPopup>("GachaFriendResultPopup", popups.gameObject(), rewards);
   if (!popup) return;
-  popup->SetCallback([] { UI::PopupManager::instance().Pop(); }, [entry] { OpenGachaDrawFriendPopup(entry, nullptr); });
+  popup->SetCallback([] { UI::PopupManager::instance().Pop(); },
+                     [entry, animationTemplate] { OpenGachaDrawFriendPopup(entry, animationTemplate, nullptr); });
   popups.Push(popup);
 }
 

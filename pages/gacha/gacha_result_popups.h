@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "player/logic/gacha_rules.h"
 #include "player/records/progress.h"
+#include "ui/animation_controller.h"
 #include "ui/button_base.h"
 #include "ui/popup_base.h"
 
@@ -108,6 +109,7 @@ void OpenGachaResultPopup(const GachaResultPopupParam& param);
 // The same result opened anew one frame later (after a card-box extension
 // bought on the draw-again path).
 void ReopenGachaResultPopup(const GachaResultPopupParam& param);
-void OpenGachaFriendResultPopup(const std::vector<Logic::Reward>& rewards, const Logic::Gacha& entry);
+void OpenGachaFriendResultPopup(const std::vector<Logic::Reward>& rewards, const Logic::Gacha& entry,
+                                Engine::Handle<UI::AnimationController> animationTemplate);
 
 }  // namespace Velmo::GachaPage

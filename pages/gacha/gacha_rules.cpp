@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "app/shell/path_utils.h"
 #include "masterdata/catalogue/catalogue.h"
@@ -35,6 +36,85 @@ double Decimal(float value) {
   double out = 0;
   std::from_chars(text.data(), text.data() + text.size(), out);
   return out;
+}
+
+// A stored float as the decimal written in its table: digits x 10^-scale.
+struct WrittenDecimal {
+  std::uint64_t digits = 0;
+  int scale = 0;
+};
+
+// None for a negative figure or one too long to work with exactly.
+std::optional<WrittenDecimal> Written(float value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  std::array<char, 64> buffer{};
+  // The shortest fixed form that reads back as the same float: "0.29", "18".
+  const auto [end, error] =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+  if (error != std::errc() || buffer[0] == '-') return std::nullopt;
+  WrittenDecimal out;
+  bool fraction = false;
+  for (const char* c = buffer.data(); c != end; ++c) {
+    if (*c == '.') {
+      fraction = true;
+      continue;
+    }
+    if (__builtin_mul_overflow(out.digits, 10u, &out.digits) ||
+        __builtin_add_overflow(out.digits, static_cast<unsigned>(*c - '0'), &out.digits))
+      return std::nullopt;
+    if (fraction) ++out.scale;
+  }
+  return out;
+}
+
+// value x 10^exponent, checked.
+bool TimesPowerOfTen(std::uint64_t& value, int exponent) {
+  for (int i = 0; i < exponent; ++i)
+    if (__builtin_mul_overflow(value, 10u, &value)) return false;
+  return true;
+}
+
+// Hundredths in the shortest form: 300 "3", 150 "1.5", 257 "2.57".
+std::string HundredthsText(std::uint64_t hundredths) {
+  std::string text = std::to_string(hundredths / 100);
+  const std::uint64_t fraction = hundredths % 100;
+  if (fraction == 0) return text;
+  text += '.';
+  text += static_cast<char>('0' + fraction / 10);
+  if (fraction % 10 != 0) text += static_cast<char>('0' + fraction % 10);
+  return text;
+}
+
+// A card's share, rate x multiplier / sum, floored to hundredths in exact
+// decimal arithmetic on the written figures; none when a figure does not
+// fit (the caller then floors the double).
+std::optional<std::string> ExactShare(float rate, float multiplier, const std::vector<float>& multipliers) {
+  const auto r = Written(rate);
+  const auto m = Written(multiplier);
+  if (!r || !m) return std::nullopt;
+  // The sum of the multipliers at their longest scale.
+  std::vector<WrittenDecimal> parts;
+  int scale = 0;
+  for (const float each : multipliers) {
+    const auto part = Written(each);
+    if (!part) return std::nullopt;
+    parts.push_back(*part);
+    scale = std::max(scale, part->scale);
+  }
+  std::uint64_t sum = 0;
+  for (WrittenDecimal part : parts) {
+    if (!TimesPowerOfTen(part.digits, scale - part.scale) || __builtin_add_overflow(sum, part.digits, &sum))
+      return std::nullopt;
+  }
+  if (sum == 0 || r->digits == 0) return std::string("0");
+  // 100 x (r / 10^a) x (m / 10^b) / (sum / 10^scale).
+  std::uint64_t numerator = 0;
+  if (__builtin_mul_overflow(r->digits, m->digits, &numerator)) return std::nullopt;
+  std::uint64_t denominator = sum;
+  const int exponent = 2 + scale - r->scale - m->scale;
+  if (!(exponent >= 0 ? TimesPowerOfTen(numerator, exponent) : TimesPowerOfTen(denominator, -exponent)))
+    return std::nullopt;
+  return HundredthsText(numerator / denominator);
 }
 
 }  // namespace
@@ -285,17 +365,23 @@ std::vector<OddsCardLine> CardRates(const std::vector<::DTO::DTOGachaOddsRarity>
   std::stable_sort(rewards.begin(), rewards.end(),
                    [](const auto& a, const auto& b) { return a.ascOrder < b.ascOrder; });
   std::map<int, double> sums;
-  for (const auto& reward : rewards) sums[reward.rarity] += Decimal(reward.pickupMultiplier);
-  std::map<int, double> rates;
-  for (const auto& row : rarities) rates.try_emplace(row.rarity, Decimal(row.rate));
+  std::map<int, std::vector<float>> multipliers;
+  for (const auto& reward : rewards) {
+    sums[reward.rarity] += Decimal(reward.pickupMultiplier);
+    multipliers[reward.rarity].push_back(reward.pickupMultiplier);
+  }
+  std::map<int, float> rates;
+  for (const auto& row : rarities) rates.try_emplace(row.rarity, row.rate);
   std::vector<OddsCardLine> lines;
   for (const auto& reward : rewards) {
     const double sum = sums[reward.rarity];
     const auto rate = rates.find(reward.rarity);
-    const double factor = rate != rates.end() ? rate->second : 1.0;
+    const float factor = rate != rates.end() ? rate->second : 1.0f;
     // A rarity whose multipliers add up to nothing shares nothing.
-    const double value = sum > 0 ? factor * Decimal(reward.pickupMultiplier) / sum : 0.0;
-    lines.push_back({reward, value, FloorToHundredths(value)});
+    const double value = sum > 0 ? Decimal(factor) * Decimal(reward.pickupMultiplier) / sum : 0.0;
+    std::optional<std::string> shown =
+        value > 0 ? ExactShare(factor, reward.pickupMultiplier, multipliers[reward.rarity]) : std::string("0");
+    lines.push_back({reward, value, shown ? *shown : FloorToHundredths(value)});
   }
   return lines;
 }

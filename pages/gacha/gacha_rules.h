@@ -117,9 +117,10 @@ struct BundleOdds {
   std::vector<OddsCardLine> cards;
 };
 // A card's rate: the rarity's rate shared among the rarity's cards by
-// their multipliers (without a rarity row, the card's share alone). Rates
-// are worked in double from the stored decimal figures, so a legal figure
-// such as 0.29 is not shown as 0.28.
+// their multipliers (without a rarity row, the card's share alone). The
+// shown figure is floored to hundredths in exact decimal arithmetic on the
+// figures as written in the tables, so a legal 0.29 is not shown as 0.28
+// and 2.576 shows 2.57; `rate` is the share in double.
 std::vector<OddsCardLine> CardRates(const std::vector<::DTO::DTOGachaOddsRarity>& rarities,
                                     std::vector<::DTO::DTOGachaOddsReward> rewards);
 BundleOdds OddsOfBundle(const ::DTO::DTOGachaBundle& bundle);

@@ -2,6 +2,7 @@
 
 #include "app/api/appli_api_manager.h"
 #include "app/download/appli_download_asset_manager.h"
+#include "app/navigation/shop_purchase.h"
 #include "app/popups/notation_popup_logic.h"
 #include "app/shell/date_time_util.h"
 #include "app/shell/path_utils.h"
@@ -11,15 +12,18 @@
 #include "app/tutorial/tutorial_manager.h"
 #include "app/widgets/header.h"
 #include "assets/download_asset_manager.h"
+#include "engine/core/console.h"
+#include "engine/core/runtime.h"
 #include "engine/core/set_shown.h"
+#include "engine/io/asset_bundle.h"
 #include "engine/ui/component_registry.h"
+#include "engine/ui/layout_reader.h"
 #include "masterdata/lookups/date_time_util.h"
 #include "masterdata/message_master_accessor.h"
 #include "net/endpoints/campaign/campaign_requests.h"
 #include "net/endpoints/gacha/gacha_requests.h"
 #include "pages/gacha/gacha_detail_popup.h"
 #include "pages/gacha/gacha_draw_flow.h"
-#include "pages/gacha/gacha_pictures.h"
 #include "player/logic/currency.h"
 #include "ui/footer.h"
 #include "ui/popup_manager.h"
@@ -41,7 +45,7 @@ void GachaTopScene::RegisterLayoutType() {
       .Field("_gachaSelectScroller", &GachaTopScene::_gachaSelectScroller)
       .Field("_groupSelectionView", &GachaTopScene::_groupSelectionView)
       .Field("_gachaNameText", &GachaTopScene::_gachaNameText)
-      .Field("_backgroundImage", &GachaTopScene::_backgroundImage)
+      .Field("_bgContainer", &GachaTopScene::_bgContainer)
       .Field("_descriptionText", &GachaTopScene::_descriptionText)
       .Field("_termLimitView", &GachaTopScene::_termLimitView)
       .Field("_termLimitText", &GachaTopScene::_termLimitText)
@@ -61,7 +65,8 @@ void GachaTopScene::RegisterLayoutType() {
       .Field("_groupNextButton", &GachaTopScene::_groupNextButton)
       .Field("_groupPrevButton", &GachaTopScene::_groupPrevButton)
       .Field("_termButton", &GachaTopScene::_termButton)
-      .Field("_emptyNotice", &GachaTopScene::_emptyNotice);
+      .Field("_emptyNotice", &GachaTopScene::_emptyNotice)
+      .Field("_friendGachaAnimation", &GachaTopScene::_friendGachaAnimation);
 }
 
 void GachaTopScene::ConnectButtons() {
@@ -209,15 +214,49 @@ void GachaTopScene::UpdateUI() {
   _currentTicketId = CurrentTicketId(entries);
   SetShown(_groupArrowButtonContainer, ::DTO::IsGroup(*row));
   SetText(_gachaNameText, MessageMasterAccessor::GetMessage(row->name));
-  // A missing picture keeps the one shown before.
-  SetListedPicture(::DTO::IsGroup(*row) ? App::PathUtils::GetGroupGachaBackgroundAssetBundlePath(row->groupId)
-                                        : App::PathUtils::GetGachaBackgroundAssetBundlePath(row->id),
-                   _backgroundImage.get());
+  UpdateBackground(*row);
   UpdateGachaDrawButtons(entries);
   UpdatePossession(*row);
   SetText(_descriptionText, MessageOfText(row->description));
   UpdateTerms(*row);
   UpdateOtherButtons(*row);
+}
+
+void GachaTopScene::UpdateBackground(const ::DTO::DTOGacha& row) {
+  using Networking::DownloadAsset::DownloadAssetManager;
+  const std::string name = App::PathUtils::GetGachaBgContainerAssetBundlePath(row.id);
+  const std::uint64_t request = ++_backgroundRequest;
+  auto& downloads = DownloadAssetManager::instance();
+  // A layout the catalogue does not list keeps the background shown before.
+  if (!downloads.FindDownloadAssetInfo(name)) return;
+  const Engine::Handle<GachaTopScene> self(this);
+  downloads.LoadFromCacheOrDownload(
+      name,
+      [self, request](const Networking::DownloadAsset::LoadBundleData& data) {
+        GachaTopScene* page = self.get();
+        auto loader = data.assetBundleLoader();
+        if (!page || request != page->_backgroundRequest || !loader) return;
+        for (auto& asset : loader->LoadAllAssets(Engine::AssetType::Text)) {
+          if (auto text = std::dynamic_pointer_cast<Engine::TextAsset>(asset))
+            return page->ShowBackground(std::string(text->text()));
+        }
+      },
+      [](const std::string& error) { Engine::Console::Warning("gacha background not loaded: " + error); });
+}
+
+void GachaTopScene::ShowBackground(const std::string& layoutText) {
+  Engine::GameObject* container = _bgContainer.get();
+  if (!container) return;
+  // Only the types this client registered read; a broken layout keeps the
+  // background shown before.
+  Engine::LayoutReadResult read = Engine::LayoutReader::Read(layoutText);
+  if (!read) {
+    Engine::Console::Warning("gacha background layout does not read: " + read.error);
+    return;
+  }
+  if (Engine::GameObject* shown = _bgContainerObject.get()) Engine::Runtime::Current().Destroy(shown);
+  _bgContainerObject =
+      Engine::Handle<Engine::GameObject>(Engine::Runtime::Current().Instantiate(*read.root, container));
 }
 
 void GachaTopScene::UpdateGachaDrawButtons(const std::vector<Gacha>& entries) {
@@ -283,9 +322,7 @@ void GachaTopScene::OnClickDetailPopup() {
 
 void GachaTopScene::OnClickTicketExpirationDateButton() { OpenGachaTicketPopup(_currentTicketId); }
 
-void GachaTopScene::OnClickDiaPurchasedLogButton() {
-  // The diamond history belongs to the shop, which opens it from there.
-}
+void GachaTopScene::OnClickDiaPurchasedLogButton() { App::OpenShopCurrencyHistoryPopup(); }
 
 void GachaTopScene::OnClickTermsOfUseButton() {
   UI::PopupManager::instance().OpenNotationDetailPopup(static_cast<int>(App::NotationType::SHOP_PRODUCT_REGULATION),
@@ -295,7 +332,7 @@ void GachaTopScene::OnClickTermsOfUseButton() {
 void GachaTopScene::OnClickedDraw(const Gacha& entry) {
   if (entry.type == EnumList::GachaType::Friend) {
     const Engine::Handle<GachaTopScene> self(this);
-    OpenGachaDrawFriendPopup(entry, [self] {
+    OpenGachaDrawFriendPopup(entry, _friendGachaAnimation, [self] {
       if (GachaTopScene* page = self.get()) page->UpdateUI();
     });
     return;

@@ -1,6 +1,7 @@
 // The gacha page "gacha_top": the gachas the server offers now, one
 // position each of the scrolling carousel (a group's gachas share one,
-// switched by the group view that opens there or by the group arrows), with the selected gacha's picture, description,
+// switched by the group view that opens there or by the group arrows), with the selected gacha's background layout
+// (downloaded, one instance at a time; a missing one keeps the last), description,
 // end date, the player's holdings and up to four draw buttons. A draw button opens the draw confirmation
 // (gacha_draw_flow.h), which leads to the draw animation "gacha_animation"; the odds and ticket buttons open their
 // popups. An offer where no gacha passes the show rule leaves an empty
@@ -19,6 +20,7 @@
 #include "pages/gacha/gacha_group_selection_view.h"
 #include "pages/gacha/gacha_rules.h"
 #include "pages/gacha/gacha_select_scroller.h"
+#include "ui/animation_controller.h"
 #include "ui/button_base.h"
 
 namespace Velmo::GachaPage {
@@ -33,7 +35,8 @@ class GachaTopScene : public Engine::ComponentBase<GachaTopScene, Game::PageScen
   Engine::Handle<GachaSelectScroller> _gachaSelectScroller;
   Engine::Handle<GachaGroupSelectionView> _groupSelectionView;
   Engine::Handle<Engine::Text> _gachaNameText;
-  Engine::Handle<Engine::Image> _backgroundImage;
+  // The container of the gacha's background layout.
+  Engine::Handle<Engine::GameObject> _bgContainer;
   Engine::Handle<Engine::Text> _descriptionText;
   Engine::Handle<Engine::GameObject> _termLimitView;
   Engine::Handle<Engine::Text> _termLimitText;
@@ -54,6 +57,8 @@ class GachaTopScene : public Engine::ComponentBase<GachaTopScene, Game::PageScen
   Engine::Handle<UI::ButtonBase> _groupPrevButton;
   Engine::Handle<UI::ButtonBase> _termButton;
   Engine::Handle<Engine::GameObject> _emptyNotice;
+  // The friend draw's animation, copied for each draw.
+  Engine::Handle<UI::AnimationController> _friendGachaAnimation;
 
   static void RegisterLayoutType();
 
@@ -67,6 +72,8 @@ class GachaTopScene : public Engine::ComponentBase<GachaTopScene, Game::PageScen
   const std::vector<::DTO::DTOGacha>& carousel() const { return _gachaList; }
   std::size_t currentIndex() const { return _currentGachaIndex; }
   std::int32_t currentTicketId() const { return _currentTicketId; }
+  // The background layout shown now; null before the first one loaded.
+  Engine::GameObject* backgroundInstance() const { return _bgContainerObject.get(); }
 
   void OnChangedSelectedIndex(std::size_t position);
   void UpdateUI();
@@ -90,7 +97,7 @@ class GachaTopScene : public Engine::ComponentBase<GachaTopScene, Game::PageScen
     _gachaSelectScroller.Remap(map);
     _groupSelectionView.Remap(map);
     _gachaNameText.Remap(map);
-    _backgroundImage.Remap(map);
+    _bgContainer.Remap(map);
     _descriptionText.Remap(map);
     _termLimitView.Remap(map);
     _termLimitText.Remap(map);
@@ -111,11 +118,14 @@ class GachaTopScene : public Engine::ComponentBase<GachaTopScene, Game::PageScen
     _groupPrevButton.Remap(map);
     _termButton.Remap(map);
     _emptyNotice.Remap(map);
+    _friendGachaAnimation.Remap(map);
   }
 
  private:
   void ConnectButtons();
   void Initialize();
+  void UpdateBackground(const ::DTO::DTOGacha& row);
+  void ShowBackground(const std::string& layoutText);
   void UpdateGachaDrawButtons(const std::vector<Gacha>& entries);
   void UpdatePossession(const ::DTO::DTOGacha& row);
   void UpdateTerms(const ::DTO::DTOGacha& row);
@@ -128,6 +138,10 @@ class GachaTopScene : public Engine::ComponentBase<GachaTopScene, Game::PageScen
   std::map<std::int32_t, std::vector<::DTO::DTOGacha>> _gachaGroupMap;
   std::size_t _currentGachaIndex = 0;
   std::int32_t _currentTicketId = 0;
+  Engine::Handle<Engine::GameObject> _bgContainerObject;
+  // The latest background asked for: a load that ends after a later one was
+  // asked for shows nothing, so the instance is always the current gacha's.
+  std::uint64_t _backgroundRequest = 0;
   bool _initialized = false;
 };
 

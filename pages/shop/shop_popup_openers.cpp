@@ -99,6 +99,8 @@ void OpenShopPurchasePopup(const Logic::ShopItem& item, std::function<void()> on
   Shop::OpenShopPurchasePopup(item, std::move(onPurchased), std::move(onPurchasedCompleted));
 }
 
+void OpenShopCurrencyHistoryPopup() { Shop::OpenShopCurrencyHistoryPopup(); }
+
 }  // namespace Velmo::App
 
 namespace Velmo::Shop {

@@ -28,142 +28,19 @@
 #include "pages/gacha/gacha_group_selection_view.h"
 #include "pages/gacha/gacha_result_popups.h"
 #include "pages/gacha/gacha_top_scene.h"
+#include "pages/shop/shop_currency_history_popup.h"
 #include "player/logic/currency.h"
 #include "player/store/user_data.h"
 #include "server/answer_additions.h"
 #include "tests/cli/client_state.h"
 #include "tests/engine/io/temp_folder.h"
+#include "tests/pages/gacha/gacha_session.h"
 #include "tests/pages/home/home_session.h"
 #include "ui/message_popup.h"
 #include "ui/popup_manager.h"
 
 namespace Velmo::GachaPage {
 namespace {
-
-using Player::UserData;
-
-constexpr std::int32_t kBeginnerGacha = 2;
-constexpr std::int32_t kPremiumGacha = 3;
-constexpr std::int32_t kFriendGacha = 4;
-// The idol group's two gachas, which share the last carousel place.
-constexpr std::int32_t kGroupGachaA = 5;
-constexpr std::int32_t kGroupGachaB = 6;
-constexpr std::int32_t kIdolGroup = 1;
-constexpr const char* kCarouselCell = "AppliSceneManager/MainContent/Carousel/List/Cell";
-
-template <class T>
-T* LivePage() {
-  for (const auto& found : Game::SceneScan::Find<T>()) {
-    if (T* page = found.get(); page && page->gameObject()->activeInHierarchy()) return page;
-  }
-  return nullptr;
-}
-
-template <class T = UI::PopupBaseCore>
-T* TopPopup() {
-  return dynamic_cast<T*>(UI::PopupManager::instance().currentPopup());
-}
-
-class GachaSession : public ::testing::Test {
- protected:
-  void TearDown() override {
-    home.session.reset();
-    CliTests::ResetClientState();
-    Engine::AppFolders::Reset();
-  }
-
-  bool Idle() {
-    return home.StepUntil([&] { return !home.session->IsBusy(); });
-  }
-  bool Tap(const std::string& path) {
-    const bool tapped = Engine::UIDriver::Tap(path);
-    for (int frame = 0; frame < 12; ++frame) home.session->Step();
-    return tapped && Idle();
-  }
-  int Draws(const std::string& path) const {
-    const auto paths = home.Paths();
-    return static_cast<int>(std::count(paths.begin(), paths.end(), path));
-  }
-
-  // Home, its entry popups closed, then the gacha page from its button.
-  GachaTopScene* OpenGacha(std::function<void(Server::GameServer&)> beforeScript = HomeTests::NoLoginBonus) {
-    home = HomeTests::PlayToHome(dir.path(), true, std::move(beforeScript));
-    EXPECT_EQ(home.status, 0) << home.transcript;
-    EXPECT_TRUE(home.WaitForForcedInformation());
-    EXPECT_TRUE(Idle());
-    for (int guard = 0; guard < 10 && TopPopup(); ++guard) {
-      Engine::GameObject* top = TopPopup()->gameObject();
-      bool closed = false;
-      for (const char* button : {"PopupBody/ButtonRoot/Close", "PopupBody/ButtonRoot/Negative", "PopupBody/CloseButton",
-                                 "PopupBody/ButtonRoot/Positive"}) {
-        Engine::GameObject* target = top->Find(button);
-        if (!closed && target && target->activeInHierarchy()) closed = Engine::UIDriver::Tap(target);
-      }
-      EXPECT_TRUE(closed) << top->name();
-      EXPECT_TRUE(Idle());
-    }
-    EXPECT_TRUE(Tap("AppliSceneManager/MainContent/GachaButton"));
-    GachaTopScene* page = nullptr;
-    EXPECT_TRUE(home.StepUntil([&] {
-      page = LivePage<GachaTopScene>();
-      return page && page->isLoadingFinish() && !home.session->IsBusy();
-    }));
-    EXPECT_EQ(home.session->CurrentPage(), GachaTopScene::kPageName);
-    return page;
-  }
-
-  // Next on the carousel until the gacha shows; each jump ends first.
-  bool SelectGacha(GachaTopScene& page, std::int32_t id) {
-    for (int guard = 0; guard < 10; ++guard) {
-      if (page.CurrentGacha() && page.CurrentGacha()->id == id) return true;
-      if (!Tap("AppliSceneManager/MainContent/Carousel/Next")) return false;
-      if (!home.StepUntil([&] { return !page._gachaSelectScroller->isJumping(); })) return false;
-    }
-    return false;
-  }
-
-  // A finger on the carousel's cell in sight, moved by `moves` (up is
-  // positive: the list goes on to the next gacha), `seconds` between the
-  // moves, resting `rest` seconds before it lifts; then the list settles.
-  bool DragCarousel(GachaTopScene& page, const std::vector<float>& moves, double seconds, double rest) {
-    const int at = page._gachaSelectScroller->selectedIndex();
-    std::vector<Engine::UIDriver::PathPoint> points = {{{0, 0}, 0}};
-    float y = 0;
-    for (const float move : moves) points.push_back({{0, y += move}, seconds});
-    points.push_back({{0, y}, rest});
-    if (!Engine::UIDriver::DragPath(kCarouselCell + std::to_string(at), points)) return false;
-    Engine::RecyclingListView* list = page._gachaSelectScroller->_scroller.get();
-    return home.StepUntil([&] { return !list->isScrolling() && !list->isTweening() && !home.session->IsBusy(); });
-  }
-  static std::int32_t CurrentId(const GachaTopScene& page) {
-    return page.CurrentGacha() ? page.CurrentGacha()->id : -1;
-  }
-  // The post of the latest draw request; null when none was sent.
-  boost::json::value LastDrawPost() const {
-    boost::json::value post;
-    for (const auto& record : home.server().Log().Entries())
-      if (record.path == "gacha/draw") post = record.post;
-    return post;
-  }
-  static std::int64_t PostInt(const boost::json::value& post, const char* key) {
-    const auto* object = post.if_object();
-    const auto* value = object ? object->if_contains(key) : nullptr;
-    if (!value) return -1;
-    if (value->is_int64()) return value->as_int64();
-    return value->is_uint64() ? static_cast<std::int64_t>(value->as_uint64()) : -1;
-  }
-
-  static int ReviewCount() {
-    for (const auto& score : App::AppliSaveData::reviewScoreList())
-      if (score.type == App::ReviewType::ObtainRarity3) return score.count;
-    return 0;
-  }
-
-  static std::string Text(const Engine::Handle<Engine::Text>& handle) { return handle.get() ? handle->text : "<none>"; }
-
-  Testing::TempFolder dir;
-  HomeTests::HomeSession home;
-};
 
 TEST_F(GachaSession, ATenDrawTakesTheTablesPriceAndBringsItsCardsToTheStore) {
   GachaTopScene* page = OpenGacha();
@@ -237,6 +114,34 @@ TEST_F(GachaSession, ATenDrawTakesTheTablesPriceAndBringsItsCardsToTheStore) {
   for (const auto& row : LivePage<GachaTopScene>()->carousel()) EXPECT_NE(row.id, kBeginnerGacha);
 }
 
+// The premium ten-draw's results offer it again: draw again opens its
+// confirmation, whose draw sends the same option and shows new results.
+TEST_F(GachaSession, DrawAgainFromTheResultsDrawsTheSameOptionOnceMore) {
+  GachaTopScene* page = OpenGacha();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(SelectGacha(*page, kPremiumGacha));
+  const std::int32_t diamonds = Logic::TotalDiamond();
+  const auto draw = [&] {
+    ASSERT_TRUE(TopPopup<GachaDrawPopup>());
+    ASSERT_TRUE(Tap("PopupManager/GachaDrawPopup/PopupBody/ButtonRoot/Positive"));
+    ASSERT_TRUE(home.StepUntil([&] { return LivePage<GachaAnimationScene>() && !home.session->IsBusy(); }));
+    ASSERT_TRUE(Tap("AppliSceneManager/MainContent/Animation/SkipButton"));
+    ASSERT_TRUE(home.StepUntil([&] { return TopPopup<GachaMultipleResultPopup>() && HomeTests::TopIsReady(); }));
+  };
+  ASSERT_TRUE(Tap("AppliSceneManager/MainContent/DrawButtons/Multiple"));
+  draw();
+  ASSERT_TRUE(TopPopup<GachaMultipleResultPopup>()->_drawAgainButton->gameObject()->activeSelf());
+  ASSERT_TRUE(Tap("PopupManager/GachaMultipleResultPopup/PopupBody/ButtonRoot/Positive"));
+  draw();
+  EXPECT_EQ(Draws("gacha/draw"), 2);
+  EXPECT_EQ(PostInt(LastDrawPost(), "gachaId"), kPremiumGacha);
+  EXPECT_EQ(PostInt(LastDrawPost(), "gachaDetailId"), 2);
+  const auto options = MasterData::TableRows(Game::MasterDataAccessor::gachaCommon(), kPremiumGacha);
+  const auto ten = std::find_if(options.begin(), options.end(), [](const auto& row) { return row.times == 10; });
+  ASSERT_NE(ten, options.end());
+  EXPECT_EQ(Logic::TotalDiamond(), diamonds - 2 * ten->price);
+}
+
 TEST_F(GachaSession, AFullCardBoxRefusesTheDrawBeforeAnyRequest) {
   GachaTopScene* page = OpenGacha();
   ASSERT_TRUE(page);
@@ -295,6 +200,41 @@ TEST_F(GachaSession, AFriendDrawShortOfPointsOffersTheFriendList) {
   ASSERT_TRUE(Tap("PopupManager/GachaDrawPopup/PopupBody/ButtonRoot/Negative"));
   EXPECT_EQ(TopPopup(), nullptr);
   EXPECT_EQ(Draws("gacha/draw"), 0);
+}
+
+// With friend points on both sides, the friend draw sends its friend
+// detail, plays a copy of the page's animation (gone when it ends) and
+// opens its result popup; the points fall by the table's price.
+TEST_F(GachaSession, AFriendDrawPlaysItsAnimationThenShowsItsResult) {
+  constexpr std::int32_t kFriendItem = 2;
+  constexpr std::int32_t kPoints = 1000;
+  GachaTopScene* page = OpenGacha();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(SelectGacha(*page, kFriendGacha));
+  Server::GameServer& server = home.server();
+  std::optional<Server::Player> player = server.Players().Find(server.Players().PlayerIds().front());
+  ASSERT_TRUE(player.has_value());
+  player->state["User"].as_object()["Item"].as_array().push_back(
+      boost::json::object{{"id", 99001}, {"itemId", kFriendItem}, {"number", kPoints}});
+  server.Players().Put(*player);
+  UserData::data().Item.push_back({99001, kFriendItem, kPoints});
+  ASSERT_EQ(Logic::GetFriendPoint(), kPoints);
+  const auto price = MasterData::TableRows(Game::MasterDataAccessor::gachaFriend(), kFriendGacha).begin()->friendPoint;
+
+  ASSERT_TRUE(Tap("AppliSceneManager/MainContent/DrawButtons/Single"));
+  ASSERT_TRUE(TopPopup<GachaDrawPopup>());
+  ASSERT_TRUE(Tap("PopupManager/GachaDrawPopup/PopupBody/ButtonRoot/Positive"));
+  ASSERT_TRUE(home.StepUntil([&] { return TopPopup<GachaFriendResultPopup>() && HomeTests::TopIsReady(); }));
+  EXPECT_EQ(Draws("gacha/draw"), 1);
+  EXPECT_EQ(PostInt(LastDrawPost(), "consumeRewardTypeId"), 4) << LastDrawPost();
+  EXPECT_EQ(Logic::GetFriendPoint(), kPoints - price);
+  EXPECT_EQ(Text(page->_friendPointText), std::to_string(kPoints - price)) << "the page refreshed behind it";
+  int animations = 0;
+  for (std::size_t i = 0; i < page->gameObject()->childCount(); ++i)
+    if (page->gameObject()->GetChild(i)->GetComponent<UI::AnimationController>()) ++animations;
+  EXPECT_EQ(animations, 1) << "only the template stays";
+  EXPECT_FALSE(page->_friendGachaAnimation->gameObject()->activeSelf());
+  EXPECT_EQ(home.session->CurrentPage(), GachaTopScene::kPageName);
 }
 
 TEST_F(GachaSession, CancellingADrawWithoutTheTicketOffersTheGachasRetweetCampaign) {
@@ -380,6 +320,13 @@ TEST_F(GachaSession, TheOddsPopupListsEachBundlesRatesAndItsPickupCardsOnce) {
   auto* tickets = TopPopup<GachaTicketPopup>();
   ASSERT_TRUE(tickets);
   EXPECT_EQ(tickets->lineCount(), static_cast<std::size_t>(Logic::GetTicketNumBy(page->currentTicketId())));
+  ASSERT_TRUE(Tap("PopupManager/GachaTicketPopup/PopupBody/ButtonRoot/Close"));
+  EXPECT_EQ(TopPopup(), nullptr);
+
+  // The diamond history is the shop's, asked from the server.
+  ASSERT_TRUE(Tap("AppliSceneManager/MainContent/HistoryButton"));
+  ASSERT_TRUE(home.StepUntil([] { return TopPopup<Shop::ShopCurrencyHistoryPopup>() && HomeTests::TopIsReady(); }));
+  EXPECT_EQ(Draws("history/currency"), 1);
 }
 
 // The offer in the order of its sort, the group on the place of its first

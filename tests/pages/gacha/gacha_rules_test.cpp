@@ -1,10 +1,13 @@
-// The gacha rules that need no screen: the odds figures (worked in double
-// from the stored decimals, floored to hundredths), the shown-rarity roll
+// The gacha rules that need no screen: the odds figures (floored to
+// hundredths in exact decimal on the stored figures), the shown-rarity roll
 // at its boundaries, new cards, pickup rows and the show rule's decisions
-// that come before the draw options.
+// that come before the draw options, the ticket list's expiry.
 #include <gtest/gtest.h>
 
+#include "engine/core/testing/frame_harness.h"
+#include "masterdata/lookups/date_time_util.h"
 #include "pages/gacha/gacha_rules.h"
+#include "player/store/user_data.h"
 
 namespace Velmo::GachaPage {
 namespace {
@@ -68,6 +71,15 @@ TEST(GachaOdds, CardRatesShareTheRarityRateByMultiplier) {
       // their figures; worked from the written decimals they stay whole.
       {"0.58 % over two cards", {{1, 3, 0.58f}}, {Reward(1, 3, 1), Reward(2, 3, 1)}, {"0.29", "0.29"}},
       {"0.29 % for one card", {{1, 3, 0.29f}}, {Reward(1, 3, 1)}, {"0.29"}},
+      {"0.87 % over three cards",
+       {{1, 3, 0.87f}},
+       {Reward(1, 3, 1), Reward(2, 3, 1), Reward(3, 3, 1)},
+       {"0.29", "0.29", "0.29"}},
+      {"2.576 % for one card", {{1, 3, 2.576f}}, {Reward(1, 3, 1)}, {"2.57"}},
+      {"multipliers 1.5 and 0.5 of 0.58 %",
+       {{1, 3, 0.58f}},
+       {Reward(1, 3, 1.5f), Reward(2, 3, 0.5f)},
+       {"0.43", "0.14"}},
       {"no rarity row: the card's share alone", {}, {Reward(1, 1, 1), Reward(2, 1, 3)}, {"0.25", "0.75"}},
       {"multipliers of nothing share nothing", {{1, 1, 50.0f}}, {Reward(1, 1, 0), Reward(2, 1, 0)}, {"0", "0"}},
       {"a rate of 0", {{1, 1, 0.0f}}, {Reward(1, 1, 1)}, {"0"}},
@@ -127,6 +139,25 @@ TEST(GachaAnimationRoll, ShownRarityFollowsTheTableAtItsBoundaries) {
     SCOPED_TRACE(testing::Message() << c.highest << " at " << c.x);
     EXPECT_EQ(DrawFixedRarity(c.highest, c.x), c.shown);
   }
+}
+
+// The ticket popup's list: a ticket is listed up to its expiry itself,
+// only the ticket kind asked for.
+TEST(GachaTickets, AreListedUntilTheirExpiryInclusive) {
+  Engine::Testing::FrameHarness harness{0.1};
+  const auto now = MasterData::DateTimeUtil::ParseTime("2030-01-01 12:00:00");
+  ASSERT_TRUE(now);
+  Player::UserData::data().Ticket = {
+      {1, 7, "2030-01-01 12:00:00"}, {2, 7, "2030-01-01 11:59:59"}, {3, 8, "2031-01-01 00:00:00"}};
+  const auto ids = [](const std::vector<Player::UserTicket>& tickets) {
+    std::vector<std::int32_t> out;
+    for (const auto& ticket : tickets) out.push_back(ticket.id);
+    return out;
+  };
+  EXPECT_EQ(ids(UnexpiredTickets(7, *now)), (std::vector<std::int32_t>{1}));
+  EXPECT_EQ(ids(UnexpiredTickets(7, *now + Engine::TimeSpan::FromSeconds(1))), (std::vector<std::int32_t>{}));
+  EXPECT_EQ(ids(UnexpiredTickets(7, *now - Engine::TimeSpan::FromSeconds(1))), (std::vector<std::int32_t>{1, 2}));
+  Player::UserData::data().Ticket.clear();
 }
 
 TEST(GachaDrawAnswer, NewIdsAreCardsNotOwnedBeforeOnceEach) {
@@ -205,6 +236,36 @@ TEST(GachaShowRule, ACarouselCollapsesGroupsOnTheirFirstRowAndSorts) {
   EXPECT_EQ(carousel.rows[0].id, 50);
   EXPECT_TRUE(carousel.groups.empty());
   EXPECT_TRUE(BuildCarousel({}, false, now).rows.empty());
+}
+
+// The page downloads, per position, the background layout and then the
+// group's or the gacha's pictures; then every member's layout and pictures.
+TEST(GachaCarouselBundles, ComeInTheirOrder) {
+  Carousel carousel;
+  ::DTO::DTOGacha plain;
+  plain.id = 3;
+  ::DTO::DTOGacha first;
+  first.id = 5;
+  first.groupId = 1;
+  ::DTO::DTOGacha second = first;
+  second.id = 6;
+  carousel.rows = {plain, first};
+  carousel.groups[1] = {first, second};
+  EXPECT_EQ(CarouselBundles(carousel), (std::vector<std::string>{
+                                           "partial/page/gacha/top/3",
+                                           "partial/textures/zemra/gacha/3/gacha_top_logo",
+                                           "partial/textures/zemra/gacha/3/universal/gacha_bg",
+                                           "partial/page/gacha/top/5",
+                                           "partial/textures/zemra/group_gacha/1/universal/gacha_bg",
+                                           "partial/textures/zemra/group_gacha/1/gacha_group_bg",
+                                           "partial/textures/zemra/group_gacha/1/gacha_top_logo",
+                                           "partial/page/gacha/top/5",
+                                           "partial/textures/zemra/group_gacha/1/universal/gacha_btn_5",
+                                           "partial/textures/zemra/group_gacha/1/gacha_top_logo_5",
+                                           "partial/page/gacha/top/6",
+                                           "partial/textures/zemra/group_gacha/1/universal/gacha_btn_6",
+                                           "partial/textures/zemra/group_gacha/1/gacha_top_logo_6",
+                                       }));
 }
 
 }  // namespace

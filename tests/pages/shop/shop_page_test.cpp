@@ -1,7 +1,8 @@
 // The shop page in the app on the fixture player against the local
 // servers: a purchase through the popup (the table's price taken, the
-// item count up, the completion shown), too few diamonds refused with
-// nothing sent, the diamond history's rows, and the play script.
+// item count up, the completion shown), a purchase at its limit, too few
+// diamonds refused with nothing sent, the diamond history's rows, and the
+// play script.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "player/store/user_data.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/pages/home/home_session.h"
+#include "ui/button_base.h"
 #include "ui/popup_manager.h"
 
 namespace Velmo::ShopTests {
@@ -176,6 +178,38 @@ TEST_F(ShopPageTest, APurchaseTakesTheTablesPriceAndShowsItsCompletion) {
   auto* list = history->gameObject()->Find("PopupBody/List")->GetComponent<Engine::RecyclingListView>();
   EXPECT_GE(list->numberOfCells(), 1);
   EXPECT_EQ(Count(home.Paths(), "history/currency"), 1u);
+}
+
+// Diamonds for two of the first entry and a stock far above: the count
+// stops at two, the increase goes off there, and the two are bought.
+TEST_F(ShopPageTest, APurchaseAtItsLimitBuysThatManyAndNoMore) {
+  Shop::ShopItemTopScene* page = OpenShop();
+  ASSERT_NE(page, nullptr);
+  const Logic::ShopItem entry = page->shopItemList()[0];
+  ASSERT_EQ(entry.type, EnumList::ShopItemType::Normal);
+  ASSERT_GT(entry.remaining, 2);
+  const Logic::Reward reward = entry.rewardList.at(0);
+  const std::int32_t held = ItemCount(reward.masterId);
+  std::vector<Player::UserCurrency> currencies = UserData::Currency();
+  for (auto& currency : currencies) currency.free = currency.paid = 0;
+  ASSERT_FALSE(currencies.empty());
+  currencies[0].free = 2 * entry.price + entry.price / 2;
+  UserData::set_Currency(currencies);
+
+  ASSERT_TRUE(Tap(Entry(*page, 0)));
+  Shop::ShopPurchasePopup* popup = nullptr;
+  ASSERT_TRUE(home.StepUntil([&] { return (popup = TopPopupOf<Shop::ShopPurchasePopup>()) != nullptr; }));
+  EXPECT_EQ(popup->GetLimitBuyCount(), 2);
+  for (int tap = 0; tap < 3; ++tap) ASSERT_TRUE(Tap(popup->gameObject()->Find("PopupBody/Plus")));
+  EXPECT_EQ(popup->BuyCount(), 2);
+  auto* increase = popup->gameObject()->Find("PopupBody/Plus")->GetComponent<UI::ButtonBase>();
+  ASSERT_NE(increase, nullptr);
+  EXPECT_FALSE(increase->IsEnable());
+  ASSERT_TRUE(Tap(popup->gameObject()->Find("PopupBody/ButtonRoot/Positive")));
+  ASSERT_TRUE(home.StepUntil([&] { return TopPopupOf<Shop::ShopPurchaseCompletedPopup>() != nullptr; }));
+  EXPECT_EQ(Count(home.Paths(), "shop/item/buy"), 1u);
+  EXPECT_EQ(ItemCount(reward.masterId), held + 2 * reward.number);
+  CloseAllPopups();
 }
 
 TEST_F(ShopPageTest, TooFewDiamondsShowTheShortageAndSendNothing) {
