@@ -9,6 +9,7 @@
 #include "server/handlers/event_handlers.h"
 #include "server/handlers/event_lessons.h"
 #include "server/handlers/event_shop.h"
+#include "server/handlers/event_works.h"
 #include "server/handlers/friend_handlers.h"
 #include "server/handlers/gacha_handlers.h"
 #include "server/handlers/home_handlers.h"
@@ -88,6 +89,7 @@ GameServer::GameServer(GameServerOptions options)
 
   RegisterEventHandlers(handlers_, outcomes_, options_.eventFixture);
   RegisterEventLessonHandlers(handlers_, outcomes_, masters_);
+  RegisterEventWorkHandlers(handlers_, outcomes_, masters_);
   RegisterEventShopHandlers(handlers_, masters_);
 
   RegisterCampaignHandlers(handlers_, FixturesDir() + "/campaigns.json");

@@ -200,15 +200,16 @@ void OpenEventPvrGetTicketPopup(std::int32_t itemId, std::int32_t quantity, bool
   UI::PopupManager::instance().Push(popup);
 }
 
-void OpenEventPvrPointResultPopup(std::int64_t acquiredPoint, std::int64_t specialPoint,
+bool OpenEventPvrPointResultPopup(std::int64_t acquiredPoint, std::int64_t specialPoint,
                                   std::int64_t totalAcquiredPoint, std::int64_t totalPoint, UI::Action onFinished) {
-  if (!Ready()) return;
+  if (!Ready()) return false;
   auto* popup = TryCreate<EventPvrPointResultPopup>(
       "EventPvrPointResultPopup",
       EventPvrPointResultPopupParam{acquiredPoint, specialPoint, totalAcquiredPoint, totalPoint});
-  if (!popup) return;
+  if (!popup) return false;
   popup->SetClickedCallback([onFinished = std::move(onFinished)] { PopThen(onFinished); });
   UI::PopupManager::instance().Push(popup);
+  return true;
 }
 
 void OpenEventPvrTicketResultPopup(std::int32_t eventId, std::vector<Logic::Reward> rewardList) {

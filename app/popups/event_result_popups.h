@@ -124,7 +124,8 @@ class EventPvrTicketResultPopup
 
 void OpenEventPvrGetTicketPopup(std::int32_t itemId, std::int32_t quantity, bool isAutoClose);
 // The popup pops on a tap, then `onFinished` runs when given.
-void OpenEventPvrPointResultPopup(std::int64_t acquiredPoint, std::int64_t specialPoint,
+// True when the popup opened (and so calls back when it finishes).
+bool OpenEventPvrPointResultPopup(std::int64_t acquiredPoint, std::int64_t specialPoint,
                                   std::int64_t totalAcquiredPoint, std::int64_t totalPoint,
                                   UI::Action onFinished = nullptr);
 void OpenEventPvrTicketResultPopup(std::int32_t eventId, std::vector<Logic::Reward> rewardList);

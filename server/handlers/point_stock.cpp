@@ -115,4 +115,9 @@ bool Spend(const MasterTables& masters, json::object& user, Point point, std::in
   return true;
 }
 
+std::string Later(const std::string& now, std::int64_t seconds) {
+  const std::optional<std::int64_t> at = SecondsOf(now);
+  return at ? TextOfSeconds(*at + seconds) : now;
+}
+
 }  // namespace Velmo::Server::PointStock

@@ -26,4 +26,8 @@ std::int64_t Current(const MasterTables& masters, const boost::json::object& use
 bool Spend(const MasterTables& masters, boost::json::object& user, Point point, std::int64_t cost,
            const std::string& now);
 
+// The server time `seconds` after `now` (both "YYYY-MM-DD HH:MM:SS");
+// `now` itself when it does not read as a time.
+std::string Later(const std::string& now, std::int64_t seconds);
+
 }  // namespace Velmo::Server::PointStock

@@ -47,9 +47,10 @@ std::int64_t PartOf(int slot) {
 }
 
 // The first skill row of the part; its value when it lists the character.
-float PartValue(const MasterTables& masters, std::int64_t workId, std::int64_t part, std::int64_t chara, bool& fires) {
+float PartValue(const MasterTables& masters, const std::string& skills, std::int64_t part, std::int64_t chara,
+                bool& fires) {
   fires = false;
-  for (const json::object& row : masters.Rows("work/skill/passive/" + std::to_string(workId))) {
+  for (const json::object& row : masters.Rows(skills)) {
     if (IntOf(row, "partId") != part) continue;
     for (const char* key : {"charaId1", "charaId2", "charaId3", "charaId4"}) {
       if (IntOf(row, key) == chara && chara != 0) fires = true;
@@ -103,13 +104,18 @@ std::int64_t Boost(const MasterTables& masters, std::int64_t usedAp) {
 
 float PassiveScore(const MasterTables& masters, json::object& user, std::int64_t workId, std::int64_t deckNo,
                    std::int64_t attribute, std::int64_t boost) {
+  return PassiveScore(masters, user, "work/skill/passive/" + std::to_string(workId), deckNo, attribute, boost);
+}
+
+float PassiveScore(const MasterTables& masters, json::object& user, const std::string& skills, std::int64_t deckNo,
+                   std::int64_t attribute, std::int64_t boost) {
   const std::vector<const json::object*> slots = TeamSlots(user, deckNo);
   float score = 0;
   bool anyFires = false;
   for (int slot = 0; slot < kTopLine; ++slot) {
     if (slots[slot] == nullptr) continue;
     bool fires = false;
-    const float part = PartValue(masters, workId, PartOf(slot), CharaOf(masters, *slots[slot]), fires);
+    const float part = PartValue(masters, skills, PartOf(slot), CharaOf(masters, *slots[slot]), fires);
     anyFires = anyFires || fires;
     score += CardValue(masters, *slots[slot], attribute) * static_cast<float>(boost) * part;
   }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include <boost/json.hpp>
 
@@ -24,6 +25,9 @@ float CardValue(const MasterTables& masters, const json::object& card, std::int6
 std::int64_t Boost(const MasterTables& masters, std::int64_t usedAp);
 // The part-skill score of the team's top line; 0 when no part skill fires.
 float PassiveScore(const MasterTables& masters, json::object& user, std::int64_t workId, std::int64_t deckNo,
+                   std::int64_t attribute, std::int64_t boost);
+// The same by a part-skill table of its own (an event's work or encore).
+float PassiveScore(const MasterTables& masters, json::object& user, const std::string& skills, std::int64_t deckNo,
                    std::int64_t attribute, std::int64_t boost);
 // The picked sets' values of an end's turns.
 float PickedScore(const MasterTables& masters, json::object& user, const json::value& post, std::int64_t attribute);

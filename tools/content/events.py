@@ -2,7 +2,7 @@
 client plays, open for the whole test period. Its tables live below
 "event/<module>/" with the columns of tools/event_tables_gen.py, and its
 schedule row in "event/manager": two lesson stages with their missions,
-talk and titles, the lesson tickets, the point rewards, the shop and the
+talk and titles, the works and the encore, the lesson tickets, the point rewards, the shop and the
 event's own texts.
 """
 import os
@@ -12,6 +12,7 @@ import sys
 import client_tables
 from book import CURRENCY, ITEM, EVENT_ITEM
 from cast import MEMBER_IDS, DIAMOND, ENHANCE_ITEM
+from event_works import add_event_works
 from lessons import attribute_of, talk_id
 
 EVENT_ID = 101  # the local server's schedule names it a point event too
@@ -82,6 +83,7 @@ def add_events(book):
         book.add(folder("shop/item"), id=sid, sort=sort, name=text("event_shop_name_%d" % sid, *name),
                  description=text("event_shop_text_%d" % sid, name[0] + "のセット", name[1] + " 세트"), price=price,
                  rewardGroupId=book.group(*rewards), upperLimit=limit, imageName="event_set_%02d" % sid, startAt=START_AT, endAt=END_AT)
+    add_event_works(book, folder, text)
     # The event's items name their event.
     for row in book.rows("reward"):
         if row["rewardTypeId"] == EVENT_ITEM and row["masterId"] == TICKET_ITEM:

@@ -22,6 +22,7 @@
 #include "net/endpoints/event/event_play_requests.h"
 #include "net/endpoints/work/work_requests.h"
 #include "pages/work/encore/work_reward_list_popup.h"
+#include "pages/work/game/work_error_popup.h"
 #include "pages/work/game/work_start_param.h"
 #include "pages/work/list/work_bundle.h"
 #include "player/logic/point_recovery.h"
@@ -139,11 +140,7 @@ void WorkDetailScene::Create(std::shared_ptr<WorkParam> param) {
   if (!param || param->workId < 1) {
     gameObject()->SetActive(false);
     set_isLoadingFinish(true);
-    UI::PopupManager::instance().OpenMessagePopup(Message(MessageDefine::game_error),
-                                                  Message(MessageDefine::work_detail_title), [] {
-                                                    UI::PopupManager::instance().Clear();
-                                                    Game::AppliSceneManager::instance().ChangePageScene("mypage");
-                                                  });
+    ShowWorkErrorPopup(Message(MessageDefine::work_detail_title));
     return;
   }
   _param = std::move(param);

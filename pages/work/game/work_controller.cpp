@@ -18,13 +18,17 @@
 #include "engine/core/time.h"
 #include "engine/ui/component_registry.h"
 #include "framework/scene/scene_manager.h"
+#include "masterdata/message_master_accessor.h"
+#include "net/game/api_manager.h"
 #include "pages/work/game/work_end_request.h"
+#include "pages/work/game/work_error_popup.h"
 #include "pages/work/game/work_movie.h"
 #include "pages/work/game/work_result_builder.h"
 #include "player/event/event_master_rules.h"
 #include "player/logic/work_logic.h"
 #include "player/records/work.h"
 #include "ui/footer.h"
+#include "ui/popup_manager.h"
 
 namespace Velmo::Pages::Work {
 
@@ -184,14 +188,37 @@ void WorkController::StartMachine(bool music) {
   WorkStateManager::EndSender sendEnd = [self](const WorkStartParam& param,
                                                const std::shared_ptr<App::WorkPlayData>& data,
                                                const std::function<void()>& onSuccess) {
-    SendWorkEnd(param, data, [self, onSuccess] {
-      if (self) onSuccess();
-    });
+    SendWorkEnd(
+        param, data,
+        [self, onSuccess] {
+          if (self) onSuccess();
+        },
+        [self](std::weak_ptr<Networking::API::IAPIRequest> request) {
+          if (WorkController* page = self.get()) page->OnEndFailed(std::move(request));
+        });
   };
   _stateManager = std::make_shared<WorkStateManager>(*_param, *this, std::move(sendEnd));
   _stateManager->Create();
   if (music) PlayBGM();
   set_isLoadingFinish(true);
+}
+
+void WorkController::OnEndFailed(std::weak_ptr<Networking::API::IAPIRequest> request) {
+  if (_waitingEndError) return;
+  _waitingEndError = true;
+  StartRoutine([](Handle<WorkController> page, std::weak_ptr<Networking::API::IAPIRequest> sent) -> Engine::Routine {
+    co_await Engine::WaitUntil([page, sent] {
+      if (!page) return true;
+      const std::shared_ptr<Networking::API::IAPIRequest> held = sent.lock();
+      const bool sending = held && Game::APIManager::instance().IsQueued(*held);
+      return !sending && UI::PopupManager::instance().currentPopup() == nullptr;
+    });
+    WorkController* p = page.get();
+    if (!p) co_return;
+    p->_waitingEndError = false;
+    if (!p->_stateManager || p->_stateManager->Current() != WorkStateManager::State::Finish) co_return;
+    ShowWorkErrorPopup(::DTO::Accessor::MessageMasterAccessor::GetMessage(kEndFailedText));
+  }(Handle<WorkController>(this), std::move(request)));
 }
 
 void WorkController::PlayBGM() const {

@@ -38,6 +38,8 @@ class WorkController : public Engine::ComponentBase<WorkController, Game::PageSc
   static constexpr const char* kPageName = "work/game/index";
   static constexpr const char* kResultPage = "work/result/index";
   static constexpr const char* kHomePage = "mypage";
+  // The text of the error popup after a refused end.
+  static constexpr std::int32_t kEndFailedText = 68010001;
   static constexpr double kLoadWaitSeconds = 30.0;
   static constexpr double kLeaveWaitSeconds = 10.0;
 
@@ -85,6 +87,11 @@ class WorkController : public Engine::ComponentBase<WorkController, Game::PageSc
   // view goes.
   Done Then(Done done);
   void Leave(const std::string& page, std::shared_ptr<UI::SceneChangeParam> param = nullptr);
+  // A refused end leaves the play on its finish view: once the common
+  // error handling is done with it (its popup closed, no resend under
+  // way) and the play is still there, the work error popup takes the
+  // player home, where the saved play can be taken up again.
+  void OnEndFailed(std::weak_ptr<Networking::API::IAPIRequest> request);
 
   Engine::Handle<Engine::GameObject> _body;
   Engine::Handle<Engine::Image> _background;
@@ -105,6 +112,7 @@ class WorkController : public Engine::ComponentBase<WorkController, Game::PageSc
   Engine::Handle<Engine::GameObject> _select;
   bool _started = false;
   bool _left = false;
+  bool _waitingEndError = false;
 };
 
 }  // namespace Velmo::Pages::Work

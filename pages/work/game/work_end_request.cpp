@@ -28,11 +28,27 @@ Post EndPost(const WorkStartParam& param, const App::WorkPlayData& data) {
   return post;
 }
 
+// A send whose exchange completes without its answer reports the
+// failure (the common handling shows the error and may resend).
 template <class Request>
-void Send(std::shared_ptr<Request> request, typename Request::PostObject post, std::function<void()> onSuccess) {
-  if (!request) return;
+void Send(std::shared_ptr<Request> request, typename Request::PostObject post, std::function<void()> onSuccess,
+          const WorkEndFailed& onFailed) {
+  if (!request) {
+    if (onFailed) onFailed({});
+    return;
+  }
   request->SetData(std::move(post));
-  request->Send([onSuccess = std::move(onSuccess)](const auto&) { onSuccess(); }, nullptr);
+  auto answered = std::make_shared<bool>(false);
+  std::weak_ptr<Networking::API::IAPIRequest> weak = request;
+  request->set_onRequestComplete([answered, weak, onFailed] {
+    if (!*answered && onFailed) onFailed(weak);
+  });
+  request->Send(
+      [answered, onSuccess = std::move(onSuccess)](const auto&) {
+        *answered = true;
+        onSuccess();
+      },
+      nullptr);
 }
 
 // The tutorial's answer is no work answer: its user part is copied into
@@ -66,7 +82,7 @@ std::vector<API::WorkTurn> BuildEndTurns(const App::WorkPlayData& data) {
 }
 
 void SendWorkEnd(const WorkStartParam& param, const std::shared_ptr<App::WorkPlayData>& data,
-                 std::function<void()> onSuccess) {
+                 std::function<void()> onSuccess, const WorkEndFailed& onFailed) {
   if (!data) return;
   if (Tutorial::TutorialManager::HasAnyStep()) {
     auto request = App::AppliAPIManager::CreateRequest<API::TutorialProgressRequest>();
@@ -82,16 +98,16 @@ void SendWorkEnd(const WorkStartParam& param, const std::shared_ptr<App::WorkPla
   }
   if (param.eventId < 1) {
     Send(App::AppliAPIManager::CreateRequest<API::WorkEndRequest>(), EndPost<API::WorkEndPost>(param, *data),
-         std::move(onSuccess));
+         std::move(onSuccess), onFailed);
     return;
   }
   App::AppliAPIManager::PreSettingCreateRequest();
   if (param.isEncore) {
     Send(API::EventAPIFactory::CreateRequest<API::EventEncoreEndRequest>(param.eventId),
-         EndPost<API::WorkEndPostObject>(param, *data), std::move(onSuccess));
+         EndPost<API::WorkEndPostObject>(param, *data), std::move(onSuccess), onFailed);
   } else {
     Send(API::EventAPIFactory::CreateRequest<API::EventWorkEndRequest>(param.eventId),
-         EndPost<API::WorkEndPostObject>(param, *data), std::move(onSuccess));
+         EndPost<API::WorkEndPostObject>(param, *data), std::move(onSuccess), onFailed);
   }
 }
 

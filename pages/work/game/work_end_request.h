@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/settings/saved_play_records.h"
+#include "net/api/api_request_interfaces.h"
 #include "net/endpoints/work/work_response.h"
 #include "pages/work/game/work_start_param.h"
 
@@ -17,10 +18,14 @@ namespace Velmo::Pages::Work {
 
 std::vector<API::WorkTurn> BuildEndTurns(const App::WorkPlayData& data);
 
-// Sends the end; `onSuccess` runs once the answer is in. A failure is left
-// to the common error handling of the API client.
-// The tutorial's answer is copied into `data`.
+// Runs when a send of the end came back without its answer, after the
+// common error handling of the API client took the error; the request
+// (none when none could be made) may still be resent by that handling.
+using WorkEndFailed = std::function<void(std::weak_ptr<Networking::API::IAPIRequest> request)>;
+
+// Sends the end; `onSuccess` runs once the answer is in, `onFailed` after
+// each send that failed. The tutorial's answer is copied into `data`.
 void SendWorkEnd(const WorkStartParam& param, const std::shared_ptr<App::WorkPlayData>& data,
-                 std::function<void()> onSuccess);
+                 std::function<void()> onSuccess, const WorkEndFailed& onFailed = nullptr);
 
 }  // namespace Velmo::Pages::Work

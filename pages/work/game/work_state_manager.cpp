@@ -28,7 +28,10 @@ std::shared_ptr<App::WorkPlayData> SavedPlay(std::int32_t eventId) {
 WorkStateManager::WorkStateManager(WorkStartParam param, IWorkGameViews& views, EndSender sendEnd)
     : _param(std::move(param)),
       _views(views),
-      _sendEnd(sendEnd ? std::move(sendEnd) : EndSender(&SendWorkEnd)),
+      _sendEnd(sendEnd ? std::move(sendEnd)
+                       : EndSender(
+                             [](const WorkStartParam& played, std::shared_ptr<App::WorkPlayData> data,
+                                std::function<void()> onSuccess) { SendWorkEnd(played, data, std::move(onSuccess)); })),
       _workData(SavedPlay(_param.eventId)),
       _stateMachine({}) {
   const auto add = [this](State state, void (WorkStateManager::*enter)()) {

@@ -1,6 +1,7 @@
 #include "pages/work/result/work_result_scene.h"
 
 #include "app/navigation/appli_scene_manager.h"
+#include "app/popups/event_result_popups.h"
 #include "app/settings/appli_save_data.h"
 #include "app/shell/path_utils.h"
 #include "app/tutorial/tutorial_manager.h"
@@ -129,12 +130,12 @@ void WorkResultScene::Enter(WorkResultState state) {
 void WorkResultScene::OpenPointPopup(std::int64_t added, std::int64_t total, WorkResultState next) {
   const Engine::Handle<WorkResultScene> self(this);
   const std::int64_t special = _param->extendSpecialPoint;
-  UI::PopupManager::instance().OpenMessagePopup(
-      Message(kPointText),
-      MessageMasterAccessor::GetFormatMessage(kPointText + 1, {added - special, special, added, total}), [self, next] {
-        UI::PopupManager::instance().Pop();
-        if (WorkResultScene* page = self.get()) page->ChangeState(next);
-      });
+  const auto goOn = [self, next] {
+    if (WorkResultScene* page = self.get()) page->ChangeState(next);
+  };
+  // Without the popup templates the step goes on rather than wait for a
+  // popup that never opens.
+  if (!App::OpenEventPvrPointResultPopup(added - special, special, added, total, goOn)) goOn();
 }
 
 void WorkResultScene::OpenRewards(bool (Logic::Reward::*reason)() const, int title, WorkResultState next) {

@@ -38,8 +38,7 @@ class WorkResultScene : public Engine::ComponentBase<WorkResultScene, Game::Page
   static constexpr const char* kDetailPageName = "work/detail/index";
   static constexpr const char* kEventTopPageName = "event/top/index";
   static constexpr const char* kHomePageName = "mypage";
-  // Texts of the event point and encore notices.
-  static constexpr std::int32_t kPointText = 63030005;
+  // Texts of the encore offer.
   static constexpr std::int32_t kEncoreTitle = 63030007;
 
   // Set by the layout.

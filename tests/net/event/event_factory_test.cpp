@@ -220,19 +220,27 @@ TEST_F(EventFactoryTest, AGuildBoardRoundTripKeepsTheNewestMessageFirst) {
 }
 
 TEST_F(EventFactoryTest, AnEventWorkEndIsSavedAsTheEventWorkPlay) {
+  auto start = EventAPIFactory::CreateRequest<EventWorkStartRequest>(101);
+  EventWorkStartPost started;
+  started.eventId = 101;
+  started.deckNo = 1;
+  started.workId = 2;
+  start->SetData(started);
+  ASSERT_TRUE(SendAndWait(*start));
   auto end = EventAPIFactory::CreateRequest<EventWorkEndRequest>(101);
   WorkEndPostObject post;
   post.eventId = 101;
-  post.workId = 3;
+  post.workId = 2;
   post.turns.resize(3);
   end->SetData(post);
   ASSERT_TRUE(SendAndWait(*end));
   const boost::json::object sent = LastPost("event/pvr/work/end");
-  EXPECT_EQ(sent.at("workId").as_int64(), 3);
+  EXPECT_EQ(sent.at("workId").as_int64(), 2);
   EXPECT_EQ(sent.at("turns").as_array().size(), 3u);
   const auto& play = App::AppliSaveData::workPlayEventData();
   ASSERT_TRUE(play);
-  EXPECT_GT(play->extra.CurrentWorkScore, 0);
+  EXPECT_GT(play->extra.AddedEventPoint, 0);
+  EXPECT_EQ(play->extra.TotalEventPoint, play->extra.AddedEventPoint);
 }
 
 // The booted app prepares every request the factory makes as it prepares
@@ -286,10 +294,17 @@ TEST_F(EventFactoryTest, TheRankingRanksThePlayersTheServerKeeps) {
     server->Players().Put(*player);
   }
   // The caller earns its points with a work of the event.
+  auto start = EventAPIFactory::CreateRequest<EventWorkStartRequest>(101);
+  EventWorkStartPost started;
+  started.eventId = 101;
+  started.deckNo = 1;
+  started.workId = 2;
+  start->SetData(started);
+  ASSERT_TRUE(SendAndWait(*start));
   auto end = EventAPIFactory::CreateRequest<EventWorkEndRequest>(101);
   WorkEndPostObject play;
   play.eventId = 101;
-  play.workId = 3;
+  play.workId = 2;
   end->SetData(play);
   ASSERT_TRUE(SendAndWait(*end));
   const std::int64_t mine = App::AppliSaveData::workPlayEventData()->extra.TotalEventPoint;

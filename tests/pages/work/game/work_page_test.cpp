@@ -325,14 +325,15 @@ TEST_F(WorkPageTest, TheTutorialKindPlaysOneTurnAndEndsWithItsTutorialStep) {
   Tutorial::TutorialManager::instance().DestroyComponents();
 }
 
-// The event kinds of play on the local server's events (101 a Pvr event,
-// 104 a Prd event): the content set holds no event yet, so the client is
-// told the kinds by hand and its requests take the path of no kind. Each
-// kind starts, plays its opening and ends with the request of its kind:
-// a Pvr work and its encore without an appeal chance, so with no turns; a
-// special work on its (empty) special team, through the special-effect
-// view. The end's answer is kept in the event's saved play and the server
-// counted the points it answered.
+// The event kinds of play on the local server's events (101 the content's
+// Pvr event, played by its tables; 104 a Prd event of the server's fixture
+// only, which the content set lacks, so the client is told the kinds by
+// hand and the Prd requests take the path of no kind). Each kind starts,
+// plays its opening and ends with the request of its kind: a Pvr work and
+// its (open) encore without an appeal chance, so with no turns; a special
+// work on its (empty) special team, through the special-effect view. The
+// end's answer is kept in the event's saved play and the server counted
+// the points it answered.
 struct EventKindCase {
   const char* name;
   std::int32_t eventId;
@@ -369,6 +370,25 @@ TEST_P(WorkEventKindTest, StartsPlaysAndEndsWithTheRequestsOfItsKind) {
       started = true;
     };
     if (c.encore) {
+      // The encore a work of the event opened, still open.
+      const std::vector<std::string> ids = home.server().Players().PlayerIds();
+      ASSERT_EQ(ids.size(), 1u);
+      std::optional<Server::Player> player = home.server().Players().Find(ids[0]);
+      ASSERT_TRUE(player.has_value());
+      boost::json::object& state = player->state;
+      state["Event"] = boost::json::object{
+          {"Pvr",
+           boost::json::object{
+               {"eventId", c.eventId},
+               {"User", boost::json::object{
+                            {"Encore",
+                             boost::json::object{{"Stage", boost::json::array{boost::json::object{
+                                                               {"id", 1},
+                                                               {"encoreId", 1},
+                                                               {"nextLevel", 1},
+                                                               {"isComplete", 0},
+                                                               {"endAt", "2099-01-01 00:00:00"}}}}}}}}}}};
+      home.server().Players().Put(*player);
       auto start = API::EventAPIFactory::CreateRequest<API::EventEncoreStartRequest>(c.eventId);
       ASSERT_TRUE(start);
       API::EventEncoreStartPost post;
@@ -415,8 +435,8 @@ TEST_P(WorkEventKindTest, StartsPlaysAndEndsWithTheRequestsOfItsKind) {
     // The answer went to the event's saved play, not the regular one.
     const std::shared_ptr<App::WorkPlayData> kept = App::AppliSaveData::GetWorkPlayData(c.eventId);
     ASSERT_NE(kept, nullptr);
-    EXPECT_GT(kept->extra.CurrentWorkScore, 0);
-    EXPECT_EQ(kept->extra.AddedEventPoint, kept->extra.CurrentWorkScore);
+    EXPECT_GT(c.encore ? kept->extra.CurrentEncoreScore : kept->extra.CurrentWorkScore, 0);
+    EXPECT_GT(kept->extra.AddedEventPoint, 0);
     // The server counted the points it answered.
     const std::vector<std::string> players = home.server().Players().PlayerIds();
     ASSERT_EQ(players.size(), 1u);
