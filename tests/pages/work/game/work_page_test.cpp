@@ -456,7 +456,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "event/pvr/encore/end", State::Ready},
                       EventKindCase{"SpecialWork", 104, Logic::EventType::Prd, false, "event/work/start",
                                     "event/work/end", State::SpecialEffectCard}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(WorkViewTest, TheReadyViewStartsWhenPicturesNeverCome) {
   // A team whose cards name no picture the catalog has.
