@@ -234,6 +234,11 @@ def write_pictures(out, tables):
         chara = int(row["id"])
         # The member picture the pages load first: image 1, expression "a".
         pictures.append((FOLDERS["member"] + "/%d/%d_1_a" % (chara, chara), member(chara)))
+        # A work's members show its picture with the work's expression of
+        # success or failure (the event works reuse these pictures).
+        for image, expression in sorted({(w["image"], w[e]) for w in tables["work"]
+                                         for e in ("successExpression", "failureExpression")}):
+            pictures.append((FOLDERS["member"] + "/%d/%d_%s_%s" % (chara, chara, image, expression), member(chara)))
     for row in tables["gacha"]:
         pictures.append((FOLDERS["gacha"] + "/%s/universal/gacha_bg" % row["id"], gacha_background(int(row["id"]))))
     for row in tables["item"]:
