@@ -18,11 +18,12 @@ if(VELMO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# clang links with lld where it is installed: the sanitizer build's test
-# programs take the system linker about 2.7 GiB and 25 s each, lld a
-# fraction of both.
+# Both compilers link with lld where it is installed: the sanitizer build's
+# test programs take the system linker about 2.7 GiB and 25 s each, and the
+# optimised static build's links took a third of that build's time; lld
+# takes a fraction of both.
 find_program(VELMO_LLD ld.lld)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND VELMO_LLD)
+if(VELMO_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
