@@ -157,18 +157,7 @@ HandlerResult Finish(const MasterTables& masters, const EventOf& event, const js
     }
   }
 
-  json::object& module = ModuleOf(context, event);
-  json::array& points = ArrayAt(ObjectAt(module, "User"), "Point");
-  const std::int64_t before =
-      !points.empty() && points.front().is_object() ? IntOf(points.front().get_object(), "point") : 0;
-  const std::int64_t total = before + added;
-  points = json::array{json::object{{"id", 1}, {"scheduleId", 0}, {"point", total}}};
-  for (const json::object& reward : masters.Rows(event.folder + "point/reward")) {
-    const std::int64_t at = IntOf(reward, "point");
-    if (at <= before || at > total) continue;
-    GrantReward(context, event, IntOf(reward, "rewardTypeId"), IntOf(reward, "masterId"), IntOf(reward, "quantity"),
-                IntOf(reward, "reasonId"), answerUser, rewards);
-  }
+  const std::int64_t total = AddEventPoints(masters, context, event, added, answerUser, rewards);
 
   json::object& stage = StageOf(ModuleOf(context, event), IntOf(row, "id"));
   stage["isClear"] = 1;

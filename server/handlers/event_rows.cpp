@@ -55,4 +55,20 @@ void GrantReward(PlayerContext& context, const EventOf& event, std::int64_t type
                                  {"isPaid", false}});
 }
 
+std::int64_t AddEventPoints(const MasterTables& masters, PlayerContext& context, const EventOf& event,
+                            std::int64_t added, json::object& answerUser, json::array& rewards) {
+  json::array& points = ArrayAt(ObjectAt(ModuleOf(context, event), "User"), "Point");
+  const std::int64_t before =
+      !points.empty() && points.front().is_object() ? IntOf(points.front().get_object(), "point") : 0;
+  const std::int64_t total = before + added;
+  points = json::array{json::object{{"id", 1}, {"scheduleId", 0}, {"point", total}}};
+  for (const json::object& reward : masters.Rows(event.folder + "point/reward")) {
+    const std::int64_t at = IntOf(reward, "point");
+    if (at <= before || at > total) continue;
+    GrantReward(context, event, IntOf(reward, "rewardTypeId"), IntOf(reward, "masterId"), IntOf(reward, "quantity"),
+                IntOf(reward, "reasonId"), answerUser, rewards);
+  }
+  return total;
+}
+
 }  // namespace Velmo::Server::EventRows

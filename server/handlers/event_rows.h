@@ -41,5 +41,9 @@ json::object& ModuleOf(PlayerContext& context, const EventOf& event);
 // names the event as its relation), anything else as the wallet does.
 void GrantReward(PlayerContext& context, const EventOf& event, std::int64_t type, std::int64_t masterId,
                  std::int64_t quantity, std::int64_t reasonId, json::object& answerUser, json::array& rewards);
+// Adds points to the player's event total and grants the point rewards the
+// new total passes; returns the total.
+std::int64_t AddEventPoints(const MasterTables& masters, PlayerContext& context, const EventOf& event,
+                            std::int64_t added, json::object& answerUser, json::array& rewards);
 
 }  // namespace Velmo::Server::EventRows

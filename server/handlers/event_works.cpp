@@ -107,22 +107,6 @@ const json::object* PlayedLevel(const MasterTables& masters, PlayerContext& cont
   return row != nullptr ? row : &rows.back();
 }
 
-// The cards an end played (each once, in the order played).
-std::vector<std::int64_t> PlayedCards(const json::value& post) {
-  std::vector<std::int64_t> ids;
-  const json::value* turns = post.is_object() ? post.get_object().if_contains("turns") : nullptr;
-  if (turns == nullptr || !turns->is_array()) return ids;
-  for (const json::value& turn : turns->get_array()) {
-    const json::value* skills = turn.is_object() ? turn.get_object().if_contains("skill") : nullptr;
-    if (skills == nullptr || !skills->is_array()) continue;
-    for (const json::value& skill : skills->get_array()) {
-      const std::int64_t id = skill.is_object() ? IntOf(skill.get_object(), "userCardId") : 0;
-      if (id > 0 && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
-    }
-  }
-  return ids;
-}
-
 HandlerResult Refused(const char* why) { return HandlerResult::Error(ResultCode::kShowMessage, why); }
 
 // The posted event and work (or encore) with its level; a message for
@@ -200,24 +184,6 @@ std::int64_t ScoreOf(const MasterTables& masters, PlayerContext& context, const 
   return WorkScores::Whole(score);
 }
 
-// Adds the event points to the player's total and grants the point
-// rewards the new total passes; returns the total.
-std::int64_t AddEventPoints(const MasterTables& masters, PlayerContext& context, const EventOf& event,
-                            std::int64_t added, json::object& answerUser, json::array& rewards) {
-  json::array& points = ObjectAt(Module(context, event), "User").at("Point").as_array();
-  const std::int64_t before =
-      !points.empty() && points.front().is_object() ? IntOf(points.front().get_object(), "point") : 0;
-  const std::int64_t total = before + added;
-  points = json::array{json::object{{"id", 1}, {"scheduleId", 0}, {"point", total}}};
-  for (const json::object& reward : masters.Rows(event.folder + "point/reward")) {
-    const std::int64_t at = IntOf(reward, "point");
-    if (at <= before || at > total) continue;
-    GrantReward(context, event, IntOf(reward, "rewardTypeId"), IntOf(reward, "masterId"), IntOf(reward, "quantity"),
-                IntOf(reward, "reasonId"), answerUser, rewards);
-  }
-  return total;
-}
-
 // After a work, the encores its odds open (none while one is open): each
 // stays open for its row's minutes.
 void OfferEncore(const MasterTables& masters, OutcomeRandom& outcomes, PlayerContext& context, const EventOf& event,
@@ -252,7 +218,7 @@ json::object Play(const MasterTables& masters, OutcomeRandom& outcomes, PlayerCo
   json::object answerUser;
   json::array rewards;
   json::object& user = User(context);
-  std::vector<std::int64_t> cards = skipped ? std::vector<std::int64_t>{} : PlayedCards(post);
+  std::vector<std::int64_t> cards = skipped ? std::vector<std::int64_t>{} : WorkScores::PlayedCards(post);
   if (cards.empty()) cards = CardGrowth::TeamCards(user, "Work", deckNo, kWorkTeamSlots);
   CardGrowth::Grow(masters, user, cards, IntOf(level, "cardExperience"), IntOf(level, "charaExperience"), answerUser);
   user["experience"] = Int(user, "experience") + IntOf(level, "userExperience");

@@ -130,22 +130,6 @@ HandlerResult Start(const MasterTables& masters, const json::value& post, Player
                    {"Extra", json::object{{"BeforeWorkScore", StoredScore(user, workId)}, {"CurrentWorkScore", 0}}}});
 }
 
-// The cards an end played (each once, in the order played).
-std::vector<std::int64_t> PlayedCards(const json::value& post) {
-  std::vector<std::int64_t> ids;
-  const json::value* turns = post.is_object() ? post.get_object().if_contains("turns") : nullptr;
-  if (turns == nullptr || !turns->is_array()) return ids;
-  for (const json::value& turn : turns->get_array()) {
-    const json::value* skills = turn.is_object() ? turn.get_object().if_contains("skill") : nullptr;
-    if (skills == nullptr || !skills->is_array()) continue;
-    for (const json::value& skill : skills->get_array()) {
-      const std::int64_t id = skill.is_object() ? IntOf(skill.get_object(), "userCardId") : 0;
-      if (id > 0 && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
-    }
-  }
-  return ids;
-}
-
 const json::value* Turns(const json::value& post) {
   return post.is_object() ? post.get_object().if_contains("turns") : nullptr;
 }
@@ -224,7 +208,7 @@ HandlerResult Finish(const MasterTables& masters, const json::value& post, Playe
     }
     const std::int64_t deckNo = IntOf(*running, "deckNo");
     const std::int64_t boost = WorkScores::Boost(masters, IntOf(*running, "usedAp"));
-    cards = PlayedCards(post);
+    cards = WorkScores::PlayedCards(post);
     if (cards.empty()) cards = CardGrowth::TeamCards(user, "Work", deckNo, kWorkTeamSlots);
     gained = WorkScores::Whole(WorkScores::PassiveScore(masters, user, workId, deckNo, attribute, boost) +
                                WorkScores::PickedScore(masters, user, post, attribute));

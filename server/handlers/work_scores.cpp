@@ -1,5 +1,6 @@
 #include "server/handlers/work_scores.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -154,5 +155,20 @@ float SkipScore(const MasterTables& masters, json::object& user, std::int64_t de
 }
 
 std::int64_t Whole(float score) { return static_cast<std::int64_t>(std::round(score)); }
+
+std::vector<std::int64_t> PlayedCards(const json::value& post) {
+  std::vector<std::int64_t> ids;
+  const json::value* turns = post.is_object() ? post.get_object().if_contains("turns") : nullptr;
+  if (turns == nullptr || !turns->is_array()) return ids;
+  for (const json::value& turn : turns->get_array()) {
+    const json::value* skills = turn.is_object() ? turn.get_object().if_contains("skill") : nullptr;
+    if (skills == nullptr || !skills->is_array()) continue;
+    for (const json::value& skill : skills->get_array()) {
+      const std::int64_t id = skill.is_object() ? IntOf(skill.get_object(), "userCardId") : 0;
+      if (id > 0 && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    }
+  }
+  return ids;
+}
 
 }  // namespace Velmo::Server::WorkScores

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <boost/json.hpp>
 
@@ -35,5 +36,7 @@ float SkipScore(const MasterTables& masters, json::object& user, std::int64_t de
                 std::int64_t boost);
 // Halves away from zero, as the client rounds a shown score.
 std::int64_t Whole(float score);
+// The cards an end's turns played, each once, in the order played.
+std::vector<std::int64_t> PlayedCards(const json::value& post);
 
 }  // namespace Velmo::Server::WorkScores

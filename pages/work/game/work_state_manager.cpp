@@ -30,7 +30,7 @@ WorkStateManager::WorkStateManager(WorkStartParam param, IWorkGameViews& views, 
       _views(views),
       _sendEnd(sendEnd ? std::move(sendEnd)
                        : EndSender(
-                             [](const WorkStartParam& played, std::shared_ptr<App::WorkPlayData> data,
+                             [](const WorkStartParam& played, const std::shared_ptr<App::WorkPlayData>& data,
                                 std::function<void()> onSuccess) { SendWorkEnd(played, data, std::move(onSuccess)); })),
       _workData(SavedPlay(_param.eventId)),
       _stateMachine({}) {

@@ -151,6 +151,7 @@ TEST(GachaTickets, AreListedUntilTheirExpiryInclusive) {
       {1, 7, "2030-01-01 12:00:00"}, {2, 7, "2030-01-01 11:59:59"}, {3, 8, "2031-01-01 00:00:00"}};
   const auto ids = [](const std::vector<Player::UserTicket>& tickets) {
     std::vector<std::int32_t> out;
+    out.reserve(tickets.size());
     for (const auto& ticket : tickets) out.push_back(ticket.id);
     return out;
   };
