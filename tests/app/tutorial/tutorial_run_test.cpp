@@ -239,24 +239,26 @@ TEST_F(TutorialRunTest, ALoginResumesAtTheStageAfterTheServersStep) {
 }
 
 // The app ended while a stage runs: started again on the same folders, the
-// login starts the stage after the server's step again.
-TEST_F(TutorialRunTest, AKillAtEachStageResumesAtTheServersStep) {
-  for (const ResumeCase& c : kResumeCases) {
-    SCOPED_TRACE(c.step);
-    // A second install registers the player; installing it again ends that
-    // app and starts it anew on its folders, where the title logs in.
-    ASSERT_NO_FATAL_FAILURE(
-        Play(c.step, "install phone\n" + FirstRunToLogin() + "install phone\n" + std::string(kTitleTap) + "\n"));
-    ASSERT_TRUE(RunUntil([&] { return session->CurrentPage() == c.page && TutorialManager::HasAnyStep(); }))
-        << session->CurrentPage() << "\n"
-        << transcript;
-    ASSERT_TRUE(RunUntil(
-        [&] { return TutorialManager::instance().currentStep() == static_cast<Tutorial::TutorialStep>(c.reached); }));
-    EXPECT_TRUE(TutorialManager::instance().isRunning());
-    EXPECT_EQ(ReportedSteps(), ReportsOnTheWay(c)) << "nothing reported twice";
-    TearDown();
-  }
+// login starts the stage after the server's step again. One case a stage.
+class TutorialKillTest : public TutorialRunTest, public ::testing::WithParamInterface<ResumeCase> {};
+
+TEST_P(TutorialKillTest, AKillAtTheStageResumesAtTheServersStep) {
+  const ResumeCase& c = GetParam();
+  // A second install registers the player; installing it again ends that
+  // app and starts it anew on its folders, where the title logs in.
+  ASSERT_NO_FATAL_FAILURE(
+      Play(c.step, "install phone\n" + FirstRunToLogin() + "install phone\n" + std::string(kTitleTap) + "\n"));
+  ASSERT_TRUE(RunUntil([&] { return session->CurrentPage() == c.page && TutorialManager::HasAnyStep(); }))
+      << session->CurrentPage() << "\n"
+      << transcript;
+  ASSERT_TRUE(RunUntil(
+      [&] { return TutorialManager::instance().currentStep() == static_cast<Tutorial::TutorialStep>(c.reached); }));
+  EXPECT_TRUE(TutorialManager::instance().isRunning());
+  EXPECT_EQ(ReportedSteps(), ReportsOnTheWay(c)) << "nothing reported twice";
 }
+
+INSTANTIATE_TEST_SUITE_P(Stages, TutorialKillTest, ::testing::ValuesIn(kResumeCases),
+                         [](const auto& test) { return "step_" + std::to_string(test.param.step); });
 
 // The whole tutorial played from registration by the checked-in script, as
 // a player taps: the server hears the ten steps once each, in order; the
