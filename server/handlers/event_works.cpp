@@ -279,11 +279,8 @@ json::object Play(const MasterTables& masters, OutcomeRandom& outcomes, PlayerCo
 }
 
 bool RepeatsLastEnd(const json::object& kept, const Kind& kind, const json::value& post) {
-  const json::value* keptTurns = kept.if_contains("turns");
-  const json::value* turns = post.is_object() ? post.get_object().if_contains("turns") : nullptr;
-  const json::value empty = json::array{};
   return IntOf(kept, "eventId") == Int(post, "eventId") && IntOf(kept, "workId") == Int(post, "workId") &&
-         TextOf(kept, "kind") == kind.table && (keptTurns ? *keptTurns : empty) == (turns ? *turns : empty);
+         TextOf(kept, "kind") == kind.table && WorkScores::SameTurns(kept, post);
 }
 
 // The kept answer with what came to the player since: the card,
@@ -299,13 +296,7 @@ json::object ReplayedAnswer(PlayerContext& context, const json::object& kept) {
   for (const char* table : {"Card", "Chara", "Item"}) {
     json::value* rows = answerUser.if_contains(table);
     if (rows == nullptr || !rows->is_array()) continue;
-    for (json::value& row : rows->get_array()) {
-      const std::int64_t id = row.is_object() ? IntOf(row.get_object(), "id") : 0;
-      const json::value* stored = user.if_contains(table);
-      const json::object* current =
-          stored != nullptr && stored->is_array() ? FindBy(std::as_const(stored->get_array()), "id", id) : nullptr;
-      if (current != nullptr) row = *current;
-    }
+    *rows = WorkScores::RowsAsStored(user, table, rows->get_array());
   }
   answerUser["Currency"] = ArrayAt(user, "Currency");
   answerUser["experience"] = Int(user, "experience");

@@ -135,10 +135,7 @@ const json::value* Turns(const json::value& post) {
 }
 
 bool RepeatsLastEnd(const json::object& kept, std::int64_t workId, const json::value& post) {
-  const json::value* keptTurns = kept.if_contains("turns");
-  const json::value* turns = Turns(post);
-  const json::value empty = json::array{};
-  return IntOf(kept, "workId") == workId && (keptTurns ? *keptTurns : empty) == (turns ? *turns : empty);
+  return IntOf(kept, "workId") == workId && WorkScores::SameTurns(kept, post);
 }
 
 // The kept answer with the player tables as they stand now: the rows the
@@ -153,15 +150,7 @@ json::object ReplayedAnswer(json::object& user, const json::object& kept) {
     for (const char* table : {"Card", "Chara", "Item"}) {
       const json::value* rows = keptUser->get_object().if_contains(table);
       if (rows == nullptr || !rows->is_array()) continue;
-      json::array now;
-      for (const json::value& row : rows->get_array()) {
-        const std::int64_t id = row.is_object() ? IntOf(row.get_object(), "id") : 0;
-        const json::value* stored = user.if_contains(table);
-        const json::object* current =
-            stored != nullptr && stored->is_array() ? FindBy(std::as_const(stored->get_array()), "id", id) : nullptr;
-        now.push_back(current != nullptr ? json::value(*current) : row);
-      }
-      changed[table] = std::move(now);
+      changed[table] = WorkScores::RowsAsStored(user, table, rows->get_array());
     }
     if (const json::value* memory = keptUser->get_object().if_contains("Memory")) changed["Memory"] = *memory;
   }

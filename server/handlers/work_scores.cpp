@@ -171,4 +171,23 @@ std::vector<std::int64_t> PlayedCards(const json::value& post) {
   return ids;
 }
 
+bool SameTurns(const json::object& kept, const json::value& post) {
+  const json::value* keptTurns = kept.if_contains("turns");
+  const json::value* turns = post.is_object() ? post.get_object().if_contains("turns") : nullptr;
+  const json::value empty = json::array{};
+  return (keptTurns ? *keptTurns : empty) == (turns ? *turns : empty);
+}
+
+json::array RowsAsStored(const json::object& user, const char* table, const json::array& rows) {
+  const json::value* stored = user.if_contains(table);
+  json::array now;
+  for (const json::value& row : rows) {
+    const std::int64_t id = row.is_object() ? IntOf(row.get_object(), "id") : 0;
+    const json::object* current =
+        stored != nullptr && stored->is_array() ? FindBy(stored->get_array(), "id", id) : nullptr;
+    now.push_back(current != nullptr ? json::value(*current) : row);
+  }
+  return now;
+}
+
 }  // namespace Velmo::Server::WorkScores

@@ -38,5 +38,10 @@ float SkipScore(const MasterTables& masters, json::object& user, std::int64_t de
 std::int64_t Whole(float score);
 // The cards an end's turns played, each once, in the order played.
 std::vector<std::int64_t> PlayedCards(const json::value& post);
+// Whether an end's turns are those of a kept end (no turns count as none).
+bool SameTurns(const json::object& kept, const json::value& post);
+// A kept answer's rows of one of the player's tables, each as the player's
+// table holds it now (found by id), or as kept where the table has none.
+json::array RowsAsStored(const json::object& user, const char* table, const json::array& rows);
 
 }  // namespace Velmo::Server::WorkScores
