@@ -7,7 +7,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <mutex>
+#include <optional>
+#include <string_view>
 
 namespace Velmo::Engine {
 namespace {
@@ -27,6 +30,19 @@ int PortOf(const sockaddr_storage& address) {
   return -1;
 }
 
+// The idle time a server keeps a connection for, from its "Keep-Alive"
+// header ("timeout=5, max=100"); none when the header does not say.
+std::optional<int> KeepAliveSeconds(std::string_view header) {
+  const std::string_view key = "timeout=";
+  const std::size_t at = header.find(key);
+  if (at == std::string_view::npos) return std::nullopt;
+  const std::string_view digits = header.substr(at + key.size());
+  int seconds = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
+  if (error != std::errc() || seconds < 0 || seconds > 86400) return std::nullopt;
+  return seconds;
+}
+
 }  // namespace
 
 // curl opens and closes its connections' sockets through these, so that the
@@ -35,12 +51,12 @@ struct HttpClientSockets {
   static curl_socket_t Open(void* self, curlsocktype purpose, curl_sockaddr* address) {
     if (purpose != CURLSOCKTYPE_IPCXN) return CURL_SOCKET_BAD;
     const int fd = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
-    if (fd >= 0) static_cast<HttpClient*>(self)->sockets_.push_back(fd);
+    if (fd >= 0) static_cast<HttpClient*>(self)->connections_.push_back({.fd = fd});
     return fd;
   }
   static int Close(void* self, curl_socket_t fd) {
-    auto& sockets = static_cast<HttpClient*>(self)->sockets_;
-    sockets.erase(std::remove(sockets.begin(), sockets.end(), fd), sockets.end());
+    auto& connections = static_cast<HttpClient*>(self)->connections_;
+    std::erase_if(connections, [fd](const HttpClient::Connection& c) { return c.fd == fd; });
     return ::close(fd);
   }
 };
@@ -52,21 +68,36 @@ bool HttpClient::TrackSockets(CURL* easy) {
          curl_easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, static_cast<void*>(this)) == CURLE_OK;
 }
 
-bool HttpClient::PeerHasSpoken(int localPort, int peerPort) const {
-  for (const int fd : sockets_) {
+bool HttpClient::ConnectionIsEnding(int localPort, int peerPort) const {
+  for (const Connection& connection : connections_) {
     sockaddr_storage local{};
     sockaddr_storage peer{};
     socklen_t localLength = sizeof local;
     socklen_t peerLength = sizeof peer;
-    if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLength) != 0 ||
-        getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0 || PortOf(local) != localPort ||
-        PortOf(peer) != peerPort) {
+    if (getsockname(connection.fd, reinterpret_cast<sockaddr*>(&local), &localLength) != 0 ||
+        getpeername(connection.fd, reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0 ||
+        PortOf(local) != localPort || PortOf(peer) != peerPort) {
       continue;
     }
-    pollfd check{fd, POLLIN, 0};
+    if (connection.reuseLimit != std::chrono::milliseconds::max() &&
+        std::chrono::steady_clock::now() - connection.idleSince > connection.reuseLimit) {
+      return true;
+    }
+    pollfd check{connection.fd, POLLIN, 0};
     return ::poll(&check, 1, 0) > 0;
   }
   return false;
+}
+
+void HttpClient::NoteIdle(CURL* easy, const HttpRequest& request) {
+  curl_socket_t fd = CURL_SOCKET_BAD;
+  if (curl_easy_getinfo(easy, CURLINFO_ACTIVESOCKET, &fd) != CURLE_OK || fd == CURL_SOCKET_BAD) return;
+  auto connection = std::find_if(connections_.begin(), connections_.end(),
+                                 [fd](const Connection& c) { return c.fd == fd; });
+  if (connection == connections_.end()) return;
+  connection->idleSince = std::chrono::steady_clock::now();
+  if (const std::optional<int> seconds = KeepAliveSeconds(request.ResponseHeader("Keep-Alive")))
+    connection->reuseLimit = std::chrono::milliseconds(*seconds * 1000 / 2);
 }
 
 HttpClient::HttpClient() {
@@ -133,6 +164,7 @@ void HttpClient::Poll() {
       curl_multi_remove_handle(multi_, easy);
       continue;
     }
+    if (result == CURLE_OK) NoteIdle(easy, *request);
     Detach(request);
     if (request->RestartOnFreshConnection()) continue;
     request->Finish(static_cast<int>(result));

@@ -2,6 +2,7 @@
 // Poll moves the transfers along once per frame; it never blocks.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -56,11 +57,17 @@ class HttpClient {
   friend class HttpRequest;
   friend struct HttpClientSockets;
   friend struct HttpRequestCallbacks;
-  // Whether the peer of this client's connection between the two ports has
-  // sent anything or closed: on an idle kept-alive connection that means it
-  // is going away (a TLS close alert sits in front of the close, which curl
-  // takes for a live connection).
-  bool PeerHasSpoken(int localPort, int peerPort) const;
+  // Whether this client's kept-alive connection between the two ports is
+  // not to carry another request: its peer has sent anything or closed
+  // (on an idle connection that means it is going away; a TLS close alert
+  // sits in front of the close, which curl takes for a live connection), or
+  // it has been idle for more than half the time its server said it keeps
+  // idle connections (a request that meets the server's close dies
+  // unanswered, and may not be sent again).
+  bool ConnectionIsEnding(int localPort, int peerPort) const;
+  // Notes that the finished request's connection, if curl keeps it, is
+  // idle from now on, and how long its server keeps it so.
+  void NoteIdle(CURL* easy, const HttpRequest& request);
   // Has curl open and close the transfer's sockets through this client.
   bool TrackSockets(CURL* easy);
   bool Attach(HttpRequest* request);
@@ -71,7 +78,15 @@ class HttpClient {
   std::string caFile_;
   std::vector<HttpRequest*> live_;
   std::vector<HttpRequest*> running_;
-  std::vector<int> sockets_;  // of the connections curl holds open for us
+  // The connections curl holds open for us, with when each last fell idle
+  // and how long it may stay so and still be reused (no limit when its
+  // server did not say).
+  struct Connection {
+    int fd = -1;
+    std::chrono::steady_clock::time_point idleSince;
+    std::chrono::milliseconds reuseLimit = std::chrono::milliseconds::max();
+  };
+  std::vector<Connection> connections_;
 };
 
 }  // namespace Velmo::Engine

@@ -80,9 +80,9 @@ struct HttpRequestCallbacks {
   // ends the exchange instead.
   //
   // A kept-alive connection whose server has already begun to close it
-  // (sent a TLS close alert, which curl's own check takes for data) would
-  // lead there for certain; nothing has been sent on it yet, so the request
-  // moves to a new connection first.
+  // (sent a TLS close alert, which curl's own check takes for data), or is
+  // about to for its idle time, would lead there; nothing has been sent on
+  // it yet, so the request moves to a new connection first.
   static int BeforeSend(void* self, char*, char*, int peerPort, int localPort) {
     auto* request = static_cast<HttpRequest*>(self);
     if (++request->sends_ > 1) {
@@ -92,7 +92,7 @@ struct HttpRequestCallbacks {
     long connectionsMade = 0;
     curl_easy_getinfo(request->easy_, CURLINFO_NUM_CONNECTS, &connectionsMade);
     if (connectionsMade == 0 && !request->onFreshConnection_ && request->client_ &&
-        request->client_->PeerHasSpoken(localPort, peerPort)) {
+        request->client_->ConnectionIsEnding(localPort, peerPort)) {
       request->closingConnection_ = true;
       return CURL_PREREQFUNC_ABORT;
     }

@@ -29,12 +29,15 @@ using Testing::Text;
 
 // A bare HTTP/1.1 server on 127.0.0.1 that answers every request with a
 // kept-alive "ok", except the request numbered `dropAt` (counting from 1
-// over all connections): that one it reads whole and then closes its
-// connection without a byte. It writes down which connection carried each
-// request, so a test can tell a reused connection from a new one.
+// over all connections) when it comes on connection `dropOn` (any, when 0):
+// that one it reads whole and then closes its connection without a byte.
+// It writes down which connection carried each request, so a test can tell
+// a reused connection from a new one. `keepAlive` is the idle time its
+// answers say it keeps a connection for, in seconds (unsaid when empty).
 class DroppingServer {
  public:
-  explicit DroppingServer(int dropAt) : dropAt_(dropAt) {
+  explicit DroppingServer(int dropAt, int dropOn = 0, std::string keepAlive = "")
+      : dropAt_(dropAt), dropOn_(dropOn), answer_(Answer(keepAlive)) {
     listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -93,11 +96,15 @@ class DroppingServer {
         requests_.push_back(connection);
         number = static_cast<int>(requests_.size());
       }
-      if (number == dropAt_) return Close(fd);
-      static const std::string kAnswer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
-      if (::send(fd, kAnswer.data(), kAnswer.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(kAnswer.size()))
+      if (number == dropAt_ && (dropOn_ == 0 || dropOn_ == connection)) return Close(fd);
+      if (::send(fd, answer_.data(), answer_.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(answer_.size()))
         return Close(fd);
     }
+  }
+
+  static std::string Answer(const std::string& keepAlive) {
+    const std::string header = keepAlive.empty() ? "" : "Keep-Alive: timeout=" + keepAlive + ", max=100\r\n";
+    return "HTTP/1.1 200 OK\r\n" + header + "Content-Length: 2\r\n\r\nok";
   }
 
   static bool Receive(int fd, std::string& into) {
@@ -114,6 +121,8 @@ class DroppingServer {
   }
 
   const int dropAt_;
+  const int dropOn_;
+  const std::string answer_;
   int listener_ = -1;
   int port_ = 0;
   std::atomic<bool> stopping_{false};
@@ -177,6 +186,29 @@ TEST(HttpResendTest, AFreshConnectionThatDiesAfterTheRequestFailsTheSameWay) {
   EXPECT_EQ(server.Requests(), std::vector<int>{1});
 }
 
+// A server closes a kept-alive connection once it has been idle for the
+// time its answers name, and a request that meets the close dies unanswered
+// (and is not sent again, above). A connection is reused only for half
+// that time; a request after a longer pause takes a new one.
+TEST(HttpResendTest, AConnectionIdleForHalfItsServersKeepAliveIsNotReused) {
+  // The third request dies if it comes on the first connection, as it would
+  // at a server whose keep-alive of one second ran out just then.
+  DroppingServer server(3, 1, "1");
+  HttpClient client;
+  const auto send = [&] {
+    auto request = client.CreateRequest(server.Url(), "POST");
+    request->SetRequestBody(Bytes("{}"));
+    EXPECT_TRUE(request->Start());
+    EXPECT_TRUE(RunUntilDone(client, *request));
+    EXPECT_FALSE(request->HasNetworkError()) << request->Error();
+  };
+  send();
+  send();
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  send();
+  EXPECT_EQ(server.Requests(), (std::vector<int>{1, 1, 2})) << "reused at once, not after the pause";
+}
+
 // A TLS server closing an idle kept-alive connection sends a close alert
 // before it closes, and curl takes the waiting alert for a live connection.
 // A request must not be lost on it: it moves to a new connection before
@@ -189,6 +221,10 @@ TEST(HttpResendTest, ARequestLeavesAConnectionTheServerIsClosingBeforeSending) {
   server.Routes().set_keep_alive_timeout(1);
   server.Routes().Post("/draw", [&served](const httplib::Request&, httplib::Response& response) {
     ++served;
+    // The answer names five seconds of keep-alive, longer than the server
+    // keeps the connection (one), so that its age does not send the client
+    // to a new connection: only the alert tells it.
+    response.set_header("Keep-Alive", "timeout=5");
     response.set_content("drawn", "text/plain");
   });
   ASSERT_TRUE(server.Start());
@@ -204,6 +240,7 @@ TEST(HttpResendTest, ARequestLeavesAConnectionTheServerIsClosingBeforeSending) {
 
   auto first = draw();
   ASSERT_FALSE(first->HasNetworkError()) << first->Error();
+  ASSERT_EQ(first->ResponseHeader("Keep-Alive").rfind("timeout=5,", 0), 0u) << first->ResponseHeader("Keep-Alive");
   // Past the server's one second of keep-alive, so that it has closed the
   // idle connection; there is no event of the server's to wait on instead.
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));

@@ -15,6 +15,7 @@
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/shell/login_bonus_param.h"
+#include "assets/download_asset_manager.h"
 #include "cli/play/app_session.h"
 #include "cli/play/local_services.h"
 #include "engine/io/app_folders.h"
@@ -170,6 +171,15 @@ TEST_F(LoginBonusPageTest, AParameterWithoutALoginRecordGoesOnToTheHomePage) {
 TEST_F(LoginBonusPageTest, PicturesThatNeverArriveStillLetTheDisplaysRun) {
   auto param = Login();
   ASSERT_NE(param, nullptr);
+  // The daily display draws its member at random, and the first run's may
+  // have been the same one: no member picture is left in the cache, so the
+  // page has something to download whichever member it draws.
+  auto& bundles = Networking::DownloadAsset::DownloadAssetManager::assetBundleManager();
+  const auto& catalog = bundles.partial().bundleCatalog();
+  ASSERT_TRUE(catalog);
+  for (const std::string& key : catalog->keys()) {
+    if (key.starts_with("partial/textures/zemra/member/")) bundles.DestoryCache(key);
+  }
   Server::FaultSwitches& faults = session->services()->store().Faults();
   Server::Fault stall = Server::Fault::StallUntilReleased();
   stall.count = Server::Fault::kUntilCleared;
