@@ -88,23 +88,57 @@ HandlerResult Progress(const MasterTables& masters, const json::value& post, Pla
   return HandlerResult::Ok(json::object{{"User", std::move(answer)}});
 }
 
-HandlerResult Nominate(const json::value& post, PlayerContext& context) {
+// The member's record, made when the player has none.
+json::object& CharaOf(json::object& user, std::int64_t charaId) {
+  json::array& charas = ArrayAt(user, "Chara");
+  if (json::object* chara = FindBy(charas, "masterId", charaId)) return *chara;
+  return UpsertById(
+      charas,
+      json::object{{"id", NextId(charas)}, {"masterId", charaId}, {"experience", 0}, {"gender", Int(user, "gender")}});
+}
+
+// The member's rarest card of the card table (the lowest id among equals);
+// 0 when the table has none of the member's.
+std::int64_t RarestCardOf(const MasterTables& masters, std::int64_t charaId) {
+  std::int64_t best = 0;
+  std::int64_t bestRarity = 0;
+  for (const json::object& card : masters.Rows("card")) {
+    if (IntOf(card, "charaId") != charaId) continue;
+    const std::int64_t rarity = IntOf(card, "rarity");
+    const std::int64_t id = IntOf(card, "id");
+    if (rarity > bestRarity || (rarity == bestRarity && id < best)) {
+      best = id;
+      bestRarity = rarity;
+    }
+  }
+  return best;
+}
+
+// The nomination gives the chosen member's rarest card and makes it the
+// home card: the card step that follows names the rarest card the player
+// owns, so the home page shows the member the player chose.
+HandlerResult Nominate(const MasterTables& masters, const json::value& post, PlayerContext& context) {
   const std::int64_t charaId = Int(post, "charaId");
   if (charaId < 1) return HandlerResult::Error(ResultCode::kShowMessage, "no such character");
-  json::object* user = Step(post, context);
-  if (user == nullptr) return NoStep();
-  json::array& charas = ArrayAt(*user, "Chara");
-  json::object* chara = FindBy(charas, "masterId", charaId);
-  if (chara == nullptr) {
-    chara = &UpsertById(
-        charas,
-        json::object{
-            {"id", NextId(charas)}, {"masterId", charaId}, {"experience", 0}, {"gender", Int(*user, "gender")}});
+  if (Step(post, context) == nullptr) return NoStep();
+  json::object answer;
+  json::array rewards;
+  if (const std::int64_t cardId = RarestCardOf(masters, charaId); cardId > 0) {
+    Wallet::Grant(context, Wallet::kRewardCard, cardId, 1, kReasonTutorial, answer, rewards);
+    json::object& user = User(context);
+    const json::array& cards = ArrayAt(user, "Card");
+    if (!cards.empty()) {
+      user["mypageFavoriteCardId"] = cardId;
+      user["mypageFavoriteUserCardId"] = Int(cards.back(), "id");
+      user["mypageFavoriteCardExceed"] = 0;
+    }
   }
-  (*chara)["experience"] = Int(*chara, "experience") + kStepExperience;
-  json::object answer = FavoriteFields(*user);
-  answer["Chara"] = json::array{*chara};
-  return HandlerResult::Ok(json::object{{"User", std::move(answer)}});
+  json::object& user = User(context);
+  json::object& chara = CharaOf(user, charaId);
+  chara["experience"] = Int(chara, "experience") + kStepExperience;
+  for (auto& [key, value] : FavoriteFields(user)) answer[key] = value;
+  answer["Chara"] = json::array{chara};
+  return HandlerResult::Ok(json::object{{"User", std::move(answer)}, {"Reward", std::move(rewards)}});
 }
 
 HandlerResult Card(const json::value& post, PlayerContext& context) {
@@ -169,6 +203,7 @@ void GrantTutorialStarters(const MasterTables& masters, json::object& user) {
     if (masterId <= 0) continue;
     const json::object card = Wallet::AddCard(user, masterId, answered);
     deck["userCardId" + std::to_string(++slot)] = card.at("id");
+    if (const json::object* master = masters.Find("card", masterId)) CharaOf(user, IntOf(*master, "charaId"));
   }
   if (slot == 0) return;
   for (int empty = slot + 1; empty <= kLessonDeckSlots; ++empty) deck["userCardId" + std::to_string(empty)] = 0;
@@ -178,7 +213,7 @@ void GrantTutorialStarters(const MasterTables& masters, json::object& user) {
 void RegisterTutorialHandlers(HandlerRegistry& registry, OutcomeRandom& outcomes, const MasterTables& masters) {
   registry.Register("tutorial/progress", Wallet::WithMasters<Progress>(masters));
   registry.Register("tutorial/memory", Memory);
-  registry.Register("tutorial/nominate", Nominate);
+  registry.Register("tutorial/nominate", Wallet::WithMasters<Nominate>(masters));
   registry.Register("tutorial/card", Card);
   registry.Register("tutorial/gacha", [&outcomes, &masters](const json::value& post, PlayerContext& context) {
     return Gacha(masters, post, context, outcomes);

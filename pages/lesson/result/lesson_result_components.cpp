@@ -260,7 +260,7 @@ void LessonResultCharaList::Show(LessonResultData& data) {
     seen.push_back(charaId);
     const Logic::Chara now = Logic::FindChara(charaId);
     const Logic::Chara before =
-        slot < data.prevCharas.size() && data.prevCharas[slot].id == charaId ? data.prevCharas[slot] : now;
+        slot < data.prevCharas.size() && data.prevCharas[slot].masterId == charaId ? data.prevCharas[slot] : now;
     row->Show(now, before, data.campaignId, true, "");
   }
 }

@@ -232,14 +232,16 @@ void LessonResultCharaListItem::RegisterLayoutType() {
 
 void LessonResultCharaListItem::Show(const Logic::Chara& chara, const Logic::Chara& prevChara, std::int32_t campaignId,
                                      bool isLesson, const std::string& imageName) {
-  const std::string picture = imageName.empty() ? App::PathUtils::GetMemberStoryImageName(chara.id, 1, "a") : imageName;
-  if (Listed(App::PathUtils::GetMemberStoryImageFilePath(chara.id, picture))) {
-    App::SpriteUtils::SetMemberSprite(chara.id, picture, _memberImage.get(), nullptr);
+  const std::string picture =
+      imageName.empty() ? App::PathUtils::GetMemberStoryImageName(chara.masterId, 1, "a") : imageName;
+  if (Listed(App::PathUtils::GetMemberStoryImageFilePath(chara.masterId, picture))) {
+    App::SpriteUtils::SetMemberSprite(chara.masterId, picture, _memberImage.get(), nullptr);
   }
   _chara = chara;
   _prevChara = prevChara;
   if (LessonResultCharaExpGauge* gauge = _expGauge.get()) gauge->SetData(_prevChara);
-  SetText(_nameText, MasterDataAccessor::chara().Find(chara.id).name);
+  SetText(_nameText,
+          MessageMasterAccessor::GetMessage(std::string_view(MasterDataAccessor::chara().Find(chara.masterId).name)));
   SetText(_levelText, std::to_string(_prevChara.Level()));
   SetText(_giveExpText, GiveExpText(static_cast<std::int64_t>(_chara.experience) - _prevChara.experience));
   StartGaugeUpAnimation();

@@ -282,7 +282,10 @@ TEST_F(TutorialRunTest, TheWholeTutorialPlaysFromRegistrationToTheEndPopupAndThe
   ASSERT_TRUE(player.has_value());
   const boost::json::object& user = player->state.at("User").as_object();
   EXPECT_EQ(user.at("tutorialProgressedStep").as_int64(), 10);
-  EXPECT_GT(user.at("mypageFavoriteUserCardId").as_int64(), 0) << "the card stage named a starting card";
+  // The script chooses member 2: the nomination gave the member's rarest
+  // card, which the card stage named, so the home card is member 2's.
+  EXPECT_EQ(user.at("mypageFavoriteCardId").as_int64(), 302);
+  EXPECT_GT(user.at("mypageFavoriteUserCardId").as_int64(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The tutorial's character choice page against the local game server, on
 // the user-info fixture's player: the member's button names the member,
-// then the highest-rarity card, and the tutorial moves on once.
+// then the highest-rarity card, and the tutorial moves on once. The
+// nomination gives the member's rarest card, so a player who owned none
+// that rare ends with the chosen member as the home card.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +18,10 @@ namespace Velmo::TutorialTests {
 namespace {
 
 using Tutorial::TutorialCharaSelectionScene;
+
+// The rarest cards of members 7 and 3 in the content set's card table.
+constexpr std::int64_t kMember7Rarest = 307;
+constexpr std::int64_t kMember3Rarest = 303;
 
 class CharaSelectionPageTest : public TalkSession {
  protected:
@@ -38,6 +44,11 @@ class CharaSelectionPageTest : public TalkSession {
   }
   static std::int64_t Field(const boost::json::object& user, const char* name) {
     return user.at(name).to_number<std::int64_t>();
+  }
+  static std::int64_t CardsOf(const boost::json::object& user, std::int64_t masterId) {
+    const auto& cards = user.at("Card").as_array();
+    return std::count_if(cards.begin(), cards.end(),
+                         [&](const auto& card) { return Field(card.as_object(), "masterId") == masterId; });
   }
 
   std::optional<Server::Player> player;
@@ -63,6 +74,7 @@ TEST_F(CharaSelectionPageTest, TheChoiceNamesTheMemberThenTheRarestCardAndMovesT
   EXPECT_EQ(TutorialCharaSelectionScene::FavoriteUserCardId(), expected);
 
   const size_t before = home.Paths().size();
+  const std::int64_t owned = CardsOf(ServerUser(), kMember7Rarest);
   ASSERT_TRUE(Engine::UIDriver::Tap("AppliSceneManager/MainContent/Charas/Chara07"));
   ASSERT_TRUE(home.StepUntil([&] { return moves == 1 && !home.session->IsBusy(); }));
   const std::vector<std::string> paths = home.Paths();
@@ -78,18 +90,20 @@ TEST_F(CharaSelectionPageTest, TheChoiceNamesTheMemberThenTheRarestCardAndMovesT
   EXPECT_EQ(Field(user, "tutorialProgressedStep"), TutorialCharaSelectionScene::kCardStep);
   EXPECT_EQ(Field(user, "mypageFavoriteUserCardId"), expected);
   EXPECT_EQ(Player::UserData::tutorialProgressedStep(), TutorialCharaSelectionScene::kCardStep);
-  EXPECT_EQ(Player::UserData::mypageFavoriteUserCardId(), expected);
+  EXPECT_EQ(Player::UserData::mypageFavoriteUserCardId(), expected)
+      << "the fixture player already owned a card as rare as the member's, and earlier in the list";
+  EXPECT_EQ(CardsOf(user, kMember7Rarest), owned + 1) << "the nomination gave the member's rarest card";
   EXPECT_EQ(moves, 1);
 }
 
-// A player without cards has none to name: the choice is reported alone
-// and the tutorial still moves on.
+// A player without cards gets the member's card from the nomination; the
+// card step names it, and the home card is the chosen member's.
 class CharaSelectionWithoutCardsTest : public CharaSelectionPageTest {
  protected:
   bool FixturePlayer() const override { return false; }
 };
 
-TEST_F(CharaSelectionWithoutCardsTest, OnlyTheMemberIsReportedAndTheTutorialMovesOn) {
+TEST_F(CharaSelectionWithoutCardsTest, TheNominationGivesTheMembersCardAndTheCardStepNamesIt) {
   ASSERT_NE(OpenPage(), nullptr);
   ASSERT_TRUE(Player::UserData::Card().empty());
   const size_t before = home.Paths().size();
@@ -98,8 +112,14 @@ TEST_F(CharaSelectionWithoutCardsTest, OnlyTheMemberIsReportedAndTheTutorialMove
   const std::vector<std::string> paths = home.Paths();
   const std::vector<std::string> sent(paths.begin() + static_cast<std::ptrdiff_t>(before), paths.end());
   EXPECT_EQ(std::count(sent.begin(), sent.end(), "tutorial/nominate"), 1);
-  EXPECT_EQ(std::count(sent.begin(), sent.end(), "tutorial/card"), 0);
-  EXPECT_EQ(Field(ServerUser(), "tutorialProgressedStep"), TutorialCharaSelectionScene::kNominateStep);
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "tutorial/card"), 1);
+  ASSERT_EQ(Player::UserData::Card().size(), 1u);
+  EXPECT_EQ(Player::UserData::Card().front().masterId, kMember3Rarest);
+  const boost::json::object& user = ServerUser();
+  EXPECT_EQ(Field(user, "tutorialProgressedStep"), TutorialCharaSelectionScene::kCardStep);
+  EXPECT_EQ(Field(user, "mypageFavoriteCardId"), kMember3Rarest);
+  EXPECT_EQ(Player::UserData::mypageFavoriteCardId(), kMember3Rarest);
+  EXPECT_EQ(Player::UserData::mypageFavoriteUserCardId(), Player::UserData::Card().front().id);
 }
 
 }  // namespace

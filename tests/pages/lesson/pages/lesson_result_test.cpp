@@ -81,9 +81,11 @@ class LessonResult : public LessonSession {
   }
   // Taps the screen until the End button shows; false when it never does
   // or the page went away.
-  bool TapThrough(LessonResultController* live, int maxTaps = 40) {
+  // `each` looks at the page before every tap.
+  bool TapThrough(LessonResultController* live, const std::function<void()>& each = {}, int maxTaps = 40) {
     const Engine::Handle<LessonResultController> page(live);
     for (int tap = 0; tap < maxTaps && page.get(); ++tap) {
+      if (each) each();
       if (page->_endButton->gameObject()->activeSelf()) return true;
       if (TopPopup()) {
         CloseAllPopups();
@@ -125,7 +127,20 @@ TEST_F(LessonResult, TheQueueGoesByTapsAndByItselfAndEndReturnsToTheChapter) {
   LessonResultController* page = OpenResult(param);
   ASSERT_NE(page, nullptr);
   ASSERT_NE(page->currentComponent(), nullptr) << "the first part shows once the page has loaded";
-  ASSERT_TRUE(TapThrough(page));
+  // The member rows name their members by the message of the member's name
+  // (the fixture player's member records have ids of their own, apart from
+  // the members' numbers).
+  std::string shown;
+  ASSERT_TRUE(TapThrough(page, [&] {
+    if (Engine::GameObject* name = Engine::UIDriver::Find("AppliSceneManager/MainContent/Charas/Row0/Name"))
+      shown = name->GetComponent<Engine::Text>()->text;
+  }));
+  const std::vector<const Player::Card*> cards = Player::UserData::GetLessonDeck(1).CardList();
+  ASSERT_FALSE(cards.empty());
+  ASSERT_NE(cards.front(), nullptr);
+  const std::string key = Game::MasterDataAccessor::chara().Find(cards.front()->Chara().id).name;
+  EXPECT_EQ(shown, ::DTO::Accessor::MessageMasterAccessor::GetMessage(std::string_view(key)));
+  EXPECT_NE(shown, key);
   ASSERT_TRUE(Tap(page->_endButton->gameObject()));
   auto* list = WaitPage<Pages::Lesson::LessonListController>("lesson_list");
   ASSERT_NE(list, nullptr);
