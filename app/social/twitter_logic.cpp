@@ -57,7 +57,8 @@ Engine::Routine TwitterLogic::LoginTwitter() {
   SetUpClient();
   auto pending = std::make_shared<Pending>();
   Client().RequestToken(Twitter::GetDeepLink(), Into(pending));
-  co_await Engine::WaitUntil([pending] { return pending->done; });
+  const auto answered = [pending] { return pending->done; };
+  co_await Engine::WaitUntil(answered);
   if (!pending->ok) {
     Engine::Console::Warning("Twitter sign-in: the request token was refused");
     co_return;
@@ -79,7 +80,8 @@ Engine::Routine TwitterLogic::OnFinishedLogin(std::string callbackUrl) {
   }
   auto pending = std::make_shared<Pending>();
   Client().AccessToken(*verifier, Into(pending));
-  co_await Engine::WaitUntil([pending] { return pending->done; });
+  const auto answered = [pending] { return pending->done; };
+  co_await Engine::WaitUntil(answered);
   if (!pending->ok) {
     Engine::Console::Warning("Twitter sign-in: the access token was refused");
     co_return;
@@ -90,7 +92,8 @@ Engine::Routine TwitterLogic::OnFinishedLogin(std::string callbackUrl) {
 Engine::Routine RetweetLogic::ExeLogic() {
   auto pending = std::make_shared<Pending>();
   Client().Post(Twitter::GetRetweetEndPoint(TweetId()), {}, Into(pending));
-  co_await Engine::WaitUntil([pending] { return pending->done; });
+  const auto answered = [pending] { return pending->done; };
+  co_await Engine::WaitUntil(answered);
   if (UI::PopupManager::exists()) UI::PopupManager::instance().Pop();
   if (pending->ok) {
     if (successCallback()) successCallback()(true, pending->response);

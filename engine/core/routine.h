@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/object_registry.h"
@@ -125,8 +126,20 @@ struct WaitForSecondsRealtime {
   void await_resume() const noexcept {}
 };
 
+// The condition is a named object, or a closure that owns nothing (it
+// captures references, `this`, handles, numbers): g++ 12 destroys a closure
+// or other aggregate made inside a co_await operand twice, which frees what
+// it owns twice (a shared or weak pointer's count, a string). Name such a
+// condition first:
+//   const auto done = [flag] { return *flag; };
+//   co_await Engine::WaitUntil(done);
 struct WaitUntil {
-  explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+  template <class F>
+  requires std::is_invocable_r_v<bool, F&>
+  explicit WaitUntil(F&& c) : condition(std::forward<F>(c)) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                  "a co_await condition that owns something is named before the co_await (see WaitUntil)");
+  }
   std::function<bool()> condition;
   bool await_ready() const { return false; }
   void await_suspend(Routine::CoroHandle h);

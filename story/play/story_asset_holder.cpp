@@ -45,7 +45,7 @@ Engine::Routine WaitForWorkers(Workers workers) {
     return std::all_of(all->begin(), all->end(), [](const auto& w) { return w->isDone || w->isError; });
   };
   if (answered()) co_return;
-  Engine::WaitUntil wait(std::move(answered));
+  Engine::WaitUntil wait(answered);
   co_await wait;
 }
 

@@ -80,9 +80,11 @@ TEST_F(GameServerTest, ANewPlayerStartsWithTheTutorialCardsAndTheFixtureOptionFi
     if (c.cards == 600) continue;
     EXPECT_EQ(user.at("tutorialProgressedStep"), c.cards == 0 ? 10 : 0);
     EXPECT_EQ(user.at("tutorialCompletedAt"), "");
-    for (const char* table : {"Item", "Currency", "Chara", "Ticket", "Costume", "Present"}) {
+    for (const char* table : {"Item", "Currency", "Ticket", "Costume", "Present"}) {
       EXPECT_TRUE(user.at(table).as_array().empty()) << table;
     }
+    // A member record for each starting card's member, and no other.
+    EXPECT_EQ(user.at("Chara").as_array().size(), c.cards) << "the starting cards are of five members";
     const json::value* decks = user.at("Deck").as_object().if_contains("Lesson");
     if (c.cards == 0) {
       EXPECT_TRUE(decks == nullptr || decks->as_array().empty());

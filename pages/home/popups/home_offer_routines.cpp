@@ -30,7 +30,8 @@ Engine::Routine ShowBirthdayPopup() {
   Player::UserData::set_isShowMypageBirthdayPopup(true);
   auto closed = std::make_shared<bool>(false);
   UI::PopupManager::instance().OpenMypageBirthdayPopup([closed] { *closed = true; });
-  co_await Engine::WaitUntil([closed] { return *closed && NoPopupOpen(); });
+  const auto done = [closed] { return *closed && NoPopupOpen(); };
+  co_await Engine::WaitUntil(done);
 }
 
 Engine::Routine ShowPromotionPopup(std::function<void()> eventButtonTap) {
@@ -40,7 +41,8 @@ Engine::Routine ShowPromotionPopup(std::function<void()> eventButtonTap) {
   Player::UserData::set_isShowMypagePromotionPopup(true);
   auto closed = std::make_shared<bool>(false);
   UI::PopupManager::instance().OpenMypagePromotionPopup(std::move(eventButtonTap), [closed] { *closed = true; });
-  co_await Engine::WaitUntil([closed] { return *closed && NoPopupOpen(); });
+  const auto done = [closed] { return *closed && NoPopupOpen(); };
+  co_await Engine::WaitUntil(done);
 }
 
 }  // namespace Velmo::Home

@@ -207,12 +207,13 @@ void WorkController::OnEndFailed(std::weak_ptr<Networking::API::IAPIRequest> req
   if (_waitingEndError) return;
   _waitingEndError = true;
   StartRoutine([](Handle<WorkController> page, std::weak_ptr<Networking::API::IAPIRequest> sent) -> Engine::Routine {
-    co_await Engine::WaitUntil([page, sent] {
+    const auto settled = [page, sent] {
       if (!page) return true;
       const std::shared_ptr<Networking::API::IAPIRequest> held = sent.lock();
       const bool sending = held && Game::APIManager::instance().IsQueued(*held);
       return !sending && UI::PopupManager::instance().currentPopup() == nullptr;
-    });
+    };
+    co_await Engine::WaitUntil(settled);
     WorkController* p = page.get();
     if (!p) co_return;
     p->_waitingEndError = false;

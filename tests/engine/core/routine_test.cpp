@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "engine/core/testing/frame_harness.h"
@@ -82,6 +83,28 @@ TEST(Routine, WaitUntilChecksEachFrame) {
   flag = true;
   h.Step();
   EXPECT_TRUE(done);
+}
+
+// The condition owns a share of the flag; named before the co_await, as
+// WaitUntil asks, its share is released exactly once (a closure made in the
+// co_await operand was released twice by g++ 12, freeing the flag early).
+Routine WaitForShared(std::shared_ptr<bool> flag, bool& done) {
+  const auto set = [flag] { return *flag; };
+  co_await WaitUntil(set);
+  done = true;
+}
+
+TEST(Routine, AConditionThatOwnsASharedFlagReleasesItsShareOnce) {
+  Testing::FrameHarness h;
+  auto flag = std::make_shared<bool>(false);
+  bool done = false;
+  MakeOwner()->StartRoutine(WaitForShared(flag, done));
+  h.Step(2);
+  EXPECT_EQ(flag.use_count(), 4) << "ours, the routine's parameter, its closure and the closure's copy it waits on";
+  *flag = true;
+  h.Step(2);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(flag.use_count(), 1);
 }
 
 Routine Child(Journal& j) {
