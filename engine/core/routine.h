@@ -134,8 +134,9 @@ struct WaitForSecondsRealtime {
 //   const auto done = [flag] { return *flag; };
 //   co_await Engine::WaitUntil(done);
 struct WaitUntil {
-  template <class F>
-  requires std::is_invocable_r_v<bool, F&>
+  template <
+      class F,
+      std::enable_if_t<!std::is_same_v<std::remove_cvref_t<F>, WaitUntil> && std::is_invocable_r_v<bool, F&>, int> = 0>
   explicit WaitUntil(F&& c) : condition(std::forward<F>(c)) {
     static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
                   "a co_await condition that owns something is named before the co_await (see WaitUntil)");

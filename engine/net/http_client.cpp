@@ -92,8 +92,8 @@ bool HttpClient::ConnectionIsEnding(int localPort, int peerPort) const {
 void HttpClient::NoteIdle(CURL* easy, const HttpRequest& request) {
   curl_socket_t fd = CURL_SOCKET_BAD;
   if (curl_easy_getinfo(easy, CURLINFO_ACTIVESOCKET, &fd) != CURLE_OK || fd == CURL_SOCKET_BAD) return;
-  auto connection = std::find_if(connections_.begin(), connections_.end(),
-                                 [fd](const Connection& c) { return c.fd == fd; });
+  auto connection =
+      std::find_if(connections_.begin(), connections_.end(), [fd](const Connection& c) { return c.fd == fd; });
   if (connection == connections_.end()) return;
   connection->idleSince = std::chrono::steady_clock::now();
   if (const std::optional<int> seconds = KeepAliveSeconds(request.ResponseHeader("Keep-Alive")))

@@ -36,7 +36,7 @@ using Testing::Text;
 // answers say it keeps a connection for, in seconds (unsaid when empty).
 class DroppingServer {
  public:
-  explicit DroppingServer(int dropAt, int dropOn = 0, std::string keepAlive = "")
+  explicit DroppingServer(int dropAt, int dropOn = 0, const std::string& keepAlive = "")
       : dropAt_(dropAt), dropOn_(dropOn), answer_(Answer(keepAlive)) {
     listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};

@@ -35,20 +35,6 @@ constexpr std::int32_t kEvent = 101;
 
 std::string Message(std::int32_t id) { return ::DTO::Accessor::MessageMasterAccessor::GetMessage(id); }
 
-// The game's views run on game time, faster here, in the auto mode.
-struct FastAutoPlay {
-  FastAutoPlay() {
-    Engine::Time::SetTimeScale(4.0);
-    App::AppliSaveData::set_workAuto(true);
-  }
-  ~FastAutoPlay() {
-    Engine::Time::SetTimeScale(1.0);
-    App::AppliSaveData::set_workAuto(false);
-  }
-  FastAutoPlay(const FastAutoPlay&) = delete;
-  FastAutoPlay& operator=(const FastAutoPlay&) = delete;
-};
-
 class EventWorkPage : public WorkSession {
  protected:
   // Stands in for the event's top page, which opens the detail page of

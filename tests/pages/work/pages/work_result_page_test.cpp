@@ -264,21 +264,6 @@ TEST_F(WorkResultPage, AStageWithoutARequiredScoreStillGoesOn) {
   EXPECT_EQ(page->state(), WorkResultState::Card);
 }
 
-// The views of the game run on game time; the loop runs it faster, and
-// the auto mode plays the turns.
-struct FastAutoPlay {
-  FastAutoPlay() {
-    Engine::Time::SetTimeScale(4.0);
-    App::AppliSaveData::set_workAuto(true);
-  }
-  ~FastAutoPlay() {
-    Engine::Time::SetTimeScale(1.0);
-    App::AppliSaveData::set_workAuto(false);
-  }
-  FastAutoPlay(const FastAutoPlay&) = delete;
-  FastAutoPlay& operator=(const FastAutoPlay&) = delete;
-};
-
 TEST_F(WorkResultPage, TheLoopFromTheListThroughAPlayAndItsResultComesBackToTheDetail) {
   WorkDetailScene* detail = OpenDetail(1);
   ASSERT_NE(detail, nullptr);

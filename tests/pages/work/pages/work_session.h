@@ -7,7 +7,9 @@
 
 #include <string>
 
+#include "app/settings/appli_save_data.h"
 #include "engine/core/runtime.h"
+#include "engine/core/time.h"
 #include "engine/ui/recycling_list_view.h"
 #include "engine/ui/ui_driver.h"
 #include "framework/scene/scene_scan.h"
@@ -20,6 +22,21 @@
 #include "ui/popup_manager.h"
 
 namespace Velmo::WorkTests {
+
+// The views of the game run on game time; a test runs it faster, and the
+// auto mode plays the turns.
+struct FastAutoPlay {
+  FastAutoPlay() {
+    Engine::Time::SetTimeScale(4.0);
+    App::AppliSaveData::set_workAuto(true);
+  }
+  ~FastAutoPlay() {
+    Engine::Time::SetTimeScale(1.0);
+    App::AppliSaveData::set_workAuto(false);
+  }
+  FastAutoPlay(const FastAutoPlay&) = delete;
+  FastAutoPlay& operator=(const FastAutoPlay&) = delete;
+};
 
 using HomeTests::LivePage;
 using HomeTests::TopPopup;
