@@ -21,6 +21,14 @@ std::vector<std::int64_t> TeamCards(json::object& user, std::string_view deckKin
   return ids;
 }
 
+json::object& CharaRecord(json::object& user, std::int64_t charaId) {
+  json::array& charas = ArrayAt(user, "Chara");
+  if (json::object* chara = FindBy(charas, "masterId", charaId)) return *chara;
+  return UpsertById(
+      charas, json::object{
+                  {"id", NextId(charas)}, {"masterId", charaId}, {"experience", 0}, {"gender", IntOf(user, "gender")}});
+}
+
 void Grow(const MasterTables& masters, json::object& user, const std::vector<std::int64_t>& cardIds,
           std::int64_t cardExperience, std::int64_t charaExperience, json::object& answerUser) {
   // Made before rows are held: adding a table to the record moves its members.
@@ -34,14 +42,9 @@ void Grow(const MasterTables& masters, json::object& user, const std::vector<std
     const json::object* master = masters.Find("card", IntOf(*card, "masterId"));
     const std::int64_t charaId = master != nullptr ? IntOf(*master, "charaId") : 0;
     if (charaId < 1) continue;
-    json::array& charas = user.at("Chara").get_array();
-    json::object* chara = FindBy(charas, "masterId", charaId);
-    if (chara == nullptr) {
-      charas.push_back(json::object{{"id", NextId(charas, 1)}, {"masterId", charaId}, {"experience", 0}});
-      chara = &charas.back().get_object();
-    }
-    (*chara)["experience"] = IntOf(*chara, "experience") + charaExperience;
-    Wallet::Answer(answerUser, "Chara", *chara);
+    json::object& chara = CharaRecord(user, charaId);
+    chara["experience"] = IntOf(chara, "experience") + charaExperience;
+    Wallet::Answer(answerUser, "Chara", chara);
   }
 }
 

@@ -20,6 +20,10 @@ namespace json = boost::json;
 // team order; slots 1 to `slots`, empty and unknown cards left out.
 std::vector<std::int64_t> TeamCards(json::object& user, std::string_view deckKind, std::int64_t deckNo, int slots);
 
+// The player's record of the character, made (with no experience and the
+// player's gender, which the client matches it by) when there is none.
+json::object& CharaRecord(json::object& user, std::int64_t charaId);
+
 // Adds experience to each owned card of the ids and to its character; the
 // changed rows go to the answer's "Card" and "Chara".
 void Grow(const MasterTables& masters, json::object& user, const std::vector<std::int64_t>& cardIds,

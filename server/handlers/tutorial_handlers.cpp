@@ -1,5 +1,6 @@
 #include "server/handlers/tutorial_handlers.h"
 
+#include "server/handlers/card_growth.h"
 #include "server/handlers/gacha_handlers.h"
 #include "server/handlers/handler_json.h"
 #include "server/handlers/wallet.h"
@@ -88,15 +89,6 @@ HandlerResult Progress(const MasterTables& masters, const json::value& post, Pla
   return HandlerResult::Ok(json::object{{"User", std::move(answer)}});
 }
 
-// The member's record, made when the player has none.
-json::object& CharaOf(json::object& user, std::int64_t charaId) {
-  json::array& charas = ArrayAt(user, "Chara");
-  if (json::object* chara = FindBy(charas, "masterId", charaId)) return *chara;
-  return UpsertById(
-      charas,
-      json::object{{"id", NextId(charas)}, {"masterId", charaId}, {"experience", 0}, {"gender", Int(user, "gender")}});
-}
-
 // The member's rarest card of the card table (the lowest id among equals);
 // 0 when the table has none of the member's.
 std::int64_t RarestCardOf(const MasterTables& masters, std::int64_t charaId) {
@@ -134,7 +126,7 @@ HandlerResult Nominate(const MasterTables& masters, const json::value& post, Pla
     }
   }
   json::object& user = User(context);
-  json::object& chara = CharaOf(user, charaId);
+  json::object& chara = CardGrowth::CharaRecord(user, charaId);
   chara["experience"] = Int(chara, "experience") + kStepExperience;
   for (auto& [key, value] : FavoriteFields(user)) answer[key] = value;
   answer["Chara"] = json::array{chara};
@@ -203,7 +195,8 @@ void GrantTutorialStarters(const MasterTables& masters, json::object& user) {
     if (masterId <= 0) continue;
     const json::object card = Wallet::AddCard(user, masterId, answered);
     deck["userCardId" + std::to_string(++slot)] = card.at("id");
-    if (const json::object* master = masters.Find("card", masterId)) CharaOf(user, IntOf(*master, "charaId"));
+    if (const json::object* master = masters.Find("card", masterId))
+      CardGrowth::CharaRecord(user, IntOf(*master, "charaId"));
   }
   if (slot == 0) return;
   for (int empty = slot + 1; empty <= kLessonDeckSlots; ++empty) deck["userCardId" + std::to_string(empty)] = 0;

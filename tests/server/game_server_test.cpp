@@ -85,6 +85,9 @@ TEST_F(GameServerTest, ANewPlayerStartsWithTheTutorialCardsAndTheFixtureOptionFi
     }
     // A member record for each starting card's member, and no other.
     EXPECT_EQ(user.at("Chara").as_array().size(), c.cards) << "the starting cards are of five members";
+    for (const json::value& chara : user.at("Chara").as_array()) {
+      EXPECT_EQ(chara.at("gender"), user.at("gender")) << "the client finds a member's record by the player's gender";
+    }
     const json::value* decks = user.at("Deck").as_object().if_contains("Lesson");
     if (c.cards == 0) {
       EXPECT_TRUE(decks == nullptr || decks->as_array().empty());
