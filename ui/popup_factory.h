@@ -20,11 +20,6 @@
 #include "ui/message_popup.h"
 #include "ui/popup_templates.h"
 
-namespace Velmo::App {
-class NotationPopup;
-enum class NotationType : int;
-}  // namespace Velmo::App
-
 namespace Velmo::UI {
 
 class PopupFactory {
@@ -66,11 +61,6 @@ class PopupFactory {
   InputPopup* CreateInputPopup(InputPopup::Param param, Engine::GameObject* parent) const {
     return Create<InputPopup>("InputPopup", parent, std::move(param));
   }
-  // An event's or campaign's terms: a notice from the event-terms layout.
-  // The notice stands on the app shell, so this is defined beside it
-  // (app/popups/event_terms_popup.cpp).
-  App::NotationPopup* CreateEventTermsPopup(App::NotationType notationType, int referenceId,
-                                            Engine::GameObject* parent) const;
   MessagePopup* CreateEventTvrBuildGuildAlertPopup(MessagePopup::Param p, Engine::GameObject* parent) const {
     return Create<MessagePopup>("EventTvrBuildGuildAlertPopup", parent, std::move(p));
   }

@@ -125,6 +125,16 @@ void PopupManager::Clear() {
   }
 }
 
+PopupManager::CardDetailPopupOpeners& PopupManager::CardDetailOpeners() {
+  static CardDetailPopupOpeners openers;
+  return openers;
+}
+
+PopupManager::PointRecoveryPopupOpener& PopupManager::PointRecoveryOpener() {
+  static PointRecoveryPopupOpener opener;
+  return opener;
+}
+
 PopupManager::BundlePopupsFailedHandler& PopupManager::FailedHandler() {
   static BundlePopupsFailedHandler handler;
   return handler;
@@ -319,6 +329,24 @@ void PopupManager::OpenCampaignTipsPopup(const TipsPopup::Param& param, Action o
     if (onClose) onClose();
   });
   Push(popup);
+}
+
+void PopupManager::OpenCardDetailPopup(int masterId) { OpenCardDetailPopup(std::vector<std::int32_t>{masterId}, 0); }
+
+void PopupManager::OpenCardDetailPopup(const std::vector<std::int32_t>& masterCardIds, int index) {
+  if (const auto& open = CardDetailOpeners().masters) open(masterCardIds, index);
+}
+
+void PopupManager::OpenCardDetailPopup(std::vector<Player::Card> cardList, int index) {
+  if (const auto& open = CardDetailOpeners().cards) open(std::move(cardList), index);
+}
+
+void PopupManager::OpenCardDetailPopup(const Player::Card& card) {
+  OpenCardDetailPopup(std::vector<Player::Card>{card}, 0);
+}
+
+void PopupManager::OpenPointRecoveryPopup(const std::string& pointType) {
+  if (const auto& open = PointRecoveryOpener()) open(pointType);
 }
 
 std::string PopupManager::DescribeStack() const {

@@ -38,23 +38,6 @@
 #include "ui/tips_popup.h"
 #include "ui/web_view_popup.h"
 
-namespace Velmo::Player {
-class Deck;
-}  // namespace Velmo::Player
-namespace Velmo::Home {
-struct MyPageAppealPopupParam;
-}  // namespace Velmo::Home
-namespace Velmo::App {
-struct TwitterRetweetPopupParam;
-struct LessonDroppedItem;
-}  // namespace Velmo::App
-namespace Velmo::Logic {
-class Stage;
-}  // namespace Velmo::Logic
-namespace Velmo::Potential {
-class PotentialPieceRules;
-}  // namespace Velmo::Potential
-
 namespace Velmo::UI {
 
 class PopupManager : public Util::SingletonComponent<PopupManager> {
@@ -103,20 +86,8 @@ class PopupManager : public Util::SingletonComponent<PopupManager> {
                       StringAction onClickedPositive);
   // The web-view popup (built-in, large).
   void OpenWebViewPopup(const std::string& title, const std::string& url);
-  // The news, notice and legal-notice menu popups. Their classes stand on
-  // the app shell's tabs, addresses and navigation, so these openers are
-  // defined beside them (app/popups/notice_popup_openers.cpp). The notice
-  // menu takes its content kind as `CreditNotationPopup`'s enumeration
-  // value; any button of a notice pops it and then runs `onCloseCallback`.
-  void OpenCreditPopup(int displayContentType);
-  void OpenNotationDetailPopup(int notationType, Action onCloseCallback);
-  void OpenInformationPopup(const std::string& fromPage, Action onClose, int id);
   // The friend points received; negative closes it, positive runs the action.
   void OpenFriendCoinReceivePopup(const FriendCoinReceivePopupParam& param, Action onClickedPositive);
-  // An event's or a campaign's terms (a bundle popup) for agreement: the
-  // negative button runs `onClickNegative` when given and else pops it; the
-  // positive button closes every popup, then runs `onClickedPositive`.
-  void OpenEventTermsPopup(int referenceId, Action onClickedPositive, Action onClickNegative, int notationType);
   // The title's built-in notices (ui/top_notice_popups.cpp): the size of
   // the initial download with cancel and OK, and the end-of-service notice,
   // whose button runs the action when one is given and otherwise closes it.
@@ -134,14 +105,11 @@ class PopupManager : public Util::SingletonComponent<PopupManager> {
   void OpenTipsPopup(int eventId, const std::string& pageKey, Action onClose = nullptr);
   void OpenVotingTipsPopup(const TipsPopup::Param& param, Action onClose = nullptr);
   void OpenCampaignTipsPopup(const TipsPopup::Param& param, Action onClose = nullptr);
-  // The shared reward result, deck and costume popups (bundle popups).
-  // The result list's button pops it, then runs the action when set. The
-  // deck name openers hand a non-empty name on OK (the work deck's also
-  // its attribute) and answer an empty one with a message; the recommend
-  // opener hands both choices on OK. The deck skill list and the costume
-  // popups close on their button; their classes show pictures through
-  // the asset facade, so they and these three openers live with the app
-  // shell (app/popups/shared_popup_openers.cpp).
+  // The shared reward result and deck popups (bundle popups). The result
+  // list's button pops it, then runs the action when set. The deck name
+  // openers hand a non-empty name on OK (the work deck's also its
+  // attribute) and answer an empty one with a message; the recommend
+  // opener hands both choices on OK.
   using DeckNameAction = std::function<void(const std::string& name)>;
   using DeckNameAttributeAction = std::function<void(const std::string& name, int attribute)>;
   using DeckRecommendAction = std::function<void(int attribute, int status)>;
@@ -151,65 +119,29 @@ class PopupManager : public Util::SingletonComponent<PopupManager> {
                              DeckNameAttributeAction onClickedPositive);
   void OpenDeckRecommendPopup(Player::AttributeType attribute, Player::AttributeType kind,
                               DeckRecommendAction onClickedPositive);
-  void OpenDeckSkillPopup(const Player::Deck& deck);
-  void OpenChangeCostumePopup(int costumeId, Action onClosed = nullptr);
-  void OpenCurrentCostumePopup(int costumeId, Action onClosed = nullptr);
-  // The present box and its history, and the point recovery popups of a
-  // point kind ("Lesson", "Activity"). Their classes send requests through
-  // the app's API manager, so these openers live with them (app/popups).
-  // The box's negative button pops it and reports how many presents are
-  // still listed; a failed list request opens nothing.
-  using CountAction = std::function<void(int count)>;
-  void OpenPresentBoxPopup(CountAction onClosed);
-  void OpenPresentHistoryPopup();
-  void OpenPointRecoveryPopup(const std::string& pointType);
-  // `eventId` below 1: an item of the player's own list.
-  void OpenPointRecoveryUseItemPopup(const std::string& pointType, int userItemId, int eventId);
-  // The home page's appeal, birthday and promotion popups (bundle popups;
-  // pages/home/popups/home_popup_openers.cpp). The appeal opener downloads
-  // the appeal's pictures first; the popup sets the parameter's
-  // `IsDoingTransition` when the player took one of its links. The birthday
-  // and promotion popups' button pops them, then runs the negative action;
-  // the promotion's left offer runs `eventAction`. An opener that opens
-  // nothing runs the closed (negative) action, so its caller goes on.
-  void OpenMyPageAppealPopup(std::shared_ptr<Home::MyPageAppealPopupParam> param);
-  void OpenMypageBirthdayPopup(Action negativeAction);
-  void OpenMypagePromotionPopup(Action eventAction, Action negativeAction);
-  // The retweet prompt (a bundle popup; app/social/twitter_retweet_popup.cpp):
-  // every open popup is cleared first. Its buttons never close it.
-  void OpenTwitterRetweetPopup(App::TwitterRetweetPopupParam param);
 
-  // The card pages' popups (pages/cards/detail/card_popup_openers.cpp).
-  // The level-up popup hands the enhance points to use, the limit-break
-  // popup the owned cards to spend (none: a break by items); both stay
-  // open until their opener clears the stack. A card at its cap, or at the
-  // most limit breaks, gets a message instead. The card popup shows owned
-  // cards, or previews of card masters, and opens the detail page.
-  using CardIdsAction = std::function<void(const std::vector<std::int32_t>& cardIds)>;
-  void OpenCardEnhancePopup(const Player::Card& card, std::function<void(int points)> onClickedPositive);
-  void OpenCardExceedPopup(const Player::Card& card, CardIdsAction onClickedPositive);
+  // Openers of popups whose classes live above the popup kit and that
+  // folders below their owners open too. Each owner registers its opener
+  // with its layout types; until then these open nothing. The other popups
+  // of the app and of the pages have their openers beside their classes.
+  //   - The card popup (the card pages): owned cards, or previews of card
+  //     masters, from which a card opens the card detail page.
+  //   - The point recovery popup of a point kind ("Lesson", "Activity";
+  //     the app's popups), opened from the header's point gauges too.
+  struct CardDetailPopupOpeners {
+    std::function<void(std::vector<Player::Card> cardList, int index)> cards;
+    std::function<void(const std::vector<std::int32_t>& masterCardIds, int index)> masters;
+  };
+  static void SetCardDetailPopupOpeners(CardDetailPopupOpeners openers) { CardDetailOpeners() = std::move(openers); }
+  using PointRecoveryPopupOpener = std::function<void(const std::string& pointType)>;
+  static void SetPointRecoveryPopupOpener(PointRecoveryPopupOpener opener) {
+    PointRecoveryOpener() = std::move(opener);
+  }
   void OpenCardDetailPopup(int masterId);
   void OpenCardDetailPopup(const std::vector<std::int32_t>& masterCardIds, int index);
   void OpenCardDetailPopup(std::vector<Player::Card> cardList, int index);
   void OpenCardDetailPopup(const Player::Card& card);
-  // The potential board's popups (pages/cards/potential/potential_popup_openers.cpp).
-  // The open-piece popup's positive button and the diamond popup's run the
-  // given actions and leave the stack to the board; the reward popup, once
-  // its animation has ended, gives way to the play popup on a tap.
-  void OpenPotentialOpenPiecePopup(const Potential::PotentialPieceRules& piece, Action onUseCurrency,
-                                   Action onClickedPositive);
-  void OpenPotentialUseCurrencyPopup(const Potential::PotentialPieceRules& piece, Action onClickedPositive);
-  void OpenPotentialRewardPopup(const Potential::PotentialPieceRules& piece, Action onPlay);
-  void OpenPotentialPlayRewardPopup(const Potential::PotentialPieceRules& piece, Action onPlay);
-
-  // The lesson's popups (pages/lesson/game/lesson_popups.cpp, and the
-  // synchro talk list in app/widgets/lesson_synchro_talk.cpp). The pause
-  // popup's cancel (also the back key) resumes, its middle button asks
-  // before the retire, its positive button leaves; false when it could not
-  // open, so the caller does not stay paused.
-  bool OpenLessonPausePopup(Logic::Stage& stage, Action onClickedCancel, Action onClickedRetire, Action onClickedAbort);
-  void OpenLessonDropItemPopup(const std::vector<App::LessonDroppedItem>& items);
-  void OpenLessonSynchroTalkPopup(const Logic::Stage& stage);
+  void OpenPointRecoveryPopup(const std::string& pointType);
 
   // Creators: they create and return; they do not push.
   MessagePopup* CreateMessagePopup(MessagePopup::Size size, MessagePopup::Param param);
@@ -223,24 +155,27 @@ class PopupManager : public Util::SingletonComponent<PopupManager> {
   // One line per stack entry, top last, for the UI dump.
   std::string DescribeStack() const;
 
+  // What the openers give a popup's buttons: pops it; pops it, then runs
+  // the action when set.
+  Action PopAction();
+  Action PopThen(Action action);
+
  protected:
   void OnSingletonCreated() override;
   void OnDestroy() override;
 
  private:
   static Action& ClosedAllReport();
+  static CardDetailPopupOpeners& CardDetailOpeners();
+  static PointRecoveryPopupOpener& PointRecoveryOpener();
   static BundlePopupsFailedHandler& FailedHandler();
   static void OnClosedAllPopups();
   static Engine::Routine WaitReady(Engine::Handle<PopupManager> self, Action callback);
   static void OnBundlePopupsFailed(const Engine::Handle<PopupManager>& self, const std::string& reason,
                                    Action callback);
   MessagePopup::Param TwoButtonParam(const std::string& title, const std::string& message) const;
-  Action PopAction();
-  // Pops, then runs the action when set.
-  Action PopThen(Action action);
   void OpenDeckEditPopup(const char* name, const std::string& deckName, Player::AttributeType attribute,
                          DeckNameAttributeAction onClickedPositive);
-  void OpenCostumePopup(const char* name, int costumeId, Action onClosed);
   PopupBaseCore* Top() const;
 
   std::unique_ptr<PopupFactory> _factory = std::make_unique<PopupFactory>();

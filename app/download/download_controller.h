@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/download/download_param.h"
+#include "app/navigation/download_param.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"

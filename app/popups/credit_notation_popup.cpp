@@ -1,5 +1,6 @@
 #include "app/popups/credit_notation_popup.h"
 
+#include "app/popups/notice_popup_openers.h"
 #include "app/shell/purchase_util.h"
 #include "engine/core/set_shown.h"
 #include "engine/ui/component_registry.h"
@@ -117,17 +118,17 @@ void CreditNotationPopup::SetUpPopup(CreditPopupDisplayContentType content) {
 }
 
 void CreditNotationPopup::OnClickRegulationNotation() {
-  UI::PopupManager::instance().OpenCreditPopup(static_cast<int>(CreditPopupDisplayContentType::REGULAR_NOTATION));
+  App::OpenCreditPopup(static_cast<int>(CreditPopupDisplayContentType::REGULAR_NOTATION));
 }
 
 void CreditNotationPopup::OnClickCopyrightNotation() {
-  UI::PopupManager::instance().OpenCreditPopup(static_cast<int>(CreditPopupDisplayContentType::COPYRIGHT_NOTATION));
+  App::OpenCreditPopup(static_cast<int>(CreditPopupDisplayContentType::COPYRIGHT_NOTATION));
 }
 
 void CreditNotationPopup::OnClickDisplayLicense(int notationType) {
   if (Engine::Scrollbar* bar = _verticalScrollbar.get()) bar->SetValue(1);
   Handle<CreditNotationPopup> self(this);
-  UI::PopupManager::instance().OpenNotationDetailPopup(notationType, [self, notationType] {
+  App::OpenNotationDetailPopup(notationType, [self, notationType] {
     CreditNotationPopup* p = self.get();
     if (!p) return;
     SetShown(p->_copyrightNotationContainer, false);

@@ -4,11 +4,11 @@
 #include "app/popups/notation_popup.h"
 #include "ui/popup_factory.h"
 
-namespace Velmo::UI {
+namespace Velmo::App {
 
-App::NotationPopup* PopupFactory::CreateEventTermsPopup(App::NotationType notationType, int referenceId,
-                                                        Engine::GameObject* parent) const {
-  return Create<App::NotationPopup>("EventTermsPopup", parent, static_cast<int>(notationType), referenceId);
+NotationPopup* CreateEventTermsPopup(const UI::PopupFactory& factory, NotationType notationType, int referenceId,
+                                     Engine::GameObject* parent) {
+  return factory.Create<NotationPopup>("EventTermsPopup", parent, static_cast<int>(notationType), referenceId);
 }
 
-}  // namespace Velmo::UI
+}  // namespace Velmo::App

@@ -16,6 +16,10 @@
 #include "engine/ui/text.h"
 #include "ui/popup_base.h"
 
+namespace Velmo::UI {
+class PopupFactory;
+}  // namespace Velmo::UI
+
 namespace Velmo::App {
 
 // One block of text of the long-text view.
@@ -77,5 +81,11 @@ class NotationPopup : public Engine::ComponentBase<NotationPopup, UI::PairPopupB
   bool _textArrived = false;
   bool _delayedShowDone = false;
 };
+
+// An event's or campaign's terms: a notice from the bundle factory's
+// event-terms layout ("initial/popup/event/common/eventtermspopup"),
+// initialised with the notice type and the event or campaign it is about.
+NotationPopup* CreateEventTermsPopup(const UI::PopupFactory& factory, NotationType notationType, int referenceId,
+                                     Engine::GameObject* parent);
 
 }  // namespace Velmo::App

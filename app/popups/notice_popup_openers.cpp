@@ -1,56 +1,63 @@
 // The openers of the news, notice and legal-notice menu popups on the
-// popup stack (declared with the other openers in ui/popup_manager.h).
+// popup stack.
+#include "app/popups/notice_popup_openers.h"
+
 #include "app/popups/credit_notation_popup.h"
 #include "app/popups/information_popup.h"
 #include "app/popups/notation_popup.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::UI {
+namespace Velmo::App {
 
-using App::CreditNotationPopup;
-using App::InformationPopup;
-using App::NotationPopup;
 using Engine::Handle;
+using UI::Action;
+using UI::PopupManager;
 
-void PopupManager::OpenCreditPopup(int displayContentType) {
-  if (!IsReady()) return;
-  auto* popup = _factory->Create<CreditNotationPopup>("CreditNotationPopup", gameObject());
+void OpenCreditPopup(int displayContentType) {
+  UI::PopupManager& popupManager = UI::PopupManager::instance();
+  if (!popupManager.IsReady()) return;
+  auto* popup = popupManager.factory().Create<CreditNotationPopup>("CreditNotationPopup", popupManager.gameObject());
   popup->SetUpPopup(static_cast<CreditNotationPopup::CreditPopupDisplayContentType>(displayContentType));
-  popup->SetCallback(PopAction(), nullptr);
-  Push(popup);
+  popup->SetCallback(popupManager.PopAction(), nullptr);
+  popupManager.Push(popup);
 }
 
-void PopupManager::OpenNotationDetailPopup(int notationType, Action onCloseCallback) {
-  if (!IsLocalReady()) return;
-  auto* popup = _localFactory.Create<NotationPopup>("NotationPopup", gameObject(), notationType, 0);
-  Handle<PopupManager> self(this);
+void OpenNotationDetailPopup(int notationType, Action onCloseCallback) {
+  UI::PopupManager& popupManager = UI::PopupManager::instance();
+  if (!popupManager.IsLocalReady()) return;
+  auto* popup =
+      popupManager.localFactory().Create<NotationPopup>("NotationPopup", popupManager.gameObject(), notationType, 0);
+  Handle<PopupManager> self(&popupManager);
   popup->SetCallback([self, onCloseCallback = std::move(onCloseCallback)] {
     if (PopupManager* m = self.get()) m->Pop();
     if (onCloseCallback) onCloseCallback();
   });
-  Push(popup);
+  popupManager.Push(popup);
 }
 
-void PopupManager::OpenEventTermsPopup(int referenceId, Action onClickedPositive, Action onClickNegative,
-                                       int notationType) {
-  if (!IsReady()) return;
-  auto* popup = _factory->Create<NotationPopup>("EventTermsPopup", gameObject(), notationType, referenceId);
+void OpenEventTermsPopup(int referenceId, Action onClickedPositive, Action onClickNegative, int notationType) {
+  UI::PopupManager& popupManager = UI::PopupManager::instance();
+  if (!popupManager.IsReady()) return;
+  auto* popup = popupManager.factory().Create<NotationPopup>("EventTermsPopup", popupManager.gameObject(), notationType,
+                                                             referenceId);
   if (!popup) return;
-  Handle<PopupManager> self(this);
-  Action negative = onClickNegative ? std::move(onClickNegative) : PopAction();
+  Handle<PopupManager> self(&popupManager);
+  Action negative = onClickNegative ? std::move(onClickNegative) : popupManager.PopAction();
   popup->SetCallback(std::move(negative), [self, onClickedPositive = std::move(onClickedPositive)] {
     if (PopupManager* m = self.get()) m->Clear();
     if (onClickedPositive) onClickedPositive();
   });
-  Push(popup);
+  popupManager.Push(popup);
 }
 
-void PopupManager::OpenInformationPopup(const std::string& fromPage, Action onClose, int id) {
-  if (!IsLocalReady()) return;
-  auto* popup = _localFactory.Create<InformationPopup>("InformationPopup", gameObject(), std::move(onClose), fromPage);
+void OpenInformationPopup(const std::string& fromPage, Action onClose, int id) {
+  UI::PopupManager& popupManager = UI::PopupManager::instance();
+  if (!popupManager.IsLocalReady()) return;
+  auto* popup = popupManager.localFactory().Create<InformationPopup>("InformationPopup", popupManager.gameObject(),
+                                                                     std::move(onClose), fromPage);
   if (!popup) return;
   popup->SetDetailId(id);
-  Push(popup);
+  popupManager.Push(popup);
 }
 
-}  // namespace Velmo::UI
+}  // namespace Velmo::App

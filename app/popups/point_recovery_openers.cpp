@@ -2,10 +2,13 @@
 // buttons do: the diamond purchase and the item use. Both close every
 // popup before the request goes out, so after success only the result
 // message is on screen; a failure goes to the app's error policy.
+#include "app/popups/point_recovery_openers.h"
+
 #include <algorithm>
 
 #include "app/api/appli_api_manager.h"
 #include "app/popups/notation_popup_logic.h"
+#include "app/popups/notice_popup_openers.h"
 #include "app/popups/point_recovery_popup.h"
 #include "app/popups/point_recovery_rows.h"
 #include "app/popups/point_recovery_use_item_popup.h"
@@ -19,11 +22,13 @@
 #include "player/store/user_data.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::UI {
+namespace Velmo::App {
 
 namespace {
 
 using ::DTO::Accessor::MessageMasterAccessor;
+using UI::Action;
+using UI::PopupManager;
 
 void ShowRecovered(const Engine::Handle<PopupManager>& self, const std::string& pointName) {
   PopupManager* popups = self.get();
@@ -67,21 +72,21 @@ void UseItems(const Engine::Handle<PopupManager>& self, const Logic::Item& item,
 
 Action TermsAction(const Engine::Handle<PopupManager>& self) {
   return [self] {
-    if (PopupManager* popups = self.get())
-      popups->OpenNotationDetailPopup(static_cast<int>(App::NotationType::SHOP_PRODUCT_REGULATION), nullptr);
+    if (self) OpenNotationDetailPopup(static_cast<int>(App::NotationType::SHOP_PRODUCT_REGULATION), nullptr);
   };
 }
 
 }  // namespace
 
-void PopupManager::OpenPointRecoveryPopup(const std::string& pointType) {
-  if (!IsReady()) return;
-  Engine::Handle<PopupManager> self(this);
+void OpenPointRecoveryPopup(const std::string& pointType) {
+  UI::PopupManager& popupManager = UI::PopupManager::instance();
+  if (!popupManager.IsReady()) return;
+  Engine::Handle<PopupManager> self(&popupManager);
   API::SendEventItemGetRequest([self, pointType] {
     PopupManager* popups = self.get();
     if (!popups || !popups->IsReady()) return;
     auto* popup =
-        popups->_factory->Create<App::PointRecoveryPopup>("PointRecoveryPopup", popups->gameObject(), pointType);
+        popups->factory().Create<App::PointRecoveryPopup>("PointRecoveryPopup", popups->gameObject(), pointType);
     if (!popup) return;
     popup->SetCallback(popups->PopAction(), [self, pointType] { BuyRecovery(self, pointType); });
     popup->SetClickedTermsCallback(TermsAction(self));
@@ -89,20 +94,21 @@ void PopupManager::OpenPointRecoveryPopup(const std::string& pointType) {
   });
 }
 
-void PopupManager::OpenPointRecoveryUseItemPopup(const std::string& pointType, int userItemId, int eventId) {
-  if (!IsReady()) return;
+void OpenPointRecoveryUseItemPopup(const std::string& pointType, int userItemId, int eventId) {
+  UI::PopupManager& popupManager = UI::PopupManager::instance();
+  if (!popupManager.IsReady()) return;
   const std::string pointName = App::PointRecovery::PointName(pointType);
   const std::vector<Player::UserItem> owned =
       eventId < 1 ? Player::UserData::Item() : Player::UserData::Event().GetModule(eventId).User.Item;
   const auto found = std::find_if(owned.begin(), owned.end(),
                                   [userItemId](const Player::UserItem& item) { return item.id == userItemId; });
   const Logic::Item item(found != owned.end() ? *found : Player::UserItem{}, eventId);
-  auto* popup =
-      _factory->Create<App::PointRecoveryUseItemPopup>("PointRecoveryUseItemPopup", gameObject(), pointType, item);
+  auto* popup = popupManager.factory().Create<App::PointRecoveryUseItemPopup>(
+      "PointRecoveryUseItemPopup", popupManager.gameObject(), pointType, item);
   if (!popup) return;
-  Engine::Handle<PopupManager> self(this);
+  Engine::Handle<PopupManager> self(&popupManager);
   Engine::Handle<App::PointRecoveryUseItemPopup> use(popup);
-  popup->SetCallback(PopAction(), [self, use, pointName] {
+  popup->SetCallback(popupManager.PopAction(), [self, use, pointName] {
     App::PointRecoveryUseItemPopup* p = use.get();
     if (!p) return;
     // Copied first: clearing the popups closes this one.
@@ -110,7 +116,7 @@ void PopupManager::OpenPointRecoveryUseItemPopup(const std::string& pointType, i
     UseItems(self, chosen, p->UseCount(), pointName);
   });
   popup->SetClickedTermsCallback(TermsAction(self));
-  Push(popup);
+  popupManager.Push(popup);
 }
 
-}  // namespace Velmo::UI
+}  // namespace Velmo::App

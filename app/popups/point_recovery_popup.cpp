@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/popups/point_recovery_openers.h"
 #include "app/popups/point_recovery_rows.h"
 #include "app/shell/config.h"
 #include "app/shell/sprite_utils.h"
@@ -163,8 +164,7 @@ void PointRecoveryPopup::OnClickedTab() {
 }
 
 void PointRecoveryPopup::OnClickedItem(int userItemId, int eventId) {
-  if (UI::PopupManager::exists())
-    UI::PopupManager::instance().OpenPointRecoveryUseItemPopup(_pointType, userItemId, eventId);
+  if (UI::PopupManager::exists()) App::OpenPointRecoveryUseItemPopup(_pointType, userItemId, eventId);
 }
 
 std::vector<PointRecoveryItemParam> PointRecoveryPopup::GetPointRecoveryUserItemsAsItemParam(

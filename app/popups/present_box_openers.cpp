@@ -1,11 +1,15 @@
 // The openers of the present box and its history.
+#include "app/popups/present_box_openers.h"
+
 #include "app/api/appli_api_manager.h"
 #include "app/popups/present_box_popup.h"
 #include "app/popups/present_history_popup.h"
 #include "net/endpoints/present/present_requests.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::UI {
+namespace Velmo::App {
+
+using UI::PopupManager;
 
 namespace {
 
@@ -25,14 +29,15 @@ void RequestPresents(std::function<void(std::vector<Logic::Present>)> onList) {
 
 }  // namespace
 
-void PopupManager::OpenPresentBoxPopup(CountAction onClosed) {
-  if (!IsReady()) return;
-  Engine::Handle<PopupManager> self(this);
+void OpenPresentBoxPopup(CountAction onClosed) {
+  UI::PopupManager& popupManager = UI::PopupManager::instance();
+  if (!popupManager.IsReady()) return;
+  Engine::Handle<PopupManager> self(&popupManager);
   RequestPresents<API::PresentListRequest>([self, onClosed = std::move(onClosed)](std::vector<Logic::Present> list) {
     PopupManager* popups = self.get();
     if (!popups || !popups->IsReady()) return;
     auto* popup =
-        popups->_factory->Create<App::PresentBoxPopup>("PresentBoxPopup", popups->gameObject(), std::move(list));
+        popups->factory().Create<App::PresentBoxPopup>("PresentBoxPopup", popups->gameObject(), std::move(list));
     if (!popup) return;
     Engine::Handle<App::PresentBoxPopup> box(popup);
     popup->SetCallback(
@@ -48,13 +53,14 @@ void PopupManager::OpenPresentBoxPopup(CountAction onClosed) {
   });
 }
 
-void PopupManager::OpenPresentHistoryPopup() {
-  if (!IsReady()) return;
-  Engine::Handle<PopupManager> self(this);
+void OpenPresentHistoryPopup() {
+  UI::PopupManager& popupManager = UI::PopupManager::instance();
+  if (!popupManager.IsReady()) return;
+  Engine::Handle<PopupManager> self(&popupManager);
   RequestPresents<API::PresentHistoryRequest>([self](std::vector<Logic::Present> list) {
     PopupManager* popups = self.get();
     if (!popups || !popups->IsReady()) return;
-    auto* popup = popups->_factory->Create<App::PresentHistoryPopup>("PresentHistoryPopup", popups->gameObject(),
+    auto* popup = popups->factory().Create<App::PresentHistoryPopup>("PresentHistoryPopup", popups->gameObject(),
                                                                      std::move(list));
     if (!popup) return;
     popup->SetCallback(popups->PopAction());
@@ -62,4 +68,4 @@ void PopupManager::OpenPresentHistoryPopup() {
   });
 }
 
-}  // namespace Velmo::UI
+}  // namespace Velmo::App

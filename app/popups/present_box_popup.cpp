@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/api/appli_api_manager.h"
+#include "app/popups/present_box_openers.h"
 #include "app/popups/present_texts.h"
 #include "engine/ui/component_registry.h"
 #include "framework/game/game_date_time.h"
@@ -144,7 +145,7 @@ void PresentBoxPopup::ShowOrderBy() {
 }
 
 void PresentBoxPopup::ShowHistory() {
-  if (UI::PopupManager::exists()) UI::PopupManager::instance().OpenPresentHistoryPopup();
+  if (UI::PopupManager::exists()) App::OpenPresentHistoryPopup();
 }
 
 bool PresentBoxPopup::IsAllRecieved(const std::vector<int>& requestedIds, const std::vector<Logic::Present>& received) {

@@ -3,6 +3,7 @@
 #include "app/popups/change_costume_popup.h"
 #include "app/popups/deck_skill_popup.h"
 #include "app/popups/event_result_popups.h"
+#include "app/popups/point_recovery_openers.h"
 #include "app/popups/point_recovery_popup.h"
 #include "app/popups/point_recovery_use_item_popup.h"
 #include "app/popups/present_box_popup.h"
@@ -32,39 +33,44 @@ void RegisterSharedPopupTypes() {
   PointRecoveryPopupItem::RegisterLayoutType();
   PointRecoveryPopup::RegisterLayoutType();
   PointRecoveryUseItemPopup::RegisterLayoutType();
+  // The header's point gauges open the recovery popup through the popup
+  // manager.
+  UI::PopupManager::SetPointRecoveryPopupOpener(&OpenPointRecoveryPopup);
   TwitterRetweetPopup::RegisterLayoutType();
   RegisterResultPopupTypes();
   RegisterEventResultPopupTypes();
 }
 
-}  // namespace Velmo::App
+namespace {
 
-namespace Velmo::UI {
-
-void PopupManager::OpenDeckSkillPopup(const Player::Deck& deck) {
-  if (!IsReady()) return;
-  auto* popup = _factory->Create<App::DeckSkillPopup>("DeckSkillPopup", gameObject(), &deck);
+void OpenCostumePopup(const char* name, int costumeId, UI::Action onClosed) {
+  UI::PopupManager& popupManager = UI::PopupManager::instance();
+  if (!popupManager.IsReady()) return;
+  auto* popup = popupManager.factory().Create<App::ChangeCostumePopup>(name, popupManager.gameObject(),
+                                                                       App::ChangeCostumePopup::Param{costumeId});
   if (!popup) return;
-  popup->SetCallback(PopAction());
-  Push(popup);
+  popup->SetCallback(popupManager.PopThen(std::move(onClosed)));
+  popupManager.Push(popup);
+}
+
+}  // namespace
+
+void OpenDeckSkillPopup(const Player::Deck& deck) {
+  UI::PopupManager& popupManager = UI::PopupManager::instance();
+  if (!popupManager.IsReady()) return;
+  auto* popup = popupManager.factory().Create<App::DeckSkillPopup>("DeckSkillPopup", popupManager.gameObject(), &deck);
+  if (!popup) return;
+  popup->SetCallback(popupManager.PopAction());
+  popupManager.Push(popup);
 }
 
 // The two costume popups share the class; their layouts differ.
-void PopupManager::OpenChangeCostumePopup(int costumeId, Action onClosed) {
+void OpenChangeCostumePopup(int costumeId, UI::Action onClosed) {
   OpenCostumePopup("ChangeCostumePopup", costumeId, std::move(onClosed));
 }
 
-void PopupManager::OpenCurrentCostumePopup(int costumeId, Action onClosed) {
+void OpenCurrentCostumePopup(int costumeId, UI::Action onClosed) {
   OpenCostumePopup("CurrentCostumePopup", costumeId, std::move(onClosed));
 }
 
-void PopupManager::OpenCostumePopup(const char* name, int costumeId, Action onClosed) {
-  if (!IsReady()) return;
-  auto* popup =
-      _factory->Create<App::ChangeCostumePopup>(name, gameObject(), App::ChangeCostumePopup::Param{costumeId});
-  if (!popup) return;
-  popup->SetCallback(PopThen(std::move(onClosed)));
-  Push(popup);
-}
-
-}  // namespace Velmo::UI
+}  // namespace Velmo::App

@@ -30,20 +30,18 @@ void TwitterRetweetPopup::Initialize(Param param) {
   SetCallback(runIfSet(std::move(param.onCancelBtnClick)), runIfSet(std::move(param.onRetweetBtnClick)));
 }
 
-}  // namespace Velmo::App
-
-namespace Velmo::UI {
-
-void PopupManager::OpenTwitterRetweetPopup(App::TwitterRetweetPopupParam param) {
-  if (!IsReady()) return;
-  Clear();
+void OpenTwitterRetweetPopup(App::TwitterRetweetPopupParam param) {
+  UI::PopupManager& popupManager = UI::PopupManager::instance();
+  if (!popupManager.IsReady()) return;
+  popupManager.Clear();
   App::TwitterRetweetPopup* popup = nullptr;
   try {
-    popup = _factory->Create<App::TwitterRetweetPopup>("TwitterReTweetPopup", gameObject(), std::move(param));
+    popup = popupManager.factory().Create<App::TwitterRetweetPopup>("TwitterReTweetPopup", popupManager.gameObject(),
+                                                                    std::move(param));
   } catch (const std::exception& e) {
     Engine::Console::Error(std::string("retweet prompt not opened: ") + e.what());
   }
-  if (popup) Push(popup);
+  if (popup) popupManager.Push(popup);
 }
 
-}  // namespace Velmo::UI
+}  // namespace Velmo::App

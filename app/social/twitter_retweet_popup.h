@@ -1,8 +1,8 @@
 // TwitterRetweetPopup: the retweet prompt, the tweet's text and picture
 // (hidden when there is none) with a cancel and a retweet button. Neither
 // button closes it: the retweet closes it when Twitter's answer arrives,
-// the features close it on cancel. Its opener
-// (PopupManager::OpenTwitterRetweetPopup) clears every popup first.
+// the features close it on cancel. Its opener (a bundle popup) clears every
+// popup first.
 #pragma once
 
 #include <functional>
@@ -39,5 +39,7 @@ class TwitterRetweetPopup : public Engine::ComponentBase<TwitterRetweetPopup, UI
   Engine::Handle<Engine::Text> _tweetText;
   Engine::Handle<Engine::Image> _tweetImage;
 };
+
+void OpenTwitterRetweetPopup(TwitterRetweetPopupParam param);
 
 }  // namespace Velmo::App

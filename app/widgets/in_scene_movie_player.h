@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "app/download/download_param.h"
+#include "app/navigation/download_param.h"
 #include "app/widgets/movie_player.h"
 #include "engine/media/audio_source.h"
 

@@ -79,7 +79,7 @@ void LessonSynchroTalk::SetData(const Logic::Stage& stage) {
 }
 
 void LessonSynchroTalk::ShowSynchroPopup() {
-  if (UI::PopupManager::exists()) UI::PopupManager::instance().OpenLessonSynchroTalkPopup(_stage);
+  if (UI::PopupManager::exists()) App::OpenLessonSynchroTalkPopup(_stage);
 }
 
 // Popup rows.
@@ -190,22 +190,20 @@ void RegisterLessonSynchroTalkTypes() {
   LessonSynchroTalkPopup::RegisterLayoutType();
 }
 
-}  // namespace Velmo::App
-
-namespace Velmo::UI {
-
-void PopupManager::OpenLessonSynchroTalkPopup(const Logic::Stage& stage) {
-  if (!IsReady()) return;
+void OpenLessonSynchroTalkPopup(const Logic::Stage& stage) {
+  UI::PopupManager& popupManager = UI::PopupManager::instance();
+  if (!popupManager.IsReady()) return;
   Logic::Stage copy = stage;
   App::LessonSynchroTalkPopup* popup = nullptr;
   try {
-    popup = _factory->Create<App::LessonSynchroTalkPopup>("LessonSynchroTalkPopup", gameObject(), &copy);
+    popup = popupManager.factory().Create<App::LessonSynchroTalkPopup>("LessonSynchroTalkPopup",
+                                                                       popupManager.gameObject(), &copy);
   } catch (const std::exception& e) {
     Engine::Console::Error(std::string("synchro talk popup not opened: ") + e.what());
     return;
   }
-  popup->SetCallback(PopAction());
-  Push(popup);
+  popup->SetCallback(popupManager.PopAction());
+  popupManager.Push(popup);
 }
 
-}  // namespace Velmo::UI
+}  // namespace Velmo::App

@@ -79,4 +79,7 @@ class LessonSynchroTalkPopup : public Engine::ComponentBase<LessonSynchroTalkPop
 
 void RegisterLessonSynchroTalkTypes();
 
+// The synchro talk list of a stage (a bundle popup).
+void OpenLessonSynchroTalkPopup(const Logic::Stage& stage);
+
 }  // namespace Velmo::App

@@ -18,6 +18,7 @@
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
+#include "app/settings/work_stage_info.h"
 #include "bench/support/home_start.h"
 #include "bench/support/ratio_reporter.h"
 #include "bench/support/shared_loop.h"

@@ -7,9 +7,9 @@
 
 #include <memory>
 
+#include "app/navigation/gacha_page_params.h"
 #include "framework/scene/scene_root.h"
 #include "pages/gacha/gacha_animation.h"
-#include "pages/gacha/gacha_page_params.h"
 
 namespace Velmo::GachaPage {
 

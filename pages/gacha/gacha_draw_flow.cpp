@@ -5,6 +5,7 @@
 
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
+#include "app/navigation/gacha_page_params.h"
 #include "app/navigation/gacha_top_param.h"
 #include "app/navigation/shop_purchase.h"
 #include "app/settings/appli_save_data.h"
@@ -18,7 +19,6 @@
 #include "net/endpoints/gacha/gacha_requests.h"
 #include "net/endpoints/tutorial/tutorial_requests.h"
 #include "pages/gacha/gacha_draw_popup.h"
-#include "pages/gacha/gacha_page_params.h"
 #include "pages/gacha/gacha_result_popups.h"
 #include "pages/gacha/gacha_retweet.h"
 #include "pages/gacha/gacha_rules.h"

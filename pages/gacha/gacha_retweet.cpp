@@ -66,7 +66,7 @@ void OpenPrompt(const Campaign& campaign, const Logic::Gacha& entry, const std::
     param.twitterSpr = sprite;
     param.onRetweetBtnClick = [logic] { Game::MainThreadDelegator::instance().StartRoutine(logic->DoLogic()); };
     param.onCancelBtnClick = [entry] { BackToGacha(Logic::Gacha(entry)); };
-    UI::PopupManager::instance().OpenTwitterRetweetPopup(std::move(param));
+    App::OpenTwitterRetweetPopup(std::move(param));
   };
   if (picture.empty()) return open("");
   const std::string bundle = kRetweetPicturePrefix + picture;

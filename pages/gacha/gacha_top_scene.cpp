@@ -4,6 +4,7 @@
 #include "app/download/appli_download_asset_manager.h"
 #include "app/navigation/shop_purchase.h"
 #include "app/popups/notation_popup_logic.h"
+#include "app/popups/notice_popup_openers.h"
 #include "app/shell/date_time_util.h"
 #include "app/shell/path_utils.h"
 #include "app/shell/purchase_util.h"
@@ -325,8 +326,7 @@ void GachaTopScene::OnClickTicketExpirationDateButton() { OpenGachaTicketPopup(_
 void GachaTopScene::OnClickDiaPurchasedLogButton() { App::OpenShopCurrencyHistoryPopup(); }
 
 void GachaTopScene::OnClickTermsOfUseButton() {
-  UI::PopupManager::instance().OpenNotationDetailPopup(static_cast<int>(App::NotationType::SHOP_PRODUCT_REGULATION),
-                                                       nullptr);
+  App::OpenNotationDetailPopup(static_cast<int>(App::NotationType::SHOP_PRODUCT_REGULATION), nullptr);
 }
 
 void GachaTopScene::OnClickedDraw(const Gacha& entry) {

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "app/api/appli_api_manager.h"
-#include "app/download/download_param.h"
+#include "app/navigation/download_param.h"
 #include "app/navigation/page_params.h"
+#include "app/popups/notice_popup_openers.h"
+#include "app/popups/present_box_openers.h"
 #include "app/settings/appli_save_data.h"
 #include "app/shell/sprite_utils.h"
 #include "app/sound/appli_sound_manager.h"
@@ -458,7 +460,7 @@ void MypageController::OnClickShop() { AppliSceneManager::instance().ChangePageS
 // its opener comes with the present box.
 void MypageController::OnClickPresentBox() {
   Engine::Handle<MypageController> self(this);
-  UI::PopupManager::instance().OpenPresentBoxPopup([self](int count) {
+  App::OpenPresentBoxPopup([self](int count) {
     if (auto* page = self.get()) page->SetPresentBadge(count);
   });
 }
@@ -471,7 +473,7 @@ void MypageController::OnClickChallenge() {
 }
 
 void MypageController::OnClickInfo() {
-  UI::PopupManager::instance().OpenInformationPopup(kPageName, nullptr, 0);
+  App::OpenInformationPopup(kPageName, nullptr, 0);
   SetActive(_infoNewIcon, false);
   AppliSaveData::set_latestInformationUpdatedAt(Game::GameDateTime::Now().ToString());
 }

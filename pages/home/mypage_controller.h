@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "app/navigation/appli_scene_manager.h"
-#include "app/shell/login_bonus_param.h"
+#include "app/navigation/login_bonus_param.h"
 #include "app/widgets/badge.h"
 #include "engine/core/routine.h"
 #include "engine/ui/text.h"

@@ -6,6 +6,7 @@
 // a step that leaves the page (an appeal's link, a resume) ends the chain.
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/page_params.h"
+#include "app/popups/notice_popup_openers.h"
 #include "app/settings/appli_save_data.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "engine/web/system_opener.h"
@@ -20,6 +21,7 @@
 #include "net/endpoints/work/work_requests.h"
 #include "pages/home/mypage_controller.h"
 #include "pages/home/popup_waits.h"
+#include "pages/home/popups/home_popup_openers.h"
 #include "pages/home/popups/my_page_appeal_popup.h"
 #include "player/logic/currency.h"
 #include "player/logic/running_status.h"
@@ -114,7 +116,7 @@ Engine::Routine MypageController::ShowForcedAppealPopup(std::vector<API::HomeNot
       const auto held = weak.lock();
       if (auto* page = self.get(); page && held && held->IsDoingTransition) page->set_canShowPopupAfterForced(false);
     };
-    Popups().OpenMyPageAppealPopup(param);
+    Home::OpenMyPageAppealPopup(param);
     co_await WaitPopupClosed(closed, kAppealWaitBoundSeconds);
     if (!_canShowPopupAfterForced) co_return;
   }
@@ -124,7 +126,7 @@ Engine::Routine MypageController::ShowForceInfomation() {
   if (AppliSaveData::isOpenedForceInfomationToday() == 1) co_return;
   AppliSaveData::set_isOpenedForceInfomationToday(1);
   auto closed = std::make_shared<bool>(false);
-  Popups().OpenInformationPopup(
+  App::OpenInformationPopup(
       kPageName, [closed] { *closed = true; }, 0);
   co_await WaitPopupClosed(closed, kWaitBoundSeconds);
 }

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "app/navigation/login_bonus_param.h"
 #include "app/shell/enum_list.h"
-#include "app/shell/login_bonus_param.h"
 #include "framework/game/queue_scheduler.h"
 #include "framework/scene/scene_root.h"
 #include "pages/loginbonus/login_bonus_displays.h"

@@ -3,9 +3,11 @@
 #include <array>
 #include <memory>
 
-#include "app/download/download_param.h"
 #include "app/navigation/appli_scene_manager.h"
+#include "app/navigation/download_param.h"
+#include "app/navigation/profile_param.h"
 #include "app/popups/credit_notation_popup.h"
+#include "app/popups/notice_popup_openers.h"
 #include "app/settings/appli_save_data.h"
 #include "app/shell/config.h"
 #include "app/sound/appli_sound_manager.h"
@@ -15,7 +17,6 @@
 #include "framework/game/velmo_save_data.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
-#include "pages/menu/profile_param.h"
 #include "pages/title/transfer/transfer_openers.h"
 #include "ui/footer.h"
 #include "ui/popup_manager.h"
@@ -138,8 +139,7 @@ void C::ShowTransfer() { Title::TransferPopups::OpenTransferRegisterPopup(); }
 
 void C::ShowCredit() {
   if (!UI::PopupManager::exists()) return;
-  UI::PopupManager::instance().OpenCreditPopup(
-      static_cast<int>(App::CreditNotationPopup::CreditPopupDisplayContentType::CATEGORIES_SELECTION));
+  App::OpenCreditPopup(static_cast<int>(App::CreditNotationPopup::CreditPopupDisplayContentType::CATEGORIES_SELECTION));
 }
 
 void C::ShowOpeningMovie() {

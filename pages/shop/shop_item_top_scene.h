@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/navigation/shop_param.h"
 #include "app/widgets/badge.h"
 #include "engine/ui/recycling_list_view.h"
 #include "framework/scene/scene_root.h"
@@ -20,15 +21,6 @@
 #include "ui/scene_change_param.h"
 
 namespace Velmo::Shop {
-
-// Declared for the openers; the page reads none of it.
-class ShopParam : public UI::SceneChangeParam {
- public:
-  int masterId = 0;
-  int conciergeId = 0;
-  std::function<void()> purchaseCallback;
-  std::function<void()> canselCallback;
-};
 
 // The entries on sale now, sorted by `sort` (stable: items, inventories,
 // costumes, the running events' items, each in file order).

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/navigation/medal_exchange_param.h"
 #include "engine/ui/image.h"
 #include "engine/ui/recycling_list_view.h"
 #include "framework/scene/scene_root.h"
@@ -16,14 +17,6 @@
 #include "ui/text_base.h"
 
 namespace Velmo::Shop {
-
-// The detail page's parameter: the exchange (`DTOShopExchange.id`) to show.
-class MedalExchangeParam : public UI::SceneChangeParam {
- public:
-  int medalId = 0;
-};
-
-inline constexpr const char* kExchangeDetailPageName = "ticket_exchange/detail";
 
 // The limit text of a list row or of the detail page, refreshed each frame.
 void UpdateLimitTime(UI::TextBase* text, const ::DTO::DTOShopExchange& exchange);

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/download/download_param.h"
 #include "app/navigation/appli_scene_manager.h"
+#include "app/navigation/download_param.h"
 #include "engine/ui/component_registry.h"
 #include "framework/game/timer_manager.h"
 #include "framework/scene/scene_manager.h"

@@ -6,6 +6,7 @@
 #include "app/api/appli_api_manager.h"
 #include "app/download/appli_download_asset_manager.h"
 #include "app/navigation/appli_scene_manager.h"
+#include "app/popups/notice_popup_openers.h"
 #include "app/settings/appli_save_data.h"
 #include "app/settings/velmo_save_load_event_hander.h"
 #include "app/shell/config.h"
@@ -398,7 +399,7 @@ void TopController::StateLoginEnter() {
 
 void TopController::StateTransferEnter() { TransferPopups::OpenTransferRequestPopup(); }
 
-void TopController::StateOpenInfoEnter() { Popups().OpenInformationPopup("top", nullptr, 0); }
+void TopController::StateOpenInfoEnter() { App::OpenInformationPopup("top", nullptr, 0); }
 
 void TopController::StateErrorEnter() {
   // The flow has ended: whatever of it is still under way changes nothing.
@@ -462,8 +463,8 @@ void TopController::ChangeUserRegisterScene() {
 void TopController::OpenPolicyPopup(std::function<void()> agreeCallback) {
   _touchMask->ResetDoubleClickPrevention();
   PolicyPopupParam param;
-  param.OnClickPolicy = [] { Popups().OpenNotationDetailPopup(kPrivacyPolicy, nullptr); };
-  param.OnClickTerm = [] { Popups().OpenNotationDetailPopup(kTermOfService, nullptr); };
+  param.OnClickPolicy = [] { App::OpenNotationDetailPopup(kPrivacyPolicy, nullptr); };
+  param.OnClickTerm = [] { App::OpenNotationDetailPopup(kTermOfService, nullptr); };
   param.IsRefundPolicy = false;
   Title::OpenPolicyPopup(
       [agreeCallback = std::move(agreeCallback)] {

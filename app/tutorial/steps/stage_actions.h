@@ -9,8 +9,8 @@
 
 #include "app/navigation/page_params.h"
 #include "app/navigation/story_param.h"
+#include "app/navigation/work_start_param.h"
 #include "app/tutorial/tutorial_step.h"
-#include "pages/work/game/work_start_param.h"
 
 namespace Velmo::Tutorial::StageActions {
 

@@ -1,6 +1,7 @@
 // The stages up to the first work: the prologue, the lesson list and the
 // tutorial lesson, the work list and the tutorial work.
 #include "app/settings/appli_save_data.h"
+#include "app/settings/work_stage_info.h"
 #include "app/tutorial/steps/stage_rows.h"
 #include "app/tutorial/steps/tutorial_steps.h"
 

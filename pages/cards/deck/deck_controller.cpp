@@ -6,6 +6,7 @@
 #include "app/api/appli_api_manager.h"
 #include "app/download/appli_download_asset_manager.h"
 #include "app/navigation/appli_scene_manager.h"
+#include "app/popups/shared_popups.h"
 #include "app/settings/appli_save_data.h"
 #include "app/shell/path_utils.h"
 #include "app/widgets/header.h"
@@ -345,7 +346,7 @@ void DeckController::OpenRecommendedPopup() {
 void DeckController::OpenSkillPopup() {
   if (!_session) return;
   if (const std::shared_ptr<Player::Deck> deck = _session->Current(_kind)) {
-    UI::PopupManager::instance().OpenDeckSkillPopup(*deck);
+    App::OpenDeckSkillPopup(*deck);
   }
 }
 

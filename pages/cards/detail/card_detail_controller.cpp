@@ -20,6 +20,7 @@
 #include "net/endpoints/tutorial/tutorial_requests.h"
 #include "pages/cards/detail/card_detail_messages.h"
 #include "pages/cards/detail/card_detail_rules.h"
+#include "pages/cards/detail/card_popup_openers.h"
 #include "pages/cards/detail/card_popups.h"
 #include "pages/cards/detail/card_texts.h"
 #include "player/store/user_data.h"
@@ -262,7 +263,7 @@ void CardDetailController::ShowExceedDots(int count) {
 
 void CardDetailController::OnClickedLevelUp() {
   if (!UI::PopupManager::exists()) return;
-  UI::PopupManager::instance().OpenCardEnhancePopup(_card, Guarded(&CardDetailController::LevelUpAction));
+  CardDetail::OpenCardEnhancePopup(_card, Guarded(&CardDetailController::LevelUpAction));
 }
 
 void CardDetailController::LevelUpAction(int points) {
@@ -319,7 +320,7 @@ void CardDetailController::LevelUpAnimation(const Player::Card& next) {
 
 void CardDetailController::OnClickedLimitBreak() {
   if (!UI::PopupManager::exists()) return;
-  UI::PopupManager::instance().OpenCardExceedPopup(_card, Guarded(&CardDetailController::SendCardExceedAPI));
+  CardDetail::OpenCardExceedPopup(_card, Guarded(&CardDetailController::SendCardExceedAPI));
 }
 
 void CardDetailController::SendCardExceedAPI(const std::vector<std::int32_t>& spendCardIds) {

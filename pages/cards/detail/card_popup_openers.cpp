@@ -1,4 +1,6 @@
 // The openers of the card popups.
+#include "pages/cards/detail/card_popup_openers.h"
+
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/card_detail_param.h"
 #include "masterdata/lookups/date_time_util.h"
@@ -8,7 +10,7 @@
 #include "pages/cards/detail/card_popups.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::UI {
+namespace Velmo::CardDetail {
 
 using ::DTO::Accessor::MessageMasterAccessor;
 namespace Messages = CardDetail::Messages;
@@ -19,69 +21,69 @@ constexpr int kMaxTalent = 3;  // constant: limit breaks a card can take
 
 }  // namespace
 
-void PopupManager::OpenCardEnhancePopup(const Player::Card& card, std::function<void(int points)> onClickedPositive) {
+void OpenCardEnhancePopup(const Player::Card& card, std::function<void(int points)> onClickedPositive) {
+  UI::PopupManager& popupManager = UI::PopupManager::instance();
   if (card.CurrentLevelMax() == card.Level()) {
-    OpenMessagePopup(MessageMasterAccessor::GetMessage(Messages::kLevelUpTitle),
-                     MessageMasterAccessor::GetMessage(Messages::kLevelAtCap));
+    popupManager.OpenMessagePopup(MessageMasterAccessor::GetMessage(Messages::kLevelUpTitle),
+                                  MessageMasterAccessor::GetMessage(Messages::kLevelAtCap));
     return;
   }
-  if (!IsReady()) return;
-  auto* popup = _factory->Create<CardDetail::CardEnhancePopup>("CardEnhancePopup", gameObject(), card);
+  if (!popupManager.IsReady()) return;
+  auto* popup =
+      popupManager.factory().Create<CardDetail::CardEnhancePopup>("CardEnhancePopup", popupManager.gameObject(), card);
   if (!popup) return;
   Engine::Handle<CardDetail::CardEnhancePopup> held(popup);
   // The positive button leaves the popup open: the page clears the stack.
-  popup->SetCallback(PopAction(), [held, onClickedPositive = std::move(onClickedPositive)] {
+  popup->SetCallback(popupManager.PopAction(), [held, onClickedPositive = std::move(onClickedPositive)] {
     CardDetail::CardEnhancePopup* p = held.get();
     if (p && onClickedPositive) onClickedPositive(p->UsePoint());
   });
-  Push(popup);
+  popupManager.Push(popup);
 }
 
-void PopupManager::OpenCardExceedPopup(const Player::Card& card, CardIdsAction onClickedPositive) {
+void OpenCardExceedPopup(const Player::Card& card,
+                         std::function<void(const std::vector<std::int32_t>& cardIds)> onClickedPositive) {
+  UI::PopupManager& popupManager = UI::PopupManager::instance();
   if (card.exceed == MasterData::DateTimeUtil::ConstantInt(kMaxTalent).value_or(0)) {
-    OpenMessagePopup(MessageMasterAccessor::GetMessage(Messages::kLimitBreakLabel),
-                     MessageMasterAccessor::GetMessage(Messages::kExceedAtMost));
+    popupManager.OpenMessagePopup(MessageMasterAccessor::GetMessage(Messages::kLimitBreakLabel),
+                                  MessageMasterAccessor::GetMessage(Messages::kExceedAtMost));
     return;
   }
-  if (!IsReady()) return;
-  auto* popup = _factory->Create<CardDetail::CardExceedPopup>("CardExceedPopup", gameObject(), card);
+  if (!popupManager.IsReady()) return;
+  auto* popup =
+      popupManager.factory().Create<CardDetail::CardExceedPopup>("CardExceedPopup", popupManager.gameObject(), card);
   if (!popup) return;
   Engine::Handle<CardDetail::CardExceedPopup> held(popup);
-  popup->SetCallback(PopAction(), [held, onClickedPositive = std::move(onClickedPositive)] {
+  popup->SetCallback(popupManager.PopAction(), [held, onClickedPositive = std::move(onClickedPositive)] {
     CardDetail::CardExceedPopup* p = held.get();
     if (p && onClickedPositive) onClickedPositive(p->SelectedCardIds());
   });
-  Push(popup);
+  popupManager.Push(popup);
 }
 
-void PopupManager::OpenCardDetailPopup(int masterId) { OpenCardDetailPopup(std::vector<std::int32_t>{masterId}, 0); }
-
-void PopupManager::OpenCardDetailPopup(const std::vector<std::int32_t>& masterCardIds, int index) {
-  if (!IsReady()) return;
+void OpenCardDetailPopup(const std::vector<std::int32_t>& masterCardIds, int index) {
+  UI::PopupManager& popupManager = UI::PopupManager::instance();
+  if (!popupManager.IsReady()) return;
   std::vector<Player::Card> previews;
   previews.reserve(masterCardIds.size());
   for (std::int32_t id : masterCardIds) previews.push_back(CardDetail::PreviewCard(id));
   OpenCardDetailPopup(std::move(previews), index);
 }
 
-void PopupManager::OpenCardDetailPopup(std::vector<Player::Card> cardList, int index) {
-  if (!IsReady()) return;
-  auto* popup = _factory->Create<CardDetail::CardDetailPopup>("CardDetailPopup", gameObject(),
-                                                              std::make_pair(std::move(cardList), index));
+void OpenCardDetailPopup(std::vector<Player::Card> cardList, int index) {
+  UI::PopupManager& popupManager = UI::PopupManager::instance();
+  if (!popupManager.IsReady()) return;
+  auto* popup = popupManager.factory().Create<CardDetail::CardDetailPopup>("CardDetailPopup", popupManager.gameObject(),
+                                                                           std::make_pair(std::move(cardList), index));
   if (!popup) return;
   Engine::Handle<CardDetail::CardDetailPopup> held(popup);
-  popup->SetCallback(PopAction(), [held] {
+  popup->SetCallback(popupManager.PopAction(), [held] {
     const CardDetail::CardDetailPopup* p = held.get();
     const Player::Card* card = p ? p->SelectionCard() : nullptr;
     if (!card) return;
     Game::AppliSceneManager::instance().ChangePageSceneHistory(App::CardDetailParam::kPageName,
                                                                std::make_shared<App::CardDetailParam>(*card));
   });
-  Push(popup);
+  popupManager.Push(popup);
 }
-
-void PopupManager::OpenCardDetailPopup(const Player::Card& card) {
-  OpenCardDetailPopup(std::vector<Player::Card>{card}, 0);
-}
-
-}  // namespace Velmo::UI
+}  // namespace Velmo::CardDetail

@@ -12,10 +12,12 @@
 #include "masterdata/message_master_accessor.h"
 #include "masterdata/records/reward_type.h"
 #include "pages/cards/detail/card_detail_messages.h"
+#include "pages/cards/detail/card_popup_openers.h"
 #include "pages/cards/detail/card_texts.h"
 #include "player/logic/currency.h"
 #include "player/store/user_data.h"
 #include "ui/icon_maker.h"
+#include "ui/popup_manager.h"
 
 namespace Velmo::CardDetail {
 
@@ -54,6 +56,10 @@ void RegisterCardPopupTypes() {
   CardExceedPopup::RegisterLayoutType();
   CardDetailPopupCharmRewardItem::RegisterLayoutType();
   CardDetailPopup::RegisterLayoutType();
+  // Pages of other folders open the card popup through the popup manager.
+  UI::PopupManager::SetCardDetailPopupOpeners(
+      {[](std::vector<Player::Card> cardList, int index) { OpenCardDetailPopup(std::move(cardList), index); },
+       [](const std::vector<std::int32_t>& masterCardIds, int index) { OpenCardDetailPopup(masterCardIds, index); }});
 }
 
 // Level-up popup ----------------------------------------------------------------

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "app/api/appli_api_manager.h"
-#include "app/download/download_param.h"
 #include "app/navigation/appli_scene_manager.h"
+#include "app/navigation/download_param.h"
 #include "app/navigation/story_param.h"
 #include "app/sound/appli_sound_manager.h"
 #include "app/widgets/header.h"
@@ -20,6 +20,7 @@
 #include "net/endpoints/card/card_requests.h"
 #include "pages/cards/detail/card_voice.h"
 #include "pages/cards/potential/potential_messages.h"
+#include "pages/cards/potential/potential_popup_openers.h"
 #include "player/store/user_data.h"
 #include "ui/footer.h"
 #include "ui/popup_manager.h"
@@ -286,9 +287,8 @@ void PotentialController::OnClickedPiece(const PotentialPieceRules& piece) {
       if (UI::PopupManager::exists()) UI::PopupManager::instance().Clear();
     };
   };
-  UI::PopupManager::instance().OpenPotentialOpenPiecePopup(piece,
-                                                           withPiece(&PotentialController::OpenPieceByCurrency, true),
-                                                           withPiece(&PotentialController::OpenPiece, false));
+  Potential::OpenPotentialOpenPiecePopup(piece, withPiece(&PotentialController::OpenPieceByCurrency, true),
+                                         withPiece(&PotentialController::OpenPiece, false));
 }
 
 template <class Request>
@@ -333,7 +333,7 @@ void PotentialController::OnOpenedPiece(PieceAt at) {
     page->InitializeBoards();
     const PotentialPieceRules opened(page->_card, at);
     if (opened.RewardMasterId() < 1 || !UI::PopupManager::exists()) return;
-    UI::PopupManager::instance().OpenPotentialRewardPopup(opened, [self, at] {
+    Potential::OpenPotentialRewardPopup(opened, [self, at] {
       PotentialController* p = self.get();
       if (p) p->PlayReward(PotentialPieceRules(p->_card, at));
     });

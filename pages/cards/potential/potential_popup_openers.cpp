@@ -1,8 +1,14 @@
 // The openers of the potential board's popups.
+#include "pages/cards/potential/potential_popup_openers.h"
+
+#include "app/popups/notice_popup_openers.h"
 #include "pages/cards/potential/potential_popups.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::UI {
+namespace Velmo::Potential {
+
+using UI::Action;
+using UI::PopupManager;
 
 namespace {
 
@@ -11,52 +17,58 @@ constexpr int kShopProductRegulation = 30;
 
 }  // namespace
 
-void PopupManager::OpenPotentialOpenPiecePopup(const Potential::PotentialPieceRules& piece, Action onUseCurrency,
-                                               Action onClickedPositive) {
-  if (!IsReady()) return;
-  auto* popup = _factory->Create<Potential::PotentialOpenPiecePopup>("PotentialOpenPiecePopup", gameObject(), piece);
+void OpenPotentialOpenPiecePopup(const Potential::PotentialPieceRules& piece, Action onUseCurrency,
+                                 Action onClickedPositive) {
+  UI::PopupManager& popupManager = UI::PopupManager::instance();
+  if (!popupManager.IsReady()) return;
+  auto* popup = popupManager.factory().Create<Potential::PotentialOpenPiecePopup>("PotentialOpenPiecePopup",
+                                                                                  popupManager.gameObject(), piece);
   if (!popup) return;
   // The positive button leaves the popup open: the board clears the stack.
-  popup->SetCallback(PopAction(), std::move(onClickedPositive));
+  popup->SetCallback(popupManager.PopAction(), std::move(onClickedPositive));
   popup->SetClickedTermCallback([] {
-    if (PopupManager::exists()) PopupManager::instance().OpenNotationDetailPopup(kShopProductRegulation, nullptr);
+    if (PopupManager::exists()) App::OpenNotationDetailPopup(kShopProductRegulation, nullptr);
   });
   popup->SetClickedUseCurrencyCallback([piece, onUseCurrency = std::move(onUseCurrency)] {
-    if (PopupManager::exists()) PopupManager::instance().OpenPotentialUseCurrencyPopup(piece, onUseCurrency);
+    if (PopupManager::exists()) OpenPotentialUseCurrencyPopup(piece, onUseCurrency);
   });
-  Push(popup);
+  popupManager.Push(popup);
 }
 
-void PopupManager::OpenPotentialUseCurrencyPopup(const Potential::PotentialPieceRules& piece,
-                                                 Action onClickedPositive) {
-  if (!IsReady()) return;
-  auto* popup =
-      _factory->Create<Potential::PotentialUseCurrencyPopup>("PotentialUseCurrencyPopup", gameObject(), piece);
+void OpenPotentialUseCurrencyPopup(const Potential::PotentialPieceRules& piece, Action onClickedPositive) {
+  UI::PopupManager& popupManager = UI::PopupManager::instance();
+  if (!popupManager.IsReady()) return;
+  auto* popup = popupManager.factory().Create<Potential::PotentialUseCurrencyPopup>("PotentialUseCurrencyPopup",
+                                                                                    popupManager.gameObject(), piece);
   if (!popup) return;
-  popup->SetCallback(PopAction(), std::move(onClickedPositive));
-  Push(popup);
+  popup->SetCallback(popupManager.PopAction(), std::move(onClickedPositive));
+  popupManager.Push(popup);
 }
 
-void PopupManager::OpenPotentialRewardPopup(const Potential::PotentialPieceRules& piece, Action onPlay) {
-  if (!IsReady()) return;
-  auto* popup = _factory->Create<Potential::PotentialRewardPopup>("PotentialRewardPopup", gameObject(), piece);
+void OpenPotentialRewardPopup(const Potential::PotentialPieceRules& piece, Action onPlay) {
+  UI::PopupManager& popupManager = UI::PopupManager::instance();
+  if (!popupManager.IsReady()) return;
+  auto* popup = popupManager.factory().Create<Potential::PotentialRewardPopup>("PotentialRewardPopup",
+                                                                               popupManager.gameObject(), piece);
   if (!popup) return;
   // At most one of the reward and play popups is open.
   popup->SetClickedCallback([piece, onPlay = std::move(onPlay)] {
     if (!PopupManager::exists()) return;
     PopupManager& popups = PopupManager::instance();
     popups.Clear();
-    popups.OpenPotentialPlayRewardPopup(piece, onPlay);
+    OpenPotentialPlayRewardPopup(piece, onPlay);
   });
-  Push(popup);
+  popupManager.Push(popup);
 }
 
-void PopupManager::OpenPotentialPlayRewardPopup(const Potential::PotentialPieceRules& piece, Action onPlay) {
-  if (!IsReady()) return;
-  auto* popup = _factory->Create<Potential::PotentialPlayRewardPopup>("PotentialPlayRewardPopup", gameObject(), piece);
+void OpenPotentialPlayRewardPopup(const Potential::PotentialPieceRules& piece, Action onPlay) {
+  UI::PopupManager& popupManager = UI::PopupManager::instance();
+  if (!popupManager.IsReady()) return;
+  auto* popup = popupManager.factory().Create<Potential::PotentialPlayRewardPopup>("PotentialPlayRewardPopup",
+                                                                                   popupManager.gameObject(), piece);
   if (!popup) return;
-  popup->SetCallback(PopAction(), std::move(onPlay));
-  Push(popup);
+  popup->SetCallback(popupManager.PopAction(), std::move(onPlay));
+  popupManager.Push(popup);
 }
 
-}  // namespace Velmo::UI
+}  // namespace Velmo::Potential

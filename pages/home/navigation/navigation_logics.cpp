@@ -3,6 +3,7 @@
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/campaign_page_params.h"
 #include "app/navigation/gacha_top_param.h"
+#include "app/popups/notice_popup_openers.h"
 #include "app/shell/date_time_util.h"
 #include "app/shell/path_utils.h"
 #include "engine/core/runtime.h"
@@ -110,7 +111,7 @@ Action CampaignNavigation::GetTransition() {
   if (segments[2] == "information") {
     // An article id that is missing or not a number shows the list.
     const int article = segments.size() >= 5 ? ParseInt(segments[4]).value_or(0) : 0;
-    return [article] { UI::PopupManager::instance().OpenInformationPopup(kInformationFromPage, nullptr, article); };
+    return [article] { App::OpenInformationPopup(kInformationFromPage, nullptr, article); };
   }
   if (segments[2] == "challenge") {
     return [] {
@@ -193,7 +194,7 @@ void LessonNavigation::SetKindSprite(Engine::Image* target, const std::string& p
 Action InformationNavigation::GetTransition() {
   const int article = IntParam(Params(), "info_page_id").value_or(0);
   return [article] {
-    UI::PopupManager::instance().OpenInformationPopup(
+    App::OpenInformationPopup(
         kInformationFromPage, [] {}, article);
   };
 }

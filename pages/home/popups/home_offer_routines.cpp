@@ -7,6 +7,7 @@
 #include "masterdata/catalogue/home_accessors.h"
 #include "masterdata/event/event_manager_master_accessor.h"
 #include "masterdata/master_data_accessor.h"
+#include "pages/home/popups/home_popup_openers.h"
 #include "player/store/user_data.h"
 #include "ui/popup_manager.h"
 
@@ -29,7 +30,7 @@ Engine::Routine ShowBirthdayPopup() {
     co_return;
   Player::UserData::set_isShowMypageBirthdayPopup(true);
   auto closed = std::make_shared<bool>(false);
-  UI::PopupManager::instance().OpenMypageBirthdayPopup([closed] { *closed = true; });
+  Home::OpenMypageBirthdayPopup([closed] { *closed = true; });
   const auto done = [closed] { return *closed && NoPopupOpen(); };
   co_await Engine::WaitUntil(done);
 }
@@ -40,7 +41,7 @@ Engine::Routine ShowPromotionPopup(std::function<void()> eventButtonTap) {
     co_return;
   Player::UserData::set_isShowMypagePromotionPopup(true);
   auto closed = std::make_shared<bool>(false);
-  UI::PopupManager::instance().OpenMypagePromotionPopup(std::move(eventButtonTap), [closed] { *closed = true; });
+  Home::OpenMypagePromotionPopup(std::move(eventButtonTap), [closed] { *closed = true; });
   const auto done = [closed] { return *closed && NoPopupOpen(); };
   co_await Engine::WaitUntil(done);
 }

@@ -1,8 +1,6 @@
-// The openers of the home page's popups, declared on PopupManager with the
-// other bundle popups. An opener that cannot open its popup (the bundle
-// popups not loaded, a layout without the popup's class, pictures that do
-// not arrive) still runs the caller's closing action, so the entry chain
-// and the routines that wait on it go on.
+// The openers of the home page's popups.
+#include "pages/home/popups/home_popup_openers.h"
+
 #include <exception>
 #include <memory>
 
@@ -16,11 +14,14 @@
 #include "ui/indicator_manager.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::UI {
+namespace Velmo::Home {
+
+using UI::Action;
+using UI::IndicatorManager;
+using UI::PopupFactory;
+using UI::PopupManager;
 
 namespace {
-
-using Home::MyPageAppealPopupParam;
 
 // The popup of `name`, or null when the factory has no such template.
 template <class T>
@@ -56,9 +57,10 @@ std::vector<std::string> AppealPictureBundles(const API::HomeNotice::MyPageAppea
 
 }  // namespace
 
-void PopupManager::OpenMyPageAppealPopup(std::shared_ptr<MyPageAppealPopupParam> param) {
+void OpenMyPageAppealPopup(std::shared_ptr<MyPageAppealPopupParam> param) {
+  UI::PopupManager& popupManager = UI::PopupManager::instance();
   if (!param) param = std::make_shared<MyPageAppealPopupParam>();
-  if (!IsReady()) {
+  if (!popupManager.IsReady()) {
     Run(param->OnClosedCallback);
     return;
   }
@@ -70,7 +72,7 @@ void PopupManager::OpenMyPageAppealPopup(std::shared_ptr<MyPageAppealPopupParam>
     Engine::RoutineHandle timeOut;
   };
   auto wait = std::make_shared<Wait>();
-  Engine::Handle<PopupManager> self(this);
+  Engine::Handle<PopupManager> self(&popupManager);
   auto fail = [wait, param](const std::string& why) {
     if (std::exchange(wait->ended, true)) return;
     TimerManager::ClearTimeout(wait->timeOut);
@@ -86,7 +88,7 @@ void PopupManager::OpenMyPageAppealPopup(std::shared_ptr<MyPageAppealPopupParam>
     Home::MyPageAppealPopup* popup = nullptr;
     if (manager && manager->IsReady()) {
       try {
-        popup = manager->_factory->Create<Home::MyPageAppealPopup>("MypageAppealPopup", manager->gameObject(), param);
+        popup = manager->factory().Create<Home::MyPageAppealPopup>("MypageAppealPopup", manager->gameObject(), param);
       } catch (const std::exception& e) {
         Engine::Console::Error(std::string("appeal popup not opened: ") + e.what());
       }
@@ -121,29 +123,33 @@ void PopupManager::OpenMyPageAppealPopup(std::shared_ptr<MyPageAppealPopupParam>
       [fail](Networking::DownloadAsset::ErrorType, const std::string& error) { fail(error); });
 }
 
-void PopupManager::OpenMypageBirthdayPopup(Action negativeAction) {
-  auto* popup = IsLocalReady() && IsReady()
-                    ? CreateOrNull<Home::MypageBirthdayPopup>(*_factory, "MypageBirthdayPopup", gameObject())
+void OpenMypageBirthdayPopup(Action negativeAction) {
+  UI::PopupManager& popupManager = UI::PopupManager::instance();
+  auto* popup = popupManager.IsLocalReady() && popupManager.IsReady()
+                    ? CreateOrNull<Home::MypageBirthdayPopup>(popupManager.factory(), "MypageBirthdayPopup",
+                                                              popupManager.gameObject())
                     : nullptr;
   if (!popup) {
     Run(negativeAction);
     return;
   }
-  popup->SetCallback(PopThen(std::move(negativeAction)));
-  Push(popup);
+  popup->SetCallback(popupManager.PopThen(std::move(negativeAction)));
+  popupManager.Push(popup);
 }
 
-void PopupManager::OpenMypagePromotionPopup(Action eventAction, Action negativeAction) {
-  auto* popup = IsLocalReady() && IsReady()
-                    ? CreateOrNull<Home::MypagePromotionPopup>(*_factory, "MypagePromotionPopup", gameObject())
+void OpenMypagePromotionPopup(Action eventAction, Action negativeAction) {
+  UI::PopupManager& popupManager = UI::PopupManager::instance();
+  auto* popup = popupManager.IsLocalReady() && popupManager.IsReady()
+                    ? CreateOrNull<Home::MypagePromotionPopup>(popupManager.factory(), "MypagePromotionPopup",
+                                                               popupManager.gameObject())
                     : nullptr;
   if (!popup) {
     Run(negativeAction);
     return;
   }
   popup->SetCallbackLeft(std::move(eventAction));
-  popup->SetCallback(PopThen(std::move(negativeAction)));
-  Push(popup);
+  popup->SetCallback(popupManager.PopThen(std::move(negativeAction)));
+  popupManager.Push(popup);
 }
 
-}  // namespace Velmo::UI
+}  // namespace Velmo::Home

@@ -8,6 +8,7 @@
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/event_top_param.h"
 #include "app/popups/notation_popup_logic.h"
+#include "app/popups/notice_popup_openers.h"
 #include "app/settings/appli_save_data.h"
 #include "app/shell/config.h"
 #include "app/shell/date_time_util.h"
@@ -150,7 +151,7 @@ void MypageEventButton::OnClicked() {
   const auto& agreed = AppliSaveData::hasShownTermsEventIdList();
   if (std::find(agreed.begin(), agreed.end(), id) != agreed.end() || !events.IsShowTerms(id)) return OpenEventTop();
   Engine::Handle<MypageEventButton> self(this);
-  UI::PopupManager::instance().OpenEventTermsPopup(
+  App::OpenEventTermsPopup(
       id,
       [self, id] {
         auto list = AppliSaveData::hasShownTermsEventIdList();

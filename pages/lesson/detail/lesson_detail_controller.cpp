@@ -2,6 +2,7 @@
 
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/deck_param.h"
+#include "app/popups/shared_popups.h"
 #include "app/settings/appli_save_data.h"
 #include "app/shell/path_utils.h"
 #include "app/sound/appli_sound_manager.h"
@@ -194,7 +195,7 @@ bool LessonDetailController::SkipOn() const {
 void LessonDetailController::OnClickedDeckSkill() {
   const App::LessonDeckSelectScroller* decks = _deckSelectScroller.get();
   const Player::LessonDeck* deck = decks ? decks->currentDeck() : nullptr;
-  if (deck) UI::PopupManager::instance().OpenDeckSkillPopup(*deck);
+  if (deck) App::OpenDeckSkillPopup(*deck);
 }
 
 void LessonDetailController::OnClickedDeckEdit() {

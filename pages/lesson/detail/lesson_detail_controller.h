@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/navigation/lesson_detail_param.h"
 #include "app/widgets/lesson_deck_select_scroller.h"
 #include "app/widgets/mission_list_item.h"
 #include "engine/ui/image.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/toggle.h"
 #include "framework/scene/scene_root.h"
 #include "framework/scene/transition_events.h"
-#include "pages/lesson/detail/lesson_detail_param.h"
 #include "pages/lesson/detail/lesson_start_checks.h"
 #include "player/logic/lesson_stage.h"
 #include "ui/button_base.h"

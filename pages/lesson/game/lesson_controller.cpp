@@ -4,6 +4,7 @@
 
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
+#include "app/navigation/lesson_result_param.h"
 #include "app/settings/appli_save_data.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "engine/core/time.h"
@@ -13,7 +14,6 @@
 #include "masterdata/message_master_accessor.h"
 #include "net/endpoints/lesson/lesson_requests.h"
 #include "pages/lesson/game/lesson_progress.h"
-#include "pages/lesson/game/lesson_result_param.h"
 #include "player/logic/deck_rules.h"
 #include "player/logic/running_status.h"
 #include "player/store/user_data.h"

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/api/appli_api_manager.h"
+#include "app/navigation/lesson_result_param.h"
 #include "app/settings/appli_save_data.h"
 #include "app/tutorial/tutorial_step.h"
 #include "masterdata/catalogue/tutorial_accessors.h"
@@ -17,7 +18,6 @@
 #include "net/endpoints/tutorial/tutorial_requests.h"
 #include "pages/lesson/game/lesson_common_states.h"
 #include "pages/lesson/game/lesson_controller.h"
-#include "pages/lesson/game/lesson_result_param.h"
 #include "pages/lesson/game/lesson_talk.h"
 #include "ui/popup_manager.h"
 

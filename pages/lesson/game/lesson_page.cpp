@@ -9,6 +9,7 @@
 #include "engine/ui/component_registry.h"
 #include "masterdata/catalogue/chara_accessors.h"
 #include "masterdata/master_data_accessor.h"
+#include "pages/lesson/game/lesson_popups.h"
 #include "player/logic/lesson_stage.h"
 #include "ui/popup_manager.h"
 
@@ -114,8 +115,7 @@ void LessonPage::ConnectButtons() {
     connect(board->detailButton(), [](LessonController&) {
       const auto& status = App::AppliSaveData::progressingLessonStatus();
       if (UI::PopupManager::exists()) {
-        UI::PopupManager::instance().OpenLessonDropItemPopup(status ? status->droppedItem
-                                                                    : std::vector<App::LessonDroppedItem>{});
+        Pages::Lesson::OpenLessonDropItemPopup(status ? status->droppedItem : std::vector<App::LessonDroppedItem>{});
       }
     });
   }
@@ -306,9 +306,9 @@ void LessonPage::SetAuto(bool on) { _menu->SetAuto(on); }
 // Popups.
 
 void LessonPage::OpenPausePopup(const PauseActions& actions) {
-  const bool opened = UI::PopupManager::exists() && _controller &&
-                      UI::PopupManager::instance().OpenLessonPausePopup(_controller->Stage(), actions.cancel,
-                                                                        actions.retire, actions.abort);
+  const bool opened =
+      UI::PopupManager::exists() && _controller &&
+      Pages::Lesson::OpenLessonPausePopup(_controller->Stage(), actions.cancel, actions.retire, actions.abort);
   // No popup to pick from: the lesson must not stay paused.
   if (!opened && actions.cancel) actions.cancel();
 }

@@ -111,13 +111,11 @@ void RegisterLessonPopupTypes() {
   LessonDropItemPopup::RegisterLayoutType();
 }
 
-}  // namespace Velmo::Pages::Lesson
-
-namespace Velmo::UI {
+using UI::Action;
+using UI::PopupFactory;
+using UI::PopupManager;
 
 namespace {
-
-using ::DTO::Accessor::MessageMasterAccessor;
 
 template <class T, class Arg>
 T* CreateLessonPopup(const PopupFactory& factory, std::string_view name, Engine::GameObject* parent, Arg arg) {
@@ -131,12 +129,13 @@ T* CreateLessonPopup(const PopupFactory& factory, std::string_view name, Engine:
 
 }  // namespace
 
-bool PopupManager::OpenLessonPausePopup(Logic::Stage& stage, Action onClickedCancel, Action onClickedRetire,
-                                        Action onClickedAbort) {
-  if (!IsReady()) return false;
-  auto* popup = CreateLessonPopup<Pages::Lesson::LessonPausePopup>(*_factory, "LessonPausePopup", gameObject(), &stage);
+bool OpenLessonPausePopup(Logic::Stage& stage, Action onClickedCancel, Action onClickedRetire, Action onClickedAbort) {
+  UI::PopupManager& popupManager = UI::PopupManager::instance();
+  if (!popupManager.IsReady()) return false;
+  auto* popup = CreateLessonPopup<Pages::Lesson::LessonPausePopup>(popupManager.factory(), "LessonPausePopup",
+                                                                   popupManager.gameObject(), &stage);
   if (!popup) return false;
-  const Engine::Handle<PopupManager> self(this);
+  const Engine::Handle<PopupManager> self(&popupManager);
   const Engine::Handle<Pages::Lesson::LessonPausePopup> pause(popup);
   const auto run = [](const Action& action) {
     if (action) action();
@@ -169,17 +168,18 @@ bool PopupManager::OpenLessonPausePopup(Logic::Stage& stage, Action onClickedCan
         run(onClickedAbort);
       });
   popup->SetResumeAction(std::move(onClickedCancel));
-  Push(popup);
+  popupManager.Push(popup);
   return true;
 }
 
-void PopupManager::OpenLessonDropItemPopup(const std::vector<App::LessonDroppedItem>& items) {
-  if (!IsReady()) return;
-  auto* popup =
-      CreateLessonPopup<Pages::Lesson::LessonDropItemPopup>(*_factory, "LessonDropItemPopup", gameObject(), &items);
+void OpenLessonDropItemPopup(const std::vector<App::LessonDroppedItem>& items) {
+  UI::PopupManager& popupManager = UI::PopupManager::instance();
+  if (!popupManager.IsReady()) return;
+  auto* popup = CreateLessonPopup<Pages::Lesson::LessonDropItemPopup>(popupManager.factory(), "LessonDropItemPopup",
+                                                                      popupManager.gameObject(), &items);
   if (!popup) return;
-  popup->SetCallback(PopAction());
-  Push(popup);
+  popup->SetCallback(popupManager.PopAction());
+  popupManager.Push(popup);
 }
 
-}  // namespace Velmo::UI
+}  // namespace Velmo::Pages::Lesson

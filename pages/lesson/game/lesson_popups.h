@@ -1,6 +1,9 @@
 // The lesson's pause popup (the stage's missions and synchro talks, with
-// resume, retire and leave) and the list of the jewels dropped so far.
-// Their openers stand on the popup manager with the other bundle popups.
+// resume, retire and leave) and the list of the jewels dropped so far, with
+// their openers (bundle popups). The pause popup's cancel (also the back
+// key) resumes, its middle button asks before the retire, its positive
+// button leaves; false when it could not open, so the caller does not stay
+// paused.
 #pragma once
 
 #include <functional>
@@ -62,5 +65,9 @@ class LessonDropItemPopup
 };
 
 void RegisterLessonPopupTypes();
+
+bool OpenLessonPausePopup(Logic::Stage& stage, UI::Action onClickedCancel, UI::Action onClickedRetire,
+                          UI::Action onClickedAbort);
+void OpenLessonDropItemPopup(const std::vector<App::LessonDroppedItem>& items);
 
 }  // namespace Velmo::Pages::Lesson

@@ -1,4 +1,4 @@
-#include "pages/lesson/game/lesson_result_param.h"
+#include "app/navigation/lesson_result_param.h"
 
 #include "masterdata/lookups/campaign_lookups.h"
 #include "player/logic/currency.h"

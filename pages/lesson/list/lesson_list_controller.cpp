@@ -2,6 +2,7 @@
 
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
+#include "app/navigation/lesson_detail_param.h"
 #include "app/navigation/story_param.h"
 #include "app/settings/appli_save_data.h"
 #include "app/tutorial/tutorial_manager.h"
@@ -14,7 +15,6 @@
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 #include "net/endpoints/lesson/lesson_requests.h"
-#include "pages/lesson/detail/lesson_detail_param.h"
 #include "pages/lesson/game/lesson_controller.h"
 #include "pages/lesson/list/lesson_list_rules.h"
 #include "player/logic/lesson_progress_rules.h"

@@ -11,10 +11,10 @@
 #include <memory>
 #include <vector>
 
+#include "app/navigation/lesson_result_param.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/scene/scene_root.h"
-#include "pages/lesson/game/lesson_result_param.h"
 #include "pages/lesson/result/lesson_result_components.h"
 #include "ui/button_base.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "pages/lesson/game/lesson_result_param.h"
+#include "app/navigation/lesson_result_param.h"
 #include "player/logic/lesson_stage.h"
 #include "player/records/card.h"
 #include "player/records/chara.h"

@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "app/download/download_param.h"
+#include "app/navigation/download_param.h"
 #include "app/widgets/movie_player.h"
 #include "framework/scene/scene_root.h"
 #include "ui/button_base.h"

@@ -9,17 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "app/navigation/streaming_param.h"
 #include "engine/media/video_player.h"
 #include "ui/scene_change_param.h"
 
 namespace Velmo::StoryMovie {
-
-// The page's parameter: the stream's full address, the movie site's
-// address followed by the movie's path.
-class StreamingParam : public UI::SceneChangeParam {
- public:
-  std::string moviePath;
-};
 
 class StreamingMoviePlayer : public Engine::ComponentBase<StreamingMoviePlayer> {
  public:

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "app/api/appli_api_manager.h"
-#include "app/download/download_param.h"
 #include "app/navigation/appli_scene_manager.h"
+#include "app/navigation/download_param.h"
 #include "app/navigation/memory_params.h"
 #include "app/navigation/page_params.h"
 #include "app/settings/appli_save_data.h"

@@ -4,8 +4,8 @@
 
 #include "app/api/appli_api_manager.h"
 #include "app/download/appli_download_asset_manager.h"
-#include "app/download/download_param.h"
 #include "app/navigation/appli_scene_manager.h"
+#include "app/navigation/download_param.h"
 #include "app/settings/appli_save_data.h"
 #include "app/shell/date_time_util.h"
 #include "assets/download_asset_manager.h"

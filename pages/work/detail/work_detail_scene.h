@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/navigation/work_param.h"
 #include "app/widgets/count_down_time_text.h"
 #include "app/widgets/work_deck_select_scroller.h"
 #include "engine/core/routine.h"
@@ -23,7 +24,6 @@
 #include "pages/work/detail/work_power_gauge.h"
 #include "pages/work/detail/work_start_checks.h"
 #include "pages/work/list/work_list_item.h"
-#include "pages/work/list/work_param.h"
 #include "player/records/work.h"
 #include "ui/button_base.h"
 

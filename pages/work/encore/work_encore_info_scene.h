@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/navigation/work_encore_info_param.h"
 #include "engine/ui/image.h"
 #include "engine/ui/recycling_list_view.h"
 #include "engine/ui/text.h"
@@ -18,11 +19,6 @@
 #include "ui/scene_change_param.h"
 
 namespace Velmo::Pages::Work {
-
-class WorkEncoreInfoSceneParam : public UI::SceneChangeParam {
- public:
-  std::int32_t eventId = 0;
-};
 
 struct WorkEncoreInfoCellCardParam {
   ::DTO::DTOWork row;

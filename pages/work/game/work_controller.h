@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/navigation/work_start_param.h"
 #include "app/widgets/in_scene_movie_player.h"
 #include "engine/ui/image.h"
 #include "framework/scene/scene_root.h"
@@ -27,7 +28,6 @@
 #include "pages/work/game/work_passive_skill_view.h"
 #include "pages/work/game/work_select_view.h"
 #include "pages/work/game/work_special_effect_view.h"
-#include "pages/work/game/work_start_param.h"
 #include "pages/work/game/work_state_manager.h"
 
 namespace Velmo::Pages::Work {

@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include "app/navigation/work_start_param.h"
 #include "app/settings/saved_play_records.h"
 #include "net/api/api_request_interfaces.h"
 #include "net/endpoints/work/work_response.h"
-#include "pages/work/game/work_start_param.h"
 
 namespace Velmo::Pages::Work {
 

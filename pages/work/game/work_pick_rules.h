@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
+#include "app/navigation/work_start_param.h"
 #include "app/settings/saved_play_records.h"
-#include "pages/work/game/work_start_param.h"
 
 namespace Velmo::Pages::Work {
 

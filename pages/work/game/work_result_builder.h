@@ -7,8 +7,8 @@
 
 #include <memory>
 
+#include "app/navigation/work_result_param.h"
 #include "app/settings/saved_play_records.h"
-#include "pages/work/result/work_result_param.h"
 
 namespace Velmo::Pages::Work {
 

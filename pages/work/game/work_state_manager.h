@@ -19,10 +19,10 @@
 #include <memory>
 #include <vector>
 
+#include "app/navigation/work_start_param.h"
 #include "app/settings/saved_play_records.h"
 #include "framework/util/state_machine.h"
 #include "pages/work/game/work_game_views.h"
-#include "pages/work/game/work_start_param.h"
 
 namespace Velmo::Pages::Work {
 

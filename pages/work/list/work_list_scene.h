@@ -10,12 +10,12 @@
 #include <memory>
 #include <vector>
 
+#include "app/navigation/work_list_param.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/recycling_list_view.h"
 #include "framework/scene/scene_root.h"
 #include "masterdata/records/work.h"
 #include "pages/work/list/work_list_item.h"
-#include "pages/work/list/work_list_param.h"
 
 namespace Velmo::Pages::Work {
 

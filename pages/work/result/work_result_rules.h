@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "pages/work/result/work_result_param.h"
+#include "app/navigation/work_result_param.h"
 
 namespace Velmo::Pages::Work {
 

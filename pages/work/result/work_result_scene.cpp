@@ -1,6 +1,7 @@
 #include "pages/work/result/work_result_scene.h"
 
 #include "app/navigation/appli_scene_manager.h"
+#include "app/navigation/work_param.h"
 #include "app/popups/event_result_popups.h"
 #include "app/settings/appli_save_data.h"
 #include "app/shell/path_utils.h"
@@ -14,7 +15,6 @@
 #include "net/endpoints/event/event_api_factory.h"
 #include "net/endpoints/event/event_play_requests.h"
 #include "pages/work/list/work_bundle.h"
-#include "pages/work/list/work_param.h"
 #include "pages/work/result/work_result_rules.h"
 #include "player/records/work.h"
 #include "player/store/user_data.h"

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/navigation/work_result_param.h"
 #include "engine/ui/image.h"
 #include "framework/scene/scene_root.h"
-#include "pages/work/result/work_result_param.h"
 #include "pages/work/result/work_result_views.h"
 
 namespace Velmo::Pages::Work {

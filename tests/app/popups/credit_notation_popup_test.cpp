@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/popups/notation_popup.h"
+#include "app/popups/notice_popup_openers.h"
 #include "app/shell/shell_widgets.h"
 #include "engine/core/device.h"
 #include "tests/ui/ui_test_support.h"
@@ -37,7 +38,7 @@ class CreditNotationPopupTest : public UI::Testing::UITest {
   }
 
   CreditNotationPopup* Open(Content content) {
-    Popups().OpenCreditPopup(static_cast<int>(content));
+    App::OpenCreditPopup(static_cast<int>(content));
     auto* popup = dynamic_cast<CreditNotationPopup*>(Popups().currentPopup());
     harness.StepSeconds(0.5);
     return popup;
@@ -69,7 +70,7 @@ TEST_F(CreditNotationPopupTest, EachContentShowsItsListAndTitle) {
 }
 
 TEST_F(CreditNotationPopupTest, TheCopyrightListComesAfterAPause) {
-  Popups().OpenCreditPopup(static_cast<int>(Content::COPYRIGHT_NOTATION));
+  App::OpenCreditPopup(static_cast<int>(Content::COPYRIGHT_NOTATION));
   auto* popup = dynamic_cast<CreditNotationPopup*>(Popups().currentPopup());
   ASSERT_NE(popup, nullptr);
   harness.StepSeconds(0.2);

@@ -27,7 +27,8 @@ TEST_F(EventTermsPopupTest, TheEventTermsComeFromTheirOwnBundleLayout) {
   const UI::PopupFactory& factory = Popups().factory();
   ASSERT_NE(factory.TemplateFor("EventTermsPopup"), nullptr);
   EXPECT_NE(factory.TemplateFor("EventTermsPopup"), Popups().localFactory().TemplateFor("NotationPopup"));
-  NotationPopup* popup = factory.CreateEventTermsPopup(NotationType::EVENT_TERMS_OF_SERVICE, 7, Popups().gameObject());
+  NotationPopup* popup =
+      App::CreateEventTermsPopup(factory, NotationType::EVENT_TERMS_OF_SERVICE, 7, Popups().gameObject());
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->gameObject()->parent(), Popups().gameObject());
   EXPECT_FALSE(popup->gameObject()->activeSelf()) << "a created popup starts hidden until pushed";

@@ -9,6 +9,7 @@
 
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/gacha_top_param.h"
+#include "app/popups/notice_popup_openers.h"
 #include "app/settings/appli_save_data.h"
 #include "app/shell/shell_widgets.h"
 #include "framework/game/velmo_save_data.h"
@@ -55,7 +56,7 @@ class InformationPopupTest : public UI::Testing::UITest {
   }
 
   InformationPopup* Open(const std::string& from = "mypage", int id = 0) {
-    Popups().OpenInformationPopup(
+    App::OpenInformationPopup(
         from, [this] { ++closed; }, id);
     auto* popup = dynamic_cast<InformationPopup*>(Popups().currentPopup());
     if (!popup || !harness.RunUntil([&] { return Raw(popup) && Raw(popup)->loadCount() == 1; }, kLoadFrames))
@@ -103,7 +104,7 @@ TEST_F(InformationPopupTest, AnArticleIdShowsItsDetailPageInTheAllTab) {
 
 TEST_F(InformationPopupTest, AFailedLoadStillShowsTheCloseButtonAndTheBackKeyCloses) {
   StaticPages::Clear();
-  Popups().OpenInformationPopup("top", nullptr, 0);
+  App::OpenInformationPopup("top", nullptr, 0);
   auto* popup = dynamic_cast<InformationPopup*>(Popups().currentPopup());
   ASSERT_NE(popup, nullptr);
   EXPECT_FALSE(popup->_closeButton->gameObject()->activeSelf()) << "hidden until the page answers";

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/popups/notice_popup_openers.h"
 #include "app/shell/shell_widgets.h"
 #include "engine/core/resources.h"
 #include "tests/ui/ui_test_support.h"
@@ -34,7 +35,7 @@ class NotationPopupTest : public UI::Testing::UITest {
 
   NotationPopup* Open(int type) {
     int closed = 0;
-    Popups().OpenNotationDetailPopup(type, [&closed] { ++closed; });
+    App::OpenNotationDetailPopup(type, [&closed] { ++closed; });
     auto* popup = dynamic_cast<NotationPopup*>(Popups().currentPopup());
     if (popup) harness.StepSeconds(0.5);
     return popup;
@@ -109,7 +110,7 @@ TEST_F(NotationPopupTest, TheMusicRightsNoticeShowsItsLogoAboveTheText) {
 
 TEST_F(NotationPopupTest, AMissingTextShowsAnEmptyNoticeAndAnyButtonCloses) {
   int closed = 0;
-  Popups().OpenNotationDetailPopup(32, [&closed] { ++closed; });
+  App::OpenNotationDetailPopup(32, [&closed] { ++closed; });
   harness.StepSeconds(0.5);
   auto* popup = dynamic_cast<NotationPopup*>(Popups().currentPopup());
   ASSERT_NE(popup, nullptr);

@@ -12,6 +12,7 @@
 #include "app/popups/point_recovery_popup.h"
 #include "app/popups/point_recovery_rows.h"
 #include "app/popups/point_recovery_use_item_popup.h"
+#include "app/popups/present_box_openers.h"
 #include "app/popups/present_box_popup.h"
 #include "app/popups/present_history_popup.h"
 #include "app/settings/appli_save_data.h"
@@ -137,7 +138,7 @@ void AddRefusedPresent(json::object& user) { AddDrinkPresent(user, 990001, 1000)
 TEST_P(PresentRecoveryExchangeTest, ReceivingAllWithOneRefusedShowsTheAlertAndKeepsIt) {
   LoginWith(AddRefusedPresent);
   int reported = -1;
-  PopupManager::instance().OpenPresentBoxPopup([&](int count) { reported = count; });
+  App::OpenPresentBoxPopup([&](int count) { reported = count; });
   App::PresentBoxPopup* box = WaitTop<App::PresentBoxPopup>();
   ASSERT_NE(box, nullptr) << Engine::UIDump::Dump() << ::testing::PrintToString(Paths());
   const std::size_t listed = box->presentList().size();
@@ -164,7 +165,7 @@ TEST_P(PresentRecoveryExchangeTest, ReceivingAllWithOneRefusedShowsTheAlertAndKe
 
 TEST_P(PresentRecoveryExchangeTest, AReceivedPresentShowsInTheHistory) {
   LoginWith(nullptr);
-  PopupManager::instance().OpenPresentBoxPopup(nullptr);
+  App::OpenPresentBoxPopup(nullptr);
   App::PresentBoxPopup* box = WaitTop<App::PresentBoxPopup>();
   ASSERT_NE(box, nullptr);
   ASSERT_FALSE(box->presentList().empty());

@@ -10,6 +10,7 @@
 
 #include "app/popups/change_costume_popup.h"
 #include "app/popups/deck_skill_popup.h"
+#include "app/popups/shared_popups.h"
 #include "app/popups/view_card_pop.h"
 #include "app/shell/shell_widgets.h"
 #include "assets/download_asset_manager.h"
@@ -280,7 +281,7 @@ TEST_F(SharedPopupsTest, TheRecommendationHandsBothChoicesAndMinusOneForNone) {
 
 TEST_F(SharedPopupsTest, TheSkillListHasARowPerCardOfThePlayersDeck) {
   const Player::LessonDeck& deck = Player::UserData::data().Deck.Lesson.at(0);
-  PopupManager::instance().OpenDeckSkillPopup(deck);
+  App::OpenDeckSkillPopup(deck);
   auto* popup = TopPopup<DeckSkillPopup>();
   ASSERT_NE(popup, nullptr);
   const auto rows = Rows(popup);
@@ -296,9 +297,9 @@ TEST_F(SharedPopupsTest, TheCostumePopupShowsEachMembersPictureAndHidesAMissingO
     SCOPED_TRACE(current ? "current costume" : "change costume");
     int closed = 0;
     if (current)
-      PopupManager::instance().OpenCurrentCostumePopup(2, [&] { ++closed; });
+      App::OpenCurrentCostumePopup(2, [&] { ++closed; });
     else
-      PopupManager::instance().OpenChangeCostumePopup(2, [&] { ++closed; });
+      App::OpenChangeCostumePopup(2, [&] { ++closed; });
     auto* popup = TopPopup<ChangeCostumePopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(TextAt(popup, "Contents/Name"), "Summer dress");

@@ -23,6 +23,7 @@
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/master_data_manager.h"
 #include "masterdata/message_services.h"
+#include "pages/home/popups/home_popup_openers.h"
 #include "pages/home/popups/my_page_appeal_popup.h"
 #include "pages/home/popups/mypage_birthday_popup.h"
 #include "pages/home/popups/mypage_promotion_popup.h"
@@ -169,7 +170,7 @@ class HomePopupsTest : public AssetsTests::AssetsTest {
 
 TEST_F(HomePopupsTest, ACentreTransitionShowsTheSingleLayoutAndItsLinkOpensAfterTheClose) {
   auto param = Appeal("appeal_center", "appeal_left", "");
-  PopupManager::instance().OpenMyPageAppealPopup(param);
+  Home::OpenMyPageAppealPopup(param);
   auto* popup = TopPopup<MyPageAppealPopup>();
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(popup->isSingle()) << "the centre transition wins over filled sides";
@@ -186,7 +187,7 @@ TEST_F(HomePopupsTest, ACentreTransitionShowsTheSingleLayoutAndItsLinkOpensAfter
 
 TEST_F(HomePopupsTest, ADoubleAppealWithAPictureThatDoesNotLoadStillWorks) {
   auto param = Appeal("", "appeal_left", "appeal_empty");
-  PopupManager::instance().OpenMyPageAppealPopup(param);
+  Home::OpenMyPageAppealPopup(param);
   auto* popup = TopPopup<MyPageAppealPopup>();
   ASSERT_NE(popup, nullptr);
   EXPECT_FALSE(popup->isSingle());
@@ -206,7 +207,7 @@ TEST_F(HomePopupsTest, TheCloseButtonAndTheBackKeyCloseWithoutALink) {
     SCOPED_TRACE(backKey ? "back key" : "close button");
     closed = 0;
     auto param = Appeal("", "appeal_left", "");
-    PopupManager::instance().OpenMyPageAppealPopup(param);
+    Home::OpenMyPageAppealPopup(param);
     auto* popup = TopPopup<MyPageAppealPopup>();
     ASSERT_NE(popup, nullptr);
     if (backKey) {
@@ -222,7 +223,7 @@ TEST_F(HomePopupsTest, TheCloseButtonAndTheBackKeyCloseWithoutALink) {
 
 TEST_F(HomePopupsTest, PicturesThatFailOrNeverArriveOpenNothingAndLetTheCallerGoOn) {
   // Not in the catalog: the download fails.
-  PopupManager::instance().OpenMyPageAppealPopup(Appeal("appeal_missing", "", ""));
+  Home::OpenMyPageAppealPopup(Appeal("appeal_missing", "", ""));
   ASSERT_TRUE(Closed());
   EXPECT_EQ(PopupManager::instance().OpenedPopupCount(), 0);
 
@@ -230,7 +231,7 @@ TEST_F(HomePopupsTest, PicturesThatFailOrNeverArriveOpenNothingAndLetTheCallerGo
   closed = 0;
   store->Faults().Add(
       Server::Fault::StallUntilReleased().ForPath(BundlePath("partial", std::string(kForcePopup) + "appeal_slow")));
-  PopupManager::instance().OpenMyPageAppealPopup(Appeal("appeal_slow", "", ""));
+  Home::OpenMyPageAppealPopup(Appeal("appeal_slow", "", ""));
   ASSERT_TRUE(RunUntil([&] { return store->Faults().StalledCount() == 1; }));
   StepFrames(30);
   EXPECT_EQ(closed, 0);
@@ -242,7 +243,7 @@ TEST_F(HomePopupsTest, PicturesThatFailOrNeverArriveOpenNothingAndLetTheCallerGo
 
   // A picture name that is not a catalog key is never asked for.
   closed = 0;
-  PopupManager::instance().OpenMyPageAppealPopup(Appeal("", "../appeal_left", ""));
+  Home::OpenMyPageAppealPopup(Appeal("", "../appeal_left", ""));
   auto* popup = TopPopup<MyPageAppealPopup>();
   ASSERT_NE(popup, nullptr);
   StepFrames(10);
@@ -254,7 +255,7 @@ TEST_F(HomePopupsTest, TheBirthdayOfferLeadsToTheShopUnlessTheCostumeIsOwned) {
     SCOPED_TRACE(owned ? "owned" : "not owned");
     if (!owned) Player::UserData::set_Costume({});
     int negative = 0;
-    PopupManager::instance().OpenMypageBirthdayPopup([&] { ++negative; });
+    Home::OpenMypageBirthdayPopup([&] { ++negative; });
     auto* popup = TopPopup<MypageBirthdayPopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->isSoldOut(), owned);
@@ -268,7 +269,7 @@ TEST_F(HomePopupsTest, TheBirthdayOfferLeadsToTheShopUnlessTheCostumeIsOwned) {
 
 TEST_F(HomePopupsTest, ThePromotionOffersTheEventAndTheGacha) {
   int events = 0;
-  PopupManager::instance().OpenMypagePromotionPopup([&] { ++events; }, nullptr);
+  Home::OpenMypagePromotionPopup([&] { ++events; }, nullptr);
   ASSERT_NE(TopPopup<MypagePromotionPopup>(), nullptr);
   ASSERT_TRUE(UIDriver::Tap(PopupPath("Left")));
   EXPECT_EQ(events, 1);
@@ -284,9 +285,9 @@ TEST_F(HomePopupsTest, ThePromotionOffersTheEventAndTheGacha) {
 TEST_F(HomePopupsTest, AnOpenerThatCannotOpenRunsTheClosingAction) {
   PopupManager::instance().RecreateFactory();  // the bundle popups not loaded
   int negative = 0;
-  PopupManager::instance().OpenMyPageAppealPopup(Appeal("appeal_center", "", ""));
-  PopupManager::instance().OpenMypageBirthdayPopup([&] { ++negative; });
-  PopupManager::instance().OpenMypagePromotionPopup(nullptr, [&] { ++negative; });
+  Home::OpenMyPageAppealPopup(Appeal("appeal_center", "", ""));
+  Home::OpenMypageBirthdayPopup([&] { ++negative; });
+  Home::OpenMypagePromotionPopup(nullptr, [&] { ++negative; });
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(negative, 2);
   EXPECT_EQ(PopupManager::instance().OpenedPopupCount(), 0);

@@ -14,7 +14,7 @@
 
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
-#include "app/shell/login_bonus_param.h"
+#include "app/navigation/login_bonus_param.h"
 #include "assets/download_asset_manager.h"
 #include "cli/play/app_session.h"
 #include "cli/play/local_services.h"

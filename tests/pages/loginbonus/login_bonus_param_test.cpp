@@ -1,6 +1,6 @@
 // The home page's parameter for the login bonus page: only an answer with
 // at least one reward and a login record opens the page.
-#include "app/shell/login_bonus_param.h"
+#include "app/navigation/login_bonus_param.h"
 
 #include <gtest/gtest.h>
 

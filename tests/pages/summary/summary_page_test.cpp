@@ -9,9 +9,9 @@
 #include <fstream>
 
 #include "app/boot/page_types.h"
-#include "app/download/download_param.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/campaign_page_params.h"
+#include "app/navigation/download_param.h"
 #include "assets/download_asset_manager.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"

@@ -27,6 +27,7 @@
 #include "pages/cards/detail/card_popups.h"
 #include "pages/cards/detail/card_voice.h"
 #include "pages/cards/potential/potential_controller.h"
+#include "pages/cards/potential/potential_popup_openers.h"
 #include "pages/cards/potential/potential_popups.h"
 #include "player/logic/currency.h"
 #include "player/store/user_data.h"
@@ -350,7 +351,7 @@ TEST_F(PotentialPage, TheRewardPopupsTappedThroughPlayTheReward) {
   const PotentialPieceRules centre(card, {4, P::CENTER});
   ASSERT_EQ(centre.RewardType(), RewardKind::kMovie);
   const Engine::Handle<PotentialController> board(Board());
-  UI::PopupManager::instance().OpenPotentialRewardPopup(centre, [board, centre] {
+  Potential::OpenPotentialRewardPopup(centre, [board, centre] {
     if (PotentialController* page = board.get()) page->PlayReward(centre);
   });
   ASSERT_TRUE(PopupShown<PotentialRewardPopup>());

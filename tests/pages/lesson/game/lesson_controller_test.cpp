@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 
+#include "app/navigation/lesson_result_param.h"
 #include "app/settings/appli_save_data.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "engine/core/time.h"
@@ -19,7 +20,6 @@
 #include "masterdata/master_data_accessor.h"
 #include "net/endpoints/user_info_request.h"
 #include "pages/lesson/game/lesson_controller.h"
-#include "pages/lesson/game/lesson_result_param.h"
 #include "pages/lesson/game/lesson_talk.h"
 #include "player/logic/running_status.h"
 #include "player/store/user_data.h"

@@ -2,6 +2,7 @@
 // three turns picked by the auto rule, and the end request whose body the
 // server logs carries the three turns as the play saved them.
 #include "app/settings/appli_save_data.h"
+#include "app/settings/work_stage_info.h"
 #include "net/endpoints/work/work_requests.h"
 #include "pages/work/game/work_end_request.h"
 #include "pages/work/game/work_state_manager.h"

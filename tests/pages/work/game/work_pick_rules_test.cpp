@@ -2,6 +2,7 @@
 // extension, the history and the offer, and the fixed starting parameter.
 #include "pages/work/game/work_pick_rules.h"
 
+#include "app/settings/work_stage_info.h"
 #include "tests/pages/work/game/work_game_fixture.h"
 
 namespace Velmo::PagesTests {

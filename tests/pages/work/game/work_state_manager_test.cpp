@@ -3,6 +3,7 @@
 // with no turn played twice.
 #include <array>
 
+#include "app/settings/work_stage_info.h"
 #include "tests/pages/work/game/work_game_fixture.h"
 
 namespace Velmo::PagesTests {

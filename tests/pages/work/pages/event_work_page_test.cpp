@@ -12,12 +12,12 @@
 #include <algorithm>
 
 #include "app/navigation/appli_scene_manager.h"
+#include "app/navigation/work_param.h"
 #include "app/settings/appli_save_data.h"
 #include "engine/core/time.h"
 #include "masterdata/message_master_accessor.h"
 #include "pages/work/detail/work_detail_scene.h"
 #include "pages/work/game/work_controller.h"
-#include "pages/work/list/work_param.h"
 #include "pages/work/result/work_result_scene.h"
 #include "server/fault_switches.h"
 #include "server/result_code.h"

@@ -1,4 +1,4 @@
-#include "pages/work/game/work_start_param.h"
+#include "app/settings/work_stage_info.h"
 
 #include <array>
 #include <sstream>

@@ -1,12 +1,12 @@
 // The parameter of the work game page, as its starters fill it (the detail
 // page, the resumes of the home page, the work list and the event pages,
-// the tutorial), and the copy of its stage fields into the saved play.
+// the tutorial). The copy of its stage fields into the saved play is the
+// settings record's (app/settings/work_stage_info.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "app/settings/saved_play_records.h"
 #include "ui/scene_change_param.h"
 
 namespace Velmo::Pages::Work {
@@ -28,13 +28,5 @@ class WorkStartParam : public UI::SceneChangeParam {
   std::int32_t campaignId = 0;    // 0 when none (resumes leave it 0)
   std::int32_t stoppedBgmId = 0;  // set by the game: the music slot stopped for the movie
 };
-
-// Copies deckNo, isEncore, eventId, workId, usedAp, level, attribute, boost
-// and skip from the parameter.
-void SetStageInfo(App::WorkPlayData& data, const WorkStartParam& param);
-// "ID=1/LV=2/DECK=1/AP=1/ATTR=1/BOOST=1/SKIP=False/TURN=0/STATE=Ready/EVENT=0/ENCORE=False"
-std::string PrintData(const App::WorkPlayData& data);
-// The name of a state ("Ready"); "None" for a value outside the list.
-const char* StateName(App::WorkState state);
 
 }  // namespace Velmo::Pages::Work
