@@ -2,7 +2,7 @@
 
 #include "app/boot/page_types.h"
 #include "app/download/download_controller.h"
-#include "app/shell/shell_widgets.h"
+#include "app/popups/shell_widgets.h"
 #include "app/tutorial/talk/tutorial_talk_types.h"
 #include "app/widgets/form_movie_widgets.h"
 #include "app/widgets/header.h"

@@ -5,8 +5,8 @@
 
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
+#include "app/navigation/tutorial_seams.h"
 #include "app/settings/appli_save_data.h"
-#include "app/tutorial/tutorial_manager.h"
 #include "engine/core/console.h"
 #include "masterdata/dto_cache.h"
 #include "masterdata/master_data_accessor.h"
@@ -20,7 +20,7 @@
 namespace Velmo::App {
 
 using Game::AppliSceneManager;
-using Tutorial::TutorialManager;
+using Game::TutorialSeams;
 using UI::PopupManager;
 
 namespace {
@@ -67,9 +67,8 @@ void AppliAPIManager::UserLogin() {
   Game::MasterDataAccessor::Clear();
   Game::DTOCache::instance().Clear();
 
-  TutorialManager& tutorial = TutorialManager::instance();
-  tutorial.Initialize(Player::UserData::tutorialProgressedStep());
-  if (TutorialManager::HasAnyStep()) {
+  TutorialSeams::Initialize(Player::UserData::tutorialProgressedStep());
+  if (TutorialSeams::HasAnyStep()) {
     AppliSaveData::set_isClearTutorial(0);
     DownloadHooks().resettingAssetBundleInitialOnly([] {
       AppliSaveData::instance().UpdateOpeningPathFromStreamingAsset();
@@ -95,8 +94,8 @@ void AppliAPIManager::ChangeSceneAfterLogin() {
 void AppliAPIManager::AfterPopupsReady() {
   UI::IndicatorManager::instance().HideConnecting();
   if (SoundSwitch()) SoundSwitch()();
-  TutorialManager::instance().StartTutorial();
-  if (!TutorialManager::HasAnyStep()) AppliSceneManager::instance().ChangePageSceneHistory(kHomePage);
+  TutorialSeams::StartTutorial();
+  if (!TutorialSeams::HasAnyStep()) AppliSceneManager::instance().ChangePageSceneHistory(kHomePage);
 }
 
 void AppliAPIManager::OpenInitialDownloadConfirmPopup() {

@@ -12,7 +12,7 @@
 #include "app/settings/appli_save_data.h"
 #include "app/settings/work_play_keeper.h"
 #include "app/shell/config.h"
-#include "app/shell/shell_widgets.h"
+#include "app/popups/shell_widgets.h"
 #include "app/sound/appli_sound_manager.h"
 #include "app/tutorial/talk/tutorial_talk_types.h"
 #include "app/widgets/form_movie_widgets.h"

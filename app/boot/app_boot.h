@@ -25,7 +25,7 @@
 //      default sleep timeout, the device's own setting;
 // and then the services the flows ask for (app/boot/app_services.h).
 // OpenTitlePage (12) then opens the title page without a transition mask;
-// AppliController (app/boot/appli_controller.h) runs both and reports the
+// AppliController (app/shell/appli_controller.h) runs both and reports the
 // app going to the background and returning. The title's own steps are
 // the title page's (pages/title `TopController`).
 #pragma once

@@ -7,9 +7,11 @@
 #include "app/download/movie_services.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/navigation_seams.h"
+#include "app/navigation/tutorial_seams.h"
 #include "app/settings/appli_save_data.h"
 #include "app/settings/player_rule_hooks.h"
 #include "app/shell/sprite_utils.h"
+#include "app/tutorial/tutorial_manager.h"
 #include "app/tutorial/tutorial_page_events.h"
 #include "assets/download_asset_manager.h"
 #include "engine/core/resources.h"
@@ -135,6 +137,9 @@ void InstallAppServices() {
   InstallFooter();
   // Every page's arrival reaches the tutorial's stage that may wait for it.
   Tutorial::TutorialPageEvents::instance();
+  // The services, the shell and the widgets below ask the tutorial through
+  // its seams.
+  Tutorial::InstallTutorialSeams();
   // The popup kit's pictures (the tips) load through the app's sprite loads.
   UI::UISettings::SetPictureLoader([](const std::string& path, Engine::Image* image, std::function<void()> loaded) {
     SpriteUtils::SetSprite(path, image, std::move(loaded));
@@ -153,6 +158,7 @@ void UninstallAppServices() {
   Engine::SocialLogins::Clear();
   UninstallFooter();
   Tutorial::TutorialPageEvents::DestroyInstance();
+  Game::TutorialSeams::Install({});
 }
 
 std::vector<std::string> UnsetAppServices() {
@@ -169,6 +175,7 @@ std::vector<std::string> UnsetAppServices() {
   if constexpr (VELMO_DEBUG_MENU != 0) check(HasSocialLogins(), "test sign-in");
   check(UI::Footer::HasHistoryBackHandler(), "footer history back");
   check(UI::UISettings::HasPictureLoader(), "popup picture loader");
+  check(Game::TutorialSeams::IsInstalled(), "tutorial seams");
   return unset;
 }
 

@@ -9,6 +9,7 @@
 //     `webViewUrl` (stored at start, then each fetched settings file);
 //   - the loading gauge's count of pending bundle downloads;
 //   - the asset side of a page change on the scene manager;
+//   - what the layers below the tutorial ask of it (its seams);
 //   - in a development build, the test sign-in of every social login
 //     provider (the game server's sign-in service, as kTestSignInAccount).
 // UnsetAppServices names those still missing.

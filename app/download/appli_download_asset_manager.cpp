@@ -7,8 +7,8 @@
 #include "app/download/download_app_services.h"
 #include "app/download/offline_download_list.h"
 #include "app/navigation/navigation_seams.h"
+#include "app/navigation/tutorial_seams.h"
 #include "app/shell/enum_list.h"
-#include "app/tutorial/tutorial_manager.h"
 #include "assets/cache/download_asset_file_util.h"
 #include "assets/download_asset_manager.h"
 #include "assets/settings/settings_file.h"
@@ -98,7 +98,7 @@ AppliDownloadAssetManager::InitialDownloadInfo AppliDownloadAssetManager::Create
   info.initialInfo = Bundles().initial().CreateNeededDownloadAssetInfo().value_or(DownloadAssetInfo{});
   // During the tutorial only the initial group is fetched; the first
   // download after it brings the music.
-  if (!Tutorial::TutorialManager::HasAnyStep()) AppendMissingMusic(info.appendInfo, {});
+  if (!Game::TutorialSeams::HasAnyStep()) AppendMissingMusic(info.appendInfo, {});
   return info;
 }
 

@@ -5,7 +5,7 @@
 
 #include "app/navigation/appli_page_scene_loader.h"
 #include "app/navigation/navigation_seams.h"
-#include "app/tutorial/tutorial_manager.h"
+#include "app/navigation/tutorial_seams.h"
 #include "assets/download/download_manager.h"
 #include "assets/download_asset_manager.h"
 #include "engine/core/device.h"
@@ -22,8 +22,8 @@
 namespace Velmo::Game {
 
 using ::DTO::Accessor::MessageMasterAccessor;
+using Game::TutorialSeams;
 using Networking::DownloadAsset::DownloadAssetManager;
-using Tutorial::TutorialManager;
 using UI::IndicatorManager;
 using UI::PopupManager;
 using UI::SceneChangeParam;
@@ -98,7 +98,7 @@ void AppliSceneManager::ChangePageScene(const Engine::Prototype& tmpl, const std
   SetSceneChangeAnimation(param.get());
   sm.ChangePageScene(tmpl, gameObject(), true, std::move(param));
   ClearPopups();
-  if (TutorialManager::HasAnyStep()) TutorialManager::instance().HideTalk();
+  if (TutorialSeams::HasAnyStep()) TutorialSeams::HideTalk();
 }
 
 // The path and template forms share their steps; only a path change
@@ -179,7 +179,7 @@ void AppliSceneManager::BackTopPage() {
     IndicatorManager::instance().HideConnectingExplicitly();
   }
   NavigationSeams::ReleaseStoryPlayer();
-  TutorialManager::instance().DestroyComponents();
+  TutorialSeams::DestroyComponents();
 }
 
 void AppliSceneManager::AbortSceneTransition() { SceneManager::instance().AbortSceneTransition(); }
@@ -214,7 +214,7 @@ void AppliSceneManager::HandleBackKey() {
   if (SceneManager::instance().isProgressing()) return;
   if (IndicatorManager::exists() && IndicatorManager::instance().isApiConnecting) return;
   if (DownloadManager::instance().isDownloading()) return;
-  if (TutorialManager::HasAnyStep()) return;
+  if (TutorialSeams::HasAnyStep()) return;
 
   if (InvokePopUp()) return;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/navigation/tutorial_seams.h"
 #include "app/settings/work_play_keeper.h"
-#include "app/tutorial/tutorial_manager.h"
 #include "assets/download_asset_manager.h"
 #include "engine/core/device.h"
 #include "framework/config/game_config.h"
@@ -21,7 +21,7 @@ namespace Velmo::App {
 
 namespace {
 
-bool TutorialRuns() { return Tutorial::TutorialManager::HasAnyStep(); }
+bool TutorialRuns() { return Game::TutorialSeams::HasAnyStep(); }
 
 const std::string& Password() { return Game::GameConfig::Get().AppSettingsSavePassword; }
 

@@ -25,7 +25,7 @@
 #include <boost/describe.hpp>
 
 #include "app/settings/saved_play_records.h"
-#include "app/tutorial/tutorial_manager.h"
+#include "app/settings/tutorial_step.h"
 #include "assets/settings/settings_file.h"
 #include "net/endpoints/response_base.h"
 #include "player/event/event_state.h"

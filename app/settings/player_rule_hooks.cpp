@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/navigation/tutorial_seams.h"
 #include "app/settings/appli_save_data.h"
-#include "app/tutorial/tutorial_manager.h"
 #include "player/logic/lesson_progress_rules.h"
 #include "player/logic/rule_hooks.h"
 #include "player/logic/shop_rules.h"
@@ -22,7 +22,7 @@ AppliNotifyObject& NoticeRecord(Logic::NoticeKind kind) {
 }  // namespace
 
 void InstallPlayerRuleHooks() {
-  Logic::RuleHooks::SetTutorialProbe([] { return Tutorial::TutorialManager::HasAnyStep(); });
+  Logic::RuleHooks::SetTutorialProbe([] { return Game::TutorialSeams::HasAnyStep(); });
   Logic::RuleHooks::SetNoticeStore(
       [](Logic::NoticeKind kind) {
         const AppliNotifyObject& record = NoticeRecord(kind);

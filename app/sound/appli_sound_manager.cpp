@@ -5,10 +5,10 @@
 #include <random>
 
 #include "app/api/appli_api_manager.h"
+#include "app/navigation/tutorial_seams.h"
 #include "app/settings/appli_save_data.h"
 #include "app/shell/date_time_util.h"
 #include "app/sound/title_music.h"
-#include "app/tutorial/tutorial_manager.h"
 #include "engine/ui/ui_dump.h"
 #include "masterdata/catalogue/misc_accessors.h"
 #include "masterdata/event/event_services.h"
@@ -68,7 +68,7 @@ void AppliSoundManager::SoundFixedCheck() {
 }
 
 void AppliSoundManager::PlayBGM(std::string_view soundName) {
-  if (Tutorial::TutorialManager::HasAnyStep()) return PlayTutrialBGM(soundName);
+  if (Game::TutorialSeams::HasAnyStep()) return PlayTutrialBGM(soundName);
   _bgmController.Play(soundName);
 }
 

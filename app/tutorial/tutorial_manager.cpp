@@ -3,9 +3,10 @@
 #include <utility>
 
 #include "app/api/appli_api_manager.h"
-#include "app/boot/appli_controller.h"
 #include "app/navigation/appli_scene_manager.h"
+#include "app/navigation/tutorial_seams.h"
 #include "app/settings/appli_save_data.h"
+#include "app/shell/appli_controller.h"
 #include "app/tutorial/tutorial_step_factory.h"
 #include "engine/core/console.h"
 #include "engine/core/resources.h"
@@ -216,6 +217,16 @@ void TutorialManager::DestroyComponents() {
   // The held stage goes too: the title must save the settings and answer
   // the back key, and the next login rebuilds the machine from the server.
   _stepMachine.reset();
+}
+
+void InstallTutorialSeams() {
+  Game::TutorialSeams::Install({
+      .hasAnyStep = [] { return TutorialManager::HasAnyStep(); },
+      .hideTalk = [] { TutorialManager::instance().HideTalk(); },
+      .destroyComponents = [] { TutorialManager::instance().DestroyComponents(); },
+      .initialize = [](std::int32_t progressedStep) { TutorialManager::instance().Initialize(progressedStep); },
+      .startTutorial = [] { TutorialManager::instance().StartTutorial(); },
+  });
 }
 
 void TutorialManager::DisplayBackToTitlePopup() {

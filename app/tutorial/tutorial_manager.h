@@ -18,7 +18,7 @@
 
 #include "app/tutorial/talk/tutorial_progress.h"
 #include "app/tutorial/talk/tutorial_talk.h"
-#include "app/tutorial/tutorial_step.h"
+#include "app/settings/tutorial_step.h"
 #include "app/tutorial/tutorial_step_machine.h"
 #include "framework/util/singleton.h"
 
@@ -101,5 +101,10 @@ class TutorialManager : public Util::Singleton<TutorialManager> {
   Engine::Handle<TutorialProgress> _progress;
   TutorialProgressStep _progressStep = TutorialProgressStep::None;
 };
+
+// Installs what the layers below the tutorial ask of it
+// (Game::TutorialSeams), each call handed to the one TutorialManager; the
+// app's start-up calls it once.
+void InstallTutorialSeams();
 
 }  // namespace Velmo::Tutorial

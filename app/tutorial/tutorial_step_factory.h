@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/tutorial/tutorial_step.h"
+#include "app/settings/tutorial_step.h"
 
 namespace Velmo::Tutorial {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/tutorial/tutorial_step.h"
+#include "app/settings/tutorial_step.h"
 
 namespace Velmo::Tutorial {
 

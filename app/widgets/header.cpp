@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/navigation/appli_scene_manager.h"
+#include "app/navigation/tutorial_seams.h"
 #include "app/settings/appli_save_data.h"
-#include "app/tutorial/tutorial_manager.h"
 #include "app/widgets/header_point_items.h"
 #include "engine/anim/tweens.h"
 #include "engine/core/resources.h"
@@ -188,7 +188,7 @@ void Header::SetTitle(const std::string& title, std::optional<std::string> tipsP
   const std::string seenKey = eventId >= 1 ? *_tipsPageKey + ":" + std::to_string(eventId) : *_tipsPageKey;
   std::vector<std::string> seen = AppliSaveData::showTipsPageKeys();
   if (std::find(seen.begin(), seen.end(), seenKey) != seen.end()) return;
-  if (Tutorial::TutorialManager::HasAnyStep()) return;
+  if (Game::TutorialSeams::HasAnyStep()) return;
   seen.push_back(seenKey);
   AppliSaveData::set_showTipsPageKeys(seen);
   AppliSaveData::Save();

@@ -1,6 +1,6 @@
 #include "app/widgets/lesson_deck_select_scroller.h"
 
-#include "app/tutorial/tutorial_manager.h"
+#include "app/navigation/tutorial_seams.h"
 #include "framework/util/string_util.h"
 #include "masterdata/catalogue/misc_accessors.h"
 #include "masterdata/event/event_manager_master_accessor.h"
@@ -19,7 +19,7 @@ void LessonDeckSelectScroller::Initialize() {
   CheckLayout();
   const int deckCount =
       Util::StringUtil::StringToInt(Game::MasterDataAccessor::constant().Find(kLessonDeckCountConstant).value);
-  _maxDeckNum = Tutorial::TutorialManager::HasAnyStep() ? 1 : deckCount;
+  _maxDeckNum = Game::TutorialSeams::HasAnyStep() ? 1 : deckCount;
   // The dots always show every lesson deck, also while the tutorial lists
   // only its one deck.
   _sliderDot->Initialize(deckCount);
@@ -39,8 +39,8 @@ const Player::LessonDeck* LessonDeckSelectScroller::currentDeck() const {
 }
 
 Player::LessonDeck LessonDeckSelectScroller::LoadDeck(int deckNo) const {
-  return Tutorial::TutorialManager::HasAnyStep() ? Logic::GetTutorialDummyLessonDeck(deckNo)
-                                                 : Player::UserData::GetLessonDeck(deckNo);
+  return Game::TutorialSeams::HasAnyStep() ? Logic::GetTutorialDummyLessonDeck(deckNo)
+                                           : Player::UserData::GetLessonDeck(deckNo);
 }
 
 void LessonDeckSelectScroller::FillCell(LessonDeckSelectScrollerItem& cell, const Player::LessonDeck& deck) const {

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/tutorial/tutorial_manager.h"
+#include "app/navigation/tutorial_seams.h"
 #include "engine/core/console.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/component_registry.h"
@@ -74,7 +74,7 @@ void LessonSynchroTalk::SetData(const Logic::Stage& stage) {
     if (charaId >= 1) icon->sprite = SynchroTalkIcon(charaId);
   }
   if (Engine::Text* text = _syncroTalkProgressText.get()) text->text = std::to_string(_stage.CalcSyncroTalkProgress());
-  if (UI::ButtonBase* button = _detailButton.get()) button->SetEnable(!Tutorial::TutorialManager::HasAnyStep());
+  if (UI::ButtonBase* button = _detailButton.get()) button->SetEnable(!Game::TutorialSeams::HasAnyStep());
   Start();
 }
 

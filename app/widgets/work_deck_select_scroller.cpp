@@ -1,6 +1,6 @@
 #include "app/widgets/work_deck_select_scroller.h"
 
-#include "app/tutorial/tutorial_manager.h"
+#include "app/navigation/tutorial_seams.h"
 #include "framework/util/string_util.h"
 #include "masterdata/catalogue/misc_accessors.h"
 #include "masterdata/event/event_manager_master_accessor.h"
@@ -17,7 +17,7 @@ void WorkDeckSelectScroller::RegisterLayoutType() {
 void WorkDeckSelectScroller::Initialize(bool showPartText, int workId, int eventId, bool isEncore) {
   CheckLayout();
   const bool single =
-      Tutorial::TutorialManager::HasAnyStep() || Game::MasterDataAccessor::eventManager().IsSpecialWork(eventId);
+      Game::TutorialSeams::HasAnyStep() || Game::MasterDataAccessor::eventManager().IsSpecialWork(eventId);
   _maxDeckNum =
       single ? 1
              : Util::StringUtil::StringToInt(Game::MasterDataAccessor::constant().Find(kWorkDeckCountConstant).value);
@@ -41,8 +41,8 @@ WorkDeckEntry WorkDeckSelectScroller::CurrentDeck() const {
 }
 
 WorkDeckEntry WorkDeckSelectScroller::LoadDeck(int deckNo) const {
-  return Tutorial::TutorialManager::HasAnyStep() ? Logic::GetTutorialDummyWorkDeck(deckNo)
-                                                 : Player::UserData::GetWorkDeck(deckNo, _eventId);
+  return Game::TutorialSeams::HasAnyStep() ? Logic::GetTutorialDummyWorkDeck(deckNo)
+                                           : Player::UserData::GetWorkDeck(deckNo, _eventId);
 }
 
 void WorkDeckSelectScroller::FillCell(WorkDeckSelectScrollerItem& cell, const WorkDeckEntry& deck) const {

@@ -13,7 +13,7 @@
 #include "app/boot/page_types.h"
 #include "app/settings/appli_save_data.h"
 #include "app/settings/card_sort_setting.h"
-#include "app/shell/shell_widgets.h"
+#include "app/popups/shell_widgets.h"
 #include "bench/support/ratio_reporter.h"
 #include "bench/support/user_info_fixture.h"
 #include "engine/core/runtime.h"

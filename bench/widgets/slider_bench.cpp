@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/shell_widgets.h"
+#include "app/popups/shell_widgets.h"
 #include "app/widgets/velmo_param_slider.h"
 #include "bench/support/ratio_reporter.h"
 #include "engine/core/runtime.h"

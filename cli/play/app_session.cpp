@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "app/api/appli_api_manager.h"
-#include "app/boot/appli_controller.h"
+#include "app/shell/appli_controller.h"
 #include "app/download/appli_download_asset_manager.h"
 #include "app/download/download_app_services.h"
 #include "app/navigation/navigation_seams.h"

@@ -5,7 +5,7 @@
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/gacha_top_param.h"
-#include "app/shell/twitter_logic_delegator.h"
+#include "app/social/twitter_logic_delegator.h"
 #include "app/social/twitter_logic.h"
 #include "app/social/twitter_retweet_popup.h"
 #include "assets/download_asset_manager.h"

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/boot/appli_controller.h"
+#include "app/shell/appli_controller.h"
 #include "app/settings/appli_save_data.h"
 #include "app/shell/config.h"
 #include "engine/ui/component_registry.h"

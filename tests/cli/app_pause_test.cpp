@@ -11,7 +11,7 @@
 
 #include "app/api/appli_api_manager.h"
 #include "app/boot/app_boot.h"
-#include "app/boot/appli_controller.h"
+#include "app/shell/appli_controller.h"
 #include "cli/play/app_session.h"
 #include "cli/play/local_services.h"
 #include "cli/play/play_loop.h"

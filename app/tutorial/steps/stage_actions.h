@@ -10,7 +10,7 @@
 #include "app/navigation/page_params.h"
 #include "app/navigation/story_param.h"
 #include "app/navigation/work_start_param.h"
-#include "app/tutorial/tutorial_step.h"
+#include "app/settings/tutorial_step.h"
 
 namespace Velmo::Tutorial::StageActions {
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/tutorial/tutorial_step.h"
+#include "app/settings/tutorial_step.h"
 
 namespace Velmo::Tutorial {
 

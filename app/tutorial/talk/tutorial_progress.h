@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/tutorial/talk/tutorial_focus_target.h"
-#include "app/tutorial/tutorial_step.h"
+#include "app/settings/tutorial_step.h"
 #include "engine/core/component.h"
 #include "engine/ui/slider.h"
 

@@ -6,7 +6,7 @@
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/lesson_result_param.h"
 #include "app/settings/appli_save_data.h"
-#include "app/tutorial/tutorial_step.h"
+#include "app/settings/tutorial_step.h"
 #include "masterdata/catalogue/tutorial_accessors.h"
 #include "masterdata/event/event_manager_master_accessor.h"
 #include "masterdata/master_data_accessor.h"

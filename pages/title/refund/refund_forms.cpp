@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/boot/appli_controller.h"
+#include "app/shell/appli_controller.h"
 #include "app/shell/config.h"
 #include "engine/ui/component_registry.h"
 #include "framework/game/velmo_save_data.h"

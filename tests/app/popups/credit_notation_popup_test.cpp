@@ -8,7 +8,7 @@
 
 #include "app/popups/notation_popup.h"
 #include "app/popups/notice_popup_openers.h"
-#include "app/shell/shell_widgets.h"
+#include "app/popups/shell_widgets.h"
 #include "engine/core/device.h"
 #include "tests/ui/ui_test_support.h"
 

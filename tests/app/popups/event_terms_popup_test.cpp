@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/popups/notation_popup.h"
-#include "app/shell/shell_widgets.h"
+#include "app/popups/shell_widgets.h"
 #include "tests/ui/ui_test_support.h"
 
 namespace Velmo::App {

@@ -11,7 +11,7 @@
 #include "app/navigation/gacha_top_param.h"
 #include "app/popups/notice_popup_openers.h"
 #include "app/settings/appli_save_data.h"
-#include "app/shell/shell_widgets.h"
+#include "app/popups/shell_widgets.h"
 #include "framework/game/velmo_save_data.h"
 #include "server/game_server.h"
 #include "server/static_pages.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/popups/notice_popup_openers.h"
-#include "app/shell/shell_widgets.h"
+#include "app/popups/shell_widgets.h"
 #include "engine/core/resources.h"
 #include "tests/ui/ui_test_support.h"
 

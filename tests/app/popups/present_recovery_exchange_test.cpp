@@ -16,7 +16,7 @@
 #include "app/popups/present_box_popup.h"
 #include "app/popups/present_history_popup.h"
 #include "app/settings/appli_save_data.h"
-#include "app/shell/shell_widgets.h"
+#include "app/popups/shell_widgets.h"
 #include "app/widgets/header.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/ui_driver.h"

@@ -7,7 +7,7 @@
 #include "app/popups/point_recovery_popup.h"
 #include "app/popups/point_recovery_rows.h"
 #include "app/popups/present_texts.h"
-#include "app/shell/shell_widgets.h"
+#include "app/popups/shell_widgets.h"
 #include "player/event/master_event_rules.h"
 #include "player/store/user_data.h"
 #include "tests/ui/ui_test_support.h"

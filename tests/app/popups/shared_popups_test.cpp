@@ -12,7 +12,7 @@
 #include "app/popups/deck_skill_popup.h"
 #include "app/popups/shared_popups.h"
 #include "app/popups/view_card_pop.h"
-#include "app/shell/shell_widgets.h"
+#include "app/popups/shell_widgets.h"
 #include "assets/download_asset_manager.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"

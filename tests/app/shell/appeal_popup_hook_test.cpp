@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/shell_widgets.h"
+#include "app/popups/shell_widgets.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/testing/frame_harness.h"
 #include "engine/ui/layout_reader.h"

@@ -11,7 +11,7 @@
 #include "app/settings/appli_save_data.h"
 #include "app/shell/gender_icon.h"
 #include "app/shell/icon.h"
-#include "app/shell/shell_widgets.h"
+#include "app/popups/shell_widgets.h"
 #include "app/shell/sprite_utils.h"
 #include "assets/download_asset_manager.h"
 #include "engine/core/resources.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/shell/twitter.h"
-#include "app/shell/twitter_logic_delegator.h"
+#include "app/social/twitter_logic_delegator.h"
 #include "engine/core/resources.h"
 #include "engine/core/testing/frame_harness.h"
 #include "engine/web/twitter_login_listener.h"

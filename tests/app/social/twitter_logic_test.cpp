@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shell/shell_widgets.h"
+#include "app/popups/shell_widgets.h"
 #include "app/shell/twitter.h"
-#include "app/shell/twitter_logic_delegator.h"
+#include "app/social/twitter_logic_delegator.h"
 #include "app/social/twitter_retweet_popup.h"
 #include "engine/core/resources.h"
 #include "engine/net/http_client.h"

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/shell/shell_widgets.h"
+#include "app/popups/shell_widgets.h"
 #include "assets/download_asset_manager.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/layout_files.h"

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/shell/shell_widgets.h"
+#include "app/popups/shell_widgets.h"
 #include "app/tutorial/tutorial_manager.h"
-#include "app/tutorial/tutorial_step.h"
+#include "app/settings/tutorial_step.h"
 #include "app/widgets/lesson_deck_select_scroller.h"
 #include "app/widgets/slidable_text_item.h"
 #include "app/widgets/slide_item_pool.h"

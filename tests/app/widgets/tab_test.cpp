@@ -4,7 +4,7 @@
 // that keep their look while hidden.
 #include <gtest/gtest.h>
 
-#include "app/shell/shell_widgets.h"
+#include "app/popups/shell_widgets.h"
 #include "app/widgets/tab_button.h"
 #include "app/widgets/tab_group.h"
 #include "app/widgets/tab_toggle_button_base.h"

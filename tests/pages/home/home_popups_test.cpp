@@ -13,7 +13,7 @@
 #include "app/boot/page_types.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/gacha_top_param.h"
-#include "app/shell/shell_widgets.h"
+#include "app/popups/shell_widgets.h"
 #include "assets/download_asset_manager.h"
 #include "engine/core/resources.h"
 #include "engine/json/record_mapper.h"

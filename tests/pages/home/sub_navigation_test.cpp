@@ -7,7 +7,7 @@
 #include "app/navigation/campaign_page_params.h"
 #include "app/navigation/gacha_top_param.h"
 #include "app/popups/information_popup.h"
-#include "app/shell/shell_widgets.h"
+#include "app/popups/shell_widgets.h"
 #include "engine/core/runtime.h"
 #include "pages/home/navigation/home_event_button_link.h"
 #include "pages/home/navigation/my_page_sub_navigation.h"

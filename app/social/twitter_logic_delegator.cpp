@@ -1,4 +1,4 @@
-#include "app/shell/twitter_logic_delegator.h"
+#include "app/social/twitter_logic_delegator.h"
 
 #include "app/shell/twitter.h"
 #include "engine/core/game_object.h"

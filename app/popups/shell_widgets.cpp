@@ -1,4 +1,4 @@
-#include "app/shell/shell_widgets.h"
+#include "app/popups/shell_widgets.h"
 
 #include "app/popups/notice_popup_types.h"
 #include "app/popups/shared_popups.h"

@@ -9,16 +9,20 @@
 //     is held (also after the service end and before the login); then,
 //     under the same condition as above, the server time request and the
 //     behaviour log "Return", queued in that order.
-// Main thread only; the requests are only queued here.
+// Main thread only; the requests are only queued here. Start, Stop and
+// the pause notice belong to the app's composition root, which defines them
+// (boot/appli_controller.cpp); the loader of built-in tables serves every
+// layer above the master data.
 #pragma once
 
 #include <memory>
 #include <string_view>
 
-#include "app/boot/app_boot.h"
 #include "masterdata/master_data_manager.h"
 
 namespace Velmo::App {
+
+struct AppBootOptions;
 
 class AppliController {
  public:

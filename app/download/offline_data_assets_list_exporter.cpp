@@ -1,4 +1,4 @@
-#include "app/shell/offline_data_assets_list_exporter.h"
+#include "app/download/offline_data_assets_list_exporter.h"
 
 #include <algorithm>
 #include <unordered_set>

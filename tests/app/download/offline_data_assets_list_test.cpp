@@ -1,7 +1,7 @@
 // The bundles of the offline album from a saved offline record over small
 // master tables and an extras list: each part's names and order, repeats
 // once, and the player store as it was after the call.
-#include "app/shell/offline_data_assets_list_exporter.h"
+#include "app/download/offline_data_assets_list_exporter.h"
 
 #include <gtest/gtest.h>
 
