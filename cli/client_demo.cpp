@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/api/appli_api_manager.h"
-#include "app/boot/app_boot.h"
+#include "boot/app_boot.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
 #include "engine/core/runtime.h"

@@ -1,5 +1,6 @@
-# Shared build rules: warnings, sanitizers, and the three kinds of target
-# (library per folder, test program, benchmark program).
+# Shared build rules: warnings, sanitizers, the three kinds of target
+# (library per folder, test program, benchmark program) and the layer
+# checks.
 
 find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
@@ -66,6 +67,11 @@ endfunction()
 # GLOB picks up every .cpp below the calling folder.
 function(velmo_library name)
   cmake_parse_arguments(ARG "GLOB" "" "SOURCES;DEPS" ${ARGN})
+  # The composition root links every page folder's library.
+  string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${PROJECT_SOURCE_DIR}/pages/" in_pages)
+  if(in_pages EQUAL 0)
+    set_property(GLOBAL APPEND PROPERTY VELMO_PAGE_LIBRARIES ${name})
+  endif()
   set(srcs ${ARG_SOURCES})
   if(ARG_GLOB)
     file(GLOB_RECURSE globbed CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -87,45 +93,6 @@ function(velmo_library name)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE ${deps})
   endif()
-endfunction()
-
-# velmo_app_part(<name> [SOURCES ...] [GLOB] [DEPS ...])
-# A page folder's library. The app's start-up registers the layout types of
-# every page, so the app links its pages and the pages link the app: static
-# archives may depend on each other so, shared libraries may not. In the
-# shared build a page's sources are therefore compiled into velmo_app itself
-# and the page's library name stands for velmo_app.
-function(velmo_app_part name)
-  if(NOT VELMO_SHARED_LIBS)
-    velmo_library(${name} ${ARGN})
-    target_link_libraries(velmo_app PUBLIC ${name})
-    return()
-  endif()
-  cmake_parse_arguments(ARG "GLOB" "" "SOURCES;DEPS" ${ARGN})
-  set(srcs ${ARG_SOURCES})
-  if(ARG_GLOB)
-    file(GLOB_RECURSE globbed CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-    list(APPEND srcs ${globbed})
-  endif()
-  target_sources(velmo_app PRIVATE ${srcs})
-  velmo_present_deps(deps ${ARG_DEPS})
-  set(outside)
-  foreach(dep IN LISTS deps)
-    if(dep STREQUAL "velmo_app")
-      continue()
-    endif()
-    if(TARGET ${dep})
-      get_target_property(part ${dep} VELMO_APP_PART)
-      if(part)
-        continue()
-      endif()
-    endif()
-    list(APPEND outside ${dep})
-  endforeach()
-  target_link_libraries(velmo_app PUBLIC ${outside})
-  add_library(${name} INTERFACE)
-  set_property(TARGET ${name} PROPERTY VELMO_APP_PART ON)
-  target_link_libraries(${name} INTERFACE velmo_app)
 endfunction()
 
 # velmo_test_support(<name> SOURCES ... DEPS ...)
@@ -191,4 +158,54 @@ function(velmo_bench name)
   target_compile_options(${name} PRIVATE ${VELMO_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${support} ${deps} benchmark::benchmark Threads::Threads)
+endfunction()
+
+# velmo_layer_checks(<folder>...)
+# One ctest per folder (layers.<folder>_includes_nothing_above, "/" written
+# "_"): it fails when a source of the folder includes a header of a folder
+# that comes later in the list, of a page folder (VELMO_PAGE_FOLDERS; only
+# the folders after the last page folder may include those), or of no
+# folder of the list. The list is the layer order of the top-level
+# CMakeLists, bottom first.
+function(velmo_layer_checks)
+  set(folders ${ARGN})
+  set(last_page -1)
+  set(index 0)
+  foreach(folder IN LISTS folders)
+    list(FIND VELMO_PAGE_FOLDERS "${folder}" page)
+    if(NOT page EQUAL -1)
+      set(last_page ${index})
+    endif()
+    math(EXPR index "${index} + 1")
+  endforeach()
+  string(REPLACE ";" "," all "${folders}")
+  set(below "")
+  set(index 0)
+  foreach(folder IN LISTS folders)
+    # A folder's own sources: those not in a deeper folder of the list.
+    file(GLOB_RECURSE own RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.h
+         ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    foreach(deeper IN LISTS folders)
+      string(FIND "${deeper}" "${folder}/" at)
+      if(at EQUAL 0)
+        list(FILTER own EXCLUDE REGEX "^${deeper}/")
+      endif()
+    endforeach()
+    if(own)
+      set(allowed "")
+      foreach(lower IN LISTS below)
+        list(FIND VELMO_PAGE_FOLDERS "${lower}" page)
+        if(page EQUAL -1 OR index GREATER last_page)
+          list(APPEND allowed "${lower}")
+        endif()
+      endforeach()
+      string(REPLACE ";" "," allowed "${allowed}")
+      string(REPLACE "/" "_" name "${folder}")
+      add_test(NAME layers.${name}_includes_nothing_above
+               COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DFOLDER=${folder} "-DFOLDERS=${all}"
+                       "-DALLOWED=${allowed}" -P ${PROJECT_SOURCE_DIR}/cmake/check_layer_includes.cmake)
+    endif()
+    list(APPEND below "${folder}")
+    math(EXPR index "${index} + 1")
+  endforeach()
 endfunction()

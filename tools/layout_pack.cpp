@@ -1,6 +1,6 @@
 #include "tools/layout_pack.h"
 
-#include "app/boot/page_types.h"
+#include "boot/page_types.h"
 #include "app/download/download_controller.h"
 #include "app/popups/shell_widgets.h"
 #include "app/tutorial/talk/tutorial_talk_types.h"

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/boot/page_types.h"
+#include "boot/page_types.h"
 #include "app/settings/appli_save_data.h"
 #include "app/settings/card_sort_setting.h"
 #include "app/popups/shell_widgets.h"

@@ -1,4 +1,4 @@
-#include "app/boot/page_types.h"
+#include "pages/gacha/gacha_page_types.h"
 #include "pages/gacha/gacha_animation.h"
 #include "pages/gacha/gacha_animation_scene.h"
 #include "pages/gacha/gacha_background.h"

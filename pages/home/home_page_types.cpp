@@ -1,4 +1,4 @@
-#include "app/boot/page_types.h"
+#include "pages/home/home_page_types.h"
 #include "app/popups/information_popup.h"
 #include "pages/home/mypage_controller.h"
 #include "pages/home/navigation/home_event_button_link.h"

@@ -1,4 +1,4 @@
-#include "app/boot/page_types.h"
+#include "pages/loginbonus/login_bonus_page_types.h"
 #include "pages/loginbonus/login_bonus_controller.h"
 
 namespace Velmo::App {

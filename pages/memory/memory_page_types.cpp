@@ -1,4 +1,4 @@
-#include "app/boot/page_types.h"
+#include "pages/memory/memory_page_types.h"
 #include "pages/memory/memory_member_list_controller.h"
 
 namespace Velmo::App {

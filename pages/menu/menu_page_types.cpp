@@ -1,4 +1,4 @@
-#include "app/boot/page_types.h"
+#include "pages/menu/menu_page_types.h"
 #include "pages/menu/page_menu_controller.h"
 
 namespace Velmo::App {

@@ -1,4 +1,4 @@
-#include "app/boot/page_types.h"
+#include "pages/shop/shop_page_types.h"
 #include "pages/shop/shop_currency_history_popup.h"
 #include "pages/shop/shop_item_detail_popup.h"
 #include "pages/shop/shop_item_top_scene.h"

@@ -1,4 +1,4 @@
-#include "app/boot/page_types.h"
+#include "pages/summary/summary_page_types.h"
 #include "pages/summary/summary_info_containers.h"
 #include "pages/summary/summary_info_controller.h"
 

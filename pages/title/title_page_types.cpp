@@ -1,4 +1,4 @@
-#include "app/boot/page_types.h"
+#include "pages/title/title_page_types.h"
 #include "app/popups/information_popup.h"
 #include "pages/title/offline/offline_album_popups.h"
 #include "pages/title/policy_popup.h"

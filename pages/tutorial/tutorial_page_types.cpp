@@ -1,4 +1,4 @@
-#include "app/boot/page_types.h"
+#include "pages/tutorial/tutorial_page_types.h"
 #include "pages/tutorial/tutorial_chara_selection_scene.h"
 
 namespace Velmo::App {

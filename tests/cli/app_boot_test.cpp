@@ -13,7 +13,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/boot/app_boot.h"
+#include "boot/app_boot.h"
 #include "app/settings/appli_save_data.h"
 #include "app/widgets/header.h"
 #include "assets/download/download_manager.h"

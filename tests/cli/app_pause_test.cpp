@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "app/api/appli_api_manager.h"
-#include "app/boot/app_boot.h"
+#include "boot/app_boot.h"
 #include "app/shell/appli_controller.h"
 #include "cli/play/app_session.h"
 #include "cli/play/local_services.h"

@@ -1,4 +1,4 @@
-#include "app/boot/page_types.h"
+#include "pages/cards/deck/deck_page_types.h"
 #include "pages/cards/deck/deck_controller.h"
 
 namespace Velmo::App {

@@ -1,4 +1,4 @@
-#include "app/boot/page_types.h"
+#include "pages/cards/detail/card_detail_page_types.h"
 #include "pages/cards/detail/card_detail_controller.h"
 
 namespace Velmo::App {

@@ -1,4 +1,4 @@
-#include "app/boot/page_types.h"
+#include "pages/cards/list/card_list_page_types.h"
 #include "pages/cards/list/card_list_controller.h"
 #include "pages/cards/list/card_list_item.h"
 #include "pages/cards/list/card_sort_popup.h"

@@ -1,4 +1,4 @@
-#include "app/boot/page_types.h"
+#include "pages/cards/potential/potential_page_types.h"
 #include "pages/cards/potential/potential_controller.h"
 #include "pages/cards/potential/potential_popups.h"
 

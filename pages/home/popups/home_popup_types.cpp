@@ -1,4 +1,4 @@
-#include "app/boot/page_types.h"
+#include "pages/home/popups/home_popup_types.h"
 #include "engine/core/resources.h"
 #include "pages/home/popups/my_page_appeal_popup.h"
 #include "pages/home/popups/mypage_birthday_popup.h"

@@ -1,4 +1,4 @@
-#include "app/boot/page_types.h"
+#include "pages/home/widgets/home_widget_types.h"
 
 #include "pages/home/widgets/event_banner_cell.h"
 #include "pages/home/widgets/event_banner_slider.h"

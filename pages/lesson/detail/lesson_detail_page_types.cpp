@@ -1,4 +1,4 @@
-#include "app/boot/page_types.h"
+#include "pages/lesson/detail/lesson_detail_page_types.h"
 #include "pages/lesson/detail/lesson_detail_controller.h"
 #include "pages/lesson/detail/lesson_mission_detail_popup.h"
 

@@ -1,4 +1,4 @@
-#include "app/boot/page_types.h"
+#include "pages/lesson/game/lesson_page_types.h"
 #include "app/widgets/lesson_synchro_talk.h"
 #include "pages/lesson/game/lesson_page.h"
 #include "pages/lesson/game/lesson_popups.h"

@@ -1,4 +1,4 @@
-#include "app/boot/page_types.h"
+#include "pages/lesson/list/lesson_list_page_types.h"
 #include "pages/lesson/list/lesson_list_controller.h"
 #include "pages/lesson/list/lesson_locked_chapter_popup.h"
 

@@ -1,4 +1,4 @@
-#include "app/boot/page_types.h"
+#include "pages/lesson/result/lesson_result_page_types.h"
 #include "pages/lesson/result/lesson_result_controller.h"
 
 namespace Velmo::App {

@@ -1,4 +1,4 @@
-#include "app/boot/page_types.h"
+#include "pages/story/movie/story_movie_page_types.h"
 #include "pages/story/movie/movie_controller.h"
 #include "pages/story/movie/streaming_movie_controller.h"
 #include "pages/story/movie/streaming_movie_player.h"

@@ -1,4 +1,4 @@
-#include "app/boot/page_types.h"
+#include "pages/story/page/story_page_types.h"
 #include "pages/story/page/story_list_item.h"
 #include "pages/story/page/story_top_controller.h"
 

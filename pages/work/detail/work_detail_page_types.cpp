@@ -1,4 +1,4 @@
-#include "app/boot/page_types.h"
+#include "pages/work/detail/work_detail_page_types.h"
 #include "pages/work/detail/work_detail_scene.h"
 #include "pages/work/detail/work_power_gauge.h"
 

@@ -1,4 +1,4 @@
-#include "app/boot/page_types.h"
+#include "pages/work/encore/work_encore_page_types.h"
 #include "pages/work/encore/encore_widgets.h"
 #include "pages/work/encore/work_encore_info_scene.h"
 #include "pages/work/encore/work_reward_list_popup.h"

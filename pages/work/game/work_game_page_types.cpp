@@ -1,4 +1,4 @@
-#include "app/boot/page_types.h"
+#include "pages/work/game/work_game_page_types.h"
 #include "pages/work/game/work_controller.h"
 
 namespace Velmo::App {

@@ -1,4 +1,4 @@
-#include "app/boot/page_types.h"
+#include "pages/work/list/work_list_page_types.h"
 #include "pages/work/list/work_list_item.h"
 #include "pages/work/list/work_list_scene.h"
 

@@ -1,4 +1,4 @@
-#include "app/boot/page_types.h"
+#include "pages/work/result/work_result_page_types.h"
 #include "pages/work/result/work_result_scene.h"
 #include "pages/work/result/work_result_views.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/boot/page_types.h"
+#include "boot/page_types.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/navigation_seams.h"
 #include "app/settings/appli_save_data.h"

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "app/api/appli_api_manager.h"
-#include "app/boot/app_boot.h"
+#include "boot/app_boot.h"
 #include "app/download/asset_bundle_event_handler.h"
 #include "app/download/download_app_services.h"
 #include "app/settings/appli_save_data.h"

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/boot/app_boot.h"
+#include "boot/app_boot.h"
 #include "app/navigation/navigation_seams.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "assets/download/download_manager.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/boot/page_types.h"
+#include "boot/page_types.h"
 #include "app/navigation/navigation_seams.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "assets/download/download_manager.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/boot/page_types.h"
+#include "boot/page_types.h"
 #include "app/settings/velmo_save_load_event_hander.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "engine/io/app_folders.h"

@@ -14,7 +14,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "app/boot/app_boot.h"
+#include "boot/app_boot.h"
 #include "app/settings/appli_save_data.h"
 #include "masterdata/dto_cache.h"
 #include "masterdata/master_data_accessor.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/boot/app_boot.h"
+#include "boot/app_boot.h"
 #include "app/settings/appli_save_data.h"
 #include "engine/core/testing/frame_harness.h"
 #include "engine/io/app_folders.h"

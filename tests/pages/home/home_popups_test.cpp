@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/boot/page_types.h"
+#include "boot/page_types.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/gacha_top_param.h"
 #include "app/popups/shell_widgets.h"

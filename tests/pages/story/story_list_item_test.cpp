@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "app/boot/page_types.h"
+#include "boot/page_types.h"
 #include "engine/core/resources.h"
 #include "engine/ui/ui_driver.h"
 #include "tests/ui/ui_test_support.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/boot/page_types.h"
+#include "boot/page_types.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/campaign_page_params.h"
 #include "app/navigation/download_param.h"

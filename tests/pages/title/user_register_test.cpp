@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/boot/page_types.h"
+#include "boot/page_types.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
 #include "engine/core/resources.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/boot/app_boot.h"
+#include "boot/app_boot.h"
 #include "masterdata/dto_cache.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/master_data_manager.h"

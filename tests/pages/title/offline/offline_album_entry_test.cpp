@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "app/api/appli_api_manager.h"
-#include "app/boot/page_types.h"
+#include "boot/page_types.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
 #include "engine/ui/ui_driver.h"

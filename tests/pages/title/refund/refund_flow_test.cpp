@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/boot/page_types.h"
+#include "boot/page_types.h"
 #include "app/settings/appli_save_data.h"
 #include "app/shell/date_time_util.h"
 #include "app/widgets/date_time_picker.h"

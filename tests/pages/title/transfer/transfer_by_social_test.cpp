@@ -5,7 +5,7 @@
 // the menu reports the failure and leaves nothing waiting.
 #include <gtest/gtest.h>
 
-#include "app/boot/app_services.h"
+#include "boot/app_services.h"
 #include "framework/game/velmo_save_data.h"
 #include "pages/title/transfer/transfer_openers.h"
 #include "pages/title/transfer/transfer_register_popup.h"

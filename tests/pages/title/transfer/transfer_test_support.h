@@ -6,7 +6,7 @@
 #include <cctype>
 #include <string>
 
-#include "app/boot/page_types.h"
+#include "boot/page_types.h"
 #include "engine/ui/ui_driver.h"
 #include "engine/ui/ui_dump.h"
 #include "framework/scene/scene_manager.h"

@@ -1,4 +1,4 @@
-#include "app/boot/app_services.h"
+#include "boot/app_services.h"
 
 #include <algorithm>
 #include <memory>

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "app/api/appli_api_manager.h"
-#include "app/boot/app_boot.h"
+#include "boot/app_boot.h"
 #include "app/navigation/navigation_seams.h"
 #include "app/settings/appli_save_data.h"
 #include "app/tutorial/tutorial_manager.h"

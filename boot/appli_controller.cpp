@@ -1,7 +1,7 @@
 #include "app/shell/appli_controller.h"
 
 #include "app/api/appli_api_manager.h"
-#include "app/boot/app_boot.h"
+#include "boot/app_boot.h"
 #include "app/shell/date_time_util.h"
 #include "engine/core/runtime.h"
 #include "net/endpoints/log_behavior_request.h"

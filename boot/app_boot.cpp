@@ -1,10 +1,10 @@
-#include "app/boot/app_boot.h"
-#include "app/boot/page_types.h"
+#include "boot/app_boot.h"
+#include "boot/page_types.h"
 
 #include <memory>
 
 #include "app/api/appli_api_manager.h"
-#include "app/boot/app_services.h"
+#include "boot/app_services.h"
 #include "app/debug/debug_build.h"
 #include "app/download/bundle_popup_loader.h"
 #include "app/download/download_controller.h"

@@ -1,0 +1,31 @@
+// The layout types of every page folder (their page roots, popups and
+// widgets), which the app's start-up registers before the built-in popups
+// are loaded: the composition root is the one place that knows them all.
+#pragma once
+
+#include "pages/cards/deck/deck_page_types.h"
+#include "pages/cards/detail/card_detail_page_types.h"
+#include "pages/cards/list/card_list_page_types.h"
+#include "pages/cards/potential/potential_page_types.h"
+#include "pages/gacha/gacha_page_types.h"
+#include "pages/home/home_page_types.h"
+#include "pages/home/popups/home_popup_types.h"
+#include "pages/home/widgets/home_widget_types.h"
+#include "pages/lesson/detail/lesson_detail_page_types.h"
+#include "pages/lesson/game/lesson_page_types.h"
+#include "pages/lesson/list/lesson_list_page_types.h"
+#include "pages/lesson/result/lesson_result_page_types.h"
+#include "pages/loginbonus/login_bonus_page_types.h"
+#include "pages/memory/memory_page_types.h"
+#include "pages/menu/menu_page_types.h"
+#include "pages/shop/shop_page_types.h"
+#include "pages/story/movie/story_movie_page_types.h"
+#include "pages/story/page/story_page_types.h"
+#include "pages/summary/summary_page_types.h"
+#include "pages/title/title_page_types.h"
+#include "pages/tutorial/tutorial_page_types.h"
+#include "pages/work/detail/work_detail_page_types.h"
+#include "pages/work/encore/work_encore_page_types.h"
+#include "pages/work/game/work_game_page_types.h"
+#include "pages/work/list/work_list_page_types.h"
+#include "pages/work/result/work_result_page_types.h"

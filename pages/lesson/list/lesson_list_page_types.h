@@ -1,0 +1,11 @@
+// The layout types of this page folder (its page roots, popups and
+// widgets), registered by the app's start-up before the built-in popups
+// are loaded.
+#pragma once
+
+namespace Velmo::App {
+
+// The lesson list page, its cells and the locked chapter popup.
+void RegisterLessonListPageTypes();
+
+}  // namespace Velmo::App
