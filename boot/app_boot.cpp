@@ -7,7 +7,7 @@
 #include "boot/app_services.h"
 #include "app/debug/debug_build.h"
 #include "app/download/bundle_popup_loader.h"
-#include "app/download/download_controller.h"
+#include "pages/download/download/download_controller.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
 #include "app/settings/work_play_keeper.h"
@@ -92,32 +92,7 @@ void SetUpHeader() {
 void SetUpPopups(const AppBootOptions& options) {
   UI::InstallUIKit();
   RegisterShellWidgetTypes();
-  RegisterTitlePageTypes();
-  RegisterLoginBonusPageTypes();
-  RegisterHomePageTypes();
-  RegisterHomeWidgetTypes();
-  RegisterHomePopupTypes();
-  RegisterSummaryPageTypes();
-  RegisterCardListPageTypes();
-  RegisterDeckPageTypes();
-  RegisterCardDetailPageTypes();
-  RegisterStoryMoviePageTypes();
-  RegisterLessonListPageTypes();
-  RegisterLessonDetailPageTypes();
-  RegisterLessonResultPageTypes();
-  RegisterWorkListPageTypes();
-  RegisterWorkDetailPageTypes();
-  RegisterWorkEncorePageTypes();
-  RegisterWorkResultPageTypes();
-  RegisterLessonGamePageTypes();
-  RegisterGachaPageTypes();
-  RegisterMemoryPageTypes();
-  RegisterStoryPageTypes();
-  RegisterWorkGamePageTypes();
-  RegisterCardPotentialPageTypes();
-  RegisterShopPageTypes();
-  RegisterMenuPageTypes();
-  RegisterTutorialPageTypes();
+  RegisterPageTypes();
   RegisterFormAndMovieWidgetTypes();
   RegisterSkillCutInWidgetTypes();
   // The bundle popups come from the asset store through the facade.

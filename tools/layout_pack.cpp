@@ -1,7 +1,7 @@
 #include "tools/layout_pack.h"
 
 #include "boot/page_types.h"
-#include "app/download/download_controller.h"
+#include "pages/download/download/download_controller.h"
 #include "app/popups/shell_widgets.h"
 #include "app/tutorial/talk/tutorial_talk_types.h"
 #include "app/widgets/form_movie_widgets.h"
@@ -19,32 +19,7 @@ void LayoutPack::RegisterLayoutTypes() {
   App::RegisterSkillCutInWidgetTypes();
   App::Header::RegisterLayoutType();
   AppDownload::DownloadController::RegisterLayoutType();
-  App::RegisterTitlePageTypes();
-  App::RegisterLoginBonusPageTypes();
-  App::RegisterHomePageTypes();
-  App::RegisterHomeWidgetTypes();
-  App::RegisterHomePopupTypes();
-  App::RegisterSummaryPageTypes();
-  App::RegisterCardListPageTypes();
-  App::RegisterStoryPageTypes();
-  App::RegisterDeckPageTypes();
-  App::RegisterCardDetailPageTypes();
-  App::RegisterStoryMoviePageTypes();
-  App::RegisterLessonListPageTypes();
-  App::RegisterLessonDetailPageTypes();
-  App::RegisterLessonResultPageTypes();
-  App::RegisterWorkListPageTypes();
-  App::RegisterWorkDetailPageTypes();
-  App::RegisterWorkEncorePageTypes();
-  App::RegisterWorkResultPageTypes();
-  App::RegisterLessonGamePageTypes();
-  App::RegisterGachaPageTypes();
-  App::RegisterMemoryPageTypes();
-  App::RegisterWorkGamePageTypes();
-  App::RegisterCardPotentialPageTypes();
-  App::RegisterShopPageTypes();
-  App::RegisterMenuPageTypes();
-  App::RegisterTutorialPageTypes();
+  App::RegisterPageTypes();
   Tutorial::RegisterTutorialTalkTypes();
 }
 

@@ -14,6 +14,7 @@ using EditingDeckList = DeckList;
 
 class CardListParam : public UI::SceneChangeParam {
  public:
+  static constexpr const char* kPageName = "cardlist";
   enum class ViewType : std::int32_t { List = 0, FromDeck = 1, Sell = 2 };
   // The kind of deck a slot is picked for.
   using DeckType = Player::DeckType;

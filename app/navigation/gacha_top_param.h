@@ -10,6 +10,7 @@ namespace Velmo::App {
 
 class GachaTopParam : public UI::SceneChangeParam {
  public:
+  static constexpr const char* kPageName = "gacha_top";
   std::int32_t initialGachaId = 0;
 };
 

@@ -24,7 +24,7 @@
 #include "masterdata/master_data_manager.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
-#include "pages/cards/list/card_list_controller.h"
+#include "pages/cards/cardlist/card_list_controller.h"
 #include "player/store/user_data.h"
 #include "tests/engine/io/temp_folder.h"
 #include "ui/ui_kit.h"

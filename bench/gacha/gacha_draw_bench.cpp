@@ -17,8 +17,8 @@
 #include "bench/support/shared_loop.h"
 #include "net/endpoints/gacha/gacha_requests.h"
 #include "net/endpoints/user_info_request.h"
-#include "pages/gacha/gacha_result_popups.h"
-#include "pages/gacha/gacha_top_scene.h"
+#include "pages/gacha/shared/gacha_result_popups.h"
+#include "pages/gacha/gacha_top/gacha_top_scene.h"
 #include "player/logic/currency.h"
 #include "player/store/user_data.h"
 

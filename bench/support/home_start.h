@@ -19,7 +19,7 @@
 #include "engine/core/runtime.h"
 #include "engine/io/app_folders.h"
 #include "engine/ui/ui_driver.h"
-#include "pages/home/mypage_controller.h"
+#include "pages/home/mypage/mypage_controller.h"
 #include "server/answer_additions.h"
 #include "server/game_server.h"
 #include "tests/engine/io/temp_folder.h"

@@ -36,7 +36,7 @@
 #include "masterdata/message_services.h"
 #include "net/game/api_manager.h"
 #include "net/networking_config.h"
-#include "pages/title/top_controller.h"
+#include "pages/title/top/top_controller.h"
 #include "server/asset_store.h"
 #include "server/game_server.h"
 #include "ui/message_popup.h"

@@ -9,7 +9,7 @@
 
 #include <boost/json.hpp>
 
-#include "pages/shop/currency_history_rules.h"
+#include "pages/shop/shop/currency_history_rules.h"
 #include "tests/fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "pages/story/movie/stream_address.h"
+#include "pages/story/streaming_movie/stream_address.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_master_accessor.h"
 #include "net/endpoints/card/card_requests.h"
-#include "pages/cards/detail/card_voice.h"
+#include "pages/cards/shared/card_voice.h"
 #include "pages/cards/potential/potential_messages.h"
 #include "pages/cards/potential/potential_popup_openers.h"
 #include "player/store/user_data.h"

@@ -5,7 +5,7 @@
 
 namespace Velmo::App {
 
-// The movie page and the streaming video page.
-void RegisterStoryMoviePageTypes();
+// The movie page.
+void RegisterMoviePageTypes();
 
 }  // namespace Velmo::App

@@ -7,6 +7,7 @@
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/download_param.h"
 #include "app/settings/appli_save_data.h"
+#include "app/shell/config.h"
 #include "app/shell/date_time_util.h"
 #include "assets/download_asset_manager.h"
 #include "engine/core/resources.h"
@@ -209,8 +210,8 @@ void DownloadOfflineAsset(const OfflineAlbumTitle& title) {
 void GoToAlbumPage() {
   Player::UserData::set_data(App::AppliSaveData::offlineUser());
   Player::UserData::set_Event(App::AppliSaveData::offlineEventData());
-  Game::AppliSceneManager::instance().ChangePageSceneHistory(
-      Engine::Resources::Load(OfflineAlbumController::kPageTemplate), OfflineAlbumController::kPageTemplate, nullptr);
+  const std::string album(App::Config::PageSceneName::RESOURCES_ALBUM);
+  Game::AppliSceneManager::instance().ChangePageSceneHistory(Engine::Resources::Load(album), album, nullptr);
 }
 
 }  // namespace Velmo::Title

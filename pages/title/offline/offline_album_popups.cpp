@@ -43,25 +43,6 @@ void AlbumDataDownloadPopup::Initialize(AlbumDataDownloadPopupParam param) {
   });
 }
 
-void OfflineAlbumController::RegisterLayoutType() {
-  Engine::ComponentRegistry::Register<OfflineAlbumController>("OfflineAlbumController")
-      .Field("_playerName", &OfflineAlbumController::_playerName)
-      .Field("_backButton", &OfflineAlbumController::_backButton);
-}
-
-void OfflineAlbumController::RemapReferences(const Engine::ReferenceMap& map) {
-  _playerName.Remap(map);
-  _backButton.Remap(map);
-}
-
-void OfflineAlbumController::Create() {
-  if (Engine::Text* name = _playerName.get()) name->text = Player::UserData::nickName().value_or("");
-  if (UI::ButtonBase* back = _backButton.get()) {
-    back->onClick.RemoveAllListeners();
-    back->onClick.AddListener([] { Game::AppliSceneManager::instance().BackTopPage(); });
-  }
-}
-
 namespace OfflineAlbumPopups {
 
 void OpenAlbumNotificationPopup() {
@@ -81,7 +62,6 @@ void OpenAlbumDataDownloadPopup(AlbumDataDownloadPopupParam param) {
 void RegisterOfflineAlbumLayoutTypes() {
   AlbumNotificationPopup::RegisterLayoutType();
   AlbumDataDownloadPopup::RegisterLayoutType();
-  OfflineAlbumController::RegisterLayoutType();
 }
 
 }  // namespace Velmo::Title

@@ -34,26 +34,12 @@ class AlbumDataDownloadPopup
   AlbumDataDownloadPopupParam _param;
 };
 
-// The album page "page/offline_album/index/MainContent": the saved
-// player's name, and a way back to the title.
-class OfflineAlbumController : public Engine::ComponentBase<OfflineAlbumController, Game::PageSceneRoot<>> {
- public:
-  static constexpr const char* kPageTemplate = "page/offline_album/index/MainContent";
-  static void RegisterLayoutType();
-  using Game::PageSceneRoot<>::Create;
-  void Create() override;
-  void RemapReferences(const Engine::ReferenceMap& map) override;
-
- private:
-  Engine::Handle<Engine::Text> _playerName;
-  Engine::Handle<UI::ButtonBase> _backButton;
-};
-
 namespace OfflineAlbumPopups {
 void OpenAlbumNotificationPopup();
 void OpenAlbumDataDownloadPopup(AlbumDataDownloadPopupParam param);
 }  // namespace OfflineAlbumPopups
 
+// The notice and the download question.
 void RegisterOfflineAlbumLayoutTypes();
 
 }  // namespace Velmo::Title

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "app/popups/notation_popup.h"
-#include "pages/title/policy_popup.h"
+#include "pages/title/shared/policy_popup.h"
 #include "pages/title/refund/refund_forms.h"
 #include "pages/title/refund/refund_popups.h"
-#include "pages/title/title_popup_loading.h"
+#include "pages/title/shared/title_popup_loading.h"
 #include "ui/popup_manager.h"
 
 namespace Velmo::Title::RefundPopups {

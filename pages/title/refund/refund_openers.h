@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "pages/title/policy_popup.h"
+#include "pages/title/shared/policy_popup.h"
 #include "pages/title/refund/refund_records.h"
 #include "ui/message_popup.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/api/appli_api_manager.h"
 #include "net/endpoints/account_link/link_requests.h"
-#include "pages/title/title_popup_loading.h"
+#include "pages/title/shared/title_popup_loading.h"
 #include "pages/title/transfer/transfer_register_popup.h"
 #include "pages/title/transfer/transfer_register_popups.h"
 #include "pages/title/transfer/transfer_request_popup.h"

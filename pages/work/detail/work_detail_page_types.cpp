@@ -1,6 +1,6 @@
 #include "pages/work/detail/work_detail_page_types.h"
 #include "pages/work/detail/work_detail_scene.h"
-#include "pages/work/detail/work_power_gauge.h"
+#include "pages/work/shared/work_power_gauge.h"
 
 namespace Velmo::App {
 

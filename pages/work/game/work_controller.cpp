@@ -21,7 +21,7 @@
 #include "masterdata/message_master_accessor.h"
 #include "net/game/api_manager.h"
 #include "pages/work/game/work_end_request.h"
-#include "pages/work/game/work_error_popup.h"
+#include "pages/work/shared/work_error_popup.h"
 #include "pages/work/game/work_movie.h"
 #include "pages/work/game/work_result_builder.h"
 #include "player/event/event_master_rules.h"

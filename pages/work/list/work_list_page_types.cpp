@@ -1,5 +1,5 @@
 #include "pages/work/list/work_list_page_types.h"
-#include "pages/work/list/work_list_item.h"
+#include "pages/work/shared/work_list_item.h"
 #include "pages/work/list/work_list_scene.h"
 
 namespace Velmo::App {

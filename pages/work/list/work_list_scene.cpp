@@ -19,7 +19,7 @@
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 #include "net/endpoints/work/work_requests.h"
-#include "pages/work/list/work_bundle.h"
+#include "pages/work/shared/work_bundle.h"
 #include "player/logic/running_status.h"
 #include "player/logic/work_rules.h"
 #include "player/store/user_data.h"

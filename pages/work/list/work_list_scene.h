@@ -15,7 +15,7 @@
 #include "engine/ui/recycling_list_view.h"
 #include "framework/scene/scene_root.h"
 #include "masterdata/records/work.h"
-#include "pages/work/list/work_list_item.h"
+#include "pages/work/shared/work_list_item.h"
 
 namespace Velmo::Pages::Work {
 

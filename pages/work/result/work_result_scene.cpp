@@ -14,7 +14,7 @@
 #include "masterdata/message_master_accessor.h"
 #include "net/endpoints/event/event_api_factory.h"
 #include "net/endpoints/event/event_play_requests.h"
-#include "pages/work/list/work_bundle.h"
+#include "pages/work/shared/work_bundle.h"
 #include "pages/work/result/work_result_rules.h"
 #include "player/records/work.h"
 #include "player/store/user_data.h"

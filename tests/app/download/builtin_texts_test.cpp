@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/download/asset_bundle_event_handler.h"
-#include "app/download/download_controller.h"
+#include "pages/download/download/download_controller.h"
 #include "engine/core/resources.h"
 #include "masterdata/dto_cache.h"
 #include "masterdata/master_data_accessor.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "app/download/download_app_services.h"
-#include "app/download/download_controller.h"
+#include "pages/download/download/download_controller.h"
 #include "app/navigation/navigation_seams.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "assets/cache/download_asset_file_util.h"

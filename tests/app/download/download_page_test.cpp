@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/download/download_app_services.h"
-#include "app/download/download_controller.h"
+#include "pages/download/download/download_controller.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "engine/ui/layout_files.h"
 #include "engine/ui/ui_driver.h"

@@ -7,10 +7,10 @@
 
 #include <filesystem>
 
-#include "pages/gacha/gacha_animation.h"
-#include "pages/gacha/gacha_animation_scene.h"
-#include "pages/gacha/gacha_draw_popup.h"
-#include "pages/gacha/gacha_result_popups.h"
+#include "pages/gacha/gacha_animation/gacha_animation.h"
+#include "pages/gacha/gacha_animation/gacha_animation_scene.h"
+#include "pages/gacha/shared/gacha_draw_popup.h"
+#include "pages/gacha/shared/gacha_result_popups.h"
 #include "tests/pages/gacha/gacha_session.h"
 #include "tools/content_store.h"
 

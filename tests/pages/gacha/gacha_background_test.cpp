@@ -11,8 +11,8 @@
 #include "engine/ui/image.h"
 #include "masterdata/catalogue/gacha_accessors.h"
 #include "masterdata/master_data_accessor.h"
-#include "pages/gacha/gacha_background.h"
-#include "pages/gacha/gacha_draw_popup.h"
+#include "pages/gacha/gacha_top/gacha_background.h"
+#include "pages/gacha/shared/gacha_draw_popup.h"
 #include "server/answer_additions.h"
 #include "tests/pages/gacha/gacha_session.h"
 

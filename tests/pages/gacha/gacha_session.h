@@ -17,7 +17,7 @@
 #include "engine/io/app_folders.h"
 #include "engine/ui/recycling_list_view.h"
 #include "engine/ui/ui_driver.h"
-#include "pages/gacha/gacha_top_scene.h"
+#include "pages/gacha/gacha_top/gacha_top_scene.h"
 #include "player/store/user_data.h"
 #include "tests/cli/client_state.h"
 #include "tests/engine/io/temp_folder.h"

@@ -15,7 +15,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_driver.h"
-#include "pages/home/mypage_controller.h"
+#include "pages/home/mypage/mypage_controller.h"
 #include "player/store/user_data.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/pages/home/home_session.h"

@@ -5,7 +5,7 @@
 // movies still to play, and the information "new" mark.
 #include <gtest/gtest.h>
 
-#include "pages/home/home_notice_filter.h"
+#include "pages/home/mypage/home_notice_filter.h"
 
 namespace Velmo::HomeTests {
 namespace {

@@ -3,7 +3,7 @@
 // ends it at the bound and not before.
 #include <gtest/gtest.h>
 
-#include "pages/home/popup_waits.h"
+#include "pages/home/mypage/popup_waits.h"
 #include "tests/ui/ui_test_support.h"
 
 namespace Velmo::HomeTests {

@@ -22,7 +22,7 @@
 #include "engine/ui/ui_driver.h"
 #include "framework/scene/scene_scan.h"
 #include "net/endpoints/user_login_request.h"
-#include "pages/loginbonus/login_bonus_controller.h"
+#include "pages/loginbonus/loginbonus/login_bonus_controller.h"
 #include "server/asset_store.h"
 #include "server/fault_switches.h"
 #include "tests/cli/client_state.h"

@@ -1,7 +1,7 @@
 // The rules of one login bonus over a small master package: the kind tests,
 // the day, the script rows by kind, the next pick-up rewards, the talk lines
 // with the reward name, the member pictures and the asset list in order.
-#include "pages/loginbonus/login_bonus_rules.h"
+#include "pages/loginbonus/loginbonus/login_bonus_rules.h"
 
 #include <gtest/gtest.h>
 

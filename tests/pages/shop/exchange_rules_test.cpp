@@ -7,7 +7,7 @@
 #include "engine/core/runtime.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
-#include "pages/shop/exchange_rules.h"
+#include "pages/shop/shared/exchange_rules.h"
 #include "player/store/user_data.h"
 
 namespace Velmo::Shop {

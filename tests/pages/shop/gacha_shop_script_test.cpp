@@ -11,7 +11,7 @@
 #include "masterdata/catalogue/shop_accessors.h"
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"
-#include "pages/shop/currency_history_rules.h"
+#include "pages/shop/shop/currency_history_rules.h"
 #include "player/logic/currency.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/pages/home/home_session.h"

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/core/date_time.h"
-#include "pages/shop/currency_history_rules.h"
-#include "pages/shop/shop_purchase_rules.h"
+#include "pages/shop/shop/currency_history_rules.h"
+#include "pages/shop/shop/shop_purchase_rules.h"
 
 namespace Velmo::Shop {
 namespace {

@@ -1,7 +1,7 @@
 // The memory lists' story cell as its layout builds it: what an open, a new
 // and a locked story show, and that a tap reaches the list only from an
 // open cell, with the story's master id.
-#include "pages/story/page/story_list_item.h"
+#include "pages/story/story/story_list_item.h"
 
 #include <gtest/gtest.h>
 

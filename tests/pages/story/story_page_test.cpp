@@ -20,7 +20,7 @@
 #include "masterdata/catalogue/chara_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_master_accessor.h"
-#include "pages/story/page/story_top_controller.h"
+#include "pages/story/story/story_top_controller.h"
 #include "server/game_server.h"
 #include "story/play/story_manager.h"
 #include "tests/cli/client_state.h"

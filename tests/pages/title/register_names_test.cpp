@@ -2,7 +2,7 @@
 // string: in UTF-16 code units.
 #include <gtest/gtest.h>
 
-#include "pages/title/register_names.h"
+#include "pages/title/user_register/register_names.h"
 
 namespace Velmo::TitleTests {
 namespace {

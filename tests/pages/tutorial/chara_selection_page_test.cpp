@@ -9,7 +9,7 @@
 
 #include "app/navigation/appli_scene_manager.h"
 #include "app/widgets/header.h"
-#include "pages/tutorial/tutorial_chara_selection_scene.h"
+#include "pages/tutorial/tutorial_chara_selection/tutorial_chara_selection_scene.h"
 #include "player/store/user_data.h"
 #include "tests/pages/tutorial/tutorial_talk_session.h"
 #include "ui/footer.h"

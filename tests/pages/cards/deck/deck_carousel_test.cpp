@@ -16,7 +16,7 @@
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
-#include "pages/cards/list/card_list_item.h"
+#include "pages/cards/cardlist/card_list_item.h"
 #include "tests/pages/cards/deck/deck_page_fixture.h"
 
 namespace Velmo::DeckPage {

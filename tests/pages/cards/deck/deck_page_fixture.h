@@ -16,7 +16,7 @@
 #include "framework/scene/scene_manager.h"
 #include "framework/scene/scene_scan.h"
 #include "pages/cards/deck/deck_controller.h"
-#include "pages/cards/list/card_list_controller.h"
+#include "pages/cards/cardlist/card_list_controller.h"
 #include "player/store/user_data.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/pages/home/home_session.h"

@@ -16,7 +16,7 @@
 #include "engine/io/app_folders.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_driver.h"
-#include "pages/home/mypage_controller.h"
+#include "pages/home/mypage/mypage_controller.h"
 #include "tests/cli/client_state.h"
 #include "tests/cli/first_run_session.h"
 #include "tests/engine/io/temp_folder.h"

@@ -1,4 +1,4 @@
-#include "pages/story/movie/stream_address.h"
+#include "pages/story/streaming_movie/stream_address.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // hides and shows, the seek bar follows playback unless dragged, the quit
 // asks first, and the end of the stream goes back. An address off the
 // movie site is never requested and the page goes back at once.
-#include "pages/story/movie/streaming_movie_controller.h"
+#include "pages/story/streaming_movie/streaming_movie_controller.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // reward list popup opened from the work detail page over the app.
 #include <gtest/gtest.h>
 
-#include "pages/work/encore/work_encore_info_scene.h"
-#include "pages/work/encore/work_reward_list_popup.h"
+#include "pages/work/encore_info/work_encore_info_scene.h"
+#include "pages/work/shared/work_reward_list_popup.h"
 #include "tests/pages/work/pages/work_session.h"
 
 namespace Velmo::WorkTests {

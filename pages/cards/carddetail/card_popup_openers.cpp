@@ -1,0 +1,89 @@
+// The openers of the card popups.
+#include "pages/cards/carddetail/card_popup_openers.h"
+
+#include "app/navigation/appli_scene_manager.h"
+#include "app/navigation/card_detail_param.h"
+#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/message_master_accessor.h"
+#include "pages/cards/carddetail/card_detail_messages.h"
+#include "pages/cards/carddetail/card_detail_rules.h"
+#include "pages/cards/carddetail/card_popups.h"
+#include "ui/popup_manager.h"
+
+namespace Velmo::CardDetail {
+
+using ::DTO::Accessor::MessageMasterAccessor;
+namespace Messages = CardDetail::Messages;
+
+namespace {
+
+constexpr int kMaxTalent = 3;  // constant: limit breaks a card can take
+
+}  // namespace
+
+void OpenCardEnhancePopup(const Player::Card& card, std::function<void(int points)> onClickedPositive) {
+  UI::PopupManager& popupManager = UI::PopupManager::instance();
+  if (card.CurrentLevelMax() == card.Level()) {
+    popupManager.OpenMessagePopup(MessageMasterAccessor::GetMessage(Messages::kLevelUpTitle),
+                                  MessageMasterAccessor::GetMessage(Messages::kLevelAtCap));
+    return;
+  }
+  if (!popupManager.IsReady()) return;
+  auto* popup =
+      popupManager.factory().Create<CardDetail::CardEnhancePopup>("CardEnhancePopup", popupManager.gameObject(), card);
+  if (!popup) return;
+  Engine::Handle<CardDetail::CardEnhancePopup> held(popup);
+  // The positive button leaves the popup open: the page clears the stack.
+  popup->SetCallback(popupManager.PopAction(), [held, onClickedPositive = std::move(onClickedPositive)] {
+    CardDetail::CardEnhancePopup* p = held.get();
+    if (p && onClickedPositive) onClickedPositive(p->UsePoint());
+  });
+  popupManager.Push(popup);
+}
+
+void OpenCardExceedPopup(const Player::Card& card,
+                         std::function<void(const std::vector<std::int32_t>& cardIds)> onClickedPositive) {
+  UI::PopupManager& popupManager = UI::PopupManager::instance();
+  if (card.exceed == MasterData::DateTimeUtil::ConstantInt(kMaxTalent).value_or(0)) {
+    popupManager.OpenMessagePopup(MessageMasterAccessor::GetMessage(Messages::kLimitBreakLabel),
+                                  MessageMasterAccessor::GetMessage(Messages::kExceedAtMost));
+    return;
+  }
+  if (!popupManager.IsReady()) return;
+  auto* popup =
+      popupManager.factory().Create<CardDetail::CardExceedPopup>("CardExceedPopup", popupManager.gameObject(), card);
+  if (!popup) return;
+  Engine::Handle<CardDetail::CardExceedPopup> held(popup);
+  popup->SetCallback(popupManager.PopAction(), [held, onClickedPositive = std::move(onClickedPositive)] {
+    CardDetail::CardExceedPopup* p = held.get();
+    if (p && onClickedPositive) onClickedPositive(p->SelectedCardIds());
+  });
+  popupManager.Push(popup);
+}
+
+void OpenCardDetailPopup(const std::vector<std::int32_t>& masterCardIds, int index) {
+  UI::PopupManager& popupManager = UI::PopupManager::instance();
+  if (!popupManager.IsReady()) return;
+  std::vector<Player::Card> previews;
+  previews.reserve(masterCardIds.size());
+  for (std::int32_t id : masterCardIds) previews.push_back(CardDetail::PreviewCard(id));
+  OpenCardDetailPopup(std::move(previews), index);
+}
+
+void OpenCardDetailPopup(std::vector<Player::Card> cardList, int index) {
+  UI::PopupManager& popupManager = UI::PopupManager::instance();
+  if (!popupManager.IsReady()) return;
+  auto* popup = popupManager.factory().Create<CardDetail::CardDetailPopup>("CardDetailPopup", popupManager.gameObject(),
+                                                                           std::make_pair(std::move(cardList), index));
+  if (!popup) return;
+  Engine::Handle<CardDetail::CardDetailPopup> held(popup);
+  popup->SetCallback(popupManager.PopAction(), [held] {
+    const CardDetail::CardDetailPopup* p = held.get();
+    const Player::Card* card = p ? p->SelectionCard() : nullptr;
+    if (!card) return;
+    Game::AppliSceneManager::instance().ChangePageSceneHistory(App::CardDetailParam::kPageName,
+                                                               std::make_shared<App::CardDetailParam>(*card));
+  });
+  popupManager.Push(popup);
+}
+}  // namespace Velmo::CardDetail

@@ -1,8 +1,0 @@
-#include "pages/cards/detail/card_detail_page_types.h"
-#include "pages/cards/detail/card_detail_controller.h"
-
-namespace Velmo::App {
-
-void RegisterCardDetailPageTypes() { CardDetail::CardDetailController::RegisterLayoutType(); }
-
-}  // namespace Velmo::App

@@ -1,0 +1,15 @@
+#include "pages/gacha/gacha_animation/gacha_animation_page_types.h"
+
+#include "pages/gacha/gacha_animation/gacha_animation.h"
+#include "pages/gacha/gacha_animation/gacha_animation_scene.h"
+#include "pages/gacha/shared/gacha_shared_types.h"
+
+namespace Velmo::App {
+
+void RegisterGachaAnimationPageTypes() {
+  RegisterGachaSharedTypes();
+  GachaPage::GachaAnimation::RegisterLayoutType();
+  GachaPage::GachaAnimationScene::RegisterLayoutType();
+}
+
+}  // namespace Velmo::App

@@ -1,0 +1,324 @@
+#include "pages/lesson/lesson/lesson_page.h"
+
+#include <algorithm>
+
+#include "app/navigation/appli_scene_manager.h"
+#include "app/popups/event_result_popups.h"
+#include "app/settings/appli_save_data.h"
+#include "engine/core/console.h"
+#include "engine/ui/component_registry.h"
+#include "masterdata/catalogue/chara_accessors.h"
+#include "masterdata/master_data_accessor.h"
+#include "pages/lesson/lesson/lesson_popups.h"
+#include "player/logic/lesson_stage.h"
+#include "ui/popup_manager.h"
+
+namespace Velmo::Pages::Lesson {
+
+void LessonPage::RegisterLayoutType() {
+  Engine::ComponentRegistry::Register<LessonPage>("LessonPage")
+      .Field("_objectPool", &LessonPage::_objectPool)
+      .Field("_background", &LessonPage::_background)
+      .Field("_startComponent", &LessonPage::_startComponent)
+      .Field("_startPlace", &LessonPage::_startPlace)
+      .Field("_startTitle", &LessonPage::_startTitle)
+      .Field("_endComponent", &LessonPage::_endComponent)
+      .Field("_memberSelectEffect", &LessonPage::_memberSelectEffect)
+      .Field("_deckCardRoot", &LessonPage::_deckCardRoot)
+      .Field("_guideText", &LessonPage::_guideText)
+      .Field("_synchroGauge", &LessonPage::_synchroGauge)
+      .Field("_synchroIconRoot", &LessonPage::_synchroIconRoot)
+      .Field("_synchroTitle", &LessonPage::_synchroTitle)
+      .Field("_turnCounter", &LessonPage::_turnCounter)
+      .Field("_jewelBoard", &LessonPage::_jewelBoard)
+      .Field("_exp", &LessonPage::_exp)
+      .Field("_eventTicketContainer", &LessonPage::_eventTicketContainer)
+      .Field("_menu", &LessonPage::_menu)
+      .Field("_fadeImage", &LessonPage::_fadeImage)
+      .Field("_skillCutIn", &LessonPage::_skillCutIn);
+}
+
+void LessonPage::RemapReferences(const Engine::ReferenceMap& map) {
+  _objectPool.Remap(map);
+  _background.Remap(map);
+  _startComponent.Remap(map);
+  _startPlace.Remap(map);
+  _startTitle.Remap(map);
+  _endComponent.Remap(map);
+  _memberSelectEffect.Remap(map);
+  _deckCardRoot.Remap(map);
+  _guideText.Remap(map);
+  _synchroGauge.Remap(map);
+  _synchroIconRoot.Remap(map);
+  _synchroTitle.Remap(map);
+  _turnCounter.Remap(map);
+  _jewelBoard.Remap(map);
+  _exp.Remap(map);
+  _eventTicketContainer.Remap(map);
+  _menu.Remap(map);
+  _fadeImage.Remap(map);
+  _skillCutIn.Remap(map);
+}
+
+void LessonPage::Create(std::shared_ptr<App::LessonParam> param) {
+  LessonParam start;
+  if (param) {
+    static_cast<App::LessonParam&>(start) = *param;
+    if (auto* own = dynamic_cast<LessonParam*>(param.get())) start.skip = own->skip;
+  }
+  if (!_objectPool.get() || !_deckCardRoot.get() || !_menu.get()) {
+    // A layout without its stage cannot play: the player goes home rather
+    // than waiting on an empty page.
+    Engine::Console::Error("lesson page layout lacks its stage, deck or menu");
+    ChangePage("mypage", nullptr, false);
+    return;
+  }
+  _controller = std::make_shared<LessonController>(*this);
+  ConnectButtons();
+  const Engine::Handle<LessonPage> self(this);
+  if (Game::AppliSceneManager::exists()) {
+    Game::AppliSceneManager::instance().SetOnNativeBackButton([self] {
+      if (LessonPage* page = self.get(); page && page->_controller) page->_controller->OnNativeBackButton();
+    });
+  }
+  _controller->Create(start);
+  FillFromProgress();
+  _started = true;
+}
+
+void LessonPage::FillFromProgress() {
+  const auto& status = App::AppliSaveData::progressingLessonStatus();
+  if (!status) return;
+  if (LessonJewelBoard* board = _jewelBoard.get()) board->Initialize(status->droppedItem, _controller->IsTutorial());
+  if (LessonEventTicketContainer* tickets = _eventTicketContainer.get(); tickets && status->eventId > 0) {
+    tickets->Initialize(status->eventId, status->lotteryRewards);
+  }
+}
+
+void LessonPage::ConnectButtons() {
+  const Engine::Handle<LessonPage> self(this);
+  const auto connect = [&self](UI::ButtonBase* button, auto action) {
+    if (!button) return;
+    button->onClick.AddListener([self, action] {
+      if (LessonPage* page = self.get(); page && page->_controller) action(*page->_controller);
+    });
+  };
+  for (std::size_t slot = 0; slot < _deckCardRoot->cardCount(); ++slot) {
+    if (LessonDeckCard* card = _deckCardRoot->card(slot)) {
+      connect(card->button(), [slot](LessonController& c) { c.OnClickedDeckCard(static_cast<std::int32_t>(slot)); });
+    }
+  }
+  connect(_menu->pauseButton(), [](LessonController& c) { c.OnClickedPausePopup(); });
+  connect(_menu->fastForwardButton(), [](LessonController& c) { c.OnClickedFastForwardButton(); });
+  connect(_menu->autoButton(), [](LessonController& c) { c.OnClickedAutoButton(); });
+  if (LessonJewelBoard* board = _jewelBoard.get()) {
+    connect(board->detailButton(), [](LessonController&) {
+      const auto& status = App::AppliSaveData::progressingLessonStatus();
+      if (UI::PopupManager::exists()) {
+        Pages::Lesson::OpenLessonDropItemPopup(status ? status->droppedItem : std::vector<App::LessonDroppedItem>{});
+      }
+    });
+  }
+}
+
+void LessonPage::Update() {
+  if (_controller) _controller->Update();
+}
+
+void LessonPage::OnDestroy() {
+  if (_controller) _controller->OnDestroyScene();
+  _controller.reset();
+}
+
+// Stage objects.
+
+void LessonPage::SetLoadData(const std::vector<LessonCharacterData>& partners,
+                             const std::vector<LessonCharacterData>& characters) {
+  _partners = partners;
+  _objectPool->SetLoadData(partners, characters, _controller->Stage().Master().bg);
+  std::vector<LessonDeckCardData> cards;
+  for (std::int32_t userCardId : _controller->Deck().CardIdList()) {
+    LessonDeckCardData card;
+    auto it = std::find_if(characters.begin(), characters.end(),
+                           [userCardId](const LessonCharacterData& c) { return c.id == userCardId; });
+    if (userCardId != 0 && it != characters.end()) {
+      card = {it->id, it->cardId, it->charaId, it->attribute, it->cardExceeded > 0};
+    }
+    cards.push_back(card);
+  }
+  _deckCardRoot->Initialize(cards);
+  if (LessonSynchroIconRoot* icons = _synchroIconRoot.get()) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> list;
+    list.reserve(partners.size());
+    for (const LessonCharacterData& partner : partners) list.emplace_back(partner.charaId, partner.attribute);
+    icons->Initialize(list);
+  }
+}
+
+void LessonPage::StartLoading() { _objectPool->OnStart(); }
+
+LoadStatus LessonPage::UpdateLoading() {
+  _objectPool->OnUpdate();
+  return _objectPool->IsFinishedLoading() ? LoadStatus::Loaded : LoadStatus::Loading;
+}
+
+void LessonPage::SetCharacterTimeScale(float scale) {
+  for (LessonCharacterObject* character : _objectPool->All()) character->SetTimeScale(scale);
+}
+
+LessonCharacterObject* LessonPage::Speaker(bool partner) const {
+  if (!_controller) return nullptr;
+  return partner ? _objectPool->GetPartnerInstance(_controller->CurrentPartnerIndex())
+                 : _objectPool->GetCharaInstance(_controller->SelectedUserCardId());
+}
+
+void LessonPage::OnStage(bool partner, std::int32_t id, bool colorful) {
+  LessonCharacterObject* character = partner ? _objectPool->GetPartnerInstance(id) : _objectPool->GetCharaInstance(id);
+  if (character) character->OnStage(colorful);
+}
+
+void LessonPage::StartAction(bool partner, const std::string& message, const std::string& motion, bool loop,
+                             bool synchroBuff) {
+  if (LessonCharacterObject* speaker = Speaker(partner)) speaker->StartAction({message, motion, loop, synchroBuff});
+}
+
+bool LessonPage::IsPlayingAnimation() {
+  for (bool partner : {true, false}) {
+    if (LessonCharacterObject* speaker = Speaker(partner); speaker && speaker->IsPlayingAnimation()) return true;
+  }
+  return false;
+}
+
+void LessonPage::ShowSkillCutIn(std::int32_t userCardId, const std::function<void(bool shown)>& shown) {
+  LessonSkillCutInController* cutIn = _skillCutIn.get();
+  LessonCharacterObject* selected = _objectPool->GetCharaInstance(userCardId);
+  if (!cutIn || !selected) {
+    shown(false);
+    return;
+  }
+  cutIn->Show(selected->data().charaId, selected->data().cardId, shown);
+}
+
+bool LessonPage::IsSkillCutInPlaying() {
+  const LessonSkillCutInController* cutIn = _skillCutIn.get();
+  return cutIn != nullptr && cutIn->isPlaying();
+}
+
+void LessonPage::ReleaseSkillCutIn() {
+  if (LessonSkillCutInController* cutIn = _skillCutIn.get()) cutIn->Release();
+}
+
+void LessonPage::SetBackground(const std::string& bg) {
+  if (LessonBackground* background = _background.get()) {
+    background->Initialize(bg);
+    background->SetStage();
+  }
+}
+
+// Play widgets.
+
+Engine::GameObject* LessonPage::PartObject(LessonPart part) const {
+  const auto of = [](const auto& handle) -> Engine::GameObject* {
+    auto* component = handle.get();
+    return component ? component->gameObject() : nullptr;
+  };
+  switch (part) {
+    case LessonPart::StartComponent: return _startComponent.get();
+    case LessonPart::EndComponent: return _endComponent.get();
+    case LessonPart::TurnCounter: return of(_turnCounter);
+    case LessonPart::FadeImage: return of(_fadeImage);
+    case LessonPart::MemberSelectEffect: return _memberSelectEffect.get();
+    case LessonPart::SynchroTitle: return of(_synchroTitle);
+    case LessonPart::SynchroIconList: return of(_synchroIconRoot);
+    case LessonPart::DeckCardRoot: return of(_deckCardRoot);
+    case LessonPart::GuideText: return of(_guideText);
+    case LessonPart::SynchroGauge: return of(_synchroGauge);
+    case LessonPart::Exp: return of(_exp);
+    case LessonPart::JewelBoard: return of(_jewelBoard);
+    case LessonPart::Menu: return of(_menu);
+    case LessonPart::EventTicketContainer: return of(_eventTicketContainer);
+    default: return nullptr;
+  }
+}
+
+void LessonPage::Show(LessonPart part, bool shown) {
+  if (part == LessonPart::CurrentPartner || part == LessonPart::SelectedCharacter) {
+    LessonCharacterObject* character = Speaker(part == LessonPart::CurrentPartner);
+    if (!character) return;
+    if (shown) {
+      character->Show();
+    } else {
+      character->Hide();
+      character->Reset();
+    }
+    return;
+  }
+  if (part == LessonPart::FadeImage && _fadeImage.get()) {
+    shown ? _fadeImage->Show(nullptr) : _fadeImage->Hide();
+    return;
+  }
+  if (part == LessonPart::GuideText && shown && _guideText.get()) {
+    if (const LessonCharacterData* partner = _controller ? _controller->CurrentPartner() : nullptr) {
+      _guideText->SetText(Game::MasterDataAccessor::chara().Find(partner->charaId).name, partner->attribute);
+    }
+  }
+  if (Engine::GameObject* object = PartObject(part)) object->SetActive(shown);
+}
+
+void LessonPage::PlayStart(const std::string& place, const std::string& title) {
+  if (Engine::Text* text = _startPlace.get()) text->text = place;
+  if (Engine::Text* text = _startTitle.get()) text->text = title;
+}
+
+void LessonPage::SetDeckUI(std::int32_t partnerAttribute, std::int32_t partnerCharaId, std::int32_t restingUserCardId) {
+  _deckCardRoot->SetUI(partnerAttribute, partnerCharaId, restingUserCardId);
+}
+
+void LessonPage::SetGauge(const Logic::LessonTurn::SynchroGauge& gauge) {
+  // The saved standing shows at once; a turn's points fill over half a
+  // second.
+  if (LessonSynchroGauge* widget = _synchroGauge.get()) widget->UpdateUI(gauge, _started ? 0.5 : 0);
+}
+
+void LessonPage::SetTurnCounter(std::int32_t current, std::int32_t max) {
+  if (LessonTurnCounter* counter = _turnCounter.get()) counter->Initialize(current, max);
+}
+
+void LessonPage::ShowSynchroTitle(const std::string& text) {
+  if (LessonSynchroTitle* title = _synchroTitle.get()) title->SetTitle(text);
+}
+
+void LessonPage::ShowExp(std::int32_t cardExp, std::int32_t charaExp, std::int64_t eventPoint) {
+  if (LessonExpObject* exp = _exp.get()) exp->SetValues(cardExp, charaExp, eventPoint);
+}
+
+void LessonPage::DropJewels(const std::vector<Logic::LessonTurn::Drop>& drops) {
+  LessonJewelBoard* board = _jewelBoard.get();
+  if (!board) return;
+  LessonCharacterObject* selected = Speaker(false);
+  board->DropJewels(drops, selected ? selected->DropPoint() : Engine::Vector3{});
+}
+
+void LessonPage::SetFastForwardImage(float scale) { _menu->SetFastForwardImage(scale); }
+
+void LessonPage::SetAuto(bool on) { _menu->SetAuto(on); }
+
+// Popups.
+
+void LessonPage::OpenPausePopup(const PauseActions& actions) {
+  const bool opened =
+      UI::PopupManager::exists() && _controller &&
+      Pages::Lesson::OpenLessonPausePopup(_controller->Stage(), actions.cancel, actions.retire, actions.abort);
+  // No popup to pick from: the lesson must not stay paused.
+  if (!opened && actions.cancel) actions.cancel();
+}
+
+bool LessonPage::IsAnyPopupOpen() {
+  return UI::PopupManager::exists() && UI::PopupManager::instance().currentPopup() != nullptr;
+}
+
+void LessonPage::OpenGetTicketPopup(std::int32_t itemId, std::int32_t quantity, bool autoClose) {
+  App::OpenEventPvrGetTicketPopup(itemId, quantity, autoClose);
+}
+
+}  // namespace Velmo::Pages::Lesson

@@ -1,0 +1,18 @@
+#include "pages/lesson/lesson/lesson_page_types.h"
+#include "app/widgets/lesson_synchro_talk.h"
+#include "pages/lesson/lesson/lesson_page.h"
+#include "pages/lesson/lesson/lesson_popups.h"
+#include "pages/lesson/lesson/lesson_skill_cut_in.h"
+
+namespace Velmo::App {
+
+void RegisterLessonGamePageTypes() {
+  Pages::Lesson::LessonPage::RegisterLayoutType();
+  Pages::Lesson::RegisterLessonStageObjectTypes();
+  Pages::Lesson::RegisterLessonPlayWidgetTypes();
+  Pages::Lesson::RegisterLessonPopupTypes();
+  Pages::Lesson::LessonSkillCutInController::RegisterLayoutType();
+  RegisterLessonSynchroTalkTypes();
+}
+
+}  // namespace Velmo::App

@@ -1,8 +1,0 @@
-#include "pages/menu/menu_page_types.h"
-#include "pages/menu/page_menu_controller.h"
-
-namespace Velmo::App {
-
-void RegisterMenuPageTypes() { Menu::PageMenuController::RegisterLayoutType(); }
-
-}  // namespace Velmo::App

@@ -1,0 +1,11 @@
+// The layout types of this page folder (its page roots, popups and
+// widgets), registered by the app's start-up before the built-in popups
+// are loaded.
+#pragma once
+
+namespace Velmo::App {
+
+// The medal and ticket exchange page and its rows.
+void RegisterTicketExchangePageTypes();
+
+}  // namespace Velmo::App

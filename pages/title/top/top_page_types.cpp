@@ -1,0 +1,22 @@
+#include "pages/title/top/top_page_types.h"
+
+#include "app/popups/information_popup.h"
+#include "pages/title/refund/refund_layout_types.h"
+#include "pages/title/shared/policy_popup.h"
+#include "pages/title/top/start_up_animation.h"
+#include "pages/title/top/top_controller.h"
+
+namespace Velmo::App {
+
+void RegisterTopPageTypes() {
+  Title::TopController::RegisterLayoutType();
+  Title::StartUpAnimation::RegisterLayoutType();
+  Title::PolicyPopup::RegisterLayoutType();
+  Title::RegisterRefundLayoutTypes();
+  // A news link followed from the title starts the game as the start tap does.
+  InformationPopup::SetTitleStartTarget([] {
+    if (Title::TopController* title = Title::TopController::Current()) title->OnClickStart();
+  });
+}
+
+}  // namespace Velmo::App

@@ -1,0 +1,64 @@
+#include "pages/title/user_register/register_names.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace Velmo::Title {
+
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// Bytes of the UTF-8 sequence that starts with `lead` (1 for a stray byte).
+std::size_t SequenceLength(unsigned char lead) {
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
+// The ideographic space is the white space a Japanese keyboard types.
+constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
+
+}  // namespace
+
+std::string CleanName(std::string_view typed) {
+  for (;;) {
+    if (!typed.empty() && IsSpace(typed.front())) {
+      typed.remove_prefix(1);
+    } else if (typed.starts_with(kIdeographicSpace)) {
+      typed.remove_prefix(kIdeographicSpace.size());
+    } else {
+      break;
+    }
+  }
+  for (;;) {
+    if (!typed.empty() && IsSpace(typed.back())) {
+      typed.remove_suffix(1);
+    } else if (typed.ends_with(kIdeographicSpace)) {
+      typed.remove_suffix(kIdeographicSpace.size());
+    } else {
+      break;
+    }
+  }
+  std::string cleaned;
+  cleaned.reserve(typed.size());
+  for (char c : typed)
+    if (c != '\n') cleaned.push_back(c);
+  return cleaned;
+}
+
+std::string CutToUnits(std::string_view text, int maxUnits) {
+  std::size_t at = 0;
+  int units = 0;
+  while (at < text.size()) {
+    const std::size_t length = SequenceLength(static_cast<unsigned char>(text[at]));
+    const int needed = length == 4 ? 2 : 1;
+    if (units + needed > maxUnits) break;
+    units += needed;
+    at = std::min(text.size(), at + length);
+  }
+  return std::string(text.substr(0, at));
+}
+
+}  // namespace Velmo::Title

@@ -1,0 +1,8 @@
+#include "pages/tutorial/tutorial_chara_selection/tutorial_page_types.h"
+#include "pages/tutorial/tutorial_chara_selection/tutorial_chara_selection_scene.h"
+
+namespace Velmo::App {
+
+void RegisterTutorialPageTypes() { Tutorial::TutorialCharaSelectionScene::RegisterLayoutType(); }
+
+}  // namespace Velmo::App

@@ -1,8 +1,0 @@
-#include "pages/tutorial/tutorial_page_types.h"
-#include "pages/tutorial/tutorial_chara_selection_scene.h"
-
-namespace Velmo::App {
-
-void RegisterTutorialPageTypes() { Tutorial::TutorialCharaSelectionScene::RegisterLayoutType(); }
-
-}  // namespace Velmo::App

@@ -1,0 +1,17 @@
+#include "pages/work/encore_info/work_encore_page_types.h"
+#include "pages/work/shared/encore_widgets.h"
+#include "pages/work/encore_info/work_encore_info_scene.h"
+#include "pages/work/shared/work_reward_list_popup.h"
+
+namespace Velmo::App {
+
+void RegisterWorkEncorePageTypes() {
+  Pages::Work::WorkIconNameComponent::RegisterLayoutType();
+  Pages::Work::EncoreRewardInfoBalloonComponent::RegisterLayoutType();
+  Pages::Work::WorkRewardListPopupItem::RegisterLayoutType();
+  Pages::Work::WorkRewardListPopup::RegisterLayoutType();
+  Pages::Work::WorkEncoreInfoCellCardComponent::RegisterLayoutType();
+  Pages::Work::WorkEncoreInfoController::RegisterLayoutType();
+}
+
+}  // namespace Velmo::App

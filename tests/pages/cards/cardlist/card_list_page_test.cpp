@@ -1,0 +1,223 @@
+// The card list over the app on the fixture player's 600 cards: opened from
+// the home page through the card top page, its grid of two-card rows while
+// it scrolls from top to bottom, a sale against the local server with its
+// popups and the refreshed list, a server answer that arrives after the
+// page was left, and the card list's play script.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "app/navigation/appli_scene_manager.h"
+#include "app/settings/appli_save_data.h"
+#include "engine/ui/recycling_list_view.h"
+#include "masterdata/catalogue/shop_accessors.h"
+#include "masterdata/lookups/item_lookups.h"
+#include "masterdata/master_data_accessor.h"
+#include "masterdata/message_define.h"
+#include "masterdata/message_master_accessor.h"
+#include "player/logic/currency.h"
+#include "player/store/user_data.h"
+#include "server/fault_switches.h"
+#include "tests/cli/client_state.h"
+#include "tests/pages/cards/cardlist/card_list_session.h"
+
+namespace Velmo::CardsTests {
+namespace {
+
+using Cards::CardListItem;
+using Cards::CardListItemRoot;
+using ::DTO::Accessor::MessageMasterAccessor;
+using Player::UserData;
+
+std::vector<CardListItemRoot*> ShownRows(const Engine::RecyclingListView& list) {
+  std::vector<CardListItemRoot*> rows;
+  for (const auto& cell : list.activeCells()) {
+    if (auto* row = dynamic_cast<CardListItemRoot*>(cell.get())) rows.push_back(row);
+  }
+  return rows;
+}
+
+class CardListPage : public CardListSession {};
+
+TEST_F(CardListPage, TheGridShowsEachRowsTwoCardsWhileScrollingThroughSixHundred) {
+  CardListController* page = OpenList();
+  ASSERT_NE(page, nullptr);
+  // Every card of the fixture is of a master of the content set, so the
+  // filters keep them all; the count shows them.
+  ASSERT_EQ(UserData::Card().size(), 600u);
+  ASSERT_EQ(page->cardList().size(), 600u);
+  EXPECT_EQ(TextOf(page->_cardCountText), "600/700");
+  Engine::RecyclingListView* list = page->_listView.get();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->numberOfCells(), 300);
+  // Descending by rarity first.
+  EXPECT_GE(page->cardList().front().Master().rarity, page->cardList().back().Master().rarity);
+
+  std::set<int> rowsSeen;
+  std::size_t views = 0;
+  const float end = list->scrollSize();
+  const int steps = static_cast<int>(end / 97.0F) + 1;
+  for (int step = 0; step <= steps; ++step) {
+    const float position = std::min(static_cast<float>(step) * 97.0F, end);
+    list->SetScrollPosition(position);
+    home.session->Step();
+    const std::vector<CardListItemRoot*> rows = ShownRows(*list);
+    ASSERT_FALSE(rows.empty()) << position;
+    for (CardListItemRoot* row : rows) {
+      const int r = row->dataIndex;
+      SCOPED_TRACE(r);
+      const std::vector<CardListItem*> cells = row->Items();
+      ASSERT_EQ(cells.size(), 2u) << "600 cards fill every row, the last one too";
+      for (std::size_t i = 0; i < cells.size(); ++i) {
+        const Player::Card& expected = page->cardList()[static_cast<std::size_t>(r) * 2 + i];
+        EXPECT_EQ(cells[i]->card().id, expected.id);
+        EXPECT_EQ(TextOf(cells[i]->_name), expected.Name());
+        EXPECT_EQ(cells[i]->IsLocked(), expected.IsAnyLocked());
+      }
+      rowsSeen.insert(r);
+    }
+    views = std::max(views, list->activeCells().size() + list->pooledCount());
+  }
+  EXPECT_EQ(rowsSeen.size(), 300u) << "every row came into view once";
+  EXPECT_TRUE(rowsSeen.count(299));
+  EXPECT_LE(views, 8u) << "views are only made for what fits the viewport";
+}
+
+// A card of rarity 3 among the chosen: the sale popup warns, the
+// confirmation lists both, the server sells them and the list drops them.
+TEST_F(CardListPage, ASaleAskedTwiceForARareCardSellsAndRefreshesTheList) {
+  CardListController* page = OpenList();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->sellTab());
+  ASSERT_TRUE(Tap(page->sellTab()->gameObject()));
+  ASSERT_EQ(page->viewType(), Cards::ViewType::Sell);
+  ASSERT_FALSE(page->_sellButton->IsEnable());
+
+  // A card of rarity 3, then any other.
+  std::vector<Player::Card> chosen =
+      ChooseCards(*page, 1, [](const Player::Card& card) { return card.Master().rarity == 3; });
+  ASSERT_EQ(chosen.size(), 1u);
+  const std::vector<Player::Card> more = ChooseCards(*page, 1);
+  ASSERT_EQ(more.size(), 1u);
+  chosen.push_back(more.front());
+  const std::int32_t first = chosen[0].id;
+  const std::int32_t second = chosen[1].id;
+  ASSERT_EQ(page->sellList().size(), 2u);
+  EXPECT_TRUE(page->_sellButton->IsEnable());
+
+  ASSERT_TRUE(Tap(page->_sellButton->gameObject()));
+  ASSERT_TRUE(Idle());
+  EXPECT_NE(TopMessage().find(MessageMasterAccessor::GetMessage(MessageDefine::card_sell_rarity_alert)),
+            std::string::npos)
+      << TopMessage();
+  ASSERT_TRUE(TapTop("Positive"));
+  ASSERT_TRUE(Idle());
+  const std::string confirm = TopMessage();
+  EXPECT_NE(confirm.find(chosen[0].Name()), std::string::npos) << confirm;
+  EXPECT_NE(confirm.find(chosen[1].Name()), std::string::npos) << confirm;
+  const std::size_t before = UserData::Card().size();
+  ASSERT_TRUE(TapTop("Positive"));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(UserData::Card().size(), before - 2);
+  ASSERT_NE(TopPopup(), nullptr) << "the completed popup lists what the sale granted";
+  ASSERT_TRUE(home.StepUntil([&] { return TopMessage() != confirm && TopIsReady(); })) << TopMessage();
+  ASSERT_TRUE(TapTop("Positive"));
+  ASSERT_TRUE(home.StepUntil([] { return TopPopup() == nullptr; }));
+  ASSERT_TRUE(Idle());
+
+  EXPECT_EQ(TopPopup(), nullptr);
+  EXPECT_EQ(page->cardList().size(), 598u);
+  for (const Player::Card& card : page->cardList()) {
+    EXPECT_NE(card.id, first);
+    EXPECT_NE(card.id, second);
+  }
+  EXPECT_TRUE(page->sellList().empty());
+  EXPECT_FALSE(page->_sellButton->IsEnable());
+  EXPECT_EQ(TextOf(page->_cardCountText), "598/700");
+}
+
+// The sale's answer comes after the player went back: the page is gone,
+// so nothing opens; the player's cards still follow the server.
+TEST_F(CardListPage, AnAnswerArrivingAfterThePageWasLeftDoesNothing) {
+  CardListController* page = OpenList();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(Tap(page->sellTab()->gameObject()));
+  ASSERT_EQ(ChooseCards(*page, 1).size(), 1u);
+  const std::size_t before = UserData::Card().size();
+  // The server holds the sale's answer until the page has gone.
+  home.server().Faults().Add(Server::Fault::StallUntilReleased().ForPath("card/sell"));
+  page->SendCardSellAPI();
+  Game::AppliSceneManager::instance().HistoryPopBackScene();
+  ASSERT_TRUE(home.StepUntil([&] { return !LivePage<CardListController>(); }));
+  home.server().Faults().ReleaseStalls();
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(home.session->CurrentPage(), "cardtop");
+  EXPECT_EQ(TopPopup(), nullptr) << "the completed popup belongs to the page that went: "
+                                 << (TopPopup() ? TopPopup()->name() + " " + TopMessage() : "");
+  EXPECT_EQ(UserData::Card().size(), before - 1);
+}
+
+// The card box extension: refused with the full-box message while the
+// capacity and one purchase would pass the inventory's upper limit; below
+// it the shop's purchase popup sells the row's slots for its price, the
+// server holds the new capacity and the count shows it.
+TEST_F(CardListPage, TheCardBoxExtensionIsRefusedWhenFullAndElseBoughtFromTheShopRow) {
+  CardListController* page = OpenList();
+  ASSERT_NE(page, nullptr);
+  const ::DTO::DTOInventory inventory = MasterData::Lookups::Inventory::GetCardInventory();
+  ::DTO::DTOShopInventory row;
+  for (const auto& shop : Game::MasterDataAccessor::shopInventory().All()) {
+    if (shop.masterId == inventory.id && row.id == 0) row = shop;
+  }
+  ASSERT_GT(row.quantity, 0);
+  ASSERT_GT(UserData::card() + row.quantity, inventory.upperLimit) << "the fixture's box is past the limit";
+  ASSERT_TRUE(Tap(page->_addCardCountButton->gameObject()));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(TopMessage(), MessageMasterAccessor::GetMessage(MessageDefine::card_inventory_full));
+  CloseAllPopups();
+
+  // Room for one purchase, on the server and in the client's record.
+  const std::int32_t capacity = inventory.upperLimit - row.quantity;
+  Server::GameServer& server = home.server();
+  std::optional<Server::Player> player = server.Players().Find(server.Players().PlayerIds().front());
+  ASSERT_TRUE(player.has_value());
+  player->state["User"].as_object()["card"] = capacity;
+  server.Players().Put(*player);
+  UserData::set_card(capacity);
+  const std::int32_t diamonds = Logic::TotalDiamond();
+
+  ASSERT_TRUE(Tap(page->_addCardCountButton->gameObject()));
+  ASSERT_TRUE(home.StepUntil([] { return TopPopup() && TopPopup()->name() == "ShopPurchasePopup" && TopIsReady(); }));
+  ASSERT_TRUE(TapTop("Positive"));
+  ASSERT_TRUE(
+      home.StepUntil([] { return TopPopup() && TopPopup()->name() == "ShopPurchaseCompletedPopup" && TopIsReady(); }));
+  EXPECT_EQ(UserData::card(), inventory.upperLimit);
+  EXPECT_EQ(TextOf(page->_cardCountText), "600/" + std::to_string(inventory.upperLimit));
+  EXPECT_EQ(Logic::TotalDiamond(), diamonds - row.price);
+  ASSERT_TRUE(TapTop("Positive"));
+  ASSERT_TRUE(home.StepUntil([] { return TopPopup() == nullptr; }));
+  player = server.Players().Find(server.Players().PlayerIds().front());
+  ASSERT_TRUE(player.has_value());
+  EXPECT_EQ(player->state.at("User").at("card").to_number<std::int64_t>(), inventory.upperLimit);
+  const std::vector<std::string> paths = home.Paths();
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), "shop/inventory/buy"), 1);
+}
+
+// cli/scripts/cards.txt: from a fresh install to the card list, sorted by
+// level (kept in the settings record), both modes, and back home.
+TEST(CardListScript, PlaysFromAFreshInstallToASortedListAndBack) {
+  Testing::TempFolder dir;
+  HomeTests::HomeSession played = HomeTests::PlayScript(dir.path(), false, VELMO_CARDS_SCRIPT, nullptr);
+  EXPECT_EQ(played.status, 0) << played.transcript;
+  EXPECT_EQ(played.transcript.find("\nerror: "), std::string::npos) << played.transcript;
+  EXPECT_NE(played.transcript.find("== page cardlist =="), std::string::npos) << played.transcript;
+  EXPECT_EQ(played.session->CurrentPage(), "mypage") << played.transcript;
+  EXPECT_EQ(App::AppliSaveData::cardSort().type, App::CardSortType::Level);
+  played.session.reset();
+  CliTests::ResetClientState();
+  Engine::AppFolders::Reset();
+}
+
+}  // namespace
+}  // namespace Velmo::CardsTests
