@@ -4,15 +4,13 @@
 #include <memory>
 
 #include "app/api/appli_api_manager.h"
-#include "boot/app_services.h"
 #include "app/debug/debug_build.h"
 #include "app/download/bundle_popup_loader.h"
-#include "pages/download/download/download_controller.h"
 #include "app/navigation/appli_scene_manager.h"
+#include "app/popups/shell_widgets.h"
 #include "app/settings/appli_save_data.h"
 #include "app/settings/work_play_keeper.h"
 #include "app/shell/config.h"
-#include "app/popups/shell_widgets.h"
 #include "app/sound/appli_sound_manager.h"
 #include "app/tutorial/talk/tutorial_talk_types.h"
 #include "app/widgets/form_movie_widgets.h"
@@ -21,6 +19,7 @@
 #include "assets/download/download_manager.h"
 #include "assets/masterdata_package_loader.h"
 #include "assets/settings/settings_file.h"
+#include "boot/app_services.h"
 #include "engine/core/camera.h"
 #include "engine/core/console.h"
 #include "engine/core/device.h"
@@ -29,6 +28,7 @@
 #include "framework/config/game_config.h"
 #include "framework/game/velmo_save_data.h"
 #include "net/networking_config.h"
+#include "pages/download/download/download_controller.h"
 #include "ui/indicator_manager.h"
 #include "ui/popup_factory.h"
 #include "ui/popup_manager.h"
@@ -100,7 +100,7 @@ void SetUpPopups(const AppBootOptions& options) {
   if (!options.layoutFolder.empty()) Engine::LayoutFiles::RegisterFolder(options.layoutFolder);
   UI::PopupManager::instance().InitializeLocal();
   UI::IndicatorManager::instance();
-  AppDownload::DownloadController::RegisterLayoutType();
+  Pages::Download::DownloadController::RegisterLayoutType();
   Header::RegisterLayoutType();
   Tutorial::RegisterTutorialTalkTypes();
   SetUpHeader();

@@ -3,58 +3,58 @@
 namespace Velmo::App {
 
 void RegisterTitlePageTypes() {
-  RegisterTopPageTypes();
-  RegisterUserRegisterPageTypes();
-  Title::RegisterTransferLayoutTypes();
-  Title::RegisterOfflineAlbumLayoutTypes();
-  RegisterOfflineAlbumPageTypes();
+  Pages::Title::RegisterTopPageTypes();
+  Pages::Title::RegisterUserRegisterPageTypes();
+  Pages::Title::RegisterTransferLayoutTypes();
+  Pages::Title::RegisterOfflineAlbumLayoutTypes();
+  Pages::Title::RegisterOfflineAlbumPageTypes();
 }
 
 void RegisterGachaPageTypes() {
-  RegisterGachaTopPageTypes();
-  RegisterGachaAnimationPageTypes();
-  RegisterGachaResultPageTypes();
+  Pages::Gacha::RegisterGachaTopPageTypes();
+  Pages::Gacha::RegisterGachaAnimationPageTypes();
+  Pages::Gacha::RegisterGachaResultPageTypes();
 }
 
 void RegisterShopPageTypes() {
-  RegisterShopItemPageTypes();
-  RegisterTicketExchangePageTypes();
-  RegisterTicketExchangeDetailPageTypes();
+  Pages::Shop::RegisterShopItemPageTypes();
+  Pages::Shop::RegisterTicketExchangePageTypes();
+  Pages::Shop::RegisterTicketExchangeDetailPageTypes();
 }
 
 void RegisterStoryMoviePageTypes() {
-  RegisterMoviePageTypes();
-  RegisterStreamingMoviePageTypes();
+  Pages::Story::RegisterMoviePageTypes();
+  Pages::Story::RegisterStreamingMoviePageTypes();
 }
 
 void RegisterPageTypes() {
   RegisterTitlePageTypes();
-  RegisterLoginBonusPageTypes();
-  RegisterHomePageTypes();
-  RegisterHomeWidgetTypes();
-  RegisterHomePopupTypes();
-  RegisterSummaryPageTypes();
-  RegisterCardTopPageTypes();
-  RegisterCardListPageTypes();
-  RegisterDeckPageTypes();
-  RegisterCardDetailPageTypes();
+  Pages::LoginBonus::RegisterLoginBonusPageTypes();
+  Pages::Home::RegisterHomePageTypes();
+  Pages::Home::RegisterHomeWidgetTypes();
+  Pages::Home::RegisterHomePopupTypes();
+  Pages::Home::RegisterSummaryPageTypes();
+  Pages::Cards::RegisterCardTopPageTypes();
+  Pages::Cards::RegisterCardListPageTypes();
+  Pages::Cards::RegisterDeckPageTypes();
+  Pages::Cards::RegisterCardDetailPageTypes();
   RegisterStoryMoviePageTypes();
-  RegisterLessonListPageTypes();
-  RegisterLessonDetailPageTypes();
-  RegisterLessonResultPageTypes();
-  RegisterWorkListPageTypes();
-  RegisterWorkDetailPageTypes();
-  RegisterWorkEncorePageTypes();
-  RegisterWorkResultPageTypes();
-  RegisterLessonGamePageTypes();
+  Pages::Lesson::RegisterLessonListPageTypes();
+  Pages::Lesson::RegisterLessonDetailPageTypes();
+  Pages::Lesson::RegisterLessonResultPageTypes();
+  Pages::Work::RegisterWorkListPageTypes();
+  Pages::Work::RegisterWorkDetailPageTypes();
+  Pages::Work::RegisterWorkEncorePageTypes();
+  Pages::Work::RegisterWorkResultPageTypes();
+  Pages::Lesson::RegisterLessonGamePageTypes();
   RegisterGachaPageTypes();
-  RegisterMemoryPageTypes();
-  RegisterStoryPageTypes();
-  RegisterWorkGamePageTypes();
-  RegisterCardPotentialPageTypes();
+  Pages::Memory::RegisterMemoryPageTypes();
+  Pages::Story::RegisterStoryPageTypes();
+  Pages::Work::RegisterWorkGamePageTypes();
+  Pages::Cards::RegisterCardPotentialPageTypes();
   RegisterShopPageTypes();
-  RegisterMenuPageTypes();
-  RegisterTutorialPageTypes();
+  Pages::Menu::RegisterMenuPageTypes();
+  Pages::Tutorial::RegisterTutorialPageTypes();
 }
 
 }  // namespace Velmo::App

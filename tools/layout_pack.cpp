@@ -1,13 +1,13 @@
 #include "tools/layout_pack.h"
 
-#include "boot/page_types.h"
-#include "pages/download/download/download_controller.h"
 #include "app/popups/shell_widgets.h"
 #include "app/tutorial/talk/tutorial_talk_types.h"
 #include "app/widgets/form_movie_widgets.h"
 #include "app/widgets/header.h"
 #include "app/widgets/skill_cut_in_widgets.h"
+#include "boot/page_types.h"
 #include "engine/ui/layout_files.h"
+#include "pages/download/download/download_controller.h"
 #include "ui/ui_kit.h"
 
 namespace Velmo::Tools {
@@ -18,7 +18,7 @@ void LayoutPack::RegisterLayoutTypes() {
   App::RegisterFormAndMovieWidgetTypes();
   App::RegisterSkillCutInWidgetTypes();
   App::Header::RegisterLayoutType();
-  AppDownload::DownloadController::RegisterLayoutType();
+  Pages::Download::DownloadController::RegisterLayoutType();
   App::RegisterPageTypes();
   Tutorial::RegisterTutorialTalkTypes();
 }

@@ -151,7 +151,7 @@ def widgets(g):
 
 
 def lesson_page(g):
-    fields = {"type": "LessonPage", "_objectPool": "Stage/Pool", "_background": "Stage/Background",
+    fields = {"type": "LessonPageController", "_objectPool": "Stage/Pool", "_background": "Stage/Background",
               "_startComponent": "StartComponent", "_startPlace": "StartComponent/Place",
               "_startTitle": "StartComponent/Title", "_endComponent": "EndComponent",
               "_memberSelectEffect": "MemberSelectEffect", "_deckCardRoot": "DeckCardRoot",

@@ -11,7 +11,7 @@
 #include "player/records/progress.h"
 #include "ui/scene_change_param.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 class GachaAnimationParam : public UI::SceneChangeParam {
  public:
@@ -30,4 +30,4 @@ class GachaResultParam : public UI::SceneChangeParam {
   std::vector<std::int32_t> newIds;
 };
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

@@ -4,7 +4,7 @@
 
 #include "ui/scene_change_param.h"
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 
 // The detail page's parameter: the exchange (`DTOShopExchange.id`) to show.
 class MedalExchangeParam : public UI::SceneChangeParam {
@@ -14,4 +14,4 @@ class MedalExchangeParam : public UI::SceneChangeParam {
 
 inline constexpr const char* kExchangeDetailPageName = "ticket_exchange/detail";
 
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

@@ -7,7 +7,7 @@
 
 #include "ui/scene_change_param.h"
 
-namespace Velmo::Menu {
+namespace Velmo::Pages::Menu {
 
 class ProfileParam : public UI::SceneChangeParam {
  public:
@@ -17,4 +17,4 @@ class ProfileParam : public UI::SceneChangeParam {
   ContentKind contentKind = ContentKind::PROFILE;
 };
 
-}  // namespace Velmo::Menu
+}  // namespace Velmo::Pages::Menu

@@ -5,7 +5,7 @@
 
 #include "ui/scene_change_param.h"
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 
 // Declared for the openers; the page reads none of it.
 class ShopParam : public UI::SceneChangeParam {
@@ -16,4 +16,4 @@ class ShopParam : public UI::SceneChangeParam {
   std::function<void()> canselCallback;
 };
 
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

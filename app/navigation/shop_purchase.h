@@ -1,7 +1,8 @@
 // The shop's purchase popup for pages that sell one shop entry outside the
 // shop (the card list's box extension), and its diamond history for pages
-// that show it (the gacha page). Declared here so those pages need
-// not include the shop; the shop's popup openers define it.
+// that show it (the gacha page). Declared here so those pages need not
+// include the shop: the shop page registers its openers with its layout
+// types; until then these open nothing.
 #pragma once
 
 #include <functional>
@@ -17,5 +18,13 @@ void OpenShopPurchasePopup(const Logic::ShopItem& item, std::function<void()> on
                            std::function<void()> onPurchasedCompleted);
 // Asks the server for the diamond history and opens its popup.
 void OpenShopCurrencyHistoryPopup();
+
+struct ShopPurchaseOpeners {
+  std::function<void(const Logic::ShopItem& item, std::function<void()> onPurchased,
+                     std::function<void()> onPurchasedCompleted)>
+      purchase;
+  std::function<void()> currencyHistory;
+};
+void SetShopPurchaseOpeners(ShopPurchaseOpeners openers);
 
 }  // namespace Velmo::App

@@ -8,7 +8,7 @@
 
 #include "ui/scene_change_param.h"
 
-namespace Velmo::StoryPage {
+namespace Velmo::Pages::Story {
 
 class StoryParam : public UI::SceneChangeParam {
  public:
@@ -40,4 +40,4 @@ class StoryParam : public UI::SceneChangeParam {
   std::int32_t gender = 0;
 };
 
-}  // namespace Velmo::StoryPage
+}  // namespace Velmo::Pages::Story

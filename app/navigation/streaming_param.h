@@ -5,7 +5,7 @@
 
 #include "ui/scene_change_param.h"
 
-namespace Velmo::StoryMovie {
+namespace Velmo::Pages::Story {
 
 // The page's parameter: the stream's full address, the movie site's
 // address followed by the movie's path.
@@ -14,4 +14,4 @@ class StreamingParam : public UI::SceneChangeParam {
   std::string moviePath;
 };
 
-}  // namespace Velmo::StoryMovie
+}  // namespace Velmo::Pages::Story

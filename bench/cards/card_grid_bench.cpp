@@ -10,12 +10,12 @@
 #include <cstdio>
 #include <string>
 
-#include "boot/page_types.h"
+#include "app/popups/shell_widgets.h"
 #include "app/settings/appli_save_data.h"
 #include "app/settings/card_sort_setting.h"
-#include "app/popups/shell_widgets.h"
 #include "bench/support/ratio_reporter.h"
 #include "bench/support/user_info_fixture.h"
+#include "boot/page_types.h"
 #include "engine/core/runtime.h"
 #include "engine/core/testing/frame_harness.h"
 #include "engine/io/app_folders.h"
@@ -32,7 +32,7 @@
 namespace Velmo::Bench {
 namespace {
 
-Cards::CardListController* gPage = nullptr;
+Pages::Cards::CardListController* gPage = nullptr;
 
 void BM_CardGridScrollTopToBottom(benchmark::State& state) {
   Engine::RecyclingListView& list = *gPage->_listView;
@@ -40,7 +40,7 @@ void BM_CardGridScrollTopToBottom(benchmark::State& state) {
   for (auto _ : state) {
     const int rows = list.numberOfCells();
     for (int row = 0; row < rows; ++row)
-      list.SetScrollPosition(static_cast<float>(row) * Cards::CardListController::kRowHeight);
+      list.SetScrollPosition(static_cast<float>(row) * Pages::Cards::CardListController::kRowHeight);
     list.SetScrollPosition(end);
     list.SetScrollPosition(0);
     benchmark::DoNotOptimize(list.activeCells().size());
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
   Player::UserData::set_data(info.User);
   UI::InstallUIKit();
   App::RegisterShellWidgetTypes();
-  App::RegisterCardListPageTypes();
+  Pages::Cards::RegisterCardListPageTypes();
   auto read = Engine::LayoutFiles::ReadFile(Engine::LayoutFiles::SourceFolder() /
                                             "bundles/initial/page/cardlist/index/MainContent.json");
   if (!read) {
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   Engine::GameObject* root = harness.runtime().Instantiate(*read.root, nullptr);
-  Bench::gPage = root ? root->GetComponent<Cards::CardListController>() : nullptr;
+  Bench::gPage = root ? root->GetComponent<Pages::Cards::CardListController>() : nullptr;
   if (!Bench::gPage || !Bench::gPage->_listView) return 1;
   Bench::gPage->_listView->SetDataSource(Bench::gPage);
   Bench::gPage->SortList(App::FilledCardSort());

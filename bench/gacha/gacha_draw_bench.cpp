@@ -17,8 +17,8 @@
 #include "bench/support/shared_loop.h"
 #include "net/endpoints/gacha/gacha_requests.h"
 #include "net/endpoints/user_info_request.h"
-#include "pages/gacha/shared/gacha_result_popups.h"
 #include "pages/gacha/gacha_top/gacha_top_scene.h"
+#include "pages/gacha/shared/gacha_result_popups.h"
 #include "player/logic/currency.h"
 #include "player/store/user_data.h"
 
@@ -31,10 +31,12 @@ constexpr std::int32_t kPremiumGacha = 3;
 constexpr std::int32_t kTenDraw = 2;
 constexpr std::int32_t kDiamonds = 1;
 
-GachaPage::GachaTopScene* Page() { return Engine::Runtime::Current().FindObjectOfType<GachaPage::GachaTopScene>(); }
+Pages::Gacha::GachaTopScene* Page() {
+  return Engine::Runtime::Current().FindObjectOfType<Pages::Gacha::GachaTopScene>();
+}
 
 bool ResultsShown() {
-  auto* top = dynamic_cast<GachaPage::GachaMultipleResultPopup*>(UI::PopupManager::instance().currentPopup());
+  auto* top = dynamic_cast<Pages::Gacha::GachaMultipleResultPopup*>(UI::PopupManager::instance().currentPopup());
   return top && top->gameObject()->activeInHierarchy() && !top->isDoingAnimation();
 }
 

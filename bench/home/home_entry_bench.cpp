@@ -31,8 +31,8 @@ class HomeLoop : public HomeStart, public SharedLoop<HomeLoop> {
 
   // A new home page over the current one, to its armed back key.
   bool EnterHome() {
-    Engine::Handle<Home::MypageController> old(HomePage());
-    Game::AppliSceneManager::instance().ChangePageScene(Home::MypageController::kPageName);
+    Engine::Handle<Pages::Home::MypageController> old(HomePage());
+    Game::AppliSceneManager::instance().ChangePageScene(Pages::Home::MypageController::kPageName);
     frames = 0;
     // Settled: the new page's chain has armed the back key and its
     // transition has ended.

@@ -107,7 +107,7 @@ class LessonLoop : public HomeStart, public SharedLoop<LessonLoop> {
     param->lessonId = kStage;
     param->deckNo = kDeck;
     param->lessonType = ::EnumList::LessonType::MAIN;
-    Game::AppliSceneManager::instance().ChangePageScene(Pages::Lesson::LessonPage::kPageName, param);
+    Game::AppliSceneManager::instance().ChangePageScene(Pages::Lesson::LessonPageController::kPageName, param);
     frames = 0;
     if (!StepUntil([&] { return Posts("lesson/main/end") == 1; }, 30 * 600)) return false;
     for (const auto& entry : server().Log().Entries()) {
@@ -120,7 +120,7 @@ class LessonLoop : public HomeStart, public SharedLoop<LessonLoop> {
     // A page change asked for while one runs is dropped: the way to the
     // result page, which the end request starts, ends first.
     StepUntil([] { return !Game::SceneManager::instance().isProgressing(); }, 30 * 60);
-    Game::AppliSceneManager::instance().ChangePageScene(Home::MypageController::kPageName);
+    Game::AppliSceneManager::instance().ChangePageScene(Pages::Home::MypageController::kPageName);
     const bool home =
         StepUntil([&] { return HomePage() && HomePage()->isLoadingFinish() && !session->IsBusy(); }, 30 * 60);
     UI::PopupManager::instance().Clear();

@@ -28,8 +28,8 @@
 namespace Velmo::Bench {
 
 // The home page now shown, none while another page is.
-inline Home::MypageController* HomePage() {
-  return Engine::Runtime::Current().FindObjectOfType<Home::MypageController>();
+inline Pages::Home::MypageController* HomePage() {
+  return Engine::Runtime::Current().FindObjectOfType<Pages::Home::MypageController>();
 }
 
 class HomeStart {

@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "app/api/appli_api_manager.h"
-#include "app/shell/appli_controller.h"
 #include "app/download/appli_download_asset_manager.h"
 #include "app/download/download_app_services.h"
 #include "app/navigation/navigation_seams.h"
+#include "app/shell/appli_controller.h"
 #include "app/title/title_start_up.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "assets/download/download_manager.h"
@@ -212,7 +212,7 @@ bool AppSession::IsBusy() const {
   if (top) return top->isDoingAnimation();
   // The title's flow runs from the start tap to its popup or the login,
   // and its opening plays before the buttons show.
-  if (const Title::TopController* title = Title::TopController::Current()) {
+  if (const Pages::Title::TopController* title = Pages::Title::TopController::Current()) {
     if (title->IsFlowRunning()) return true;
     if (title->_startUpAnimation && title->_startUpAnimation->isPlaying()) return true;
   }

@@ -23,8 +23,8 @@
 #include "engine/ui/ui_driver.h"
 #include "engine/ui/ui_dump.h"
 #include "framework/game/velmo_save_data.h"
-#include "pages/title/shared/policy_popup.h"
 #include "pages/title/refund/refund_forms.h"
+#include "pages/title/shared/policy_popup.h"
 #include "pages/title/top/top_controller.h"
 #include "server/game_server.h"
 #include "tests/cli/client_state.h"
@@ -37,7 +37,7 @@ namespace {
 
 using namespace Velmo;
 using Engine::UIDriver;
-using Title::TopController;
+using Pages::Title::TopController;
 using State = TopController::State;
 
 const std::string kFront = "AppliSceneManager/MainContent/FrontCanvas/";
@@ -186,7 +186,7 @@ TEST_F(TitleEndOfServiceTest, ARefundByPostRunsFromTheTitleThroughItsTermsToTheS
 
   // The title's refund terms: agree only once both documents were read.
   ASSERT_TRUE(Until([] { return Has(kTerms + "ButtonRoot/Positive"); })) << Engine::UIDump::Dump();
-  auto* terms = dynamic_cast<Title::PolicyPopup*>(UI::PopupManager::instance().currentPopup());
+  auto* terms = dynamic_cast<Pages::Title::PolicyPopup*>(UI::PopupManager::instance().currentPopup());
   ASSERT_NE(terms, nullptr);
   EXPECT_FALSE(terms->GetPositiveButton()->IsEnable());
   for (const char* document : {"TermsButton", "PolicyButton"}) {
@@ -203,7 +203,7 @@ TEST_F(TitleEndOfServiceTest, ARefundByPostRunsFromTheTitleThroughItsTermsToTheS
   ASSERT_TRUE(Settle());
   ASSERT_TRUE(UIDriver::Type(kCash + "Email", "mio@mail.jp"));
   ASSERT_TRUE(UIDriver::Type(kCash + "EmailConfirm", "mio@mail.jp"));
-  auto* form = dynamic_cast<Title::RefundRegisterPopup*>(UI::PopupManager::instance().currentPopup());
+  auto* form = dynamic_cast<Pages::Title::RefundRegisterPopup*>(UI::PopupManager::instance().currentPopup());
   ASSERT_NE(form, nullptr);
   ASSERT_TRUE(Until([form] { return form->GetPositiveButton()->IsEnable(); }));
   ASSERT_TRUE(TapWhenShown(kCash + "ButtonRoot/Positive"));

@@ -32,7 +32,7 @@ namespace {
 
 using namespace Velmo;
 using Engine::UIDriver;
-using Title::TopController;
+using Pages::Title::TopController;
 using State = TopController::State;
 
 const std::string kStart = "AppliSceneManager/MainContent/FrontCanvas/TouchMask";
@@ -127,7 +127,7 @@ TEST_F(TitlePageTest, TheStartTapRunsTheStatesToTheConsentAndASecondTapDuringThe
 
 TEST_F(TitlePageTest, TheConsentAgreesOnlyAfterBothDocumentsAndDecliningLeavesTheStartTapLive) {
   StartToConsent();
-  auto* popup = dynamic_cast<Title::PolicyPopup*>(UI::PopupManager::instance().currentPopup());
+  auto* popup = dynamic_cast<Pages::Title::PolicyPopup*>(UI::PopupManager::instance().currentPopup());
   ASSERT_NE(popup, nullptr);
   EXPECT_FALSE(popup->GetPositiveButton()->IsEnable());
   ASSERT_TRUE(ReadDocument("PolicyButton"));
@@ -145,7 +145,7 @@ TEST_F(TitlePageTest, TheConsentAgreesOnlyAfterBothDocumentsAndDecliningLeavesTh
   EXPECT_EQ(App::AppliSaveData::policyVer(), 0);
   EXPECT_EQ(Title()->state(), State::Login);
   StartToConsent();
-  popup = dynamic_cast<Title::PolicyPopup*>(UI::PopupManager::instance().currentPopup());
+  popup = dynamic_cast<Pages::Title::PolicyPopup*>(UI::PopupManager::instance().currentPopup());
   ASSERT_NE(popup, nullptr);
   EXPECT_FALSE(popup->readTerms());
   EXPECT_FALSE(popup->GetPositiveButton()->IsEnable());

@@ -16,10 +16,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   return Velmo::Fuzz::Run([&] {
-    using namespace Velmo::Home::SubNavigationUtils;
+    using namespace Velmo::Pages::Home::SubNavigationUtils;
     const std::string text(reinterpret_cast<const char*>(data), size);
 
-    const Velmo::Home::BannerType kind = GetTypeOfBanner(text);
+    const Velmo::Pages::Home::BannerType kind = GetTypeOfBanner(text);
     VELMO_FUZZ_CHECK_MSG(GetTypeOfBanner(text.substr(0, text.find('/'))) == kind, text);
 
     for (const auto& [key, value] : GetParamDictFromTransition(text)) {

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t split = input.find('\0');
   const std::string_view json = input.substr(0, split);
   const std::string text(split == std::string_view::npos ? std::string_view() : input.substr(split + 1));
-  const std::string filled = Velmo::Shop::FillJsonPlaceholders(text, json);
+  const std::string filled = Velmo::Pages::Shop::FillJsonPlaceholders(text, json);
   if (text.find("[:") == std::string::npos) VELMO_FUZZ_CHECK(filled == text);
   boost::system::error_code error;
   const boost::json::value parsed = boost::json::parse(json, error);

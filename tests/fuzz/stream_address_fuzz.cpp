@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view address = input.substr(0, split);
   const std::string_view site = split == std::string_view::npos ? std::string_view() : input.substr(split + 1);
 
-  const bool allowed = Velmo::StoryMovie::IsStreamOnMovieSite(address, site);
-  VELMO_FUZZ_CHECK(allowed == Velmo::StoryMovie::IsStreamOnMovieSite(site, address));
+  const bool allowed = Velmo::Pages::Story::IsStreamOnMovieSite(address, site);
+  VELMO_FUZZ_CHECK(allowed == Velmo::Pages::Story::IsStreamOnMovieSite(site, address));
   if (allowed) {
     const std::string lower = Lower(address);
     VELMO_FUZZ_CHECK_MSG(lower.starts_with("http://") || lower.starts_with("https://"), std::string(address));

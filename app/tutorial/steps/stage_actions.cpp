@@ -34,11 +34,11 @@ std::shared_ptr<Pages::Work::WorkStartParam> TutorialWork(std::int32_t workId, s
 
 }  // namespace
 
-std::shared_ptr<StoryPage::StoryParam> PrologueStoryParam() {
-  auto param = std::make_shared<StoryPage::StoryParam>();
-  param->type = StoryPage::StoryParam::Tutorial;
+std::shared_ptr<Pages::Story::StoryParam> PrologueStoryParam() {
+  auto param = std::make_shared<Pages::Story::StoryParam>();
+  param->type = Pages::Story::StoryParam::Tutorial;
   param->storyId = kPrologueStoryId;
-  param->fromScene = StoryPage::StoryParam::FromScene::Tutorial;
+  param->fromScene = Pages::Story::StoryParam::FromScene::Tutorial;
   param->isFromMemory = false;
   return param;
 }

@@ -39,7 +39,7 @@ inline constexpr std::int32_t kPrologueStoryId = 1;
 // The 2-second pause of the first home stage, in real time.
 inline constexpr double kFirstHomeDelaySeconds = 2.0;
 
-std::shared_ptr<StoryPage::StoryParam> PrologueStoryParam();
+std::shared_ptr<Pages::Story::StoryParam> PrologueStoryParam();
 std::shared_ptr<App::LessonParam> TutorialLessonParam();
 std::shared_ptr<App::LessonListParam> TutorialLessonListParam();
 // From the work detail talk: work 1 with the "work" mask.

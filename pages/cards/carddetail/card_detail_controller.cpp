@@ -28,7 +28,7 @@
 #include "ui/popup_manager.h"
 #include "ui/simple_message.h"
 
-namespace Velmo::CardDetail {
+namespace Velmo::Pages::Cards {
 
 using ::DTO::Accessor::MessageMasterAccessor;
 
@@ -263,7 +263,7 @@ void CardDetailController::ShowExceedDots(int count) {
 
 void CardDetailController::OnClickedLevelUp() {
   if (!UI::PopupManager::exists()) return;
-  CardDetail::OpenCardEnhancePopup(_card, Guarded(&CardDetailController::LevelUpAction));
+  Pages::Cards::OpenCardEnhancePopup(_card, Guarded(&CardDetailController::LevelUpAction));
 }
 
 void CardDetailController::LevelUpAction(int points) {
@@ -277,7 +277,7 @@ void CardDetailController::LevelUpAction(int points) {
 void CardDetailController::OnEnhanced() {
   const Player::Card next = StoredCard(_card);
   LevelUpAnimation(next);
-  Cards::PlayListedVoice(next.Master().charaId, EnumList::Voice::Enhance);
+  Pages::Cards::PlayListedVoice(next.Master().charaId, EnumList::Voice::Enhance);
 }
 
 void CardDetailController::LevelUpAnimation(const Player::Card& next) {
@@ -320,7 +320,7 @@ void CardDetailController::LevelUpAnimation(const Player::Card& next) {
 
 void CardDetailController::OnClickedLimitBreak() {
   if (!UI::PopupManager::exists()) return;
-  CardDetail::OpenCardExceedPopup(_card, Guarded(&CardDetailController::SendCardExceedAPI));
+  Pages::Cards::OpenCardExceedPopup(_card, Guarded(&CardDetailController::SendCardExceedAPI));
 }
 
 void CardDetailController::SendCardExceedAPI(const std::vector<std::int32_t>& spendCardIds) {
@@ -398,7 +398,7 @@ void CardDetailController::OnFavorite(int message) {
 
 void CardDetailController::OnClickRegisterMypage() {
   Engine::Handle<CardDetailController> self(this);
-  if (Tutorial::TutorialManager::HasAnyStep()) {
+  if (Velmo::Tutorial::TutorialManager::HasAnyStep()) {
     API::TutorialCardPost post;
     post.step = kTutorialCardStep;
     post.userCardId = _card.id;
@@ -415,7 +415,7 @@ void CardDetailController::OnClickRegisterMypage() {
 
 void CardDetailController::OnMypageTutorialDone() {
   OnFavorite(Messages::kMypageShown);
-  Tutorial::TutorialManager::instance().UpdateStep(Tutorial::TutorialHook::CardFavouriteSet);
+  Velmo::Tutorial::TutorialManager::instance().UpdateStep(Velmo::Tutorial::TutorialHook::CardFavouriteSet);
 }
 
 void CardDetailController::OnClickRegisterProfile() {
@@ -500,4 +500,4 @@ void CardDetailController::TapOnCardImage() {
 
 void CardDetailController::OnDestroy() { Engine::Tweens::Kill(this); }
 
-}  // namespace Velmo::CardDetail
+}  // namespace Velmo::Pages::Cards

@@ -28,7 +28,7 @@
 #include "ui/card_attribute_image.h"
 #include "ui/page_start_animation.h"
 
-namespace Velmo::CardDetail {
+namespace Velmo::Pages::Cards {
 
 using App::CardDetailParam;
 
@@ -146,4 +146,4 @@ class CardDetailController : public Engine::ComponentBase<CardDetailController, 
   bool _viewSwitchConnected = false;
 };
 
-}  // namespace Velmo::CardDetail
+}  // namespace Velmo::Pages::Cards

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace Velmo::CardDetail::Messages {
+namespace Velmo::Pages::Cards::CardDetailMessages {
 
 inline constexpr std::int32_t kSellTitle = 260;
 inline constexpr std::int32_t kSkillLabel = 277;
@@ -30,4 +30,4 @@ inline constexpr std::int32_t kNextExpBefore = 1449;
 // Asks before a sale from this page.
 inline constexpr std::int32_t kSellConfirm = 61020001;
 
-}  // namespace Velmo::CardDetail::Messages
+}  // namespace Velmo::Pages::Cards::CardDetailMessages

@@ -1,8 +1,8 @@
 #include "pages/cards/carddetail/card_detail_page_types.h"
 #include "pages/cards/carddetail/card_detail_controller.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Cards {
 
-void RegisterCardDetailPageTypes() { CardDetail::CardDetailController::RegisterLayoutType(); }
+void RegisterCardDetailPageTypes() { Pages::Cards::CardDetailController::RegisterLayoutType(); }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Cards

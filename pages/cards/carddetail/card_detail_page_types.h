@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Cards {
 
 // The card detail page and the card popups.
 void RegisterCardDetailPageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Cards

@@ -13,7 +13,7 @@
 #include "pages/cards/carddetail/card_texts.h"
 #include "ui/icon_maker.h"
 
-namespace Velmo::CardDetail {
+namespace Velmo::Pages::Cards {
 
 using ::DTO::Accessor::MessageMasterAccessor;
 
@@ -207,4 +207,4 @@ void CardDetailPopup::OnClickedMasterParamBack() {
   ShowPreviewPage();
 }
 
-}  // namespace Velmo::CardDetail
+}  // namespace Velmo::Pages::Cards

@@ -10,7 +10,7 @@
 #include "masterdata/master_data_accessor.h"
 #include "player/store/user_data.h"
 
-namespace Velmo::CardDetail {
+namespace Velmo::Pages::Cards {
 
 namespace {
 
@@ -200,4 +200,4 @@ std::int32_t SaleRefusal(const Player::Card& card) {
   return 0;
 }
 
-}  // namespace Velmo::CardDetail
+}  // namespace Velmo::Pages::Cards

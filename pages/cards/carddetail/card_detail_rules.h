@@ -13,7 +13,7 @@
 #include "masterdata/records/item.h"
 #include "player/records/card.h"
 
-namespace Velmo::CardDetail {
+namespace Velmo::Pages::Cards {
 
 // The experience of a level in the card level table; 0 without its row.
 std::int32_t LevelExperience(std::int32_t level);
@@ -134,4 +134,4 @@ std::size_t BackIndex(std::size_t index, std::size_t count);
 // The message that refuses selling the card, or 0 when it may be sold.
 std::int32_t SaleRefusal(const Player::Card& card);
 
-}  // namespace Velmo::CardDetail
+}  // namespace Velmo::Pages::Cards

@@ -5,7 +5,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/component_registry.h"
 
-namespace Velmo::CardDetail {
+namespace Velmo::Pages::Cards {
 
 namespace {
 
@@ -79,4 +79,4 @@ void CardExceedAnimation::OnClickedScreen() {
   if (Engine::GameObject* object = gameObject()) Engine::Runtime::Current().Destroy(object);
 }
 
-}  // namespace Velmo::CardDetail
+}  // namespace Velmo::Pages::Cards

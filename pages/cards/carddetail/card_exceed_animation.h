@@ -13,7 +13,7 @@
 #include "player/records/card.h"
 #include "ui/button_base.h"
 
-namespace Velmo::CardDetail {
+namespace Velmo::Pages::Cards {
 
 class CardExceedAnimation : public Engine::ComponentBase<CardExceedAnimation> {
  public:
@@ -44,4 +44,4 @@ class CardExceedAnimation : public Engine::ComponentBase<CardExceedAnimation> {
   Action _onClosed;
 };
 
-}  // namespace Velmo::CardDetail
+}  // namespace Velmo::Pages::Cards

@@ -10,10 +10,10 @@
 #include "pages/cards/carddetail/card_popups.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::CardDetail {
+namespace Velmo::Pages::Cards {
 
 using ::DTO::Accessor::MessageMasterAccessor;
-namespace Messages = CardDetail::Messages;
+namespace Messages = CardDetailMessages;
 
 namespace {
 
@@ -29,13 +29,13 @@ void OpenCardEnhancePopup(const Player::Card& card, std::function<void(int point
     return;
   }
   if (!popupManager.IsReady()) return;
-  auto* popup =
-      popupManager.factory().Create<CardDetail::CardEnhancePopup>("CardEnhancePopup", popupManager.gameObject(), card);
+  auto* popup = popupManager.factory().Create<Pages::Cards::CardEnhancePopup>("CardEnhancePopup",
+                                                                              popupManager.gameObject(), card);
   if (!popup) return;
-  Engine::Handle<CardDetail::CardEnhancePopup> held(popup);
+  Engine::Handle<Pages::Cards::CardEnhancePopup> held(popup);
   // The positive button leaves the popup open: the page clears the stack.
   popup->SetCallback(popupManager.PopAction(), [held, onClickedPositive = std::move(onClickedPositive)] {
-    CardDetail::CardEnhancePopup* p = held.get();
+    Pages::Cards::CardEnhancePopup* p = held.get();
     if (p && onClickedPositive) onClickedPositive(p->UsePoint());
   });
   popupManager.Push(popup);
@@ -51,11 +51,11 @@ void OpenCardExceedPopup(const Player::Card& card,
   }
   if (!popupManager.IsReady()) return;
   auto* popup =
-      popupManager.factory().Create<CardDetail::CardExceedPopup>("CardExceedPopup", popupManager.gameObject(), card);
+      popupManager.factory().Create<Pages::Cards::CardExceedPopup>("CardExceedPopup", popupManager.gameObject(), card);
   if (!popup) return;
-  Engine::Handle<CardDetail::CardExceedPopup> held(popup);
+  Engine::Handle<Pages::Cards::CardExceedPopup> held(popup);
   popup->SetCallback(popupManager.PopAction(), [held, onClickedPositive = std::move(onClickedPositive)] {
-    CardDetail::CardExceedPopup* p = held.get();
+    Pages::Cards::CardExceedPopup* p = held.get();
     if (p && onClickedPositive) onClickedPositive(p->SelectedCardIds());
   });
   popupManager.Push(popup);
@@ -66,19 +66,19 @@ void OpenCardDetailPopup(const std::vector<std::int32_t>& masterCardIds, int ind
   if (!popupManager.IsReady()) return;
   std::vector<Player::Card> previews;
   previews.reserve(masterCardIds.size());
-  for (std::int32_t id : masterCardIds) previews.push_back(CardDetail::PreviewCard(id));
+  for (std::int32_t id : masterCardIds) previews.push_back(Pages::Cards::PreviewCard(id));
   OpenCardDetailPopup(std::move(previews), index);
 }
 
 void OpenCardDetailPopup(std::vector<Player::Card> cardList, int index) {
   UI::PopupManager& popupManager = UI::PopupManager::instance();
   if (!popupManager.IsReady()) return;
-  auto* popup = popupManager.factory().Create<CardDetail::CardDetailPopup>("CardDetailPopup", popupManager.gameObject(),
-                                                                           std::make_pair(std::move(cardList), index));
+  auto* popup = popupManager.factory().Create<Pages::Cards::CardDetailPopup>(
+      "CardDetailPopup", popupManager.gameObject(), std::make_pair(std::move(cardList), index));
   if (!popup) return;
-  Engine::Handle<CardDetail::CardDetailPopup> held(popup);
+  Engine::Handle<Pages::Cards::CardDetailPopup> held(popup);
   popup->SetCallback(popupManager.PopAction(), [held] {
-    const CardDetail::CardDetailPopup* p = held.get();
+    const Pages::Cards::CardDetailPopup* p = held.get();
     const Player::Card* card = p ? p->SelectionCard() : nullptr;
     if (!card) return;
     Game::AppliSceneManager::instance().ChangePageSceneHistory(App::CardDetailParam::kPageName,
@@ -86,4 +86,4 @@ void OpenCardDetailPopup(std::vector<Player::Card> cardList, int index) {
   });
   popupManager.Push(popup);
 }
-}  // namespace Velmo::CardDetail
+}  // namespace Velmo::Pages::Cards

@@ -14,7 +14,7 @@
 
 #include "player/records/card.h"
 
-namespace Velmo::CardDetail {
+namespace Velmo::Pages::Cards {
 
 void OpenCardEnhancePopup(const Player::Card& card, std::function<void(int points)> onClickedPositive);
 void OpenCardExceedPopup(const Player::Card& card,
@@ -22,4 +22,4 @@ void OpenCardExceedPopup(const Player::Card& card,
 void OpenCardDetailPopup(const std::vector<std::int32_t>& masterCardIds, int index);
 void OpenCardDetailPopup(std::vector<Player::Card> cardList, int index);
 
-}  // namespace Velmo::CardDetail
+}  // namespace Velmo::Pages::Cards

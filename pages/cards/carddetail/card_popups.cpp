@@ -19,7 +19,7 @@
 #include "ui/icon_maker.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::CardDetail {
+namespace Velmo::Pages::Cards {
 
 using ::DTO::Accessor::MessageMasterAccessor;
 
@@ -287,4 +287,4 @@ void CardExceedPopup::SetNextExceed(int next) {
   SetText(_capAfterText, std::to_string(card.CurrentLevelMax() + next * Constant(kCardExceedAddLevel)));
 }
 
-}  // namespace Velmo::CardDetail
+}  // namespace Velmo::Pages::Cards

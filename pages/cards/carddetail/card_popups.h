@@ -21,7 +21,7 @@
 #include "ui/popup_base.h"
 #include "ui/popup_head_tab.h"
 
-namespace Velmo::CardDetail {
+namespace Velmo::Pages::Cards {
 
 void RegisterCardPopupTypes();
 
@@ -190,4 +190,4 @@ class CardDetailPopup
   int _currentMasterParamIndex = 0;
 };
 
-}  // namespace Velmo::CardDetail
+}  // namespace Velmo::Pages::Cards

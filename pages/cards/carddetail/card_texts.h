@@ -11,7 +11,7 @@
 #include "engine/ui/text.h"
 #include "player/records/card.h"
 
-namespace Velmo::CardDetail {
+namespace Velmo::Pages::Cards {
 
 inline void SetText(const Engine::Handle<Engine::Text>& text, const std::string& value) {
   if (Engine::Text* t = text.get()) t->text = value;
@@ -36,4 +36,4 @@ inline void SetParamTexts(const std::vector<Engine::Handle<Engine::Text>>& texts
   }
 }
 
-}  // namespace Velmo::CardDetail
+}  // namespace Velmo::Pages::Cards

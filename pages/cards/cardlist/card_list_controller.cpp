@@ -20,7 +20,7 @@
 #include "ui/footer.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::Cards {
+namespace Velmo::Pages::Cards {
 
 namespace {
 
@@ -359,4 +359,4 @@ void CardListController::OnOutAnimationBegin(const Game::HandlerParam& param) {
   if (param.nextSceneName() == kDeckPageName) HandDeckBack(param, _deckType, _selectedDeckIndex);
 }
 
-}  // namespace Velmo::Cards
+}  // namespace Velmo::Pages::Cards

@@ -24,7 +24,7 @@
 #include "pages/cards/cardlist/card_list_rules.h"
 #include "ui/button_base.h"
 
-namespace Velmo::Cards {
+namespace Velmo::Pages::Cards {
 
 class CardListController : public Engine::ComponentBase<CardListController, Game::PageSceneRoot<App::CardListParam>>,
                            public Engine::IListViewDataSource,
@@ -138,4 +138,4 @@ class CardListController : public Engine::ComponentBase<CardListController, Game
   Engine::Handle<App::TabButton> _sellTab;
 };
 
-}  // namespace Velmo::Cards
+}  // namespace Velmo::Pages::Cards

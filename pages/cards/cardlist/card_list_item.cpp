@@ -10,7 +10,7 @@
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 
-namespace Velmo::Cards {
+namespace Velmo::Pages::Cards {
 
 namespace {
 
@@ -187,4 +187,4 @@ std::vector<CardListItem*> CardListItemRoot::Items() const {
   return shown;
 }
 
-}  // namespace Velmo::Cards
+}  // namespace Velmo::Pages::Cards

@@ -19,7 +19,7 @@
 #include "ui/button_base.h"
 #include "ui/card_attribute_image.h"
 
-namespace Velmo::Cards {
+namespace Velmo::Pages::Cards {
 
 class CardListItem : public Engine::ComponentBase<CardListItem> {
  public:
@@ -98,4 +98,4 @@ class CardListItemRoot : public Engine::ComponentBase<CardListItemRoot, Engine::
   }
 };
 
-}  // namespace Velmo::Cards
+}  // namespace Velmo::Pages::Cards

@@ -11,7 +11,7 @@
 #include "ui/popup_manager.h"
 #include "ui/scene_change_param.h"
 
-namespace Velmo::Cards {
+namespace Velmo::Pages::Cards {
 
 void OpenCardDetailPage(const Player::Card& card) {
   Game::AppliSceneManager::instance().ChangePageSceneHistory(App::CardDetailParam::kPageName,
@@ -53,4 +53,4 @@ void HandDeckBack(const Game::HandlerParam& param, App::CardListParam::DeckType 
   deckPage->SettingParam(std::move(back));
 }
 
-}  // namespace Velmo::Cards
+}  // namespace Velmo::Pages::Cards

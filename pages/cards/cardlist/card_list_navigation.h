@@ -10,7 +10,7 @@
 #include "framework/scene/transition_events.h"
 #include "player/records/card.h"
 
-namespace Velmo::Cards {
+namespace Velmo::Pages::Cards {
 
 // The card detail page "carddetail" with history, on the card wipe.
 void OpenCardDetailPage(const Player::Card& card);
@@ -25,4 +25,4 @@ void OpenCardBoxPurchase(int shopInventoryId, const std::function<void()>& onBou
 // Leaving for the deck editor: it comes back on the deck being edited.
 void HandDeckBack(const Game::HandlerParam& param, App::CardListParam::DeckType deckType, int deckIndex);
 
-}  // namespace Velmo::Cards
+}  // namespace Velmo::Pages::Cards

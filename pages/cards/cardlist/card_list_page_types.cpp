@@ -4,14 +4,14 @@
 #include "pages/cards/cardlist/card_list_item.h"
 #include "pages/cards/cardlist/card_sort_popup.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Cards {
 
 void RegisterCardListPageTypes() {
-  Cards::CardListController::RegisterLayoutType();
-  Cards::CardListItemRoot::RegisterLayoutType();
-  Cards::CardListItem::RegisterLayoutType();
-  Cards::CardSortPopupItem::RegisterLayoutType();
-  Cards::CardSortPopup::RegisterLayoutType();
+  Pages::Cards::CardListController::RegisterLayoutType();
+  Pages::Cards::CardListItemRoot::RegisterLayoutType();
+  Pages::Cards::CardListItem::RegisterLayoutType();
+  Pages::Cards::CardSortPopupItem::RegisterLayoutType();
+  Pages::Cards::CardSortPopup::RegisterLayoutType();
 }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Cards

@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Cards {
 
 // The card list with its cells and its sort popup.
 void RegisterCardListPageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Cards

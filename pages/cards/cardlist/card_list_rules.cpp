@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Velmo::Cards {
+namespace Velmo::Pages::Cards {
 
 CardViewType NextCardViewType(CardViewType current, DeckType deckType) {
   switch (current) {
@@ -66,4 +66,4 @@ void PickIntoDeck(Player::Deck& deck, std::int32_t selectedSlot, std::int32_t se
   deck.SetCardIdList(ids);
 }
 
-}  // namespace Velmo::Cards
+}  // namespace Velmo::Pages::Cards

@@ -11,7 +11,7 @@
 #include "player/records/card.h"
 #include "player/records/deck.h"
 
-namespace Velmo::Cards {
+namespace Velmo::Pages::Cards {
 
 using ViewType = App::CardListParam::ViewType;
 using DeckType = App::CardListParam::DeckType;
@@ -53,4 +53,4 @@ bool IsChosen(const std::vector<Player::Card>& chosen, std::int32_t cardId);
 void PickIntoDeck(Player::Deck& deck, std::int32_t selectedSlot, std::int32_t selectedCardId,
                   std::int32_t tappedCardId);
 
-}  // namespace Velmo::Cards
+}  // namespace Velmo::Pages::Cards

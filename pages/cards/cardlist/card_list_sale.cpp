@@ -17,7 +17,7 @@
 #include "ui/icon_maker.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::Cards {
+namespace Velmo::Pages::Cards {
 
 namespace {
 
@@ -137,4 +137,4 @@ void CardListController::OnClickAddCardCountPopup() {
   });
 }
 
-}  // namespace Velmo::Cards
+}  // namespace Velmo::Pages::Cards

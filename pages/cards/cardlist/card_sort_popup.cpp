@@ -11,7 +11,7 @@
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_master_accessor.h"
 
-namespace Velmo::Cards {
+namespace Velmo::Pages::Cards {
 
 namespace {
 
@@ -113,4 +113,4 @@ App::CardSort CardSortPopup::CardSort() const {
   return sort;
 }
 
-}  // namespace Velmo::Cards
+}  // namespace Velmo::Pages::Cards

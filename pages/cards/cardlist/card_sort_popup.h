@@ -14,7 +14,7 @@
 #include "engine/ui/toggle.h"
 #include "ui/popup_base.h"
 
-namespace Velmo::Cards {
+namespace Velmo::Pages::Cards {
 
 // One toggle of the popup and what it stands for.
 class CardSortPopupItem : public Engine::ComponentBase<CardSortPopupItem> {
@@ -65,4 +65,4 @@ class CardSortPopup : public Engine::ComponentBase<CardSortPopup, UI::PopupBase<
   std::vector<Engine::Handle<CardSortPopupItem>> _charaItemList;
 };
 
-}  // namespace Velmo::Cards
+}  // namespace Velmo::Pages::Cards

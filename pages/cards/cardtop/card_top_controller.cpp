@@ -11,7 +11,7 @@
 #include "masterdata/message_master_accessor.h"
 #include "ui/footer.h"
 
-namespace Velmo::Cards {
+namespace Velmo::Pages::Cards {
 
 void CardTopController::RegisterLayoutType() {
   Engine::ComponentRegistry::Register<CardTopController>("CardTopController")
@@ -50,4 +50,4 @@ void CardTopController::GoCardEdit() {
   Game::AppliSceneManager::instance().ChangePageSceneHistory(App::DeckParam::kPageName, param);
 }
 
-}  // namespace Velmo::Cards
+}  // namespace Velmo::Pages::Cards

@@ -5,7 +5,7 @@
 #include "framework/scene/scene_root.h"
 #include "ui/button_base.h"
 
-namespace Velmo::Cards {
+namespace Velmo::Pages::Cards {
 
 class CardTopController : public Engine::ComponentBase<CardTopController, Game::PageSceneRoot<>> {
  public:
@@ -28,4 +28,4 @@ class CardTopController : public Engine::ComponentBase<CardTopController, Game::
   }
 };
 
-}  // namespace Velmo::Cards
+}  // namespace Velmo::Pages::Cards

@@ -2,8 +2,8 @@
 
 #include "pages/cards/cardtop/card_top_controller.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Cards {
 
-void RegisterCardTopPageTypes() { Cards::CardTopController::RegisterLayoutType(); }
+void RegisterCardTopPageTypes() { Pages::Cards::CardTopController::RegisterLayoutType(); }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Cards

@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Cards {
 
 // The card top page.
 void RegisterCardTopPageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Cards

@@ -26,7 +26,7 @@
 #include "ui/popup_manager.h"
 #include "ui/simple_message.h"
 
-namespace Velmo::DeckPage {
+namespace Velmo::Pages::Cards {
 
 using ::DTO::Accessor::MessageMasterAccessor;
 using Player::AttributeType;
@@ -400,4 +400,4 @@ void DeckController::OnDestroy() {
   _isFetchingEvent = false;
 }
 
-}  // namespace Velmo::DeckPage
+}  // namespace Velmo::Pages::Cards

@@ -20,7 +20,7 @@
 #include "pages/cards/deck/deck_edit_session.h"
 #include "ui/button_base.h"
 
-namespace Velmo::DeckPage {
+namespace Velmo::Pages::Cards {
 
 class DeckController : public Engine::ComponentBase<DeckController, Game::PageSceneRoot<App::DeckParam>>,
                        public Game::IChangeSceneRequestStopper,
@@ -108,4 +108,4 @@ class DeckController : public Engine::ComponentBase<DeckController, Game::PageSc
   std::int32_t _eventId = 0;
 };
 
-}  // namespace Velmo::DeckPage
+}  // namespace Velmo::Pages::Cards

@@ -10,7 +10,7 @@
 #include "player/event/event_master_rules.h"
 #include "player/store/user_data.h"
 
-namespace Velmo::DeckPage {
+namespace Velmo::Pages::Cards {
 
 using Player::UserData;
 
@@ -201,4 +201,4 @@ void DeckEditSession::SendEventDeckSave(const SaveDone& done) {
                 });
 }
 
-}  // namespace Velmo::DeckPage
+}  // namespace Velmo::Pages::Cards

@@ -18,7 +18,7 @@
 #include "app/navigation/deck_param.h"
 #include "player/logic/recommended_deck.h"
 
-namespace Velmo::DeckPage {
+namespace Velmo::Pages::Cards {
 
 using Player::DeckType;
 
@@ -80,4 +80,4 @@ class DeckEditSession : public std::enable_shared_from_this<DeckEditSession> {
 std::int32_t LessonDeckCount();
 std::int32_t WorkDeckCount();
 
-}  // namespace Velmo::DeckPage
+}  // namespace Velmo::Pages::Cards

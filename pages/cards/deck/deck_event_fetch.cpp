@@ -7,7 +7,7 @@
 #include "net/endpoints/event/event_play_requests.h"
 #include "player/store/user_data.h"
 
-namespace Velmo::DeckPage {
+namespace Velmo::Pages::Cards {
 
 namespace {
 
@@ -42,4 +42,4 @@ void FetchSpecialWorkEvent(std::int32_t eventId, std::function<void()> done) {
   });
 }
 
-}  // namespace Velmo::DeckPage
+}  // namespace Velmo::Pages::Cards

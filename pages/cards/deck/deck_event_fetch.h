@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace Velmo::DeckPage {
+namespace Velmo::Pages::Cards {
 
 // Asks the server for the event's status and, when the player has joined
 // it, the event's deck content, then runs `done` once. Nothing is asked for
@@ -15,4 +15,4 @@ namespace Velmo::DeckPage {
 // goes on with the event state it already holds rather than wait for ever.
 void FetchSpecialWorkEvent(std::int32_t eventId, std::function<void()> done);
 
-}  // namespace Velmo::DeckPage
+}  // namespace Velmo::Pages::Cards

@@ -1,8 +1,8 @@
 #include "pages/cards/deck/deck_page_types.h"
 #include "pages/cards/deck/deck_controller.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Cards {
 
-void RegisterDeckPageTypes() { DeckPage::DeckController::RegisterLayoutType(); }
+void RegisterDeckPageTypes() { Pages::Cards::DeckController::RegisterLayoutType(); }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Cards

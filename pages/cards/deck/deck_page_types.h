@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Cards {
 
 // The deck page.
 void RegisterDeckPageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Cards

@@ -2,7 +2,7 @@
 
 #include "engine/ui/component_registry.h"
 
-namespace Velmo::Potential {
+namespace Velmo::Pages::Cards {
 
 namespace {
 
@@ -228,4 +228,4 @@ Engine::Routine PotentialBoard::PlayOpening(PotentialPosition position, std::fun
   if (onEnded) onEnded();
 }
 
-}  // namespace Velmo::Potential
+}  // namespace Velmo::Pages::Cards

@@ -17,7 +17,7 @@
 #include "pages/cards/potential/potential_piece_rules.h"
 #include "ui/button_base.h"
 
-namespace Velmo::Potential {
+namespace Velmo::Pages::Cards {
 
 class PotentialPieceImage : public Engine::ComponentBase<PotentialPieceImage> {
  public:
@@ -111,4 +111,4 @@ class PotentialBoard : public Engine::ComponentBase<PotentialBoard> {
   std::int32_t _depth = 0;
 };
 
-}  // namespace Velmo::Potential
+}  // namespace Velmo::Pages::Cards

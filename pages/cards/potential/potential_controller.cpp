@@ -18,15 +18,15 @@
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_master_accessor.h"
 #include "net/endpoints/card/card_requests.h"
-#include "pages/cards/shared/card_voice.h"
 #include "pages/cards/potential/potential_messages.h"
 #include "pages/cards/potential/potential_popup_openers.h"
+#include "pages/cards/shared/card_voice.h"
 #include "player/store/user_data.h"
 #include "ui/footer.h"
 #include "ui/popup_manager.h"
 #include "ui/simple_message.h"
 
-namespace Velmo::Potential {
+namespace Velmo::Pages::Cards {
 
 using ::DTO::Accessor::MessageMasterAccessor;
 
@@ -287,8 +287,8 @@ void PotentialController::OnClickedPiece(const PotentialPieceRules& piece) {
       if (UI::PopupManager::exists()) UI::PopupManager::instance().Clear();
     };
   };
-  Potential::OpenPotentialOpenPiecePopup(piece, withPiece(&PotentialController::OpenPieceByCurrency, true),
-                                         withPiece(&PotentialController::OpenPiece, false));
+  Pages::Cards::OpenPotentialOpenPiecePopup(piece, withPiece(&PotentialController::OpenPieceByCurrency, true),
+                                            withPiece(&PotentialController::OpenPiece, false));
 }
 
 template <class Request>
@@ -333,7 +333,7 @@ void PotentialController::OnOpenedPiece(PieceAt at) {
     page->InitializeBoards();
     const PotentialPieceRules opened(page->_card, at);
     if (opened.RewardMasterId() < 1 || !UI::PopupManager::exists()) return;
-    Potential::OpenPotentialRewardPopup(opened, [self, at] {
+    Pages::Cards::OpenPotentialRewardPopup(opened, [self, at] {
       PotentialController* p = self.get();
       if (p) p->PlayReward(PotentialPieceRules(p->_card, at));
     });
@@ -345,7 +345,7 @@ void PotentialController::PlayReward(const PotentialPieceRules& piece) {
     case RewardKind::kVoice: {
       // The play popup stays open.
       const auto row = Game::MasterDataAccessor::memoryVoice().Find(piece.CharaId(), piece.RewardMasterId());
-      Cards::PlayListedVoice(row.voice);
+      Pages::Cards::PlayListedVoice(row.voice);
       return;
     }
     case RewardKind::kMovie: {
@@ -360,13 +360,13 @@ void PotentialController::PlayReward(const PotentialPieceRules& piece) {
     }
     case RewardKind::kStoryCard: {
       if (UI::PopupManager::exists()) UI::PopupManager::instance().Clear();
-      auto story = std::make_shared<StoryPage::StoryParam>();
+      auto story = std::make_shared<Pages::Story::StoryParam>();
       story->storyId = Game::MasterDataAccessor::memoryStoryCard().Find(piece.CharaId(), piece.RewardMasterId()).id;
-      story->type = StoryPage::StoryParam::Card;
+      story->type = Pages::Story::StoryParam::Card;
       story->isFromMemory = false;
       story->hideSceneType = Game::HideSceneType::DISABLE;
       story->charaId = piece.CharaId();
-      Game::AppliSceneManager::instance().AddPageScene(StoryPage::StoryParam::kPageName, story);
+      Game::AppliSceneManager::instance().AddPageScene(Pages::Story::StoryParam::kPageName, story);
       return;
     }
     default: return;
@@ -375,4 +375,4 @@ void PotentialController::PlayReward(const PotentialPieceRules& piece) {
 
 void PotentialController::OnDestroy() { Engine::Tweens::Kill(this); }
 
-}  // namespace Velmo::Potential
+}  // namespace Velmo::Pages::Cards

@@ -20,7 +20,7 @@
 #include "framework/scene/transition_events.h"
 #include "pages/cards/potential/potential_board.h"
 
-namespace Velmo::Potential {
+namespace Velmo::Pages::Cards {
 
 using App::PotentialParam;
 
@@ -97,4 +97,4 @@ class PotentialController : public Engine::ComponentBase<PotentialController, Ga
   std::vector<Engine::Handle<PotentialBoard>> _boardList;
 };
 
-}  // namespace Velmo::Potential
+}  // namespace Velmo::Pages::Cards

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace Velmo::Potential::Messages {
+namespace Velmo::Pages::Cards::PotentialMessages {
 
 inline constexpr std::int32_t kTitle = 291;
 inline constexpr std::int32_t kRewardMovie = 308;
@@ -19,4 +19,4 @@ inline constexpr std::int32_t kPlayMovie = 1365;
 inline constexpr std::int32_t kPlayVoice = 1366;
 inline constexpr std::int32_t kPlayStoryCard = 1367;
 
-}  // namespace Velmo::Potential::Messages
+}  // namespace Velmo::Pages::Cards::PotentialMessages

@@ -2,11 +2,11 @@
 #include "pages/cards/potential/potential_controller.h"
 #include "pages/cards/potential/potential_popups.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Cards {
 
 void RegisterCardPotentialPageTypes() {
-  Potential::PotentialController::RegisterLayoutType();
-  Potential::RegisterPotentialPopupTypes();
+  Pages::Cards::PotentialController::RegisterLayoutType();
+  Pages::Cards::RegisterPotentialPopupTypes();
 }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Cards

@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Cards {
 
 // The potential board page and its popups.
 void RegisterCardPotentialPageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Cards

@@ -14,7 +14,7 @@
 #include "player/logic/currency.h"
 #include "player/logic/memory_marks.h"
 
-namespace Velmo::Potential {
+namespace Velmo::Pages::Cards {
 
 namespace {
 
@@ -157,4 +157,4 @@ std::int32_t PotentialPieceRules::GetIncreaseValue(Player::AttributeType attribu
   return App::MathUtil::RoundToInt(value);
 }
 
-}  // namespace Velmo::Potential
+}  // namespace Velmo::Pages::Cards

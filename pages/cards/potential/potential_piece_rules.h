@@ -11,7 +11,7 @@
 #include "masterdata/records/card.h"
 #include "player/records/card.h"
 
-namespace Velmo::Potential {
+namespace Velmo::Pages::Cards {
 
 using Player::PotentialPosition;
 
@@ -77,4 +77,4 @@ class PotentialPieceRules {
   std::int32_t _rewardMasterId = 0;
 };
 
-}  // namespace Velmo::Potential
+}  // namespace Velmo::Pages::Cards

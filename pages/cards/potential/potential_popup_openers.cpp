@@ -5,7 +5,7 @@
 #include "pages/cards/potential/potential_popups.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::Potential {
+namespace Velmo::Pages::Cards {
 
 using UI::Action;
 using UI::PopupManager;
@@ -17,12 +17,12 @@ constexpr int kShopProductRegulation = 30;
 
 }  // namespace
 
-void OpenPotentialOpenPiecePopup(const Potential::PotentialPieceRules& piece, Action onUseCurrency,
+void OpenPotentialOpenPiecePopup(const Pages::Cards::PotentialPieceRules& piece, Action onUseCurrency,
                                  Action onClickedPositive) {
   UI::PopupManager& popupManager = UI::PopupManager::instance();
   if (!popupManager.IsReady()) return;
-  auto* popup = popupManager.factory().Create<Potential::PotentialOpenPiecePopup>("PotentialOpenPiecePopup",
-                                                                                  popupManager.gameObject(), piece);
+  auto* popup = popupManager.factory().Create<Pages::Cards::PotentialOpenPiecePopup>("PotentialOpenPiecePopup",
+                                                                                     popupManager.gameObject(), piece);
   if (!popup) return;
   // The positive button leaves the popup open: the board clears the stack.
   popup->SetCallback(popupManager.PopAction(), std::move(onClickedPositive));
@@ -35,21 +35,21 @@ void OpenPotentialOpenPiecePopup(const Potential::PotentialPieceRules& piece, Ac
   popupManager.Push(popup);
 }
 
-void OpenPotentialUseCurrencyPopup(const Potential::PotentialPieceRules& piece, Action onClickedPositive) {
+void OpenPotentialUseCurrencyPopup(const Pages::Cards::PotentialPieceRules& piece, Action onClickedPositive) {
   UI::PopupManager& popupManager = UI::PopupManager::instance();
   if (!popupManager.IsReady()) return;
-  auto* popup = popupManager.factory().Create<Potential::PotentialUseCurrencyPopup>("PotentialUseCurrencyPopup",
-                                                                                    popupManager.gameObject(), piece);
+  auto* popup = popupManager.factory().Create<Pages::Cards::PotentialUseCurrencyPopup>(
+      "PotentialUseCurrencyPopup", popupManager.gameObject(), piece);
   if (!popup) return;
   popup->SetCallback(popupManager.PopAction(), std::move(onClickedPositive));
   popupManager.Push(popup);
 }
 
-void OpenPotentialRewardPopup(const Potential::PotentialPieceRules& piece, Action onPlay) {
+void OpenPotentialRewardPopup(const Pages::Cards::PotentialPieceRules& piece, Action onPlay) {
   UI::PopupManager& popupManager = UI::PopupManager::instance();
   if (!popupManager.IsReady()) return;
-  auto* popup = popupManager.factory().Create<Potential::PotentialRewardPopup>("PotentialRewardPopup",
-                                                                               popupManager.gameObject(), piece);
+  auto* popup = popupManager.factory().Create<Pages::Cards::PotentialRewardPopup>("PotentialRewardPopup",
+                                                                                  popupManager.gameObject(), piece);
   if (!popup) return;
   // At most one of the reward and play popups is open.
   popup->SetClickedCallback([piece, onPlay = std::move(onPlay)] {
@@ -61,14 +61,14 @@ void OpenPotentialRewardPopup(const Potential::PotentialPieceRules& piece, Actio
   popupManager.Push(popup);
 }
 
-void OpenPotentialPlayRewardPopup(const Potential::PotentialPieceRules& piece, Action onPlay) {
+void OpenPotentialPlayRewardPopup(const Pages::Cards::PotentialPieceRules& piece, Action onPlay) {
   UI::PopupManager& popupManager = UI::PopupManager::instance();
   if (!popupManager.IsReady()) return;
-  auto* popup = popupManager.factory().Create<Potential::PotentialPlayRewardPopup>("PotentialPlayRewardPopup",
-                                                                                   popupManager.gameObject(), piece);
+  auto* popup = popupManager.factory().Create<Pages::Cards::PotentialPlayRewardPopup>("PotentialPlayRewardPopup",
+                                                                                      popupManager.gameObject(), piece);
   if (!popup) return;
   popup->SetCallback(popupManager.PopAction(), std::move(onPlay));
   popupManager.Push(popup);
 }
 
-}  // namespace Velmo::Potential
+}  // namespace Velmo::Pages::Cards

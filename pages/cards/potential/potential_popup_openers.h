@@ -6,7 +6,7 @@
 
 #include "ui/popup_base.h"
 
-namespace Velmo::Potential {
+namespace Velmo::Pages::Cards {
 
 class PotentialPieceRules;
 
@@ -16,4 +16,4 @@ void OpenPotentialUseCurrencyPopup(const PotentialPieceRules& piece, UI::Action 
 void OpenPotentialRewardPopup(const PotentialPieceRules& piece, UI::Action onPlay);
 void OpenPotentialPlayRewardPopup(const PotentialPieceRules& piece, UI::Action onPlay);
 
-}  // namespace Velmo::Potential
+}  // namespace Velmo::Pages::Cards

@@ -16,7 +16,7 @@
 #include "player/logic/currency.h"
 #include "ui/icon_maker.h"
 
-namespace Velmo::Potential {
+namespace Velmo::Pages::Cards {
 
 using ::DTO::Accessor::MessageMasterAccessor;
 
@@ -334,4 +334,4 @@ void PotentialPlayRewardPopup::Initialize(PotentialPieceRules piece) {
   if (message != 0) SetText(_messageText, MessageMasterAccessor::GetFormatMessage(message, {RewardTitle(piece)}));
 }
 
-}  // namespace Velmo::Potential
+}  // namespace Velmo::Pages::Cards

@@ -17,7 +17,7 @@
 #include "ui/button_base.h"
 #include "ui/popup_base.h"
 
-namespace Velmo::Potential {
+namespace Velmo::Pages::Cards {
 
 void RegisterPotentialPopupTypes();
 
@@ -140,4 +140,4 @@ class PotentialPlayRewardPopup
 // empty for another kind.
 std::string RewardTitle(const PotentialPieceRules& piece);
 
-}  // namespace Velmo::Potential
+}  // namespace Velmo::Pages::Cards

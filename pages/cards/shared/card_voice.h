@@ -10,7 +10,7 @@
 #include "app/sound/appli_sound_manager.h"
 #include "assets/download_asset_manager.h"
 
-namespace Velmo::Cards {
+namespace Velmo::Pages::Cards {
 
 // Whether the voice's sound may be played: always from the app's own
 // resources, from bundles only when the catalog lists it.
@@ -31,4 +31,4 @@ inline void PlayListedVoice(int charaId, EnumList::Voice voice) {
   PlayListedVoice(App::AppliSoundManager::GetVoiceCue(charaId, static_cast<int>(voice)));
 }
 
-}  // namespace Velmo::Cards
+}  // namespace Velmo::Pages::Cards

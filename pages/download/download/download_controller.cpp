@@ -10,7 +10,7 @@
 #include "masterdata/message_master_accessor.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::AppDownload {
+namespace Velmo::Pages::Download {
 
 using ::DTO::Accessor::MessageMasterAccessor;
 
@@ -209,4 +209,4 @@ void DownloadController::OnDestroy() {
   _progressHandler.reset();
 }
 
-}  // namespace Velmo::AppDownload
+}  // namespace Velmo::Pages::Download

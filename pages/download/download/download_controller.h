@@ -16,7 +16,7 @@
 #include "framework/scene/transition_events.h"
 #include "ui/button_base.h"
 
-namespace Velmo::AppDownload {
+namespace Velmo::Pages::Download {
 
 class DownloadController : public Engine::ComponentBase<DownloadController, Game::PageSceneRoot<DownloadParam>>,
                            public Game::IPageSceneInAnimationFinishEventHandler {
@@ -96,4 +96,4 @@ class DownloadController : public Engine::ComponentBase<DownloadController, Game
   std::optional<Engine::UIEvent<>::ListenerId> _progressHandler;
 };
 
-}  // namespace Velmo::AppDownload
+}  // namespace Velmo::Pages::Download

@@ -11,7 +11,7 @@
 #include "masterdata/message_master_accessor.h"
 #include "pages/gacha/shared/gacha_rules.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 namespace {
 
@@ -107,4 +107,4 @@ int GachaAnimation::rarityCheck() {
   return shown;
 }
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

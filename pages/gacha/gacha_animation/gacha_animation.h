@@ -16,7 +16,7 @@
 #include "ui/animation_controller.h"
 #include "ui/button_base.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 class GachaAnimation : public Engine::ComponentBase<GachaAnimation, UI::AnimationController> {
  public:
@@ -65,4 +65,4 @@ class GachaAnimation : public Engine::ComponentBase<GachaAnimation, UI::Animatio
   bool _connected = false;
 };
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

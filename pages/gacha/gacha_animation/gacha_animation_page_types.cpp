@@ -4,12 +4,12 @@
 #include "pages/gacha/gacha_animation/gacha_animation_scene.h"
 #include "pages/gacha/shared/gacha_shared_types.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Gacha {
 
 void RegisterGachaAnimationPageTypes() {
   RegisterGachaSharedTypes();
-  GachaPage::GachaAnimation::RegisterLayoutType();
-  GachaPage::GachaAnimationScene::RegisterLayoutType();
+  Pages::Gacha::GachaAnimation::RegisterLayoutType();
+  Pages::Gacha::GachaAnimationScene::RegisterLayoutType();
 }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Gacha

@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Gacha {
 
 // The draw animation page and its animation.
 void RegisterGachaAnimationPageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Gacha

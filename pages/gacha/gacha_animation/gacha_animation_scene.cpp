@@ -14,7 +14,7 @@
 #include "framework/scene/scene_manager.h"
 #include "ui/footer.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 namespace {
 
@@ -161,4 +161,4 @@ void GachaAnimationScene::OnAnimationEnded() {
   }(std::move(result)));
 }
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

@@ -12,7 +12,7 @@
 #include "pages/gacha/gacha_animation/gacha_animation.h"
 #include "pages/gacha/shared/gacha_pictures.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 class GachaAnimationScene
     : public Engine::ComponentBase<GachaAnimationScene, Game::PageSceneRoot<GachaAnimationParam>> {
@@ -50,4 +50,4 @@ class GachaAnimationScene
   bool _downloaded = false;
 };
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

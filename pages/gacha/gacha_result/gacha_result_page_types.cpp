@@ -3,11 +3,11 @@
 #include "pages/gacha/gacha_result/gacha_result_scene.h"
 #include "pages/gacha/shared/gacha_shared_types.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Gacha {
 
 void RegisterGachaResultPageTypes() {
   RegisterGachaSharedTypes();
-  GachaPage::GachaResultScene::RegisterLayoutType();
+  Pages::Gacha::GachaResultScene::RegisterLayoutType();
 }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Gacha

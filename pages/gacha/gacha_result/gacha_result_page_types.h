@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Gacha {
 
 // The results page.
 void RegisterGachaResultPageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Gacha

@@ -10,7 +10,7 @@
 #include "pages/gacha/shared/gacha_result_popups.h"
 #include "ui/footer.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 namespace {
 
@@ -63,4 +63,4 @@ void GachaResultScene::ShowResult() {
   }(Engine::Handle<GachaResultScene>(this)));
 }
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

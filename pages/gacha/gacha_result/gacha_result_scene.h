@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "framework/scene/scene_root.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 class GachaResultScene : public Engine::ComponentBase<GachaResultScene, Game::PageSceneRoot<GachaResultParam>> {
  public:
@@ -31,4 +31,4 @@ class GachaResultScene : public Engine::ComponentBase<GachaResultScene, Game::Pa
   bool _shown = false;
 };
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

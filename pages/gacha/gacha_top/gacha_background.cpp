@@ -3,7 +3,7 @@
 #include "engine/ui/component_registry.h"
 #include "pages/gacha/shared/gacha_pictures.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 void GachaBackground::RegisterLayoutType() {
   Engine::ComponentRegistry::Register<GachaBackground>("GachaBackground")
@@ -15,4 +15,4 @@ void GachaBackground::Start() {
   if (!_pictureBundle.empty()) SetListedPicture(_pictureBundle, _image.get());
 }
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

@@ -8,7 +8,7 @@
 
 #include "engine/ui/image.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 class GachaBackground : public Engine::ComponentBase<GachaBackground> {
  public:
@@ -22,4 +22,4 @@ class GachaBackground : public Engine::ComponentBase<GachaBackground> {
   void RemapReferences(const Engine::ReferenceMap& map) override { _image.Remap(map); }
 };
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

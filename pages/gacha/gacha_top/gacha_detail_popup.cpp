@@ -11,7 +11,7 @@
 #include "pages/gacha/shared/gacha_rules.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 namespace {
 
@@ -155,4 +155,4 @@ void OpenGachaDetailPopup(std::int32_t gachaId) { OpenReadOnly<GachaDetailPopup>
 
 void OpenGachaTicketPopup(std::int32_t ticketId) { OpenReadOnly<GachaTicketPopup>("GachaTicketPopup", ticketId); }
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

@@ -14,7 +14,7 @@
 #include "ui/button_base.h"
 #include "ui/popup_base.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 class GachaDetailPopup : public Engine::ComponentBase<GachaDetailPopup, UI::PopupBase<std::int32_t>> {
  public:
@@ -81,4 +81,4 @@ class GachaTicketPopup : public Engine::ComponentBase<GachaTicketPopup, UI::Popu
 void OpenGachaDetailPopup(std::int32_t gachaId);
 void OpenGachaTicketPopup(std::int32_t ticketId);
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

@@ -9,7 +9,7 @@
 #include "engine/ui/component_registry.h"
 #include "pages/gacha/shared/gacha_pictures.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 void GachaGroupSelectionViewItem::RegisterLayoutType() {
   Engine::ComponentRegistry::Register<GachaGroupSelectionViewItem>("GachaGroupSelectionViewItem")
@@ -101,4 +101,4 @@ void GachaGroupSelectionView::Hide() {
   gameObject()->SetActive(false);
 }
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

@@ -13,7 +13,7 @@
 #include "masterdata/records/gacha.h"
 #include "ui/button_base.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 // Group id, then the member's gacha id.
 using GroupItemAction = std::function<void(std::int32_t, std::int32_t)>;
@@ -85,4 +85,4 @@ class GachaGroupSelectionView : public Engine::ComponentBase<GachaGroupSelection
   std::vector<Engine::Handle<GachaGroupSelectionViewItem>> _items;
 };
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

@@ -10,7 +10,7 @@
 #include "masterdata/lookups/gacha_lookups.h"
 #include "pages/gacha/shared/gacha_pictures.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 void GachaSelectCellView::RegisterLayoutType() {
   Engine::ComponentRegistry::Register<GachaSelectCellView>("GachaSelectCellView")
@@ -203,4 +203,4 @@ void GachaSelectSnapController::SnapNow() {
   list->Snap();
 }
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

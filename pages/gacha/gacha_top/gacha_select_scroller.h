@@ -17,7 +17,7 @@
 #include "masterdata/records/gacha.h"
 #include "ui/button_base.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 class GachaSelectCellView : public Engine::ComponentBase<GachaSelectCellView, Engine::ListViewCell> {
  public:
@@ -141,4 +141,4 @@ class GachaSelectSnapController : public Engine::ComponentBase<GachaSelectSnapCo
   Engine::UIEvent<bool>::ListenerId _scrollingId = 0;
 };
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

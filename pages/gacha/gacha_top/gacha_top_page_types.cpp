@@ -7,19 +7,19 @@
 #include "pages/gacha/gacha_top/gacha_top_scene.h"
 #include "pages/gacha/shared/gacha_shared_types.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Gacha {
 
 void RegisterGachaTopPageTypes() {
   RegisterGachaSharedTypes();
-  GachaPage::GachaSelectCellView::RegisterLayoutType();
-  GachaPage::GachaSelectScroller::RegisterLayoutType();
-  GachaPage::GachaSelectSnapController::RegisterLayoutType();
-  GachaPage::GachaGroupSelectionViewItem::RegisterLayoutType();
-  GachaPage::GachaGroupSelectionView::RegisterLayoutType();
-  GachaPage::GachaBackground::RegisterLayoutType();
-  GachaPage::GachaTopScene::RegisterLayoutType();
-  GachaPage::GachaDetailPopup::RegisterLayoutType();
-  GachaPage::GachaTicketPopup::RegisterLayoutType();
+  Pages::Gacha::GachaSelectCellView::RegisterLayoutType();
+  Pages::Gacha::GachaSelectScroller::RegisterLayoutType();
+  Pages::Gacha::GachaSelectSnapController::RegisterLayoutType();
+  Pages::Gacha::GachaGroupSelectionViewItem::RegisterLayoutType();
+  Pages::Gacha::GachaGroupSelectionView::RegisterLayoutType();
+  Pages::Gacha::GachaBackground::RegisterLayoutType();
+  Pages::Gacha::GachaTopScene::RegisterLayoutType();
+  Pages::Gacha::GachaDetailPopup::RegisterLayoutType();
+  Pages::Gacha::GachaTicketPopup::RegisterLayoutType();
 }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Gacha

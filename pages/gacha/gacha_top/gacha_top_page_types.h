@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Gacha {
 
 // The gacha top page, its carousel, group buttons, background and detail popups.
 void RegisterGachaTopPageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Gacha

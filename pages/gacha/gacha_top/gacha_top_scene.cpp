@@ -29,7 +29,7 @@
 #include "ui/footer.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 namespace {
 
@@ -109,8 +109,8 @@ void GachaTopScene::Create(std::shared_ptr<App::GachaTopParam> param) {
 }
 
 void GachaTopScene::BuildCarousel(const std::vector<::DTO::DTOGacha>& rows) {
-  const Carousel carousel =
-      GachaPage::BuildCarousel(rows, Tutorial::TutorialManager::HasAnyStep(), MasterData::DateTimeUtil::Now());
+  const Carousel carousel = Pages::Gacha::BuildCarousel(rows, Velmo::Tutorial::TutorialManager::HasAnyStep(),
+                                                        MasterData::DateTimeUtil::Now());
   _gachaList = carousel.rows;
   _gachaGroupMap = carousel.groups;
   auto& downloads = Networking::DownloadAsset::DownloadAssetManager::instance();
@@ -340,4 +340,4 @@ void GachaTopScene::OnClickedDraw(const Gacha& entry) {
   OpenGachaDrawPopup(entry, nullptr);
 }
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

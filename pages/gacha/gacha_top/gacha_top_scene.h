@@ -16,14 +16,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/scene/scene_root.h"
-#include "pages/gacha/shared/gacha_draw_button.h"
 #include "pages/gacha/gacha_top/gacha_group_selection_view.h"
-#include "pages/gacha/shared/gacha_rules.h"
 #include "pages/gacha/gacha_top/gacha_select_scroller.h"
+#include "pages/gacha/shared/gacha_draw_button.h"
+#include "pages/gacha/shared/gacha_rules.h"
 #include "ui/animation_controller.h"
 #include "ui/button_base.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 class GachaTopScene : public Engine::ComponentBase<GachaTopScene, Game::PageSceneRoot<App::GachaTopParam>> {
  public:
@@ -145,4 +145,4 @@ class GachaTopScene : public Engine::ComponentBase<GachaTopScene, Game::PageScen
   bool _initialized = false;
 };
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

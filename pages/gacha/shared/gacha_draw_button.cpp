@@ -6,7 +6,7 @@
 #include "pages/gacha/shared/gacha_rules.h"
 #include "ui/icon_maker.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 namespace {
 
@@ -66,4 +66,4 @@ void GachaDrawButton::Initialize(const Logic::Gacha& entry) {
   if (step) SetText(_stepBalloonText, *step);
 }
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

@@ -11,7 +11,7 @@
 #include "player/logic/gacha_rules.h"
 #include "ui/button_base.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 class GachaConsumeImage : public Engine::ComponentBase<GachaConsumeImage> {
  public:
@@ -54,4 +54,4 @@ class GachaDrawButton : public Engine::ComponentBase<GachaDrawButton> {
   }
 };
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

@@ -24,7 +24,7 @@
 #include "pages/gacha/shared/gacha_rules.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 namespace {
 
@@ -49,7 +49,7 @@ void OpenAnimation(const Logic::Gacha& entry, const std::vector<Logic::Reward>& 
 
 void SendDraw(const Logic::Gacha& entry) {
   const std::set<std::int32_t> owned = OwnedCardMasterIds();
-  if (Tutorial::TutorialManager::HasAnyStep()) {
+  if (Velmo::Tutorial::TutorialManager::HasAnyStep()) {
     auto request = App::AppliAPIManager::CreateRequest<API::TutorialGachaRequest>();
     if (!request) return;
     API::TutorialGachaPost post;
@@ -228,4 +228,4 @@ void BackToGacha(const Logic::Gacha& entry) {
   scenes.ChangePageScene(App::GachaTopParam::kPageName, param);
 }
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

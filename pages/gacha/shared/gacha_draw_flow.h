@@ -11,7 +11,7 @@
 #include "player/logic/gacha_rules.h"
 #include "ui/animation_controller.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 using Action = std::function<void()>;
 
@@ -28,4 +28,4 @@ void OpenGachaDrawFriendPopup(const Logic::Gacha& entry, Engine::Handle<UI::Anim
 // top popup).
 void BackToGacha(const Logic::Gacha& entry);
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

@@ -4,7 +4,7 @@
 #include "engine/ui/component_registry.h"
 #include "pages/gacha/shared/gacha_rules.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 void GachaDrawPopup::RegisterLayoutType() {
   Engine::ComponentRegistry::Register<GachaDrawPopup>("GachaDrawPopup")
@@ -37,7 +37,7 @@ void GachaDrawPopup::Initialize(Logic::Gacha entry) {
   }
   // The tutorial's draw cannot be put off.
   if (UI::ButtonBase* cancel = _cancelButton.get())
-    cancel->gameObject()->SetActive(!Tutorial::TutorialManager::HasAnyStep());
+    cancel->gameObject()->SetActive(!Velmo::Tutorial::TutorialManager::HasAnyStep());
 }
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

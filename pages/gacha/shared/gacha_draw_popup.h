@@ -11,7 +11,7 @@
 #include "ui/button_base.h"
 #include "ui/popup_base.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 class GachaDrawPopup : public Engine::ComponentBase<GachaDrawPopup, UI::PopupBase<Logic::Gacha>> {
  public:
@@ -44,4 +44,4 @@ class GachaDrawPopup : public Engine::ComponentBase<GachaDrawPopup, UI::PopupBas
   Logic::Gacha _entry;
 };
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

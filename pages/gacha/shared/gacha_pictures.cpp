@@ -3,7 +3,7 @@
 #include "app/shell/sprite_utils.h"
 #include "assets/download_asset_manager.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 void SetListedPicture(const std::string& bundlePath, Engine::Image* image) {
   if (!image) return;
@@ -11,4 +11,4 @@ void SetListedPicture(const std::string& bundlePath, Engine::Image* image) {
   App::SpriteUtils::SetSprite(bundlePath, image, nullptr);
 }
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

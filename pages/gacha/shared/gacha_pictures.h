@@ -9,7 +9,7 @@
 
 #include "engine/ui/image.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 // How long a gacha page waits for its pictures (or its animation bundle)
 // before it goes on without them, in seconds.
@@ -18,4 +18,4 @@ inline constexpr float kPictureWaitSeconds = 10.0f;
 // Loads the bundle's picture into the image when the catalogue lists it.
 void SetListedPicture(const std::string& bundlePath, Engine::Image* image);
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

@@ -14,7 +14,7 @@
 #include "pages/gacha/shared/gacha_rules.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 namespace {
 
@@ -53,7 +53,7 @@ void OpenGachaTop(const Logic::Gacha& entry) {
 // Called with a copy: clearing the popups ends the action that calls this.
 void CloseResult(const Logic::Gacha& entry) {
   UI::PopupManager::instance().Clear();
-  if (Tutorial::TutorialManager::HasAnyStep()) {
+  if (Velmo::Tutorial::TutorialManager::HasAnyStep()) {
     Game::AppliSceneManager::instance().ChangePageScene(kHomePage);
     return;
   }
@@ -121,7 +121,7 @@ void GachaResultPopup::Initialize(GachaResultPopupParam param) {
       _items.emplace_back(cell);
     }
     // The grid is the tutorial's last word: it goes home, never draws again.
-    if (Tutorial::TutorialManager::HasAnyStep()) canDrawAgain = false;
+    if (Velmo::Tutorial::TutorialManager::HasAnyStep()) canDrawAgain = false;
   }
   if (UI::ButtonBase* again = _drawAgainButton.get()) again->gameObject()->SetActive(canDrawAgain);
 }
@@ -177,4 +177,4 @@ void OpenGachaFriendResultPopup(const std::vector<Logic::Reward>& rewards, const
   popups.Push(popup);
 }
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

@@ -16,7 +16,7 @@
 #include "ui/button_base.h"
 #include "ui/popup_base.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 // One card of a result: its picture, name and the new mark; a tap opens
 // the card's preview.
@@ -112,4 +112,4 @@ void ReopenGachaResultPopup(const GachaResultPopupParam& param);
 void OpenGachaFriendResultPopup(const std::vector<Logic::Reward>& rewards, const Logic::Gacha& entry,
                                 Engine::Handle<UI::AnimationController> animationTemplate);
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

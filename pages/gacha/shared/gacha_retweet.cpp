@@ -5,8 +5,8 @@
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/gacha_top_param.h"
-#include "app/social/twitter_logic_delegator.h"
 #include "app/social/twitter_logic.h"
+#include "app/social/twitter_logic_delegator.h"
 #include "app/social/twitter_retweet_popup.h"
 #include "assets/download_asset_manager.h"
 #include "framework/game/main_thread_delegator.h"
@@ -18,7 +18,7 @@
 #include "player/logic/currency.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 namespace {
 
@@ -125,4 +125,4 @@ void OpenReTweetGetGachaTicketPopup(const Logic::Gacha& entry, std::function<voi
       [entry] { StartRetweet(Logic::Gacha(entry)); });
 }
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

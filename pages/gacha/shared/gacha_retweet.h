@@ -8,7 +8,7 @@
 
 #include "player/logic/gacha_rules.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 // The gacha runs a retweet campaign whose reward the player has not taken
 // and the entry's ticket is missing.
@@ -17,4 +17,4 @@ bool OffersRetweetTicket(const Logic::Gacha& entry);
 // closes the offer.
 void OpenReTweetGetGachaTicketPopup(const Logic::Gacha& entry, std::function<void()> onCancel);
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

@@ -17,7 +17,7 @@
 #include "player/logic/currency.h"
 #include "player/store/user_data.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 namespace {
 
@@ -446,4 +446,4 @@ std::vector<Player::UserTicket> UnexpiredTickets(std::int32_t ticketId, Engine::
   return tickets;
 }
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

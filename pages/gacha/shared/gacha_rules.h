@@ -20,7 +20,7 @@
 #include "player/records/progress.h"
 #include "player/records/user_tables.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 using Logic::Gacha;
 
@@ -141,4 +141,4 @@ std::string CardName(std::int32_t cardId);
 // unreadable expiry never passes), in stored order.
 std::vector<Player::UserTicket> UnexpiredTickets(std::int32_t ticketId, Engine::DateTime now);
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

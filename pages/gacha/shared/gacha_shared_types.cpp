@@ -4,18 +4,18 @@
 #include "pages/gacha/shared/gacha_draw_popup.h"
 #include "pages/gacha/shared/gacha_result_popups.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Gacha {
 
 void RegisterGachaSharedTypes() {
   static bool done = false;
   if (done) return;
   done = true;
-  GachaPage::GachaConsumeImage::RegisterLayoutType();
-  GachaPage::GachaDrawButton::RegisterLayoutType();
-  GachaPage::GachaDrawPopup::RegisterLayoutType();
-  GachaPage::GachaResultCard::RegisterLayoutType();
-  GachaPage::GachaResultPopup::RegisterLayoutType();
-  GachaPage::GachaFriendResultPopup::RegisterLayoutType();
+  Pages::Gacha::GachaConsumeImage::RegisterLayoutType();
+  Pages::Gacha::GachaDrawButton::RegisterLayoutType();
+  Pages::Gacha::GachaDrawPopup::RegisterLayoutType();
+  Pages::Gacha::GachaResultCard::RegisterLayoutType();
+  Pages::Gacha::GachaResultPopup::RegisterLayoutType();
+  Pages::Gacha::GachaFriendResultPopup::RegisterLayoutType();
 }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Gacha

@@ -2,9 +2,9 @@
 // folder's registration calls it (once is enough; later calls do nothing).
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Gacha {
 
 // The draw buttons and popups and the result cards and popups.
 void RegisterGachaSharedTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Gacha

@@ -5,7 +5,7 @@
 #include "engine/core/device.h"
 #include "masterdata/lookups/date_time_util.h"
 
-namespace Velmo::Home {
+namespace Velmo::Pages::Home {
 
 namespace {
 
@@ -72,4 +72,4 @@ bool InformationIsNew(const std::string& latest, const std::string& savedMark) {
   return !(*saved > ReadOrEarliest(latest));
 }
 
-}  // namespace Velmo::Home
+}  // namespace Velmo::Pages::Home

@@ -13,7 +13,7 @@
 #include "masterdata/records/home.h"
 #include "net/endpoints/home/home_notice_request.h"
 
-namespace Velmo::Home {
+namespace Velmo::Pages::Home {
 
 // The device kinds the banners name: 1 iPhone, 2 Android, 0 any other.
 std::int32_t DeviceOsType();
@@ -43,4 +43,4 @@ std::vector<::DTO::DTOIntroduce> MoviesToPlay(const std::vector<::DTO::DTOIntrod
 // date counts as the earliest date).
 bool InformationIsNew(const std::string& latest, const std::string& savedMark);
 
-}  // namespace Velmo::Home
+}  // namespace Velmo::Pages::Home

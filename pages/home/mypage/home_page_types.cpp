@@ -3,15 +3,15 @@
 #include "pages/home/mypage/mypage_controller.h"
 #include "pages/home/navigation/home_event_button_link.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Home {
 
 void RegisterHomePageTypes() {
-  Home::MypageController::RegisterLayoutType();
+  Pages::Home::MypageController::RegisterLayoutType();
   // A news link to the event, followed from the home page, taps its event
   // button while it is shown.
   InformationPopup::SetHomeEventButtonTarget([] {
-    if (Home::IHomeEventButton* button = Home::FindShownEventButton()) button->OnClickedEventButton();
+    if (Pages::Home::IHomeEventButton* button = Pages::Home::FindShownEventButton()) button->OnClickedEventButton();
   });
 }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Home

@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Home {
 
 // The home page.
 void RegisterHomePageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Home

@@ -40,7 +40,7 @@
 #include "ui/indicator_manager.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::Home {
+namespace Velmo::Pages::Home {
 
 namespace {
 
@@ -48,7 +48,7 @@ using App::AppliSaveData;
 using ::DTO::Accessor::MessageMasterAccessor;
 using Game::AppliSceneManager;
 using Player::UserData;
-using Tutorial::TutorialManager;
+using Velmo::Tutorial::TutorialManager;
 
 constexpr const char* kLoginBonusPage = "loginbonus";
 constexpr const char* kMoviePage = "movie";
@@ -219,20 +219,20 @@ void MypageController::Initialize(const std::function<void()>& callback) {
     const auto settled = [self, callback] {
       MypageController* p = self.get();
       if (!p) return;
-      const App::MypageEventButton* button = p->_eventButton.get();
+      const Pages::Home::MypageEventButton* button = p->_eventButton.get();
       p->_eventButtonShown = button && button->IsEventButtonShown();
       SetActive(p->_eventMiddleButtons, p->_eventButtonShown);
       SetActive(p->_noEventMiddleButtons, !p->_eventButtonShown);
       p->UpdateMainButtonsActive(p->_eventButtonShown);
       if (callback) callback();
     };
-    if (App::MypageEventButton* button = page->_eventButton.get()) {
+    if (Pages::Home::MypageEventButton* button = page->_eventButton.get()) {
       button->Initialize(settled);
     } else {
       settled();
     }
   };
-  App::MypageCharacterConciergeView* concierge = _concierge.get();
+  Pages::Home::MypageCharacterConciergeView* concierge = _concierge.get();
   const bool hasHomeCard = UserData::mypageFavoriteUserCardId() > 0;
   if (concierge) concierge->gameObject()->SetActive(hasHomeCard);
   if (concierge && hasHomeCard) {
@@ -366,7 +366,7 @@ void MypageController::ApplyHomeNotice(const API::HomeNotice::Response& response
   _banners = hasBanners ? FilterBanners(*response.Banner, now, AppliSaveData::uiLanguage(), DeviceOsType())
                         : std::vector<API::HomeNoticeRequest::MyPageBanner>();
   if (Engine::GameObject* slider = _bannerSlider.get())
-    if (auto* view = slider->GetComponent<App::EventBannerSlider>()) view->Initialize(_banners);
+    if (auto* view = slider->GetComponent<Pages::Home::EventBannerSlider>()) view->Initialize(_banners);
 
   if (response.Badge && !response.Badge->empty()) {
     const API::HomeNoticeRequest::UserBadge& badge = response.Badge->front();
@@ -606,4 +606,4 @@ void MypageController::InitNotify() {
   AppliSaveData::Save();
 }
 
-}  // namespace Velmo::Home
+}  // namespace Velmo::Pages::Home

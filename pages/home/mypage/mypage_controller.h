@@ -35,7 +35,7 @@
 #include "ui/button_base.h"
 #include "ui/scene_change_param.h"
 
-namespace Velmo::Home {
+namespace Velmo::Pages::Home {
 
 // What the day's login answered: the login bonus page's parameter when a
 // bonus is due, none otherwise.
@@ -84,8 +84,8 @@ class MypageController : public Engine::ComponentBase<MypageController, Game::Pa
   Engine::Handle<Engine::GameObject> _bannerSlider;
   // The home card's member and the current event's button (both may be
   // absent from a layout).
-  Engine::Handle<App::MypageCharacterConciergeView> _concierge;
-  Engine::Handle<App::MypageEventButton> _eventButton;
+  Engine::Handle<Pages::Home::MypageCharacterConciergeView> _concierge;
+  Engine::Handle<Pages::Home::MypageEventButton> _eventButton;
   Engine::Handle<Engine::Text> _nameText;
   Engine::Handle<UI::ButtonBase> _gachaButton;
   Engine::Handle<UI::ButtonBase> _memoryButton;
@@ -195,4 +195,4 @@ class MypageController : public Engine::ComponentBase<MypageController, Game::Pa
   Game::BackAction _backAction;
 };
 
-}  // namespace Velmo::Home
+}  // namespace Velmo::Pages::Home

@@ -29,7 +29,7 @@
 #include "player/store/user_data.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::Home {
+namespace Velmo::Pages::Home {
 
 namespace {
 
@@ -37,7 +37,7 @@ using App::AppliSaveData;
 using ::DTO::Accessor::MessageMasterAccessor;
 using Game::AppliSceneManager;
 using Player::UserData;
-using Tutorial::TutorialManager;
+using Velmo::Tutorial::TutorialManager;
 
 constexpr const char* kLessonPage = "lesson";
 constexpr const char* kWorkGamePage = "work/game/index";
@@ -108,15 +108,15 @@ Engine::Routine MypageController::ShowForcedAppealPopup(std::vector<API::HomeNot
     // bound) and runs the closed callback when it opens nothing; a link the
     // player took leaves the page, and the chain ends.
     auto closed = std::make_shared<bool>(false);
-    auto param = std::make_shared<Home::MyPageAppealPopupParam>();
+    auto param = std::make_shared<Pages::Home::MyPageAppealPopupParam>();
     param->Appeal = appeal;
-    std::weak_ptr<Home::MyPageAppealPopupParam> weak = param;  // the parameter holds this callback
+    std::weak_ptr<Pages::Home::MyPageAppealPopupParam> weak = param;  // the parameter holds this callback
     param->OnClosedCallback = [self, closed, weak] {
       *closed = true;
       const auto held = weak.lock();
       if (auto* page = self.get(); page && held && held->IsDoingTransition) page->set_canShowPopupAfterForced(false);
     };
-    Home::OpenMyPageAppealPopup(param);
+    Pages::Home::OpenMyPageAppealPopup(param);
     co_await WaitPopupClosed(closed, kAppealWaitBoundSeconds);
     if (!_canShowPopupAfterForced) co_return;
   }
@@ -238,4 +238,4 @@ Engine::Routine MypageController::ShowWorkResumePopup() {
   co_await WaitNoPopupOpen();
 }
 
-}  // namespace Velmo::Home
+}  // namespace Velmo::Pages::Home

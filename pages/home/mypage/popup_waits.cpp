@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::Home {
+namespace Velmo::Pages::Home {
 
 namespace {
 int OpenedPopups() { return UI::PopupManager::instance().OpenedPopupCount(); }
@@ -25,4 +25,4 @@ Engine::Routine WaitNoPopupOpen() {
   co_await Engine::WaitUntil([] { return OpenedPopups() < 1; });
 }
 
-}  // namespace Velmo::Home
+}  // namespace Velmo::Pages::Home

@@ -9,10 +9,10 @@
 
 #include "engine/core/routine.h"
 
-namespace Velmo::Home {
+namespace Velmo::Pages::Home {
 
 Engine::Routine WaitPopupClosed(std::shared_ptr<bool> closed, double boundSeconds);
 // Until the popup stack is empty (the player's own choice; no bound).
 Engine::Routine WaitNoPopupOpen();
 
-}  // namespace Velmo::Home
+}  // namespace Velmo::Pages::Home

@@ -3,7 +3,7 @@
 // component, so the banner finds it among the live scene's components.
 #pragma once
 
-namespace Velmo::Home {
+namespace Velmo::Pages::Home {
 
 class IHomeEventButton {
  public:
@@ -15,4 +15,4 @@ class IHomeEventButton {
 // The shown event button of the live scene, or null.
 IHomeEventButton* FindShownEventButton();
 
-}  // namespace Velmo::Home
+}  // namespace Velmo::Pages::Home

@@ -2,7 +2,7 @@
 
 #include "pages/home/navigation/navigation_logic_factory.h"
 
-namespace Velmo::Home {
+namespace Velmo::Pages::Home {
 
 Action MyPageSubNavigation::GetTransition() const {
   return NavigationLogicFactory::GetBannerLogic(_transition)->GetTransition();
@@ -12,4 +12,4 @@ void MyPageSubNavigation::SetBannerSprite(Engine::Image* target, const std::stri
   NavigationLogicFactory::GetBannerLogic(_transition)->SetBannerSprite(target, pictureName, common);
 }
 
-}  // namespace Velmo::Home
+}  // namespace Velmo::Pages::Home

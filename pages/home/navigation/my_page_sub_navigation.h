@@ -12,7 +12,7 @@
 
 #include "pages/home/navigation/navigation_logics.h"
 
-namespace Velmo::Home {
+namespace Velmo::Pages::Home {
 
 class MyPageSubNavigation {
  public:
@@ -29,4 +29,4 @@ class MyPageSubNavigation {
   std::string _transition;
 };
 
-}  // namespace Velmo::Home
+}  // namespace Velmo::Pages::Home

@@ -1,6 +1,6 @@
 #include "pages/home/navigation/navigation_logic_factory.h"
 
-namespace Velmo::Home {
+namespace Velmo::Pages::Home {
 
 namespace {
 
@@ -31,4 +31,4 @@ std::unique_ptr<NavigationTypeLogicBase> NavigationLogicFactory::GetBannerLogic(
   return Make<NavigationTypeLogicBase>(transition);
 }
 
-}  // namespace Velmo::Home
+}  // namespace Velmo::Pages::Home

@@ -6,11 +6,11 @@
 
 #include "pages/home/navigation/navigation_logics.h"
 
-namespace Velmo::Home {
+namespace Velmo::Pages::Home {
 
 class NavigationLogicFactory {
  public:
   static std::unique_ptr<NavigationTypeLogicBase> GetBannerLogic(const std::string& transition);
 };
 
-}  // namespace Velmo::Home
+}  // namespace Velmo::Pages::Home

@@ -14,7 +14,7 @@
 #include "player/store/user_data.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::Home {
+namespace Velmo::Pages::Home {
 
 using Game::AppliSceneManager;
 using SubNavigationUtils::BundlePath;
@@ -217,4 +217,4 @@ void SummaryInfoNavigation::SetKindSprite(Engine::Image* target, const std::stri
   LoadInto(target, "partial/textures/zemra/campaign/summary/{0}/{1}", {Param("asset_path"), pictureName}, {});
 }
 
-}  // namespace Velmo::Home
+}  // namespace Velmo::Pages::Home

@@ -14,7 +14,7 @@ namespace Velmo::Engine {
 class Image;
 }  // namespace Velmo::Engine
 
-namespace Velmo::Home {
+namespace Velmo::Pages::Home {
 
 using Action = std::function<void()>;
 
@@ -161,4 +161,4 @@ class SummaryInfoNavigation : public NavigationTypeLogicBase {
   void SetKindSprite(Engine::Image* target, const std::string& pictureName) override;
 };
 
-}  // namespace Velmo::Home
+}  // namespace Velmo::Pages::Home

@@ -10,7 +10,7 @@
 #include "engine/io/asset_bundle.h"
 #include "engine/ui/image.h"
 
-namespace Velmo::Home {
+namespace Velmo::Pages::Home {
 
 namespace BannerTypeExtension {
 
@@ -181,4 +181,4 @@ void SetImageSprite(const std::string& bundlePath, Engine::Image* image, const s
 
 }  // namespace SubNavigationUtils
 
-}  // namespace Velmo::Home
+}  // namespace Velmo::Pages::Home

@@ -20,7 +20,7 @@ namespace Velmo::Engine {
 class Image;
 }  // namespace Velmo::Engine
 
-namespace Velmo::Home {
+namespace Velmo::Pages::Home {
 
 enum class BannerType {
   DEFAULT = 0,
@@ -81,4 +81,4 @@ void SetImageSprite(const std::string& bundlePath, Engine::Image* image, const s
 
 }  // namespace SubNavigationUtils
 
-}  // namespace Velmo::Home
+}  // namespace Velmo::Pages::Home

@@ -11,7 +11,7 @@
 #include "player/store/user_data.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::Home {
+namespace Velmo::Pages::Home {
 
 namespace {
 
@@ -26,24 +26,25 @@ bool NoPopupOpen() { return !UI::PopupManager::exists() || UI::PopupManager::ins
 }  // namespace
 
 Engine::Routine ShowBirthdayPopup() {
-  if (Tutorial::TutorialManager::HasAnyStep() || !IsBirthdayTerm() || Player::UserData::isShowMypageBirthdayPopup())
+  if (Velmo::Tutorial::TutorialManager::HasAnyStep() || !IsBirthdayTerm() ||
+      Player::UserData::isShowMypageBirthdayPopup())
     co_return;
   Player::UserData::set_isShowMypageBirthdayPopup(true);
   auto closed = std::make_shared<bool>(false);
-  Home::OpenMypageBirthdayPopup([closed] { *closed = true; });
+  Pages::Home::OpenMypageBirthdayPopup([closed] { *closed = true; });
   const auto done = [closed] { return *closed && NoPopupOpen(); };
   co_await Engine::WaitUntil(done);
 }
 
 Engine::Routine ShowPromotionPopup(std::function<void()> eventButtonTap) {
-  if (Tutorial::TutorialManager::HasAnyStep() || !Game::MasterDataAccessor::eventManager().HasAnyEvent() ||
+  if (Velmo::Tutorial::TutorialManager::HasAnyStep() || !Game::MasterDataAccessor::eventManager().HasAnyEvent() ||
       Player::UserData::isShowMypagePromotionPopup())
     co_return;
   Player::UserData::set_isShowMypagePromotionPopup(true);
   auto closed = std::make_shared<bool>(false);
-  Home::OpenMypagePromotionPopup(std::move(eventButtonTap), [closed] { *closed = true; });
+  Pages::Home::OpenMypagePromotionPopup(std::move(eventButtonTap), [closed] { *closed = true; });
   const auto done = [closed] { return *closed && NoPopupOpen(); };
   co_await Engine::WaitUntil(done);
 }
 
-}  // namespace Velmo::Home
+}  // namespace Velmo::Pages::Home

@@ -7,7 +7,7 @@
 
 #include "engine/core/routine.h"
 
-namespace Velmo::Home {
+namespace Velmo::Pages::Home {
 
 // In the term of a birthday login bonus, once per run, outside a tutorial.
 Engine::Routine ShowBirthdayPopup();
@@ -15,4 +15,4 @@ Engine::Routine ShowBirthdayPopup();
 // offer runs `eventButtonTap` (the home page's event button).
 Engine::Routine ShowPromotionPopup(std::function<void()> eventButtonTap);
 
-}  // namespace Velmo::Home
+}  // namespace Velmo::Pages::Home

@@ -14,7 +14,7 @@
 #include "ui/indicator_manager.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::Home {
+namespace Velmo::Pages::Home {
 
 using UI::Action;
 using UI::IndicatorManager;
@@ -46,11 +46,11 @@ std::vector<std::string> AppealPictureBundles(const API::HomeNotice::MyPageAppea
   for (const char* position : {"left", "center", "right"}) {
     const std::string name = appeal.FetchImageNameByLanguage(position);
     if (name.empty()) continue;
-    if (!Home::SubNavigationUtils::IsCatalogKey(name)) {
+    if (!Pages::Home::SubNavigationUtils::IsCatalogKey(name)) {
       Engine::Console::Warning("appeal picture name refused: not a catalog key");
       continue;
     }
-    bundles.push_back(Home::NavigationTypeLogicBase::kCommonFolder + name);
+    bundles.push_back(Pages::Home::NavigationTypeLogicBase::kCommonFolder + name);
   }
   return bundles;
 }
@@ -85,10 +85,11 @@ void OpenMyPageAppealPopup(std::shared_ptr<MyPageAppealPopupParam> param) {
     TimerManager::ClearTimeout(wait->timeOut);
     if (IndicatorManager::exists()) IndicatorManager::instance().HideConnecting();
     PopupManager* manager = self.get();
-    Home::MyPageAppealPopup* popup = nullptr;
+    Pages::Home::MyPageAppealPopup* popup = nullptr;
     if (manager && manager->IsReady()) {
       try {
-        popup = manager->factory().Create<Home::MyPageAppealPopup>("MypageAppealPopup", manager->gameObject(), param);
+        popup = manager->factory().Create<Pages::Home::MyPageAppealPopup>("MypageAppealPopup", manager->gameObject(),
+                                                                          param);
       } catch (const std::exception& e) {
         Engine::Console::Error(std::string("appeal popup not opened: ") + e.what());
       }
@@ -117,7 +118,7 @@ void OpenMyPageAppealPopup(std::shared_ptr<MyPageAppealPopupParam> param) {
     }
   }
   wait->timeOut = TimerManager::SetTimeout([fail] { fail("the pictures did not arrive in time"); },
-                                           Home::MyPageAppealPopup::kPictureDownloadTimeOutSeconds);
+                                           Pages::Home::MyPageAppealPopup::kPictureDownloadTimeOutSeconds);
   Networking::DownloadAsset::DownloadAssetManager::instance().DownloadBundle(
       bundles, [open](const auto&) { open(); },
       [fail](Networking::DownloadAsset::ErrorType, const std::string& error) { fail(error); });
@@ -126,8 +127,8 @@ void OpenMyPageAppealPopup(std::shared_ptr<MyPageAppealPopupParam> param) {
 void OpenMypageBirthdayPopup(Action negativeAction) {
   UI::PopupManager& popupManager = UI::PopupManager::instance();
   auto* popup = popupManager.IsLocalReady() && popupManager.IsReady()
-                    ? CreateOrNull<Home::MypageBirthdayPopup>(popupManager.factory(), "MypageBirthdayPopup",
-                                                              popupManager.gameObject())
+                    ? CreateOrNull<Pages::Home::MypageBirthdayPopup>(popupManager.factory(), "MypageBirthdayPopup",
+                                                                     popupManager.gameObject())
                     : nullptr;
   if (!popup) {
     Run(negativeAction);
@@ -140,8 +141,8 @@ void OpenMypageBirthdayPopup(Action negativeAction) {
 void OpenMypagePromotionPopup(Action eventAction, Action negativeAction) {
   UI::PopupManager& popupManager = UI::PopupManager::instance();
   auto* popup = popupManager.IsLocalReady() && popupManager.IsReady()
-                    ? CreateOrNull<Home::MypagePromotionPopup>(popupManager.factory(), "MypagePromotionPopup",
-                                                               popupManager.gameObject())
+                    ? CreateOrNull<Pages::Home::MypagePromotionPopup>(popupManager.factory(), "MypagePromotionPopup",
+                                                                      popupManager.gameObject())
                     : nullptr;
   if (!popup) {
     Run(negativeAction);
@@ -152,4 +153,4 @@ void OpenMypagePromotionPopup(Action eventAction, Action negativeAction) {
   popupManager.Push(popup);
 }
 
-}  // namespace Velmo::Home
+}  // namespace Velmo::Pages::Home

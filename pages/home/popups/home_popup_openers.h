@@ -13,7 +13,7 @@
 
 #include "ui/popup_base.h"
 
-namespace Velmo::Home {
+namespace Velmo::Pages::Home {
 
 struct MyPageAppealPopupParam;
 
@@ -21,4 +21,4 @@ void OpenMyPageAppealPopup(std::shared_ptr<MyPageAppealPopupParam> param);
 void OpenMypageBirthdayPopup(UI::Action negativeAction);
 void OpenMypagePromotionPopup(UI::Action eventAction, UI::Action negativeAction);
 
-}  // namespace Velmo::Home
+}  // namespace Velmo::Pages::Home

@@ -4,7 +4,7 @@
 #include "pages/home/popups/mypage_birthday_popup.h"
 #include "pages/home/popups/mypage_promotion_popup.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Home {
 
 namespace {
 
@@ -26,10 +26,10 @@ constexpr const char* kAppealAnimation = R"({
 }  // namespace
 
 void RegisterHomePopupTypes() {
-  Engine::Resources::RegisterText(Home::MyPageAppealPopup::kAnimationControllerPath, kAppealAnimation);
-  Home::MyPageAppealPopup::RegisterLayoutType();
-  Home::MypageBirthdayPopup::RegisterLayoutType();
-  Home::MypagePromotionPopup::RegisterLayoutType();
+  Engine::Resources::RegisterText(Pages::Home::MyPageAppealPopup::kAnimationControllerPath, kAppealAnimation);
+  Pages::Home::MyPageAppealPopup::RegisterLayoutType();
+  Pages::Home::MypageBirthdayPopup::RegisterLayoutType();
+  Pages::Home::MypagePromotionPopup::RegisterLayoutType();
 }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Home

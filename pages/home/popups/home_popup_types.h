@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Home {
 
 // The appeal, birthday and promotion popups.
 void RegisterHomePopupTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Home

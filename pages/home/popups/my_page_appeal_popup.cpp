@@ -4,7 +4,7 @@
 #include "masterdata/message_master_accessor.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::Home {
+namespace Velmo::Pages::Home {
 
 using ::DTO::Accessor::MessageMasterAccessor;
 
@@ -148,4 +148,4 @@ void MyPageAppealPopup::PlayThen(const std::string& state, std::function<void()>
 
 void MyPageAppealPopup::OnDestroy() { TimerManager::ClearTimeout(_animationTimeOut); }
 
-}  // namespace Velmo::Home
+}  // namespace Velmo::Pages::Home

@@ -23,7 +23,7 @@
 #include "ui/button_base.h"
 #include "ui/popup_base.h"
 
-namespace Velmo::Home {
+namespace Velmo::Pages::Home {
 
 struct MyPageAppealPopupParam {
   API::HomeNotice::MyPageAppeal Appeal;
@@ -96,4 +96,4 @@ class MyPageAppealPopup
   Engine::RoutineHandle _animationTimeOut;
 };
 
-}  // namespace Velmo::Home
+}  // namespace Velmo::Pages::Home

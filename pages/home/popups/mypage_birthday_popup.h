@@ -8,7 +8,7 @@
 #include "ui/button_base.h"
 #include "ui/popup_base.h"
 
-namespace Velmo::Home {
+namespace Velmo::Pages::Home {
 
 class MypageBirthdayPopup : public Engine::ComponentBase<MypageBirthdayPopup, UI::PlainPopupBase> {
  public:
@@ -30,4 +30,4 @@ class MypageBirthdayPopup : public Engine::ComponentBase<MypageBirthdayPopup, UI
   int _rightCostumeId = 0;
 };
 
-}  // namespace Velmo::Home
+}  // namespace Velmo::Pages::Home

@@ -5,7 +5,7 @@
 #include "pages/home/popups/mypage_promotion_popup.h"
 #include "player/store/user_data.h"
 
-namespace Velmo::Home {
+namespace Velmo::Pages::Home {
 
 namespace {
 
@@ -66,4 +66,4 @@ void MypagePromotionPopup::OnClickRight() {
   Game::AppliSceneManager::instance().ChangePageSceneHistory("gacha_top", std::move(param));
 }
 
-}  // namespace Velmo::Home
+}  // namespace Velmo::Pages::Home

@@ -9,7 +9,7 @@
 #include "ui/button_base.h"
 #include "ui/popup_base.h"
 
-namespace Velmo::Home {
+namespace Velmo::Pages::Home {
 
 class MypagePromotionPopup : public Engine::ComponentBase<MypagePromotionPopup, UI::PlainPopupBase> {
  public:
@@ -33,4 +33,4 @@ class MypagePromotionPopup : public Engine::ComponentBase<MypagePromotionPopup, 
   std::function<void()> _onClickLeft;
 };
 
-}  // namespace Velmo::Home
+}  // namespace Velmo::Pages::Home

@@ -10,7 +10,7 @@
 #include "ui/indicator_manager.h"
 #include "ui/ui_settings.h"
 
-namespace Velmo::Summary {
+namespace Velmo::Pages::Home {
 
 void SummaryInfoImageContainer::RegisterLayoutType() {
   Engine::ComponentRegistry::Register<SummaryInfoImageContainer>("SummaryInfoImageContainer");
@@ -59,4 +59,4 @@ Engine::Routine SummaryInfoMovieContainer::PlayMovie() {
   Game::AppliSceneManager::instance().AddPageScene(kMoviePage, param);
 }
 
-}  // namespace Velmo::Summary
+}  // namespace Velmo::Pages::Home

@@ -10,7 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 
-namespace Velmo::Summary {
+namespace Velmo::Pages::Home {
 
 class SummaryInfoContainerBase : public Engine::Component {
  public:
@@ -42,4 +42,4 @@ class SummaryInfoMovieContainer : public Engine::ComponentBase<SummaryInfoMovieC
   bool _started = false;
 };
 
-}  // namespace Velmo::Summary
+}  // namespace Velmo::Pages::Home

@@ -11,7 +11,7 @@
 #include "pages/home/summary_info/summary_info_containers.h"
 #include "ui/footer.h"
 
-namespace Velmo::Summary {
+namespace Velmo::Pages::Home {
 
 using Networking::DownloadAsset::DownloadAssetManager;
 using Networking::DownloadAsset::LoadBundleData;
@@ -24,7 +24,7 @@ void SummaryInfoController::Create(std::shared_ptr<App::CommonInfoControllerPara
   _param = param ? std::move(param) : std::make_shared<App::CommonInfoControllerParam>();
   const std::string& path = _param->AssetPath;
   if (path.empty()) return;
-  if (!Home::SubNavigationUtils::IsCatalogKey(path)) {
+  if (!Pages::Home::SubNavigationUtils::IsCatalogKey(path)) {
     Engine::Console::Warning("summary block refused: its path is not a catalog key");
     return;
   }
@@ -82,4 +82,4 @@ void SummaryInfoController::SetUpHeaderAndFooter() {
   if (UI::Footer::exists()) UI::Footer::instance().SetVisible(true);
 }
 
-}  // namespace Velmo::Summary
+}  // namespace Velmo::Pages::Home

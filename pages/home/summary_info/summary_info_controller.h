@@ -13,7 +13,7 @@
 #include "framework/scene/scene_root.h"
 #include "framework/scene/transition_events.h"
 
-namespace Velmo::Summary {
+namespace Velmo::Pages::Home {
 
 class SummaryInfoContainerBase;
 
@@ -41,4 +41,4 @@ class SummaryInfoController
   Engine::Handle<Engine::GameObject> _block;
 };
 
-}  // namespace Velmo::Summary
+}  // namespace Velmo::Pages::Home

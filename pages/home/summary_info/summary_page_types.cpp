@@ -2,12 +2,12 @@
 #include "pages/home/summary_info/summary_info_containers.h"
 #include "pages/home/summary_info/summary_info_controller.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Home {
 
 void RegisterSummaryPageTypes() {
-  Summary::SummaryInfoController::RegisterLayoutType();
-  Summary::SummaryInfoImageContainer::RegisterLayoutType();
-  Summary::SummaryInfoMovieContainer::RegisterLayoutType();
+  Pages::Home::SummaryInfoController::RegisterLayoutType();
+  Pages::Home::SummaryInfoImageContainer::RegisterLayoutType();
+  Pages::Home::SummaryInfoMovieContainer::RegisterLayoutType();
 }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Home

@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Home {
 
 // The summary information page and its content blocks.
 void RegisterSummaryPageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Home

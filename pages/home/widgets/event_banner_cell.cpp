@@ -5,7 +5,7 @@
 #include "app/settings/appli_save_data.h"
 #include "engine/ui/component_registry.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Home {
 
 namespace {
 constexpr int kKorean = 2;
@@ -47,4 +47,4 @@ void EventBannerCell::OnClickBannerButton() {
   if (_tapAction) _tapAction();
 }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Home

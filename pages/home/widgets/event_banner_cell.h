@@ -12,7 +12,7 @@
 #include "pages/home/navigation/my_page_sub_navigation.h"
 #include "ui/button_base.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Home {
 
 class EventBannerCell : public Engine::ComponentBase<EventBannerCell, Engine::ListViewCell> {
  public:
@@ -42,9 +42,9 @@ class EventBannerCell : public Engine::ComponentBase<EventBannerCell, Engine::Li
   Banner _banner;
   // The banner's transition text: its tap action and its picture
   // ("imageKo" in Korean, else "imageJa").
-  Home::MyPageSubNavigation _navigation;
+  Pages::Home::MyPageSubNavigation _navigation;
   std::function<void()> _tapAction;
   Engine::UIEvent<>::ListenerId _clickId = 0;
 };
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Home

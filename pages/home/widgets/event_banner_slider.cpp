@@ -7,7 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/component_registry.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Home {
 
 void EventBannerSlider::RegisterLayoutType() {
   Engine::ComponentRegistry::Register<EventBannerSlider>("EventBannerSlider")
@@ -139,4 +139,4 @@ void EventBannerSlider::UpdateView(int index) {
   _sliderDot->Active(dot);
 }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Home

@@ -15,7 +15,7 @@
 #include "pages/home/widgets/event_banner_cell.h"
 #include "ui/button_base.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Home {
 
 class EventBannerSlider : public Engine::ComponentBase<EventBannerSlider>, public Engine::IListViewDataSource {
  public:
@@ -76,4 +76,4 @@ class EventBannerSlider : public Engine::ComponentBase<EventBannerSlider>, publi
   Engine::UIEvent<>::ListenerId _prevId = 0;
 };
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Home

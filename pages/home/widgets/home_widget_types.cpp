@@ -6,7 +6,7 @@
 #include "pages/home/widgets/mypage_event_button.h"
 #include "pages/home/widgets/mypage_main_buttons.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Home {
 
 void RegisterHomeWidgetTypes() {
   static bool done = false;
@@ -20,4 +20,4 @@ void RegisterHomeWidgetTypes() {
   EventBannerSlider::RegisterLayoutType();
 }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Home

@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Home {
 
 // The home page's widgets.
 void RegisterHomeWidgetTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Home

@@ -22,7 +22,7 @@
 #include "ui/popup_manager.h"
 #include "ui/post_position.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Home {
 
 namespace {
 
@@ -140,7 +140,7 @@ void MypageCharacterConciergeView::ShowLine(const Line& line) {
   const auto& firstName = Player::UserData::firstName();
   _serifText->text = LineText(line.serif, firstName.value_or(std::string()), AppliSaveData::GetUILanguage());
   _isPlayedVoice = false;
-  if (Tutorial::TutorialManager::HasAnyStep()) return;
+  if (Velmo::Tutorial::TutorialManager::HasAnyStep()) return;
   AppliSoundManager::instance().PlayVoice(line.voice);
   _isPlayedVoice = true;
 }
@@ -214,4 +214,4 @@ void MypageCharacterConciergeView::Update() {
   if (_remainingTime <= 0) UpdateConcierge();
 }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Home

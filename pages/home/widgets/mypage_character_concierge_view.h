@@ -20,7 +20,7 @@
 #include "masterdata/records/chara.h"
 #include "ui/button_base.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Home {
 
 class MypageCharacterConciergeView : public Engine::ComponentBase<MypageCharacterConciergeView> {
  public:
@@ -92,4 +92,4 @@ class MypageCharacterConciergeView : public Engine::ComponentBase<MypageCharacte
   Engine::UIEvent<>::ListenerId _longTapId = 0;
 };
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Home

@@ -22,7 +22,7 @@
 #include "masterdata/message_master_accessor.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Home {
 
 namespace {
 
@@ -163,4 +163,4 @@ void MypageEventButton::OnClicked() {
       nullptr, static_cast<int>(NotationType::EVENT_TERMS_OF_SERVICE));
 }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Home

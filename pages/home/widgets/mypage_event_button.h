@@ -20,9 +20,9 @@
 #include "pages/home/navigation/home_event_button_link.h"
 #include "ui/button_base.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Home {
 
-class MypageEventButton : public Engine::ComponentBase<MypageEventButton>, public Home::IHomeEventButton {
+class MypageEventButton : public Engine::ComponentBase<MypageEventButton>, public Pages::Home::IHomeEventButton {
  public:
   static constexpr std::string_view EVENT_BUTTON_IMAGE_NAME = "event_btn";
   static constexpr float kBundleWaitSeconds = 10.0f;
@@ -70,4 +70,4 @@ class MypageEventButton : public Engine::ComponentBase<MypageEventButton>, publi
   Engine::UIEvent<>::ListenerId _clickId = 0;
 };
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Home

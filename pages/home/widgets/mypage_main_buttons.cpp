@@ -7,7 +7,7 @@
 #include "masterdata/message_master_accessor.h"
 #include "ui/animator_helpers.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Home {
 
 using ::DTO::Accessor::MessageMasterAccessor;
 
@@ -85,4 +85,4 @@ void MypageMainButtons::SetBadgeAnimationsPlayState(bool play) {
   }
 }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Home

@@ -10,7 +10,7 @@
 #include "engine/ui/text.h"
 #include "masterdata/records/home.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Home {
 
 class MyPageCampaignBalloon : public Engine::ComponentBase<MyPageCampaignBalloon> {
  public:
@@ -53,4 +53,4 @@ class MypageMainButtons : public Engine::ComponentBase<MypageMainButtons> {
   Engine::Handle<MyPageCampaignBalloon> _workBalloon;
 };
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Home

@@ -171,8 +171,8 @@ void LessonBaseStateSelectCard::Enter(LessonController& ctrl) {
   views.SetDeckUI(partner != nullptr ? partner->attribute : 0, partner != nullptr ? partner->charaId : 0,
                   ctrl.SelectedUserCardId());
   deckShown_ = true;
-  if (Tutorial::TutorialManager::HasAnyStep())
-    Tutorial::TutorialManager::instance().UpdateStep(Tutorial::TutorialHook::LessonDeckCardsShown);
+  if (Velmo::Tutorial::TutorialManager::HasAnyStep())
+    Velmo::Tutorial::TutorialManager::instance().UpdateStep(Velmo::Tutorial::TutorialHook::LessonDeckCardsShown);
 }
 
 void LessonBaseStateSelectCard::Update(LessonController& ctrl) {
@@ -237,7 +237,7 @@ void LessonBaseStateAfterPlay::Enter(LessonController& ctrl) {
   ctrl.SaveData();
   views.ShowExp(ctrl.CardExp(), ctrl.CharaExp(), ctrl.EventPoint());
   views.Show(LessonPart::Exp, true);
-  Tutorial::TutorialManager::instance().UpdateStep(Tutorial::TutorialHook::LessonExpShown);
+  Velmo::Tutorial::TutorialManager::instance().UpdateStep(Velmo::Tutorial::TutorialHook::LessonExpShown);
   views.Show(LessonPart::JewelBoard, true);
   views.DropJewels(ctrl.GetDropItems());
 }

@@ -39,7 +39,7 @@ LessonStatus& Progress() {
   return *AppliSaveData::progressingLessonStatus();
 }
 
-bool TutorialRuns() { return Tutorial::TutorialManager::HasAnyStep(); }
+bool TutorialRuns() { return Velmo::Tutorial::TutorialManager::HasAnyStep(); }
 
 // The tutorial's row of a turn; the empty row when there is none.
 ::DTO::DTOTutorialLessonDetail TutorialTurn(std::int32_t turn) {

@@ -29,7 +29,7 @@
 #include "player/records/deck.h"
 #include "player/records/lesson_turns.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Lesson {
 struct LessonStatus;
 }
 

@@ -174,7 +174,7 @@ class TutorialEnd : public LessonBaseStateResultRequest {
   void SendRequest(LessonController& ctrl, ParamPtr param) override {
     auto request = Plain<API::TutorialProgressRequest>();
     if (!request) return;
-    request->SetData(API::TutorialStepPost{static_cast<std::int32_t>(Tutorial::TutorialProgressStep::Work)});
+    request->SetData(API::TutorialStepPost{static_cast<std::int32_t>(Velmo::Tutorial::TutorialProgressStep::Work)});
     SendOnController(request, ctrl, [param](LessonController& c, const auto&) { c.FinishWithResult(param, false); });
   }
 };

@@ -4,10 +4,10 @@
 #include "pages/lesson/lesson/lesson_popups.h"
 #include "pages/lesson/lesson/lesson_skill_cut_in.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Lesson {
 
 void RegisterLessonGamePageTypes() {
-  Pages::Lesson::LessonPage::RegisterLayoutType();
+  Pages::Lesson::LessonPageController::RegisterLayoutType();
   Pages::Lesson::RegisterLessonStageObjectTypes();
   Pages::Lesson::RegisterLessonPlayWidgetTypes();
   Pages::Lesson::RegisterLessonPopupTypes();
@@ -15,4 +15,4 @@ void RegisterLessonGamePageTypes() {
   RegisterLessonSynchroTalkTypes();
 }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Lesson

@@ -3,10 +3,10 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Lesson {
 
 // The lesson page, its stage objects, play widgets and
 // popups, with the synchro talk panel and popup.
 void RegisterLessonGamePageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Lesson

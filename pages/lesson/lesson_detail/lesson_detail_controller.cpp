@@ -212,7 +212,7 @@ StartState LessonDetailController::CurrentStartState() {
   StartState state;
   const App::LessonDeckSelectScroller* decks = _deckSelectScroller.get();
   const Player::LessonDeck* deck = decks ? decks->currentDeck() : nullptr;
-  state.busy = Tutorial::TutorialManager::HasAnyStep() || !decks || decks->Scrolling();
+  state.busy = Velmo::Tutorial::TutorialManager::HasAnyStep() || !decks || decks->Scrolling();
   state.open = LessonListRules::IsQuestOpne(_stage.lessonType, _stage.Master().chapterId);
   state.fullDeck = deck && deck->IsFullMember();
   state.lessonPoint = Logic::LessonPoint();

@@ -2,11 +2,11 @@
 #include "pages/lesson/lesson_detail/lesson_detail_controller.h"
 #include "pages/lesson/lesson_detail/lesson_mission_detail_popup.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Lesson {
 
 void RegisterLessonDetailPageTypes() {
   Pages::Lesson::LessonDetailController::RegisterLayoutType();
   Pages::Lesson::LessonMissionDetailPopup::RegisterLayoutType();
 }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Lesson

@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Lesson {
 
 // The lesson detail page and its mission popup.
 void RegisterLessonDetailPageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Lesson

@@ -197,12 +197,12 @@ void LessonListController::ShowStageList(LessonType type, Logic::Chapter chapter
     LessonListController* page = self.get();
     if (!page) return;
     if (Engine::GameObject* mask = page->_screenMask.get()) mask->SetActive(false);
-    if (!Tutorial::TutorialManager::HasAnyStep()) return;
+    if (!Velmo::Tutorial::TutorialManager::HasAnyStep()) return;
     // Told on the next frame, once the tap that showed the list has run its
     // course: a talk that tap ends moves the stage on first.
     Engine::Tweens::Value(0, 1, 0, [](float) {}).SetIgnoreTimeScale(true).OnComplete([] {
-      if (Tutorial::TutorialManager::HasAnyStep())
-        Tutorial::TutorialManager::instance().UpdateStep(Tutorial::TutorialHook::LessonStageListShown);
+      if (Velmo::Tutorial::TutorialManager::HasAnyStep())
+        Velmo::Tutorial::TutorialManager::instance().UpdateStep(Velmo::Tutorial::TutorialHook::LessonStageListShown);
     });
   });
 }
@@ -297,18 +297,18 @@ namespace {
 // The story page's parameter for a story stage: during a tutorial step the
 // stage's story is a tutorial story that hands back to the tutorial; else
 // the stage's main story, after which the lesson list shows its chapter.
-std::shared_ptr<StoryPage::StoryParam> StoryParamFor(Logic::Stage& stage, bool tutorial) {
-  auto param = std::make_shared<StoryPage::StoryParam>();
+std::shared_ptr<Pages::Story::StoryParam> StoryParamFor(Logic::Stage& stage, bool tutorial) {
+  auto param = std::make_shared<Pages::Story::StoryParam>();
   if (tutorial) {
-    param->type = StoryPage::StoryParam::Tutorial;
+    param->type = Pages::Story::StoryParam::Tutorial;
     param->storyId = stage.Master().storyId;
-    param->fromScene = StoryPage::StoryParam::FromScene::Tutorial;
+    param->fromScene = Pages::Story::StoryParam::FromScene::Tutorial;
     return param;
   }
-  param->type = StoryPage::StoryParam::Main;
+  param->type = Pages::Story::StoryParam::Main;
   param->chapterId = stage.Master().chapterId;
   param->lessonId = stage.lessonId;
-  param->fromScene = StoryPage::StoryParam::FromScene::Lesson;
+  param->fromScene = Pages::Story::StoryParam::FromScene::Lesson;
   param->showStorySaveMessageOnLessonList = !Logic::IsAlreadyReadMainStory(stage.Master().storyId);
   param->isFromMemory = false;
   return param;
@@ -318,7 +318,7 @@ std::shared_ptr<StoryPage::StoryParam> StoryParamFor(Logic::Stage& stage, bool t
 
 void LessonListController::OnClickStoryItem(Logic::Stage& stage) {
   UI::PopupManager& popups = UI::PopupManager::instance();
-  if (Tutorial::TutorialManager::HasAnyStep()) {
+  if (Velmo::Tutorial::TutorialManager::HasAnyStep()) {
     UI::MessagePopup::Param popup;
     popup.title = Message(MessageDefine::play_story);
     popup.message = Message(MessageDefine::play_story_confirm);

@@ -2,7 +2,7 @@
 #include "pages/lesson/lesson_list/lesson_list_controller.h"
 #include "pages/lesson/lesson_list/lesson_locked_chapter_popup.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Lesson {
 
 void RegisterLessonListPageTypes() {
   Pages::Lesson::LessonListController::RegisterLayoutType();
@@ -14,4 +14,4 @@ void RegisterLessonListPageTypes() {
   Pages::Lesson::LessonLockedChapterPopup::RegisterLayoutType();
 }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Lesson

@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Lesson {
 
 // The lesson list page, its cells and the locked chapter popup.
 void RegisterLessonListPageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Lesson

@@ -13,8 +13,8 @@
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
-#include "pages/lesson/shared/lesson_list_rules.h"
 #include "pages/lesson/lesson_list/lesson_locked_chapter_popup.h"
+#include "pages/lesson/shared/lesson_list_rules.h"
 #include "player/logic/lesson_progress_rules.h"
 #include "ui/popup_manager.h"
 #include "ui/simple_message.h"
@@ -75,7 +75,7 @@ void LessonChapterListItem::SetData(const Logic::Chapter& chapter, bool /*stageL
   SetText(_missionProgressText,
           MessageMasterAccessor::GetMessage(MessageDefine::form_fraction,
                                             std::to_string(cleared) + "|" + std::to_string(total)));
-  SetActive(_missionObject, !Tutorial::TutorialManager::HasAnyStep());
+  SetActive(_missionObject, !Velmo::Tutorial::TutorialManager::HasAnyStep());
 
   bool limit = false;
   std::string end;

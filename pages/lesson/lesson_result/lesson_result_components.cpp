@@ -41,8 +41,8 @@ constexpr std::int32_t kRewardsAlert = 799;
 bool AnyPopupOpen() { return UI::PopupManager::exists() && UI::PopupManager::instance().OpenedPopupCount() > 0; }
 
 Player::LessonDeck DeckOf(const LessonResultData& data) {
-  return Tutorial::TutorialManager::HasAnyStep() ? Logic::GetTutorialDummyLessonDeck(data.deckNo)
-                                                 : Player::UserData::GetLessonDeck(data.deckNo);
+  return Velmo::Tutorial::TutorialManager::HasAnyStep() ? Logic::GetTutorialDummyLessonDeck(data.deckNo)
+                                                        : Player::UserData::GetLessonDeck(data.deckNo);
 }
 
 void OpenRewards(std::vector<Logic::Reward> rewards, std::int32_t title) {

@@ -128,12 +128,12 @@ void LessonResultController::Update() {
 void LessonResultController::ShowButtons() {
   if (UI::ButtonBase* end = _endButton.get()) end->gameObject()->SetActive(true);
   if (UI::ButtonBase* retry = _retryButton.get())
-    retry->gameObject()->SetActive(!Tutorial::TutorialManager::HasAnyStep());
+    retry->gameObject()->SetActive(!Velmo::Tutorial::TutorialManager::HasAnyStep());
 }
 
 void LessonResultController::End() {
-  if (Tutorial::TutorialManager::HasAnyStep())
-    Tutorial::TutorialManager::instance().UpdateStep(Tutorial::TutorialHook::LessonResultEnded);
+  if (Velmo::Tutorial::TutorialManager::HasAnyStep())
+    Velmo::Tutorial::TutorialManager::instance().UpdateStep(Velmo::Tutorial::TutorialHook::LessonResultEnded);
   // A resumed event lesson would end on the event's top page, which this
   // client does not have (opening it fails to the title): it ends on the
   // event's stages like a fresh one.

@@ -1,7 +1,7 @@
 #include "pages/lesson/lesson_result/lesson_result_page_types.h"
 #include "pages/lesson/lesson_result/lesson_result_controller.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Lesson {
 
 void RegisterLessonResultPageTypes() {
   Pages::Lesson::LessonResultController::RegisterLayoutType();
@@ -17,4 +17,4 @@ void RegisterLessonResultPageTypes() {
   Pages::Lesson::LessonResultCharaListItem::RegisterLayoutType();
 }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Lesson

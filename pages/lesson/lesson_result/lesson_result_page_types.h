@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Lesson {
 
 // The lesson result page, its parts and rows.
 void RegisterLessonResultPageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Lesson

@@ -14,7 +14,7 @@
 #include "framework/scene/scene_manager.h"
 #include "ui/footer.h"
 
-namespace Velmo::LoginBonusPage {
+namespace Velmo::Pages::LoginBonus {
 
 namespace {
 
@@ -153,4 +153,4 @@ void LoginBonusController::LeaveForHome() {
   }());
 }
 
-}  // namespace Velmo::LoginBonusPage
+}  // namespace Velmo::Pages::LoginBonus

@@ -19,7 +19,7 @@
 #include "pages/loginbonus/loginbonus/login_bonus_displays.h"
 #include "pages/loginbonus/loginbonus/login_bonus_rules.h"
 
-namespace Velmo::LoginBonusPage {
+namespace Velmo::Pages::LoginBonus {
 
 class LoginBonusController
     : public Engine::ComponentBase<LoginBonusController, Game::PageSceneRoot<App::LoginBonusParam>> {
@@ -70,4 +70,4 @@ class LoginBonusController
   bool _started = false;
 };
 
-}  // namespace Velmo::LoginBonusPage
+}  // namespace Velmo::Pages::LoginBonus

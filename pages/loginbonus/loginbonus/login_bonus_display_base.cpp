@@ -11,7 +11,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/rect_transform.h"
 
-namespace Velmo::LoginBonusPage {
+namespace Velmo::Pages::LoginBonus {
 
 namespace {
 
@@ -265,4 +265,4 @@ void DisplayQueueObject::Execute(std::function<void()> callback) {
   }
 }
 
-}  // namespace Velmo::LoginBonusPage
+}  // namespace Velmo::Pages::LoginBonus

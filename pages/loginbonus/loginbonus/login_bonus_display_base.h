@@ -25,7 +25,7 @@
 #include "ui/button_base.h"
 #include "ui/sequencial_disp_string.h"
 
-namespace Velmo::LoginBonusPage {
+namespace Velmo::Pages::LoginBonus {
 
 class LoginBonusDisplayBase : public Engine::Component {
  public:
@@ -135,4 +135,4 @@ class DisplayQueueObject : public Common::Queue::IQueueObject {
   Engine::Handle<LoginBonusDisplayBase> _display;
 };
 
-}  // namespace Velmo::LoginBonusPage
+}  // namespace Velmo::Pages::LoginBonus

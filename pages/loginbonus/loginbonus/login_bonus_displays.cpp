@@ -20,7 +20,7 @@
 #include "masterdata/message_master_accessor.h"
 #include "masterdata/records/reward.h"
 
-namespace Velmo::LoginBonusPage {
+namespace Velmo::Pages::LoginBonus {
 
 namespace {
 
@@ -414,4 +414,4 @@ void RegisterLoginBonusDisplayTypes() {
   BirthdayLoginBonus::RegisterLayoutType();
 }
 
-}  // namespace Velmo::LoginBonusPage
+}  // namespace Velmo::Pages::LoginBonus

@@ -7,7 +7,7 @@
 
 #include "pages/loginbonus/loginbonus/login_bonus_display_base.h"
 
-namespace Velmo::LoginBonusPage {
+namespace Velmo::Pages::LoginBonus {
 
 class DailyLoginBonus : public Engine::ComponentBase<DailyLoginBonus, LoginBonusDisplayBase> {
  public:
@@ -100,4 +100,4 @@ class BirthdayLoginBonus : public Engine::ComponentBase<BirthdayLoginBonus, Logi
 // Every type of the page folder, for layouts.
 void RegisterLoginBonusDisplayTypes();
 
-}  // namespace Velmo::LoginBonusPage
+}  // namespace Velmo::Pages::LoginBonus

@@ -8,7 +8,7 @@
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/records/reward.h"
 
-namespace Velmo::LoginBonusPage {
+namespace Velmo::Pages::LoginBonus {
 
 namespace {
 
@@ -106,4 +106,4 @@ void LoginBonusItem::StartAnimation(std::function<void()> callback) {
       false);
 }
 
-}  // namespace Velmo::LoginBonusPage
+}  // namespace Velmo::Pages::LoginBonus

@@ -16,7 +16,7 @@
 #include "pages/loginbonus/loginbonus/login_bonus_rules.h"
 #include "ui/animation_controller.h"
 
-namespace Velmo::LoginBonusPage {
+namespace Velmo::Pages::LoginBonus {
 
 class LoginBonusItem : public Engine::ComponentBase<LoginBonusItem> {
  public:
@@ -51,4 +51,4 @@ class LoginBonusItem : public Engine::ComponentBase<LoginBonusItem> {
   ::DTO::DTOLoginBonusReward _reward;
 };
 
-}  // namespace Velmo::LoginBonusPage
+}  // namespace Velmo::Pages::LoginBonus

@@ -1,8 +1,8 @@
 #include "pages/loginbonus/loginbonus/login_bonus_page_types.h"
 #include "pages/loginbonus/loginbonus/login_bonus_controller.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::LoginBonus {
 
-void RegisterLoginBonusPageTypes() { LoginBonusPage::LoginBonusController::RegisterLayoutType(); }
+void RegisterLoginBonusPageTypes() { Pages::LoginBonus::LoginBonusController::RegisterLayoutType(); }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::LoginBonus

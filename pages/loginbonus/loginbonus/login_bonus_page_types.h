@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::LoginBonus {
 
 // The login bonus page and its displays.
 void RegisterLoginBonusPageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::LoginBonus

@@ -11,7 +11,7 @@
 #include "masterdata/records/reward.h"
 #include "ui/icon_maker.h"
 
-namespace Velmo::LoginBonusPage::Logic {
+namespace Velmo::Pages::LoginBonus::Logic {
 
 namespace {
 
@@ -177,4 +177,4 @@ std::vector<std::string> LoginBonus::AllAssetPath() {
   return paths;
 }
 
-}  // namespace Velmo::LoginBonusPage::Logic
+}  // namespace Velmo::Pages::LoginBonus::Logic

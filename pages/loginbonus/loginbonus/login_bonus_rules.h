@@ -15,7 +15,7 @@
 #include "app/shell/enum_list.h"
 #include "masterdata/records/home.h"
 
-namespace Velmo::LoginBonusPage::Logic {
+namespace Velmo::Pages::LoginBonus::Logic {
 
 class LoginBonus {
  public:
@@ -68,4 +68,4 @@ class LoginBonus {
   std::mt19937 _random{std::random_device{}()};
 };
 
-}  // namespace Velmo::LoginBonusPage::Logic
+}  // namespace Velmo::Pages::LoginBonus::Logic

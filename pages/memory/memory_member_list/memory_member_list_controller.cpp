@@ -10,9 +10,9 @@
 #include "masterdata/catalogue/memory_accessors.h"
 #include "masterdata/master_data_accessor.h"
 
-namespace Velmo::MemoryPage {
+namespace Velmo::Pages::Memory {
 
-using StoryPage::StoryParam;
+using Pages::Story::StoryParam;
 
 void MemoryMemberListController::RegisterLayoutType() {
   Engine::ComponentRegistry::Register<MemoryMemberListController>("MemoryMemberListController")
@@ -45,7 +45,7 @@ std::int32_t MemoryMemberListController::TutorialStoryId() {
 
 void MemoryMemberListController::OnClickMember(std::size_t index) {
   Game::AppliSceneManager& scenes = Game::AppliSceneManager::instance();
-  if (Tutorial::TutorialManager::HasAnyStep()) {
+  if (Velmo::Tutorial::TutorialManager::HasAnyStep()) {
     auto story = std::make_shared<StoryParam>();
     story->type = StoryParam::Chara;
     story->storyId = TutorialStoryId();
@@ -60,4 +60,4 @@ void MemoryMemberListController::OnClickMember(std::size_t index) {
   scenes.ChangePageSceneHistory(App::MemoryMemberParam::kPageName, member);
 }
 
-}  // namespace Velmo::MemoryPage
+}  // namespace Velmo::Pages::Memory

@@ -11,7 +11,7 @@
 #include "framework/scene/scene_root.h"
 #include "ui/button_base.h"
 
-namespace Velmo::MemoryPage {
+namespace Velmo::Pages::Memory {
 
 class MemoryMemberListController : public Engine::ComponentBase<MemoryMemberListController, Game::PageSceneRoot<>> {
  public:
@@ -35,4 +35,4 @@ class MemoryMemberListController : public Engine::ComponentBase<MemoryMemberList
   std::vector<Engine::Handle<UI::ButtonBase>> _memberButtons;
 };
 
-}  // namespace Velmo::MemoryPage
+}  // namespace Velmo::Pages::Memory

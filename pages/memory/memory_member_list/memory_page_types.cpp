@@ -1,8 +1,8 @@
 #include "pages/memory/memory_member_list/memory_page_types.h"
 #include "pages/memory/memory_member_list/memory_member_list_controller.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Memory {
 
-void RegisterMemoryPageTypes() { MemoryPage::MemoryMemberListController::RegisterLayoutType(); }
+void RegisterMemoryPageTypes() { Pages::Memory::MemoryMemberListController::RegisterLayoutType(); }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Memory

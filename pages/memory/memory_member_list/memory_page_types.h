@@ -3,8 +3,8 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Memory {
 
 void RegisterMemoryPageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Memory

@@ -1,8 +1,8 @@
 #include "pages/menu/menu/menu_page_types.h"
 #include "pages/menu/menu/page_menu_controller.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Menu {
 
-void RegisterMenuPageTypes() { Menu::PageMenuController::RegisterLayoutType(); }
+void RegisterMenuPageTypes() { Pages::Menu::PageMenuController::RegisterLayoutType(); }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Menu

@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Menu {
 
 // The menu page.
 void RegisterMenuPageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Menu

@@ -21,7 +21,7 @@
 #include "ui/footer.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::Menu {
+namespace Velmo::Pages::Menu {
 
 namespace {
 
@@ -135,7 +135,7 @@ void C::ShowHowToPlay() {
 
 void C::ShowChangeCostume() { Navigator().ChangePageSceneHistory(kChangeCostumePage); }
 
-void C::ShowTransfer() { Title::TransferPopups::OpenTransferRegisterPopup(); }
+void C::ShowTransfer() { Pages::Title::TransferPopups::OpenTransferRegisterPopup(); }
 
 void C::ShowCredit() {
   if (!UI::PopupManager::exists()) return;
@@ -151,4 +151,4 @@ void C::ShowOpeningMovie() {
 
 void C::ShowTitlePage() { Navigator().BackTopPage(); }
 
-}  // namespace Velmo::Menu
+}  // namespace Velmo::Pages::Menu

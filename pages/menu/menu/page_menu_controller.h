@@ -12,7 +12,7 @@
 #include "framework/scene/scene_root.h"
 #include "ui/button_base.h"
 
-namespace Velmo::Menu {
+namespace Velmo::Pages::Menu {
 
 class PageMenuController : public Engine::ComponentBase<PageMenuController, Game::PageSceneRoot<>> {
  public:
@@ -73,4 +73,4 @@ class PageMenuController : public Engine::ComponentBase<PageMenuController, Game
   bool _callbacksSet = false;
 };
 
-}  // namespace Velmo::Menu
+}  // namespace Velmo::Pages::Menu

@@ -5,9 +5,9 @@
 #include "masterdata/records/shop.h"
 #include "ui/text_base.h"
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 
 // The limit text of a list row or of the detail page, refreshed each frame.
 void UpdateLimitTime(UI::TextBase* text, const ::DTO::DTOShopExchange& exchange);
 
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

@@ -6,7 +6,7 @@
 #include "masterdata/message_master_accessor.h"
 #include "player/store/user_data.h"
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 
 namespace {
 
@@ -97,4 +97,4 @@ std::optional<std::string> ShopCountdownText(std::string_view startAt, std::stri
   return MessageMasterAccessor::GetFormatMessage(MessageDefine::form_time_sec, {0});
 }
 
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

@@ -12,7 +12,7 @@
 #include "engine/core/date_time.h"
 #include "masterdata/records/shop.h"
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 
 // Open now: both dates read and start <= now < end (the end excluded).
 bool IsExchangeOpen(const ::DTO::DTOShopExchange& row, Engine::DateTime now);
@@ -42,4 +42,4 @@ std::optional<std::string> ExchangeLimitText(std::string_view endAt, Engine::Dat
 // empty or the end is unreadable.
 std::optional<std::string> ShopCountdownText(std::string_view startAt, std::string_view endAt, Engine::DateTime now);
 
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

@@ -10,7 +10,7 @@
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 
 namespace {
 
@@ -55,4 +55,4 @@ std::string GetReasonString(bool used, std::int32_t reasonId, std::string_view j
   return FillJsonPlaceholders(framed, jsonMessage);
 }
 
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 
 // 1970-01-01 00:00:00 UTC plus `createdTime` seconds, in local time, as
 // "yyyy/MM/dd HH:mm:ss".
@@ -20,4 +20,4 @@ std::string FillJsonPlaceholders(std::string text, std::string_view jsonMessage)
 // The reason row's message in the use (`used`) or gain frame, filled.
 std::string GetReasonString(bool used, std::int32_t reasonId, std::string_view jsonMessage);
 
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

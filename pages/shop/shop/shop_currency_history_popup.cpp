@@ -6,7 +6,7 @@
 #include "pages/shop/shop/currency_history_rules.h"
 #include "player/logic/currency.h"
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 
 namespace {
 
@@ -72,4 +72,4 @@ Engine::ListViewCell* ShopCurrencyHistoryPopup::GetCellView(Engine::RecyclingLis
   return row;
 }
 
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

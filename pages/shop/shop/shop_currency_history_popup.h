@@ -11,7 +11,7 @@
 #include "ui/popup_base.h"
 #include "ui/text_base.h"
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 
 using CurrencyMovements = std::vector<API::Item::CurrencyMovement>;
 
@@ -68,4 +68,4 @@ class ShopCurrencyHistoryPopup
   CurrencyMovements _histories;
 };
 
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

@@ -10,7 +10,7 @@
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 
 using ::DTO::Accessor::MessageMasterAccessor;
 
@@ -53,4 +53,4 @@ void ShopItemDetailPopup::Initialize(Logic::ShopItem shopItem) {
   }
 }
 
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

@@ -11,11 +11,11 @@
 #include "ui/receive_rewards_result_list_item.h"
 #include "ui/text_base.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Shop {
 class Icon;
 }
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 
 class ShopItemDetailPopup : public Engine::ComponentBase<ShopItemDetailPopup, UI::PopupBase<Logic::ShopItem>> {
  public:
@@ -44,4 +44,4 @@ class ShopItemDetailPopup : public Engine::ComponentBase<ShopItemDetailPopup, UI
   std::vector<Engine::Handle<UI::ReceiveRewardsResultListItem>> _rows;
 };
 
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

@@ -21,7 +21,7 @@
 #include "player/store/user_data.h"
 #include "ui/footer.h"
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 
 namespace {
 
@@ -229,4 +229,4 @@ Engine::ListViewCell* ShopItemTopScene::GetCellView(Engine::RecyclingListView& l
   return row;
 }
 
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

@@ -20,7 +20,7 @@
 #include "ui/button_base.h"
 #include "ui/scene_change_param.h"
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 
 // The entries on sale now, sorted by `sort` (stable: items, inventories,
 // costumes, the running events' items, each in file order).
@@ -79,4 +79,4 @@ class ShopItemTopScene : public Engine::ComponentBase<ShopItemTopScene, Game::Pa
   bool _bound = false;
 };
 
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

@@ -12,7 +12,7 @@
 #include "pages/shop/shop/shop_popup_openers.h"
 #include "player/store/user_data.h"
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 
 namespace {
 
@@ -151,4 +151,4 @@ std::vector<ShopItemListIcon*> ShopListItem::Icons() const {
   return icons;
 }
 
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

@@ -14,11 +14,11 @@
 #include "ui/button_base.h"
 #include "ui/text_base.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Shop {
 class Icon;
 }
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 
 using BuyAction = std::function<void(const Logic::ShopItem&)>;
 
@@ -99,4 +99,4 @@ class ShopListItem : public Engine::ComponentBase<ShopListItem, Engine::ListView
   std::vector<Engine::Handle<ShopItemListIcon>> _icons;
 };
 
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Shop {
 
 // The item shop page, its rows and its popups.
 void RegisterShopItemPageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Shop

@@ -14,7 +14,7 @@
 #include "pages/shop/shop/shop_purchase_popup.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 
 namespace {
 
@@ -90,21 +90,6 @@ void OpenShopPurchasePopup(const Logic::ShopItem& item, Action onPurchased, Acti
   popups.Swap(popup);
 }
 
-}  // namespace Velmo::Shop
-
-namespace Velmo::App {
-
-void OpenShopPurchasePopup(const Logic::ShopItem& item, std::function<void()> onPurchased,
-                           std::function<void()> onPurchasedCompleted) {
-  Shop::OpenShopPurchasePopup(item, std::move(onPurchased), std::move(onPurchasedCompleted));
-}
-
-void OpenShopCurrencyHistoryPopup() { Shop::OpenShopCurrencyHistoryPopup(); }
-
-}  // namespace Velmo::App
-
-namespace Velmo::Shop {
-
 void OpenShopPurchaseCompletedPopup(const Logic::ShopItem& item, int buyCount, Action onPurchasedCompleted) {
   if (!PopupManager::exists()) return;
   PopupManager& popups = PopupManager::instance();
@@ -147,4 +132,4 @@ void OpenShopCurrencyHistoryPopup() {
       nullptr);
 }
 
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

@@ -7,7 +7,7 @@
 
 #include "player/logic/shop_rules.h"
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 
 using Action = std::function<void()>;
 
@@ -21,4 +21,4 @@ void OpenShopItemDetailPopup(const Logic::ShopItem& shopItem);
 // Asks the server for the history and opens the popup with its records.
 void OpenShopCurrencyHistoryPopup();
 
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

@@ -11,7 +11,7 @@
 #include "pages/shop/shop/shop_purchase_rules.h"
 #include "player/store/user_data.h"
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 
 using ::DTO::Accessor::MessageMasterAccessor;
 
@@ -42,4 +42,4 @@ void ShopPurchaseCompletedPopup::Initialize(Logic::ShopItem item, int buyCount) 
   if (UI::TextBase* text = _cardMaxAfter.get()) text->SetText(std::to_string(after));
 }
 
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

@@ -8,11 +8,11 @@
 #include "ui/popup_base.h"
 #include "ui/text_base.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Shop {
 class Icon;
 }
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 
 class ShopPurchaseCompletedPopup
     : public Engine::ComponentBase<ShopPurchaseCompletedPopup, UI::PairPopupBase<Logic::ShopItem, int>> {
@@ -40,4 +40,4 @@ class ShopPurchaseCompletedPopup
   Engine::Handle<UI::TextBase> _cardMaxAfter;
 };
 
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

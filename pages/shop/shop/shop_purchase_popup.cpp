@@ -11,7 +11,7 @@
 #include "pages/shop/shop/shop_purchase_rules.h"
 #include "player/logic/currency.h"
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 
 using ::DTO::Accessor::MessageMasterAccessor;
 
@@ -110,4 +110,4 @@ void ShopPurchasePopup::OnClickedIncrease() {
 
 void ShopPurchasePopup::OnChangedSlider(float value) { UpdateUI(static_cast<int>(std::trunc(value))); }
 
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

@@ -12,11 +12,11 @@
 #include "ui/popup_base.h"
 #include "ui/text_base.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Shop {
 class Icon;
 }
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 
 class ShopPurchasePopup : public Engine::ComponentBase<ShopPurchasePopup, UI::PopupBase<Logic::ShopItem>> {
  public:
@@ -63,4 +63,4 @@ class ShopPurchasePopup : public Engine::ComponentBase<ShopPurchasePopup, UI::Po
   Logic::ShopItem _item;
 };
 
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

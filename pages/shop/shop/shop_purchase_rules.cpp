@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 
 std::int32_t PurchaseLimit(std::int64_t remaining, std::int64_t totalDiamonds, std::int64_t price) {
   if (price < 1 || remaining < 1 || totalDiamonds < 1) return 0;
@@ -19,4 +19,4 @@ std::int64_t PurchaseCost(std::int64_t count, std::int64_t price) {
   return std::min(count, kMax) * std::min(price, kMax);
 }
 
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 
 // min(remaining, diamonds / price), never below 0.
 std::int32_t PurchaseLimit(std::int64_t remaining, std::int64_t totalDiamonds, std::int64_t price);
@@ -14,4 +14,4 @@ std::int32_t PurchaseLimit(std::int64_t remaining, std::int64_t totalDiamonds, s
 // What `count` pieces cost, each factor bounded by the int32 range.
 std::int64_t PurchaseCost(std::int64_t count, std::int64_t price);
 
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

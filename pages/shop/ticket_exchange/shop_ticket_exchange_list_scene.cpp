@@ -16,7 +16,7 @@
 #include "pages/shop/shared/exchange_rules.h"
 #include "ui/footer.h"
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 
 namespace {
 
@@ -146,4 +146,4 @@ Engine::ListViewCell* ShopTicketExchangeListScene::GetCellView(Engine::Recycling
   return row;
 }
 
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

@@ -17,7 +17,7 @@
 #include "ui/button_base.h"
 #include "ui/text_base.h"
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 
 class ShopTicketExchangeItem : public Engine::ComponentBase<ShopTicketExchangeItem, Engine::ListViewCell> {
  public:
@@ -87,4 +87,4 @@ class ShopTicketExchangeListScene
   bool _bound = false;
 };
 
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

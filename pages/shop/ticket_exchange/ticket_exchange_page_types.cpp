@@ -2,11 +2,11 @@
 
 #include "pages/shop/ticket_exchange/shop_ticket_exchange_list_scene.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Shop {
 
 void RegisterTicketExchangePageTypes() {
-  Shop::ShopTicketExchangeListScene::RegisterLayoutType();
-  Shop::ShopTicketExchangeItem::RegisterLayoutType();
+  Pages::Shop::ShopTicketExchangeListScene::RegisterLayoutType();
+  Pages::Shop::ShopTicketExchangeItem::RegisterLayoutType();
 }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Shop

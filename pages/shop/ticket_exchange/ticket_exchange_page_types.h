@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Shop {
 
 // The medal and ticket exchange page and its rows.
 void RegisterTicketExchangePageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Shop

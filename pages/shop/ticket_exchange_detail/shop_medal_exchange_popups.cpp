@@ -13,7 +13,7 @@
 #include "ui/icon_maker.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 
 namespace {
 
@@ -140,4 +140,4 @@ void OpenShopMedalExchangeResultPopup(const ::DTO::DTOShopExchangeDetail& detail
   popups->Push(popup);
 }
 
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

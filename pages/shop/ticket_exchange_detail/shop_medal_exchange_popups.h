@@ -13,11 +13,11 @@
 #include "ui/popup_base.h"
 #include "ui/text_base.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Shop {
 class Icon;
 }
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 
 class ShopMedalExchangeConfirmPopup
     : public Engine::ComponentBase<ShopMedalExchangeConfirmPopup,
@@ -83,4 +83,4 @@ void OpenShopMedalExchangeConfirmPopup(const ::DTO::DTOShopExchangeDetail& detai
                                        std::function<void()> onClickedPositive);
 void OpenShopMedalExchangeResultPopup(const ::DTO::DTOShopExchangeDetail& detail, int medalId);
 
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

@@ -20,7 +20,7 @@
 #include "ui/footer.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 
 namespace {
 
@@ -235,4 +235,4 @@ Engine::ListViewCell* ShopTicketExchangeDetailScene::GetCellView(Engine::Recycli
   return row;
 }
 
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

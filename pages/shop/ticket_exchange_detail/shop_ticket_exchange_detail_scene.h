@@ -18,11 +18,11 @@
 #include "ui/button_base.h"
 #include "ui/text_base.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Shop {
 class Icon;
 }
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 
 using RefreshAction = std::function<void()>;
 
@@ -135,4 +135,4 @@ class ShopTicketExchangeDetailScene
   bool _bound = false;
 };
 
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

@@ -3,14 +3,14 @@
 #include "pages/shop/ticket_exchange_detail/shop_medal_exchange_popups.h"
 #include "pages/shop/ticket_exchange_detail/shop_ticket_exchange_detail_scene.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Shop {
 
 void RegisterTicketExchangeDetailPageTypes() {
-  Shop::ShopTicketExchangeDetailScene::RegisterLayoutType();
-  Shop::ShopTicketExchangeDetailItemView::RegisterLayoutType();
-  Shop::ShopTicketExchangeDetailItem::RegisterLayoutType();
-  Shop::ShopMedalExchangeConfirmPopup::RegisterLayoutType();
-  Shop::ShopMedalExchangeResultPopup::RegisterLayoutType();
+  Pages::Shop::ShopTicketExchangeDetailScene::RegisterLayoutType();
+  Pages::Shop::ShopTicketExchangeDetailItemView::RegisterLayoutType();
+  Pages::Shop::ShopTicketExchangeDetailItem::RegisterLayoutType();
+  Pages::Shop::ShopMedalExchangeConfirmPopup::RegisterLayoutType();
+  Pages::Shop::ShopMedalExchangeResultPopup::RegisterLayoutType();
 }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Shop

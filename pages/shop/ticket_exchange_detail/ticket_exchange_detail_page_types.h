@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Shop {
 
 // The exchange detail page, its items and its exchange popups.
 void RegisterTicketExchangeDetailPageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Shop

@@ -18,7 +18,7 @@
 #include "ui/footer.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::StoryMovie {
+namespace Velmo::Pages::Story {
 
 namespace {
 
@@ -265,4 +265,4 @@ void MovieController::OnDestroy() {
   ReleaseMovie();
 }
 
-}  // namespace Velmo::StoryMovie
+}  // namespace Velmo::Pages::Story

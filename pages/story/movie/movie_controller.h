@@ -20,7 +20,7 @@
 #include "framework/scene/scene_root.h"
 #include "ui/button_base.h"
 
-namespace Velmo::StoryMovie {
+namespace Velmo::Pages::Story {
 
 class MovieController : public Engine::ComponentBase<MovieController, Game::PageSceneRoot<AppDownload::MovieParam>> {
  public:
@@ -94,4 +94,4 @@ class MovieController : public Engine::ComponentBase<MovieController, Game::Page
   bool _skipAsked = false;
 };
 
-}  // namespace Velmo::StoryMovie
+}  // namespace Velmo::Pages::Story

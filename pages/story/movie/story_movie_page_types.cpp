@@ -2,8 +2,8 @@
 
 #include "pages/story/movie/movie_controller.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Story {
 
-void RegisterMoviePageTypes() { StoryMovie::MovieController::RegisterLayoutType(); }
+void RegisterMoviePageTypes() { Pages::Story::MovieController::RegisterLayoutType(); }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Story

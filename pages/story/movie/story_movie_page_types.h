@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Story {
 
 // The movie page.
 void RegisterMoviePageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Story

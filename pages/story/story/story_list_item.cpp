@@ -7,7 +7,7 @@
 #include "engine/core/console.h"
 #include "engine/ui/component_registry.h"
 
-namespace Velmo::StoryPage {
+namespace Velmo::Pages::Story {
 
 void StoryListItem::RegisterLayoutType() {
   Engine::ComponentRegistry::Register<StoryListItem>("StoryListItem")
@@ -44,7 +44,7 @@ void StoryListItem::SetStoryItem(const App::MemoryListItem& item) {
   _lockText->text = item.lockText;
   _clickable->animationParam = item.isLock ? UI::ButtonBase::animationList::none : UI::ButtonBase::animationList::scale;
   _titleText->text = item.title;
-  _tutorialFocusTag = Tutorial::TutorialManager::HasAnyStep() ? TutorialFocusTag(item.charaId) : std::string();
+  _tutorialFocusTag = Velmo::Tutorial::TutorialManager::HasAnyStep() ? TutorialFocusTag(item.charaId) : std::string();
 }
 
 void StoryListItem::OnClick() {
@@ -57,4 +57,4 @@ void StoryListItem::OnDestroy() {
   if (UI::ButtonBase* button = _clickable.get()) button->onClick.RemoveAllListeners();
 }
 
-}  // namespace Velmo::StoryPage
+}  // namespace Velmo::Pages::Story

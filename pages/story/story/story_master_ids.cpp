@@ -9,7 +9,7 @@
 #include "masterdata/lookups/feature_text_lookups.h"
 #include "masterdata/master_data_accessor.h"
 
-namespace Velmo::StoryPage {
+namespace Velmo::Pages::Story {
 
 namespace {
 
@@ -98,4 +98,4 @@ int StoryIdToMasterId(int storyId, int charaId, int eventId, int storyType) {
   return found;
 }
 
-}  // namespace Velmo::StoryPage
+}  // namespace Velmo::Pages::Story

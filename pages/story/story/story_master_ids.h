@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace Velmo::StoryPage {
+namespace Velmo::Pages::Story {
 
 struct StoryIdentity {
   int masterId = 0;
@@ -22,4 +22,4 @@ int StoryIdToMasterId(int storyId, int charaId, int eventId, int storyType);
 // one the page plays (1-5) or no row has the master id.
 bool ResolveStory(int masterId, int charaId, int eventId, int storyType, StoryIdentity& out);
 
-}  // namespace Velmo::StoryPage
+}  // namespace Velmo::Pages::Story

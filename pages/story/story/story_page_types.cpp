@@ -2,11 +2,11 @@
 #include "pages/story/story/story_list_item.h"
 #include "pages/story/story/story_top_controller.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Story {
 
 void RegisterStoryPageTypes() {
-  StoryPage::StoryTopController::RegisterLayoutType();
-  StoryPage::StoryListItem::RegisterLayoutType();
+  Pages::Story::StoryTopController::RegisterLayoutType();
+  Pages::Story::StoryListItem::RegisterLayoutType();
 }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Story

@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Story {
 
 // The story page and its story screen.
 void RegisterStoryPageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Story

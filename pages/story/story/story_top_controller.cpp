@@ -33,7 +33,7 @@
 #include "ui/popup_manager.h"
 #include "ui/post_position.h"
 
-namespace Velmo::StoryPage {
+namespace Velmo::Pages::Story {
 
 namespace {
 
@@ -314,7 +314,7 @@ void StoryTopController::SendEndAPI(int skippedAt, const std::function<void()>& 
       if (!ended) return Send(App::AppliAPIManager::CreateRequest<API::MemoryStoryMainEndRequest>(), plain, done);
       break;
     case StoryParam::Chara:
-      if (Tutorial::TutorialManager::HasAnyStep()) {
+      if (Velmo::Tutorial::TutorialManager::HasAnyStep()) {
         API::TutorialMemoryPost tutorial;
         static_cast<API::MemoryStoryPost::EndPostObjectWithCharaId&>(tutorial) = post;
         tutorial.step = 6;
@@ -381,7 +381,7 @@ void StoryTopController::NextPage() {
       Navigator().ChangePageScene(App::MemoryMemberCardStoryParam::kPageName, cards);
       break;
     }
-    case StoryParam::FromScene::Tutorial: Tutorial::TutorialManager::instance().UpdateStep(); break;
+    case StoryParam::FromScene::Tutorial: Velmo::Tutorial::TutorialManager::instance().UpdateStep(); break;
     case StoryParam::FromScene::EventTop:
       Navigator().ChangePageSceneHistory("event/top/index", _param->nextSceneChangeParam);
       break;
@@ -448,4 +448,4 @@ void StoryTopController::OnDestroy() {
   if (StoryManager::exists()) StoryManager::instance().ReleaseStoryController();
 }
 
-}  // namespace Velmo::StoryPage
+}  // namespace Velmo::Pages::Story

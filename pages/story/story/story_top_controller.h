@@ -25,7 +25,7 @@
 #include "story/play/story_root.h"
 #include "ui/button_base.h"
 
-namespace Velmo::StoryPage {
+namespace Velmo::Pages::Story {
 
 class StoryTopController : public Engine::ComponentBase<StoryTopController, Game::PageSceneRoot<StoryParam>> {
  public:
@@ -119,4 +119,4 @@ class StoryTopController : public Engine::ComponentBase<StoryTopController, Game
   bool _failurePending = false;
 };
 
-}  // namespace Velmo::StoryPage
+}  // namespace Velmo::Pages::Story

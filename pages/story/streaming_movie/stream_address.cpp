@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace Velmo::StoryMovie {
+namespace Velmo::Pages::Story {
 
 namespace {
 
@@ -70,4 +70,4 @@ bool IsStreamOnMovieSite(std::string_view address, std::string_view movieSite) {
   return site && stream && *site == *stream;
 }
 
-}  // namespace Velmo::StoryMovie
+}  // namespace Velmo::Pages::Story

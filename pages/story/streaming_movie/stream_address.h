@@ -8,8 +8,8 @@
 
 #include <string_view>
 
-namespace Velmo::StoryMovie {
+namespace Velmo::Pages::Story {
 
 bool IsStreamOnMovieSite(std::string_view address, std::string_view movieSite);
 
-}  // namespace Velmo::StoryMovie
+}  // namespace Velmo::Pages::Story

@@ -11,7 +11,7 @@
 #include "pages/story/streaming_movie/stream_address.h"
 #include "ui/footer.h"
 
-namespace Velmo::StoryMovie {
+namespace Velmo::Pages::Story {
 
 void StreamingMovieController::RegisterLayoutType() {
   Engine::ComponentRegistry::Register<StreamingMovieController>("StreamingMovieController")
@@ -51,4 +51,4 @@ void StreamingMovieController::Create(std::shared_ptr<StreamingParam> param) {
   _player->InitStreamingPlayer(param);
 }
 
-}  // namespace Velmo::StoryMovie
+}  // namespace Velmo::Pages::Story

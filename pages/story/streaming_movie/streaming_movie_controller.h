@@ -10,7 +10,7 @@
 #include "pages/story/streaming_movie/streaming_movie_player.h"
 #include "pages/story/streaming_movie/streaming_movie_ui.h"
 
-namespace Velmo::StoryMovie {
+namespace Velmo::Pages::Story {
 
 class StreamingMovieController
     : public Engine::ComponentBase<StreamingMovieController, Game::PageSceneRoot<StreamingParam>> {
@@ -31,4 +31,4 @@ class StreamingMovieController
   }
 };
 
-}  // namespace Velmo::StoryMovie
+}  // namespace Velmo::Pages::Story

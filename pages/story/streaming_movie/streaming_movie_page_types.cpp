@@ -4,12 +4,12 @@
 #include "pages/story/streaming_movie/streaming_movie_player.h"
 #include "pages/story/streaming_movie/streaming_movie_ui.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Story {
 
 void RegisterStreamingMoviePageTypes() {
-  StoryMovie::StreamingMoviePlayer::RegisterLayoutType();
-  StoryMovie::StreamingMovieUI::RegisterLayoutType();
-  StoryMovie::StreamingMovieController::RegisterLayoutType();
+  Pages::Story::StreamingMoviePlayer::RegisterLayoutType();
+  Pages::Story::StreamingMovieUI::RegisterLayoutType();
+  Pages::Story::StreamingMovieController::RegisterLayoutType();
 }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Story

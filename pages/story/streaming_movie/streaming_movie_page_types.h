@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Story {
 
 // The streaming video page, its player and its controls.
 void RegisterStreamingMoviePageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Story

@@ -6,7 +6,7 @@
 
 #include "engine/ui/component_registry.h"
 
-namespace Velmo::StoryMovie {
+namespace Velmo::Pages::Story {
 
 void StreamingMoviePlayer::RegisterLayoutType() {
   Engine::ComponentRegistry::Register<StreamingMoviePlayer>("StreamingMoviePlayer")
@@ -82,4 +82,4 @@ int64_t StreamingMoviePlayer::durationMs() const {
   return player ? static_cast<int64_t>(std::llround(player->length() * 1000.0)) : 0;
 }
 
-}  // namespace Velmo::StoryMovie
+}  // namespace Velmo::Pages::Story

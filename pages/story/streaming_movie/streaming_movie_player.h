@@ -13,7 +13,7 @@
 #include "engine/media/video_player.h"
 #include "ui/scene_change_param.h"
 
-namespace Velmo::StoryMovie {
+namespace Velmo::Pages::Story {
 
 class StreamingMoviePlayer : public Engine::ComponentBase<StreamingMoviePlayer> {
  public:
@@ -53,4 +53,4 @@ class StreamingMoviePlayer : public Engine::ComponentBase<StreamingMoviePlayer> 
   bool _closed = false;
 };
 
-}  // namespace Velmo::StoryMovie
+}  // namespace Velmo::Pages::Story

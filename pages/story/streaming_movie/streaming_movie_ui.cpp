@@ -11,7 +11,7 @@
 #include "masterdata/message_master_accessor.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::StoryMovie {
+namespace Velmo::Pages::Story {
 
 namespace {
 
@@ -299,4 +299,4 @@ void SeekBarDrag::OnEndDrag(Engine::PointerEventData& /*data*/) {
   if (StreamingMovieUI* ui = _ui.get()) ui->OnEndDragSeekBar();
 }
 
-}  // namespace Velmo::StoryMovie
+}  // namespace Velmo::Pages::Story

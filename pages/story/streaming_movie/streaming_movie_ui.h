@@ -21,7 +21,7 @@
 #include "pages/story/streaming_movie/streaming_movie_player.h"
 #include "ui/button_base.h"
 
-namespace Velmo::StoryMovie {
+namespace Velmo::Pages::Story {
 
 class StreamingMovieUI : public Engine::ComponentBase<StreamingMovieUI> {
  public:
@@ -123,4 +123,4 @@ class SeekBarDrag : public Engine::ComponentBase<SeekBarDrag>,
   }
 };
 
-}  // namespace Velmo::StoryMovie
+}  // namespace Velmo::Pages::Story

@@ -1,6 +1,6 @@
 #include "pages/title/offline/offline_album_copy.h"
 
-namespace Velmo::Title::OfflineAlbumCopy {
+namespace Velmo::Pages::Title::OfflineAlbumCopy {
 
 void MarkUnlockedAsRead(Player::User& user) {
   Player::UserMemory& memory = user.Memory;
@@ -26,4 +26,4 @@ void MarkUnlockedAsRead(Logic::Event& event) {
   }
 }
 
-}  // namespace Velmo::Title::OfflineAlbumCopy
+}  // namespace Velmo::Pages::Title::OfflineAlbumCopy

@@ -7,7 +7,7 @@
 #include "player/event/event_state.h"
 #include "player/records/user.h"
 
-namespace Velmo::Title::OfflineAlbumCopy {
+namespace Velmo::Pages::Title::OfflineAlbumCopy {
 
 // The tutorial memory first (the first entry read up to 3, an entry added
 // to an empty list), then main, card and character stories, movies, voices.
@@ -17,4 +17,4 @@ void MarkUnlockedAsRead(Logic::Event& event);
 
 inline constexpr int kTutorialReadMasterId = 3;
 
-}  // namespace Velmo::Title::OfflineAlbumCopy
+}  // namespace Velmo::Pages::Title::OfflineAlbumCopy

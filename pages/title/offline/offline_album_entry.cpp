@@ -23,7 +23,7 @@
 #include "ui/indicator_manager.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 namespace {
 
@@ -214,4 +214,4 @@ void GoToAlbumPage() {
   Game::AppliSceneManager::instance().ChangePageSceneHistory(Engine::Resources::Load(album), album, nullptr);
 }
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

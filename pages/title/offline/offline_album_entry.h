@@ -20,7 +20,7 @@
 
 #include "ui/popup_base.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 // The four steps, each one of the title's offline states.
 enum class OfflineStep { AssetBundlePrepare, SettingJsonDownload, DataSaveLogin, AssetBundleDownload };
@@ -53,4 +53,4 @@ void DownloadOfflineAsset(const OfflineAlbumTitle& title);
 // The saved copies into the player store, then the album page.
 void GoToAlbumPage();
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

@@ -5,7 +5,7 @@
 #include "player/store/user_data.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 namespace {
 
@@ -64,4 +64,4 @@ void RegisterOfflineAlbumLayoutTypes() {
   AlbumDataDownloadPopup::RegisterLayoutType();
 }
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

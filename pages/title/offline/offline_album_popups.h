@@ -9,7 +9,7 @@
 #include "ui/button_base.h"
 #include "ui/popup_base.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 struct AlbumDataDownloadPopupParam {
   UI::Action onClickDownload;
@@ -42,4 +42,4 @@ void OpenAlbumDataDownloadPopup(AlbumDataDownloadPopupParam param);
 // The notice and the download question.
 void RegisterOfflineAlbumLayoutTypes();
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

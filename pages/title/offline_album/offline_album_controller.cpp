@@ -4,7 +4,7 @@
 #include "engine/ui/component_registry.h"
 #include "player/store/user_data.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 void OfflineAlbumController::RegisterLayoutType() {
   Engine::ComponentRegistry::Register<OfflineAlbumController>("OfflineAlbumController")
@@ -25,4 +25,4 @@ void OfflineAlbumController::Create() {
   }
 }
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

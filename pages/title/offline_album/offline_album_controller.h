@@ -5,7 +5,7 @@
 #include "framework/scene/scene_root.h"
 #include "ui/button_base.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 // The album page "page/offline_album/index/MainContent": the saved
 // player's name, and a way back to the title.
@@ -22,4 +22,4 @@ class OfflineAlbumController : public Engine::ComponentBase<OfflineAlbumControll
   Engine::Handle<UI::ButtonBase> _backButton;
 };
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

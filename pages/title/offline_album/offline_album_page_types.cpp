@@ -2,8 +2,8 @@
 
 #include "pages/title/offline_album/offline_album_controller.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Title {
 
-void RegisterOfflineAlbumPageTypes() { Title::OfflineAlbumController::RegisterLayoutType(); }
+void RegisterOfflineAlbumPageTypes() { Pages::Title::OfflineAlbumController::RegisterLayoutType(); }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Title

@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Title {
 
 // The offline album page.
 void RegisterOfflineAlbumPageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Title

@@ -16,7 +16,7 @@
 #include "ui/indicator_manager.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 namespace {
 
@@ -270,4 +270,4 @@ void OpenRefundForm(const RefundTitle& title) {
       PopTop, [title] { RequestCountryCodes(title); });
 }
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

@@ -16,7 +16,7 @@
 
 #include "ui/popup_base.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 struct RefundTitle {
   // The language chosen in this title visit (the title's `_refundLanguage`).
@@ -43,4 +43,4 @@ void OpenRefundLanguageSelectionPopup(const RefundTitle& title);
 // The form of the chosen language (the action after the terms).
 void OpenRefundForm(const RefundTitle& title);
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

@@ -10,7 +10,7 @@
 #include "ui/button_base.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 namespace {
 
@@ -267,4 +267,4 @@ void RefundUnknownRegisterPopup::Update() {
                                                      Typed(_email), Typed(_emailConfirm)));
 }
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

@@ -17,7 +17,7 @@
 #include "pages/title/refund/refund_records.h"
 #include "ui/popup_base.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 // The rules of the OK buttons, one per form.
 struct RefundFormRules {
@@ -122,4 +122,4 @@ class RefundUnknownRegisterPopup
   RefundUnknownRegisterPopupParam _param;
 };
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

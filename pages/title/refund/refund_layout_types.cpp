@@ -3,7 +3,7 @@
 #include "pages/title/refund/refund_forms.h"
 #include "pages/title/refund/refund_popups.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 void RegisterRefundLayoutTypes() {
   RefundLanguageSelectionPopup::RegisterLayoutType();
@@ -16,4 +16,4 @@ void RegisterRefundLayoutTypes() {
   RefundUnknownRegisterPopup::RegisterLayoutType();
 }
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

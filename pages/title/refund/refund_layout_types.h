@@ -2,8 +2,8 @@
 // start-up calls it with the other title types.
 #pragma once
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 void RegisterRefundLayoutTypes();
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "app/popups/notation_popup.h"
-#include "pages/title/shared/policy_popup.h"
 #include "pages/title/refund/refund_forms.h"
 #include "pages/title/refund/refund_popups.h"
+#include "pages/title/shared/policy_popup.h"
 #include "pages/title/shared/title_popup_loading.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::Title::RefundPopups {
+namespace Velmo::Pages::Title::RefundPopups {
 
 namespace {
 
@@ -98,4 +98,4 @@ void OpenRefundRegisterFinishedPopup(const RefundRegisterFinishedPopupParam& par
   Push(popup);
 }
 
-}  // namespace Velmo::Title::RefundPopups
+}  // namespace Velmo::Pages::Title::RefundPopups

@@ -7,11 +7,11 @@
 
 #include <functional>
 
-#include "pages/title/shared/policy_popup.h"
 #include "pages/title/refund/refund_records.h"
+#include "pages/title/shared/policy_popup.h"
 #include "ui/message_popup.h"
 
-namespace Velmo::Title::RefundPopups {
+namespace Velmo::Pages::Title::RefundPopups {
 
 using UI::Action;
 
@@ -36,4 +36,4 @@ void OpenUnknownRefundRegisterPopup(RefundUnknownRegisterPopupParam param, int l
 // Its button clears every popup.
 void OpenRefundRegisterFinishedPopup(const RefundRegisterFinishedPopupParam& param, int language);
 
-}  // namespace Velmo::Title::RefundPopups
+}  // namespace Velmo::Pages::Title::RefundPopups

@@ -7,7 +7,7 @@
 #include "masterdata/message_master_accessor.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 using ::DTO::Accessor::MessageMasterAccessor;
 
@@ -114,4 +114,4 @@ void RefundRegisterFinishedPopup::Initialize(RefundRegisterFinishedPopupParam pa
   }
 }
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

@@ -8,7 +8,7 @@
 #include "pages/title/refund/refund_records.h"
 #include "ui/popup_base.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 // Cancel closes it; OK hands the language of the toggle that is on (none
 // on: nothing) and leaves the popup open under what follows.
@@ -76,4 +76,4 @@ class RefundRegisterFinishedPopup
   RefundRegisterFinishedPopupParam _param;
 };
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

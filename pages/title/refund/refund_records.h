@@ -11,7 +11,7 @@
 #include "net/endpoints/prize/repayment_requests.h"
 #include "ui/popup_base.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 inline constexpr int kRefundLanguageJapanese = 1;
 inline constexpr int kRefundLanguageKorean = 2;
@@ -59,4 +59,4 @@ struct RefundUnknownRegisterPopupParam {
   int Sum = 0;
 };
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

@@ -6,7 +6,7 @@
 #include "engine/ui/component_registry.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 namespace {
 
@@ -93,4 +93,4 @@ void OpenPolicyPopup(std::function<void()> onClickedAgree, PolicyPopupParam para
   popups.Push(popup);
 }
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

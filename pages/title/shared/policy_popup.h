@@ -11,7 +11,7 @@
 #include "ui/button_base.h"
 #include "ui/popup_base.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 struct PolicyPopupParam {
   std::function<void()> OnClickTerm;    // opens the terms document
@@ -68,4 +68,4 @@ class PolicyPopup : public Engine::ComponentBase<PolicyPopup, UI::PopupBase<Poli
 // popups are not ready.
 void OpenPolicyPopup(std::function<void()> onClickedAgree, PolicyPopupParam param);
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

@@ -13,7 +13,7 @@
 #include "ui/popup_manager.h"
 #include "ui/popup_templates.h"
 
-namespace Velmo::Title::TitlePopupLoading {
+namespace Velmo::Pages::Title::TitlePopupLoading {
 
 inline UI::Action Pop() {
   return [] {
@@ -62,4 +62,4 @@ void Push(T* popup) {
   if (popup) UI::PopupManager::instance().Push(popup);
 }
 
-}  // namespace Velmo::Title::TitlePopupLoading
+}  // namespace Velmo::Pages::Title::TitlePopupLoading

@@ -6,7 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/component_registry.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 void StartUpAnimation::RegisterLayoutType() {
   Engine::ComponentRegistry::Register<StartUpAnimation>("StartUpAnimation")
@@ -69,4 +69,4 @@ void StartUpAnimation::Finish() {
   gameObject()->SetActive(false);
 }
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

@@ -13,7 +13,7 @@
 #include "engine/ui/image.h"
 #include "ui/animation_controller.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 class StartUpAnimation : public Engine::ComponentBase<StartUpAnimation> {
  public:
@@ -59,4 +59,4 @@ class StartUpAnimation : public Engine::ComponentBase<StartUpAnimation> {
   int _charaId = 0;
 };
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

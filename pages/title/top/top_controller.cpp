@@ -24,14 +24,14 @@
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 #include "net/endpoints/resource_requests.h"
-#include "pages/title/shared/policy_popup.h"
 #include "pages/title/refund/refund_openers.h"
+#include "pages/title/shared/policy_popup.h"
 #include "pages/title/transfer/transfer_openers.h"
 #include "ui/footer.h"
 #include "ui/indicator_manager.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 namespace {
 
@@ -295,9 +295,9 @@ void TopController::OnClickSupport() {
   Popups().OpenWebViewPopup(Message(MessageDefine::support_title), App::Config::APPLI_URL_SUPPORT());
 }
 
-void TopController::OnClickAlbumButton() { Title::OnClickAlbumButton(_offline); }
+void TopController::OnClickAlbumButton() { Pages::Title::OnClickAlbumButton(_offline); }
 
-void TopController::OnClickRegisterRefund() { Title::OnClickRegisterRefund(_refund); }
+void TopController::OnClickRegisterRefund() { Pages::Title::OnClickRegisterRefund(_refund); }
 
 void TopController::OnClickClearCache() {
   const std::string text = Message(kCacheClearText1) + Message(kCacheClearText2) + Message(kCacheClearText3);
@@ -466,7 +466,7 @@ void TopController::OpenPolicyPopup(std::function<void()> agreeCallback) {
   param.OnClickPolicy = [] { App::OpenNotationDetailPopup(kPrivacyPolicy, nullptr); };
   param.OnClickTerm = [] { App::OpenNotationDetailPopup(kTermOfService, nullptr); };
   param.IsRefundPolicy = false;
-  Title::OpenPolicyPopup(
+  Pages::Title::OpenPolicyPopup(
       [agreeCallback = std::move(agreeCallback)] {
         Popups().Pop();
         AppliSaveData::set_policyVer(kLatestPolicyVer);
@@ -491,4 +491,4 @@ void TopController::OpenRefundPolicyPopup(int language, UI::Action onClickTerm, 
       std::move(param));
 }
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

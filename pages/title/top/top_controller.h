@@ -26,7 +26,7 @@
 #include "pages/title/top/start_up_animation.h"
 #include "ui/button_base.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 class TopController : public Engine::ComponentBase<TopController, Game::PageSceneRoot<>> {
  public:
@@ -157,4 +157,4 @@ class TopController : public Engine::ComponentBase<TopController, Game::PageScen
   bool _loginRunning = false;
 };
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

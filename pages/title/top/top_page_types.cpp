@@ -6,17 +6,17 @@
 #include "pages/title/top/start_up_animation.h"
 #include "pages/title/top/top_controller.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Title {
 
 void RegisterTopPageTypes() {
-  Title::TopController::RegisterLayoutType();
-  Title::StartUpAnimation::RegisterLayoutType();
-  Title::PolicyPopup::RegisterLayoutType();
-  Title::RegisterRefundLayoutTypes();
+  Pages::Title::TopController::RegisterLayoutType();
+  Pages::Title::StartUpAnimation::RegisterLayoutType();
+  Pages::Title::PolicyPopup::RegisterLayoutType();
+  Pages::Title::RegisterRefundLayoutTypes();
   // A news link followed from the title starts the game as the start tap does.
   InformationPopup::SetTitleStartTarget([] {
-    if (Title::TopController* title = Title::TopController::Current()) title->OnClickStart();
+    if (Pages::Title::TopController* title = Pages::Title::TopController::Current()) title->OnClickStart();
   });
 }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Title

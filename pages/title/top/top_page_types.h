@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Title {
 
 // The title page, its opening, the consent popup and the refund popups.
 void RegisterTopPageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Title

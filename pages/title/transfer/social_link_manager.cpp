@@ -2,7 +2,7 @@
 
 #include "engine/core/runtime.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 void SocialLinkManager::StartFacebook(Success onSuccess, Error onError) {
   Start(Player::TransferTarget::FACEBOOK, std::move(onSuccess), std::move(onError));
@@ -40,4 +40,4 @@ void SocialLinkManager::Start(Player::TransferTarget target, Success onSuccess, 
   }
 }
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

@@ -13,7 +13,7 @@
 #include "engine/web/social_login.h"
 #include "player/store/user_data.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 class SocialLinkManager {
  public:
@@ -29,4 +29,4 @@ class SocialLinkManager {
   static void Start(Player::TransferTarget target, Success onSuccess, Error onError);
 };
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

@@ -5,7 +5,7 @@
 #include "pages/title/transfer/transfer_request_popup.h"
 #include "pages/title/transfer/transfer_request_popups.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 void RegisterTransferLayoutTypes() {
   TransferRegisterPopup::RegisterLayoutType();
@@ -21,4 +21,4 @@ void RegisterTransferLayoutTypes() {
   TransferRequestUserDataPopup::RegisterLayoutType();
 }
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

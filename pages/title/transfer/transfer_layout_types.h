@@ -2,8 +2,8 @@
 // app's start-up and by the layout packer.
 #pragma once
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 void RegisterTransferLayoutTypes();
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

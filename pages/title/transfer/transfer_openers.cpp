@@ -9,7 +9,7 @@
 #include "pages/title/transfer/transfer_request_popups.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::Title::TransferPopups {
+namespace Velmo::Pages::Title::TransferPopups {
 
 namespace {
 
@@ -117,4 +117,4 @@ void OpenTransferRequestUserDataPopup(const TransferUserDataParam& param, Action
   OpenConfirmation(CreateLocal<TransferRequestUserDataPopup>(name, param), std::move(action));
 }
 
-}  // namespace Velmo::Title::TransferPopups
+}  // namespace Velmo::Pages::Title::TransferPopups

@@ -9,7 +9,7 @@
 #include "pages/title/transfer/transfer_records.h"
 #include "ui/popup_base.h"
 
-namespace Velmo::Title::TransferPopups {
+namespace Velmo::Pages::Title::TransferPopups {
 
 using UI::Action;
 using PasswordAction = std::function<void(const std::string& password, const std::string& confirmation)>;
@@ -33,4 +33,4 @@ void OpenTransferRequestCautionPopup(Action action);
 void OpenTransferRequestCodePopup(CodeAction action);
 void OpenTransferRequestUserDataPopup(const TransferUserDataParam& param, Action action);
 
-}  // namespace Velmo::Title::TransferPopups
+}  // namespace Velmo::Pages::Title::TransferPopups

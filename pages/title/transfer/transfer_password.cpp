@@ -4,7 +4,7 @@
 
 #include "masterdata/message_define.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 bool TransferPassword::InValidateAphaNumeric(std::string_view password) {
   return std::any_of(password.begin(), password.end(), [](char c) {
@@ -53,4 +53,4 @@ int TransferPassword::MessageOf(PasswordCheck check) {
   return 0;
 }
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

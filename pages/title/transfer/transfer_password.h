@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 enum class PasswordCheck { Accepted, RefusedCharacter, WrongLengthOrMismatch };
 
@@ -27,4 +27,4 @@ struct TransferPassword {
   static std::size_t Utf16Length(std::string_view text);
 };
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

@@ -8,7 +8,7 @@
 
 #include "player/store/user_data.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 using Player::TransferTarget;
 
@@ -54,4 +54,4 @@ struct TransferUserDataParam {
   Size size = Size::Small;
 };
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

@@ -13,7 +13,7 @@
 #include "ui/popup_manager.h"
 #include "ui/simple_message.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 using ::DTO::Accessor::MessageMasterAccessor;
 using Player::UserData;
@@ -188,4 +188,4 @@ void TransferRegisterPopup::OpenErrorPopup() {
   OpenMessage(MessageDefine::game_error, MessageDefine::error_failed_data_sync_retry);
 }
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

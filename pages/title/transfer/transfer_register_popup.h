@@ -13,7 +13,7 @@
 #include "ui/popup_base.h"
 #include "ui/text_base.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 class TransferRegisterPopup : public Engine::ComponentBase<TransferRegisterPopup, UI::PlainPopupBase> {
  public:
@@ -67,4 +67,4 @@ class TransferRegisterPopup : public Engine::ComponentBase<TransferRegisterPopup
   Engine::Handle<UI::ButtonBase> _kakaoTalkButton;
 };
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

@@ -4,7 +4,7 @@
 #include "framework/game/velmo_save_data.h"
 #include "player/store/user_data.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 namespace {
 
@@ -69,4 +69,4 @@ void TransferRegisterCodeFinishedPopup::RegisterLayoutType() {
 
 void TransferRegisterCodeFinishedPopup::Initialize(std::string code) { SetText(_codeText, std::move(code)); }
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

@@ -10,7 +10,7 @@
 #include "engine/ui/text.h"
 #include "ui/popup_base.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 // A fixed caution of its layout.
 class TransferRegisterCautionPopup : public Engine::ComponentBase<TransferRegisterCautionPopup, UI::PlainPopupBase> {
@@ -89,4 +89,4 @@ class TransferRegisterCodeFinishedPopup
   Engine::Handle<Engine::Text> _codeText;
 };
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

@@ -13,7 +13,7 @@
 #include "ui/indicator_manager.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 using ::DTO::Accessor::MessageMasterAccessor;
 using UI::PopupManager;
@@ -181,4 +181,4 @@ void TransferRequestPopup::OpenErrorPopup() {
               MessageMasterAccessor::GetMessage(MessageDefine::error_failed_data_sync_retry));
 }
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

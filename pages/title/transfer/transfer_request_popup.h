@@ -12,7 +12,7 @@
 #include "ui/button_base.h"
 #include "ui/popup_base.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 class TransferRequestPopup : public Engine::ComponentBase<TransferRequestPopup, UI::PlainPopupBase> {
  public:
@@ -82,4 +82,4 @@ void TransferRequestPopup::FillAccounts(const Response& response, RequestInfo& i
   }
 }
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

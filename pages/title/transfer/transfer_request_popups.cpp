@@ -8,7 +8,7 @@
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 using ::DTO::Accessor::MessageMasterAccessor;
 
@@ -95,4 +95,4 @@ void TransferRequestUserDataPopup::Initialize(Param param) {
   SetText(_afterFree, std::to_string(param.afterFree));
 }
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

@@ -10,7 +10,7 @@
 #include "pages/title/transfer/transfer_records.h"
 #include "ui/popup_base.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 // Message 1050 on a device without an account, else 1136.
 class TransferRequestCautionPopup : public Engine::ComponentBase<TransferRequestCautionPopup, UI::PlainPopupBase> {
@@ -73,4 +73,4 @@ class TransferRequestUserDataPopup
   Engine::Handle<Engine::Text> _afterFree;
 };
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

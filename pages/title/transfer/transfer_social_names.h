@@ -4,7 +4,7 @@
 #include "masterdata/message_define.h"
 #include "player/store/user_data.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 constexpr int SocialNameMessage(Player::TransferTarget target) {
   switch (target) {
@@ -17,4 +17,4 @@ constexpr int SocialNameMessage(Player::TransferTarget target) {
   return 0;
 }
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

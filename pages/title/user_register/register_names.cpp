@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 namespace {
 
@@ -61,4 +61,4 @@ std::string CutToUnits(std::string_view text, int maxUnits) {
   return std::string(text.substr(0, at));
 }
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

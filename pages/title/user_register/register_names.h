@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 // Trims white space at both ends, then removes every "\n".
 std::string CleanName(std::string_view typed);
@@ -18,4 +18,4 @@ std::string CutToUnits(std::string_view text, int maxUnits);
 // Cleaned, then cut.
 inline std::string CleanAndCut(std::string_view typed, int maxUnits) { return CutToUnits(CleanName(typed), maxUnits); }
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

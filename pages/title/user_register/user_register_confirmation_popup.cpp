@@ -7,7 +7,7 @@
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 using ::DTO::Accessor::MessageMasterAccessor;
 
@@ -30,4 +30,4 @@ void UserRegisterConfirmationPopup::Initialize(Param param) {
       param.gender == App::Config::GENDER_MALE ? MessageDefine::profile_user_male : MessageDefine::profile_user_female);
 }
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

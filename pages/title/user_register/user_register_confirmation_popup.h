@@ -9,7 +9,7 @@
 #include "engine/ui/text.h"
 #include "ui/popup_base.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 struct UserRegisterConfirmationParam {
   std::string userName;  // the nickname
@@ -41,4 +41,4 @@ class UserRegisterConfirmationPopup
   static void RegisterLayoutType();
 };
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

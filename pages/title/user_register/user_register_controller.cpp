@@ -15,7 +15,7 @@
 #include "player/store/user_data.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 namespace {
 
@@ -99,4 +99,4 @@ void UserRegisterController::PostRegisterRequest(const std::string& lastName, co
       nullptr);
 }
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

@@ -11,7 +11,7 @@
 
 #include "framework/scene/scene_root.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 class UserRegisterController : public Engine::ComponentBase<UserRegisterController, Game::PageSceneRoot<>> {
  public:
@@ -30,4 +30,4 @@ class UserRegisterController : public Engine::ComponentBase<UserRegisterControll
   static void RegisterLayoutType();
 };
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

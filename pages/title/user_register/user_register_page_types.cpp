@@ -4,12 +4,12 @@
 #include "pages/title/user_register/user_register_controller.h"
 #include "pages/title/user_register/user_register_popup.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Title {
 
 void RegisterUserRegisterPageTypes() {
-  Title::UserRegisterController::RegisterLayoutType();
-  Title::UserRegisterPopup::RegisterLayoutType();
-  Title::UserRegisterConfirmationPopup::RegisterLayoutType();
+  Pages::Title::UserRegisterController::RegisterLayoutType();
+  Pages::Title::UserRegisterPopup::RegisterLayoutType();
+  Pages::Title::UserRegisterConfirmationPopup::RegisterLayoutType();
 }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Title

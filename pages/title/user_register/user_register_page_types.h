@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Title {
 
 // The registration page and its two popups.
 void RegisterUserRegisterPageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Title

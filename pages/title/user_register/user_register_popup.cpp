@@ -6,12 +6,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/shell/appli_controller.h"
 #include "app/settings/appli_save_data.h"
+#include "app/shell/appli_controller.h"
 #include "app/shell/config.h"
 #include "engine/ui/component_registry.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 namespace {
 
@@ -106,4 +106,4 @@ std::string UserRegisterPopup::LastName() const { return lastNameInput ? lastNam
 std::string UserRegisterPopup::FirstName() const { return firstNameInput ? firstNameInput->text() : std::string(); }
 std::string UserRegisterPopup::NickName() const { return nickNameInput ? nickNameInput->text() : std::string(); }
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

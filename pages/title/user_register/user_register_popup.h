@@ -14,7 +14,7 @@
 #include "ui/button_base.h"
 #include "ui/popup_base.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 class UserRegisterPopup : public Engine::ComponentBase<UserRegisterPopup, UI::PlainPopupBase> {
  public:
@@ -64,4 +64,4 @@ class UserRegisterPopup : public Engine::ComponentBase<UserRegisterPopup, UI::Pl
   std::shared_ptr<::DTO::DTOProfileFirstnameContainer> firstnameContainer;
 };
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

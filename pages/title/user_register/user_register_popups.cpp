@@ -6,7 +6,7 @@
 #include "pages/title/user_register/user_register_popup.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 void OpenUserRegisterPopup(RegisterAction action) {
   UI::PopupManager& popups = UI::PopupManager::instance();
@@ -41,4 +41,4 @@ void OpenUserRegisterConfirmationPopup(const std::string& userName, const std::s
   popups.Push(popup);
 }
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 
 // Last name, first name, nickname (as typed) and gender (1 or 2).
 using RegisterAction = std::function<void(const std::string&, const std::string&, const std::string&, std::int32_t)>;
@@ -19,4 +19,4 @@ void OpenUserRegisterPopup(RegisterAction action);
 void OpenUserRegisterConfirmationPopup(const std::string& userName, const std::string& lastName,
                                        const std::string& firstName, std::int32_t gender, std::function<void()> action);
 
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

@@ -11,7 +11,7 @@
 #include "player/store/user_data.h"
 #include "ui/footer.h"
 
-namespace Velmo::Tutorial {
+namespace Velmo::Pages::Tutorial {
 
 void TutorialCharaSelectionScene::RegisterLayoutType() {
   Engine::ComponentRegistry::Register<TutorialCharaSelectionScene>("TutorialCharaSelectionScene")
@@ -77,4 +77,4 @@ void TutorialCharaSelectionScene::SendCardStep(std::function<void()> callback) {
   request->Send([callback = std::move(callback)](const auto&) { callback(); }, nullptr);
 }
 
-}  // namespace Velmo::Tutorial
+}  // namespace Velmo::Pages::Tutorial

@@ -11,7 +11,7 @@
 #include "framework/scene/scene_root.h"
 #include "ui/button_base.h"
 
-namespace Velmo::Tutorial {
+namespace Velmo::Pages::Tutorial {
 
 class TutorialCharaSelectionScene : public Engine::ComponentBase<TutorialCharaSelectionScene, Game::PageSceneRoot<>> {
  public:
@@ -43,4 +43,4 @@ class TutorialCharaSelectionScene : public Engine::ComponentBase<TutorialCharaSe
   void ConnectButtons();
 };
 
-}  // namespace Velmo::Tutorial
+}  // namespace Velmo::Pages::Tutorial

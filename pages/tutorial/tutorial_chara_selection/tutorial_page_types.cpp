@@ -1,8 +1,8 @@
 #include "pages/tutorial/tutorial_chara_selection/tutorial_page_types.h"
 #include "pages/tutorial/tutorial_chara_selection/tutorial_chara_selection_scene.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Tutorial {
 
-void RegisterTutorialPageTypes() { Tutorial::TutorialCharaSelectionScene::RegisterLayoutType(); }
+void RegisterTutorialPageTypes() { Pages::Tutorial::TutorialCharaSelectionScene::RegisterLayoutType(); }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Tutorial

@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Tutorial {
 
 // The tutorial's character choice page.
 void RegisterTutorialPageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Tutorial

@@ -2,7 +2,7 @@
 #include "pages/work/detail/work_detail_scene.h"
 #include "pages/work/shared/work_power_gauge.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Work {
 
 void RegisterWorkDetailPageTypes() {
   Pages::Work::WorkPowerGauge::RegisterLayoutType();
@@ -10,4 +10,4 @@ void RegisterWorkDetailPageTypes() {
   Pages::Work::WorkDetailScene::RegisterLayoutType();
 }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Work

@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Work {
 
 // The work detail page, its gauge and boost buttons.
 void RegisterWorkDetailPageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Work

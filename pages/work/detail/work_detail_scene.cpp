@@ -22,9 +22,9 @@
 #include "net/endpoints/event/event_api_factory.h"
 #include "net/endpoints/event/event_play_requests.h"
 #include "net/endpoints/work/work_requests.h"
-#include "pages/work/shared/work_reward_list_popup.h"
-#include "pages/work/shared/work_error_popup.h"
 #include "pages/work/shared/work_bundle.h"
+#include "pages/work/shared/work_error_popup.h"
+#include "pages/work/shared/work_reward_list_popup.h"
 #include "player/logic/point_recovery.h"
 #include "player/logic/running_status.h"
 #include "player/logic/work_logic.h"
@@ -335,7 +335,7 @@ StartCheck WorkDetailScene::RunStartChecks() const {
         Player::UserData::Event().GetItem(p.eventId, events.GetEncountPassItemId(p.eventId, p.workId)).number;
   }
   in.isStarting = _isStartedWork;
-  in.tutorial = Tutorial::TutorialManager::HasAnyStep();
+  in.tutorial = Velmo::Tutorial::TutorialManager::HasAnyStep();
   return CheckStart(in);
 }
 

@@ -1,9 +1,9 @@
 #include "pages/work/encore_info/work_encore_page_types.h"
-#include "pages/work/shared/encore_widgets.h"
 #include "pages/work/encore_info/work_encore_info_scene.h"
+#include "pages/work/shared/encore_widgets.h"
 #include "pages/work/shared/work_reward_list_popup.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Work {
 
 void RegisterWorkEncorePageTypes() {
   Pages::Work::WorkIconNameComponent::RegisterLayoutType();
@@ -14,4 +14,4 @@ void RegisterWorkEncorePageTypes() {
   Pages::Work::WorkEncoreInfoController::RegisterLayoutType();
 }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Work

@@ -3,10 +3,10 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Work {
 
 // The encore info page, the encore widgets and the work
 // reward popups.
 void RegisterWorkEncorePageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Work

@@ -141,8 +141,8 @@ void WorkAppealChanceComponent::Drop(std::size_t index) {
   const auto dropped = [this, index, last] {
     if (index < _balloons.size()) SwingBalloon(_balloons[index].get());
     if (!last) return;
-    if (Tutorial::TutorialManager::HasAnyStep())
-      Tutorial::TutorialManager::instance().UpdateStep(Tutorial::TutorialHook::WorkAppealChanceShown);
+    if (Velmo::Tutorial::TutorialManager::HasAnyStep())
+      Velmo::Tutorial::TutorialManager::instance().UpdateStep(Velmo::Tutorial::TutorialHook::WorkAppealChanceShown);
     After(kTapDelay, [this] {
       _enabledScreenButton = true;
       if (UI::ButtonBase* screen = _screenButton.get()) screen->gameObject()->SetActive(true);

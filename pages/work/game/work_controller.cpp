@@ -21,9 +21,9 @@
 #include "masterdata/message_master_accessor.h"
 #include "net/game/api_manager.h"
 #include "pages/work/game/work_end_request.h"
-#include "pages/work/shared/work_error_popup.h"
 #include "pages/work/game/work_movie.h"
 #include "pages/work/game/work_result_builder.h"
+#include "pages/work/shared/work_error_popup.h"
 #include "player/event/event_master_rules.h"
 #include "player/logic/work_logic.h"
 #include "player/records/work.h"
@@ -224,7 +224,7 @@ void WorkController::OnEndFailed(std::weak_ptr<Networking::API::IAPIRequest> req
 
 void WorkController::PlayBGM() const {
   App::AppliSoundManager& sound = App::AppliSoundManager::instance();
-  if (Tutorial::TutorialManager::HasAnyStep()) {
+  if (Velmo::Tutorial::TutorialManager::HasAnyStep()) {
     sound.PlayBGM(::EnumList::BGM::Work1);
     return;
   }

@@ -84,7 +84,7 @@ std::vector<API::WorkTurn> BuildEndTurns(const App::WorkPlayData& data) {
 void SendWorkEnd(const WorkStartParam& param, const std::shared_ptr<App::WorkPlayData>& data,
                  std::function<void()> onSuccess, const WorkEndFailed& onFailed) {
   if (!data) return;
-  if (Tutorial::TutorialManager::HasAnyStep()) {
+  if (Velmo::Tutorial::TutorialManager::HasAnyStep()) {
     auto request = App::AppliAPIManager::CreateRequest<API::TutorialProgressRequest>();
     if (!request) return;
     request->SetData(API::TutorialStepPost{kTutorialWorkEndStep});

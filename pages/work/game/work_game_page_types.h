@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Work {
 
 // The work game page and its views.
 void RegisterWorkGamePageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Work

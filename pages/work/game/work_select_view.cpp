@@ -93,7 +93,7 @@ void WorkAutoButton::Start() {
     });
   }
   Refresh();
-  if (Tutorial::TutorialManager::HasAnyStep()) gameObject()->SetActive(false);
+  if (Velmo::Tutorial::TutorialManager::HasAnyStep()) gameObject()->SetActive(false);
 }
 
 void WorkAutoButton::Refresh() {
@@ -182,8 +182,8 @@ void WorkSelectAppealMemberComponent::Initialize(Picked onFinish, std::int32_t t
   std::reverse(reversed.begin(), reversed.end());
   _bestAppealCardSets = Logic::WorkLogic::GetBestCardSetSelectionsIn(reversed);
   Slide(_cardRoot.get(), 0, [this] {
-    if (Tutorial::TutorialManager::HasAnyStep())
-      Tutorial::TutorialManager::instance().UpdateStep(Tutorial::TutorialHook::WorkAppealChoiceOpened);
+    if (Velmo::Tutorial::TutorialManager::HasAnyStep())
+      Velmo::Tutorial::TutorialManager::instance().UpdateStep(Velmo::Tutorial::TutorialHook::WorkAppealChoiceOpened);
     _enableSelectCard = true;
   });
   Engine::GameObject* banner = turnCount == 2 ? _secondChance.get() : turnCount >= 3 ? _lastChance.get() : nullptr;

@@ -67,7 +67,7 @@ void WorkStateManager::Create() {
   }
 }
 
-bool WorkStateManager::Tutorial() const { return Tutorial::TutorialManager::HasAnyStep(); }
+bool WorkStateManager::Tutorial() const { return Velmo::Tutorial::TutorialManager::HasAnyStep(); }
 
 bool WorkStateManager::SkipAppealChance() const {
   return Logic::EventMasterRules::Get().IsSkipAppealChance(_param.eventId);

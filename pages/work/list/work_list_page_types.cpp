@@ -1,8 +1,8 @@
 #include "pages/work/list/work_list_page_types.h"
-#include "pages/work/shared/work_list_item.h"
 #include "pages/work/list/work_list_scene.h"
+#include "pages/work/shared/work_list_item.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Work {
 
 void RegisterWorkListPageTypes() {
   Pages::Work::WorkListItem::RegisterLayoutType();
@@ -10,4 +10,4 @@ void RegisterWorkListPageTypes() {
   Pages::Work::WorkListScene::RegisterLayoutType();
 }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Work

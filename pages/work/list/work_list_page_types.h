@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Work {
 
 // The work list page and its cells.
 void RegisterWorkListPageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Work

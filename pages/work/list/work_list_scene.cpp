@@ -108,7 +108,7 @@ void WorkListScene::Create(std::shared_ptr<WorkListParam> param) {
   }
   if (UI::Footer::exists()) UI::Footer::instance().SetVisible(true);
   _workList = ListedWorks(Game::MasterDataAccessor::work().All(), Game::GameDateTime::Now(),
-                          Tutorial::TutorialManager::HasAnyStep());
+                          Velmo::Tutorial::TutorialManager::HasAnyStep());
   const Engine::Handle<WorkListScene> self(this);
   // The list is built once the pictures have arrived or failed to load:
   // without them the cells keep the layout's pictures.

@@ -2,7 +2,7 @@
 #include "pages/work/result/work_result_scene.h"
 #include "pages/work/result/work_result_views.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Work {
 
 void RegisterWorkResultPageTypes() {
   Pages::Work::WorkResultUserComponent::RegisterLayoutType();
@@ -11,4 +11,4 @@ void RegisterWorkResultPageTypes() {
   Pages::Work::WorkResultScene::RegisterLayoutType();
 }
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Work

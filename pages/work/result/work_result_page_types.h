@@ -3,9 +3,9 @@
 // are loaded.
 #pragma once
 
-namespace Velmo::App {
+namespace Velmo::Pages::Work {
 
 // The work result page and its step views.
 void RegisterWorkResultPageTypes();
 
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Work

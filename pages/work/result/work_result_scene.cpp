@@ -14,8 +14,8 @@
 #include "masterdata/message_master_accessor.h"
 #include "net/endpoints/event/event_api_factory.h"
 #include "net/endpoints/event/event_play_requests.h"
-#include "pages/work/shared/work_bundle.h"
 #include "pages/work/result/work_result_rules.h"
+#include "pages/work/shared/work_bundle.h"
 #include "player/records/work.h"
 #include "player/store/user_data.h"
 #include "ui/footer.h"
@@ -56,7 +56,8 @@ void WorkResultScene::Create(std::shared_ptr<WorkResultParam> param) {
   if (UI::Footer::exists()) UI::Footer::instance().SetVisible(false);
   const ::DTO::DTOWork row = Logic::Work::GetDTOWorkMaster(_param->workId, _param->eventId, _param->isEncore);
   ShowWorkSprite(App::PathUtils::GetWorkBackgroundPath(row.bg), row.bg, _backGround);
-  if (!Tutorial::TutorialManager::HasAnyStep()) App::AppliSaveData::CountReviewScore(App::ReviewType::CompleteWork);
+  if (!Velmo::Tutorial::TutorialManager::HasAnyStep())
+    App::AppliSaveData::CountReviewScore(App::ReviewType::CompleteWork);
   ChangeState(WorkResultState::Create);
 }
 
@@ -222,8 +223,8 @@ void WorkResultScene::EnterDestroy() {
     param->deckNo = p.deckNo;
     return param;
   };
-  switch (
-      NextPage(Tutorial::TutorialManager::HasAnyStep(), _encoreWorkId, p.isEncore, eventHasEncore, _isRetireEncore)) {
+  switch (NextPage(Velmo::Tutorial::TutorialManager::HasAnyStep(), _encoreWorkId, p.isEncore, eventHasEncore,
+                   _isRetireEncore)) {
     case ResultNextPage::Home: scenes.ChangePageScene(kHomePageName); break;
     case ResultNextPage::EventTop: {
       auto param = std::make_shared<UI::SceneChangeParam>();

@@ -4,20 +4,20 @@
 #include <gtest/gtest.h>
 
 #include "app/download/asset_bundle_event_handler.h"
-#include "pages/download/download/download_controller.h"
 #include "engine/core/resources.h"
 #include "masterdata/dto_cache.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/master_data_manager.h"
 #include "masterdata/message_master_accessor.h"
 #include "masterdata/message_services.h"
+#include "pages/download/download/download_controller.h"
 
 namespace Velmo::AppDownloadTests {
 namespace {
 
 using AppDownload::AssetBundleEventHandler;
-using AppDownload::DownloadController;
 using ::DTO::Accessor::MessageMasterAccessor;
+using Pages::Download::DownloadController;
 
 class BuiltInDownloadTexts : public ::testing::Test {
  protected:

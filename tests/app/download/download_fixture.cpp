@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "app/download/download_app_services.h"
-#include "pages/download/download/download_controller.h"
 #include "app/navigation/navigation_seams.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "assets/cache/download_asset_file_util.h"
@@ -30,6 +29,7 @@
 #include "net/endpoints/user_register_request.h"
 #include "net/game/api_manager.h"
 #include "net/networking_config.h"
+#include "pages/download/download/download_controller.h"
 #include "tests/net/local_server_client.h"
 #include "tests/net/network_frames.h"
 #include "ui/popup_factory.h"
@@ -131,7 +131,7 @@ void DownloadFlowTest::SetUp() {
   manager.SetBuiltInAssets(std::make_shared<MasterData::FolderTextAssets>(masterFolder / "builtin"));
 
   UI::InstallUIKit();
-  AppDownload::DownloadController::RegisterLayoutType();
+  Pages::Download::DownloadController::RegisterLayoutType();
   Engine::LayoutFiles::RegisterFolder(Engine::LayoutFiles::SourceFolder() / "resources");
   UI::PopupManager::instance().InitializeLocal();
 

@@ -6,20 +6,20 @@
 #include <gtest/gtest.h>
 
 #include "app/download/download_app_services.h"
-#include "pages/download/download/download_controller.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "engine/ui/layout_files.h"
 #include "engine/ui/ui_driver.h"
 #include "framework/scene/handler_param.h"
 #include "masterdata/message_master_accessor.h"
+#include "pages/download/download/download_controller.h"
 #include "tests/app/download/download_fixture.h"
 #include "ui/popup_manager.h"
 
 namespace Velmo::AppDownloadTests {
 namespace {
 
-using AppDownload::DownloadController;
 using AppDownload::DownloadParam;
+using Pages::Download::DownloadController;
 
 class DownloadPage : public DownloadFlowTest {
  protected:

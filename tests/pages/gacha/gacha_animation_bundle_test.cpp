@@ -14,7 +14,7 @@
 #include "tests/pages/gacha/gacha_session.h"
 #include "tools/content_store.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 namespace {
 
 namespace fs = std::filesystem;
@@ -81,4 +81,4 @@ TEST_F(GachaAnimationBundleTest, TheKindsLayoutPlaysInsteadOfThePagesOwn) {
 }
 
 }  // namespace
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

@@ -16,7 +16,7 @@
 #include "server/answer_additions.h"
 #include "tests/pages/gacha/gacha_session.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 namespace {
 
 class GachaBackgroundTest : public GachaSession {
@@ -131,4 +131,4 @@ TEST_F(GachaBackgroundTest, AGachaWithoutItsLayoutKeepsTheLastBackgroundAndThePa
 }
 
 }  // namespace
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

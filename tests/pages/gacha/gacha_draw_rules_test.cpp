@@ -12,7 +12,7 @@
 #include "tools/master_fixture.h"
 #include "tools/pinned_clock.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 namespace {
 
 constexpr std::int32_t kGacha = 9;
@@ -130,4 +130,4 @@ TEST_F(GachaDrawRulesTest, TheConfirmationCountsWhatPaysForTheDraw) {
 }
 
 }  // namespace
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

@@ -24,10 +24,10 @@
 #include "masterdata/message_master_accessor.h"
 #include "pages/gacha/gacha_animation/gacha_animation_scene.h"
 #include "pages/gacha/gacha_top/gacha_detail_popup.h"
-#include "pages/gacha/shared/gacha_draw_popup.h"
 #include "pages/gacha/gacha_top/gacha_group_selection_view.h"
-#include "pages/gacha/shared/gacha_result_popups.h"
 #include "pages/gacha/gacha_top/gacha_top_scene.h"
+#include "pages/gacha/shared/gacha_draw_popup.h"
+#include "pages/gacha/shared/gacha_result_popups.h"
 #include "pages/shop/shop/shop_currency_history_popup.h"
 #include "player/logic/currency.h"
 #include "player/store/user_data.h"
@@ -39,7 +39,7 @@
 #include "ui/message_popup.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 namespace {
 
 TEST_F(GachaSession, ATenDrawTakesTheTablesPriceAndBringsItsCardsToTheStore) {
@@ -325,7 +325,8 @@ TEST_F(GachaSession, TheOddsPopupListsEachBundlesRatesAndItsPickupCardsOnce) {
 
   // The diamond history is the shop's, asked from the server.
   ASSERT_TRUE(Tap("AppliSceneManager/MainContent/HistoryButton"));
-  ASSERT_TRUE(home.StepUntil([] { return TopPopup<Shop::ShopCurrencyHistoryPopup>() && HomeTests::TopIsReady(); }));
+  ASSERT_TRUE(
+      home.StepUntil([] { return TopPopup<Pages::Shop::ShopCurrencyHistoryPopup>() && HomeTests::TopIsReady(); }));
   EXPECT_EQ(Draws("history/currency"), 1);
 }
 
@@ -566,4 +567,4 @@ TEST(GachaScript, DrawsTenFromTheGroupsSecondGacha) {
 }
 
 }  // namespace
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

@@ -9,7 +9,7 @@
 #include "pages/gacha/shared/gacha_rules.h"
 #include "player/store/user_data.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 namespace {
 
 ::DTO::DTOGachaOddsReward Reward(int order, int rarity, float multiplier) {
@@ -270,4 +270,4 @@ TEST(GachaCarouselBundles, ComeInTheirOrder) {
 }
 
 }  // namespace
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

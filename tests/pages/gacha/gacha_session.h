@@ -24,7 +24,7 @@
 #include "tests/pages/home/home_session.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::GachaPage {
+namespace Velmo::Pages::Gacha {
 
 using Player::UserData;
 
@@ -169,4 +169,4 @@ class GachaSession : public ::testing::Test {
   std::string contentDir;
 };
 
-}  // namespace Velmo::GachaPage
+}  // namespace Velmo::Pages::Gacha

@@ -22,7 +22,7 @@
 namespace Velmo::HomeTests {
 namespace {
 
-using App::MypageCharacterConciergeView;
+using Pages::Home::MypageCharacterConciergeView;
 
 // The fixture's home card 1000006 is of master 106, member 6's.
 constexpr int kMember = 6;

@@ -25,9 +25,9 @@ namespace Velmo::HomeTests {
 namespace {
 
 namespace json = boost::json;
-using Home::MypageController;
+using Pages::Home::MypageController;
 
-Home::MypageController* Page() { return Engine::Runtime::Current().FindObjectOfType<MypageController>(); }
+Pages::Home::MypageController* Page() { return Engine::Runtime::Current().FindObjectOfType<MypageController>(); }
 
 std::string TextAt(const std::string& path) {
   Engine::GameObject* o = Engine::UIDriver::Find(path);

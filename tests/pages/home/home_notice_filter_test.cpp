@@ -46,16 +46,16 @@ TEST(HomeBanners, KeepOnlyTheBannersOfThisDeviceInTheirTerm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto kept = Home::FilterBanners({c.banner}, kNow, /*uiLanguage=*/1, /*osType=*/2);
+    const auto kept = Pages::Home::FilterBanners({c.banner}, kNow, /*uiLanguage=*/1, /*osType=*/2);
     EXPECT_EQ(kept.size(), c.kept ? 1u : 0u);
   }
 }
 
 TEST(HomeBanners, KeepTheServersOrder) {
   const auto kept =
-      Home::FilterBanners({MakeBanner(3, "", "2027-01-01 00:00:00"), MakeBanner(1, "", "2020-01-01 00:00:00"),
-                           MakeBanner(2, "", "2027-01-01 00:00:00")},
-                          kNow, 1, 0);
+      Pages::Home::FilterBanners({MakeBanner(3, "", "2027-01-01 00:00:00"), MakeBanner(1, "", "2020-01-01 00:00:00"),
+                                  MakeBanner(2, "", "2027-01-01 00:00:00")},
+                                 kNow, 1, 0);
   ASSERT_EQ(kept.size(), 2u);
   EXPECT_EQ(kept[0].id, 3);
   EXPECT_EQ(kept[1].id, 2);
@@ -70,7 +70,7 @@ TEST(HomeAppeals, AreTheOnesInTermByPriorityWithTiesInServerOrder) {
     a.endAt = std::move(endAt);
     return a;
   };
-  const auto kept = Home::AppealsInTerm(
+  const auto kept = Pages::Home::AppealsInTerm(
       {appeal(1, 5, "", ""), appeal(2, 1, "2026-12-28 12:00:00", ""), appeal(3, 5, "", "2026-12-28 12:00:00"),
        appeal(4, 0, "", "2026-12-28 11:59:59"), appeal(5, 0, "2026-12-28 12:00:01", "")},
       kNow);
@@ -93,7 +93,7 @@ TEST(HomeMovies, PlayTheUnseenRowsInTermBySortAndForgetTheEndedOnes) {
                                               row(4, 0, "2020-01-01 00:00:00", "2020-02-01 00:00:00"),
                                               row(5, 0, "", "")};
   std::vector<std::int32_t> seen{4, 5};
-  const auto movies = Home::MoviesToPlay(rows, seen, kNow);
+  const auto movies = Pages::Home::MoviesToPlay(rows, seen, kNow);
   std::vector<int> ids;
   ids.reserve(movies.size());
   for (const auto& m : movies) ids.push_back(m.id);
@@ -102,11 +102,12 @@ TEST(HomeMovies, PlayTheUnseenRowsInTermBySortAndForgetTheEndedOnes) {
 }
 
 TEST(HomeInformation, TheNewMarkShowsUnlessTheSavedMarkIsLater) {
-  EXPECT_TRUE(Home::InformationIsNew("2026-12-28 12:00:00", "2026-12-28 12:00:00")) << "equal shows";
-  EXPECT_FALSE(Home::InformationIsNew("2026-12-28 12:00:00", "2026-12-28 12:00:01")) << "a second later hides";
-  EXPECT_TRUE(Home::InformationIsNew("2026-12-28 12:00:01", "2026-12-28 12:00:00"));
-  EXPECT_TRUE(Home::InformationIsNew("2026-12-28 12:00:00", "")) << "no saved mark";
-  EXPECT_FALSE(Home::InformationIsNew("not a date", "2026-12-28 12:00:00")) << "an unreadable date is the earliest";
+  EXPECT_TRUE(Pages::Home::InformationIsNew("2026-12-28 12:00:00", "2026-12-28 12:00:00")) << "equal shows";
+  EXPECT_FALSE(Pages::Home::InformationIsNew("2026-12-28 12:00:00", "2026-12-28 12:00:01")) << "a second later hides";
+  EXPECT_TRUE(Pages::Home::InformationIsNew("2026-12-28 12:00:01", "2026-12-28 12:00:00"));
+  EXPECT_TRUE(Pages::Home::InformationIsNew("2026-12-28 12:00:00", "")) << "no saved mark";
+  EXPECT_FALSE(Pages::Home::InformationIsNew("not a date", "2026-12-28 12:00:00"))
+      << "an unreadable date is the earliest";
 }
 
 }  // namespace

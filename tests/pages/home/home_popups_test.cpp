@@ -10,11 +10,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "boot/page_types.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/gacha_top_param.h"
 #include "app/popups/shell_widgets.h"
 #include "assets/download_asset_manager.h"
+#include "boot/page_types.h"
 #include "engine/core/resources.h"
 #include "engine/json/record_mapper.h"
 #include "engine/ui/layout_files.h"
@@ -36,7 +36,7 @@
 #include "ui/ui_kit.h"
 #include "ui/ui_settings.h"
 
-namespace Velmo::Home {
+namespace Velmo::Pages::Home {
 namespace {
 
 using Engine::UIDriver;
@@ -66,7 +66,7 @@ class HomePopupsTest : public AssetsTests::AssetsTest {
     AssetsTest::SetUp();
     UI::InstallUIKit();
     App::RegisterShellWidgetTypes();
-    App::RegisterHomePopupTypes();
+    Pages::Home::RegisterHomePopupTypes();
     Engine::LayoutFiles::RegisterFolder(Engine::LayoutFiles::SourceFolder() / "resources");
     UI::UISettings::SetUILanguage(UI::UISettings::kLanguageJapanese);
     WritePackage();
@@ -170,7 +170,7 @@ class HomePopupsTest : public AssetsTests::AssetsTest {
 
 TEST_F(HomePopupsTest, ACentreTransitionShowsTheSingleLayoutAndItsLinkOpensAfterTheClose) {
   auto param = Appeal("appeal_center", "appeal_left", "");
-  Home::OpenMyPageAppealPopup(param);
+  Pages::Home::OpenMyPageAppealPopup(param);
   auto* popup = TopPopup<MyPageAppealPopup>();
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(popup->isSingle()) << "the centre transition wins over filled sides";
@@ -187,7 +187,7 @@ TEST_F(HomePopupsTest, ACentreTransitionShowsTheSingleLayoutAndItsLinkOpensAfter
 
 TEST_F(HomePopupsTest, ADoubleAppealWithAPictureThatDoesNotLoadStillWorks) {
   auto param = Appeal("", "appeal_left", "appeal_empty");
-  Home::OpenMyPageAppealPopup(param);
+  Pages::Home::OpenMyPageAppealPopup(param);
   auto* popup = TopPopup<MyPageAppealPopup>();
   ASSERT_NE(popup, nullptr);
   EXPECT_FALSE(popup->isSingle());
@@ -207,7 +207,7 @@ TEST_F(HomePopupsTest, TheCloseButtonAndTheBackKeyCloseWithoutALink) {
     SCOPED_TRACE(backKey ? "back key" : "close button");
     closed = 0;
     auto param = Appeal("", "appeal_left", "");
-    Home::OpenMyPageAppealPopup(param);
+    Pages::Home::OpenMyPageAppealPopup(param);
     auto* popup = TopPopup<MyPageAppealPopup>();
     ASSERT_NE(popup, nullptr);
     if (backKey) {
@@ -223,7 +223,7 @@ TEST_F(HomePopupsTest, TheCloseButtonAndTheBackKeyCloseWithoutALink) {
 
 TEST_F(HomePopupsTest, PicturesThatFailOrNeverArriveOpenNothingAndLetTheCallerGoOn) {
   // Not in the catalog: the download fails.
-  Home::OpenMyPageAppealPopup(Appeal("appeal_missing", "", ""));
+  Pages::Home::OpenMyPageAppealPopup(Appeal("appeal_missing", "", ""));
   ASSERT_TRUE(Closed());
   EXPECT_EQ(PopupManager::instance().OpenedPopupCount(), 0);
 
@@ -231,7 +231,7 @@ TEST_F(HomePopupsTest, PicturesThatFailOrNeverArriveOpenNothingAndLetTheCallerGo
   closed = 0;
   store->Faults().Add(
       Server::Fault::StallUntilReleased().ForPath(BundlePath("partial", std::string(kForcePopup) + "appeal_slow")));
-  Home::OpenMyPageAppealPopup(Appeal("appeal_slow", "", ""));
+  Pages::Home::OpenMyPageAppealPopup(Appeal("appeal_slow", "", ""));
   ASSERT_TRUE(RunUntil([&] { return store->Faults().StalledCount() == 1; }));
   StepFrames(30);
   EXPECT_EQ(closed, 0);
@@ -243,7 +243,7 @@ TEST_F(HomePopupsTest, PicturesThatFailOrNeverArriveOpenNothingAndLetTheCallerGo
 
   // A picture name that is not a catalog key is never asked for.
   closed = 0;
-  Home::OpenMyPageAppealPopup(Appeal("", "../appeal_left", ""));
+  Pages::Home::OpenMyPageAppealPopup(Appeal("", "../appeal_left", ""));
   auto* popup = TopPopup<MyPageAppealPopup>();
   ASSERT_NE(popup, nullptr);
   StepFrames(10);
@@ -255,7 +255,7 @@ TEST_F(HomePopupsTest, TheBirthdayOfferLeadsToTheShopUnlessTheCostumeIsOwned) {
     SCOPED_TRACE(owned ? "owned" : "not owned");
     if (!owned) Player::UserData::set_Costume({});
     int negative = 0;
-    Home::OpenMypageBirthdayPopup([&] { ++negative; });
+    Pages::Home::OpenMypageBirthdayPopup([&] { ++negative; });
     auto* popup = TopPopup<MypageBirthdayPopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->isSoldOut(), owned);
@@ -269,7 +269,7 @@ TEST_F(HomePopupsTest, TheBirthdayOfferLeadsToTheShopUnlessTheCostumeIsOwned) {
 
 TEST_F(HomePopupsTest, ThePromotionOffersTheEventAndTheGacha) {
   int events = 0;
-  Home::OpenMypagePromotionPopup([&] { ++events; }, nullptr);
+  Pages::Home::OpenMypagePromotionPopup([&] { ++events; }, nullptr);
   ASSERT_NE(TopPopup<MypagePromotionPopup>(), nullptr);
   ASSERT_TRUE(UIDriver::Tap(PopupPath("Left")));
   EXPECT_EQ(events, 1);
@@ -285,13 +285,13 @@ TEST_F(HomePopupsTest, ThePromotionOffersTheEventAndTheGacha) {
 TEST_F(HomePopupsTest, AnOpenerThatCannotOpenRunsTheClosingAction) {
   PopupManager::instance().RecreateFactory();  // the bundle popups not loaded
   int negative = 0;
-  Home::OpenMyPageAppealPopup(Appeal("appeal_center", "", ""));
-  Home::OpenMypageBirthdayPopup([&] { ++negative; });
-  Home::OpenMypagePromotionPopup(nullptr, [&] { ++negative; });
+  Pages::Home::OpenMyPageAppealPopup(Appeal("appeal_center", "", ""));
+  Pages::Home::OpenMypageBirthdayPopup([&] { ++negative; });
+  Pages::Home::OpenMypagePromotionPopup(nullptr, [&] { ++negative; });
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(negative, 2);
   EXPECT_EQ(PopupManager::instance().OpenedPopupCount(), 0);
 }
 
 }  // namespace
-}  // namespace Velmo::Home
+}  // namespace Velmo::Pages::Home

@@ -15,7 +15,7 @@ class PopupWaits : public UI::Testing::UITest {
  protected:
   Engine::RoutineHandle Start(std::shared_ptr<bool> closed, double bound) {
     auto* waiter = Engine::GameObject::Create("waiter")->AddComponent<Waiter>();
-    return waiter->StartRoutine(Home::WaitPopupClosed(std::move(closed), bound));
+    return waiter->StartRoutine(Pages::Home::WaitPopupClosed(std::move(closed), bound));
   }
 };
 

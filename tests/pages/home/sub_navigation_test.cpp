@@ -14,7 +14,7 @@
 #include "pages/home/navigation/navigation_logic_factory.h"
 #include "tests/app/navigation/navigator_fixture.h"
 
-namespace Velmo::Home {
+namespace Velmo::Pages::Home {
 namespace {
 
 using SubNavigationUtils::GetParamDictFromTransition;
@@ -242,4 +242,4 @@ TEST(NavigationLogicFactoryTest, EveryKindHasItsLogic) {
 }
 
 }  // namespace
-}  // namespace Velmo::Home
+}  // namespace Velmo::Pages::Home

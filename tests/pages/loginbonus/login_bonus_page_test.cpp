@@ -29,7 +29,7 @@
 #include "tests/cli/first_run_session.h"
 #include "tests/engine/io/temp_folder.h"
 
-namespace Velmo::LoginBonusPage {
+namespace Velmo::Pages::LoginBonus {
 namespace {
 
 constexpr int kMaxFrames = 30 * 120;
@@ -196,4 +196,4 @@ TEST_F(LoginBonusPageTest, PicturesThatNeverArriveStillLetTheDisplaysRun) {
 }
 
 }  // namespace
-}  // namespace Velmo::LoginBonusPage
+}  // namespace Velmo::Pages::LoginBonus

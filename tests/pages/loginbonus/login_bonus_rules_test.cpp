@@ -9,7 +9,7 @@
 
 #include "tools/master_fixture.h"
 
-namespace Velmo::LoginBonusPage::Logic {
+namespace Velmo::Pages::LoginBonus::Logic {
 namespace {
 
 using Tools::MasterFixture;
@@ -165,4 +165,4 @@ TEST_F(LoginBonusRulesTest, AKindTextOnlyLikeAKindLoadsEveryScriptRowAndTalksNot
 }
 
 }  // namespace
-}  // namespace Velmo::LoginBonusPage::Logic
+}  // namespace Velmo::Pages::LoginBonus::Logic

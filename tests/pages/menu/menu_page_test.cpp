@@ -43,7 +43,7 @@ class MenuPageTest : public ::testing::Test {
     return home.StepUntil([&] { return !home.session->IsBusy(); });
   }
   // The home page with its entry popups closed, then the menu.
-  Menu::PageMenuController* OpenMenu(bool fixturePlayer) {
+  Pages::Menu::PageMenuController* OpenMenu(bool fixturePlayer) {
     home = HomeTests::PlayToHome(dir.path(), fixturePlayer);
     EXPECT_EQ(home.status, 0) << home.transcript;
     EXPECT_TRUE(home.WaitForForcedInformation());
@@ -62,12 +62,12 @@ class MenuPageTest : public ::testing::Test {
     }
     EXPECT_EQ(home.session->CurrentPage(), "mypage");
     EXPECT_TRUE(UIDriver::Tap(kMenuButton)) << "the header's menu button shows on the home page";
-    Menu::PageMenuController* page = nullptr;
+    Pages::Menu::PageMenuController* page = nullptr;
     EXPECT_TRUE(home.StepUntil([&] {
-      page = LivePage<Menu::PageMenuController>();
+      page = LivePage<Pages::Menu::PageMenuController>();
       return page && !home.session->IsBusy();
     }));
-    EXPECT_EQ(home.session->CurrentPage(), Menu::PageMenuController::kPageName);
+    EXPECT_EQ(home.session->CurrentPage(), Pages::Menu::PageMenuController::kPageName);
     return page;
   }
   bool TapMenu(const std::string& button) { return UIDriver::Tap(kMenuRoot + button); }
@@ -77,7 +77,7 @@ class MenuPageTest : public ::testing::Test {
 };
 
 TEST_F(MenuPageTest, OpensWithItsHeaderAndTheBarsKeepTheirWayBack) {
-  Menu::PageMenuController* page = OpenMenu(false);
+  Pages::Menu::PageMenuController* page = OpenMenu(false);
   ASSERT_NE(page, nullptr);
   App::Header& header = App::Header::instance();
   ASSERT_TRUE(header._titleText);
@@ -97,7 +97,7 @@ TEST_F(MenuPageTest, OpensWithItsHeaderAndTheBarsKeepTheirWayBack) {
   // menu's callbacks leave with it.
   ASSERT_TRUE(UIDriver::Tap("Footer/BackButton")) << Engine::UIDump::Dump();
   ASSERT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() == "mypage" && !home.session->IsBusy(); }));
-  EXPECT_EQ(LivePage<Menu::PageMenuController>(), nullptr);
+  EXPECT_EQ(LivePage<Pages::Menu::PageMenuController>(), nullptr);
   EXPECT_FALSE(App::Header::instance().onTapHomeButtonCallBack());
   EXPECT_FALSE(UI::Footer::instance().backButtonCallBack);
 }
@@ -106,9 +106,10 @@ TEST_F(MenuPageTest, TheTransferButtonOpensTheTransferMethodMenu) {
   ASSERT_NE(OpenMenu(false), nullptr);
   ASSERT_TRUE(TapMenu("ShowTransfer"));
   ASSERT_TRUE(home.StepUntil([] {
-    return TopIsReady() && dynamic_cast<Title::TransferRegisterPopup*>(UI::PopupManager::instance().currentPopup());
+    return TopIsReady() &&
+           dynamic_cast<Pages::Title::TransferRegisterPopup*>(UI::PopupManager::instance().currentPopup());
   })) << Engine::UIDump::Dump();
-  EXPECT_EQ(home.session->CurrentPage(), Menu::PageMenuController::kPageName);
+  EXPECT_EQ(home.session->CurrentPage(), Pages::Menu::PageMenuController::kPageName);
 }
 
 // The content set holds no friend page yet: the navigator's error popup
@@ -122,7 +123,7 @@ TEST_F(MenuPageTest, APageTheContentLacksEndsAtATitleThatStartsAgain) {
     return error && TopIsReady() && !home.session->IsBusy();
   })) << Engine::UIDump::Dump();
   ASSERT_TRUE(UIDriver::Tap(error->gameObject()->Find("PopupBody/ButtonRoot/Negative")));
-  ASSERT_TRUE(home.StepUntil([&] { return Title::TopController::Current() && !home.session->IsBusy(); }));
+  ASSERT_TRUE(home.StepUntil([&] { return Pages::Title::TopController::Current() && !home.session->IsBusy(); }));
   ASSERT_TRUE(UIDriver::Tap("AppliSceneManager/MainContent/FrontCanvas/TouchMask"));
   ASSERT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() == "mypage" && !home.session->IsBusy(); }))
       << Engine::UIDump::Dump();
@@ -131,7 +132,7 @@ TEST_F(MenuPageTest, APageTheContentLacksEndsAtATitleThatStartsAgain) {
 // The fixture player owns costumes the settings record has not seen: the
 // badge shows, and stays while the menu is open even once they are seen.
 TEST_F(MenuPageTest, TheCostumeBadgeShowsUnseenCostumesAsTheMenuOpened) {
-  Menu::PageMenuController* page = OpenMenu(true);
+  Pages::Menu::PageMenuController* page = OpenMenu(true);
   ASSERT_NE(page, nullptr);
   ASSERT_FALSE(Player::UserData::Costume().empty());
   ASSERT_TRUE(App::AppliSaveData::HaveNewCostume());
@@ -150,7 +151,7 @@ TEST_F(MenuPageTest, TheCostumeBadgeShowsUnseenCostumesAsTheMenuOpened) {
   ASSERT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() == "mypage" && !home.session->IsBusy(); }));
   ASSERT_TRUE(UIDriver::Tap(kMenuButton));
   ASSERT_TRUE(home.StepUntil([&] {
-    page = LivePage<Menu::PageMenuController>();
+    page = LivePage<Pages::Menu::PageMenuController>();
     return page && !home.session->IsBusy();
   }));
   badge = page->gameObject()->Find("ShowChangeCostume/Badge");

@@ -19,9 +19,9 @@
 #include "net/endpoints/user_info_request.h"
 #include "pages/shop/shared/exchange_rules.h"
 #include "pages/shop/shop/shop_item_top_scene.h"
+#include "pages/shop/ticket_exchange/shop_ticket_exchange_list_scene.h"
 #include "pages/shop/ticket_exchange_detail/shop_medal_exchange_popups.h"
 #include "pages/shop/ticket_exchange_detail/shop_ticket_exchange_detail_scene.h"
-#include "pages/shop/ticket_exchange/shop_ticket_exchange_list_scene.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/pages/home/home_session.h"
 #include "ui/popup_manager.h"
@@ -98,7 +98,7 @@ class ExchangeSession : public ::testing::Test {
 
   // The fixture player at home, given `medals` on the server, which a user
   // info brings to the store; then the shop from the home page's button.
-  Shop::ShopItemTopScene* OpenShopWithMedals(int medals) {
+  Pages::Shop::ShopItemTopScene* OpenShopWithMedals(int medals) {
     home = HomeTests::PlayToHome(dir.path(), true);
     EXPECT_EQ(home.status, 0) << home.transcript;
     EXPECT_TRUE(home.WaitForForcedInformation());
@@ -116,12 +116,12 @@ class ExchangeSession : public ::testing::Test {
       EXPECT_TRUE(info);
       if (info) info->Send([&done](const auto&) { done = true; }, nullptr);
       EXPECT_TRUE(home.StepUntil([&] { return done && !home.session->IsBusy(); }));
-      EXPECT_EQ(Shop::OwnedItemCount(ExchangeItem()), medals);
+      EXPECT_EQ(Pages::Shop::OwnedItemCount(ExchangeItem()), medals);
     }
     EXPECT_TRUE(Tap("AppliSceneManager/MainContent/ShopButton"));
-    Shop::ShopItemTopScene* page = nullptr;
+    Pages::Shop::ShopItemTopScene* page = nullptr;
     EXPECT_TRUE(home.StepUntil([&] {
-      page = LivePage<Shop::ShopItemTopScene>();
+      page = LivePage<Pages::Shop::ShopItemTopScene>();
       return page && page->isLoadingFinish() && !home.session->IsBusy();
     }));
     return page;
@@ -136,17 +136,17 @@ class ExchangeSession : public ::testing::Test {
     return page;
   }
   // The reward of detail `id` on the detail page, its row scrolled in.
-  Shop::ShopTicketExchangeDetailItem* Reward(Shop::ShopTicketExchangeDetailScene& page, int id) {
+  Pages::Shop::ShopTicketExchangeDetailItem* Reward(Pages::Shop::ShopTicketExchangeDetailScene& page, int id) {
     const auto& details = page.details();
     const auto at = std::find_if(details.begin(), details.end(), [id](const auto& d) { return d.id == id; });
     if (at == details.end()) return nullptr;
     const int index = static_cast<int>(at - details.begin());
-    const int row = index / Shop::ShopTicketExchangeDetailItemView::VIEW_ITEM_NUM;
+    const int row = index / Pages::Shop::ShopTicketExchangeDetailItemView::VIEW_ITEM_NUM;
     auto* list = page.gameObject()->Find("List")->GetComponent<Engine::RecyclingListView>();
     list->JumpToDataIndex(row);
     home.session->Step();
     for (const auto& cell : list->activeCells()) {
-      auto* shown = dynamic_cast<Shop::ShopTicketExchangeDetailItemView*>(cell.get());
+      auto* shown = dynamic_cast<Pages::Shop::ShopTicketExchangeDetailItemView*>(cell.get());
       if (!shown || shown->dataIndex != row) continue;
       for (auto* item : shown->Items())
         if (item->detail().id == id) return item;
@@ -159,13 +159,13 @@ class ExchangeSession : public ::testing::Test {
 };
 
 TEST_F(ExchangeSession, ATradePaysTheCostGivesTheRewardAndCountsDownItsLimit) {
-  Shop::ShopItemTopScene* shop = OpenShopWithMedals(400);
+  Pages::Shop::ShopItemTopScene* shop = OpenShopWithMedals(400);
   ASSERT_TRUE(shop);
   EXPECT_TRUE(shop->gameObject()->Find("ExchangeButton/Badge")->activeSelf()) << "medals to trade";
   ASSERT_TRUE(Tap(shop->gameObject()->Find("ExchangeButton")));
-  auto* list = WaitForPage<Shop::ShopTicketExchangeListScene>();
+  auto* list = WaitForPage<Pages::Shop::ShopTicketExchangeListScene>();
   ASSERT_TRUE(list);
-  EXPECT_EQ(home.session->CurrentPage(), Shop::ShopTicketExchangeListScene::kPageName);
+  EXPECT_EQ(home.session->CurrentPage(), Pages::Shop::ShopTicketExchangeListScene::kPageName);
   ASSERT_EQ(list->exchanges().size(), 1u);
   Engine::GameObject* row = Engine::UIDriver::Find("AppliSceneManager/MainContent/List/RowTemplate#1");
   ASSERT_TRUE(row);
@@ -178,9 +178,9 @@ TEST_F(ExchangeSession, ATradePaysTheCostGivesTheRewardAndCountsDownItsLimit) {
   EXPECT_TRUE(Text(row, "LimitTo").starts_with(head)) << Text(row, "LimitTo");
 
   ASSERT_TRUE(Tap(row));
-  auto* detail = WaitForPage<Shop::ShopTicketExchangeDetailScene>();
+  auto* detail = WaitForPage<Pages::Shop::ShopTicketExchangeDetailScene>();
   ASSERT_TRUE(detail);
-  EXPECT_EQ(home.session->CurrentPage(), Shop::ShopTicketExchangeDetailScene::kPageName);
+  EXPECT_EQ(home.session->CurrentPage(), Pages::Shop::ShopTicketExchangeDetailScene::kPageName);
   EXPECT_EQ(detail->exchangeId(), kExchange);
   const auto rows = MasterDataAccessor::shopExchangeDetail().All(kExchange);
   ASSERT_EQ(detail->details().size(), rows.size());
@@ -189,12 +189,13 @@ TEST_F(ExchangeSession, ATradePaysTheCostGivesTheRewardAndCountsDownItsLimit) {
   EXPECT_EQ(Text(detail->gameObject(), "Head/TicketNumber"), "400");
 
   // The gacha ticket: 300 medals, once.
-  Shop::ShopTicketExchangeDetailItem* ticket = Reward(*detail, 4);
+  Pages::Shop::ShopTicketExchangeDetailItem* ticket = Reward(*detail, 4);
   ASSERT_TRUE(ticket);
   ASSERT_EQ(ticket->detail().upperLimit, 1);
   ASSERT_TRUE(ticket->canOpenConfirm());
   ASSERT_TRUE(Tap(ticket->gameObject()));
-  auto* confirm = dynamic_cast<Shop::ShopMedalExchangeConfirmPopup*>(UI::PopupManager::instance().currentPopup());
+  auto* confirm =
+      dynamic_cast<Pages::Shop::ShopMedalExchangeConfirmPopup*>(UI::PopupManager::instance().currentPopup());
   ASSERT_TRUE(confirm);
   EXPECT_EQ(Str(confirm->ticketNumberBefore), "400");
   EXPECT_EQ(Str(confirm->ticketNumberAfter), "100");
@@ -203,15 +204,15 @@ TEST_F(ExchangeSession, ATradePaysTheCostGivesTheRewardAndCountsDownItsLimit) {
             MessageMasterAccessor::GetFormatMessage(MessageDefine::form_left_value_bold, {1}));
   ASSERT_TRUE(Tap("PopupManager/ShopMedalExchangeConfirmPopup/PopupBody/ButtonRoot/Positive"));
   ASSERT_TRUE(home.StepUntil([] {
-    return dynamic_cast<Shop::ShopMedalExchangeResultPopup*>(UI::PopupManager::instance().currentPopup()) &&
+    return dynamic_cast<Pages::Shop::ShopMedalExchangeResultPopup*>(UI::PopupManager::instance().currentPopup()) &&
            HomeTests::TopIsReady();
   }));
-  auto* result = dynamic_cast<Shop::ShopMedalExchangeResultPopup*>(UI::PopupManager::instance().currentPopup());
+  auto* result = dynamic_cast<Pages::Shop::ShopMedalExchangeResultPopup*>(UI::PopupManager::instance().currentPopup());
   EXPECT_EQ(Str(result->_exchangeLimit),
             MessageMasterAccessor::GetFormatMessage(MessageDefine::form_left_value_bold, {0}));
   const auto paths = home.Paths();
   EXPECT_EQ(std::count(paths.begin(), paths.end(), "shop/exchange/trade"), 1);
-  EXPECT_EQ(Shop::OwnedItemCount(ExchangeItem()), 100);
+  EXPECT_EQ(Pages::Shop::OwnedItemCount(ExchangeItem()), 100);
   EXPECT_EQ(ServerMedals(), 100);
   EXPECT_EQ(Text(detail->gameObject(), "Head/TicketNumber"), "100");
   ASSERT_TRUE(Tap("PopupManager/ShopMedalExchangeResultPopup/PopupBody/ButtonRoot/Close"));
@@ -220,7 +221,7 @@ TEST_F(ExchangeSession, ATradePaysTheCostGivesTheRewardAndCountsDownItsLimit) {
   // The card-box extension: 100 medals, five times. The fixture player's
   // counters hold one trade of the detail of the same id in another
   // exchange, which does not count here.
-  Shop::ShopTicketExchangeDetailItem* box = Reward(*detail, 5);
+  Pages::Shop::ShopTicketExchangeDetailItem* box = Reward(*detail, 5);
   ASSERT_TRUE(box);
   ASSERT_EQ(box->detail().upperLimit, 5);
   EXPECT_EQ(Text(box->gameObject(), "Stock/Left"),
@@ -228,14 +229,14 @@ TEST_F(ExchangeSession, ATradePaysTheCostGivesTheRewardAndCountsDownItsLimit) {
   ASSERT_TRUE(Tap(box->gameObject()));
   ASSERT_TRUE(Tap("PopupManager/ShopMedalExchangeConfirmPopup/PopupBody/ButtonRoot/Positive"));
   ASSERT_TRUE(home.StepUntil([] {
-    return dynamic_cast<Shop::ShopMedalExchangeResultPopup*>(UI::PopupManager::instance().currentPopup()) &&
+    return dynamic_cast<Pages::Shop::ShopMedalExchangeResultPopup*>(UI::PopupManager::instance().currentPopup()) &&
            HomeTests::TopIsReady();
   }));
-  result = dynamic_cast<Shop::ShopMedalExchangeResultPopup*>(UI::PopupManager::instance().currentPopup());
+  result = dynamic_cast<Pages::Shop::ShopMedalExchangeResultPopup*>(UI::PopupManager::instance().currentPopup());
   EXPECT_EQ(Str(result->_exchangeLimit),
             MessageMasterAccessor::GetFormatMessage(MessageDefine::form_left_value_bold, {4}));
-  EXPECT_EQ(Shop::TradesDone(kExchange, 5), 1);
-  EXPECT_EQ(Shop::OwnedItemCount(ExchangeItem()), 0);
+  EXPECT_EQ(Pages::Shop::TradesDone(kExchange, 5), 1);
+  EXPECT_EQ(Pages::Shop::OwnedItemCount(ExchangeItem()), 0);
   EXPECT_EQ(Text(detail->gameObject(), "Head/TicketNumber"), "0");
   ASSERT_TRUE(Tap("PopupManager/ShopMedalExchangeResultPopup/PopupBody/ButtonRoot/Close"));
 
@@ -249,11 +250,11 @@ TEST_F(ExchangeSession, ATradePaysTheCostGivesTheRewardAndCountsDownItsLimit) {
   EXPECT_EQ(TopPopup(), nullptr);
 
   // 180 medals asked of none: "-" after, the note and no OK button.
-  Shop::ShopTicketExchangeDetailItem* dear = Reward(*detail, 13);
+  Pages::Shop::ShopTicketExchangeDetailItem* dear = Reward(*detail, 13);
   ASSERT_TRUE(dear);
   ASSERT_GT(dear->detail().cost, 0);
   ASSERT_TRUE(Tap(dear->gameObject()));
-  confirm = dynamic_cast<Shop::ShopMedalExchangeConfirmPopup*>(UI::PopupManager::instance().currentPopup());
+  confirm = dynamic_cast<Pages::Shop::ShopMedalExchangeConfirmPopup*>(UI::PopupManager::instance().currentPopup());
   ASSERT_TRUE(confirm);
   EXPECT_EQ(Str(confirm->ticketNumberAfter), "-");
   EXPECT_TRUE(confirm->ticketShortMessage->activeSelf());
@@ -267,11 +268,11 @@ TEST_F(ExchangeSession, ATradePaysTheCostGivesTheRewardAndCountsDownItsLimit) {
 // A record of the exchange item at 0 lists the exchange, but the shop's
 // badge stays away.
 TEST_F(ExchangeSession, AnItemRecordAtZeroListsTheExchangeWithoutTheBadge) {
-  Shop::ShopItemTopScene* shop = OpenShopWithMedals(0);
+  Pages::Shop::ShopItemTopScene* shop = OpenShopWithMedals(0);
   ASSERT_TRUE(shop);
   EXPECT_FALSE(shop->gameObject()->Find("ExchangeButton/Badge")->activeSelf());
   ASSERT_TRUE(Tap(shop->gameObject()->Find("ExchangeButton")));
-  auto* list = WaitForPage<Shop::ShopTicketExchangeListScene>();
+  auto* list = WaitForPage<Pages::Shop::ShopTicketExchangeListScene>();
   ASSERT_TRUE(list);
   EXPECT_EQ(list->exchanges().size(), 1u);
   EXPECT_EQ(Text(list->gameObject(), "NoTicket"), "");
@@ -279,7 +280,7 @@ TEST_F(ExchangeSession, AnItemRecordAtZeroListsTheExchangeWithoutTheBadge) {
 
 // The shop rebuilds its list in the frame after an entry's window closes.
 TEST_F(ExchangeSession, TheShopsTermWatchDropsEntriesWhoseWindowClosedOverAPinnedClock) {
-  Shop::ShopItemTopScene* shop = OpenShopWithMedals(-1);
+  Pages::Shop::ShopItemTopScene* shop = OpenShopWithMedals(-1);
   ASSERT_TRUE(shop);
   // The content's event sells only within its own, earlier window: the
   // entries watched here are the others.

@@ -10,7 +10,7 @@
 #include "pages/shop/shared/exchange_rules.h"
 #include "player/store/user_data.h"
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 namespace {
 
 using ::DTO::Accessor::MessageMasterAccessor;
@@ -130,4 +130,4 @@ TEST_F(ExchangeStore, CountsTradesPerExchangeAndDetailPair) {
 }
 
 }  // namespace
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

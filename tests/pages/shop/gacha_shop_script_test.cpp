@@ -70,12 +70,13 @@ TEST(GachaShopScript, DrawsTenBuysAnItemAndSeesBothInTheDiamondHistory) {
 
   // The popup showed both rows with their reasons as uses.
   for (const auto& row : {draw, buy}) {
-    const std::string reason = Shop::GetReasonString(true, static_cast<std::int32_t>(Int(row, "reasonId")), "{}");
+    const std::string reason =
+        Pages::Shop::GetReasonString(true, static_cast<std::int32_t>(Int(row, "reasonId")), "{}");
     EXPECT_NE(played.transcript.find(reason), std::string::npos) << reason << "\n" << played.transcript;
   }
-  EXPECT_NE(played.transcript.find(Shop::GetReasonString(true, kReasonGacha, "{}")), std::string::npos);
-  EXPECT_EQ(Shop::GetReasonString(true, kReasonGacha, "{}"), "ガチャで使用");
-  EXPECT_EQ(Shop::GetReasonString(true, kReasonShop, "{}"), "ショップで使用");
+  EXPECT_NE(played.transcript.find(Pages::Shop::GetReasonString(true, kReasonGacha, "{}")), std::string::npos);
+  EXPECT_EQ(Pages::Shop::GetReasonString(true, kReasonGacha, "{}"), "ガチャで使用");
+  EXPECT_EQ(Pages::Shop::GetReasonString(true, kReasonShop, "{}"), "ショップで使用");
   played.session.reset();
   CliTests::ResetClientState();
   Engine::AppFolders::Reset();

@@ -94,7 +94,7 @@ class ShopPageTest : public ::testing::Test {
       ASSERT_TRUE(Idle());
     }
   }
-  Shop::ShopItemTopScene* OpenShop() {
+  Pages::Shop::ShopItemTopScene* OpenShop() {
     home = HomeTests::PlayToHome(dir.path(), true);
     EXPECT_EQ(home.status, 0) << home.transcript;
     EXPECT_TRUE(home.WaitForForcedInformation());
@@ -102,25 +102,25 @@ class ShopPageTest : public ::testing::Test {
     EXPECT_TRUE(Idle());
     CloseAllPopups();
     EXPECT_TRUE(Engine::UIDriver::Tap("AppliSceneManager/MainContent/ShopButton"));
-    Shop::ShopItemTopScene* page = nullptr;
+    Pages::Shop::ShopItemTopScene* page = nullptr;
     EXPECT_TRUE(home.StepUntil([&] {
-      page = LivePage<Shop::ShopItemTopScene>();
+      page = LivePage<Pages::Shop::ShopItemTopScene>();
       return page && page->isLoadingFinish() && !home.session->IsBusy();
     }));
     EXPECT_EQ(home.session->CurrentPage(), "shop");
     return page;
   }
   // The entry view of the list's entry `index`, scrolled into view.
-  Engine::GameObject* Entry(Shop::ShopItemTopScene& page, int index) {
+  Engine::GameObject* Entry(Pages::Shop::ShopItemTopScene& page, int index) {
     auto* list = page.gameObject()->Find("List")->GetComponent<Engine::RecyclingListView>();
-    const int row = index / Shop::ShopListItem::kColumns;
+    const int row = index / Pages::Shop::ShopListItem::kColumns;
     list->JumpToDataIndex(row);
     home.session->Step();
     for (const auto& cell : list->activeCells()) {
-      auto* shown = dynamic_cast<Shop::ShopListItem*>(cell.get());
+      auto* shown = dynamic_cast<Pages::Shop::ShopListItem*>(cell.get());
       if (shown && shown->dataIndex == row) {
         const auto icons = shown->Icons();
-        const auto place = static_cast<std::size_t>(index % Shop::ShopListItem::kColumns);
+        const auto place = static_cast<std::size_t>(index % Pages::Shop::ShopListItem::kColumns);
         return place < icons.size() ? icons[place]->gameObject() : nullptr;
       }
     }
@@ -132,7 +132,7 @@ class ShopPageTest : public ::testing::Test {
 };
 
 TEST_F(ShopPageTest, ListsEverythingOnSaleBySortThreeToARow) {
-  Shop::ShopItemTopScene* page = OpenShop();
+  Pages::Shop::ShopItemTopScene* page = OpenShop();
   ASSERT_NE(page, nullptr);
   const auto& items = page->shopItemList();
   const std::size_t rows = Game::MasterDataAccessor::shopItem().All().size() +
@@ -149,7 +149,7 @@ TEST_F(ShopPageTest, ListsEverythingOnSaleBySortThreeToARow) {
 }
 
 TEST_F(ShopPageTest, APurchaseTakesTheTablesPriceAndShowsItsCompletion) {
-  Shop::ShopItemTopScene* page = OpenShop();
+  Pages::Shop::ShopItemTopScene* page = OpenShop();
   ASSERT_NE(page, nullptr);
   const Logic::ShopItem entry = page->shopItemList()[0];
   ASSERT_EQ(entry.type, EnumList::ShopItemType::Normal);
@@ -159,13 +159,13 @@ TEST_F(ShopPageTest, APurchaseTakesTheTablesPriceAndShowsItsCompletion) {
   const std::int32_t held = ItemCount(reward.masterId);
 
   ASSERT_TRUE(Tap(Entry(*page, 0)));
-  Shop::ShopPurchasePopup* popup = nullptr;
-  ASSERT_TRUE(home.StepUntil([&] { return (popup = TopPopupOf<Shop::ShopPurchasePopup>()) != nullptr; }));
+  Pages::Shop::ShopPurchasePopup* popup = nullptr;
+  ASSERT_TRUE(home.StepUntil([&] { return (popup = TopPopupOf<Pages::Shop::ShopPurchasePopup>()) != nullptr; }));
   ASSERT_EQ(popup->BuyCount(), 1);
   ASSERT_TRUE(Tap(popup->gameObject()->Find("PopupBody/Plus")));
   ASSERT_EQ(popup->BuyCount(), 2);
   ASSERT_TRUE(Tap(popup->gameObject()->Find("PopupBody/ButtonRoot/Positive")));
-  ASSERT_TRUE(home.StepUntil([&] { return TopPopupOf<Shop::ShopPurchaseCompletedPopup>() != nullptr; }));
+  ASSERT_TRUE(home.StepUntil([&] { return TopPopupOf<Pages::Shop::ShopPurchaseCompletedPopup>() != nullptr; }));
   EXPECT_EQ(Count(home.Paths(), "shop/item/buy"), 1u);
   EXPECT_EQ(Logic::TotalDiamond(), diamonds - 2 * row.price);
   EXPECT_EQ(ItemCount(reward.masterId), held + 2 * reward.number);
@@ -173,8 +173,9 @@ TEST_F(ShopPageTest, APurchaseTakesTheTablesPriceAndShowsItsCompletion) {
 
   // The history shows the purchase among the server's rows.
   ASSERT_TRUE(Tap(page->gameObject()->Find("HistoryButton")));
-  Shop::ShopCurrencyHistoryPopup* history = nullptr;
-  ASSERT_TRUE(home.StepUntil([&] { return (history = TopPopupOf<Shop::ShopCurrencyHistoryPopup>()) != nullptr; }));
+  Pages::Shop::ShopCurrencyHistoryPopup* history = nullptr;
+  ASSERT_TRUE(
+      home.StepUntil([&] { return (history = TopPopupOf<Pages::Shop::ShopCurrencyHistoryPopup>()) != nullptr; }));
   auto* list = history->gameObject()->Find("PopupBody/List")->GetComponent<Engine::RecyclingListView>();
   EXPECT_GE(list->numberOfCells(), 1);
   EXPECT_EQ(Count(home.Paths(), "history/currency"), 1u);
@@ -183,7 +184,7 @@ TEST_F(ShopPageTest, APurchaseTakesTheTablesPriceAndShowsItsCompletion) {
 // Diamonds for two of the first entry and a stock far above: the count
 // stops at two, the increase goes off there, and the two are bought.
 TEST_F(ShopPageTest, APurchaseAtItsLimitBuysThatManyAndNoMore) {
-  Shop::ShopItemTopScene* page = OpenShop();
+  Pages::Shop::ShopItemTopScene* page = OpenShop();
   ASSERT_NE(page, nullptr);
   const Logic::ShopItem entry = page->shopItemList()[0];
   ASSERT_EQ(entry.type, EnumList::ShopItemType::Normal);
@@ -197,8 +198,8 @@ TEST_F(ShopPageTest, APurchaseAtItsLimitBuysThatManyAndNoMore) {
   UserData::set_Currency(currencies);
 
   ASSERT_TRUE(Tap(Entry(*page, 0)));
-  Shop::ShopPurchasePopup* popup = nullptr;
-  ASSERT_TRUE(home.StepUntil([&] { return (popup = TopPopupOf<Shop::ShopPurchasePopup>()) != nullptr; }));
+  Pages::Shop::ShopPurchasePopup* popup = nullptr;
+  ASSERT_TRUE(home.StepUntil([&] { return (popup = TopPopupOf<Pages::Shop::ShopPurchasePopup>()) != nullptr; }));
   EXPECT_EQ(popup->GetLimitBuyCount(), 2);
   for (int tap = 0; tap < 3; ++tap) ASSERT_TRUE(Tap(popup->gameObject()->Find("PopupBody/Plus")));
   EXPECT_EQ(popup->BuyCount(), 2);
@@ -206,14 +207,14 @@ TEST_F(ShopPageTest, APurchaseAtItsLimitBuysThatManyAndNoMore) {
   ASSERT_NE(increase, nullptr);
   EXPECT_FALSE(increase->IsEnable());
   ASSERT_TRUE(Tap(popup->gameObject()->Find("PopupBody/ButtonRoot/Positive")));
-  ASSERT_TRUE(home.StepUntil([&] { return TopPopupOf<Shop::ShopPurchaseCompletedPopup>() != nullptr; }));
+  ASSERT_TRUE(home.StepUntil([&] { return TopPopupOf<Pages::Shop::ShopPurchaseCompletedPopup>() != nullptr; }));
   EXPECT_EQ(Count(home.Paths(), "shop/item/buy"), 1u);
   EXPECT_EQ(ItemCount(reward.masterId), held + 2 * reward.number);
   CloseAllPopups();
 }
 
 TEST_F(ShopPageTest, TooFewDiamondsShowTheShortageAndSendNothing) {
-  Shop::ShopItemTopScene* page = OpenShop();
+  Pages::Shop::ShopItemTopScene* page = OpenShop();
   ASSERT_NE(page, nullptr);
   // Every diamond but 99 spent in the store: a price of 100 is out of reach.
   std::vector<Player::UserCurrency> currencies = UserData::Currency();
@@ -225,8 +226,8 @@ TEST_F(ShopPageTest, TooFewDiamondsShowTheShortageAndSendNothing) {
   UserData::set_Currency(currencies);
   ASSERT_EQ(Logic::TotalDiamond(), 99);
   ASSERT_TRUE(Tap(Entry(*page, 0)));
-  Shop::ShopPurchasePopup* popup = nullptr;
-  ASSERT_TRUE(home.StepUntil([&] { return (popup = TopPopupOf<Shop::ShopPurchasePopup>()) != nullptr; }));
+  Pages::Shop::ShopPurchasePopup* popup = nullptr;
+  ASSERT_TRUE(home.StepUntil([&] { return (popup = TopPopupOf<Pages::Shop::ShopPurchasePopup>()) != nullptr; }));
   EXPECT_EQ(popup->BuyCount(), 0);
   Engine::GameObject* error = popup->gameObject()->Find("PopupBody/Error");
   ASSERT_NE(error, nullptr);
@@ -234,7 +235,7 @@ TEST_F(ShopPageTest, TooFewDiamondsShowTheShortageAndSendNothing) {
   ASSERT_TRUE(Tap(popup->gameObject()->Find("PopupBody/ButtonRoot/Positive")));
   ASSERT_TRUE(Idle());
   EXPECT_EQ(Count(home.Paths(), "shop/item/buy"), 0u);
-  EXPECT_EQ(TopPopupOf<Shop::ShopPurchasePopup>(), popup) << "the popup stays";
+  EXPECT_EQ(TopPopupOf<Pages::Shop::ShopPurchasePopup>(), popup) << "the popup stays";
 }
 
 // The content's point event sells two rows: the page asks the event for
@@ -244,7 +245,7 @@ TEST_F(ShopPageTest, TooFewDiamondsShowTheShortageAndSendNothing) {
 TEST_F(ShopPageTest, AnEventEntryIsBoughtThroughItsKindsEndpointAndItsDetailListsItsRewards) {
   constexpr int kEvent = 101;
   constexpr int kTicket = 10101;
-  Shop::ShopItemTopScene* page = OpenShop();
+  Pages::Shop::ShopItemTopScene* page = OpenShop();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(Count(home.Paths(), "event/pvr/shop/item/info"), 1u) << "one info request per playable event";
   const auto& items = page->shopItemList();
@@ -266,18 +267,18 @@ TEST_F(ShopPageTest, AnEventEntryIsBoughtThroughItsKindsEndpointAndItsDetailList
   Engine::GameObject* detail = view->Find("Detail");
   ASSERT_TRUE(detail && detail->activeInHierarchy()) << "event entries show their detail button";
   ASSERT_TRUE(Tap(detail));
-  Shop::ShopItemDetailPopup* rewards = nullptr;
-  ASSERT_TRUE(home.StepUntil([&] { return (rewards = TopPopupOf<Shop::ShopItemDetailPopup>()) != nullptr; }));
+  Pages::Shop::ShopItemDetailPopup* rewards = nullptr;
+  ASSERT_TRUE(home.StepUntil([&] { return (rewards = TopPopupOf<Pages::Shop::ShopItemDetailPopup>()) != nullptr; }));
   EXPECT_EQ(rewards->rows().size(), entry.rewardList.size());
   CloseAllPopups();
 
   const std::int32_t diamonds = Logic::TotalDiamond();
   ASSERT_TRUE(Tap(Entry(*page, index)));
-  Shop::ShopPurchasePopup* popup = nullptr;
-  ASSERT_TRUE(home.StepUntil([&] { return (popup = TopPopupOf<Shop::ShopPurchasePopup>()) != nullptr; }));
+  Pages::Shop::ShopPurchasePopup* popup = nullptr;
+  ASSERT_TRUE(home.StepUntil([&] { return (popup = TopPopupOf<Pages::Shop::ShopPurchasePopup>()) != nullptr; }));
   ASSERT_EQ(popup->BuyCount(), 1);
   ASSERT_TRUE(Tap(popup->gameObject()->Find("PopupBody/ButtonRoot/Positive")));
-  ASSERT_TRUE(home.StepUntil([&] { return TopPopupOf<Shop::ShopPurchaseCompletedPopup>() != nullptr; }));
+  ASSERT_TRUE(home.StepUntil([&] { return TopPopupOf<Pages::Shop::ShopPurchaseCompletedPopup>() != nullptr; }));
   EXPECT_EQ(Count(home.Paths(), "event/pvr/shop/item/buy"), 1u);
   EXPECT_EQ(Logic::TotalDiamond(), diamonds - entry.price);
   EXPECT_EQ(UserData::Event().GetItem(kEvent, kTicket).number, 3);
@@ -288,12 +289,12 @@ TEST_F(ShopPageTest, AnEventEntryIsBoughtThroughItsKindsEndpointAndItsDetailList
 // The fixture player holds no exchange item: the exchange page opens with
 // no row and its empty-list text, and the header's back goes to the shop.
 TEST_F(ShopPageTest, TheExchangeButtonOpensTheExchangePageEmptyWithoutExchangeItems) {
-  Shop::ShopItemTopScene* page = OpenShop();
+  Pages::Shop::ShopItemTopScene* page = OpenShop();
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(Tap(page->gameObject()->Find("ExchangeButton")));
-  Shop::ShopTicketExchangeListScene* exchange = nullptr;
+  Pages::Shop::ShopTicketExchangeListScene* exchange = nullptr;
   ASSERT_TRUE(home.StepUntil([&] {
-    exchange = LivePage<Shop::ShopTicketExchangeListScene>();
+    exchange = LivePage<Pages::Shop::ShopTicketExchangeListScene>();
     return exchange && exchange->isLoadingFinish() && !home.session->IsBusy();
   }));
   EXPECT_EQ(home.session->CurrentPage(), "ticket_exchange");

@@ -7,7 +7,7 @@
 #include "pages/shop/shop/currency_history_rules.h"
 #include "pages/shop/shop/shop_purchase_rules.h"
 
-namespace Velmo::Shop {
+namespace Velmo::Pages::Shop {
 namespace {
 
 TEST(PurchaseLimit, IsTheSmallerOfStockAndWhatTheDiamondsPayInWholeNumbers) {
@@ -70,4 +70,4 @@ TEST(HistoryTexts, WriteTheDateInTheDeviceZone) {
 }
 
 }  // namespace
-}  // namespace Velmo::Shop
+}  // namespace Velmo::Pages::Shop

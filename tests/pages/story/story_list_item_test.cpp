@@ -12,7 +12,7 @@
 #include "engine/ui/ui_driver.h"
 #include "tests/ui/ui_test_support.h"
 
-namespace Velmo::StoryPage {
+namespace Velmo::Pages::Story {
 namespace {
 
 using Engine::UIDriver;
@@ -21,7 +21,7 @@ class StoryListItemTest : public UI::Testing::UITest {
  protected:
   void SetUp() override {
     UITest::SetUp();
-    App::RegisterStoryPageTypes();
+    Pages::Story::RegisterStoryPageTypes();
     Engine::Prototype prototype = Engine::Resources::Load("components/widgets/StoryListItem");
     ASSERT_TRUE(prototype);
     harness.runtime().Instantiate(*prototype, Engine::GameObject::Create("List"));
@@ -89,4 +89,4 @@ TEST_F(StoryListItemTest, WithoutACallbackATapDoesNothingAndTheFocusMarkNamesThe
 }
 
 }  // namespace
-}  // namespace Velmo::StoryPage
+}  // namespace Velmo::Pages::Story

@@ -27,7 +27,7 @@
 #include "tests/cli/first_run_session.h"
 #include "tests/engine/io/temp_folder.h"
 
-namespace Velmo::StoryPage {
+namespace Velmo::Pages::Story {
 namespace {
 
 constexpr int kMaxFrames = 30 * 120;
@@ -237,4 +237,4 @@ TEST_F(StoryPageTest, AStoryThePageCannotPlayEndsOnTheErrorMessage) {
 }
 
 }  // namespace
-}  // namespace Velmo::StoryPage
+}  // namespace Velmo::Pages::Story

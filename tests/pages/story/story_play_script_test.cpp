@@ -14,7 +14,7 @@
 #include "tests/engine/io/temp_folder.h"
 #include "tests/pages/home/home_session.h"
 
-namespace Velmo::StoryPage {
+namespace Velmo::Pages::Story {
 namespace {
 
 namespace json = boost::json;
@@ -82,4 +82,4 @@ TEST(StoryPlayScriptTest, ThePlayScriptReadsTheFirstStoryLineByLineAndSkipsTheRe
 }
 
 }  // namespace
-}  // namespace Velmo::StoryPage
+}  // namespace Velmo::Pages::Story

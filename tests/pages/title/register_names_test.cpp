@@ -33,7 +33,7 @@ TEST(RegisterNamesTest, NamesAreTrimmedJoinedAndCut) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    EXPECT_EQ(Title::CleanAndCut(c.typed, c.limit), c.sent);
+    EXPECT_EQ(Pages::Title::CleanAndCut(c.typed, c.limit), c.sent);
   }
 }
 

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
-#include "boot/page_types.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
+#include "boot/page_types.h"
 #include "engine/core/resources.h"
 #include "engine/ui/ui_driver.h"
 #include "engine/ui/ui_dump.h"
@@ -27,10 +27,10 @@ namespace Velmo::TitleTests {
 namespace {
 
 using Engine::UIDriver;
+using Pages::Title::UserRegisterConfirmationPopup;
+using Pages::Title::UserRegisterController;
+using Pages::Title::UserRegisterPopup;
 using Player::UserData;
-using Title::UserRegisterConfirmationPopup;
-using Title::UserRegisterController;
-using Title::UserRegisterPopup;
 using UI::PopupManager;
 
 const std::string kPopup = "PopupManager/UserRegisterPopup/PopupBody/";

@@ -23,7 +23,7 @@
 #include "tests/pages/home/home_session.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::CardDetail {
+namespace Velmo::Pages::Cards {
 namespace {
 
 namespace json = boost::json;
@@ -196,9 +196,9 @@ TEST_F(CardDetailPage, APopupAnswerAfterThePageWentDoesNothing) {
 }
 
 }  // namespace
-}  // namespace Velmo::CardDetail
+}  // namespace Velmo::Pages::Cards
 
-namespace Velmo::CardDetail {
+namespace Velmo::Pages::Cards {
 namespace {
 
 CardDetailPopup* CardPopup() { return Engine::Runtime::Current().FindObjectOfType<CardDetailPopup>(); }
@@ -246,4 +246,4 @@ TEST_F(CardDetailPage, TheCardPopupPagesPreviewsAndOpensTheDetailOfAnOwnedCard) 
 }
 
 }  // namespace
-}  // namespace Velmo::CardDetail
+}  // namespace Velmo::Pages::Cards

@@ -13,7 +13,7 @@
 #include "pages/cards/carddetail/card_detail_rules.h"
 #include "player/store/user_data.h"
 
-namespace Velmo::CardDetail {
+namespace Velmo::Pages::Cards {
 namespace {
 
 constexpr std::int32_t kCommon = 101;  // rarity 1, member 1
@@ -215,4 +215,4 @@ TEST_F(CardDetailRulesTest, TheFirstSaleRuleThatHoldsGivesTheRefusal) {
 }
 
 }  // namespace
-}  // namespace Velmo::CardDetail
+}  // namespace Velmo::Pages::Cards

@@ -15,7 +15,7 @@
 #include "server/game_server.h"
 #include "tests/net/game_endpoints/endpoint_test_support.h"
 
-namespace Velmo::CardDetail {
+namespace Velmo::Pages::Cards {
 namespace {
 
 using Player::UserData;
@@ -208,4 +208,4 @@ TEST_F(CardGrowthExchangeTest, ASpendTheLimitBreakPopupWouldNotOfferIsRefused) {
 }
 
 }  // namespace
-}  // namespace Velmo::CardDetail
+}  // namespace Velmo::Pages::Cards

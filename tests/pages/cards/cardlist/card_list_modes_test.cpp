@@ -16,11 +16,11 @@
 namespace Velmo::CardsTests {
 namespace {
 
-using Cards::CardListItem;
-using Cards::CardListItemRoot;
-using Cards::CardViewType;
-using Cards::ViewType;
 using ::DTO::Accessor::MessageMasterAccessor;
+using Pages::Cards::CardListItem;
+using Pages::Cards::CardListItemRoot;
+using Pages::Cards::CardViewType;
+using Pages::Cards::ViewType;
 
 class CardListModes : public CardListSession {};
 
@@ -77,7 +77,7 @@ TEST_F(CardListModes, CellsAreEnabledByModeAndTheSaleTakesTwentyCards) {
   const std::vector<Player::Card> refused = ChooseCards(*page, 1);
   ASSERT_EQ(refused.size(), 1u);
   EXPECT_EQ(page->sellList().size(), 20u) << "a 21st card is refused";
-  EXPECT_FALSE(Cards::IsChosen(page->sellList(), refused.front().id));
+  EXPECT_FALSE(Pages::Cards::IsChosen(page->sellList(), refused.front().id));
   ASSERT_TRUE(Idle());
   EXPECT_EQ(TopMessage(), MessageMasterAccessor::GetMessage(MessageDefine::dialog_error_max_choice));
   ASSERT_TRUE(TapTop("Positive") || TapTop("Middle") || TapTop("Negative"));
@@ -189,20 +189,20 @@ TEST_F(CardListModes, APickForATeamSlotLandsInTheSharedDeckAndGoesBack) {
 // The view switch: Basic, Param, and Empty only for special work decks.
 TEST(CardListRules, TheViewCycleDependsOnTheDeckKind) {
   struct Case {
-    Cards::DeckType deck;
+    Pages::Cards::DeckType deck;
     CardViewType from, to;
   };
   const Case cases[] = {
-      {Cards::DeckType::Lesson, CardViewType::Basic, CardViewType::Param},
-      {Cards::DeckType::Lesson, CardViewType::Param, CardViewType::Basic},
-      {Cards::DeckType::Work, CardViewType::Param, CardViewType::Basic},
-      {Cards::DeckType::SpecialWork, CardViewType::Basic, CardViewType::Param},
-      {Cards::DeckType::SpecialWork, CardViewType::Param, CardViewType::Empty},
-      {Cards::DeckType::SpecialWork, CardViewType::Empty, CardViewType::Basic},
+      {Pages::Cards::DeckType::Lesson, CardViewType::Basic, CardViewType::Param},
+      {Pages::Cards::DeckType::Lesson, CardViewType::Param, CardViewType::Basic},
+      {Pages::Cards::DeckType::Work, CardViewType::Param, CardViewType::Basic},
+      {Pages::Cards::DeckType::SpecialWork, CardViewType::Basic, CardViewType::Param},
+      {Pages::Cards::DeckType::SpecialWork, CardViewType::Param, CardViewType::Empty},
+      {Pages::Cards::DeckType::SpecialWork, CardViewType::Empty, CardViewType::Basic},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.deck) * 10 + static_cast<int>(c.from));
-    EXPECT_EQ(Cards::NextCardViewType(c.from, c.deck), c.to);
+    EXPECT_EQ(Pages::Cards::NextCardViewType(c.from, c.deck), c.to);
   }
 }
 
@@ -223,7 +223,7 @@ TEST(CardListRules, APickSwapsWithTheSlotsCardOrOnlyFillsTheSlot) {
     SCOPED_TRACE(c.name);
     Player::LessonDeck deck;
     deck.SetCardIdList({c.selectedCardId, 12, 13, 14, 0});
-    Cards::PickIntoDeck(deck, 0, c.selectedCardId, c.tapped);
+    Pages::Cards::PickIntoDeck(deck, 0, c.selectedCardId, c.tapped);
     EXPECT_EQ(deck.CardIdList(), c.after);
   }
 }

@@ -25,9 +25,9 @@
 namespace Velmo::CardsTests {
 namespace {
 
-using Cards::CardListItem;
-using Cards::CardListItemRoot;
 using ::DTO::Accessor::MessageMasterAccessor;
+using Pages::Cards::CardListItem;
+using Pages::Cards::CardListItemRoot;
 using Player::UserData;
 
 std::vector<CardListItemRoot*> ShownRows(const Engine::RecyclingListView& list) {
@@ -91,7 +91,7 @@ TEST_F(CardListPage, ASaleAskedTwiceForARareCardSellsAndRefreshesTheList) {
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(page->sellTab());
   ASSERT_TRUE(Tap(page->sellTab()->gameObject()));
-  ASSERT_EQ(page->viewType(), Cards::ViewType::Sell);
+  ASSERT_EQ(page->viewType(), Pages::Cards::ViewType::Sell);
   ASSERT_FALSE(page->_sellButton->IsEnable());
 
   // A card of rarity 3, then any other.

@@ -25,7 +25,7 @@ using HomeTests::LivePage;
 using HomeTests::TopIsReady;
 using HomeTests::TopPopup;
 
-using Cards::CardListController;
+using Pages::Cards::CardListController;
 
 inline bool TapTop(const std::string& button) {
   Engine::GameObject* top = TopPopup();
@@ -66,12 +66,12 @@ class CardListSession : public ::testing::Test {
     return Tap(page ? page->gameObject()->Find(child) : nullptr);
   }
   // The cells of row `r`, scrolled into view.
-  std::vector<Cards::CardListItem*> RowCells(CardListController& page, int r) {
+  std::vector<Pages::Cards::CardListItem*> RowCells(CardListController& page, int r) {
     Engine::RecyclingListView& list = *page._listView;
     list.JumpToDataIndex(r);
     home.session->Step();
     for (const auto& cell : list.activeCells()) {
-      auto* row = dynamic_cast<Cards::CardListItemRoot*>(cell.get());
+      auto* row = dynamic_cast<Pages::Cards::CardListItemRoot*>(cell.get());
       if (row && row->dataIndex == r) return row->Items();
     }
     return {};
@@ -82,7 +82,7 @@ class CardListSession : public ::testing::Test {
                                         const std::function<bool(const Player::Card&)>& accept = nullptr) {
     std::vector<Player::Card> tapped;
     for (int r = 0; r < page._listView->numberOfCells() && tapped.size() < count; ++r) {
-      for (Cards::CardListItem* cell : RowCells(page, r)) {
+      for (Pages::Cards::CardListItem* cell : RowCells(page, r)) {
         if (tapped.size() == count || !cell->IsEnabled() || cell->IsChecked()) continue;
         if (accept && !accept(cell->card())) continue;
         tapped.push_back(cell->card());
@@ -124,9 +124,9 @@ class CardListSession : public ::testing::Test {
     EnterHome();
     if (HasFatalFailure()) return nullptr;
     EXPECT_TRUE(Engine::UIDriver::Tap("AppliSceneManager/MainContent/CardButton"));
-    EXPECT_TRUE(home.StepUntil([&] { return LivePage<Cards::CardTopController>() && !home.session->IsBusy(); }));
+    EXPECT_TRUE(home.StepUntil([&] { return LivePage<Pages::Cards::CardTopController>() && !home.session->IsBusy(); }));
     EXPECT_EQ(home.session->CurrentPage(), "cardtop");
-    EXPECT_TRUE(TapIn(LivePage<Cards::CardTopController>(), "CardListButton"));
+    EXPECT_TRUE(TapIn(LivePage<Pages::Cards::CardTopController>(), "CardListButton"));
     CardListController* page = nullptr;
     EXPECT_TRUE(home.StepUntil([&] {
       page = LivePage<CardListController>();

@@ -19,7 +19,7 @@
 #include "pages/cards/cardlist/card_list_item.h"
 #include "tests/pages/cards/deck/deck_page_fixture.h"
 
-namespace Velmo::DeckPage {
+namespace Velmo::Pages::Cards {
 namespace {
 
 using DeckTests::DeckPageTest;
@@ -137,7 +137,7 @@ TEST_F(DeckCarouselTest, ASlotOfTheSwipedToDeckTakesTheCardChosenInTheListAndThe
     for (const char* side : {"Left", "Right"}) {
       const std::string path = "AppliSceneManager/MainContent#1/List/RowTemplate#" + std::to_string(row) + "/" + side;
       Engine::GameObject* cell = UIDriver::Find(path);
-      auto* item = cell ? cell->GetComponent<Cards::CardListItem>() : nullptr;
+      auto* item = cell ? cell->GetComponent<Pages::Cards::CardListItem>() : nullptr;
       if (item && item->IsEnabled() && item->card().id != before) {
         pick = path;
         picked = item->card().id;
@@ -147,7 +147,7 @@ TEST_F(DeckCarouselTest, ASlotOfTheSwipedToDeckTakesTheCardChosenInTheListAndThe
   }
   ASSERT_FALSE(pick.empty());
   ASSERT_TRUE(UIDriver::Tap(pick));
-  ASSERT_TRUE(home.StepUntil([] { return Game::SceneScan::Find<Cards::CardListController>().empty(); }))
+  ASSERT_TRUE(home.StepUntil([] { return Game::SceneScan::Find<Pages::Cards::CardListController>().empty(); }))
       << home.session->CurrentPage() << " " << UI::PopupManager::instance().OpenedPopupCount();
   ASSERT_TRUE(Settled());
 
@@ -212,9 +212,9 @@ TEST_F(DeckCarouselTest, EachSlotShowsItsOwnCardsPictureAndTheViewSwitchCyclesTh
 }
 
 }  // namespace
-}  // namespace Velmo::DeckPage
+}  // namespace Velmo::Pages::Cards
 
-namespace Velmo::DeckPage {
+namespace Velmo::Pages::Cards {
 namespace {
 
 // The work tab's carousel: a slot past what the player's level allows
@@ -259,4 +259,4 @@ TEST_F(DeckCarouselTest, WorkSlotsPastThePlayersLevelAreLockedWithTheirLevel) {
 }
 
 }  // namespace
-}  // namespace Velmo::DeckPage
+}  // namespace Velmo::Pages::Cards

@@ -8,7 +8,7 @@
 #include "player/store/user_data.h"
 #include "tools/master_fixture.h"
 
-namespace Velmo::DeckPage {
+namespace Velmo::Pages::Cards {
 namespace {
 
 using Player::AttributeType;
@@ -98,4 +98,4 @@ TEST_F(DeckEditSessionTest, AnotherPlayersDecksAreNeverEditedOrDirty) {
 }
 
 }  // namespace
-}  // namespace Velmo::DeckPage
+}  // namespace Velmo::Pages::Cards

@@ -17,7 +17,7 @@
 #include "player/store/user_data.h"
 #include "tests/net/net_fixture.h"
 
-namespace Velmo::DeckPage {
+namespace Velmo::Pages::Cards {
 namespace {
 
 // The special-work event of the server's event fixture.
@@ -93,4 +93,4 @@ TEST_F(DeckEventFetchTest, NoEventAsksForNothing) {
 }
 
 }  // namespace
-}  // namespace Velmo::DeckPage
+}  // namespace Velmo::Pages::Cards

@@ -15,15 +15,15 @@
 #include "engine/ui/ui_driver.h"
 #include "framework/scene/scene_manager.h"
 #include "framework/scene/scene_scan.h"
-#include "pages/cards/deck/deck_controller.h"
 #include "pages/cards/cardlist/card_list_controller.h"
+#include "pages/cards/deck/deck_controller.h"
 #include "player/store/user_data.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/pages/home/home_session.h"
 #include "ui/indicator_manager.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::DeckPage::DeckTests {
+namespace Velmo::Pages::Cards::DeckTests {
 
 using HomeTests::HomeSession;
 using Player::DeckType;
@@ -118,4 +118,4 @@ class DeckPageTest : public ::testing::Test {
   HomeSession home;
 };
 
-}  // namespace Velmo::DeckPage::DeckTests
+}  // namespace Velmo::Pages::Cards::DeckTests

@@ -6,7 +6,7 @@
 // late answer finds no page.
 #include "tests/pages/cards/deck/deck_page_fixture.h"
 
-namespace Velmo::DeckPage {
+namespace Velmo::Pages::Cards {
 namespace {
 
 using DeckTests::DeckPageTest;
@@ -38,7 +38,7 @@ TEST_F(DeckPageTest, SavesOnceOnLeavingAndNotWhenTheCardListOpens) {
     }
     // The footer's back closes the list, which was added over the page.
     ASSERT_TRUE(Engine::UIDriver::Tap("Footer/BackButton"));
-    ASSERT_TRUE(home.StepUntil([] { return Game::SceneScan::Find<Cards::CardListController>().empty(); }));
+    ASSERT_TRUE(home.StepUntil([] { return Game::SceneScan::Find<Pages::Cards::CardListController>().empty(); }));
     ASSERT_TRUE(Settled());
   }
   EXPECT_EQ(Saves(), 0);
@@ -176,4 +176,4 @@ TEST(DeckScript, RenamesALessonDeckThatTheServerThenHolds) {
 }
 
 }  // namespace
-}  // namespace Velmo::DeckPage
+}  // namespace Velmo::Pages::Cards

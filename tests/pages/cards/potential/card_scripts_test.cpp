@@ -24,7 +24,7 @@
 #include "tests/engine/io/temp_folder.h"
 #include "tests/pages/home/home_session.h"
 
-namespace Velmo::Potential {
+namespace Velmo::Pages::Cards {
 namespace {
 
 namespace json = boost::json;
@@ -242,4 +242,4 @@ TEST_F(CardScripts, TheGrowthScriptGrowsCardsAndPutsACardIntoALessonDeck) {
 }
 
 }  // namespace
-}  // namespace Velmo::Potential
+}  // namespace Velmo::Pages::Cards

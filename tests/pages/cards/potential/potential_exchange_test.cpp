@@ -18,7 +18,7 @@
 #include "server/game_server.h"
 #include "tests/net/game_endpoints/endpoint_test_support.h"
 
-namespace Velmo::Potential {
+namespace Velmo::Pages::Cards {
 namespace {
 
 namespace json = boost::json;
@@ -332,4 +332,4 @@ TEST(PotentialPieceGraph, EachPieceFollowsItsPredecessorAcrossBoards) {
 }
 
 }  // namespace
-}  // namespace Velmo::Potential
+}  // namespace Velmo::Pages::Cards

@@ -25,10 +25,10 @@
 #include "net/endpoints/user_info_request.h"
 #include "pages/cards/carddetail/card_detail_controller.h"
 #include "pages/cards/carddetail/card_popups.h"
-#include "pages/cards/shared/card_voice.h"
 #include "pages/cards/potential/potential_controller.h"
 #include "pages/cards/potential/potential_popup_openers.h"
 #include "pages/cards/potential/potential_popups.h"
+#include "pages/cards/shared/card_voice.h"
 #include "player/logic/currency.h"
 #include "player/store/user_data.h"
 #include "server/fault_switches.h"
@@ -39,7 +39,7 @@
 #include "ui/simple_message.h"
 #include "ui/tips_popup.h"
 
-namespace Velmo::Potential {
+namespace Velmo::Pages::Cards {
 namespace {
 
 namespace json = boost::json;
@@ -267,7 +267,7 @@ TEST_F(PotentialPage, AnAnswerAfterTheBoardWentOnlyReachesTheStore) {
   ASSERT_TRUE(home.StepUntil([&] { return StoredCard()->IsOpenedPotential(1, P::LEFT); }));
   for (int i = 0; i < 200; ++i) home.session->Step();
   EXPECT_EQ(Board(), nullptr);
-  EXPECT_NE(Engine::Runtime::Current().FindObjectOfType<CardDetail::CardDetailController>(), nullptr);
+  EXPECT_NE(Engine::Runtime::Current().FindObjectOfType<Pages::Cards::CardDetailController>(), nullptr);
   EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 0u) << UI::PopupManager::instance().DescribeStack();
 }
 
@@ -285,7 +285,7 @@ TEST_F(PotentialPage, AVoiceRewardTheCatalogLacksIsNotAskedFor) {
   ASSERT_EQ(centre.RewardType(), RewardKind::kVoice);
   const auto row = Game::MasterDataAccessor::memoryVoice().Find(centre.CharaId(), centre.RewardMasterId());
   ASSERT_FALSE(row.voice.empty());
-  EXPECT_FALSE(Cards::VoiceListed(row.voice)) << "the content set carries no member voices";
+  EXPECT_FALSE(Pages::Cards::VoiceListed(row.voice)) << "the content set carries no member voices";
   Board()->PlayReward(centre);
   for (int i = 0; i < 120; ++i) home.session->Step();
   ASSERT_TRUE(Idle());
@@ -351,7 +351,7 @@ TEST_F(PotentialPage, TheRewardPopupsTappedThroughPlayTheReward) {
   const PotentialPieceRules centre(card, {4, P::CENTER});
   ASSERT_EQ(centre.RewardType(), RewardKind::kMovie);
   const Engine::Handle<PotentialController> board(Board());
-  Potential::OpenPotentialRewardPopup(centre, [board, centre] {
+  Pages::Cards::OpenPotentialRewardPopup(centre, [board, centre] {
     if (PotentialController* page = board.get()) page->PlayReward(centre);
   });
   ASSERT_TRUE(PopupShown<PotentialRewardPopup>());
@@ -397,7 +397,7 @@ TEST_F(PotentialPage, ADeckSlotOpensTheDetailPopupOfItsOwnCardOnALongTap) {
     copy->GetComponent<UI::ButtonBase>()->onLongTap.Invoke();
     ASSERT_TRUE(Idle());
     for (int i = 0; i < 10; ++i) home.session->Step();
-    auto* popup = dynamic_cast<CardDetail::CardDetailPopup*>(UI::PopupManager::instance().currentPopup());
+    auto* popup = dynamic_cast<Pages::Cards::CardDetailPopup*>(UI::PopupManager::instance().currentPopup());
     EXPECT_EQ(popup != nullptr, c.opens);
     if (popup) {
       ASSERT_NE(popup->SelectionCard(), nullptr);
@@ -410,4 +410,4 @@ TEST_F(PotentialPage, ADeckSlotOpensTheDetailPopupOfItsOwnCardOnALongTap) {
 }
 
 }  // namespace
-}  // namespace Velmo::Potential
+}  // namespace Velmo::Pages::Cards

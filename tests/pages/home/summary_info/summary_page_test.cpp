@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "boot/page_types.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/campaign_page_params.h"
 #include "app/navigation/download_param.h"
 #include "assets/download_asset_manager.h"
+#include "boot/page_types.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/image.h"
@@ -28,7 +28,7 @@
 #include "ui/ui_kit.h"
 #include "ui/ui_settings.h"
 
-namespace Velmo::Summary {
+namespace Velmo::Pages::Home {
 namespace {
 
 using Networking::DownloadAsset::DownloadAssetManager;
@@ -76,7 +76,7 @@ class SummaryPageTest : public AssetsTests::AssetsTest {
     std::ofstream(dir.path() + "/package/message.csv") << "id,messageId,message,messageKo\n471,message_ok,OK,OK\n";
     Game::MasterDataManager::instance().UseFolder(dir.path() + "/package");
     UI::InstallUIKit();
-    App::RegisterSummaryPageTypes();
+    Pages::Home::RegisterSummaryPageTypes();
     Engine::LayoutFiles::RegisterFolder(Engine::LayoutFiles::SourceFolder() / "resources");
     DownloadAssetManager::instance().Initialize();
     DownloadAssetManager::instance().SettingConnectParam(store->UrlOf("resources"), written.resourceVersion, "jp");
@@ -187,4 +187,4 @@ TEST_F(SummaryPageTest, RefusedPathsAndLayoutsLeaveThePageEmpty) {
 }
 
 }  // namespace
-}  // namespace Velmo::Summary
+}  // namespace Velmo::Pages::Home

@@ -139,7 +139,7 @@ TEST_F(EventButtonTest, APlayableEventShowsItsPictureAndRemainingTime) {
   EXPECT_EQ(Text("Body/RemainingTime"), "left 9 days");
   EXPECT_TRUE(button->gameObject()->Find("Body/Balloon")->activeSelf());
   EXPECT_FALSE(button->IsCampaign());
-  EXPECT_EQ(Home::FindShownEventButton(), static_cast<Home::IHomeEventButton*>(button))
+  EXPECT_EQ(Pages::Home::FindShownEventButton(), static_cast<Pages::Home::IHomeEventButton*>(button))
       << "the event banners find the shown button";
   StepFrames(3);
   EXPECT_EQ(settled, 1) << "the callback runs once";
@@ -168,7 +168,7 @@ TEST_F(EventButtonTest, ABundleThatFailsOrNeverArrivesEndsTheWaitWithTheButtonHi
   WriteEvents("101,pvr,0,nosuchmodule,,,2026-05-01 00:00:00,2026-05-20 00:00:00,,,,,2026-05-25 00:00:00,,\n");
   ASSERT_TRUE(Settle());
   EXPECT_FALSE(Shown());
-  EXPECT_EQ(Home::FindShownEventButton(), nullptr);
+  EXPECT_EQ(Pages::Home::FindShownEventButton(), nullptr);
 
   WriteEvents("101,pvr,0,pvr001,,,2026-05-01 00:00:00,2026-05-20 00:00:00,,,,,2026-05-25 00:00:00,,\n");
   store->Faults().Add(Server::Fault::StallUntilReleased().ForPath(BundlePath("partial", kPvrBundle)));

@@ -35,14 +35,14 @@ namespace Velmo::LessonPageTests {
 namespace {
 
 using HomeTests::HomeSession;
-using Pages::Lesson::LessonPage;
+using Pages::Lesson::LessonPageController;
 using Pages::Lesson::State;
 
 constexpr const char* kPage = "AppliSceneManager/MainContent/";
 constexpr int kStage = 1;  // main stage 1: 4 turns
 constexpr int kTurns = 4;
 
-LessonPage* Page() { return Engine::Runtime::Current().FindObjectOfType<LessonPage>(); }
+LessonPageController* Page() { return Engine::Runtime::Current().FindObjectOfType<LessonPageController>(); }
 
 std::string TopPath(const std::string& below) {
   auto* top = dynamic_cast<UI::PopupBaseCore*>(UI::PopupManager::instance().currentPopup());
@@ -110,7 +110,7 @@ class LessonPageTest : public ::testing::Test {
     param->lessonId = stage;
     param->deckNo = 1;
     param->lessonType = ::EnumList::LessonType::MAIN;
-    Game::AppliSceneManager::instance().ChangePageScene(LessonPage::kPageName, param);
+    Game::AppliSceneManager::instance().ChangePageScene(LessonPageController::kPageName, param);
     return home.StepUntil([&] { return Page() != nullptr && Page()->controller() != nullptr; });
   }
   // Waits for the first card choice; the stage's notices (a chapter
@@ -127,7 +127,7 @@ class LessonPageTest : public ::testing::Test {
     return UI::PopupManager::instance().currentPopup() != nullptr;
   }
   bool InState(State state) const {
-    LessonPage* page = Page();
+    LessonPageController* page = Page();
     return page && page->controller() && page->controller()->StateMachine().CurrentState() == state;
   }
 
@@ -152,7 +152,7 @@ TEST_F(LessonPageTest, AutoPlayWalksTheRealPageToTheEndRequest) {
 TEST_F(LessonPageTest, TheStageIsBuiltAndTheWidgetsFollowTheTurns) {
   ASSERT_TRUE(OpenLesson(true));
   ASSERT_TRUE(home.StepUntil([&] { return InState(State::SelectCard) || Posts("lesson/main/end") > 0; }, 5000));
-  LessonPage* page = Page();
+  LessonPageController* page = Page();
   ASSERT_TRUE(page->objectPool()->IsFinishedLoading());
   // One object per partner of the stage and per deck card.
   const std::size_t built = page->objectPool()->All().size();
@@ -309,7 +309,7 @@ TEST_F(LessonPageTest, AnAppEndedAtASavePointResumesTheLessonOnce) {
     for (std::size_t i = 0; i < turns.size(); ++i) {
       EXPECT_EQ(turns[i].as_object().at("number").to_number<std::size_t>(), i + 1);
     }
-    ASSERT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() != LessonPage::kPageName; }, 600));
+    ASSERT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() != LessonPageController::kPageName; }, 600));
     ASSERT_TRUE(Settled());
     UI::PopupManager::instance().Clear();
     home.server().Log().Clear();
@@ -364,7 +364,7 @@ TEST_F(LessonPageTest, ASkillTurnPlaysItsMembersCutInOrGoesOnWithout) {
     int startedSeen = 0;
     ASSERT_TRUE(home.StepUntil(
         [&] {
-          LessonPage* page = Page();
+          LessonPageController* page = Page();
           if (InState(State::BeforePlaySkill) || InState(State::PlaySkill)) ++skillFrames;
           if (page && page->skillCutIn()) startedSeen = std::max(startedSeen, page->skillCutIn()->startedCount());
           // The cut-in is on screen only while its turn plays.
@@ -393,7 +393,7 @@ TEST_F(LessonPageTest, ASkillTurnPlaysItsMembersCutInOrGoesOnWithout) {
       EXPECT_LT(skillFrames, skillTurns * 5);
     }
     // The next case opens its lesson over the result page.
-    ASSERT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() != LessonPage::kPageName; }, 600));
+    ASSERT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() != LessonPageController::kPageName; }, 600));
     ASSERT_TRUE(Settled());
     UI::PopupManager::instance().Clear();
   }

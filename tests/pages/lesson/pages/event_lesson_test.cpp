@@ -12,8 +12,8 @@
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
 #include "engine/core/runtime.h"
-#include "pages/lesson/lesson_detail/lesson_detail_controller.h"
 #include "pages/lesson/lesson/lesson_page.h"
+#include "pages/lesson/lesson_detail/lesson_detail_controller.h"
 #include "pages/lesson/lesson_list/lesson_list_controller.h"
 #include "pages/lesson/lesson_result/lesson_result_controller.h"
 #include "player/store/user_data.h"
@@ -33,7 +33,7 @@ constexpr int kTicket = 10101;
 class EventLesson : public LessonSession {
  protected:
   static int LessonState() {
-    auto* page = Engine::Runtime::Current().FindObjectOfType<Pages::Lesson::LessonPage>();
+    auto* page = Engine::Runtime::Current().FindObjectOfType<Pages::Lesson::LessonPageController>();
     return page && page->controller() ? static_cast<int>(page->controller()->StateMachine().CurrentState()) : -1;
   }
   void GivePoints() {

@@ -13,7 +13,7 @@
 #include "masterdata/message_master_accessor.h"
 #include "tests/pages/story/movie/movie_session.h"
 
-namespace Velmo::StoryMovie {
+namespace Velmo::Pages::Story {
 namespace {
 
 using AppDownload::MovieParam;
@@ -184,4 +184,4 @@ TEST_F(MoviePageTest, TheSkipQuestionFollowsTheMovie) {
 }
 
 }  // namespace
-}  // namespace Velmo::StoryMovie
+}  // namespace Velmo::Pages::Story

@@ -22,7 +22,7 @@
 #include "tests/engine/io/temp_folder.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::StoryMovie::Testing {
+namespace Velmo::Pages::Story::Testing {
 
 class MovieSessionTest : public ::testing::Test {
  protected:
@@ -61,7 +61,7 @@ class MovieSessionTest : public ::testing::Test {
       if (session->CurrentPage() != "mypage" || session->IsBusy()) return false;
       Engine::UIDriver::Tap("PopupManager/MypageAppealPopup/PopupBody/CloseButton");
       Engine::UIDriver::Tap("PopupManager/InformationPopup/PopupBody/CloseButton");
-      const Home::MypageController* home = Find<Home::MypageController>();
+      const Pages::Home::MypageController* home = Find<Pages::Home::MypageController>();
       return home != nullptr && home->isBackKeyArmed();
     });
   }
@@ -90,4 +90,4 @@ class MovieSessionTest : public ::testing::Test {
   std::unique_ptr<Cli::Play::AppSession> session;
 };
 
-}  // namespace Velmo::StoryMovie::Testing
+}  // namespace Velmo::Pages::Story::Testing

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Velmo::StoryMovie {
+namespace Velmo::Pages::Story {
 namespace {
 
 TEST(StreamAddressTest, OnlyAddressesOnTheMovieSitePlay) {
@@ -39,4 +39,4 @@ TEST(StreamAddressTest, OnlyAddressesOnTheMovieSitePlay) {
 }
 
 }  // namespace
-}  // namespace Velmo::StoryMovie
+}  // namespace Velmo::Pages::Story

@@ -17,7 +17,7 @@
 #include "server/asset_store.h"
 #include "tests/pages/story/movie/movie_session.h"
 
-namespace Velmo::StoryMovie {
+namespace Velmo::Pages::Story {
 namespace {
 
 constexpr const char* kStreamPath = "campaign/spring.mp4";
@@ -175,4 +175,4 @@ TEST(StreamingLabelsTest, TheTimeLabelsAtTheirBounds) {
 }
 
 }  // namespace
-}  // namespace Velmo::StoryMovie
+}  // namespace Velmo::Pages::Story

@@ -11,7 +11,7 @@
 namespace Velmo::TitleTests {
 namespace {
 
-namespace Copy = Title::OfflineAlbumCopy;
+namespace Copy = Pages::Title::OfflineAlbumCopy;
 
 struct UserInfo {
   Player::User User;

@@ -9,9 +9,9 @@
 #include <fstream>
 
 #include "app/api/appli_api_manager.h"
-#include "boot/page_types.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
+#include "boot/page_types.h"
 #include "engine/ui/ui_driver.h"
 #include "engine/ui/ui_dump.h"
 #include "framework/game/velmo_save_data.h"
@@ -64,14 +64,14 @@ class OfflineAlbumEntryTest : public AppDownloadTests::DownloadFlowTest {
     return top ? top->gameObject()->name() : std::string();
   }
   // The album page's root is on screen.
-  static Title::OfflineAlbumController* Album() {
-    auto* album = Engine::Runtime::Current().FindObjectOfType<Title::OfflineAlbumController>();
+  static Pages::Title::OfflineAlbumController* Album() {
+    auto* album = Engine::Runtime::Current().FindObjectOfType<Pages::Title::OfflineAlbumController>();
     return album && album->gameObject()->activeInHierarchy() ? album : nullptr;
   }
   bool AtAlbum() const { return Album() != nullptr; }
   std::size_t Sent() const { return server->Log().Size(); }
 
-  Title::OfflineAlbumTitle title;
+  Pages::Title::OfflineAlbumTitle title;
   int errorStates = 0;
 };
 
@@ -79,15 +79,15 @@ TEST_F(OfflineAlbumEntryTest, AnnouncedOrWithoutAnAccountOnlyANoticeOpens) {
   {
     Tools::PinnedClock clock(Engine::DateTime::Parse("2099-01-15 12:00:00").value());
     const std::size_t sent = Sent();
-    Title::OnClickAlbumButton(title);
-    ASSERT_NE(WaitTop<Title::AlbumNotificationPopup>(), nullptr) << Engine::UIDump::Dump();
+    Pages::Title::OnClickAlbumButton(title);
+    ASSERT_NE(WaitTop<Pages::Title::AlbumNotificationPopup>(), nullptr) << Engine::UIDump::Dump();
     EXPECT_EQ(Sent(), sent);
     PopupManager::instance().Clear();
     StepFrames(10);
   }
   ASSERT_TRUE(Game::VelmoSaveData::playerID().empty()) << "no account yet";
   Tools::PinnedClock clock(Engine::DateTime::Parse(kRefundTerm).value());
-  Title::OnClickAlbumButton(title);
+  Pages::Title::OnClickAlbumButton(title);
   ASSERT_NE(WaitTop<UI::MessagePopup>(), nullptr);
   EXPECT_EQ(TopName(), "ServiceEndInformationPopup");
 }
@@ -101,8 +101,8 @@ TEST_F(OfflineAlbumEntryTest, AFirstVisitSavesTheReadCopyWithoutSecretsAndAsksTo
   code->Send([&](const auto& answer) { created = answer && !answer->User.Link.Code.empty(); }, nullptr);
   ASSERT_TRUE(RunUntil([&] { return created; }));
   Tools::PinnedClock clock(Engine::DateTime::Parse(kRefundTerm).value());
-  Title::OnClickAlbumButton(title);
-  ASSERT_NE(WaitTop<Title::AlbumDataDownloadPopup>(), nullptr) << Engine::UIDump::Dump();
+  Pages::Title::OnClickAlbumButton(title);
+  ASSERT_NE(WaitTop<Pages::Title::AlbumDataDownloadPopup>(), nullptr) << Engine::UIDump::Dump();
   EXPECT_TRUE(*title.hasDlJsonSettingFile);
   EXPECT_EQ(LogFor("event/memory/story/info").size(), 1u);
   const Player::User& copy = App::AppliSaveData::offlineUser();
@@ -121,7 +121,7 @@ TEST_F(OfflineAlbumEntryTest, AfterTheEndWithAnythingMissingTheNoticeOpensAndNot
   RegisterAndLogin();
   Tools::PinnedClock clock(Engine::DateTime::Parse(kEndForever).value());
   const std::size_t sent = Sent();
-  Title::OnClickAlbumButton(title);
+  Pages::Title::OnClickAlbumButton(title);
   ASSERT_NE(WaitTop<UI::MessagePopup>(), nullptr) << Engine::UIDump::Dump();
   EXPECT_EQ(TopName(), "ServiceEndInformationPopup");
   EXPECT_EQ(Sent(), sent);
@@ -132,7 +132,7 @@ TEST_F(OfflineAlbumEntryTest, WithTheGameServerStoppedTheSaveLoginEndsInTheError
   Tools::PinnedClock clock(Engine::DateTime::Parse(kRefundTerm).value());
   *title.hasDlJsonSettingFile = true;
   server->Stop();
-  Title::OnClickAlbumButton(title);
+  Pages::Title::OnClickAlbumButton(title);
   ASSERT_NE(WaitForPopup(), nullptr) << Engine::UIDump::Dump();
   EXPECT_NE(TopName(), "");
   EXPECT_FALSE(AtAlbum());
@@ -142,8 +142,8 @@ TEST_F(OfflineAlbumEntryTest, WithEverythingOnTheDeviceTheAlbumOpensFromTheCopyW
   RegisterAndLogin();
   {
     Tools::PinnedClock clock(Engine::DateTime::Parse(kRefundTerm).value());
-    Title::OnClickAlbumButton(title);
-    ASSERT_NE(WaitTop<Title::AlbumDataDownloadPopup>(), nullptr) << Engine::UIDump::Dump();
+    Pages::Title::OnClickAlbumButton(title);
+    ASSERT_NE(WaitTop<Pages::Title::AlbumDataDownloadPopup>(), nullptr) << Engine::UIDump::Dump();
     PopupManager::instance().Clear();
     bool downloaded = false;
     downloads().DownloadOfflineBundle([&] { downloaded = true; });
@@ -156,7 +156,7 @@ TEST_F(OfflineAlbumEntryTest, WithEverythingOnTheDeviceTheAlbumOpensFromTheCopyW
   server->Stop();
   store->Stop();
   Tools::PinnedClock clock(Engine::DateTime::Parse(kEndForever).value());
-  Title::OnClickAlbumButton(title);
+  Pages::Title::OnClickAlbumButton(title);
   ASSERT_TRUE(RunUntil([&] { return AtAlbum(); })) << Engine::UIDump::Dump();
   EXPECT_EQ(Sent(), sent) << "offline, nothing is sent";
   EXPECT_EQ(Player::UserData::nickName().value_or(""), savedName) << "the store holds the saved copy";

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "boot/page_types.h"
 #include "app/settings/appli_save_data.h"
 #include "app/shell/date_time_util.h"
 #include "app/widgets/date_time_picker.h"
 #include "app/widgets/input_field_base.h"
 #include "assets/download/download_manager.h"
 #include "assets/settings/settings_file.h"
+#include "boot/page_types.h"
 #include "engine/core/console.h"
 #include "engine/core/device.h"
 #include "engine/ui/ui_driver.h"
@@ -131,7 +131,7 @@ class RefundFlowTest : public AppApiTests::AppApiTest {
 
   std::unique_ptr<Server::AssetStore> store;
   std::shared_ptr<std::string> serverConsole = std::make_shared<std::string>();
-  Title::RefundTitle title;
+  Pages::Title::RefundTitle title;
   std::vector<int> policyLanguages;
   int errorStates = 0;
   std::string clientLog;
@@ -140,12 +140,13 @@ class RefundFlowTest : public AppApiTests::AppApiTest {
 TEST_F(RefundFlowTest, TheKoreanBankTransferPostsTheBanksOwnIdAndNoLogHoldsItsFields) {
   PlayerWithPaidDiamonds(120);
   Tools::PinnedClock clock(Engine::DateTime::Parse("2099-04-01 12:00:00").value());
-  Title::OnClickRegisterRefund(title);
-  ASSERT_NE(WaitTop<Title::RefundLanguageSelectionPopup>(), nullptr) << Engine::UIDump::Dump() << clientLog << [&] {
-    std::string all;
-    for (const auto& p : Paths()) all += p + " ";
-    return all;
-  }();
+  Pages::Title::OnClickRegisterRefund(title);
+  ASSERT_NE(WaitTop<Pages::Title::RefundLanguageSelectionPopup>(), nullptr)
+      << Engine::UIDump::Dump() << clientLog << [&] {
+           std::string all;
+           for (const auto& p : Paths()) all += p + " ";
+           return all;
+         }();
   EXPECT_EQ(LogFor("repayment/info").size(), 1u);
   EXPECT_FALSE(IndicatorShown());
 
@@ -157,7 +158,7 @@ TEST_F(RefundFlowTest, TheKoreanBankTransferPostsTheBanksOwnIdAndNoLogHoldsItsFi
   EXPECT_EQ(policyLanguages, std::vector<int>{2});
   ASSERT_NE(WaitTop<UI::MessagePopup>(), nullptr);
   ASSERT_TRUE(UIDriver::Tap(kNotice + "ButtonRoot/Positive"));
-  auto* form = WaitTop<Title::RefundKoreaRegisterPopup>();
+  auto* form = WaitTop<Pages::Title::RefundKoreaRegisterPopup>();
   ASSERT_NE(form, nullptr) << Engine::UIDump::Dump();
   EXPECT_EQ(form->bankIds(), (std::vector<int>{1, 2, 5})) << "by id";
 
@@ -176,7 +177,7 @@ TEST_F(RefundFlowTest, TheKoreanBankTransferPostsTheBanksOwnIdAndNoLogHoldsItsFi
   Settle();
   ASSERT_TRUE(form->GetPositiveButton()->IsEnable());
   ASSERT_TRUE(UIDriver::Tap(kKorea + "ButtonRoot/Positive"));
-  ASSERT_NE(WaitTop<Title::RefundRegisterFinishedPopup>(), nullptr) << Why();
+  ASSERT_NE(WaitTop<Pages::Title::RefundRegisterFinishedPopup>(), nullptr) << Why();
 
   const auto applications = LogFor("repayment/accounttransfer/apply");
   ASSERT_EQ(applications.size(), 1u);
@@ -196,12 +197,12 @@ TEST_F(RefundFlowTest, TheKoreanBankTransferPostsTheBanksOwnIdAndNoLogHoldsItsFi
 TEST_F(RefundFlowTest, CashByPostIsConfirmedAndAnEarlierApplicationShowsItsConfirmation) {
   PlayerWithPaidDiamonds(50);
   Tools::PinnedClock clock(Engine::DateTime::Parse("2099-04-01 12:00:00").value());
-  Title::OnClickRegisterRefund(title);
-  ASSERT_NE(WaitTop<Title::RefundLanguageSelectionPopup>(), nullptr) << Why();
+  Pages::Title::OnClickRegisterRefund(title);
+  ASSERT_NE(WaitTop<Pages::Title::RefundLanguageSelectionPopup>(), nullptr) << Why();
   ASSERT_TRUE(UIDriver::Choose(kLanguage + "Languages/Japanese", "on"));
   Settle();
   ASSERT_TRUE(UIDriver::Tap(kLanguage + "ButtonRoot/Positive"));
-  auto* form = WaitTop<Title::RefundRegisterPopup>();
+  auto* form = WaitTop<Pages::Title::RefundRegisterPopup>();
   ASSERT_NE(form, nullptr) << Engine::UIDump::Dump();
   ASSERT_TRUE(UIDriver::Type(kCash + "Email", "mio@mail.jp"));
   ASSERT_TRUE(UIDriver::Type(kCash + "EmailConfirm", "mio@mail.j"));
@@ -212,7 +213,7 @@ TEST_F(RefundFlowTest, CashByPostIsConfirmedAndAnEarlierApplicationShowsItsConfi
   StepFrames(2);
   Settle();
   ASSERT_TRUE(UIDriver::Tap(kCash + "ButtonRoot/Positive"));
-  ASSERT_NE(WaitTop<Title::RefundRegisterFinishedPopup>(), nullptr) << Why();
+  ASSERT_NE(WaitTop<Pages::Title::RefundRegisterFinishedPopup>(), nullptr) << Why();
   ASSERT_EQ(LogFor("repayment/cashpost/apply").size(), 1u);
 
   // A second tap finds the application and shows its confirmation only.
@@ -220,8 +221,8 @@ TEST_F(RefundFlowTest, CashByPostIsConfirmedAndAnEarlierApplicationShowsItsConfi
   StepFrames(5);
   // The server's answers set the game clock to the server's own time.
   Tools::PinnedClock::Set("2099-04-02 12:00:00");
-  Title::OnClickRegisterRefund(title);
-  ASSERT_NE(WaitTop<Title::RefundRegisterFinishedPopup>(), nullptr) << Why();
+  Pages::Title::OnClickRegisterRefund(title);
+  ASSERT_NE(WaitTop<Pages::Title::RefundRegisterFinishedPopup>(), nullptr) << Why();
   EXPECT_EQ(LogFor("repayment/cashpost/apply").size(), 1u);
 }
 
@@ -229,27 +230,27 @@ TEST_F(RefundFlowTest, WithoutPaidDiamondsOrAfterTheTermOnlyANoticeOpens) {
   PlayerWithPaidDiamonds(0);
   {
     Tools::PinnedClock clock(Engine::DateTime::Parse("2099-04-01 12:00:00").value());
-    Title::OnClickRegisterRefund(title);
-    ASSERT_NE(WaitTop<Title::RefundNoDiaRegisterPopup>(), nullptr) << Engine::UIDump::Dump();
+    Pages::Title::OnClickRegisterRefund(title);
+    ASSERT_NE(WaitTop<Pages::Title::RefundNoDiaRegisterPopup>(), nullptr) << Engine::UIDump::Dump();
     PopupManager::instance().Clear();
     StepFrames(5);
   }
   Tools::PinnedClock after(Engine::DateTime::Parse("2099-07-01 12:00:00").value());
   const std::size_t sent = Paths().size();
-  Title::OnClickRegisterRefund(title);
-  ASSERT_NE(WaitTop<Title::RefundRegisterEndedPopup>(), nullptr) << Engine::UIDump::Dump();
+  Pages::Title::OnClickRegisterRefund(title);
+  ASSERT_NE(WaitTop<Pages::Title::RefundRegisterEndedPopup>(), nullptr) << Engine::UIDump::Dump();
   EXPECT_EQ(Paths().size(), sent) << "nothing is asked after the term";
 }
 
 TEST_F(RefundFlowTest, WithTheServerStoppedTheApplicationEndsInTheErrorPolicyAndTheFormStays) {
   PlayerWithPaidDiamonds(120);
   Tools::PinnedClock clock(Engine::DateTime::Parse("2099-04-01 12:00:00").value());
-  Title::OnClickRegisterRefund(title);
-  ASSERT_NE(WaitTop<Title::RefundLanguageSelectionPopup>(), nullptr) << Why();
+  Pages::Title::OnClickRegisterRefund(title);
+  ASSERT_NE(WaitTop<Pages::Title::RefundLanguageSelectionPopup>(), nullptr) << Why();
   ASSERT_TRUE(UIDriver::Choose(kLanguage + "Languages/Japanese", "on"));
   Settle();
   ASSERT_TRUE(UIDriver::Tap(kLanguage + "ButtonRoot/Positive"));
-  ASSERT_NE(WaitTop<Title::RefundRegisterPopup>(), nullptr);
+  ASSERT_NE(WaitTop<Pages::Title::RefundRegisterPopup>(), nullptr);
   ASSERT_TRUE(UIDriver::Type(kCash + "Email", "mio@mail.jp"));
   ASSERT_TRUE(UIDriver::Type(kCash + "EmailConfirm", "mio@mail.jp"));
   StepFrames(2);
@@ -267,7 +268,7 @@ TEST_F(RefundFlowTest, AFailedSettingsFileEndsInTheDialogWhoseOkClosesItAndLeads
   PlayerWithPaidDiamonds(120);
   Tools::PinnedClock clock(Engine::DateTime::Parse("2099-04-01 12:00:00").value());
   store->Stop();
-  Title::OnClickRegisterRefund(title);
+  Pages::Title::OnClickRegisterRefund(title);
   ASSERT_NE(WaitTop<UI::MessagePopup>(), nullptr) << Why();
   EXPECT_FALSE(IndicatorShown());
   EXPECT_TRUE(LogFor("repayment/info").empty());
@@ -281,10 +282,11 @@ TEST_F(RefundFlowTest, WithTheServerStoppedTheRefundStateEndsInTheErrorPolicy) {
   PlayerWithPaidDiamonds(120);
   Tools::PinnedClock clock(Engine::DateTime::Parse("2099-04-01 12:00:00").value());
   server->Stop();
-  Title::OnClickRegisterRefund(title);
+  Pages::Title::OnClickRegisterRefund(title);
   ASSERT_NE(WaitTopPopup(), nullptr) << Engine::UIDump::Dump();
   EXPECT_FALSE(IndicatorShown());
-  EXPECT_EQ(dynamic_cast<Title::RefundLanguageSelectionPopup*>(PopupManager::instance().currentPopup()), nullptr);
+  EXPECT_EQ(dynamic_cast<Pages::Title::RefundLanguageSelectionPopup*>(PopupManager::instance().currentPopup()),
+            nullptr);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace Velmo::TitleTests {
 namespace {
 
-using Title::RefundFormRules;
+using Pages::Title::RefundFormRules;
 
 TEST(RefundFormRules, CashByPostWantsTheSameAddressTwiceAsTyped) {
   struct Case {

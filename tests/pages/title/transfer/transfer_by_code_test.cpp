@@ -15,7 +15,7 @@
 #include "tests/pages/title/transfer/transfer_test_support.h"
 #include "ui/message_popup.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 namespace {
 
 using Engine::UIDriver;
@@ -144,4 +144,4 @@ TEST_F(TransferByCodeTest, AFreshInstallSeesOnlyTheAccountItTakesOver) {
 }
 
 }  // namespace
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

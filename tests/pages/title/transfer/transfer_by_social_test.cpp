@@ -17,7 +17,7 @@
 #include "ui/indicator_manager.h"
 #include "ui/message_popup.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 namespace {
 
 using Engine::UIDriver;
@@ -103,4 +103,4 @@ TEST_F(TransferBySocialTest, WithoutASignInTheTakeOverMenuReportsTheFailure) {
 }
 
 }  // namespace
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

@@ -8,7 +8,7 @@
 
 #include "masterdata/message_define.h"
 
-namespace Velmo::Title {
+namespace Velmo::Pages::Title {
 namespace {
 
 TEST(TransferPasswordTest, TheRulesInTheirOrder) {
@@ -53,4 +53,4 @@ TEST(TransferPasswordTest, LengthsCountUtf16CodeUnits) {
 }
 
 }  // namespace
-}  // namespace Velmo::Title
+}  // namespace Velmo::Pages::Title

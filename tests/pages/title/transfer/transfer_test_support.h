@@ -14,7 +14,7 @@
 #include "ui/message_popup.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::Title::Testing {
+namespace Velmo::Pages::Title::Testing {
 
 class TransferTest : public AppApiTests::AppApiTest {
  protected:
@@ -71,4 +71,4 @@ class TransferTest : public AppApiTests::AppApiTest {
   }
 };
 
-}  // namespace Velmo::Title::Testing
+}  // namespace Velmo::Pages::Title::Testing

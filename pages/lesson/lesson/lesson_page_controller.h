@@ -19,7 +19,8 @@
 
 namespace Velmo::Pages::Lesson {
 
-class LessonPage : public Engine::ComponentBase<LessonPage, Game::PageSceneRoot<App::LessonParam>>, public LessonViews {
+class LessonPageController : public Engine::ComponentBase<LessonPageController, Game::PageSceneRoot<App::LessonParam>>,
+                             public LessonViews {
  public:
   static constexpr const char* kPageName = "lesson";
 

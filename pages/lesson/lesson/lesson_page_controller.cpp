@@ -15,30 +15,30 @@
 
 namespace Velmo::Pages::Lesson {
 
-void LessonPage::RegisterLayoutType() {
-  Engine::ComponentRegistry::Register<LessonPage>("LessonPage")
-      .Field("_objectPool", &LessonPage::_objectPool)
-      .Field("_background", &LessonPage::_background)
-      .Field("_startComponent", &LessonPage::_startComponent)
-      .Field("_startPlace", &LessonPage::_startPlace)
-      .Field("_startTitle", &LessonPage::_startTitle)
-      .Field("_endComponent", &LessonPage::_endComponent)
-      .Field("_memberSelectEffect", &LessonPage::_memberSelectEffect)
-      .Field("_deckCardRoot", &LessonPage::_deckCardRoot)
-      .Field("_guideText", &LessonPage::_guideText)
-      .Field("_synchroGauge", &LessonPage::_synchroGauge)
-      .Field("_synchroIconRoot", &LessonPage::_synchroIconRoot)
-      .Field("_synchroTitle", &LessonPage::_synchroTitle)
-      .Field("_turnCounter", &LessonPage::_turnCounter)
-      .Field("_jewelBoard", &LessonPage::_jewelBoard)
-      .Field("_exp", &LessonPage::_exp)
-      .Field("_eventTicketContainer", &LessonPage::_eventTicketContainer)
-      .Field("_menu", &LessonPage::_menu)
-      .Field("_fadeImage", &LessonPage::_fadeImage)
-      .Field("_skillCutIn", &LessonPage::_skillCutIn);
+void LessonPageController::RegisterLayoutType() {
+  Engine::ComponentRegistry::Register<LessonPageController>("LessonPageController")
+      .Field("_objectPool", &LessonPageController::_objectPool)
+      .Field("_background", &LessonPageController::_background)
+      .Field("_startComponent", &LessonPageController::_startComponent)
+      .Field("_startPlace", &LessonPageController::_startPlace)
+      .Field("_startTitle", &LessonPageController::_startTitle)
+      .Field("_endComponent", &LessonPageController::_endComponent)
+      .Field("_memberSelectEffect", &LessonPageController::_memberSelectEffect)
+      .Field("_deckCardRoot", &LessonPageController::_deckCardRoot)
+      .Field("_guideText", &LessonPageController::_guideText)
+      .Field("_synchroGauge", &LessonPageController::_synchroGauge)
+      .Field("_synchroIconRoot", &LessonPageController::_synchroIconRoot)
+      .Field("_synchroTitle", &LessonPageController::_synchroTitle)
+      .Field("_turnCounter", &LessonPageController::_turnCounter)
+      .Field("_jewelBoard", &LessonPageController::_jewelBoard)
+      .Field("_exp", &LessonPageController::_exp)
+      .Field("_eventTicketContainer", &LessonPageController::_eventTicketContainer)
+      .Field("_menu", &LessonPageController::_menu)
+      .Field("_fadeImage", &LessonPageController::_fadeImage)
+      .Field("_skillCutIn", &LessonPageController::_skillCutIn);
 }
 
-void LessonPage::RemapReferences(const Engine::ReferenceMap& map) {
+void LessonPageController::RemapReferences(const Engine::ReferenceMap& map) {
   _objectPool.Remap(map);
   _background.Remap(map);
   _startComponent.Remap(map);
@@ -60,7 +60,7 @@ void LessonPage::RemapReferences(const Engine::ReferenceMap& map) {
   _skillCutIn.Remap(map);
 }
 
-void LessonPage::Create(std::shared_ptr<App::LessonParam> param) {
+void LessonPageController::Create(std::shared_ptr<App::LessonParam> param) {
   LessonParam start;
   if (param) {
     static_cast<App::LessonParam&>(start) = *param;
@@ -75,10 +75,10 @@ void LessonPage::Create(std::shared_ptr<App::LessonParam> param) {
   }
   _controller = std::make_shared<LessonController>(*this);
   ConnectButtons();
-  const Engine::Handle<LessonPage> self(this);
+  const Engine::Handle<LessonPageController> self(this);
   if (Game::AppliSceneManager::exists()) {
     Game::AppliSceneManager::instance().SetOnNativeBackButton([self] {
-      if (LessonPage* page = self.get(); page && page->_controller) page->_controller->OnNativeBackButton();
+      if (LessonPageController* page = self.get(); page && page->_controller) page->_controller->OnNativeBackButton();
     });
   }
   _controller->Create(start);
@@ -86,7 +86,7 @@ void LessonPage::Create(std::shared_ptr<App::LessonParam> param) {
   _started = true;
 }
 
-void LessonPage::FillFromProgress() {
+void LessonPageController::FillFromProgress() {
   const auto& status = App::AppliSaveData::progressingLessonStatus();
   if (!status) return;
   if (LessonJewelBoard* board = _jewelBoard.get()) board->Initialize(status->droppedItem, _controller->IsTutorial());
@@ -95,12 +95,12 @@ void LessonPage::FillFromProgress() {
   }
 }
 
-void LessonPage::ConnectButtons() {
-  const Engine::Handle<LessonPage> self(this);
+void LessonPageController::ConnectButtons() {
+  const Engine::Handle<LessonPageController> self(this);
   const auto connect = [&self](UI::ButtonBase* button, auto action) {
     if (!button) return;
     button->onClick.AddListener([self, action] {
-      if (LessonPage* page = self.get(); page && page->_controller) action(*page->_controller);
+      if (LessonPageController* page = self.get(); page && page->_controller) action(*page->_controller);
     });
   };
   for (std::size_t slot = 0; slot < _deckCardRoot->cardCount(); ++slot) {
@@ -121,19 +121,19 @@ void LessonPage::ConnectButtons() {
   }
 }
 
-void LessonPage::Update() {
+void LessonPageController::Update() {
   if (_controller) _controller->Update();
 }
 
-void LessonPage::OnDestroy() {
+void LessonPageController::OnDestroy() {
   if (_controller) _controller->OnDestroyScene();
   _controller.reset();
 }
 
 // Stage objects.
 
-void LessonPage::SetLoadData(const std::vector<LessonCharacterData>& partners,
-                             const std::vector<LessonCharacterData>& characters) {
+void LessonPageController::SetLoadData(const std::vector<LessonCharacterData>& partners,
+                                       const std::vector<LessonCharacterData>& characters) {
   _partners = partners;
   _objectPool->SetLoadData(partners, characters, _controller->Stage().Master().bg);
   std::vector<LessonDeckCardData> cards;
@@ -155,41 +155,41 @@ void LessonPage::SetLoadData(const std::vector<LessonCharacterData>& partners,
   }
 }
 
-void LessonPage::StartLoading() { _objectPool->OnStart(); }
+void LessonPageController::StartLoading() { _objectPool->OnStart(); }
 
-LoadStatus LessonPage::UpdateLoading() {
+LoadStatus LessonPageController::UpdateLoading() {
   _objectPool->OnUpdate();
   return _objectPool->IsFinishedLoading() ? LoadStatus::Loaded : LoadStatus::Loading;
 }
 
-void LessonPage::SetCharacterTimeScale(float scale) {
+void LessonPageController::SetCharacterTimeScale(float scale) {
   for (LessonCharacterObject* character : _objectPool->All()) character->SetTimeScale(scale);
 }
 
-LessonCharacterObject* LessonPage::Speaker(bool partner) const {
+LessonCharacterObject* LessonPageController::Speaker(bool partner) const {
   if (!_controller) return nullptr;
   return partner ? _objectPool->GetPartnerInstance(_controller->CurrentPartnerIndex())
                  : _objectPool->GetCharaInstance(_controller->SelectedUserCardId());
 }
 
-void LessonPage::OnStage(bool partner, std::int32_t id, bool colorful) {
+void LessonPageController::OnStage(bool partner, std::int32_t id, bool colorful) {
   LessonCharacterObject* character = partner ? _objectPool->GetPartnerInstance(id) : _objectPool->GetCharaInstance(id);
   if (character) character->OnStage(colorful);
 }
 
-void LessonPage::StartAction(bool partner, const std::string& message, const std::string& motion, bool loop,
-                             bool synchroBuff) {
+void LessonPageController::StartAction(bool partner, const std::string& message, const std::string& motion, bool loop,
+                                       bool synchroBuff) {
   if (LessonCharacterObject* speaker = Speaker(partner)) speaker->StartAction({message, motion, loop, synchroBuff});
 }
 
-bool LessonPage::IsPlayingAnimation() {
+bool LessonPageController::IsPlayingAnimation() {
   for (bool partner : {true, false}) {
     if (LessonCharacterObject* speaker = Speaker(partner); speaker && speaker->IsPlayingAnimation()) return true;
   }
   return false;
 }
 
-void LessonPage::ShowSkillCutIn(std::int32_t userCardId, const std::function<void(bool shown)>& shown) {
+void LessonPageController::ShowSkillCutIn(std::int32_t userCardId, const std::function<void(bool shown)>& shown) {
   LessonSkillCutInController* cutIn = _skillCutIn.get();
   LessonCharacterObject* selected = _objectPool->GetCharaInstance(userCardId);
   if (!cutIn || !selected) {
@@ -199,16 +199,16 @@ void LessonPage::ShowSkillCutIn(std::int32_t userCardId, const std::function<voi
   cutIn->Show(selected->data().charaId, selected->data().cardId, shown);
 }
 
-bool LessonPage::IsSkillCutInPlaying() {
+bool LessonPageController::IsSkillCutInPlaying() {
   const LessonSkillCutInController* cutIn = _skillCutIn.get();
   return cutIn != nullptr && cutIn->isPlaying();
 }
 
-void LessonPage::ReleaseSkillCutIn() {
+void LessonPageController::ReleaseSkillCutIn() {
   if (LessonSkillCutInController* cutIn = _skillCutIn.get()) cutIn->Release();
 }
 
-void LessonPage::SetBackground(const std::string& bg) {
+void LessonPageController::SetBackground(const std::string& bg) {
   if (LessonBackground* background = _background.get()) {
     background->Initialize(bg);
     background->SetStage();
@@ -217,7 +217,7 @@ void LessonPage::SetBackground(const std::string& bg) {
 
 // Play widgets.
 
-Engine::GameObject* LessonPage::PartObject(LessonPart part) const {
+Engine::GameObject* LessonPageController::PartObject(LessonPart part) const {
   const auto of = [](const auto& handle) -> Engine::GameObject* {
     auto* component = handle.get();
     return component ? component->gameObject() : nullptr;
@@ -241,7 +241,7 @@ Engine::GameObject* LessonPage::PartObject(LessonPart part) const {
   }
 }
 
-void LessonPage::Show(LessonPart part, bool shown) {
+void LessonPageController::Show(LessonPart part, bool shown) {
   if (part == LessonPart::CurrentPartner || part == LessonPart::SelectedCharacter) {
     LessonCharacterObject* character = Speaker(part == LessonPart::CurrentPartner);
     if (!character) return;
@@ -265,47 +265,48 @@ void LessonPage::Show(LessonPart part, bool shown) {
   if (Engine::GameObject* object = PartObject(part)) object->SetActive(shown);
 }
 
-void LessonPage::PlayStart(const std::string& place, const std::string& title) {
+void LessonPageController::PlayStart(const std::string& place, const std::string& title) {
   if (Engine::Text* text = _startPlace.get()) text->text = place;
   if (Engine::Text* text = _startTitle.get()) text->text = title;
 }
 
-void LessonPage::SetDeckUI(std::int32_t partnerAttribute, std::int32_t partnerCharaId, std::int32_t restingUserCardId) {
+void LessonPageController::SetDeckUI(std::int32_t partnerAttribute, std::int32_t partnerCharaId,
+                                     std::int32_t restingUserCardId) {
   _deckCardRoot->SetUI(partnerAttribute, partnerCharaId, restingUserCardId);
 }
 
-void LessonPage::SetGauge(const Logic::LessonTurn::SynchroGauge& gauge) {
+void LessonPageController::SetGauge(const Logic::LessonTurn::SynchroGauge& gauge) {
   // The saved standing shows at once; a turn's points fill over half a
   // second.
   if (LessonSynchroGauge* widget = _synchroGauge.get()) widget->UpdateUI(gauge, _started ? 0.5 : 0);
 }
 
-void LessonPage::SetTurnCounter(std::int32_t current, std::int32_t max) {
+void LessonPageController::SetTurnCounter(std::int32_t current, std::int32_t max) {
   if (LessonTurnCounter* counter = _turnCounter.get()) counter->Initialize(current, max);
 }
 
-void LessonPage::ShowSynchroTitle(const std::string& text) {
+void LessonPageController::ShowSynchroTitle(const std::string& text) {
   if (LessonSynchroTitle* title = _synchroTitle.get()) title->SetTitle(text);
 }
 
-void LessonPage::ShowExp(std::int32_t cardExp, std::int32_t charaExp, std::int64_t eventPoint) {
+void LessonPageController::ShowExp(std::int32_t cardExp, std::int32_t charaExp, std::int64_t eventPoint) {
   if (LessonExpObject* exp = _exp.get()) exp->SetValues(cardExp, charaExp, eventPoint);
 }
 
-void LessonPage::DropJewels(const std::vector<Logic::LessonTurn::Drop>& drops) {
+void LessonPageController::DropJewels(const std::vector<Logic::LessonTurn::Drop>& drops) {
   LessonJewelBoard* board = _jewelBoard.get();
   if (!board) return;
   LessonCharacterObject* selected = Speaker(false);
   board->DropJewels(drops, selected ? selected->DropPoint() : Engine::Vector3{});
 }
 
-void LessonPage::SetFastForwardImage(float scale) { _menu->SetFastForwardImage(scale); }
+void LessonPageController::SetFastForwardImage(float scale) { _menu->SetFastForwardImage(scale); }
 
-void LessonPage::SetAuto(bool on) { _menu->SetAuto(on); }
+void LessonPageController::SetAuto(bool on) { _menu->SetAuto(on); }
 
 // Popups.
 
-void LessonPage::OpenPausePopup(const PauseActions& actions) {
+void LessonPageController::OpenPausePopup(const PauseActions& actions) {
   const bool opened =
       UI::PopupManager::exists() && _controller &&
       Pages::Lesson::OpenLessonPausePopup(_controller->Stage(), actions.cancel, actions.retire, actions.abort);
@@ -313,11 +314,11 @@ void LessonPage::OpenPausePopup(const PauseActions& actions) {
   if (!opened && actions.cancel) actions.cancel();
 }
 
-bool LessonPage::IsAnyPopupOpen() {
+bool LessonPageController::IsAnyPopupOpen() {
   return UI::PopupManager::exists() && UI::PopupManager::instance().currentPopup() != nullptr;
 }
 
-void LessonPage::OpenGetTicketPopup(std::int32_t itemId, std::int32_t quantity, bool autoClose) {
+void LessonPageController::OpenGetTicketPopup(std::int32_t itemId, std::int32_t quantity, bool autoClose) {
   App::OpenEventPvrGetTicketPopup(itemId, quantity, autoClose);
 }
 
