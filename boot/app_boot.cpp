@@ -9,7 +9,7 @@
 #include "app/navigation/appli_scene_manager.h"
 #include "app/popups/shell_widgets.h"
 #include "app/settings/appli_save_data.h"
-#include "app/settings/work_play_keeper.h"
+#include "app/settings/saved_work_play_keepers.h"
 #include "app/shell/config.h"
 #include "app/sound/appli_sound_manager.h"
 #include "app/tutorial/talk/tutorial_talk_types.h"

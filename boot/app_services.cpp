@@ -25,7 +25,7 @@
 #include "masterdata/event/event_manager_master_accessor.h"
 #include "masterdata/event/event_services.h"
 #include "masterdata/message_master_accessor.h"
-#include "player/event/master_event_rules.h"
+#include "player/event/master_data_event_rules.h"
 #include "player/store/user_data.h"
 #include "ui/footer.h"
 #include "ui/indicator_manager.h"
@@ -123,7 +123,7 @@ void ApplyWebViewAddress(const std::string& webViewUrl) {
 }
 
 void InstallAppServices() {
-  Logic::EventMasterRules::Set(std::make_shared<Logic::MasterEventRules>());
+  Logic::EventMasterRules::Set(std::make_shared<Logic::MasterDataEventRules>());
   InstallPlayerRuleHooks();
   MasterData::InstallEventModuleResolver();
   MasterData::EventServices::SetOwnedCostumes(OwnedCostumeIds);
@@ -166,7 +166,7 @@ std::vector<std::string> UnsetAppServices() {
   auto check = [&unset](bool installed, const char* name) {
     if (!installed) unset.emplace_back(name);
   };
-  check(dynamic_cast<const Logic::MasterEventRules*>(&Logic::EventMasterRules::Get()) != nullptr, "event master rules");
+  check(dynamic_cast<const Logic::MasterDataEventRules*>(&Logic::EventMasterRules::Get()) != nullptr, "event master rules");
   check(MasterData::EventServices::HasOwnedCostumes(), "costume reader");
   check(Util::MovieUtil::HasServices(), "movie services");
   check(Util::GeneralUtil::HasConfirmPopupOpener(), "browser confirmation popup");

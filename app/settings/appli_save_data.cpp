@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/navigation/tutorial_seams.h"
-#include "app/settings/work_play_keeper.h"
+#include "app/settings/saved_work_play_keepers.h"
 #include "assets/download_asset_manager.h"
 #include "engine/core/device.h"
 #include "framework/config/game_config.h"

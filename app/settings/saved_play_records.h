@@ -16,6 +16,7 @@
 
 #include "net/endpoints/response_base.h"
 #include "net/endpoints/work/work_response.h"
+#include "player/logic/card_sort.h"
 #include "player/logic/lesson_type.h"
 #include "player/logic/work_config.h"
 #include "player/records/card.h"
@@ -27,17 +28,7 @@ namespace Velmo::App {
 
 // Cards ----------------------------------------------------------------------
 
-enum class CardSortType : std::int32_t {
-  None = 0,
-  Rarity = 1,
-  Level = 2,
-  TotalParam = 3,
-  CreatedDate = 4,
-  Berry = 5,
-  Mint = 6,
-  Citrus = 7,
-  Abc = 8,
-};
+using CardSortType = ::EnumList::CardSortType;
 
 // The card list's sort key and filters; a new one sorts nothing and filters
 // nothing until the list page fills it on its first use.

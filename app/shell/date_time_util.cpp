@@ -7,7 +7,7 @@
 
 #include "framework/game/game_date_time.h"
 #include "masterdata/event/event_manager_master_accessor.h"
-#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/master_data_manager.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 #include "player/logic/currency.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "framework/game/game_date_time.h"
-#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/lookups/point_lookups.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"

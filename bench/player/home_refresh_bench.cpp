@@ -26,10 +26,10 @@
 #include "masterdata/catalogue/reward_accessors.h"
 #include "masterdata/catalogue/shop_accessors.h"
 #include "masterdata/event/event_tables.h"
-#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"
-#include "player/event/master_event_rules.h"
+#include "player/event/master_data_event_rules.h"
 #include "player/logic/challenge_list.h"
 #include "player/logic/currency.h"
 #include "player/logic/level_rules.h"
@@ -289,7 +289,7 @@ int main(int argc, char** argv) {
   }
   WriteMasterTables(master, info.User.Challenge.Achieve.Common.size());
   Player::UserData::set_data(info.User);
-  Logic::EventMasterRules::Set(std::make_shared<Logic::MasterEventRules>());
+  Logic::EventMasterRules::Set(std::make_shared<Logic::MasterDataEventRules>());
   Player::UserData::set_Event(EventState());
   // The player has seen every entry, so the badge walks the whole shop.
   std::unordered_set<std::int32_t> seen;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/json/utf8_text.h"
@@ -24,15 +25,6 @@ Converter Open(const std::string& to, const std::string& from) {
   iconv_t cd = iconv_open(to.c_str(), from.c_str());
   // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open reports failure as (iconv_t)-1
   return Converter(cd == reinterpret_cast<iconv_t>(-1) ? nullptr : cd);
-}
-
-// The length of the UTF-8 sequence a lead byte starts; 1 for a byte that
-// starts none, so a bad byte is stepped over alone.
-size_t Utf8SequenceLength(uint8_t lead) {
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
-  if (lead >= 0xC2) return 2;
-  return 1;
 }
 
 // Runs the converter over the input. `onBad` is told the unread rest of the
@@ -123,7 +115,9 @@ std::vector<uint8_t> TextEncoding::Encode(std::string_view text) const {
   const std::string_view stand(question.data(), question.size());
   std::vector<char> out = Convert(cd.get(), text, [&](std::string_view rest, std::vector<char>& o, size_t& used) {
     Append(o, used, stand);
-    return rest.empty() ? size_t{0} : std::min(rest.size(), Utf8SequenceLength(static_cast<uint8_t>(rest[0])));
+    // The sequence the target cannot hold, or the maximal ill-formed part,
+    // by the engine's one UTF-8 rule.
+    return rest.empty() ? size_t{0} : static_cast<size_t>(std::abs(Engine::Json::Utf8SequenceAt(rest)));
   });
   return std::vector<uint8_t>(out.begin(), out.end());
 }

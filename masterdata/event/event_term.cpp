@@ -1,6 +1,6 @@
 #include "masterdata/event/event_term.h"
 
-#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/time_lookups.h"
 
 namespace Velmo::MasterData {
 

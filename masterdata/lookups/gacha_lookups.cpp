@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "masterdata/catalogue/gacha_accessors.h"
-#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"
 

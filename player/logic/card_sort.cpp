@@ -6,6 +6,8 @@
 
 namespace Velmo::Logic {
 
+using ::EnumList::CardSortType;
+
 namespace {
 
 // The keys of one card, computed once per sort.
@@ -18,22 +20,22 @@ struct Ranked {
   std::int32_t attribute = 0;
 };
 
-double NumberKey(const Player::Card& card, CardSortKey key) {
+double NumberKey(const Player::Card& card, CardSortType key) {
   switch (key) {
-    case CardSortKey::Rarity: return card.Master().rarity;
-    case CardSortKey::Level: return card.Level();
-    case CardSortKey::TotalParam: return card.TotalPerformance();
-    case CardSortKey::CreatedDate: return card.id;
-    case CardSortKey::Berry: return card.Mentality();
-    case CardSortKey::Mint: return card.Beauty();
-    case CardSortKey::Citrus: return card.Vitality();
+    case CardSortType::Rarity: return card.Master().rarity;
+    case CardSortType::Level: return card.Level();
+    case CardSortType::TotalParam: return card.TotalPerformance();
+    case CardSortType::CreatedDate: return card.id;
+    case CardSortType::Berry: return card.Mentality();
+    case CardSortType::Mint: return card.Beauty();
+    case CardSortType::Citrus: return card.Vitality();
     default: return 0;
   }
 }
 
 // -1, 0 or 1 as a orders before, with or after b ascending.
-int Compare(const Ranked& a, const Ranked& b, CardSortKey key, const std::collate<char>& collate) {
-  if (key == CardSortKey::Abc) {
+int Compare(const Ranked& a, const Ranked& b, CardSortType key, const std::collate<char>& collate) {
+  if (key == CardSortType::Abc) {
     const int order =
         collate.compare(a.name.data(), a.name.data() + a.name.size(), b.name.data(), b.name.data() + b.name.size());
     if (order != 0) return order;
@@ -47,7 +49,7 @@ int Compare(const Ranked& a, const Ranked& b, CardSortKey key, const std::collat
 
 }  // namespace
 
-std::vector<const Player::Card*> SortCards(const std::vector<Player::Card>& cards, CardSortKey key,
+std::vector<const Player::Card*> SortCards(const std::vector<Player::Card>& cards, CardSortType key,
                                            const std::vector<Player::AttributeType>& attributes,
                                            const std::vector<std::int32_t>& charaIds, bool ascending) {
   const bool sorted = static_cast<std::int32_t>(key) >= 1 && static_cast<std::int32_t>(key) <= 8;
@@ -56,7 +58,7 @@ std::vector<const Player::Card*> SortCards(const std::vector<Player::Card>& card
   for (const Player::Card& card : cards) {
     const ::DTO::DTOCard master = card.Master();
     Ranked entry{&card, 0, {}, card.Chara().id, card.masterId, master.attribute};
-    if (key == CardSortKey::Abc) {
+    if (key == CardSortType::Abc) {
       entry.name = card.Name();
     } else if (sorted) {
       entry.number = NumberKey(card, key);

@@ -8,11 +8,11 @@
 
 #include "player/records/card.h"
 
-namespace Velmo::Logic {
+namespace EnumList {
 
-// The sort keys as the saved setting numbers them; anything outside 1..8
-// keeps the stored order.
-enum class CardSortKey : std::int32_t {
+// The sort keys of the card list, as the saved setting numbers them;
+// anything outside 1..8 keeps the stored order.
+enum class CardSortType : std::int32_t {
   None = 0,
   Rarity = 1,
   Level = 2,
@@ -24,9 +24,13 @@ enum class CardSortKey : std::int32_t {
   Abc = 8,
 };
 
+}  // namespace EnumList
+
+namespace Velmo::Logic {
+
 // Pointers into `cards`, valid while it is unchanged. An empty filter list
 // hides every card.
-std::vector<const Player::Card*> SortCards(const std::vector<Player::Card>& cards, CardSortKey key,
+std::vector<const Player::Card*> SortCards(const std::vector<Player::Card>& cards, ::EnumList::CardSortType key,
                                            const std::vector<Player::AttributeType>& attributes,
                                            const std::vector<std::int32_t>& charaIds, bool ascending);
 
@@ -34,8 +38,7 @@ std::vector<const Player::Card*> SortCards(const std::vector<Player::Card>& card
 // and `charaIdFilterList`.
 template <class Sort>
 std::vector<const Player::Card*> SortCards(const std::vector<Player::Card>& cards, const Sort& sort, bool ascending) {
-  return SortCards(cards, static_cast<CardSortKey>(sort.type), sort.attributeFilterList, sort.charaIdFilterList,
-                   ascending);
+  return SortCards(cards, sort.type, sort.attributeFilterList, sort.charaIdFilterList, ascending);
 }
 
 }  // namespace Velmo::Logic

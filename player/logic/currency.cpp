@@ -6,7 +6,7 @@
 #include <string>
 
 #include "masterdata/catalogue/item_accessors.h"
-#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/store/user_data.h"

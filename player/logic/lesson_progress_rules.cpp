@@ -4,7 +4,7 @@
 
 #include "masterdata/catalogue/lesson_accessors.h"
 #include "masterdata/catalogue/tutorial_accessors.h"
-#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/lookups/lesson_lookups.h"
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "masterdata/catalogue/lesson_accessors.h"
-#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/store/user_data.h"
@@ -55,6 +55,13 @@ std::int32_t Saturate(std::int64_t value) {
                                                             std::numeric_limits<std::int32_t>::max()));
 }
 
+// The next level's threshold after `level` in a table whose greatest id is
+// `top`.
+std::int32_t NextThreshold(std::int32_t level, std::int32_t top) {
+  if (level < top) return Saturate(Threshold(level + 1));
+  return Saturate(2 * Threshold(level) - Threshold(level - 1));
+}
+
 }  // namespace
 
 std::int32_t Level() { return Current().row.id; }
@@ -66,10 +73,10 @@ std::int32_t NextLevel() {
 
 std::int32_t NextLevelExp() {
   LevelView view = Current();
-  const std::int32_t level = view.row.id;
-  if (level < view.top) return Saturate(Threshold(level + 1));
-  return Saturate(2 * Threshold(level) - Threshold(level - 1));
+  return NextThreshold(view.row.id, view.top);
 }
+
+std::int32_t NextLevelExp(std::int32_t level) { return NextThreshold(level, Current().top); }
 
 std::int32_t TotalExp() { return Saturate(Threshold(Current().row.id)); }
 

@@ -19,6 +19,9 @@ std::int32_t NextLevel();
 // The experience of the next level; at the highest level L the gauge spans
 // the step before it again: 2 t(L) - t(L - 1).
 std::int32_t NextLevelExp();
+// The same rule for any level of the table (the result page's gauges walk
+// the levels a gain passed); a missing row counts 0.
+std::int32_t NextLevelExp(std::int32_t level);
 // The experience at which the current level was reached (0 for level 0).
 std::int32_t TotalExp();
 // The maxima of the level row; 0 while the level table cannot be had.

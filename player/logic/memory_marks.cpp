@@ -6,7 +6,7 @@
 #include "masterdata/catalogue/chara_accessors.h"
 #include "masterdata/catalogue/lesson_accessors.h"
 #include "masterdata/catalogue/memory_accessors.h"
-#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/logic/chapter.h"

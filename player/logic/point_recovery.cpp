@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/lookups/point_lookups.h"
 #include "player/logic/level_rules.h"
 #include "player/store/user_data.h"

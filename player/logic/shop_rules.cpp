@@ -8,7 +8,7 @@
 #include "masterdata/catalogue/item_accessors.h"
 #include "masterdata/catalogue/reward_accessors.h"
 #include "masterdata/catalogue/shop_accessors.h"
-#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/event/event_master_rules.h"

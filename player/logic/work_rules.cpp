@@ -3,7 +3,7 @@
 #include "framework/util/string_util.h"
 #include "masterdata/catalogue/misc_accessors.h"
 #include "masterdata/catalogue/work_accessors.h"
-#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/event/event_master_rules.h"
 #include "player/logic/player_state_view.h"

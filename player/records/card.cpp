@@ -5,7 +5,7 @@
 
 #include "masterdata/catalogue/card_accessors.h"
 #include "masterdata/catalogue/chara_accessors.h"
-#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_master_accessor.h"
 #include "player/event/event_master_rules.h"

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "player/event/event_master_rules.h"
-#include "player/event/master_event_rules.h"
+#include "player/event/master_data_event_rules.h"
 
 namespace Velmo::PlayerTests {
 
@@ -56,7 +56,7 @@ class FakeEventRules : public Logic::IEventMasterRules {
   }
 
  private:
-  Logic::MasterEventRules tables;
+  Logic::MasterDataEventRules tables;
 };
 
 // Installs the fake for one test and puts the plain rules back after it.

@@ -3,7 +3,7 @@
 
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/card_detail_param.h"
-#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/message_master_accessor.h"
 #include "pages/cards/carddetail/card_detail_messages.h"
 #include "pages/cards/carddetail/card_detail_rules.h"

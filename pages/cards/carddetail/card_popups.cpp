@@ -7,7 +7,7 @@
 #include "engine/ui/component_registry.h"
 #include "masterdata/catalogue/card_accessors.h"
 #include "masterdata/catalogue/item_accessors.h"
-#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_master_accessor.h"
 #include "masterdata/records/reward_type.h"

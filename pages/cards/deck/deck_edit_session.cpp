@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/api/appli_api_manager.h"
-#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "net/endpoints/deck/setting_requests.h"
 #include "net/endpoints/event/event_api_factory.h"
 #include "net/endpoints/event/event_play_requests.h"

@@ -8,7 +8,7 @@
 #include "masterdata/catalogue/card_accessors.h"
 #include "masterdata/catalogue/misc_accessors.h"
 #include "masterdata/lookups/card_board_lookups.h"
-#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/master_data_accessor.h"
 #include "pages/cards/potential/potential_messages.h"
 #include "player/logic/currency.h"

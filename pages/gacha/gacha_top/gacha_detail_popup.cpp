@@ -4,7 +4,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/catalogue/catalogue.h"
-#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"

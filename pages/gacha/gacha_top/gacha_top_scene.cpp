@@ -19,7 +19,7 @@
 #include "engine/io/asset_bundle.h"
 #include "engine/ui/component_registry.h"
 #include "engine/ui/layout_reader.h"
-#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/message_master_accessor.h"
 #include "net/endpoints/campaign/campaign_requests.h"
 #include "net/endpoints/gacha/gacha_requests.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/device.h"
-#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/time_lookups.h"
 
 namespace Velmo::Pages::Home {
 

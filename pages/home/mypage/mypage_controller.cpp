@@ -24,7 +24,7 @@
 #include "framework/util/string_util.h"
 #include "masterdata/catalogue/home_accessors.h"
 #include "masterdata/catalogue/lesson_accessors.h"
-#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"

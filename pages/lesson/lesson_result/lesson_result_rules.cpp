@@ -6,6 +6,7 @@
 #include "masterdata/catalogue/catalogue.h"
 #include "masterdata/catalogue/lesson_accessors.h"
 #include "masterdata/master_data_accessor.h"
+#include "player/logic/level_rules.h"
 
 namespace Velmo::Pages::Lesson::ResultRules {
 
@@ -17,13 +18,7 @@ float Fill(std::int64_t exp, std::int64_t total, std::int64_t next) {
   return static_cast<float>(std::clamp(fill, 0.0, 1.0));
 }
 
-std::int32_t GetNextExperience(std::int32_t level) {
-  auto& table = Game::MasterDataAccessor::level();
-  std::int32_t highest = 0;
-  for (const auto& row : table.All()) highest = std::max(highest, row.id);
-  if (level < highest) return table.Find(level + 1).totalExperience;
-  return 2 * table.Find(level).totalExperience - table.Find(level - 1).totalExperience;
-}
+std::int32_t GetNextExperience(std::int32_t level) { return Logic::NextLevelExp(level); }
 
 PlayerLevel PlayerLevelOf(std::int32_t experience) {
   PlayerLevel found;

@@ -1,7 +1,9 @@
 #include "pages/title/transfer/transfer_password.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "engine/json/utf8_text.h"
 #include "masterdata/message_define.h"
 
 namespace Velmo::Pages::Title {
@@ -15,20 +17,13 @@ bool TransferPassword::InValidateAphaNumeric(std::string_view password) {
 }
 
 std::size_t TransferPassword::Utf16Length(std::string_view text) {
+  // By the engine's one UTF-8 rule; an ill-formed part is one unit, the
+  // U+FFFD it reads as.
   std::size_t units = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 1;
-    if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-    } else if (lead >= 0xE0) {
-      length = 3;
-    } else if (lead >= 0xC2 && lead < 0xE0) {
-      length = 2;
-    }
-    if (i + length > text.size()) length = 1;
-    units += length == 4 ? 2 : 1;
-    i += length;
+  while (!text.empty()) {
+    const int sequence = Engine::Json::Utf8SequenceAt(text);
+    units += sequence == 4 ? 2 : 1;
+    text.remove_prefix(static_cast<std::size_t>(std::abs(sequence)));
   }
   return units;
 }

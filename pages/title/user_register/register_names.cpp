@@ -1,21 +1,15 @@
 #include "pages/title/user_register/register_names.h"
 
-#include <algorithm>
 #include <cstddef>
+#include <cstdlib>
+
+#include "engine/json/utf8_text.h"
 
 namespace Velmo::Pages::Title {
 
 namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-// Bytes of the UTF-8 sequence that starts with `lead` (1 for a stray byte).
-std::size_t SequenceLength(unsigned char lead) {
-  if (lead >= 0xF0) return 4;
-  if (lead >= 0xE0) return 3;
-  if (lead >= 0xC0) return 2;
-  return 1;
-}
 
 // The ideographic space is the white space a Japanese keyboard types.
 constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
@@ -52,11 +46,13 @@ std::string CutToUnits(std::string_view text, int maxUnits) {
   std::size_t at = 0;
   int units = 0;
   while (at < text.size()) {
-    const std::size_t length = SequenceLength(static_cast<unsigned char>(text[at]));
-    const int needed = length == 4 ? 2 : 1;
+    // By the engine's one UTF-8 rule; an ill-formed part is one unit, the
+    // U+FFFD it reads as.
+    const int sequence = Engine::Json::Utf8SequenceAt(text.substr(at));
+    const int needed = sequence == 4 ? 2 : 1;
     if (units + needed > maxUnits) break;
     units += needed;
-    at = std::min(text.size(), at + length);
+    at += static_cast<std::size_t>(std::abs(sequence));
   }
   return std::string(text.substr(0, at));
 }

@@ -8,7 +8,7 @@
 #include "assets/download_asset_manager.h"
 #include "engine/io/asset_bundle.h"
 #include "engine/ui/component_registry.h"
-#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/lookups/work_lookups.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_master_accessor.h"

@@ -5,7 +5,7 @@
 
 #include "masterdata/catalogue/campaign_accessors.h"
 #include "masterdata/event/event_manager_master_accessor.h"
-#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/logic/work_logic.h"
 

@@ -8,7 +8,7 @@
 #include "app/popups/point_recovery_rows.h"
 #include "app/popups/present_texts.h"
 #include "app/popups/shell_widgets.h"
-#include "player/event/master_event_rules.h"
+#include "player/event/master_data_event_rules.h"
 #include "player/store/user_data.h"
 #include "tests/ui/ui_test_support.h"
 #include "tools/master_fixture.h"
@@ -26,7 +26,7 @@ class PresentRecoveryRulesTest : public UI::Testing::UITest {
     UITest::SetUp();
     RegisterShellWidgetTypes();
     // The app's start-up points the player's event state at the event tables.
-    Logic::EventMasterRules::Set(std::make_shared<Logic::MasterEventRules>());
+    Logic::EventMasterRules::Set(std::make_shared<Logic::MasterDataEventRules>());
   }
   void TearDown() override {
     Logic::EventMasterRules::Set(nullptr);

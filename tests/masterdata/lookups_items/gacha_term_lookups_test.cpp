@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "masterdata/lookups/challenge_lookups.h"
-#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "tools/master_fixture.h"
 #include "tools/pinned_clock.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/date_time.h"
-#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/lookups/story_order_lookups.h"
 #include "masterdata/lookups/work_lookups.h"
 #include "masterdata/master_data_accessor.h"

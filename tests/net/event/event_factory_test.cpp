@@ -23,7 +23,7 @@
 #include "net/endpoints/event/event_item_fetch.h"
 #include "net/endpoints/event/event_ranking_story_requests.h"
 #include "net/endpoints/user_info_request.h"
-#include "player/event/master_event_rules.h"
+#include "player/event/master_data_event_rules.h"
 #include "player/store/user_data.h"
 #include "tests/net/net_fixture.h"
 

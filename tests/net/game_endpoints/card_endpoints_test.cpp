@@ -10,7 +10,7 @@
 #include "net/endpoints/card/card_requests.h"
 #include "net/endpoints/user_info_request.h"
 #include "player/logic/card_sale.h"
-#include "tests/net/game_endpoints/endpoint_test_support.h"
+#include "tests/net/game_endpoints/game_endpoint_test_support.h"
 
 namespace Velmo::EndpointTests {
 namespace {

@@ -23,7 +23,7 @@
 #include "player/logic/currency.h"
 #include "player/logic/gacha_rules.h"
 #include "server/result_code.h"
-#include "tests/net/game_endpoints/endpoint_test_support.h"
+#include "tests/net/game_endpoints/game_endpoint_test_support.h"
 
 namespace Velmo::EndpointTests {
 namespace {

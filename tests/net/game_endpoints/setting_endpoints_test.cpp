@@ -4,7 +4,7 @@
 
 #include "framework/game/velmo_save_data.h"
 #include "net/endpoints/deck/setting_requests.h"
-#include "tests/net/game_endpoints/endpoint_test_support.h"
+#include "tests/net/game_endpoints/game_endpoint_test_support.h"
 
 namespace Velmo::EndpointTests {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "net/endpoints/shop/shop_requests.h"
-#include "tests/net/game_endpoints/endpoint_test_support.h"
+#include "tests/net/game_endpoints/game_endpoint_test_support.h"
 
 namespace Velmo::EndpointTests {
 namespace {

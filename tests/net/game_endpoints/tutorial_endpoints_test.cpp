@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "net/endpoints/tutorial/tutorial_requests.h"
-#include "tests/net/game_endpoints/endpoint_test_support.h"
+#include "tests/net/game_endpoints/game_endpoint_test_support.h"
 
 namespace Velmo::EndpointTests {
 namespace {

@@ -17,7 +17,7 @@
 #include "player/records/work.h"
 #include "server/handlers/work_scores.h"
 #include "tests/engine/io/temp_folder.h"
-#include "tests/net/game_endpoints/endpoint_test_support.h"
+#include "tests/net/game_endpoints/game_endpoint_test_support.h"
 #include "tools/masterdata_fixture.h"
 
 namespace Velmo::EndpointTests {

@@ -29,19 +29,19 @@ TEST_F(CardSortTest, ThreeKeysInOneDirectionAndTiesKeepStoredOrder) {
   const std::vector<Card> cards{MakeCard(1, 101), MakeCard(2, 102), MakeCard(3, 301), MakeCard(4, 102),
                                 MakeCard(5, 201), MakeCard(6, 103), MakeCard(7, 302)};
   struct Case {
-    CardSortKey key;
+    EnumList::CardSortType key;
     bool ascending;
     std::vector<std::int32_t> ids;
   };
   const Case cases[] = {
       // rarity, then chara, then master, descending; 2 and 4 tie and keep order
-      {CardSortKey::Rarity, false, {7, 3, 5, 6, 2, 4, 1}},
-      {CardSortKey::Rarity, true, {1, 2, 4, 6, 5, 3, 7}},
-      {CardSortKey::CreatedDate, false, {7, 6, 5, 4, 3, 2, 1}},
-      {CardSortKey::None, false, {1, 2, 3, 4, 5, 6, 7}},
-      {static_cast<CardSortKey>(12), true, {1, 2, 3, 4, 5, 6, 7}},
+      {EnumList::CardSortType::Rarity, false, {7, 3, 5, 6, 2, 4, 1}},
+      {EnumList::CardSortType::Rarity, true, {1, 2, 4, 6, 5, 3, 7}},
+      {EnumList::CardSortType::CreatedDate, false, {7, 6, 5, 4, 3, 2, 1}},
+      {EnumList::CardSortType::None, false, {1, 2, 3, 4, 5, 6, 7}},
+      {static_cast<EnumList::CardSortType>(12), true, {1, 2, 3, 4, 5, 6, 7}},
       // all level 1: chara then master decide
-      {CardSortKey::Level, false, {6, 7, 2, 4, 3, 5, 1}},
+      {EnumList::CardSortType::Level, false, {6, 7, 2, 4, 3, 5, 1}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Ids(SortCards(cards, c.key, kAll, kMembers, c.ascending)), c.ids)
@@ -55,20 +55,20 @@ TEST_F(CardSortTest, ParameterKeysCompareTheDerivedValues) {
   Card berry = MakeCard(2, 102);
   berry.extendParam1 = 20;
   const std::vector<Card> cards{MakeCard(3, 103), strong, berry};
-  EXPECT_EQ(Ids(SortCards(cards, CardSortKey::Mint, kAll, kMembers, false)), (std::vector<std::int32_t>{1, 3, 2}));
-  EXPECT_EQ(Ids(SortCards(cards, CardSortKey::Berry, kAll, kMembers, false)), (std::vector<std::int32_t>{2, 3, 1}));
-  EXPECT_EQ(Ids(SortCards(cards, CardSortKey::TotalParam, kAll, kMembers, true)), (std::vector<std::int32_t>{3, 2, 1}));
+  EXPECT_EQ(Ids(SortCards(cards, EnumList::CardSortType::Mint, kAll, kMembers, false)), (std::vector<std::int32_t>{1, 3, 2}));
+  EXPECT_EQ(Ids(SortCards(cards, EnumList::CardSortType::Berry, kAll, kMembers, false)), (std::vector<std::int32_t>{2, 3, 1}));
+  EXPECT_EQ(Ids(SortCards(cards, EnumList::CardSortType::TotalParam, kAll, kMembers, true)), (std::vector<std::int32_t>{3, 2, 1}));
 }
 
 TEST_F(CardSortTest, FiltersRunAfterTheOrderAndAnEmptyListHidesAll) {
   const std::vector<Card> cards{MakeCard(1, 101), MakeCard(2, 102), MakeCard(3, 103), MakeCard(4, 999)};
-  EXPECT_EQ(Ids(SortCards(cards, CardSortKey::Rarity, {AttributeType::Mint, AttributeType::Berry}, kMembers, false)),
+  EXPECT_EQ(Ids(SortCards(cards, EnumList::CardSortType::Rarity, {AttributeType::Mint, AttributeType::Berry}, kMembers, false)),
             (std::vector<std::int32_t>{2, 1}));
-  EXPECT_EQ(Ids(SortCards(cards, CardSortKey::Rarity, kAll, {3}, false)), (std::vector<std::int32_t>{3}));
-  EXPECT_TRUE(SortCards(cards, CardSortKey::Rarity, {}, kMembers, false).empty());
-  EXPECT_TRUE(SortCards(cards, CardSortKey::Rarity, kAll, {}, false).empty());
+  EXPECT_EQ(Ids(SortCards(cards, EnumList::CardSortType::Rarity, kAll, {3}, false)), (std::vector<std::int32_t>{3}));
+  EXPECT_TRUE(SortCards(cards, EnumList::CardSortType::Rarity, {}, kMembers, false).empty());
+  EXPECT_TRUE(SortCards(cards, EnumList::CardSortType::Rarity, kAll, {}, false).empty());
   // A card without master row has attribute 0 and chara 0.
-  EXPECT_EQ(Ids(SortCards(cards, CardSortKey::Rarity, {AttributeType::Sub}, {0}, false)),
+  EXPECT_EQ(Ids(SortCards(cards, EnumList::CardSortType::Rarity, {AttributeType::Sub}, {0}, false)),
             (std::vector<std::int32_t>{4}));
 }
 

@@ -8,7 +8,7 @@
 #include <limits>
 #include <memory>
 
-#include "player/event/master_event_rules.h"
+#include "player/event/master_data_event_rules.h"
 #include "player/logic/challenge_list.h"
 #include "player/logic/challenge_rules.h"
 #include "tests/player/logic_points/points_fixture.h"
@@ -53,7 +53,7 @@ class EventChallenges : public PointsTest {
                  {{1, "event_point", "Earn [:value:] points", ""}});
     master.Table("message", {"id", "messageId", "message", "messageKo"}, {{776, "replace_value", "[:value:]", ""}});
     master.Load();
-    EventMasterRules::Set(std::make_shared<MasterEventRules>());
+    EventMasterRules::Set(std::make_shared<MasterDataEventRules>());
 
     // The plain records and the event's records of the same mission ids
     // differ in every progress field.

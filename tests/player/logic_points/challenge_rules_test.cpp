@@ -9,7 +9,7 @@
 #include <string>
 #include <variant>
 
-#include "player/event/master_event_rules.h"
+#include "player/event/master_data_event_rules.h"
 #include "player/logic/campaign_board.h"
 #include "tests/player/logic_points/points_fixture.h"
 
@@ -246,7 +246,7 @@ TEST_F(ChallengeRules, BoardPanelsUseTheirOwnRewardRules) {
   master.Load();
   // The event tables are read through the event master data's rules, as
   // the app installs them.
-  EventMasterRules::Set(std::make_shared<MasterEventRules>());
+  EventMasterRules::Set(std::make_shared<MasterDataEventRules>());
   CampaignBoardChallenge panel(4, 3, 2, 41, 25);
   EventMasterRules::Set(nullptr);
   EXPECT_EQ(panel.type, ChallengeType::Board);

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "player/logic/level_rules.h"
 #include "player/logic/point_recovery.h"
 #include "tests/player/logic_points/points_fixture.h"

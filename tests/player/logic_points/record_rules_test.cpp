@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "player/event/master_event_rules.h"
+#include "player/event/master_data_event_rules.h"
 #include "player/records/chara.h"
 #include "player/records/item.h"
 #include "player/records/lesson_turns.h"
@@ -191,7 +191,7 @@ TEST_F(RecordRules, AnOwnedItemReadsThePlainOrTheEventsItemTable) {
   master.Table("event/m3/item", {"id", "name", "attribute", "effect"},
                {{300, "event_item_other", 1, 1}, {301, "event_item_pass", 3, 7}});
   master.Load();
-  EventMasterRules::Set(std::make_shared<MasterEventRules>());
+  EventMasterRules::Set(std::make_shared<MasterDataEventRules>());
   const Player::UserItem owned{55, 301, 4};
 
   const Item plain(owned, 0);

@@ -13,7 +13,7 @@
 #include "pages/cards/carddetail/card_detail_rules.h"
 #include "player/logic/currency.h"
 #include "server/game_server.h"
-#include "tests/net/game_endpoints/endpoint_test_support.h"
+#include "tests/net/game_endpoints/game_endpoint_test_support.h"
 
 namespace Velmo::Pages::Cards {
 namespace {

@@ -49,7 +49,9 @@ TEST(TransferPasswordTest, LengthsCountUtf16CodeUnits) {
   EXPECT_EQ(TransferPassword::Utf16Length("\xC3\xB6"), 1u);          // one two-byte character
   EXPECT_EQ(TransferPassword::Utf16Length("\xE3\x81\x82"), 1u);      // one three-byte character
   EXPECT_EQ(TransferPassword::Utf16Length("\xF0\x9F\x98\x80"), 2u);  // a surrogate pair
-  EXPECT_EQ(TransferPassword::Utf16Length("\xE3\x81"), 2u) << "a cut sequence counts byte by byte";
+  // A cut sequence is one ill-formed part, read as one U+FFFD, by the
+  // client's one UTF-8 rule.
+  EXPECT_EQ(TransferPassword::Utf16Length("\xE3\x81"), 1u);
 }
 
 }  // namespace

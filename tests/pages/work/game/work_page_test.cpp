@@ -446,7 +446,7 @@ TEST_P(WorkEventKindTest, StartsPlaysAndEndsWithTheRequestsOfItsKind) {
     EXPECT_NE(boost::json::serialize(player->state).find("\"point\":" + std::to_string(kept->extra.TotalEventPoint)),
               std::string::npos);
   }
-  Logic::EventMasterRules::Set(std::make_shared<Logic::MasterEventRules>());
+  Logic::EventMasterRules::Set(std::make_shared<Logic::MasterDataEventRules>());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,4 +1,4 @@
-#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/time_lookups.h"
 
 #include <charconv>
 #include <string>

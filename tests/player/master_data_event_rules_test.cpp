@@ -3,13 +3,13 @@
 // master rules are installed, and an id without a schedule row has no kind.
 #include <memory>
 
-#include "player/event/master_event_rules.h"
+#include "player/event/master_data_event_rules.h"
 #include "tests/masterdata/event/event_test_support.h"
 
 namespace {
 
 using Velmo::Logic::EventMasterRules;
-using Velmo::Logic::MasterEventRules;
+using Velmo::Logic::MasterDataEventRules;
 using Velmo::Tools::EventFolderFixture;
 namespace Logic = Velmo::Logic;
 
@@ -28,7 +28,7 @@ TEST_F(MasterEventRulesTest, KindsAndTablesComeFromTheScheduleOnceInstalled) {
 
   EXPECT_EQ(EventMasterRules::Get().GetType(1), Logic::EventType::None) << "nothing installed yet";
 
-  EventMasterRules::Set(std::make_shared<MasterEventRules>());
+  EventMasterRules::Set(std::make_shared<MasterDataEventRules>());
   const auto& rules = EventMasterRules::Get();
   EXPECT_EQ(rules.GetType(1), Logic::EventType::Pvr);
   EXPECT_EQ(rules.GetType(2), Logic::EventType::Prd);

@@ -8,7 +8,7 @@
 #include "app/shell/path_utils.h"
 #include "masterdata/catalogue/catalogue.h"
 #include "masterdata/catalogue/gacha_accessors.h"
-#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/lookups/item_lookups.h"
 #include "masterdata/lookups/table_rows.h"
 #include "masterdata/master_data_accessor.h"

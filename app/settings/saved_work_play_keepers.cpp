@@ -1,4 +1,4 @@
-#include "app/settings/work_play_keeper.h"
+#include "app/settings/saved_work_play_keepers.h"
 
 #include <cstdint>
 #include <memory>

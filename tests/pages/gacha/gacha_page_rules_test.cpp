@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/testing/frame_harness.h"
-#include "masterdata/lookups/date_time_util.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "pages/gacha/shared/gacha_rules.h"
 #include "player/store/user_data.h"
 

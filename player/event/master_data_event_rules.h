@@ -8,7 +8,7 @@
 
 namespace Velmo::Logic {
 
-class MasterEventRules final : public IEventMasterRules {
+class MasterDataEventRules final : public IEventMasterRules {
  public:
   EventType GetType(std::int32_t eventId) const override;
   bool CanPlay(std::int32_t eventId) const override;
