@@ -3,8 +3,8 @@
 // of the group + "_assetbundle_list"), the head-scrambled bundles with the
 // manifest bundle "root", the plain raw files, and the settings files. The
 // tests and the demo serve its output; ReadAssetStoreSources builds the
-// description from a folder of sources (docs/ARCHITECTURE.md, "The asset
-// store").
+// description from a folder of sources (docs/architecture/server.md, "The
+// asset store").
 //
 //   AssetStoreFixture fixture;
 //   fixture.groups.push_back({"initial", {MasterBundle({{"card", csv}}), ...}});
@@ -90,8 +90,8 @@ FixtureBundle MasterBundle(const std::map<std::string, std::string>& csvByFileKe
 bool WriteAssetStore(const AssetStoreFixture& fixture, const std::string& outRoot, WrittenAssetStore& written,
                      std::string& error);
 
-// Reads "store.json" of a sources folder (see docs/ARCHITECTURE.md) with the
-// files it names.
+// Reads "store.json" of a sources folder (see docs/architecture/server.md)
+// with the files it names.
 bool ReadAssetStoreSources(const std::string& sourcesFolder, AssetStoreFixture& fixture, std::string& error);
 
 }  // namespace Velmo::Tools

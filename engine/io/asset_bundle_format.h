@@ -1,6 +1,6 @@
 // The byte layout of our bundle files, shared by the reader (AssetBundle)
-// and the writer (AssetBundleWriter). docs/ARCHITECTURE.md describes it in
-// prose. All integers are little-endian.
+// and the writer (AssetBundleWriter). docs/architecture/engine.md ("The
+// bundle store") describes it in prose. All integers are little-endian.
 //
 //   header (24 bytes)
 //     0  magic "VLMB"
