@@ -3,6 +3,6 @@
 
 namespace Velmo::Pages::Tutorial {
 
-void RegisterTutorialPageTypes() { Pages::Pages::Tutorial::TutorialCharaSelectionScene::RegisterLayoutType(); }
+void RegisterTutorialPageTypes() { Pages::Tutorial::TutorialCharaSelectionScene::RegisterLayoutType(); }
 
 }  // namespace Velmo::Pages::Tutorial

@@ -17,7 +17,7 @@
 namespace Velmo::TutorialTests {
 namespace {
 
-using Pages::Pages::Pages::Tutorial::TutorialCharaSelectionScene;
+using Pages::Tutorial::TutorialCharaSelectionScene;
 
 // The rarest cards of members 7 and 3 in the content set's card table.
 constexpr std::int64_t kMember7Rarest = 307;
