@@ -39,23 +39,23 @@ void DownloadController::ConnectButtons() {
   connect(_voiceButton.get(), &DownloadController::OnClickedVoice);
 }
 
-void DownloadController::Create(std::shared_ptr<DownloadParam> param) {
+void DownloadController::Create(std::shared_ptr<AppDownload::DownloadParam> param) {
   ConnectButtons();
   // No parameter means the initial download.
-  _param = param ? std::move(param) : std::make_shared<DownloadParam>();
+  _param = param ? std::move(param) : std::make_shared<AppDownload::DownloadParam>();
   if (_progressText) _progressText->text = MessageMasterAccessor::GetFormatMessage(kProgressText, {0});
   if (_gauge) _gauge->SetValue(0);
 
   // The movie plays at most once per finished tutorial: the flag is
   // cleared before the download starts.
-  DownloadAppServices& services = DownloadAppServices::Current();
+  AppDownload::DownloadAppServices& services = AppDownload::DownloadAppServices::Current();
   _movieWanted = services.needToPlayMovieOnDownloading();
   services.set_needToPlayMovieOnDownloading(false);
   services.save();
   services.setHeaderVisible(false, false);
 
   if (_movieWanted) {
-    _movieParam = std::make_shared<MovieParam>();
+    _movieParam = std::make_shared<AppDownload::MovieParam>();
     _movieParam->path = OPENING_MOVIE_PATH;
     _movieParam->movieName = MessageMasterAccessor::GetMessage(kMovieName);
     _movieParam->hideSceneType = Game::HideSceneType::HIDE_VIEW_ONLY;
@@ -68,7 +68,7 @@ void DownloadController::Create(std::shared_ptr<DownloadParam> param) {
     };
   }
 
-  AppliDownloadAssetManager& downloads = AppliDownloadAssetManager::instance();
+  AppDownload::AppliDownloadAssetManager& downloads = AppDownload::AppliDownloadAssetManager::instance();
   Engine::Handle<DownloadController> self(this);
   _progressHandler = downloads.UpdateDelegate.AddListener([self] {
     if (auto* page = self.get()) page->OnProgress();
@@ -106,7 +106,7 @@ void DownloadController::SetTexts(int done, int steps) {
 }
 
 void DownloadController::OnProgress() {
-  const AppliDownloadAssetManager& downloads = AppliDownloadAssetManager::instance();
+  const AppDownload::AppliDownloadAssetManager& downloads = AppDownload::AppliDownloadAssetManager::instance();
   const int d = downloads.downloadAsset;
   const int t = downloads.totalAsset;
   if (_gauge) _gauge->SetValue(t > 0 ? static_cast<float>(d) / static_cast<float>(t) : 0.0f);
@@ -116,7 +116,7 @@ void DownloadController::OnProgress() {
 void DownloadController::ShowChara(int id) {
   _charaId = id;
   _counter = 0;
-  DownloadAppServices& services = DownloadAppServices::Current();
+  AppDownload::DownloadAppServices& services = AppDownload::DownloadAppServices::Current();
   services.showCharaProfile(id);
   services.playCharaVoice(id);
 }
@@ -127,7 +127,7 @@ void DownloadController::OnClickedBack() { ShowChara(_charaId <= 1 ? MAX_CHARA :
 
 void DownloadController::OnClickedVoice() {
   _counter = 0;
-  if (_charaId > 0) DownloadAppServices::Current().playCharaVoice(_charaId);
+  if (_charaId > 0) AppDownload::DownloadAppServices::Current().playCharaVoice(_charaId);
 }
 
 void DownloadController::Update() {
@@ -142,9 +142,9 @@ void DownloadController::OnInAnimationFinish(const Game::HandlerParam& param) {
   Game::MainThreadDelegator::instance().StartRoutine(OpenMovieWhenIdle(_movieParam));
 }
 
-Engine::Routine DownloadController::OpenMovieWhenIdle(std::shared_ptr<MovieParam> movie) {
-  co_await Engine::WaitUntil([] { return !DownloadAppServices::Current().isTransitionProgressing(); });
-  DownloadAppServices::Current().addPageScene("movie", movie);
+Engine::Routine DownloadController::OpenMovieWhenIdle(std::shared_ptr<AppDownload::MovieParam> movie) {
+  co_await Engine::WaitUntil([] { return !AppDownload::DownloadAppServices::Current().isTransitionProgressing(); });
+  AppDownload::DownloadAppServices::Current().addPageScene("movie", movie);
 }
 
 void DownloadController::OnMovieEnded() {
@@ -155,12 +155,12 @@ void DownloadController::OnMovieEnded() {
   }
   OnClickedNext();
   if (_rootCanvasGroup) _rootCanvasGroup->alpha = 1;
-  DownloadAppServices::Current().historyPopBackScene();
+  AppDownload::DownloadAppServices::Current().historyPopBackScene();
 }
 
 void DownloadController::OnInitialDownloadEnd() {
   _downloadFinished = true;
-  const int steps = AppliDownloadAssetManager::instance().totalAsset + 1;
+  const int steps = AppDownload::AppliDownloadAssetManager::instance().totalAsset + 1;
   SetTexts(steps, steps);
   if (_gauge) _gauge->SetValue(1);
   // Under the movie the login waits for its end.
@@ -173,26 +173,26 @@ void DownloadController::OnInitialDownloadEnd() {
 // waits for the transition to end; otherwise the page would stand at its
 // full count for ever.
 void DownloadController::LogInWhenSettled() {
-  if (!DownloadAppServices::Current().isTransitionProgressing()) {
-    DownloadAppServices::Current().userLogin();
+  if (!AppDownload::DownloadAppServices::Current().isTransitionProgressing()) {
+    AppDownload::DownloadAppServices::Current().userLogin();
     return;
   }
   StartRoutine(LogInAfterTransition());
 }
 
 Engine::Routine DownloadController::LogInAfterTransition() {
-  co_await Engine::WaitUntil([] { return !DownloadAppServices::Current().isTransitionProgressing(); });
-  DownloadAppServices::Current().userLogin();
+  co_await Engine::WaitUntil([] { return !AppDownload::DownloadAppServices::Current().isTransitionProgressing(); });
+  AppDownload::DownloadAppServices::Current().userLogin();
 }
 
 void DownloadController::OnOfflineDownloadEnd() {
   _downloadFinished = true;
-  DownloadAppServices::Current().backTopPage();
+  AppDownload::DownloadAppServices::Current().backTopPage();
 }
 
 void DownloadController::OnPartialDownloadEnd() {
   _downloadFinished = true;
-  const int steps = AppliDownloadAssetManager::instance().totalAsset + 1;
+  const int steps = AppDownload::AppliDownloadAssetManager::instance().totalAsset + 1;
   SetTexts(steps, steps);
   UI::MessagePopup::Param popup;
   popup.title = MessageMasterAccessor::GetMessage(kPartialDoneTitle);
@@ -200,12 +200,13 @@ void DownloadController::OnPartialDownloadEnd() {
   popup.positiveButtonTitle = MessageMasterAccessor::GetMessage(kOk);
   UI::PopupManager::instance().OpenMessagePopup(popup, [] {
     UI::PopupManager::instance().Pop();
-    DownloadAppServices::Current().historyPopBackScene();
+    AppDownload::DownloadAppServices::Current().historyPopBackScene();
   });
 }
 
 void DownloadController::OnDestroy() {
-  if (_progressHandler) AppliDownloadAssetManager::instance().UpdateDelegate.RemoveListener(*_progressHandler);
+  if (_progressHandler)
+    AppDownload::AppliDownloadAssetManager::instance().UpdateDelegate.RemoveListener(*_progressHandler);
   _progressHandler.reset();
 }
 

@@ -18,8 +18,9 @@
 
 namespace Velmo::Pages::Download {
 
-class DownloadController : public Engine::ComponentBase<DownloadController, Game::PageSceneRoot<DownloadParam>>,
-                           public Game::IPageSceneInAnimationFinishEventHandler {
+class DownloadController
+    : public Engine::ComponentBase<DownloadController, Game::PageSceneRoot<AppDownload::DownloadParam>>,
+      public Game::IPageSceneInAnimationFinishEventHandler {
  public:
   static constexpr int MAX_CHARA = 12;
   static constexpr const char* OPENING_MOVIE_PATH = "opening";
@@ -42,8 +43,8 @@ class DownloadController : public Engine::ComponentBase<DownloadController, Game
   Engine::Handle<UI::ButtonBase> _voiceButton;
   float autoScrollingIntervalSeconds = 0;
 
-  using Game::PageSceneRoot<DownloadParam>::Create;
-  void Create(std::shared_ptr<DownloadParam> param) override;
+  using Game::PageSceneRoot<AppDownload::DownloadParam>::Create;
+  void Create(std::shared_ptr<AppDownload::DownloadParam> param) override;
 
   void OnClickedNext();
   void OnClickedBack();
@@ -84,10 +85,10 @@ class DownloadController : public Engine::ComponentBase<DownloadController, Game
   void LogInWhenSettled();
   static Engine::Routine LogInAfterTransition();
   void SetTexts(int done, int steps);
-  static Engine::Routine OpenMovieWhenIdle(std::shared_ptr<MovieParam> movie);
+  static Engine::Routine OpenMovieWhenIdle(std::shared_ptr<AppDownload::MovieParam> movie);
 
-  std::shared_ptr<DownloadParam> _param;
-  std::shared_ptr<MovieParam> _movieParam;
+  std::shared_ptr<AppDownload::DownloadParam> _param;
+  std::shared_ptr<AppDownload::MovieParam> _movieParam;
   int _charaId = 0;
   double _counter = 0;
   bool _downloadFinished = false;

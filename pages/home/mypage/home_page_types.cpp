@@ -9,7 +9,7 @@ void RegisterHomePageTypes() {
   Pages::Home::MypageController::RegisterLayoutType();
   // A news link to the event, followed from the home page, taps its event
   // button while it is shown.
-  InformationPopup::SetHomeEventButtonTarget([] {
+  App::InformationPopup::SetHomeEventButtonTarget([] {
     if (Pages::Home::IHomeEventButton* button = Pages::Home::FindShownEventButton()) button->OnClickedEventButton();
   });
 }

@@ -39,7 +39,7 @@ void EventBannerCell::SetData(const Banner& banner) {
   _image->sprite.clear();
   _navigation.SetTransitionString(_banner.transition);
   _tapAction = _navigation.GetTransition();
-  const bool korean = AppliSaveData::GetUILanguage() == kKorean;
+  const bool korean = App::AppliSaveData::GetUILanguage() == kKorean;
   _navigation.SetBannerSprite(_image.get(), korean ? _banner.imageKo : _banner.imageJa, false);
 }
 

@@ -62,7 +62,7 @@ class EventBannerSlider : public Engine::ComponentBase<EventBannerSlider>, publi
   Engine::Handle<EventBannerCell> _cellTemplate;
   Engine::Handle<UI::ButtonBase> _nextButton;
   Engine::Handle<UI::ButtonBase> _prevButton;
-  Engine::Handle<SliderDot> _sliderDot;
+  Engine::Handle<App::SliderDot> _sliderDot;
 
   std::vector<Banner> _bannerList;
   int _selectedIndex = 0;

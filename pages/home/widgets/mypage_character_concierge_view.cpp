@@ -104,10 +104,10 @@ void MypageCharacterConciergeView::Initialize(std::function<void()> onFinishLoad
   _charaId = MasterDataAccessor::chara().Find(master.charaId).id;
   const Line line = GetConciergeMaster(_charaId, _currentLine, true);
   if (line.id != 0) {
-    if (LargeCard* large = _largeCard.get()) {
-      Engine::Handle<LargeCard> picture(large);
+    if (App::LargeCard* large = _largeCard.get()) {
+      Engine::Handle<App::LargeCard> picture(large);
       large->Initialize(*card, [picture] {
-        if (LargeCard* shown = picture.get()) shown->ShowOnlyBg();
+        if (App::LargeCard* shown = picture.get()) shown->ShowOnlyBg();
       });
     }
     if (master.charaId > 0) ShowMember(master.charaId);
@@ -138,10 +138,10 @@ void MypageCharacterConciergeView::UpdateConcierge() {
 void MypageCharacterConciergeView::ShowLine(const Line& line) {
   _currentLine = line;
   const auto& firstName = Player::UserData::firstName();
-  _serifText->text = LineText(line.serif, firstName.value_or(std::string()), AppliSaveData::GetUILanguage());
+  _serifText->text = LineText(line.serif, firstName.value_or(std::string()), App::AppliSaveData::GetUILanguage());
   _isPlayedVoice = false;
   if (Velmo::Tutorial::TutorialManager::HasAnyStep()) return;
-  AppliSoundManager::instance().PlayVoice(line.voice);
+  App::AppliSoundManager::instance().PlayVoice(line.voice);
   _isPlayedVoice = true;
 }
 
@@ -203,8 +203,8 @@ void MypageCharacterConciergeView::OnLongTap() {
                                                 MessageMasterAccessor::GetMessage(kChangeHomeCardTextMessage), [] {
                                                   UI::PopupManager::instance().Clear();
                                                   Game::AppliSceneManager::instance().ChangePageSceneHistory(
-                                                      std::string(Config::PageSceneName::CARD_LIST),
-                                                      std::make_shared<CardListParam>());
+                                                      std::string(App::Config::PageSceneName::CARD_LIST),
+                                                      std::make_shared<App::CardListParam>());
                                                 });
 }
 

@@ -74,7 +74,7 @@ class MypageCharacterConciergeView : public Engine::ComponentBase<MypageCharacte
   void ShowMember(int charaId);
 
   // Set by the layout.
-  Engine::Handle<LargeCard> _largeCard;
+  Engine::Handle<App::LargeCard> _largeCard;
   Engine::Handle<Engine::Image> _charaNameImage;
   std::vector<Engine::Handle<Engine::Image>> _charaColorImages;
   // One picture per member, by chara id minus 1.

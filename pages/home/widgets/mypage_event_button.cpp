@@ -96,7 +96,7 @@ void MypageEventButton::Initialize(std::function<void()> callback) {
   if (!events.HasAnyEvent()) return Settled();
   _eventData = events.GetCurrentEvent(EnumList::EventType::None);
   if (events.CanPlay(_eventData.id)) {
-    _remainingTimeText->text = DateTimeUtil::GetRemainingTimeString(_eventData.endAt);
+    _remainingTimeText->text = App::DateTimeUtil::GetRemainingTimeString(_eventData.endAt);
   } else if (events.CanShow(_eventData.id)) {
     _remainingTimeText->text = MessageMasterAccessor::GetMessage(EndedMessage(IsCampaign()));
     _eventBalloon->SetActive(false);
@@ -108,7 +108,7 @@ void MypageEventButton::Initialize(std::function<void()> callback) {
         if (auto* button = self.get()) button->Settled();
       },
       kBundleWaitSeconds);
-  const std::string bundle = PathUtils::GetEventAssetsBundlePath(_eventData.type, _eventData.moduleName);
+  const std::string bundle = App::PathUtils::GetEventAssetsBundlePath(_eventData.type, _eventData.moduleName);
   DownloadAssetManager::instance().LoadFromCacheOrDownload(
       bundle,
       [self](const LoadBundleData& data) {
@@ -133,9 +133,9 @@ void MypageEventButton::Initialize(std::function<void()> callback) {
 }
 
 void MypageEventButton::OpenEventTop() const {
-  auto param = std::make_shared<EventTopParam>();
+  auto param = std::make_shared<App::EventTopParam>();
   param->eventId = _eventData.id;
-  Game::AppliSceneManager::instance().ChangePageSceneHistory(std::string(Config::PageSceneName::EVENT_TOP), param);
+  Game::AppliSceneManager::instance().ChangePageSceneHistory(std::string(App::Config::PageSceneName::EVENT_TOP), param);
 }
 
 void MypageEventButton::OnClicked() {
@@ -148,19 +148,19 @@ void MypageEventButton::OnClicked() {
     UI::PopupManager::instance().OpenMessagePopup(param, [] { UI::PopupManager::instance().Clear(); });
     return;
   }
-  const auto& agreed = AppliSaveData::hasShownTermsEventIdList();
+  const auto& agreed = App::AppliSaveData::hasShownTermsEventIdList();
   if (std::find(agreed.begin(), agreed.end(), id) != agreed.end() || !events.IsShowTerms(id)) return OpenEventTop();
   Engine::Handle<MypageEventButton> self(this);
   App::OpenEventTermsPopup(
       id,
       [self, id] {
-        auto list = AppliSaveData::hasShownTermsEventIdList();
+        auto list = App::AppliSaveData::hasShownTermsEventIdList();
         list.push_back(id);
-        AppliSaveData::set_hasShownTermsEventIdList(list);
-        AppliSaveData::Save();
+        App::AppliSaveData::set_hasShownTermsEventIdList(list);
+        App::AppliSaveData::Save();
         if (auto* button = self.get()) button->OnClicked();
       },
-      nullptr, static_cast<int>(NotationType::EVENT_TERMS_OF_SERVICE));
+      nullptr, static_cast<int>(App::NotationType::EVENT_TERMS_OF_SERVICE));
 }
 
 }  // namespace Velmo::Pages::Home

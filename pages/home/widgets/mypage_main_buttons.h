@@ -48,7 +48,7 @@ class MypageMainButtons : public Engine::ComponentBase<MypageMainButtons> {
   void Awake() override;
 
  private:
-  Engine::Handle<Badge> _albumBadge;
+  Engine::Handle<App::Badge> _albumBadge;
   Engine::Handle<MyPageCampaignBalloon> _lessonBalloon;
   Engine::Handle<MyPageCampaignBalloon> _workBalloon;
 };

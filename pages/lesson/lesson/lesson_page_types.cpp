@@ -12,7 +12,7 @@ void RegisterLessonGamePageTypes() {
   Pages::Lesson::RegisterLessonPlayWidgetTypes();
   Pages::Lesson::RegisterLessonPopupTypes();
   Pages::Lesson::LessonSkillCutInController::RegisterLayoutType();
-  RegisterLessonSynchroTalkTypes();
+  App::RegisterLessonSynchroTalkTypes();
 }
 
 }  // namespace Velmo::Pages::Lesson

@@ -14,7 +14,7 @@ namespace Velmo::Pages::Shop {
 void RegisterShopItemPageTypes() {
   // The card list and the gacha page open the purchase popup and the
   // diamond history without the shop's folder.
-  SetShopPurchaseOpeners({&Pages::Shop::OpenShopPurchasePopup, &Pages::Shop::OpenShopCurrencyHistoryPopup});
+  App::SetShopPurchaseOpeners({&Pages::Shop::OpenShopPurchasePopup, &Pages::Shop::OpenShopCurrencyHistoryPopup});
   Pages::Shop::ShopItemTopScene::RegisterLayoutType();
   Pages::Shop::ShopListItem::RegisterLayoutType();
   Pages::Shop::ShopItemListIcon::RegisterLayoutType();

@@ -14,7 +14,7 @@ void RegisterTopPageTypes() {
   Pages::Title::PolicyPopup::RegisterLayoutType();
   Pages::Title::RegisterRefundLayoutTypes();
   // A news link followed from the title starts the game as the start tap does.
-  InformationPopup::SetTitleStartTarget([] {
+  App::InformationPopup::SetTitleStartTarget([] {
     if (Pages::Title::TopController* title = Pages::Title::TopController::Current()) title->OnClickStart();
   });
 }

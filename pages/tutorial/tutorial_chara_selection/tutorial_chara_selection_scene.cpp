@@ -44,7 +44,7 @@ void TutorialCharaSelectionScene::OnClickedSelection(int charaId) {
   SendCharaSelectionStep(charaId, [self] {
     TutorialCharaSelectionScene* page = self.get();
     if (!page) return;
-    page->SendCardStep([] { TutorialManager::instance().UpdateStep(); });
+    page->SendCardStep([] { Velmo::Tutorial::TutorialManager::instance().UpdateStep(); });
   });
 }
 
@@ -58,7 +58,7 @@ void TutorialCharaSelectionScene::SendCharaSelectionStep(int charaId, std::funct
   request->Send([callback = std::move(callback)](const auto&) { callback(); }, nullptr);
 }
 
-int TutorialCharaSelectionScene::FavoriteUserCardId() { return StageActions::CardForFavourite(); }
+int TutorialCharaSelectionScene::FavoriteUserCardId() { return Velmo::Tutorial::StageActions::CardForFavourite(); }
 
 void TutorialCharaSelectionScene::SendCardStep(std::function<void()> callback) {
   const int userCardId = FavoriteUserCardId();
