@@ -25,7 +25,7 @@
 #include "bench/support/shared_loop.h"
 #include "framework/scene/scene_manager.h"
 #include "net/endpoints/lesson/lesson_requests.h"
-#include "pages/lesson/lesson/lesson_page.h"
+#include "pages/lesson/lesson/lesson_page_controller.h"
 #include "tools/content_store.h"
 
 namespace Velmo::Bench {

@@ -155,11 +155,11 @@ void CardDetailController::Create(std::shared_ptr<CardDetailParam> param) {
 }
 
 void CardDetailController::SetUp() {
-  SetText(_skillLabel, MessageMasterAccessor::GetMessage(Messages::kSkillLabel));
-  SetText(_levelUpLabel, MessageMasterAccessor::GetMessage(Messages::kLevelUpLabel));
-  SetText(_skillUpLabel, MessageMasterAccessor::GetMessage(Messages::kLimitBreakLabel));
+  SetText(_skillLabel, MessageMasterAccessor::GetMessage(CardDetailMessages::kSkillLabel));
+  SetText(_levelUpLabel, MessageMasterAccessor::GetMessage(CardDetailMessages::kLevelUpLabel));
+  SetText(_skillUpLabel, MessageMasterAccessor::GetMessage(CardDetailMessages::kLimitBreakLabel));
   if (App::Header::exists()) {
-    App::Header::instance().SetTitle(MessageMasterAccessor::GetMessage(Messages::kTitle), kTipsKey);
+    App::Header::instance().SetTitle(MessageMasterAccessor::GetMessage(CardDetailMessages::kTitle), kTipsKey);
     App::Header::instance().SetVisible(true, false);
   }
   if (UI::Footer::exists()) UI::Footer::instance().SetVisible(true);
@@ -169,7 +169,8 @@ void CardDetailController::SetUp() {
     lock->SetIsOn(_card.IsProtected(), false);
     lock->onValueChanged.AddListener(Guarded(&CardDetailController::ToggleLock));
   }
-  SetText(_nameText, MessageMasterAccessor::GetFormatMessage(Messages::kCardName, {_card.Series(), _card.Name()}));
+  SetText(_nameText,
+          MessageMasterAccessor::GetFormatMessage(CardDetailMessages::kCardName, {_card.Series(), _card.Name()}));
   SetCardLevel();
   ShowExceedDots(_card.exceed);
   if (Engine::Toggle* view = _viewSwitchButton.get()) view->interactable = false;
@@ -221,11 +222,11 @@ void CardDetailController::EnableViewSwitch() {
 void CardDetailController::SetCardLevel() {
   const LevelBlock block = LevelBlockOf(_card);
   SetText(_levelText, std::to_string(block.level));
-  SetText(_levelMaxText, MessageMasterAccessor::GetFormatMessage(Messages::kLevelCap, {block.cap}));
+  SetText(_levelMaxText, MessageMasterAccessor::GetFormatMessage(CardDetailMessages::kLevelCap, {block.cap}));
   _levelExp = block.levelExp;
-  SetText(_nextExpText,
-          block.atCap ? std::string()
-                      : MessageMasterAccessor::GetMessage(Messages::kNextExpBefore) + std::to_string(block.remaining));
+  SetText(_nextExpText, block.atCap ? std::string()
+                                    : MessageMasterAccessor::GetMessage(CardDetailMessages::kNextExpBefore) +
+                                          std::to_string(block.remaining));
   if (Engine::Slider* gauge = _levelGauge.get()) gauge->SetValue(block.gauge, false);
   SetParams(_card);
   if (UI::CardAttributeImage* image = _attributeImage.get()) image->Initialize(_card.Master().attribute);
@@ -242,14 +243,14 @@ void CardDetailController::SetPotentialRate() {
   // never reaches the conversion.
   const float rate = _card.GetPotentialOpenedRate();
   const int percent = std::isfinite(rate) ? static_cast<int>(std::floor(std::clamp(rate, 0.0f, 1.0f) * 100.0f)) : 0;
-  SetText(_potentialRateText, MessageMasterAccessor::GetFormatMessage(Messages::kPercentage, {percent}));
+  SetText(_potentialRateText, MessageMasterAccessor::GetFormatMessage(CardDetailMessages::kPercentage, {percent}));
 }
 
 // After a change the text counts from the current level's experience, as
 // the game has always shown it.
 void CardDetailController::SetNextExpText(const Player::Card& card) {
   SetText(_nextExpText, card.IsLevelMax() ? std::string()
-                                          : MessageMasterAccessor::GetMessage(Messages::kNextExpAfter) +
+                                          : MessageMasterAccessor::GetMessage(CardDetailMessages::kNextExpAfter) +
                                                 std::to_string(card.NextLevelExp() - _levelExp));
 }
 
@@ -340,7 +341,8 @@ void CardDetailController::OnExceeded(Player::Card before) {
   _card = StoredCard(_card);
   if (App::LargeCard* picture = _largeCard.get()) picture->Initialize(_card);
   SetText(_levelText, std::to_string(_card.Level()));
-  SetText(_levelMaxText, MessageMasterAccessor::GetFormatMessage(Messages::kLevelCap, {_card.CurrentLevelMax()}));
+  SetText(_levelMaxText,
+          MessageMasterAccessor::GetFormatMessage(CardDetailMessages::kLevelCap, {_card.CurrentLevelMax()}));
   SetNextExpText(_card);
   ShowExceedDots(_card.exceed);
   if (CanSwitch()) EnableViewSwitch();
@@ -372,8 +374,8 @@ void CardDetailController::ToggleLock(bool isOn) {
 
 void CardDetailController::OnProtected(std::int32_t flag) {
   _card.flagProtection = flag;
-  UI::SimpleMessage::Create(
-      MessageMasterAccessor::GetMessage(_card.IsProtected() ? Messages::kLocked : Messages::kUnlocked));
+  UI::SimpleMessage::Create(MessageMasterAccessor::GetMessage(_card.IsProtected() ? CardDetailMessages::kLocked
+                                                                                  : CardDetailMessages::kUnlocked));
 }
 
 void CardDetailController::UpdateCardStatus() {
@@ -409,19 +411,19 @@ void CardDetailController::OnClickRegisterMypage() {
     return;
   }
   Send<API::CardFavoriteMypageRequest>(API::CardFavoritePost{_card.id, _card.exceed}, [self](const auto&) {
-    if (auto* page = self.get()) page->OnFavorite(Messages::kMypageShown);
+    if (auto* page = self.get()) page->OnFavorite(CardDetailMessages::kMypageShown);
   });
 }
 
 void CardDetailController::OnMypageTutorialDone() {
-  OnFavorite(Messages::kMypageShown);
+  OnFavorite(CardDetailMessages::kMypageShown);
   Velmo::Tutorial::TutorialManager::instance().UpdateStep(Velmo::Tutorial::TutorialHook::CardFavouriteSet);
 }
 
 void CardDetailController::OnClickRegisterProfile() {
   Engine::Handle<CardDetailController> self(this);
   Send<API::CardFavoriteProfileRequest>(API::CardFavoritePost{_card.id, _card.exceed}, [self](const auto&) {
-    if (auto* page = self.get()) page->OnFavorite(Messages::kProfileShown);
+    if (auto* page = self.get()) page->OnFavorite(CardDetailMessages::kProfileShown);
   });
 }
 
@@ -430,7 +432,7 @@ void CardDetailController::OnClickRegisterProfile() {
 void CardDetailController::OnClickedSell() {
   if (!UI::PopupManager::exists()) return;
   UI::PopupManager& popups = UI::PopupManager::instance();
-  const std::string title = MessageMasterAccessor::GetMessage(Messages::kSellTitle);
+  const std::string title = MessageMasterAccessor::GetMessage(CardDetailMessages::kSellTitle);
   if (const std::int32_t refusal = SaleRefusal(_card); refusal != 0) {
     popups.OpenMessagePopup(title, MessageMasterAccessor::GetMessage(refusal));
     return;
@@ -438,7 +440,7 @@ void CardDetailController::OnClickedSell() {
   // The confirmation of the common kit; the card list's sale popup takes
   // its place once both pages share it.
   popups.OpenMessagePopup(
-      title, MessageMasterAccessor::GetMessage(Messages::kSellConfirm),
+      title, MessageMasterAccessor::GetMessage(CardDetailMessages::kSellConfirm),
       [] {
         if (UI::PopupManager::exists()) UI::PopupManager::instance().Pop();
       },
@@ -479,7 +481,7 @@ void CardDetailController::OnInAnimationBegin(const Game::HandlerParam& /*param*
   // Back from the potential board: the parameters and the share changed.
   ReloadCard();
   if (App::Header::exists()) {
-    App::Header::instance().SetTitle(MessageMasterAccessor::GetMessage(Messages::kTitle), kTipsKey);
+    App::Header::instance().SetTitle(MessageMasterAccessor::GetMessage(CardDetailMessages::kTitle), kTipsKey);
   }
   SetParams(_card);
   SetPotentialRate();

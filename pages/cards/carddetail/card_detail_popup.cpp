@@ -35,7 +35,7 @@ void CardDetailPopupCharmRewardItem::RegisterLayoutType() {
 
 void CardDetailPopupCharmRewardItem::Initialize(int exceed, int rewardTypeId) {
   const ::DTO::DTORewardType row = Game::MasterDataAccessor::rewardType().Find(rewardTypeId);
-  SetText(_conditionText, MessageMasterAccessor::GetFormatMessage(Messages::kCharmCondition, {exceed}));
+  SetText(_conditionText, MessageMasterAccessor::GetFormatMessage(CardDetailMessages::kCharmCondition, {exceed}));
   SetText(_nameText, MessageMasterAccessor::GetMessage(row.name));
   if (Engine::Image* image = _image.get()) {
     App::SpriteUtils::SetSprite(::EnumList::SpriteType::Item,
@@ -137,7 +137,8 @@ void CardDetailPopup::UpdateDetail(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= _cardList.size()) return;
   _currentCardIndex = index;
   const Player::Card& card = _cardList[static_cast<std::size_t>(index)];
-  SetText(_nameText, MessageMasterAccessor::GetFormatMessage(Messages::kCardName, {card.Series(), card.Name()}));
+  SetText(_nameText,
+          MessageMasterAccessor::GetFormatMessage(CardDetailMessages::kCardName, {card.Series(), card.Name()}));
   if (App::LargeCard* picture = _largeCard.get()) picture->Initialize(card);
   if (App::SliderDot* dots = _cardDots.get()) dots->Active(index);
   const bool preview = card.id < 1;
@@ -149,11 +150,12 @@ void CardDetailPopup::UpdateDetail(int index) {
     return;
   }
   const LevelBlock block = LevelBlockOf(card);
-  SetText(_levelText, MessageMasterAccessor::GetFormatMessage(Messages::kPopupLevel, {block.level, block.cap}));
+  SetText(_levelText,
+          MessageMasterAccessor::GetFormatMessage(CardDetailMessages::kPopupLevel, {block.level, block.cap}));
   if (Engine::Slider* gauge = _levelGauge.get()) gauge->SetValue(block.gauge, false);
-  SetText(_nextLevelText,
-          block.atCap ? std::string()
-                      : MessageMasterAccessor::GetMessage(Messages::kNextExpBefore) + std::to_string(block.remaining));
+  SetText(_nextLevelText, block.atCap ? std::string()
+                                      : MessageMasterAccessor::GetMessage(CardDetailMessages::kNextExpBefore) +
+                                            std::to_string(block.remaining));
   if (UI::CardAttributeImage* image = _attributeImage.get()) image->Initialize(card.Master().attribute);
   SetText(_skillText, MessageMasterAccessor::GetSkillDescription(card.Master().skillId));
   for (std::size_t i = 0; i < _exceedDots.size(); ++i) SetActive(_exceedDots[i], static_cast<int>(i) < card.exceed);

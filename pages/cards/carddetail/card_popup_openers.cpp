@@ -13,7 +13,6 @@
 namespace Velmo::Pages::Cards {
 
 using ::DTO::Accessor::MessageMasterAccessor;
-namespace Messages = CardDetailMessages;
 
 namespace {
 
@@ -24,8 +23,8 @@ constexpr int kMaxTalent = 3;  // constant: limit breaks a card can take
 void OpenCardEnhancePopup(const Player::Card& card, std::function<void(int points)> onClickedPositive) {
   UI::PopupManager& popupManager = UI::PopupManager::instance();
   if (card.CurrentLevelMax() == card.Level()) {
-    popupManager.OpenMessagePopup(MessageMasterAccessor::GetMessage(Messages::kLevelUpTitle),
-                                  MessageMasterAccessor::GetMessage(Messages::kLevelAtCap));
+    popupManager.OpenMessagePopup(MessageMasterAccessor::GetMessage(CardDetailMessages::kLevelUpTitle),
+                                  MessageMasterAccessor::GetMessage(CardDetailMessages::kLevelAtCap));
     return;
   }
   if (!popupManager.IsReady()) return;
@@ -45,8 +44,8 @@ void OpenCardExceedPopup(const Player::Card& card,
                          std::function<void(const std::vector<std::int32_t>& cardIds)> onClickedPositive) {
   UI::PopupManager& popupManager = UI::PopupManager::instance();
   if (card.exceed == MasterData::DateTimeUtil::ConstantInt(kMaxTalent).value_or(0)) {
-    popupManager.OpenMessagePopup(MessageMasterAccessor::GetMessage(Messages::kLimitBreakLabel),
-                                  MessageMasterAccessor::GetMessage(Messages::kExceedAtMost));
+    popupManager.OpenMessagePopup(MessageMasterAccessor::GetMessage(CardDetailMessages::kLimitBreakLabel),
+                                  MessageMasterAccessor::GetMessage(CardDetailMessages::kExceedAtMost));
     return;
   }
   if (!popupManager.IsReady()) return;

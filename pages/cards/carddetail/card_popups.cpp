@@ -97,7 +97,7 @@ void CardEnhancePopup::Initialize(Player::Card card) {
   _plan.emplace(card, Logic::GetEnhanceItemQuantity());
   SetText(_pointBeforeText, std::to_string(_plan->have()));
   SetParamTexts(_paramBeforeTexts, card);
-  SetText(_levelBeforeText, MessageMasterAccessor::GetFormatMessage(Messages::kLevelForm, {card.Level()}));
+  SetText(_levelBeforeText, MessageMasterAccessor::GetFormatMessage(CardDetailMessages::kLevelForm, {card.Level()}));
   ConnectButtons();
   UpdateAfterUI(card.Level() + 1);
 }
@@ -115,14 +115,16 @@ void CardEnhancePopup::UpdateAfterUI(int level) {
   _plan->SetTarget(level);
   SetText(_pointAfterText, std::to_string(_plan->PointsAfter()));
   SetParamTexts(_paramAfterTexts, _plan->after());
-  SetText(_levelAfterText, MessageMasterAccessor::GetFormatMessage(Messages::kLevelForm, {_plan->after().Level()}));
+  SetText(_levelAfterText,
+          MessageMasterAccessor::GetFormatMessage(CardDetailMessages::kLevelForm, {_plan->after().Level()}));
   if (UI::ButtonBase* b = _decreaseButton.get()) b->SetEnable(_plan->CanDecrease());
   if (UI::ButtonBase* b = _increaseButton.get()) b->SetEnable(_plan->CanIncrease());
   if (UI::ButtonBase* b = _maxButton.get()) b->SetEnable(_plan->CanIncrease());
   const bool canSend = _plan->CanSend();
   if (UI::ButtonBase* positive = GetPositiveButton()) positive->SetEnable(canSend);
   SetActive(_errorText, !canSend);
-  SetText(_descriptionText, MessageMasterAccessor::GetFormatMessage(Messages::kEnhanceDescription, {UsePoint()}));
+  SetText(_descriptionText,
+          MessageMasterAccessor::GetFormatMessage(CardDetailMessages::kEnhanceDescription, {UsePoint()}));
 }
 
 void CardEnhancePopup::OnClickedDecreaseLevel() {
@@ -219,7 +221,7 @@ void CardExceedPopup::Initialize(Player::Card card) {
   if (App::Icon* icon = _itemIcon.get())
     icon->Create(static_cast<int>(::EnumList::RewardType::Item), plan.item().id, 0);
   SetText(_itemCountBeforeText,
-          MessageMasterAccessor::GetFormatMessage(Messages::kFraction, {plan.held(), plan.cost()}));
+          MessageMasterAccessor::GetFormatMessage(CardDetailMessages::kFraction, {plan.held(), plan.cost()}));
   SetText(_itemCountAfterText, std::to_string(std::max(0, plan.held() - plan.cost())));
   SetActive(_itemErrorText, !plan.canExceedByItem());
 
@@ -281,8 +283,10 @@ void CardExceedPopup::Redraw() {
 void CardExceedPopup::SetNextExceed(int next) {
   const Player::Card& card = _plan->card();
   const int most = Constant(kMaxTalent);
-  SetText(_countBeforeText, MessageMasterAccessor::GetFormatMessage(Messages::kFraction, {card.exceed, most}));
-  SetText(_countAfterText, MessageMasterAccessor::GetFormatMessage(Messages::kFraction, {card.exceed + next, most}));
+  SetText(_countBeforeText,
+          MessageMasterAccessor::GetFormatMessage(CardDetailMessages::kFraction, {card.exceed, most}));
+  SetText(_countAfterText,
+          MessageMasterAccessor::GetFormatMessage(CardDetailMessages::kFraction, {card.exceed + next, most}));
   SetText(_capBeforeText, std::to_string(card.CurrentLevelMax()));
   SetText(_capAfterText, std::to_string(card.CurrentLevelMax() + next * Constant(kCardExceedAddLevel)));
 }

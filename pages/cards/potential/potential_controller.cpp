@@ -113,7 +113,7 @@ void PotentialController::Create(std::shared_ptr<PotentialParam> param) {
 void PotentialController::OnInAnimationBegin(const Game::HandlerParam& /*param*/) {
   if (App::Header::exists()) {
     App::Header& header = App::Header::instance();
-    header.SetTitle(MessageMasterAccessor::GetMessage(Messages::kTitle), kTipsKey);
+    header.SetTitle(MessageMasterAccessor::GetMessage(PotentialMessages::kTitle), kTipsKey);
     header.ChangeType(App::HeaderType::Title);
     header.SetVisible(true, false);
   }
@@ -268,7 +268,7 @@ void PotentialController::ShowInputMask(bool shown) {
 
 void PotentialController::OnClickedPiece(const PotentialPieceRules& piece) {
   if (piece.IsOpened()) {
-    UI::SimpleMessage::Create(MessageMasterAccessor::GetMessage(Messages::kAlreadyOpened));
+    UI::SimpleMessage::Create(MessageMasterAccessor::GetMessage(PotentialMessages::kAlreadyOpened));
     return;
   }
   if (!UI::PopupManager::exists()) return;

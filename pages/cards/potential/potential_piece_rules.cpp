@@ -135,11 +135,11 @@ bool PotentialPieceRules::IsNotEnoughItems() const {
 bool PotentialPieceRules::CanOpen(std::int32_t* errorMessage) const {
   std::int32_t error = 0;
   if (!IsNew()) {
-    error = Messages::kNotNext;
+    error = PotentialMessages::kNotNext;
   } else if (IsNotEnoughItems()) {
-    error = Messages::kNotEnoughItems;
+    error = PotentialMessages::kNotEnoughItems;
   } else if (IsLocked()) {
-    error = Messages::kLocked;
+    error = PotentialMessages::kLocked;
   }
   if (errorMessage) *errorMessage = error;
   return error == 0;

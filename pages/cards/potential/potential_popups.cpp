@@ -116,7 +116,7 @@ void PotentialOpenPieceResult::RemapReferences(const Engine::ReferenceMap& map) 
 
 void PotentialOpenPieceResult::InitializeParam(std::int32_t attribute, std::int32_t value) {
   if (PotentialPieceImage* image = _image.get()) image->InitializeAttribute(attribute, true, true);
-  SetText(_messageText, MessageMasterAccessor::GetFormatMessage(Messages::kIncrease, {value}));
+  SetText(_messageText, MessageMasterAccessor::GetFormatMessage(PotentialMessages::kIncrease, {value}));
 }
 
 void PotentialOpenPieceResult::InitializeReward(std::int32_t rewardType) {
@@ -254,7 +254,7 @@ void PotentialUseCurrencyPopup::Initialize(PotentialPieceRules piece) {
   // confirmation from doing anything.
   SetText(_errorText, std::string());
   const std::int32_t price = piece.Master().price;
-  SetText(_messageText, MessageMasterAccessor::GetFormatMessage(Messages::kPriceInDiamonds, {price}));
+  SetText(_messageText, MessageMasterAccessor::GetFormatMessage(PotentialMessages::kPriceInDiamonds, {price}));
   const std::int32_t total = Logic::TotalDiamond();
   SetText(_beforeText, std::to_string(total));
   SetText(_afterText, std::to_string(std::max(0, total - price)));
@@ -286,8 +286,8 @@ void PotentialRewardPopup::Awake() {
 }
 
 void PotentialRewardPopup::Initialize(PotentialPieceRules piece) {
-  const std::int32_t message =
-      MessageOf(piece.RewardType(), Messages::kRewardMovie, Messages::kRewardVoice, Messages::kRewardStoryCard);
+  const std::int32_t message = MessageOf(piece.RewardType(), PotentialMessages::kRewardMovie,
+                                         PotentialMessages::kRewardVoice, PotentialMessages::kRewardStoryCard);
   if (message != 0) SetText(_messageText, MessageMasterAccessor::GetFormatMessage(message, {RewardTitle(piece)}));
   // A picture that does not load leaves the frame empty.
   if (Engine::Image* picture = _picture.get()) {
@@ -329,8 +329,8 @@ void PotentialPlayRewardPopup::RemapReferences(const Engine::ReferenceMap& map) 
 
 void PotentialPlayRewardPopup::Initialize(PotentialPieceRules piece) {
   if (PotentialPieceImage* image = _rewardImage.get()) image->InitializeReward(piece.RewardType(), true, true);
-  const std::int32_t message =
-      MessageOf(piece.RewardType(), Messages::kPlayMovie, Messages::kPlayVoice, Messages::kPlayStoryCard);
+  const std::int32_t message = MessageOf(piece.RewardType(), PotentialMessages::kPlayMovie,
+                                         PotentialMessages::kPlayVoice, PotentialMessages::kPlayStoryCard);
   if (message != 0) SetText(_messageText, MessageMasterAccessor::GetFormatMessage(message, {RewardTitle(piece)}));
 }
 

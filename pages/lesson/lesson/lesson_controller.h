@@ -29,7 +29,7 @@
 #include "player/records/deck.h"
 #include "player/records/lesson_turns.h"
 
-namespace Velmo::Pages::Lesson {
+namespace Velmo::App {
 struct LessonStatus;
 }
 

@@ -1,4 +1,4 @@
-#include "pages/lesson/lesson/lesson_page.h"
+#include "pages/lesson/lesson/lesson_page_controller.h"
 
 #include <algorithm>
 

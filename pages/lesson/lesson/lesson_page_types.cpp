@@ -1,6 +1,6 @@
 #include "pages/lesson/lesson/lesson_page_types.h"
 #include "app/widgets/lesson_synchro_talk.h"
-#include "pages/lesson/lesson/lesson_page.h"
+#include "pages/lesson/lesson/lesson_page_controller.h"
 #include "pages/lesson/lesson/lesson_popups.h"
 #include "pages/lesson/lesson/lesson_skill_cut_in.h"
 

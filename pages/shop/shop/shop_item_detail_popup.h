@@ -11,7 +11,7 @@
 #include "ui/receive_rewards_result_list_item.h"
 #include "ui/text_base.h"
 
-namespace Velmo::Pages::Shop {
+namespace Velmo::App {
 class Icon;
 }
 

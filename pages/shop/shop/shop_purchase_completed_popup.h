@@ -8,7 +8,7 @@
 #include "ui/popup_base.h"
 #include "ui/text_base.h"
 
-namespace Velmo::Pages::Shop {
+namespace Velmo::App {
 class Icon;
 }
 

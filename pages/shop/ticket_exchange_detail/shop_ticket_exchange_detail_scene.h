@@ -18,7 +18,7 @@
 #include "ui/button_base.h"
 #include "ui/text_base.h"
 
-namespace Velmo::Pages::Shop {
+namespace Velmo::App {
 class Icon;
 }
 

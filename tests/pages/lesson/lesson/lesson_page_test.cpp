@@ -22,7 +22,7 @@
 #include "engine/ui/ui_driver.h"
 #include "framework/scene/scene_manager.h"
 #include "net/endpoints/user_info_request.h"
-#include "pages/lesson/lesson/lesson_page.h"
+#include "pages/lesson/lesson/lesson_page_controller.h"
 #include "pages/lesson/lesson/lesson_popups.h"
 #include "server/asset_store.h"
 #include "story/skeleton/skeleton_factory.h"

@@ -12,7 +12,7 @@
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
 #include "engine/core/runtime.h"
-#include "pages/lesson/lesson/lesson_page.h"
+#include "pages/lesson/lesson/lesson_page_controller.h"
 #include "pages/lesson/lesson_detail/lesson_detail_controller.h"
 #include "pages/lesson/lesson_list/lesson_list_controller.h"
 #include "pages/lesson/lesson_result/lesson_result_controller.h"
