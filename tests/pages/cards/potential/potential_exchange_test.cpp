@@ -204,7 +204,7 @@ TEST_F(PotentialExchangeTest, TooFewItemsAreShownAndRefusedWithNothingTaken) {
   const PotentialPieceRules rules(*StoredCard(), at);
   std::int32_t error = 0;
   EXPECT_FALSE(rules.CanOpen(&error));
-  EXPECT_EQ(error, Messages::kNotEnoughItems);
+  EXPECT_EQ(error, PotentialMessages::kNotEnoughItems);
   const auto costs = ::DTO::CostItemAmountMap(rules.Master());
 
   EXPECT_FALSE(Open<API::CardCharmUnlockItemRequest>(at));
@@ -248,9 +248,9 @@ TEST_F(PotentialExchangeTest, APieceOutOfTurnOrOnALockedBoardIsRefused) {
   // Board 1 open up to its right piece: bits LEFT, TOP, RIGHT.
   const std::int64_t firstBoard = 0b0111;
   for (const Case& c :
-       {Case{"right before top", 0, 0b0001, {1, P::RIGHT}, Messages::kNotNext},
-        Case{"second board before the first's right", 3, 0b0001, {2, P::LEFT}, Messages::kNotNext},
-        Case{"second board locked at no limit break", 0, firstBoard, {2, P::LEFT}, Messages::kLocked}}) {
+       {Case{"right before top", 0, 0b0001, {1, P::RIGHT}, PotentialMessages::kNotNext},
+        Case{"second board before the first's right", 3, 0b0001, {2, P::LEFT}, PotentialMessages::kNotNext},
+        Case{"second board locked at no limit break", 0, firstBoard, {2, P::LEFT}, PotentialMessages::kLocked}}) {
     SCOPED_TRACE(c.name);
     Give(c.exceed, c.flags, c.at, 1.0);
     const PotentialPieceRules rules(*StoredCard(), c.at);
