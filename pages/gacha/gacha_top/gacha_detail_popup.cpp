@@ -8,7 +8,7 @@
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
-#include "pages/gacha/shared/gacha_rules.h"
+#include "pages/gacha/shared/gacha_page_rules.h"
 #include "ui/popup_manager.h"
 
 namespace Velmo::Pages::Gacha {

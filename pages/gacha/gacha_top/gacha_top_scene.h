@@ -19,7 +19,7 @@
 #include "pages/gacha/gacha_top/gacha_group_selection_view.h"
 #include "pages/gacha/gacha_top/gacha_select_scroller.h"
 #include "pages/gacha/shared/gacha_draw_button.h"
-#include "pages/gacha/shared/gacha_rules.h"
+#include "pages/gacha/shared/gacha_page_rules.h"
 #include "ui/animation_controller.h"
 #include "ui/button_base.h"
 

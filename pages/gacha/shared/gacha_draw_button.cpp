@@ -3,7 +3,7 @@
 #include "app/shell/sprite_utils.h"
 #include "engine/core/set_shown.h"
 #include "engine/ui/component_registry.h"
-#include "pages/gacha/shared/gacha_rules.h"
+#include "pages/gacha/shared/gacha_page_rules.h"
 #include "ui/icon_maker.h"
 
 namespace Velmo::Pages::Gacha {

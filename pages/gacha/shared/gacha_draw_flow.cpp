@@ -21,7 +21,7 @@
 #include "pages/gacha/shared/gacha_draw_popup.h"
 #include "pages/gacha/shared/gacha_result_popups.h"
 #include "pages/gacha/shared/gacha_retweet.h"
-#include "pages/gacha/shared/gacha_rules.h"
+#include "pages/gacha/shared/gacha_page_rules.h"
 #include "ui/popup_manager.h"
 
 namespace Velmo::Pages::Gacha {

@@ -2,7 +2,7 @@
 
 #include "app/tutorial/tutorial_manager.h"
 #include "engine/ui/component_registry.h"
-#include "pages/gacha/shared/gacha_rules.h"
+#include "pages/gacha/shared/gacha_page_rules.h"
 
 namespace Velmo::Pages::Gacha {
 

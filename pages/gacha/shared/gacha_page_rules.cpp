@@ -1,4 +1,4 @@
-#include "pages/gacha/shared/gacha_rules.h"
+#include "pages/gacha/shared/gacha_page_rules.h"
 
 #include <algorithm>
 #include <charconv>

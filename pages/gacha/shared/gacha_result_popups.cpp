@@ -11,7 +11,7 @@
 #include "framework/game/main_thread_delegator.h"
 #include "pages/gacha/shared/gacha_draw_flow.h"
 #include "pages/gacha/shared/gacha_retweet.h"
-#include "pages/gacha/shared/gacha_rules.h"
+#include "pages/gacha/shared/gacha_page_rules.h"
 #include "ui/popup_manager.h"
 
 namespace Velmo::Pages::Gacha {

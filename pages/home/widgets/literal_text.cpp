@@ -1,6 +1,6 @@
 #include "pages/home/widgets/literal_text.h"
 
-namespace Pages::Home::LiteralText {
+namespace Velmo::Pages::Home::LiteralText {
 
 namespace {
 constexpr std::string_view kZeroWidthSpace = "\xE2\x80\x8B";
@@ -30,4 +30,4 @@ std::string ReplaceAll(std::string_view text, std::string_view tag, std::string_
   return out;
 }
 
-}  // namespace Pages::Home::LiteralText
+}  // namespace Velmo::Pages::Home::LiteralText

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace Pages::Home::LiteralText {
+namespace Velmo::Pages::Home::LiteralText {
 
 // The value with a zero-width space after every "<", so that no tag of the
 // value is read as one while it shows the same characters.
@@ -16,4 +16,4 @@ std::string BreakTags(std::string_view value);
 // is never searched again, so a value that holds the tag stays as it is.
 std::string ReplaceAll(std::string_view text, std::string_view tag, std::string_view value);
 
-}  // namespace Pages::Home::LiteralText
+}  // namespace Velmo::Pages::Home::LiteralText

@@ -6,7 +6,7 @@
 
 #include "engine/core/testing/frame_harness.h"
 #include "masterdata/message_define.h"
-#include "pages/gacha/shared/gacha_rules.h"
+#include "pages/gacha/shared/gacha_page_rules.h"
 #include "player/logic/currency.h"
 #include "player/store/user_data.h"
 #include "tools/master_fixture.h"

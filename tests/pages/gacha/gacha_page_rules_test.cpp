@@ -6,7 +6,7 @@
 
 #include "engine/core/testing/frame_harness.h"
 #include "masterdata/lookups/time_lookups.h"
-#include "pages/gacha/shared/gacha_rules.h"
+#include "pages/gacha/shared/gacha_page_rules.h"
 #include "player/store/user_data.h"
 
 namespace Velmo::Pages::Gacha {
