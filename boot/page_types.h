@@ -29,6 +29,7 @@
 #include "pages/story/movie/story_movie_page_types.h"
 #include "pages/story/story/story_page_types.h"
 #include "pages/story/streaming_movie/streaming_movie_page_types.h"
+#include "pages/title/offline/offline_album_popups.h"
 #include "pages/title/offline_album/offline_album_page_types.h"
 #include "pages/title/refund/refund_layout_types.h"
 #include "pages/title/top/top_page_types.h"
