@@ -166,7 +166,8 @@ std::vector<std::string> UnsetAppServices() {
   auto check = [&unset](bool installed, const char* name) {
     if (!installed) unset.emplace_back(name);
   };
-  check(dynamic_cast<const Logic::MasterDataEventRules*>(&Logic::EventMasterRules::Get()) != nullptr, "event master rules");
+  check(dynamic_cast<const Logic::MasterDataEventRules*>(&Logic::EventMasterRules::Get()) != nullptr,
+        "event master rules");
   check(MasterData::EventServices::HasOwnedCostumes(), "costume reader");
   check(Util::MovieUtil::HasServices(), "movie services");
   check(Util::GeneralUtil::HasConfirmPopupOpener(), "browser confirmation popup");

@@ -1,8 +1,8 @@
 #include "app/shell/appli_controller.h"
 
 #include "app/api/appli_api_manager.h"
-#include "boot/app_boot.h"
 #include "app/shell/date_time_util.h"
+#include "boot/app_boot.h"
 #include "engine/core/runtime.h"
 #include "net/endpoints/log_behavior_request.h"
 #include "net/endpoints/time_get_request.h"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "app/api/appli_api_manager.h"
-#include "boot/app_boot.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
+#include "boot/app_boot.h"
 #include "engine/core/runtime.h"
 #include "engine/net/http_client.h"
 #include "framework/game/velmo_save_data.h"

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "app/api/appli_api_manager.h"
+#include "app/download/offline_data_assets_list_exporter.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
-#include "app/download/offline_data_assets_list_exporter.h"
 #include "app/widgets/header.h"
 #include "framework/scene/scene_manager.h"
 

@@ -1,5 +1,6 @@
 // The openers of the shared popups whose classes live with the app shell,
 // and the registration of those classes.
+#include "app/popups/shared_popups.h"
 #include "app/popups/change_costume_popup.h"
 #include "app/popups/deck_skill_popup.h"
 #include "app/popups/event_result_popups.h"
@@ -9,7 +10,6 @@
 #include "app/popups/present_box_popup.h"
 #include "app/popups/present_history_popup.h"
 #include "app/popups/result_popups.h"
-#include "app/popups/shared_popups.h"
 #include "app/popups/view_card_pop.h"
 #include "app/social/twitter_retweet_popup.h"
 #include "ui/popup_manager.h"

@@ -16,9 +16,9 @@
 #include <memory>
 #include <string_view>
 
+#include "app/settings/tutorial_step.h"
 #include "app/tutorial/talk/tutorial_progress.h"
 #include "app/tutorial/talk/tutorial_talk.h"
-#include "app/settings/tutorial_step.h"
 #include "app/tutorial/tutorial_step_machine.h"
 #include "framework/util/singleton.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "framework/game/game_date_time.h"
-#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/lookups/point_lookups.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 #include "player/logic/level_rules.h"

@@ -2,8 +2,8 @@
 
 #include "masterdata/catalogue/campaign_accessors.h"
 #include "masterdata/catalogue/lesson_accessors.h"
-#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/lookups/table_rows.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/master_data_accessor.h"
 
 namespace Velmo::MasterData::Lookups {

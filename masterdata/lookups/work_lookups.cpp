@@ -1,8 +1,8 @@
 #include "masterdata/lookups/work_lookups.h"
 
 #include "masterdata/catalogue/lesson_accessors.h"
-#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/lookups/table_rows.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/master_data_accessor.h"
 
 namespace Velmo::MasterData::Lookups {

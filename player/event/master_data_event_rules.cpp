@@ -29,7 +29,7 @@ EventScheduleTerm MasterDataEventRules::GetSchedule(std::int32_t eventId) const 
 }
 
 std::int32_t MasterDataEventRules::GetSpecialCardValue(std::int32_t eventId, std::int32_t cardId,
-                                                   std::int32_t exceed) const {
+                                                       std::int32_t exceed) const {
   return Events().GetSpecialCardValue(eventId, cardId, exceed);
 }
 
@@ -38,18 +38,23 @@ std::vector<::DTO::DTOWork> MasterDataEventRules::WorkAll(std::int32_t eventId, 
 }
 
 std::vector<::DTO::DTOWorkStage> MasterDataEventRules::WorkStageAll(std::int32_t eventId, std::int32_t workId,
-                                                                bool isEncore) const {
+                                                                    bool isEncore) const {
   return Events().WorkStageAll(eventId, workId, isEncore);
 }
 
-std::vector<::DTO::DTOItem> MasterDataEventRules::ItemAll(std::int32_t eventId) const { return Events().ItemAll(eventId); }
+std::vector<::DTO::DTOItem> MasterDataEventRules::ItemAll(std::int32_t eventId) const {
+  return Events().ItemAll(eventId);
+}
 
-std::vector<::DTO::DTOWorkSkillPassive> MasterDataEventRules::WorkSkillPassiveAll(std::int32_t eventId, std::int32_t workId,
-                                                                              bool isEncore) const {
+std::vector<::DTO::DTOWorkSkillPassive> MasterDataEventRules::WorkSkillPassiveAll(std::int32_t eventId,
+                                                                                  std::int32_t workId,
+                                                                                  bool isEncore) const {
   return Events().WorkSkillPassiveAll(eventId, workId, isEncore);
 }
 
-std::vector<std::int32_t> MasterDataEventRules::GetPlayableEventIdList() const { return Events().GetPlayableEventIdList(); }
+std::vector<std::int32_t> MasterDataEventRules::GetPlayableEventIdList() const {
+  return Events().GetPlayableEventIdList();
+}
 
 std::vector<::DTO::DTOLessonMain> MasterDataEventRules::LessonAll(std::int32_t eventId) const {
   return Events().LessonAll(eventId);
@@ -60,7 +65,7 @@ std::vector<::DTO::DTOLessonMainMission> MasterDataEventRules::LessonMissionAll(
 }
 
 std::vector<::DTO::DTOLessonMainTalkTitle> MasterDataEventRules::LessonTalkTitleAll(std::int32_t eventId,
-                                                                                std::int32_t stageId) const {
+                                                                                    std::int32_t stageId) const {
   return Events().LessonTalkTitleAll(eventId, stageId);
 }
 
@@ -68,7 +73,8 @@ std::string MasterDataEventRules::GetMessage(std::int32_t eventId, std::string_v
   return Events().GetMessage(eventId, name);
 }
 
-std::optional<::DTO::DTOShopItem> MasterDataEventRules::FindShopItem(std::int32_t eventId, std::int32_t shopItemId) const {
+std::optional<::DTO::DTOShopItem> MasterDataEventRules::FindShopItem(std::int32_t eventId,
+                                                                     std::int32_t shopItemId) const {
   return Events().FindShopItem(eventId, shopItemId);
 }
 
@@ -80,7 +86,8 @@ std::vector<::DTO::DTOChallengeCommon> MasterDataEventRules::ChallengeCommonAll(
   return Events().ChallengeCommonAll(eventId);
 }
 
-std::vector<::DTO::DTOChallengeCommonDetail> MasterDataEventRules::ChallengeCommonDetailAll(std::int32_t eventId) const {
+std::vector<::DTO::DTOChallengeCommonDetail> MasterDataEventRules::ChallengeCommonDetailAll(
+    std::int32_t eventId) const {
   return Events().ChallengeCommonDetailAll(eventId);
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "masterdata/catalogue/item_accessors.h"
-#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/lookups/table_rows.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/store/user_data.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "masterdata/catalogue/gacha_accessors.h"
-#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/lookups/table_rows.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/logic/currency.h"
 #include "player/store/user_data.h"

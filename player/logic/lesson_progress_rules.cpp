@@ -4,9 +4,9 @@
 
 #include "masterdata/catalogue/lesson_accessors.h"
 #include "masterdata/catalogue/tutorial_accessors.h"
-#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/lookups/lesson_lookups.h"
 #include "masterdata/lookups/table_rows.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/logic/player_state_view.h"
 #include "player/logic/rule_hooks.h"

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "masterdata/catalogue/lesson_accessors.h"
-#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/lookups/table_rows.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/store/user_data.h"
 

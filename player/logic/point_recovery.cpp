@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/lookups/point_lookups.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "player/logic/level_rules.h"
 #include "player/store/user_data.h"
 

@@ -8,13 +8,13 @@
 #include <fstream>
 
 #include "app/api/appli_api_manager.h"
-#include "boot/app_boot.h"
 #include "app/navigation/navigation_seams.h"
 #include "app/settings/appli_save_data.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "assets/download/download_manager.h"
 #include "assets/download_asset_manager.h"
 #include "assets/settings/settings_file.h"
+#include "boot/app_boot.h"
 #include "engine/core/device.h"
 #include "engine/core/resources.h"
 #include "engine/core/testing/frame_harness.h"

@@ -13,11 +13,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "boot/app_boot.h"
 #include "app/settings/appli_save_data.h"
 #include "app/widgets/header.h"
 #include "assets/download/download_manager.h"
 #include "assets/download_asset_manager.h"
+#include "boot/app_boot.h"
 #include "cli/play/app_session.h"
 #include "cli/play/play_loop.h"
 #include "engine/core/resources.h"

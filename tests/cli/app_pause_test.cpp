@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "app/api/appli_api_manager.h"
-#include "boot/app_boot.h"
 #include "app/shell/appli_controller.h"
+#include "boot/app_boot.h"
 #include "cli/play/app_session.h"
 #include "cli/play/local_services.h"
 #include "cli/play/play_loop.h"

@@ -3,8 +3,8 @@
 // right corner from the lesson on. The tutorial controller makes it once.
 #pragma once
 
-#include "app/tutorial/talk/tutorial_focus_target.h"
 #include "app/settings/tutorial_step.h"
+#include "app/tutorial/talk/tutorial_focus_target.h"
 #include "engine/core/component.h"
 #include "engine/ui/slider.h"
 

@@ -19,9 +19,9 @@
 #include "net/endpoints/gacha/gacha_requests.h"
 #include "net/endpoints/tutorial/tutorial_requests.h"
 #include "pages/gacha/shared/gacha_draw_popup.h"
+#include "pages/gacha/shared/gacha_page_rules.h"
 #include "pages/gacha/shared/gacha_result_popups.h"
 #include "pages/gacha/shared/gacha_retweet.h"
-#include "pages/gacha/shared/gacha_page_rules.h"
 #include "ui/popup_manager.h"
 
 namespace Velmo::Pages::Gacha {

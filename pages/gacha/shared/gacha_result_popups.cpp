@@ -10,8 +10,8 @@
 #include "engine/ui/component_registry.h"
 #include "framework/game/main_thread_delegator.h"
 #include "pages/gacha/shared/gacha_draw_flow.h"
-#include "pages/gacha/shared/gacha_retweet.h"
 #include "pages/gacha/shared/gacha_page_rules.h"
+#include "pages/gacha/shared/gacha_retweet.h"
 #include "ui/popup_manager.h"
 
 namespace Velmo::Pages::Gacha {

@@ -21,9 +21,9 @@
 #include "framework/scene/scene_root.h"
 #include "framework/scene/transition_events.h"
 #include "masterdata/records/work.h"
-#include "pages/work/shared/work_power_gauge.h"
 #include "pages/work/detail/work_start_checks.h"
 #include "pages/work/shared/work_list_item.h"
+#include "pages/work/shared/work_power_gauge.h"
 #include "player/records/work.h"
 #include "ui/button_base.h"
 

@@ -19,9 +19,9 @@
 #include "app/navigation/work_result_param.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "pages/work/shared/work_power_gauge.h"
 #include "pages/work/result/work_result_card_gauge.h"
 #include "pages/work/result/work_result_rules.h"
+#include "pages/work/shared/work_power_gauge.h"
 #include "ui/button_base.h"
 
 namespace Velmo::Pages::Work {

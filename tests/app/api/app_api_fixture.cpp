@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "boot/page_types.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/navigation_seams.h"
 #include "app/settings/appli_save_data.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "assets/download_asset_manager.h"
+#include "boot/page_types.h"
 #include "engine/core/date_time.h"
 #include "engine/core/device.h"
 #include "engine/core/game_object.h"

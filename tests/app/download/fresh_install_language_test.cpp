@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "app/api/appli_api_manager.h"
-#include "boot/app_boot.h"
 #include "app/download/asset_bundle_event_handler.h"
 #include "app/download/download_app_services.h"
 #include "app/settings/appli_save_data.h"
+#include "boot/app_boot.h"
 #include "engine/core/device.h"
 #include "engine/core/resources.h"
 #include "engine/core/testing/frame_harness.h"

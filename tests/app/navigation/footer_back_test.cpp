@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "boot/app_boot.h"
 #include "app/navigation/navigation_seams.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "assets/download/download_manager.h"
 #include "assets/download_asset_manager.h"
+#include "boot/app_boot.h"
 #include "engine/anim/animator.h"
 #include "engine/core/resources.h"
 #include "engine/media/audio_source.h"

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "boot/page_types.h"
 #include "app/navigation/navigation_seams.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "assets/download/download_manager.h"
 #include "assets/download_asset_manager.h"
+#include "boot/page_types.h"
 #include "engine/core/resources.h"
 #include "engine/ui/layout_files.h"
 #include "engine/ui/ui_driver.h"

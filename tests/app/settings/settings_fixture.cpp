@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "boot/page_types.h"
 #include "app/settings/velmo_save_load_event_hander.h"
 #include "app/tutorial/tutorial_manager.h"
+#include "boot/page_types.h"
 #include "engine/io/app_folders.h"
 #include "engine/io/file_system.h"
 #include "engine/io/free_space.h"

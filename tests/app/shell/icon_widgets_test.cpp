@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/popups/shell_widgets.h"
 #include "app/settings/appli_save_data.h"
 #include "app/shell/gender_icon.h"
 #include "app/shell/icon.h"
-#include "app/popups/shell_widgets.h"
 #include "app/shell/sprite_utils.h"
 #include "assets/download_asset_manager.h"
 #include "engine/core/resources.h"

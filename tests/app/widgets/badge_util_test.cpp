@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/settings/appli_save_data.h"
 #include "app/popups/shell_widgets.h"
+#include "app/settings/appli_save_data.h"
 #include "app/widgets/badge.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/layout_reader.h"

@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "app/popups/shell_widgets.h"
-#include "app/tutorial/tutorial_manager.h"
 #include "app/settings/tutorial_step.h"
+#include "app/tutorial/tutorial_manager.h"
 #include "app/widgets/lesson_deck_select_scroller.h"
 #include "app/widgets/slidable_text_item.h"
 #include "app/widgets/slide_item_pool.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/shell/config.h"
 #include "app/popups/shell_widgets.h"
+#include "app/shell/config.h"
 #include "app/widgets/circle_slider_accessory_image.h"
 #include "app/widgets/count_down_time_text.h"
 #include "app/widgets/lesson_result_user_level.h"

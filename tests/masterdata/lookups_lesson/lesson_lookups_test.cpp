@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/date_time.h"
-#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/lookups/story_order_lookups.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "masterdata/lookups/work_lookups.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_services.h"

@@ -14,8 +14,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "boot/app_boot.h"
 #include "app/settings/appli_save_data.h"
+#include "boot/app_boot.h"
 #include "masterdata/dto_cache.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/master_data_manager.h"

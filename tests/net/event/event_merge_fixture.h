@@ -8,8 +8,8 @@
 #include <memory>
 #include <optional>
 
-#include "boot/app_boot.h"
 #include "app/settings/appli_save_data.h"
+#include "boot/app_boot.h"
 #include "engine/core/testing/frame_harness.h"
 #include "engine/io/app_folders.h"
 #include "player/store/user_data.h"

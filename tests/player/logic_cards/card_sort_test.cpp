@@ -55,14 +55,18 @@ TEST_F(CardSortTest, ParameterKeysCompareTheDerivedValues) {
   Card berry = MakeCard(2, 102);
   berry.extendParam1 = 20;
   const std::vector<Card> cards{MakeCard(3, 103), strong, berry};
-  EXPECT_EQ(Ids(SortCards(cards, EnumList::CardSortType::Mint, kAll, kMembers, false)), (std::vector<std::int32_t>{1, 3, 2}));
-  EXPECT_EQ(Ids(SortCards(cards, EnumList::CardSortType::Berry, kAll, kMembers, false)), (std::vector<std::int32_t>{2, 3, 1}));
-  EXPECT_EQ(Ids(SortCards(cards, EnumList::CardSortType::TotalParam, kAll, kMembers, true)), (std::vector<std::int32_t>{3, 2, 1}));
+  EXPECT_EQ(Ids(SortCards(cards, EnumList::CardSortType::Mint, kAll, kMembers, false)),
+            (std::vector<std::int32_t>{1, 3, 2}));
+  EXPECT_EQ(Ids(SortCards(cards, EnumList::CardSortType::Berry, kAll, kMembers, false)),
+            (std::vector<std::int32_t>{2, 3, 1}));
+  EXPECT_EQ(Ids(SortCards(cards, EnumList::CardSortType::TotalParam, kAll, kMembers, true)),
+            (std::vector<std::int32_t>{3, 2, 1}));
 }
 
 TEST_F(CardSortTest, FiltersRunAfterTheOrderAndAnEmptyListHidesAll) {
   const std::vector<Card> cards{MakeCard(1, 101), MakeCard(2, 102), MakeCard(3, 103), MakeCard(4, 999)};
-  EXPECT_EQ(Ids(SortCards(cards, EnumList::CardSortType::Rarity, {AttributeType::Mint, AttributeType::Berry}, kMembers, false)),
+  EXPECT_EQ(Ids(SortCards(cards, EnumList::CardSortType::Rarity, {AttributeType::Mint, AttributeType::Berry}, kMembers,
+                          false)),
             (std::vector<std::int32_t>{2, 1}));
   EXPECT_EQ(Ids(SortCards(cards, EnumList::CardSortType::Rarity, kAll, {3}, false)), (std::vector<std::int32_t>{3}));
   EXPECT_TRUE(SortCards(cards, EnumList::CardSortType::Rarity, {}, kMembers, false).empty());
