@@ -7,6 +7,7 @@
 #include "app/debug/debug_build.h"
 #include "app/download/bundle_popup_loader.h"
 #include "app/navigation/appli_scene_manager.h"
+#include "app/navigation/shop_purchase.h"
 #include "app/popups/shell_widgets.h"
 #include "app/settings/appli_save_data.h"
 #include "app/settings/saved_work_play_keepers.h"
@@ -192,6 +193,14 @@ void AppBoot::OpenTitlePage() {
 
 const std::vector<std::string>& AppBoot::StartUpSteps() { return Steps(); }
 
-std::vector<std::string> AppBoot::UnsetSeams() { return UnsetAppServices(); }
+std::vector<std::string> AppBoot::UnsetSeams() {
+  std::vector<std::string> unset = UnsetAppServices();
+  // The openers that the page folders and the shared popups register with
+  // their layout types, for the folders below them.
+  if (!UI::PopupManager::HasCardDetailPopupOpeners()) unset.emplace_back("card popup opener");
+  if (!UI::PopupManager::HasPointRecoveryPopupOpener()) unset.emplace_back("point recovery popup opener");
+  if (!HasShopPurchaseOpeners()) unset.emplace_back("shop purchase openers");
+  return unset;
+}
 
 }  // namespace Velmo::App

@@ -137,6 +137,8 @@ class PopupManager : public Util::SingletonComponent<PopupManager> {
   static void SetPointRecoveryPopupOpener(PointRecoveryPopupOpener opener) {
     PointRecoveryOpener() = std::move(opener);
   }
+  static bool HasCardDetailPopupOpeners() { return CardDetailOpeners().cards && CardDetailOpeners().masters; }
+  static bool HasPointRecoveryPopupOpener() { return static_cast<bool>(PointRecoveryOpener()); }
   void OpenCardDetailPopup(int masterId);
   void OpenCardDetailPopup(const std::vector<std::int32_t>& masterCardIds, int index);
   void OpenCardDetailPopup(std::vector<Player::Card> cardList, int index);

@@ -15,6 +15,8 @@ ShopPurchaseOpeners& Openers() {
 
 void SetShopPurchaseOpeners(ShopPurchaseOpeners openers) { Openers() = std::move(openers); }
 
+bool HasShopPurchaseOpeners() { return Openers().purchase && Openers().currencyHistory; }
+
 void OpenShopPurchasePopup(const Logic::ShopItem& item, std::function<void()> onPurchased,
                            std::function<void()> onPurchasedCompleted) {
   if (const auto& open = Openers().purchase) open(item, std::move(onPurchased), std::move(onPurchasedCompleted));

@@ -26,5 +26,6 @@ struct ShopPurchaseOpeners {
   std::function<void()> currencyHistory;
 };
 void SetShopPurchaseOpeners(ShopPurchaseOpeners openers);
+bool HasShopPurchaseOpeners();
 
 }  // namespace Velmo::App
