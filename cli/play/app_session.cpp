@@ -15,6 +15,7 @@
 #include "assets/download/download_manager.h"
 #include "assets/download_asset_manager.h"
 #include "assets/settings/settings_file.h"
+#include "boot/app_boot.h"
 #include "cli/play/local_services.h"
 #include "engine/core/device.h"
 #include "engine/core/resources.h"
