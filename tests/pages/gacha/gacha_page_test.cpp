@@ -23,6 +23,7 @@
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 #include "pages/gacha/gacha_animation/gacha_animation_scene.h"
+#include "pages/gacha/gacha_result/gacha_result_scene.h"
 #include "pages/gacha/gacha_top/gacha_detail_popup.h"
 #include "pages/gacha/gacha_top/gacha_group_selection_view.h"
 #include "pages/gacha/gacha_top/gacha_top_scene.h"

@@ -15,7 +15,7 @@
 #include "tests/ui/ui_test_support.h"
 #include "tools/layout_pack.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Home {
 namespace {
 
 using Banner = EventBannerSlider::Banner;
@@ -42,7 +42,7 @@ class BannerSliderTest : public UI::Testing::UITest {
     ASSERT_TRUE(layout) << layout.error;
     slider = harness.runtime().Instantiate(*layout.root, nullptr)->GetComponent<EventBannerSlider>();
     ASSERT_NE(slider, nullptr);
-    dots = slider->gameObject()->Find("SliderDot")->GetComponent<SliderDot>();
+    dots = slider->gameObject()->Find("SliderDot")->GetComponent<App::SliderDot>();
   }
 
   bool Shown(const char* child) const {
@@ -59,7 +59,7 @@ class BannerSliderTest : public UI::Testing::UITest {
   void Settle() { harness.StepSeconds(0.5); }
 
   EventBannerSlider* slider = nullptr;
-  SliderDot* dots = nullptr;
+  App::SliderDot* dots = nullptr;
 };
 
 TEST_F(BannerSliderTest, OneBannerNeitherLoopsNorShowsArrowsOrDotsAndKeepsReturningToItself) {
@@ -157,4 +157,4 @@ TEST_F(BannerSliderTest, WithNoBannerTheSlideDoesNothing) {
 }
 
 }  // namespace
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Home

@@ -23,7 +23,7 @@
 #include "tools/pinned_clock.h"
 #include "ui/popup_manager.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Home {
 namespace {
 
 using Engine::DateTime;
@@ -231,7 +231,7 @@ TEST_F(ConciergeTest, ALongTapOffersTheCardListToChooseAnotherHomeCard) {
   auto& navigator = Game::AppliSceneManager::instance();
   EXPECT_EQ(navigator.pageName(), "cardlist");
   ASSERT_FALSE(navigator.SceneParamList().empty());
-  auto* param = dynamic_cast<CardListParam*>(navigator.SceneParamList().back().get());
+  auto* param = dynamic_cast<App::CardListParam*>(navigator.SceneParamList().back().get());
   ASSERT_NE(param, nullptr);
   EXPECT_EQ(param->changeSceneMask, "card");
 }
@@ -257,4 +257,4 @@ TEST_F(ConciergeTest, TheFirstNameGoesInLiterallyAndOpensNoTag) {
 }
 
 }  // namespace
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Home

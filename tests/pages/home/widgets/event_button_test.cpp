@@ -29,7 +29,7 @@
 #include "ui/popup_manager.h"
 #include "ui/ui_kit.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Home {
 namespace {
 
 using Engine::DateTime;
@@ -83,7 +83,7 @@ class EventButtonTest : public AssetsTests::AssetsTest {
   }
   void TearDown() override {
     if (store) store->Faults().ReleaseStalls();
-    AppliSaveData::set_hasShownTermsEventIdList({});
+    App::AppliSaveData::set_hasShownTermsEventIdList({});
     DownloadAssetManager::ResetForTests();
     Game::MasterDataAccessor::Clear();
     Game::MasterDataManager::ResetForTests();
@@ -194,11 +194,11 @@ TEST_F(EventButtonTest, TheTermsComeFirstAndOnceAgreedTheTapOpensTheEventTop) {
   StepFrames(20);
   EXPECT_NE(Game::AppliSceneManager::instance().pageName(), "event/top/index");
   ASSERT_TRUE(UIDriver::Tap(TopPath("ButtonRoot/Positive")));
-  EXPECT_EQ(AppliSaveData::hasShownTermsEventIdList(), std::vector<std::int32_t>{101});
+  EXPECT_EQ(App::AppliSaveData::hasShownTermsEventIdList(), std::vector<std::int32_t>{101});
   auto& navigator = Game::AppliSceneManager::instance();
   EXPECT_EQ(navigator.pageName(), "event/top/index");
   ASSERT_FALSE(navigator.SceneParamList().empty());
-  auto* param = dynamic_cast<EventTopParam*>(navigator.SceneParamList().back().get());
+  auto* param = dynamic_cast<App::EventTopParam*>(navigator.SceneParamList().back().get());
   ASSERT_NE(param, nullptr);
   EXPECT_EQ(param->eventId, 101);
 }
@@ -217,4 +217,4 @@ TEST_F(EventButtonTest, AnEventThatEndedSinceTheButtonSettledIsExplainedInsteadO
 }
 
 }  // namespace
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Home

@@ -11,7 +11,7 @@
 #include "tests/ui/ui_test_support.h"
 #include "tools/layout_pack.h"
 
-namespace Velmo::App {
+namespace Velmo::Pages::Home {
 namespace {
 
 class MainButtonsTest : public UI::Testing::UITest {
@@ -66,4 +66,4 @@ TEST_F(MainButtonsTest, TheBadgeAndEachBalloonShowOnlyWhenTheyHaveSomethingToSay
 }
 
 }  // namespace
-}  // namespace Velmo::App
+}  // namespace Velmo::Pages::Home
