@@ -18,6 +18,7 @@
 #include "net/endpoints/account_link/link_requests.h"
 #include "pages/title/offline/offline_album_entry.h"
 #include "pages/title/offline/offline_album_popups.h"
+#include "pages/title/offline_album/offline_album_controller.h"
 #include "player/store/user_data.h"
 #include "tests/app/download/download_fixture.h"
 #include "tools/pinned_clock.h"
