@@ -108,6 +108,8 @@ void ResetAppState() {
   AppliAPIManager::SetServiceEndProbe(nullptr);
   AppliAPIManager::SetSoundAssetBundleModeSwitch(nullptr);
   Tutorial::TutorialManager::ResetForTests();
+  // The layers below the tutorial reach it through the seams the start-up installs.
+  Tutorial::InstallTutorialSeams();
   Game::NavigationSeams::ResetForTests();
   Networking::DownloadAsset::DownloadAssetManager::ResetForTests();
   NetTests::ResetClientState();

@@ -66,6 +66,8 @@ void ResetState() {
   Game::DownloadManager::ResetForTests();
   Game::NavigationSeams::ResetForTests();
   Tutorial::TutorialManager::ResetForTests();
+  // The layers below the tutorial reach it through the seams the start-up installs.
+  Tutorial::InstallTutorialSeams();
   NetTests::ResetClientState();
   Game::MasterDataAccessor::Clear();
   Game::MasterDataManager::ResetForTests();

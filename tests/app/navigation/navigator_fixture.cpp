@@ -58,6 +58,8 @@ void ResetSeams() {
   Game::NavigationSeams::ResetForTests();
   Game::DownloadManager::SetKeepAwakeHandler(nullptr);
   Tutorial::TutorialManager::ResetForTests();
+  // The layers below the tutorial reach it through the seams the start-up installs.
+  Tutorial::InstallTutorialSeams();
   Engine::Resources::Clear();
 }
 

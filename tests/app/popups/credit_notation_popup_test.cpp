@@ -38,6 +38,7 @@ class CreditNotationPopupTest : public UI::Testing::UITest {
   }
 
   CreditNotationPopup* Open(Content content) {
+    Popups();  // readies the built-in popups
     App::OpenCreditPopup(static_cast<int>(content));
     auto* popup = dynamic_cast<CreditNotationPopup*>(Popups().currentPopup());
     harness.StepSeconds(0.5);
@@ -70,6 +71,7 @@ TEST_F(CreditNotationPopupTest, EachContentShowsItsListAndTitle) {
 }
 
 TEST_F(CreditNotationPopupTest, TheCopyrightListComesAfterAPause) {
+  Popups();  // readies the built-in popups
   App::OpenCreditPopup(static_cast<int>(Content::COPYRIGHT_NOTATION));
   auto* popup = dynamic_cast<CreditNotationPopup*>(Popups().currentPopup());
   ASSERT_NE(popup, nullptr);

@@ -56,6 +56,7 @@ class InformationPopupTest : public UI::Testing::UITest {
   }
 
   InformationPopup* Open(const std::string& from = "mypage", int id = 0) {
+    Popups();  // readies the built-in popups
     App::OpenInformationPopup(
         from, [this] { ++closed; }, id);
     auto* popup = dynamic_cast<InformationPopup*>(Popups().currentPopup());
@@ -104,6 +105,7 @@ TEST_F(InformationPopupTest, AnArticleIdShowsItsDetailPageInTheAllTab) {
 
 TEST_F(InformationPopupTest, AFailedLoadStillShowsTheCloseButtonAndTheBackKeyCloses) {
   StaticPages::Clear();
+  Popups();  // readies the built-in popups
   App::OpenInformationPopup("top", nullptr, 0);
   auto* popup = dynamic_cast<InformationPopup*>(Popups().currentPopup());
   ASSERT_NE(popup, nullptr);

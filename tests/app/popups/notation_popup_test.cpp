@@ -35,6 +35,7 @@ class NotationPopupTest : public UI::Testing::UITest {
 
   NotationPopup* Open(int type) {
     int closed = 0;
+    Popups();  // readies the built-in popups
     App::OpenNotationDetailPopup(type, [&closed] { ++closed; });
     auto* popup = dynamic_cast<NotationPopup*>(Popups().currentPopup());
     if (popup) harness.StepSeconds(0.5);
@@ -110,6 +111,7 @@ TEST_F(NotationPopupTest, TheMusicRightsNoticeShowsItsLogoAboveTheText) {
 
 TEST_F(NotationPopupTest, AMissingTextShowsAnEmptyNoticeAndAnyButtonCloses) {
   int closed = 0;
+  Popups();  // readies the built-in popups
   App::OpenNotationDetailPopup(32, [&closed] { ++closed; });
   harness.StepSeconds(0.5);
   auto* popup = dynamic_cast<NotationPopup*>(Popups().currentPopup());

@@ -46,6 +46,8 @@ void ResetSeams() {
   Game::GameConfig::Reset();
   Game::GameDateTime::ResetForTests();
   Tutorial::TutorialManager::ResetForTests();
+  // The layers below the tutorial reach it through the seams the start-up installs.
+  Tutorial::InstallTutorialSeams();
   App::TopPageEventConfigParam::current() = {};
   ResetSaves();
 }

@@ -203,6 +203,7 @@ TEST_F(TwitterLogicTest, ThePromptShowsTheTweetAndItsRetweetClosesIt) {
   param.twitterTxt = "New song out today!";
   param.onCancelBtnClick = [&] { ++cancels; };
   param.onRetweetBtnClick = [&] { Popups().StartRoutine(logic->DoLogic()); };
+  Popups();  // readies the built-in popups
   App::OpenTwitterRetweetPopup(param);
   ASSERT_TRUE(Until([&] {
     auto* p = dynamic_cast<TwitterRetweetPopup*>(Popups().currentPopup());

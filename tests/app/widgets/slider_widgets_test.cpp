@@ -281,6 +281,8 @@ TEST_F(SliderWidgetsTest, DuringTheTutorialOneDeckIsListedUnderEveryDot) {
   carousel->Initialize();
   carousel->SetData(2);
   Tutorial::TutorialManager::ResetForTests();
+  // The layers below the tutorial reach it through the seams the start-up installs.
+  Tutorial::InstallTutorialSeams();
   EXPECT_EQ(carousel->deckList().size(), 1u);
   EXPECT_EQ(root->Find("SliderDot")->GetComponent<SliderDot>()->dotCount(), 3u);
   ASSERT_NE(carousel->currentDeck(), nullptr);
