@@ -273,6 +273,8 @@ class HeldStage : public Tutorial::ITutorialStep {
 };
 
 TEST_F(SliderWidgetsTest, DuringTheTutorialOneDeckIsListedUnderEveryDot) {
+  // The widgets reach the tutorial through the seams the start-up installs.
+  Tutorial::InstallTutorialSeams();
   Tutorial::TutorialManager::instance().Initialize(
       Tutorial::TutorialStep::None, [](Tutorial::TutorialStep) { return std::make_unique<HeldStage>(); });
   ASSERT_TRUE(Tutorial::TutorialManager::HasAnyStep());
@@ -281,8 +283,6 @@ TEST_F(SliderWidgetsTest, DuringTheTutorialOneDeckIsListedUnderEveryDot) {
   carousel->Initialize();
   carousel->SetData(2);
   Tutorial::TutorialManager::ResetForTests();
-  // The layers below the tutorial reach it through the seams the start-up installs.
-  Tutorial::InstallTutorialSeams();
   EXPECT_EQ(carousel->deckList().size(), 1u);
   EXPECT_EQ(root->Find("SliderDot")->GetComponent<SliderDot>()->dotCount(), 3u);
   ASSERT_NE(carousel->currentDeck(), nullptr);
