@@ -165,7 +165,16 @@ function(velmo_use_support_sources out_sources out_libraries)
   set(${out_libraries} ${libraries} PARENT_SCOPE)
 endfunction()
 
-# velmo_test(<name> SOURCES ... DEPS ...)
+# How ctest runs the tests of a test program: each test in a process of its
+# own (the default: `ctest -R` picks single tests), or with
+# VELMO_TEST_SHARDS a test suite at a time in one process (scripts/test: a
+# sanitizer-built program takes about half a second to start, and a suite's
+# tests share what their fixtures keep for the process), a suite of more
+# than VELMO_TEST_SHARD_SIZE tests split into shards of at most that many.
+option(VELMO_TEST_SHARDS "Run each test suite in one process" OFF)
+set(VELMO_TEST_SHARD_SIZE 0 CACHE STRING "Most tests in one process with VELMO_TEST_SHARDS (0: a whole suite)")
+
+# velmo_test(<name> SOURCES ... DEPS ... [TIMEOUT <s per test>])
 function(velmo_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
   velmo_present_deps(deps ${ARG_DEPS})
@@ -174,11 +183,30 @@ function(velmo_test name)
   target_compile_options(${name} PRIVATE ${VELMO_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${support} ${deps} GTest::gmock GTest::gtest_main Threads::Threads)
-  include(GoogleTest)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  if(VELMO_TEST_SHARDS)
+    # A ctest test per test suite, each run in one process.
+    set(base "${CMAKE_CURRENT_BINARY_DIR}/${name}")
+    add_custom_command(TARGET ${name} POST_BUILD
+      BYPRODUCTS "${base}_shards.cmake"
+      COMMAND "${CMAKE_COMMAND}" -D "EXE=$<TARGET_FILE:${name}>" -D "CTEST_FILE=${base}_shards.cmake"
+              -D "TIMEOUT=${ARG_TIMEOUT}" -D "SHARD_SIZE=${VELMO_TEST_SHARD_SIZE}" -D "LABEL=${name}"
+              -D "WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}"
+              -P "${PROJECT_SOURCE_DIR}/cmake/velmo_test_shards.cmake"
+      VERBATIM)
+    file(WRITE "${base}_include.cmake"
+      "if(EXISTS \"${base}_shards.cmake\")\n"
+      "  include(\"${base}_shards.cmake\")\n"
+      "else()\n"
+      "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
+      "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}_include.cmake")
+  else()
+    include(GoogleTest)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  endif()
 endfunction()
 
 # velmo_bench(<name> SOURCES ... DEPS ...)
