@@ -47,6 +47,63 @@ if(VELMO_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
+# Precompiled headers (VELMO_PCH): most of a file's compile time went into
+# parsing the standard, Boost and our own lower layers' headers (the record
+# mapper, the master tables' records, the player's records) again for every
+# file. Each library of VELMO_PCH_MIN_SOURCES files or more precompiles the
+# set of its layer (cmake/pch/): those of the player layer and above share
+# one precompiled game set (velmo_pch_game), the test programs one test set
+# (velmo_pch_test), so each set is compiled once per build; the lower
+# layers' libraries compile their own. clang-tidy sees no precompiled header
+# (scripts/lint strips its flags from the compile database).
+option(VELMO_PCH "Precompile the headers most files include" ON)
+set(VELMO_PCH_MIN_SOURCES 5 CACHE STRING "Fewest sources of a library that precompiles its own headers")
+if(VELMO_PCH AND NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
+  find_package(Boost 1.81 REQUIRED COMPONENTS json)
+  # ccache stores and reuses compiles that load a precompiled header only
+  # when clang leaves the headers' times out of it.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:SHELL:-Xclang -fno-pch-timestamp>")
+  endif()
+  # The shared sets: an object library each, compiled with the flags of
+  # the targets that reuse it (the libraries' position-independent code in
+  # the shared build; GoogleTest's and Boost.JSON's definitions).
+  file(WRITE "${CMAKE_BINARY_DIR}/velmo_pch.cpp" "// The precompiled header sets are built with this empty file.\n")
+  add_library(velmo_pch_game OBJECT "${CMAKE_BINARY_DIR}/velmo_pch.cpp")
+  add_library(velmo_pch_test OBJECT "${CMAKE_BINARY_DIR}/velmo_pch.cpp")
+  set_target_properties(velmo_pch_game PROPERTIES POSITION_INDEPENDENT_CODE ${VELMO_SHARED_LIBS})
+  target_link_libraries(velmo_pch_game PRIVATE Boost::json)
+  target_link_libraries(velmo_pch_test PRIVATE Boost::json GTest::gmock GTest::gtest)
+  foreach(set game test)
+    target_compile_options(velmo_pch_${set} PRIVATE ${VELMO_WARNINGS})
+    target_include_directories(velmo_pch_${set} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_precompile_headers(velmo_pch_${set} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/${set}.h")
+  endforeach()
+  set(VELMO_PCH_ON ON)
+else()
+  set(VELMO_PCH_ON OFF)
+endif()
+
+# Gives library <target> (of <source count> files) its layer's precompiled
+# headers; the test programs take the test set (velmo_test).
+function(velmo_precompile target count)
+  if(NOT VELMO_PCH_ON)
+    return()
+  endif()
+  if(target MATCHES "^velmo_(engine_|framework$)")
+    set(set lower)
+  elseif(target STREQUAL "velmo_masterdata")
+    set(set masterdata)
+  else()
+    target_link_libraries(${target} PRIVATE Boost::json)
+    target_precompile_headers(${target} REUSE_FROM velmo_pch_game)
+    return()
+  endif()
+  if(count GREATER_EQUAL VELMO_PCH_MIN_SOURCES)
+    target_precompile_headers(${target} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/${set}.h")
+  endif()
+endfunction()
+
 # Our own layers must already be defined (folders are added bottom-up); a
 # layer that does not exist yet is skipped so the tree stays buildable while
 # it grows.
@@ -82,6 +139,8 @@ function(velmo_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_compile_options(${name} PRIVATE ${VELMO_WARNINGS})
     target_link_libraries(${name} PUBLIC ${deps})
+    list(LENGTH srcs count)
+    velmo_precompile(${name} ${count})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -183,6 +242,10 @@ function(velmo_test name)
   target_compile_options(${name} PRIVATE ${VELMO_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${support} ${deps} GTest::gmock GTest::gtest_main Threads::Threads)
+  if(VELMO_PCH_ON)
+    target_link_libraries(${name} PRIVATE Boost::json)
+    target_precompile_headers(${name} REUSE_FROM velmo_pch_test)
+  endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
