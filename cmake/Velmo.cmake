@@ -47,17 +47,19 @@ if(VELMO_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
-# Precompiled headers (VELMO_PCH): most of a file's compile time went into
+# Precompiled headers (VELMO_PCH): much of a file's compile time went into
 # parsing the standard, Boost and our own lower layers' headers (the record
 # mapper, the master tables' records, the player's records) again for every
-# file. Each library of VELMO_PCH_MIN_SOURCES files or more precompiles the
-# set of its layer (cmake/pch/): those of the player layer and above share
-# one precompiled game set (velmo_pch_game), the test programs one test set
-# (velmo_pch_test), so each set is compiled once per build; the lower
-# layers' libraries compile their own. clang-tidy sees no precompiled header
-# (scripts/lint strips its flags from the compile database).
+# file. The libraries of the player layer and above share one precompiled
+# game set (velmo_pch_game), the test programs one test set
+# (velmo_pch_test), so each set is compiled once per build; a library below
+# them with VELMO_PCH_MIN_SOURCES files or more (masterdata, framework)
+# precompiles its own layer's set (cmake/pch/), and the small engine
+# libraries none, since a set costs more to compile than it saves them.
+# clang-tidy sees no precompiled header (scripts/tidy_keys.py strips the
+# flags from the compile commands it checks).
 option(VELMO_PCH "Precompile the headers most files include" ON)
-set(VELMO_PCH_MIN_SOURCES 5 CACHE STRING "Fewest sources of a library that precompiles its own headers")
+set(VELMO_PCH_MIN_SOURCES 20 CACHE STRING "Fewest sources of a library that precompiles its own headers")
 if(VELMO_PCH AND NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
   find_package(Boost 1.81 REQUIRED COMPONENTS json)
   # ccache stores and reuses compiles that load a precompiled header only
@@ -225,13 +227,13 @@ function(velmo_use_support_sources out_sources out_libraries)
 endfunction()
 
 # How ctest runs the tests of a test program: each test in a process of its
-# own (the default: `ctest -R` picks single tests), or with
-# VELMO_TEST_SHARDS a test suite at a time in one process (scripts/test: a
-# sanitizer-built program takes about half a second to start, and a suite's
-# tests share what their fixtures keep for the process), a suite of more
-# than VELMO_TEST_SHARD_SIZE tests split into shards of at most that many.
-option(VELMO_TEST_SHARDS "Run each test suite in one process" OFF)
-set(VELMO_TEST_SHARD_SIZE 0 CACHE STRING "Most tests in one process with VELMO_TEST_SHARDS (0: a whole suite)")
+# own (by default: `ctest -R` picks single tests), or, with VELMO_TEST_SHARDS=1
+# in ctest's environment (scripts/test), a test suite at a time in one
+# process: a sanitizer-built program takes about half a second to start,
+# and a suite's tests share what their fixtures keep for the process. A
+# suite of more than VELMO_TEST_SHARD_SIZE tests runs in shards of at most
+# that many (0: whole).
+set(VELMO_TEST_SHARD_SIZE 0 CACHE STRING "Most tests of a suite in one process with VELMO_TEST_SHARDS (0: all)")
 
 # velmo_test(<name> SOURCES ... DEPS ... [TIMEOUT <s per test>])
 function(velmo_test name)
@@ -249,27 +251,30 @@ function(velmo_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
-  if(VELMO_TEST_SHARDS)
-    # A ctest test per test suite, each run in one process.
-    set(base "${CMAKE_CURRENT_BINARY_DIR}/${name}")
-    add_custom_command(TARGET ${name} POST_BUILD
-      BYPRODUCTS "${base}_shards.cmake"
-      COMMAND "${CMAKE_COMMAND}" -D "EXE=$<TARGET_FILE:${name}>" -D "CTEST_FILE=${base}_shards.cmake"
-              -D "TIMEOUT=${ARG_TIMEOUT}" -D "SHARD_SIZE=${VELMO_TEST_SHARD_SIZE}" -D "LABEL=${name}"
-              -D "WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}"
-              -P "${PROJECT_SOURCE_DIR}/cmake/velmo_test_shards.cmake"
-      VERBATIM)
-    file(WRITE "${base}_include.cmake"
-      "if(EXISTS \"${base}_shards.cmake\")\n"
-      "  include(\"${base}_shards.cmake\")\n"
-      "else()\n"
-      "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
-      "endif()\n")
-    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}_include.cmake")
-  else()
-    include(GoogleTest)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT})
-  endif()
+  # Both registrations are written once the program is built; ctest reads
+  # the one the environment asks for (VELMO_TEST_SHARDS, see above).
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  get_property(includes DIRECTORY PROPERTY TEST_INCLUDE_FILES)
+  list(POP_BACK includes each_test)
+  set(base "${CMAKE_CURRENT_BINARY_DIR}/${name}")
+  add_custom_command(TARGET ${name} POST_BUILD
+    BYPRODUCTS "${base}_shards.cmake"
+    COMMAND "${CMAKE_COMMAND}" -D "EXE=$<TARGET_FILE:${name}>" -D "CTEST_FILE=${base}_shards.cmake"
+            -D "TIMEOUT=${ARG_TIMEOUT}" -D "SHARD_SIZE=${VELMO_TEST_SHARD_SIZE}" -D "LABEL=${name}"
+            -D "WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/velmo_test_shards.cmake"
+    VERBATIM)
+  file(WRITE "${base}_select.cmake"
+    "if(\"\$ENV{VELMO_TEST_SHARDS}\" STREQUAL \"\" OR \"\$ENV{VELMO_TEST_SHARDS}\" STREQUAL \"0\")\n"
+    "  include(\"${each_test}\")\n"
+    "elseif(EXISTS \"${base}_shards.cmake\")\n"
+    "  include(\"${base}_shards.cmake\")\n"
+    "else()\n"
+    "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
+    "endif()\n")
+  list(APPEND includes "${base}_select.cmake")
+  set_property(DIRECTORY PROPERTY TEST_INCLUDE_FILES ${includes})
 endfunction()
 
 # velmo_bench(<name> SOURCES ... DEPS ...)

@@ -1,8 +1,8 @@
 # Registers a test program's tests with ctest a test suite at a time: one
 # ctest test per GoogleTest suite (a suite of more than SHARD_SIZE tests in
 # shards of at most that many, when SHARD_SIZE is above 0), each running its
-# tests in one process. Run after the program is built (velmo_test with
-# VELMO_TEST_SHARDS), as CMake's own discovery is:
+# tests in one process. Run after the program is built (velmo_test), as
+# CMake's own discovery is; ctest reads it with VELMO_TEST_SHARDS=1:
 #   cmake -D EXE=<program> -D CTEST_FILE=<out> -D TIMEOUT=<s per test>
 #         -D SHARD_SIZE=<n> -D LABEL=<program name> -D WORKING_DIR=<folder>
 #         -P velmo_test_shards.cmake
