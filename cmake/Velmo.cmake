@@ -258,10 +258,16 @@ function(velmo_test name)
   get_property(includes DIRECTORY PROPERTY TEST_INCLUDE_FILES)
   list(POP_BACK includes each_test)
   set(base "${CMAKE_CURRENT_BINARY_DIR}/${name}")
+  # The programs that play the app from a fresh install take some thirty
+  # times as long a test as the others: their suites start first.
+  set(weight 1)
+  if("velmo_cli_play" IN_LIST ARG_DEPS)
+    set(weight 30)
+  endif()
   add_custom_command(TARGET ${name} POST_BUILD
     BYPRODUCTS "${base}_shards.cmake"
     COMMAND "${CMAKE_COMMAND}" -D "EXE=$<TARGET_FILE:${name}>" -D "CTEST_FILE=${base}_shards.cmake"
-            -D "TIMEOUT=${ARG_TIMEOUT}" -D "SHARD_SIZE=${VELMO_TEST_SHARD_SIZE}" -D "LABEL=${name}"
+            -D "TIMEOUT=${ARG_TIMEOUT}" -D "SHARD_SIZE=${VELMO_TEST_SHARD_SIZE}" -D "WEIGHT=${weight}" -D "LABEL=${name}"
             -D "WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}"
             -P "${PROJECT_SOURCE_DIR}/cmake/velmo_test_shards.cmake"
     VERBATIM)

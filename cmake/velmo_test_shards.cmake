@@ -4,11 +4,12 @@
 # tests in one process. Run after the program is built (velmo_test), as
 # CMake's own discovery is; ctest reads it with VELMO_TEST_SHARDS=1:
 #   cmake -D EXE=<program> -D CTEST_FILE=<out> -D TIMEOUT=<s per test>
-#         -D SHARD_SIZE=<n> -D LABEL=<program name> -D WORKING_DIR=<folder>
+#         -D SHARD_SIZE=<n> -D WEIGHT=<cost of a test> -D LABEL=<program name>
+#         -D WORKING_DIR=<folder>
 #         -P velmo_test_shards.cmake
 # A shard is named "Suite.*" (or "Suite.*_K" for its K-th part), its cost
-# for ctest's order is its number of tests, and its time limit that of its
-# tests added up. gtest's own report lists each test and its result.
+# for ctest's order (the costliest start first) is its number of tests
+# times WEIGHT, and its time limit that of its tests added up. gtest's own report lists each test and its result.
 
 execute_process(COMMAND "${EXE}" --gtest_list_tests OUTPUT_VARIABLE listing RESULT_VARIABLE status TIMEOUT 60)
 if(NOT status EQUAL 0)
@@ -31,6 +32,9 @@ endforeach()
 
 if(NOT SHARD_SIZE GREATER 0)
   set(SHARD_SIZE 0)
+endif()
+if(NOT WEIGHT GREATER 0)
+  set(WEIGHT 1)
 endif()
 set(script "")
 foreach(suite IN LISTS suites)
@@ -57,9 +61,10 @@ foreach(suite IN LISTS suites)
       set(name "${suite}.*_${part}")
     endif()
     math(EXPR limit "${TIMEOUT} * ${size}")
+    math(EXPR cost "${WEIGHT} * ${size}")
     string(APPEND script
       "add_test([==[${name}]==] [==[${EXE}]==] [==[--gtest_filter=${filter}]==])\n"
-      "set_tests_properties([==[${name}]==] PROPERTIES TIMEOUT ${limit} COST ${size}"
+      "set_tests_properties([==[${name}]==] PROPERTIES TIMEOUT ${limit} COST ${cost}"
       " LABELS [==[${LABEL}]==] WORKING_DIRECTORY [==[${WORKING_DIR}]==])\n")
   endforeach()
 endforeach()
