@@ -2,6 +2,7 @@
 
 #include "engine/core/console.h"
 #include "engine/core/runtime.h"
+#include "engine/io/background_sync.h"
 
 namespace Velmo::Networking::DownloadAsset {
 
@@ -12,7 +13,11 @@ CacheSync& CacheSync::instance() {
 
 CacheSync::~CacheSync() {
   // What is still gathered at exit goes to the disk with it.
-  if (pending()) batch_.Flush();
+  if (!batch_.empty()) batch_.Flush();
+}
+
+std::size_t CacheSync::pendingFiles() const {
+  return batch_.fileCount() + Engine::BackgroundSync::Default().pendingFiles();
 }
 
 CacheSync::Scope::Scope() : collect_(instance().batch_) {
@@ -26,7 +31,7 @@ CacheSync::Scope::~Scope() {
 }
 
 void CacheSync::Arrange() {
-  if (!pending()) return;
+  if (batch_.empty()) return;
   // Without a frame loop there is no later point to wait for.
   if (!Engine::Runtime::HasCurrent()) return Flush();
   Engine::Runtime& runtime = Engine::Runtime::Current();
@@ -37,15 +42,19 @@ void CacheSync::Arrange() {
 
 void CacheSync::OnFrameEnd() {
   arrangedOn_ = nullptr;
-  if (!pending()) return;
+  if (batch_.empty()) return;
   const bool due = batch_.fileCount() >= kMaxPendingFiles || std::chrono::steady_clock::now() - oldest_ >= kMaxDelay;
-  if (due) return Flush();
-  Arrange();
+  if (!due) return Arrange();
+  Engine::BackgroundSync::Default().Submit(std::move(batch_));
+  batch_ = Engine::SyncBatch();
 }
 
 void CacheSync::Flush() {
   if (!pending()) return;
-  if (Engine::IoStatus synced = batch_.Flush(); !synced) {
+  Engine::BackgroundSync& background = Engine::BackgroundSync::Default();
+  background.Submit(std::move(batch_));
+  batch_ = Engine::SyncBatch();
+  if (Engine::IoStatus synced = background.Wait(); !synced) {
     Engine::Console::Warning("Download cache not synced to the disk: " + synced.message());
   }
 }

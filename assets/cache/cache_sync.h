@@ -6,7 +6,9 @@
 // contents, the cache folder, the save and its folder are synced together
 // at the end of a frame once enough is gathered or the oldest of it has
 // waited long enough, and always when a batch ends, before its end is
-// reported. Main thread.
+// reported. A gathered flush runs on the engine's background sync thread,
+// so the transfers go on while the disk catches up; the end of a batch
+// waits for all of it. Main thread.
 #pragma once
 
 #include <chrono>
@@ -38,12 +40,13 @@ class CacheSync {
     Engine::SyncBatch::Collect collect_;
   };
 
-  // Syncs everything gathered now (a batch's end).
+  // Syncs everything gathered now and waits for the flushes handed over
+  // before (a batch's end).
   void Flush();
 
-  // Files whose flush is still to come.
-  std::size_t pendingFiles() const { return batch_.fileCount(); }
-  bool pending() const { return !batch_.empty(); }
+  // Files whose flush is still to come, handed over or not.
+  std::size_t pendingFiles() const;
+  bool pending() const { return pendingFiles() != 0 || !batch_.empty(); }
 
  private:
   CacheSync() = default;
