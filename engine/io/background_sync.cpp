@@ -45,40 +45,39 @@ void BackgroundSync::Submit(SyncBatch&& batch) {
     if (failure_.ok() && !flushed.ok()) failure_ = flushed;
     return;
   }
-  pendingFiles_ += batch.fileCount();
-  queue_.push_back(std::move(batch));
+  next_.Absorb(std::move(batch));
   lock.unlock();
   wake_.notify_one();
 }
 
 IoStatus BackgroundSync::Wait() {
   std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return queue_.empty() && !flushing_; });
+  idle_.wait(lock, [this] { return next_.empty() && !flushing_; });
   return std::exchange(failure_, IoStatus::Ok());
 }
 
 std::size_t BackgroundSync::pendingFiles() const {
   const std::lock_guard lock(mutex_);
-  return pendingFiles_;
+  return next_.fileCount() + flushingFiles_;
 }
 
 void BackgroundSync::Run() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    wake_.wait(lock, [this] { return stopping_ || !next_.empty(); });
     // What was handed over before the end is still flushed.
-    if (queue_.empty()) return;
-    SyncBatch batch = std::move(queue_.front());
-    queue_.pop_front();
+    if (next_.empty()) return;
+    SyncBatch batch = std::move(next_);
+    next_ = SyncBatch();
     flushing_ = true;
-    const std::size_t files = batch.fileCount();
+    flushingFiles_ = batch.fileCount();
     lock.unlock();
     const IoStatus flushed = batch.Flush();
     lock.lock();
     flushing_ = false;
-    pendingFiles_ -= files;
+    flushingFiles_ = 0;
     if (failure_.ok() && !flushed.ok()) failure_ = flushed;
-    if (queue_.empty()) idle_.notify_all();
+    if (next_.empty()) idle_.notify_all();
   }
 }
 

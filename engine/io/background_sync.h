@@ -2,13 +2,13 @@
 // thread that gathered them goes on while the disk catches up: the
 // download cache hands over each gathered batch while its transfers go
 // on, and a replaced file's folder entry is synced there after the file
-// itself was. Batches are flushed in the order they came; Wait gives the
-// point from which everything handed over before it is on the disk.
+// itself was. What is handed over while a flush runs is gathered into the
+// next one, so a folder named by many writes is synced once; Wait gives
+// the point from which everything handed over before it is on the disk.
 #pragma once
 
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -46,8 +46,8 @@ class BackgroundSync {
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;
-  std::deque<SyncBatch> queue_;
-  std::size_t pendingFiles_ = 0;
+  SyncBatch next_;
+  std::size_t flushingFiles_ = 0;
   bool flushing_ = false;
   bool stopping_ = false;
   IoStatus failure_ = IoStatus::Ok();

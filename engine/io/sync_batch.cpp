@@ -47,6 +47,13 @@ void SyncBatch::AddFolder(const std::string& folder) {
   if (std::find(folders_.begin(), folders_.end(), folder) == folders_.end()) folders_.push_back(folder);
 }
 
+void SyncBatch::Absorb(SyncBatch&& other) {
+  for (const std::string& file : other.files_) AddFile(file);
+  for (const std::string& folder : other.folders_) AddFolder(folder);
+  other.files_.clear();
+  other.folders_.clear();
+}
+
 IoStatus SyncBatch::Flush() {
   IoStatus result = IoStatus::Ok();
   auto note = [&result](int error, const char* what, const std::string& path) {

@@ -43,6 +43,8 @@ class SyncBatch {
 
   void AddFile(const std::string& path);
   void AddFolder(const std::string& folder);
+  // Takes in what `other` gathered, leaving it empty.
+  void Absorb(SyncBatch&& other);
 
   // File contents first (their writes are all started before the first
   // wait, so the disk takes them together, and the waits run side by side

@@ -341,9 +341,6 @@ bool HttpRequest::OnBodyData(const char* data, std::size_t size) {
 
 void HttpRequest::CloseFile() {
   if (fileDescriptor_ < 0) return;
-  // The disk starts on the body now, while the other transfers go on, so
-  // the flush that later makes the file durable has little left to wait for.
-  ::sync_file_range(fileDescriptor_, 0, 0, SYNC_FILE_RANGE_WRITE);
   if (::close(fileDescriptor_) != 0 && sinkError_.empty())
     sinkError_ = "Could not write " + responseFile_ + ": " + std::strerror(errno);
   fileDescriptor_ = -1;
