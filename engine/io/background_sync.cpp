@@ -2,14 +2,21 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <system_error>
 #include <utility>
 
 namespace Velmo::Engine {
 
 BackgroundSync& BackgroundSync::Default() {
-  static BackgroundSync sync;
-  return sync;
+  // Never destroyed: a file written while the program ends may still hand
+  // its folder over. What was handed over before the end is flushed first.
+  static BackgroundSync* const sync = [] {
+    auto* made = new BackgroundSync();
+    std::atexit([] { (void)Default().Wait(); });
+    return made;
+  }();
+  return *sync;
 }
 
 BackgroundSync::~BackgroundSync() {
@@ -52,6 +59,9 @@ void BackgroundSync::Submit(SyncBatch&& batch) {
 
 IoStatus BackgroundSync::Wait() {
   std::unique_lock lock(mutex_);
+  // A forked child has no flushing thread; what it hands over is flushed
+  // in place.
+  if (thread_ != nullptr && owner_ != ::getpid()) return std::exchange(failure_, IoStatus::Ok());
   idle_.wait(lock, [this] { return next_.empty() && !flushing_; });
   return std::exchange(failure_, IoStatus::Ok());
 }

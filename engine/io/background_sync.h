@@ -21,7 +21,7 @@ namespace Velmo::Engine {
 class BackgroundSync {
  public:
   // The one the file layer and the download cache share; its thread starts
-  // with the first batch and ends, after the last flush, at exit.
+  // with the first batch, and at exit the program waits for its flushes.
   static BackgroundSync& Default();
 
   BackgroundSync() = default;
