@@ -64,7 +64,7 @@ bool CarriesPersonalData(std::string_view path) {
 }  // namespace
 
 GameServer::GameServer(GameServerOptions options)
-    : options_(std::move(options)), outcomes_(options_.outcomeSeed), exchange_(handlers_, players_, faults_, maskKey_) {
+    : options_(std::move(options)), outcomes_(options_.outcomeSeed ? *options_.outcomeSeed : OutcomeRandom::FreshSeed()), exchange_(handlers_, players_, faults_, maskKey_) {
   RegisterBuiltinHandlers(
       handlers_, BuiltinSettings{options_.resourceVersion, options_.newPlayerTutorialStep,
                                  [this](boost::json::object& user) { GrantTutorialStarters(masters_, user); }});
@@ -225,7 +225,8 @@ bool GameServer::Start(std::string* error) {
   // for it here means a Stop right after Start cannot be lost.
   while (!http_->is_running() && !listenEnded_) std::this_thread::yield();
   if (options_.console) {
-    options_.console("velmo-server: serving the game API at " + BaseUrl());
+    options_.console("velmo-server: serving the game API at " + BaseUrl() + " (dice seed " +
+                     std::to_string(outcomes_.Seed()) + ")");
   }
   return true;
 }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -64,8 +65,10 @@ struct GameServerOptions {
   bool verbose = false;
   ConsoleSink console;  // null: silent
   ServerClock clock;    // null: the system clock
-  // Seeds the generator behind the outcomes the server decides by chance.
-  std::uint64_t outcomeSeed = 1;
+  // Seeds the generator behind the outcomes the server decides by chance;
+  // unset, the default, takes a fresh seed at every start. Tests and a
+  // replayed run name one.
+  std::optional<std::uint64_t> outcomeSeed;
 
   // Everything pointed at the fixtures folder and the master tables; new
   // players start fresh.
