@@ -7,7 +7,7 @@
 #include "masterdata/catalogue/item_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "tests/content/content_readers.h"
-#include "tests/masterdata/catalogue/catalogue_tables.h"
+#include "masterdata/catalogue/catalogue_tables.h"
 
 namespace Velmo::Testing {
 

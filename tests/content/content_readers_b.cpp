@@ -9,7 +9,7 @@
 #include "masterdata/master_data_registry.h"
 #include "masterdata/message_master_accessor.h"
 #include "tests/content/content_readers.h"
-#include "tests/masterdata/catalogue/catalogue_tables.h"
+#include "masterdata/catalogue/catalogue_tables.h"
 
 namespace Velmo::Testing {
 

@@ -12,7 +12,7 @@
 #include "masterdata/catalogue/gacha_accessors.h"
 #include "masterdata/file_key.h"
 #include "masterdata/master_data_accessor.h"
-#include "tests/masterdata/catalogue/catalogue_tables.h"
+#include "masterdata/catalogue/catalogue_tables.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "masterdata/catalogue/home_accessors.h"
 #include "masterdata/catalogue/item_accessors.h"
 #include "masterdata/master_data_accessor.h"
-#include "tests/masterdata/catalogue/catalogue_tables.h"
+#include "masterdata/catalogue/catalogue_tables.h"
 #include "tests/masterdata/catalogue/round_trip.h"
 
 namespace Velmo::Testing {
