@@ -40,6 +40,13 @@ class OutcomeRandom {
     return std::uniform_int_distribution<std::int64_t>(low, high)(engine_);
   }
 
+  // A number in [0, total); 0 when the total is not above 0.
+  double Below(double total) {
+    if (!(total > 0)) return 0;
+    std::lock_guard lock(mutex_);
+    return std::uniform_real_distribution<double>(0, total)(engine_);
+  }
+
   // True with the given chance in [0, 1].
   bool Chance(double probability) {
     if (probability <= 0) return false;
