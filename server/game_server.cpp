@@ -66,7 +66,9 @@ bool CarriesPersonalData(std::string_view path) {
 }  // namespace
 
 GameServer::GameServer(GameServerOptions options)
-    : options_(std::move(options)), outcomes_(options_.outcomeSeed ? *options_.outcomeSeed : OutcomeRandom::FreshSeed()), exchange_(handlers_, players_, faults_, maskKey_) {
+    : options_(std::move(options)),
+      outcomes_(options_.outcomeSeed ? *options_.outcomeSeed : OutcomeRandom::FreshSeed()),
+      exchange_(handlers_, players_, faults_, maskKey_) {
   RegisterBuiltinHandlers(
       handlers_, BuiltinSettings{options_.resourceVersion, options_.newPlayerTutorialStep,
                                  [this](boost::json::object& user) { GrantTutorialStarters(masters_, user); }});

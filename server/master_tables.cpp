@@ -25,7 +25,8 @@ constexpr std::string_view kSchedule = "event/manager";
 json::value UntypedCell(std::string_view text) {
   std::int64_t number = 0;
   const char* end = text.data() + text.size();
-  if (const auto [at, ec] = std::from_chars(text.data(), end, number); !text.empty() && ec == std::errc() && at == end) {
+  if (const auto [at, ec] = std::from_chars(text.data(), end, number);
+      !text.empty() && ec == std::errc() && at == end) {
     return number;
   }
   double decimal = 0;

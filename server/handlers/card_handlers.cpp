@@ -1,8 +1,8 @@
 #include "server/handlers/card_handlers.h"
 
 #include "server/handlers/card_growth.h"
-#include "server/handlers/rewards.h"
 #include "server/handlers/handler_json.h"
+#include "server/handlers/rewards.h"
 #include "server/handlers/wallet.h"
 #include "server/result_code.h"
 
@@ -130,7 +130,8 @@ HandlerResult Sell(const MasterTables& masters, const json::value& post, PlayerC
   json::array rewards;
   for (const auto& [item, number] : yields) {
     if (item == 0 || number < 1) continue;
-    Rewards::Grant(masters, context, Rewards::Reward{Rewards::kItem, item, number}, Wallet::kReasonCard, answer, rewards);
+    Rewards::Grant(masters, context, Rewards::Reward{Rewards::kItem, item, number}, Wallet::kReasonCard, answer,
+                   rewards);
   }
   return HandlerResult::Ok(json::object{
       {"User", std::move(answer)}, {"DeletedUserCardIds", std::move(deleted)}, {"Reward", std::move(rewards)}});

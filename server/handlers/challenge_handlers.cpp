@@ -104,21 +104,21 @@ HandlerResult Receive(const MasterTables& masters, const json::value& post, Play
     if (step == nullptr) return Refused("no such mission step");
     claimed.push_back(step);
   }
-  std::stable_sort(claimed.begin(), claimed.end(), [&](const json::object* a, const json::object* b) {
-    return IntOf(*a, "step") < IntOf(*b, "step");
-  });
+  std::stable_sort(claimed.begin(), claimed.end(),
+                   [&](const json::object* a, const json::object* b) { return IntOf(*a, "step") < IntOf(*b, "step"); });
 
   json::object& user = UserOf(context);
-  json::object& achieve =
-      moduleKey.empty()
-          ? ObjectPath(user, {"Challenge", "Achieve"})
-          : ObjectPath(ObjectAt(context.player->state, "Event").at(moduleKey).as_object(), {"User", "Challenge", "Achieve"});
+  json::object& achieve = moduleKey.empty()
+                              ? ObjectPath(user, {"Challenge", "Achieve"})
+                              : ObjectPath(ObjectAt(context.player->state, "Event").at(moduleKey).as_object(),
+                                           {"User", "Challenge", "Achieve"});
   json::array& progress = ArrayAt(achieve, kind->type);
   std::vector<Rewards::Reward> paid;
   std::vector<std::int64_t> changedIds;
   for (const json::object* step : claimed) {
     json::object* mission = FindBy(progress, kind->key, IntOf(*step, kind->key));
-    if (mission == nullptr || IntOf(*mission, "value") < IntOf(*step, "value")) return Refused("the mission is not done");
+    if (mission == nullptr || IntOf(*mission, "value") < IntOf(*step, "value"))
+      return Refused("the mission is not done");
     if (IntOf(*mission, "receivedStep") >= IntOf(*step, "step")) return Refused("the step is received already");
     (*mission)["receivedStep"] = IntOf(*step, "step");
     (*mission)["currentStep"] = std::max(IntOf(*mission, "currentStep"), IntOf(*step, "step"));
@@ -126,7 +126,8 @@ HandlerResult Receive(const MasterTables& masters, const json::value& post, Play
       paid.push_back(reward);
     }
     const std::int64_t id = IntOf(*mission, "id");
-    if (std::find(changedIds.begin(), changedIds.end(), id) == changedIds.end()) changedIds.insert(changedIds.begin(), id);
+    if (std::find(changedIds.begin(), changedIds.end(), id) == changedIds.end())
+      changedIds.insert(changedIds.begin(), id);
   }
   // The changed rows come back newest first, as the real server sends them.
   json::array changed;

@@ -2,8 +2,8 @@
 
 #include "server/handlers/event_rows.h"
 #include "server/handlers/handler_json.h"
-#include "server/handlers/point_stock.h"
 #include "server/handlers/lesson_play.h"
+#include "server/handlers/point_stock.h"
 #include "server/handlers/wallet.h"
 #include "server/result_code.h"
 
@@ -45,7 +45,8 @@ json::object& StatusOf(PlayerContext& context, std::int64_t eventId, std::int64_
 json::object& StageOf(json::object& module, std::int64_t masterId) {
   json::array& stages = ArrayAt(ObjectAt(ObjectAt(module, "User"), "Lesson"), "Main");
   if (json::object* held = FindBy(stages, "masterId", masterId)) return *held;
-  stages.push_back(json::object{{"id", NextId(stages, 1)}, {"masterId", masterId}, {"isClear", 0}, {"colorPoint", 0}, {"colorfulCount", 0}});
+  stages.push_back(json::object{
+      {"id", NextId(stages, 1)}, {"masterId", masterId}, {"isClear", 0}, {"colorPoint", 0}, {"colorfulCount", 0}});
   return stages.back().get_object();
 }
 
@@ -153,8 +154,8 @@ HandlerResult Finish(const MasterTables& masters, const EventOf& event, const js
     for (const json::value& ticket : won->get_array()) {
       const json::object* t = ticket.if_object();
       if (t == nullptr || IntOf(*t, "quantity") < 1) continue;
-      GrantReward(masters, context, event, IntOf(*t, "rewardType"), IntOf(*t, "itemId"), IntOf(*t, "quantity"), kTicketReason,
-                  answerUser, rewards);
+      GrantReward(masters, context, event, IntOf(*t, "rewardType"), IntOf(*t, "itemId"), IntOf(*t, "quantity"),
+                  kTicketReason, answerUser, rewards);
     }
   }
 
@@ -181,8 +182,7 @@ HandlerResult Finish(const MasterTables& masters, const EventOf& event, const js
       {"Extra", json::object{{"AddedEventPoint", added}, {"ExtendSpecialPoint", 0}, {"TotalEventPoint", total}}}});
 }
 
-HandlerResult End(const MasterTables& masters, const json::value& post,
-                  PlayerContext& context) {
+HandlerResult End(const MasterTables& masters, const json::value& post, PlayerContext& context) {
   const json::object* running = Running(context);
   if (running == nullptr || TextOf(*running, "kind") != kKindName ||
       IntOf(*running, "eventId") != Int(post, "eventId")) {
@@ -236,6 +236,7 @@ void RegisterEventLessonHandlers(HandlerRegistry& registry, OutcomeRandom& outco
       return Skip(masters, outcomes, post, context);
     });
   }
+  RefuseForOtherKinds(registry, kLessonKinds, {"lesson/start", "lesson/end", "lesson/skip"});
 }
 
 }  // namespace Velmo::Server

@@ -56,8 +56,7 @@ HandlerResult StoryEnd(const MasterTables& masters, const json::value& post, Pla
   const std::int64_t id = Int(post, "id");
   if (event.row == nullptr || id < 1) return Refused("no such story");
   const std::string readKey = IntOf(User(context), "gender") == kMale ? "maleReadMasterIds" : "femaleReadMasterIds";
-  json::array& stories =
-      ArrayAt(ObjectAt(ObjectAt(EventRows::ModuleOf(context, event), "User"), "Memory"), "Story");
+  json::array& stories = ArrayAt(ObjectAt(ObjectAt(EventRows::ModuleOf(context, event), "User"), "Memory"), "Story");
   json::object* story = FindBy(stories, "eventId", event.id());
   if (story == nullptr) {
     stories.push_back(json::object{{"id", NextId(stories, 1)},
@@ -70,8 +69,7 @@ HandlerResult StoryEnd(const MasterTables& masters, const json::value& post, Pla
     story = &stories.back().get_object();
   }
   (*story)[readKey] = WithBit(IntOf(*story, readKey), id);
-  return HandlerResult::Ok(
-      ModuleAnswer(event, json::object{{"Memory", json::object{{"Story", json::array{*story}}}}}));
+  return HandlerResult::Ok(ModuleAnswer(event, json::object{{"Memory", json::object{{"Story", json::array{*story}}}}}));
 }
 
 }  // namespace

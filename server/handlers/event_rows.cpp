@@ -2,7 +2,9 @@
 
 #include "server/handlers/handler_json.h"
 #include "server/handlers/rewards.h"
+#include "server/result_code.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace Velmo::Server::EventRows {
@@ -29,7 +31,20 @@ const json::object* EventOf::Find(const MasterTables& masters, std::string_view 
 
 void RegisterForEveryKind(HandlerRegistry& registry, std::string_view name, const Handler& handler) {
   registry.Register("event/" + std::string(name), handler);
-  for (std::string_view kind : kKindWords) registry.Register("event/" + std::string(kind) + "/" + std::string(name), handler);
+  for (std::string_view kind : kKindWords)
+    registry.Register("event/" + std::string(kind) + "/" + std::string(name), handler);
+}
+
+void RefuseForOtherKinds(HandlerRegistry& registry, std::span<const std::string_view> kinds,
+                         std::initializer_list<std::string_view> names) {
+  const Handler refuse = [](const json::value&, PlayerContext&) {
+    return HandlerResult::Error(ResultCode::kShowMessage, "an event of this kind has no such play");
+  };
+  for (std::string_view kind : kKindWords) {
+    if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end()) continue;
+    for (std::string_view name : names)
+      registry.Register("event/" + std::string(kind) + "/" + std::string(name), refuse);
+  }
 }
 
 json::object& ModuleOf(PlayerContext& context, const EventOf& event) {
@@ -55,8 +70,8 @@ std::int64_t AddEventPoints(const MasterTables& masters, PlayerContext& context,
   for (const json::object& reward : masters.Rows(event.folder + "point/reward")) {
     const std::int64_t at = IntOf(reward, "point");
     if (at <= before || at > total) continue;
-    GrantReward(masters, context, event, IntOf(reward, "rewardTypeId"), IntOf(reward, "masterId"), IntOf(reward, "quantity"),
-                IntOf(reward, "reasonId"), answerUser, rewards);
+    GrantReward(masters, context, event, IntOf(reward, "rewardTypeId"), IntOf(reward, "masterId"),
+                IntOf(reward, "quantity"), IntOf(reward, "reasonId"), answerUser, rewards);
   }
   return total;
 }

@@ -10,6 +10,8 @@
 #include <boost/json.hpp>
 
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string>
 
 namespace Velmo::Server::EventRows {
@@ -37,6 +39,12 @@ inline constexpr std::string_view kKindWords[] = {"pvr", "tvr", "mcp", "prd", "d
 // Registers the handler for "event/<name>" and "event/<kind>/<name>" of
 // every kind.
 void RegisterForEveryKind(HandlerRegistry& registry, std::string_view name, const Handler& handler);
+
+// Registers, for every kind word not among `kinds`, a handler of
+// "event/<kind>/<name>" for each name that refuses the request: an event
+// of that kind has no such play (an Mcp event has no shop, for one).
+void RefuseForOtherKinds(HandlerRegistry& registry, std::span<const std::string_view> kinds,
+                         std::initializer_list<std::string_view> names);
 
 // The event's module in the player's state, made on first use.
 json::object& ModuleOf(PlayerContext& context, const EventOf& event);

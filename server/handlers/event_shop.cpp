@@ -69,6 +69,7 @@ void RegisterEventShopHandlers(HandlerRegistry& registry, const MasterTables& ma
   for (std::string_view kind : kShopKinds) {
     registry.Register("event/" + std::string(kind) + "/shop/item/buy", Wallet::WithMasters<Buy>(masters));
   }
+  RefuseForOtherKinds(registry, kShopKinds, {"shop/item/buy"});
 }
 
 }  // namespace Velmo::Server

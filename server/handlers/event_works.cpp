@@ -3,9 +3,9 @@
 #include "server/handlers/card_growth.h"
 #include "server/handlers/event_rows.h"
 #include "server/handlers/handler_json.h"
-#include "server/handlers/rewards.h"
 #include "server/handlers/lesson_play.h"
 #include "server/handlers/point_stock.h"
+#include "server/handlers/rewards.h"
 #include "server/handlers/wallet.h"
 #include "server/handlers/work_scores.h"
 #include "server/result_code.h"
@@ -253,8 +253,8 @@ json::object Play(const MasterTables& masters, OutcomeRandom& outcomes, PlayerCo
   }
   if (cleared) {
     Rewards::Grant(masters, context, Rewards::FromRow(level), kWorkRewardReason, answerUser, rewards);
-    Rewards::GrantAll(masters, context, Rewards::GroupRewards(masters, IntOf(level, "rewardGroupId")), kWorkRewardReason,
-                      answerUser, rewards);
+    Rewards::GrantAll(masters, context, Rewards::GroupRewards(masters, IntOf(level, "rewardGroupId")),
+                      kWorkRewardReason, answerUser, rewards);
   }
   const std::int64_t added = std::max<std::int64_t>(0, IntOf(level, "rewardEventPoint"));
   const std::int64_t total = AddEventPoints(masters, context, event, added, answerUser, rewards);
@@ -401,6 +401,9 @@ void RegisterEventWorkHandlers(HandlerRegistry& registry, OutcomeRandom& outcome
       }
     }
   }
+  RefuseForOtherKinds(registry, kWorkKinds,
+                      {"work/start", "work/end", "work/skip", "work/retire", "encore/start", "encore/end",
+                       "encore/skip", "encore/retire"});
 }
 
 }  // namespace Velmo::Server

@@ -98,10 +98,11 @@ json::object CountDraw(const MasterTables& masters, json::object& user, std::int
 }
 
 // Whether the gacha is open to the player now: its term, and for a
-// beginner gacha the days after the player's tutorial.
+// beginner gacha the days after the player's tutorial, unless the row
+// lifts that end as the gacha page does ("isTermHidden").
 bool IsOpen(const MasterTables& masters, const json::object& gacha, json::object& user, const std::string& now) {
   if (!InTerm(gacha, now)) return false;
-  if (GachaKind(gacha) != "beginner") return true;
+  if (GachaKind(gacha) != "beginner" || IntOf(gacha, "isTermHidden") != 0) return true;
   const std::string completed = TextOf(user, "tutorialCompletedAt");
   if (!IsTime(completed)) return false;
   return now <= PointStock::Later(completed, masters.ConstantInt(kBeginnerDaysConstant) * kSecondsPerDay);
@@ -191,7 +192,8 @@ HandlerResult Draw(const MasterTables& masters, OutcomeRandom& outcomes, const j
 
   json::object answerUser;
   json::array deletedTickets;
-  if (std::optional<HandlerResult> refused = Pay(masters, *gacha, *detail, payment, context, answerUser, deletedTickets)) {
+  if (std::optional<HandlerResult> refused =
+          Pay(masters, *gacha, *detail, payment, context, answerUser, deletedTickets)) {
     return std::move(*refused);
   }
   json::array rewards;

@@ -1,8 +1,8 @@
 #include "server/handlers/lesson_handlers.h"
 
 #include "server/handlers/handler_json.h"
-#include "server/handlers/point_stock.h"
 #include "server/handlers/lesson_play.h"
+#include "server/handlers/point_stock.h"
 #include "server/handlers/wallet.h"
 #include "server/result_code.h"
 
@@ -28,7 +28,8 @@ constexpr Kind kDaily{"daily", "Daily", 2, "lesson/daily"};
 json::object& StageOf(json::object& lesson, const Kind& kind, std::int64_t masterId) {
   json::array& stages = ArrayAt(lesson, kind.table);
   if (json::object* held = FindBy(stages, "masterId", masterId)) return *held;
-  stages.push_back(json::object{{"id", NextId(stages, 1)}, {"masterId", masterId}, {"isClear", 0}, {"colorPoint", 0}, {"colorfulCount", 0}});
+  stages.push_back(json::object{
+      {"id", NextId(stages, 1)}, {"masterId", masterId}, {"isClear", 0}, {"colorPoint", 0}, {"colorfulCount", 0}});
   return stages.back().get_object();
 }
 
@@ -120,8 +121,7 @@ HandlerResult Finish(const MasterTables& masters, const Kind& kind, const json::
   return HandlerResult::Ok(json::object{{"User", std::move(answerUser)}, {"Reward", std::move(rewards)}});
 }
 
-HandlerResult End(const MasterTables& masters, const Kind& kind, const json::value& post,
-                  PlayerContext& context) {
+HandlerResult End(const MasterTables& masters, const Kind& kind, const json::value& post, PlayerContext& context) {
   const json::object* running = Running(context);
   if (running == nullptr || TextOf(*running, "kind") != kind.name) {
     return HandlerResult::Error(ResultCode::kShowMessage, "no lesson of this kind is running");
@@ -140,8 +140,7 @@ HandlerResult End(const MasterTables& masters, const Kind& kind, const json::val
 
 // A skip plays the stage at once: its cost, then the results without the
 // drops of turns.
-HandlerResult Skip(const MasterTables& masters, const Kind& kind, const json::value& post,
-                   PlayerContext& context) {
+HandlerResult Skip(const MasterTables& masters, const Kind& kind, const json::value& post, PlayerContext& context) {
   const json::object* row = masters.Find(kind.master, Int(post, "masterId"));
   if (row == nullptr) return HandlerResult::Error(ResultCode::kShowMessage, "no such lesson stage");
   if (!SpendLessonPoints(masters, context, *row)) return Wallet::NotEnough("lesson points");

@@ -6,8 +6,8 @@
 #include "server/handlers/rewards.h"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace Velmo::Server::LessonPlay {
@@ -136,7 +136,6 @@ Gauge PlayGauge(const MasterTables& masters, const json::object& row, const json
   const std::int64_t most = std::max<std::int64_t>(IntOf(row, "maxColorPoint"), 0);
   const std::int64_t period = masters.ConstantInt(kColorfulTurnsConstant);
   const float bonusFactor = static_cast<float>(masters.ConstantDecimal(kColorBonusConstant));
-  gauge.colorPoint = std::clamp<std::int64_t>(gauge.colorPoint, 0, most);
   json::array& owned = ArrayAt(user, "Card");
   for (std::size_t i = 0; i < played.size(); ++i) {
     PlayedTurn& turn = played[i];

@@ -105,7 +105,9 @@ void AnswerRow(json::object& answerUser, std::string_view table, const json::obj
 
 std::int64_t OwnedCards(json::object& user) { return static_cast<std::int64_t>(ArrayAt(user, "Card").size()); }
 
-const json::object* PointRow(const MasterTables& masters, std::int64_t pointId) { return masters.Find("point", pointId); }
+const json::object* PointRow(const MasterTables& masters, std::int64_t pointId) {
+  return masters.Find("point", pointId);
+}
 
 PointStock::Point PointKind(const json::object& row) {
   return TextOf(row, "type") == "Lesson" ? PointStock::Point::kLesson : PointStock::Point::kActivity;
@@ -120,13 +122,15 @@ const json::object* EventItemRow(const MasterTables& masters, const EventRows::E
 // the record its caller holds.
 std::int64_t EventItemHeld(const PlayerContext& context, const EventRows::EventOf& event, std::int64_t itemId) {
   const json::object* at = &context.player->state;
-  for (std::string_view key : {std::string_view("Event"), std::string_view(event.moduleKey), std::string_view("User")}) {
+  for (std::string_view key :
+       {std::string_view("Event"), std::string_view(event.moduleKey), std::string_view("User")}) {
     const json::value* member = at->if_contains(key);
     at = member != nullptr ? member->if_object() : nullptr;
     if (at == nullptr) return 0;
   }
   const json::value* items = at->if_contains("Item");
-  const json::object* held = items != nullptr && items->is_array() ? FindBy(items->get_array(), "itemId", itemId) : nullptr;
+  const json::object* held =
+      items != nullptr && items->is_array() ? FindBy(items->get_array(), "itemId", itemId) : nullptr;
   return held != nullptr ? IntOf(*held, "number") : 0;
 }
 
@@ -138,7 +142,8 @@ bool PastLimit(const json::object& row, std::int64_t held, std::int64_t added) {
 }  // namespace
 
 Reward FromRow(const json::object& row, std::string_view typeColumn, std::string_view quantityColumn) {
-  return Reward{IntOf(row, typeColumn), IntOf(row, "masterId"), IntOf(row, quantityColumn), IntOf(row, "eventManagerId")};
+  return Reward{IntOf(row, typeColumn), IntOf(row, "masterId"), IntOf(row, quantityColumn),
+                IntOf(row, "eventManagerId")};
 }
 
 std::optional<Reward> RewardRow(const MasterTables& masters, std::int64_t rewardId) {
@@ -169,7 +174,8 @@ std::optional<std::string> Refusal(const MasterTables& masters, PlayerContext& c
       return std::nullopt;
     case kCard:
       if (masters.Find("card", id) == nullptr) return missing("card");
-      if (OwnedCards(user) + cardsBefore + reward.quantity > IntOf(user, "card")) return std::string("the card box is full");
+      if (OwnedCards(user) + cardsBefore + reward.quantity > IntOf(user, "card"))
+        return std::string("the card box is full");
       return std::nullopt;
     case kPoint: {
       const json::object* point = PointRow(masters, id);
@@ -202,7 +208,8 @@ std::optional<std::string> Refusal(const MasterTables& masters, PlayerContext& c
       if (media.charaId < 1 || masters.Find(Numbered(table, media.charaId), media.rowId) == nullptr) {
         return missing(movie ? "movie" : "voice");
       }
-      const json::object* held = FindBy(ArrayAt(MemoryOf(context), movie ? "Movie" : "Voice"), "charaId", media.charaId);
+      const json::object* held =
+          FindBy(ArrayAt(MemoryOf(context), movie ? "Movie" : "Voice"), "charaId", media.charaId);
       if (held != nullptr && HasBit(IntOf(*held, "unlockedMasterIds"), media.rowId)) {
         return std::string("already unlocked");
       }
@@ -211,7 +218,8 @@ std::optional<std::string> Refusal(const MasterTables& masters, PlayerContext& c
     case kInventory: {
       const json::object* inventory = masters.Find("inventory", id);
       if (inventory == nullptr) return missing("inventory");
-      if (PastLimit(*inventory, IntOf(user, "card"), reward.quantity)) return std::string("the card box is at its limit");
+      if (PastLimit(*inventory, IntOf(user, "card"), reward.quantity))
+        return std::string("the card box is at its limit");
       return std::nullopt;
     }
     case kStoryMain:
@@ -315,8 +323,8 @@ void Grant(const MasterTables& masters, PlayerContext& context, const Reward& re
       std::int64_t added = quantity;
       if (const json::object* item = masters.Find("item", id); item != nullptr && IntOf(*item, "upperLimit") > 0) {
         const json::object* held = FindBy(ArrayAt(user, "Item"), "itemId", id);
-        added = std::clamp<std::int64_t>(IntOf(*item, "upperLimit") - (held != nullptr ? IntOf(*held, "number") : 0),
-                                         0, quantity);
+        added = std::clamp<std::int64_t>(IntOf(*item, "upperLimit") - (held != nullptr ? IntOf(*held, "number") : 0), 0,
+                                         quantity);
       }
       AnswerRow(answerUser, "Item", AddItem(user, id, added));
       break;

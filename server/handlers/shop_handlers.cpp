@@ -134,8 +134,8 @@ HandlerResult ExchangeTrade(const MasterTables& masters, const json::value& post
 HandlerResult PointBuy(const MasterTables& masters, const json::value& post, PlayerContext& context) {
   const json::object* row = masters.Find("shop/point", Int(post, "shopPointId"));
   const json::object* point = row != nullptr ? masters.Find("point", IntOf(*row, "pointId")) : nullptr;
-  const std::optional<PointStock::Point> kind = point != nullptr ? PointStock::PointOfType(TextOf(*point, "type"))
-                                                                 : std::nullopt;
+  const std::optional<PointStock::Point> kind =
+      point != nullptr ? PointStock::PointOfType(TextOf(*point, "type")) : std::nullopt;
   if (!kind) return BadPost("no such recovery");
   if (!PointStock::Add(masters, User(context), *kind, IntOf(*row, "effect"), context.serverTime)) {
     return BadPost("the points would pass their upper limit");

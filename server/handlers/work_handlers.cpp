@@ -2,8 +2,8 @@
 
 #include "server/handlers/card_growth.h"
 #include "server/handlers/handler_json.h"
-#include "server/handlers/rewards.h"
 #include "server/handlers/point_stock.h"
+#include "server/handlers/rewards.h"
 #include "server/handlers/wallet.h"
 #include "server/handlers/work_scores.h"
 #include "server/result_code.h"
@@ -239,8 +239,8 @@ HandlerResult Finish(const MasterTables& masters, const json::value& post, Playe
   EndRunningWork(user);
   if (cleared) {
     Rewards::Grant(masters, context, Rewards::FromRow(*level), kWorkRewardReason, answerUser, rewards);
-    Rewards::GrantAll(masters, context, Rewards::GroupRewards(masters, IntOf(*level, "rewardGroupId")), kWorkRewardReason,
-                      answerUser, rewards);
+    Rewards::GrantAll(masters, context, Rewards::GroupRewards(masters, IntOf(*level, "rewardGroupId")),
+                      kWorkRewardReason, answerUser, rewards);
   }
   json::object answer{
       {"User", WorkUser(User(context), workId, answerUser)},

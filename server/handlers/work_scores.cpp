@@ -164,8 +164,9 @@ bool PlayableTurns(json::object& user, std::int64_t deckNo, const json::value& p
       if (!skill.is_object()) return false;
       const std::int64_t id = IntOf(skill.get_object(), "userCardId");
       const std::int64_t type = IntOf(skill.get_object(), "attribute");
-      const bool onTopLine = std::any_of(slots.begin(), slots.begin() + std::min<std::size_t>(slots.size(), kTopLine),
-                                         [&](const json::object* card) { return card != nullptr && IntOf(*card, "id") == id; });
+      const bool onTopLine =
+          std::any_of(slots.begin(), slots.begin() + std::min<std::size_t>(slots.size(), kTopLine),
+                      [&](const json::object* card) { return card != nullptr && IntOf(*card, "id") == id; });
       if (!onTopLine || type < 1 || type > kAppealTypes) return false;
       if (std::find(dealt.begin(), dealt.end(), id) == dealt.end()) dealt.push_back(id);
     }

@@ -259,13 +259,13 @@ struct EventEndpoint {
 std::vector<EventEndpoint> ClientEventEndpoints() {
   std::vector<EventEndpoint> endpoints;
 #define VELMO_LIST_KIND(K, N) endpoint.paths.push_back(EndpointPath::FromClassName("Event" #K #N "Request"));
-#define VELMO_LIST_NAME(N, KINDS)                                                \
-  {                                                                              \
-    EventEndpoint endpoint;                                                      \
+#define VELMO_LIST_NAME(N, KINDS) \
+  { \
+    EventEndpoint endpoint; \
     endpoint.paths.push_back(EndpointPath::FromClassName("Event" #N "Request")); \
     endpoint.name = endpoint.paths.front().substr(std::string_view("event/").size()); \
-    KINDS(VELMO_LIST_KIND, N)                                                    \
-    endpoints.push_back(std::move(endpoint));                                    \
+    KINDS(VELMO_LIST_KIND, N) \
+    endpoints.push_back(std::move(endpoint)); \
   }
   VELMO_EVENT_REQUEST_NAMES_1(VELMO_LIST_NAME)
   VELMO_EVENT_REQUEST_NAMES_2(VELMO_LIST_NAME)
@@ -404,9 +404,9 @@ TEST_F(EndpointListTest, EveryEndpointTheClientCanSendIsListedWithWhatTheServerD
   for (const Entry& entry : kTable) {
     EXPECT_TRUE(listed.contains(std::string(entry.path))) << entry.path << " is no endpoint of the client";
   }
-  EXPECT_TRUE(std::is_sorted(std::begin(kTable), std::end(kTable),
-                             [](const Entry& a, const Entry& b) { return a.path < b.path; }))
-      << "the table is kept in path order";
+  EXPECT_TRUE(std::is_sorted(std::begin(kTable), std::end(kTable), [](const Entry& a, const Entry& b) {
+    return a.path < b.path;
+  })) << "the table is kept in path order";
 }
 
 }  // namespace

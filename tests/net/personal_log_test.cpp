@@ -15,7 +15,9 @@
 #include "net/endpoints/account_link/link_requests.h"
 #include "net/endpoints/prize/repayment_requests.h"
 #include "net/endpoints/profile/profile_requests.h"
+#include "net/endpoints/session_create_request.h"
 #include "net/endpoints/user_info_request.h"
+#include "net/endpoints/user_register_request.h"
 #include "net/networking_config.h"
 #include "player/store/user_data.h"
 #include "tests/net/endpoint_test_support.h"
@@ -68,9 +70,13 @@ class PersonalLogTest : public NetTests::EndpointTest {
 TEST_F(PersonalLogTest, AFullRunWithTypedPersonalDataLogsNoneOfIt) {
   // The values a person types (and the code the server hands out).
   const std::vector<std::string> typed = {
-      "Kaede77",           "Morimoto",        "Yuzuha",           "Tsubaki",        "Hoshizora",
-      "Nanase9",           "Kichijoji Gate",  "Lx7pQ2vZ",         "1234567890123",  "KIM HANEUL",
-      "haneul@example.com", "1990-04-01",     "Shinhan Cheongdam",
+      "Kaede77",        "Qmori",
+      "Yzuha",          "Tsbki",
+      "Hszra",          "Nanase9",
+      "Kichijoji Gate", "Lx7pQ2vZ",
+      "1234567890123",  "\xEA\xB9\x80\xED\x95\x98\xEB\x8A\x98",
+      "KIM HANEUL",     "haneul@example.com",
+      "1990-04-01",     "Shinhan Cheongdam",
   };
 
   Game::APIManager& api = Game::APIManager::instance();
@@ -78,8 +84,8 @@ TEST_F(PersonalLogTest, AFullRunWithTypedPersonalDataLogsNoneOfIt) {
   ASSERT_TRUE(registration);
   UserRegisterPost join;
   join.nickName = "Kaede77";
-  join.lastName = "Morimoto";
-  join.firstName = "Yuzuha";
+  join.lastName = "Qmori";
+  join.firstName = "Yzuha";
   join.gender = 2;
   registration->SetData(join);
   ASSERT_TRUE(SendAndWait(*registration));
@@ -87,7 +93,7 @@ TEST_F(PersonalLogTest, AFullRunWithTypedPersonalDataLogsNoneOfIt) {
   ASSERT_TRUE(session && SendAndWait(*session));
   ASSERT_TRUE(SendAndWait(*Create<UserInfoRequest>()));
 
-  SendPost<ProfileEditNameRequest>(Profile::Name{"Tsubaki", "Hoshizora"});
+  SendPost<ProfileEditNameRequest>(Profile::Name{"Tsbki", "Hszra"});
   SendPost<ProfileEditNicknameRequest>(Profile::Nickname{"Nanase9"});
   SendPost<ProfileEditIntroductionRequest>(Profile::Introduction{"Kichijoji Gate"});
 
@@ -96,7 +102,12 @@ TEST_F(PersonalLogTest, AFullRunWithTypedPersonalDataLogsNoneOfIt) {
   const std::string code = Player::UserData::Link().Code[0].code.value_or("");
   ASSERT_GE(code.size(), 6u);
   SendPost<LinkCodeConnectRequest>(Link::PasswordPost{"Lx7pQ2vZ"});
-  SendPost<LinkCodeGetRequest>(Link::CodePost{code, "Lx7pQ2vZ"});
+  // A second install looks the account up with the code and takes it over.
+  RegisterAndLogin();
+  auto get = api.CreateWithGUIDRequest<LinkCodeGetRequest>();
+  ASSERT_TRUE(get);
+  get->SetData(Link::CodePost{code, "Lx7pQ2vZ"});
+  ASSERT_TRUE(SendAndWait(*get));
   auto transfer = api.CreateWithGUIDRequest<LinkCodeTransferRequest>();
   ASSERT_TRUE(transfer);
   transfer->SetData(Link::CodePost{code, "Lx7pQ2vZ"});
@@ -107,7 +118,8 @@ TEST_F(PersonalLogTest, AFullRunWithTypedPersonalDataLogsNoneOfIt) {
   RepaymentContactusApplyPost refund;
   refund.bankName = "Shinhan Cheongdam";
   refund.accountNumber = "1234567890123";
-  refund.accountName = "KIM HANEUL";
+  refund.accountName = "\xEA\xB9\x80\xED\x95\x98\xEB\x8A\x98";  // a name in Hangul
+  refund.accountNameEng = "KIM HANEUL";
   refund.birthday = "1990-04-01";
   refund.countryCode = "KR";
   refund.email = "haneul@example.com";
@@ -119,6 +131,7 @@ TEST_F(PersonalLogTest, AFullRunWithTypedPersonalDataLogsNoneOfIt) {
   const std::string all = AllLines();
   EXPECT_NE(all.find("profile/edit/name"), std::string::npos) << "the run was logged";
   EXPECT_NE(all.find("body:"), std::string::npos) << "with bodies";
+  EXPECT_NE(all.find("\"nickName\":\"(left out)\""), std::string::npos) << "whose personal fields are left out";
   for (const std::string& value : typed) EXPECT_EQ(all.find(value), std::string::npos) << value;
   EXPECT_EQ(all.find(code), std::string::npos) << "the transfer code";
 }

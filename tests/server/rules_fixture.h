@@ -40,9 +40,8 @@ class RulesTest : public ServerTest {
   void Start(const std::map<std::string, std::string>& tables = {}) {
     namespace fs = std::filesystem;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::temp_directory_path() /
-              (std::string("velmo-rules-") + info->test_suite_name() + "-" + info->name() + "-" +
-               std::to_string(::getpid()));
+    folder_ = fs::temp_directory_path() / (std::string("velmo-rules-") + info->test_suite_name() + "-" + info->name() +
+                                           "-" + std::to_string(::getpid()));
     fs::remove_all(folder_);
     fs::copy(MasterDir(), folder_, fs::copy_options::recursive);
     for (const auto& [key, text] : tables) {
@@ -52,13 +51,13 @@ class RulesTest : public ServerTest {
     }
     GameServerOptions options = GameServerOptions::PastTutorial();
     options.masterDir = folder_.string();
-    options.clock = [] { return At(kNow); };
+    options.clock = [] { return Moment(kNow); };
     StartServer(options);
     client = std::make_unique<TestClient>(*server);
     ASSERT_TRUE(client->Login());
   }
 
-  static std::chrono::system_clock::time_point At(std::string_view text) {
+  static std::chrono::system_clock::time_point Moment(std::string_view text) {
     std::tm parts{};
     std::istringstream in{std::string(text)};
     in >> std::get_time(&parts, "%Y-%m-%d %H:%M:%S");
@@ -111,7 +110,8 @@ class RulesTest : public ServerTest {
   }
   void SetDiamonds(std::int64_t free) {
     EditUser([&](boost::json::object& user) {
-      user["Currency"] = boost::json::array{boost::json::object{{"id", 1}, {"masterId", 1}, {"paid", 0}, {"free", free}}};
+      user["Currency"] =
+          boost::json::array{boost::json::object{{"id", 1}, {"masterId", 1}, {"paid", 0}, {"free", free}}};
     });
   }
   std::int64_t Count(const boost::json::object& user, std::string_view table) const {

@@ -77,10 +77,10 @@ TEST_F(RulesTest, EveryRewardKindOfAnExchangeIsGrantedOrRefusedWithNothingTaken)
     // Whether the grant shows in the stored record; null for a refusal.
     std::function<bool(const json::object& before, const json::object& after)> granted;
   };
-  const auto grew = [](std::initializer_list<std::string_view> table) {
+  const auto grew = [](std::string_view table) {
     return [table](const json::object& before, const json::object& after) {
-      const json::value* a = At(before, table);
-      const json::value* b = At(after, table);
+      const json::value* a = before.if_contains(table);
+      const json::value* b = after.if_contains(table);
       return b != nullptr && b->is_array() && b->get_array().size() == (a != nullptr ? a->get_array().size() : 0) + 1;
     };
   };
@@ -89,15 +89,15 @@ TEST_F(RulesTest, EveryRewardKindOfAnExchangeIsGrantedOrRefusedWithNothingTaken)
        [](const json::object& before, const json::object& after) {
          return FirstRowInt(after, {"Currency"}, "free") == FirstRowInt(before, {"Currency"}, "free") + 50;
        }},
-      {2, "a card", grew({"Card"})},
+      {2, "a card", grew("Card")},
       {3, "activity points",
        [](const json::object& before, const json::object& after) {
          return IntAt(after, {"apStock"}) == IntAt(before, {"apStock"}) + 5;
        }},
       {4, "an item",
        [](const json::object&, const json::object& after) { return FirstRowInt(after, {"Item"}, "itemId") != 0; }},
-      {5, "a ticket", grew({"Ticket"})},
-      {6, "a costume", grew({"Costume"})},
+      {5, "a ticket", grew("Ticket")},
+      {6, "a costume", grew("Costume")},
       {7, "a member's movie",
        [](const json::object&, const json::object& after) {
          return FirstRowInt(after, {"Memory", "Movie"}, "unlockedMasterIds") == 1;
@@ -123,7 +123,7 @@ TEST_F(RulesTest, EveryRewardKindOfAnExchangeIsGrantedOrRefusedWithNothingTaken)
          return FirstRowInt(after, {"Memory", "Story", "Card"}, "unlockedMasterIds") != 0;
        }},
       {13, "an event item without its event", nullptr},
-      {14, "an emblem", grew({"Emblem"})},
+      {14, "an emblem", grew("Emblem")},
       {15, "a trophy", nullptr},
       {16, "no kind", nullptr},
       {17, "an item past its upper limit", nullptr},
@@ -161,11 +161,13 @@ TEST_F(RulesTest, EveryRewardKindOfAnExchangeIsGrantedOrRefusedWithNothingTaken)
 TEST_F(RulesTest, OutOfTermRowsAreRefused) {
   Start({
       {"shop/exchange", "id,sort,itemId,name,startAt,endAt,bannerId\n1,1,3,shop_exchange_1,2026-07-01 00:00:00,,1\n"},
-      {"shop/item", "id,sort,name,description,price,rewardId,startAt,endAt\n"
-                    "1,1,shop_item_1,t,100,17,2024-01-01 00:00:00,2026-05-31 23:59:59\n"
-                    "2,2,shop_item_2,t,100,17,,2026-06-01 12:00:00\n"},
-      {"gacha", "id,animationType,groupId,sort,type,eventManagerId,name,description,isForceShow,isTermHidden,"
-                "startAt,endAt\n3,1,0,3,Common,0,gacha_name_3,10236,0,1,2026-06-02 00:00:00,2099-12-31 23:59:59\n"},
+      {"shop/item",
+       "id,sort,name,description,price,rewardId,startAt,endAt\n"
+       "1,1,shop_item_1,t,100,17,2024-01-01 00:00:00,2026-05-31 23:59:59\n"
+       "2,2,shop_item_2,t,100,17,,2026-06-01 12:00:00\n"},
+      {"gacha",
+       "id,animationType,groupId,sort,type,eventManagerId,name,description,isForceShow,isTermHidden,"
+       "startAt,endAt\n3,1,0,3,Common,0,gacha_name_3,10236,0,1,2026-06-02 00:00:00,2099-12-31 23:59:59\n"},
   });
   SetItem(kMedal, 100);
   SetDiamonds(10000);
@@ -187,7 +189,15 @@ json::object Draw(std::int64_t gacha, std::int64_t detail, std::int64_t payment)
 // tutorial; a ticket draw only with an unexpired ticket; no draw without
 // room in the card box; the friend gacha paid in friend points only.
 TEST_F(RulesTest, DrawsKeepTheirLimitsTheCardBoxAndTheTicketsExpiry) {
-  Start();
+  // The beginner gacha with its end shown, so its days after the tutorial
+  // count (a row that hides its term lifts that end, as the page does).
+  Start({{"gacha",
+          "id,animationType,groupId,sort,type,eventManagerId,name,description,isForceShow,isTermHidden,"
+          "startAt,endAt\n"
+          "1,1,0,1,Tutorial,0,gacha_name_1,10229,0,1,2024-01-01 00:00:00,2099-12-31 23:59:59\n"
+          "2,1,0,2,Beginner,0,gacha_name_2,10232,0,0,2024-01-01 00:00:00,2099-12-31 23:59:59\n"
+          "3,1,0,3,Common,0,gacha_name_3,10236,0,1,2024-01-01 00:00:00,2099-12-31 23:59:59\n"
+          "4,1,0,4,Friend,0,gacha_name_4,10239,0,1,2024-01-01 00:00:00,2099-12-31 23:59:59\n"}});
   SetDiamonds(100000);
   EditUser([](json::object& user) { user["tutorialCompletedAt"] = "2026-05-31 12:00:00"; });
   EXPECT_TRUE(Send("gacha/draw", Draw(2, 1, 1)).Ok()) << "the beginner draw";
@@ -217,6 +227,7 @@ TEST_F(RulesTest, DrawsKeepTheirLimitsTheCardBoxAndTheTicketsExpiry) {
   EXPECT_TRUE(Send("gacha/draw", Draw(3, 1, 1)).Ok()) << "room for one";
 
   SetItem(2, 200);
+  EditUser([](json::object& user) { user["card"] = static_cast<std::int64_t>(user["Card"].as_array().size()); });
   EXPECT_EQ(Send("gacha/draw", Draw(4, 1, 1)).r, ResultCode::kShowMessage) << "the friend gacha takes no diamonds";
   EXPECT_TRUE(Send("gacha/draw", Draw(4, 1, 4)).Ok()) << "friend points draw even with a full card box";
   EXPECT_EQ(ItemCount(2), 0);
@@ -243,11 +254,11 @@ TEST_F(RulesTest, AMissionStepPaysItsRewardGroupOnce) {
   Start();
   EditUser([](json::object& user) {
     user["Challenge"] = json::object{
-        {"Achieve", json::object{{"Common", json::array{json::object{{"id", 41},
-                                                                     {"challengeCommonId", 1},
-                                                                     {"value", 60},
-                                                                     {"currentStep", 2},
-                                                                     {"receivedStep", 0}}}}}}};
+        {"Achieve",
+         json::object{
+             {"Common",
+              json::array{json::object{
+                  {"id", 41}, {"challengeCommonId", 1}, {"value", 60}, {"currentStep", 2}, {"receivedStep", 0}}}}}}};
   });
   const json::object claim{{"challengeType", "Common"}, {"challengeDetailIds", json::array{1}}, {"eventId", 0}};
   const WireReply first = Send("challenge/receive", claim);
@@ -259,9 +270,8 @@ TEST_F(RulesTest, AMissionStepPaysItsRewardGroupOnce) {
   EXPECT_EQ(User(), before);
   const json::object notReached{{"challengeType", "Common"}, {"challengeDetailIds", json::array{3}}, {"eventId", 0}};
   EXPECT_EQ(Send("challenge/receive", notReached).r, ResultCode::kShowMessage) << "100 is not reached";
-  EXPECT_TRUE(Send("challenge/receive", json::object{{"challengeType", "Common"},
-                                                     {"challengeDetailIds", json::array{2}},
-                                                     {"eventId", 0}})
+  EXPECT_TRUE(Send("challenge/receive",
+                   json::object{{"challengeType", "Common"}, {"challengeDetailIds", json::array{2}}, {"eventId", 0}})
                   .Ok());
 }
 
