@@ -196,7 +196,12 @@ const PricedCase kCases[] = {
      [](PricedActionTest& t, int, auto* e) {
        return t.Send<API::ShopItemBuyRequest>(API::ShopItemBuyPost{1, 2}, e);
      }},
-    {"CardBoxExtension", [](int) { return MasterDataAccessor::shopInventory().Find(1).price; }, Diamonds, FundDiamonds,
+    // The box below the inventory's upper limit, however many cards it holds.
+    {"CardBoxExtension", [](int) { return MasterDataAccessor::shopInventory().Find(1).price; }, Diamonds,
+     [](json::object& user, std::int64_t amount) {
+       FundDiamonds(user, amount);
+       user["card"] = 300;
+     },
      [](PricedActionTest& t, int, auto* e) {
        return t.Send<API::ShopInventoryBuyRequest>(API::ShopInventoryBuyPost{1, 1}, e);
      }},
