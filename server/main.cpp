@@ -10,7 +10,9 @@
 #include "server/content_folder.h"
 #include "server/game_server.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -24,13 +26,25 @@ void Usage() {
   std::cerr << "usage: velmo-server [--port N] [--http] [--cert FILE] [--key FILE]\n"
                "                    [--rsa-key FILE] [--state FILE]\n"
                "                    [--encrypt-responses off|on|like-request] [--verbose]\n"
-               "                    [--content DIR] [--assets FOLDER] [--fixture-player]\n"
+               "                    [--content DIR] [--assets FOLDER] [--fixture-player] [--seed N]\n"
                "  --port 0 (the default) picks a free port.\n"
                "  --content DIR the content set (default: share/velmo beside the program).\n"
                "  --fixture-player fills each new player from the user-info fixture instead\n"
                "            of starting them as a first run does.\n"
+               "  --seed N   starts the server's dice from N, to replay a run (by default every\n"
+               "            start takes a fresh seed, which the first console line tells).\n"
                "  --verbose also prints headers and bodies, keys included; the bodies of the\n"
                "            personal and refund endpoints are left out.\n";
+}
+
+bool ParseSeed(const std::string& text, std::uint64_t& seed) {
+  if (text.empty() || text.front() == '-') return false;
+  char* end = nullptr;
+  errno = 0;
+  const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+  if (*end != '\0' || errno == ERANGE) return false;
+  seed = value;
+  return true;
 }
 
 bool ParsePort(const std::string& text, int& port) {
@@ -68,7 +82,7 @@ int main(int argc, char** argv) {
       Usage();
       return 0;
     } else if (arg == "--port" || arg == "--cert" || arg == "--key" || arg == "--rsa-key" || arg == "--state" ||
-               arg == "--encrypt-responses" || arg == "--assets" || arg == "--content") {
+               arg == "--encrypt-responses" || arg == "--assets" || arg == "--content" || arg == "--seed") {
       const char* v = value();
       if (v == nullptr) {
         std::cerr << "velmo-server: " << arg << " needs a value\n";
@@ -77,6 +91,14 @@ int main(int argc, char** argv) {
       if (arg == "--port" && !ParsePort(v, options.port)) {
         std::cerr << "velmo-server: bad port " << v << "\n";
         return 2;
+      }
+      if (arg == "--seed") {
+        std::uint64_t seed = 0;
+        if (!ParseSeed(v, seed)) {
+          std::cerr << "velmo-server: bad seed " << v << "\n";
+          return 2;
+        }
+        options.outcomeSeed = seed;
       }
       if (arg == "--cert") certFile = v;
       if (arg == "--key") keyFile = v;
@@ -118,6 +140,7 @@ int main(int argc, char** argv) {
     defaults.verbose = options.verbose;
     defaults.stateFile = options.stateFile;
     defaults.responseEncryption = options.responseEncryption;
+    defaults.outcomeSeed = options.outcomeSeed;
     if (!certFile.empty()) defaults.certFile = certFile;
     if (!keyFile.empty()) defaults.keyFile = keyFile;
     if (!rsaKeyFile.empty()) defaults.rsaKeyFile = rsaKeyFile;

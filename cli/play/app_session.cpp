@@ -142,6 +142,7 @@ AppSession::~AppSession() { Shutdown(); }
 bool AppSession::Start(std::string& error) {
   services_ = std::make_unique<LocalServices>();
   services_->newPlayerTutorialStep = options_.newPlayerTutorialStep;
+  services_->outcomeSeed = options_.outcomeSeed;
   if (!services_->Start(options_.dataDir, options_.contentDir, error, options_.fixturePlayer, options_.serverClock))
     return false;
 

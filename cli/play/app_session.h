@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include <chrono>
 
@@ -42,6 +43,9 @@ struct AppSessionOptions {
   // The local game server's clock (none: the system clock); tests move it
   // to a later game day.
   std::function<std::chrono::system_clock::time_point()> serverClock;
+  // The seed of the local game server's dice (none: a fresh one at every
+  // start); tests and replayed runs name one.
+  std::optional<std::uint64_t> outcomeSeed;
 };
 
 class AppSession : public PlaySession {

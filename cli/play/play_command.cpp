@@ -1,5 +1,6 @@
 #include "cli/play/play_command.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -35,6 +36,7 @@ constexpr Option kOptions[] = {
     {"--fixture-player", nullptr,
      "a new player starts with the local server's fixture account (cards, decks, items) instead of an empty one"},
     {"--past-tutorial", nullptr, "a new player starts past the first-run tutorial, on the home page"},
+    {"--seed", "N", "start the local server's dice from N, to replay a run (default: a fresh seed)"},
     {"--help", nullptr, "show this text"},
 };
 
@@ -133,6 +135,15 @@ int RunPlayCommand(const std::vector<std::string>& args, std::istream& in, std::
     if (name == "--data") dataDir = value;
     if (name == "--name") session.nickName = value;
     if (name == "--content") session.contentDir = value;
+    if (name == "--seed") {
+      std::uint64_t seed = 0;
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+      if (value.empty() || ec != std::errc() || end != value.data() + value.size()) {
+        err << "velmo play: --seed takes a whole number, not " << value << "\n";
+        return 2;
+      }
+      session.outcomeSeed = seed;
+    }
     if (name == "--time-limit" && !ParseSeconds(value, play.settle.timeLimitSeconds)) {
       err << "velmo play: --time-limit takes a number of seconds, not " << value << "\n";
       return 2;

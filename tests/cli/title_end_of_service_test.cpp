@@ -63,6 +63,7 @@ class TitleEndOfServiceTest : public ::testing::Test {
     CliTests::ResetClientState();
     Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/app"));
     Cli::Play::AppSessionOptions options;
+    options.outcomeSeed = 1;
     options.dataDir = dir.path();
     options.contentDir = VELMO_SHARE_DIR;
     options.serverClock = ServerClock();
@@ -89,6 +90,7 @@ class TitleEndOfServiceTest : public ::testing::Test {
   // holding `paid` paid diamonds, back at a title opened at `now`.
   void PlayerBackAtTitleAt(const char* now, int paid) {
     Cli::Play::AppSessionOptions options;
+    options.outcomeSeed = 1;
     options.serverClock = ServerClock();
     CliTests::PlayedSession played =
         CliTests::PlayScript(dir.path(), VELMO_SHARE_DIR, VELMO_FIRST_RUN_SCRIPT, std::move(options));

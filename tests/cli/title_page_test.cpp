@@ -54,6 +54,7 @@ class TitlePageTest : public ::testing::Test {
     CliTests::ResetClientState();
     Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(folder + "/app"));
     Cli::Play::AppSessionOptions options;
+    options.outcomeSeed = 1;
     options.dataDir = folder;
     options.contentDir = VELMO_SHARE_DIR;
     session = std::make_unique<Cli::Play::AppSession>(options);

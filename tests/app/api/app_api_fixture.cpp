@@ -129,7 +129,7 @@ void AppApiTest::SetUp() {
   Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path()));
   ResetAppState();
 
-  server = std::make_unique<Server::GameServer>(Server::GameServerOptions::WithFixturePlayer());
+  server = std::make_unique<Server::GameServer>(Server::GameServerOptions::WithFixturePlayer().Seeded(1));
   std::string error;
   ASSERT_TRUE(server->Start(&error)) << error;
   NetTests::TrustLocalServer(*server);

@@ -76,7 +76,7 @@ class SettingsRecordTest : public ::testing::Test {
   void SetUp() override {
     Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/app"));
     ForgetTheRun();
-    server = std::make_unique<Server::GameServer>(Server::GameServerOptions::WithFixturePlayer());
+    server = std::make_unique<Server::GameServer>(Server::GameServerOptions::WithFixturePlayer().Seeded(1));
     std::string error;
     ASSERT_TRUE(server->Start(&error)) << error;
     // The asset store serves the settings file; one test CA trusts both.

@@ -111,7 +111,7 @@ void DownloadFlowTest::SetUp() {
   Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/app"));
   ResetState();
 
-  server = std::make_unique<Server::GameServer>(Server::GameServerOptions::WithFixturePlayer());
+  server = std::make_unique<Server::GameServer>(Server::GameServerOptions::WithFixturePlayer().Seeded(1));
   std::string error;
   ASSERT_TRUE(server->Start(&error)) << error;
   NetTests::TrustLocalServer(*server);

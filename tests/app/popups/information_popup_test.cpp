@@ -34,7 +34,7 @@ class InformationPopupTest : public UI::Testing::UITest {
     RegisterShellWidgetTypes();
     Game::VelmoSaveData::ResetForTests();
     UI::UISettings::SetUILanguage(UI::UISettings::kLanguageJapanese);
-    auto options = Server::GameServerOptions::WithFixturePlayer();
+    auto options = Server::GameServerOptions::WithFixturePlayer().Seeded(1);
     options.https = false;
     server = std::make_unique<Server::GameServer>(options);
     std::string error;

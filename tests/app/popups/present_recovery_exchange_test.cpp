@@ -61,6 +61,7 @@ class PresentRecoveryExchangeTest : public AppApiTest, public ::testing::WithPar
   // The test's server, in place of the fixture's.
   void UseServer(Server::GameServerOptions options) {
     server->Stop();
+    if (!options.outcomeSeed) options.outcomeSeed = 1;
     server = std::make_unique<Server::GameServer>(std::move(options));
     std::string error;
     ASSERT_TRUE(server->Start(&error)) << error;

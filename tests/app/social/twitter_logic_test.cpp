@@ -41,7 +41,7 @@ class TwitterLogicTest : public UI::Testing::UITest {
         << "id,messageId,message,messageKo\n471,message_ok,OK,OK\n"
            "50010043,sns_twitter_retweet_uncatched_exception_title,Retweet failed,Retweet failed\n"
            "50010044,sns_twitter_retweet_exception_message,Error {0},Error {0}\n";
-    auto options = Server::GameServerOptions::WithFixturePlayer();
+    auto options = Server::GameServerOptions::WithFixturePlayer().Seeded(1);
     options.https = false;
     server = std::make_unique<Server::GameServer>(options);
     std::string error;

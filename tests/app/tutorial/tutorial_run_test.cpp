@@ -62,6 +62,7 @@ class TutorialRunTest : public ::testing::Test {
   // played by `script`.
   void Play(std::int64_t step, const std::string& script, const std::string& install = "") {
     Cli::Play::AppSessionOptions options;
+    options.outcomeSeed = 1;
     options.newPlayerTutorialStep = step;
     const std::string folder = dir.path() + "/" + std::to_string(step) + install;
     const std::string file = dir.path() + "/script.txt";

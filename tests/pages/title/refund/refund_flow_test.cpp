@@ -50,7 +50,7 @@ class RefundFlowTest : public AppApiTests::AppApiTest {
     AppApiTest::SetUp();
     // A server whose console prints headers and bodies, as with --verbose.
     server->Stop();
-    Server::GameServerOptions options = Server::GameServerOptions::WithFixturePlayer();
+    Server::GameServerOptions options = Server::GameServerOptions::WithFixturePlayer().Seeded(1);
     options.verbose = true;
     options.console = [lines = serverConsole](std::string_view line) { *lines += std::string(line) + "\n"; };
     server = std::make_unique<Server::GameServer>(options);
