@@ -11,11 +11,15 @@
 #include <string>
 
 #include "cli/play/play_loop.h"
+#include "engine/core/device.h"
 #include "engine/core/input.h"
+#include "engine/core/runtime.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -108,6 +112,51 @@ std::unique_ptr<Engine::GameObject> BuildLatePage() {
   return root;
 }
 
+// A page of the other gestures: a widget that tells how long it was held,
+// a scroll view of ten rows, and a button that quits the app.
+class HoldProbe : public Engine::ComponentBase<HoldProbe>,
+                  public Engine::IPointerDownHandler,
+                  public Engine::IPointerUpHandler {
+ public:
+  static double& Held() {
+    static double held = 0;
+    return held;
+  }
+  void OnPointerDown(Engine::PointerEventData&) override { down_ = Engine::Time::time(); }
+  void OnPointerUp(Engine::PointerEventData&) override { Held() = Engine::Time::time() - down_; }
+
+ private:
+  double down_ = 0;
+};
+
+class ToolsPage : public Engine::ComponentBase<ToolsPage, Game::PageSceneRoot<>> {
+ public:
+  void Start() override {
+    gameObject()->Find("Quit")->GetComponent<Engine::Button>()->onClick.AddListener([] { Engine::Device::Quit(); });
+  }
+};
+
+std::unique_ptr<Engine::GameObject> BuildToolsPage() {
+  auto root = Engine::GameObject::CreatePrototype("tools");
+  root->AddComponent<ToolsPage>();
+  Engine::GameObject* hold = Engine::GameObject::Create("Hold", root.get());
+  hold->AddComponent<Engine::Button>();
+  hold->AddComponent<HoldProbe>();
+  Engine::GameObject::Create("Quit", root.get())->AddComponent<Engine::Button>();
+  Engine::GameObject* list = Engine::GameObject::Create("List", root.get());
+  auto* view = list->AddComponent<Engine::ScrollRect>();
+  view->horizontal = false;
+  Engine::GameObject* viewport = Engine::GameObject::Create("Viewport", list);
+  view->viewport = viewport->AddComponent<Engine::RectTransform>();
+  view->viewport->SetSize(100, 200);
+  Engine::GameObject* content = Engine::GameObject::Create("Content", viewport);
+  view->content = content->AddComponent<Engine::RectTransform>();
+  view->content->SetSize(100, 1000);
+  for (int i = 0; i < 10; ++i)
+    Engine::GameObject::Create("Row" + std::to_string(i), content)->AddComponent<Engine::RectTransform>();
+  return root;
+}
+
 // The session the loop drives: this test's frame harness, with the scene
 // manager's page controller telling the page on top.
 class HarnessSession : public Cli::Play::PlaySession {
@@ -146,6 +195,7 @@ class PlayLoopTest : public UI::Testing::UITest {
     Engine::Resources::RegisterLayout("next", [] { return BuildPage<NextPage>("next", "You are here", false); });
     Engine::Resources::RegisterLayout("form", [] { return BuildFormPage(); });
     Engine::Resources::RegisterLayout("later", [] { return BuildLatePage(); });
+    Engine::Resources::RegisterLayout("tools", [] { return BuildToolsPage(); });
     Popups();
   }
   void TearDown() override {
@@ -169,6 +219,9 @@ class PlayLoopTest : public UI::Testing::UITest {
 };
 
 constexpr const char* kPopupPath = "PopupManager/MessageSmallPopup/PopupBody/";
+const std::string kNothingToTap =
+    "note: nothing to tap; an empty line lets the game run until the screen changes, \"back\" presses the back "
+    "key\n";
 
 TEST_F(PlayLoopTest, AScriptedRunTapsThroughThePopupToTheNextPage) {
   int status = -1;
@@ -199,8 +252,8 @@ TEST_F(PlayLoopTest, AScriptedRunTapsThroughThePopupToTheNextPage) {
                 "ButtonRoot/Positive\n"
                 "== page next ==\n"
                 "popups: none\n"
-                "  next/Caption  text \"You are here\"\n"
-                "end of input\n");
+                "  next/Caption  text \"You are here\"\n" +
+                kNothingToTap + "end of input\n");
 }
 
 TEST_F(PlayLoopTest, WaitTapsAWidgetOnceItShowsAndGivesUpAtTheTimeLimit) {
@@ -262,9 +315,8 @@ TEST_F(PlayLoopTest, ARememberedTextIsTypedByNameAndNeverEchoedBack) {
   EXPECT_EQ(status, 0) << transcript;
   EXPECT_NE(transcript.find("> remember code form/Name\nremember code\n"), std::string::npos) << transcript;
   EXPECT_NE(transcript.find("> type form/Name -[$code] $$1\ntype form/Name\n"), std::string::npos) << transcript;
-  EXPECT_EQ(Engine::UIDriver::Find("form/Name")->GetComponent<Engine::InputField>()->text(),
-            "ab12cd34ef-[ab12cd34ef] $1")
-      << "typing adds to what the field holds";
+  EXPECT_EQ(Engine::UIDriver::Find("form/Name")->GetComponent<Engine::InputField>()->text(), "-[ab12cd34ef] $1")
+      << "typing sets the field to the text";
 
   const struct {
     const char* script;
@@ -281,6 +333,98 @@ TEST_F(PlayLoopTest, ARememberedTextIsTypedByNameAndNeverEchoedBack) {
     EXPECT_EQ(status, 1);
     EXPECT_NE(failed.find(f.error), std::string::npos) << failed;
   }
+}
+
+// Typing sets the field to the text, as a person's select-all and type,
+// and "clear" empties it; neither adds to what was there.
+TEST_F(PlayLoopTest, TypeSetsTheFieldAndClearEmptiesIt) {
+  int status = -1;
+  const std::string transcript =
+      Run("type form/Name 星野\ntype form/Name 星野子\nremember name form/Name\nclear form/Name\n", &status, true,
+          "form");
+  EXPECT_EQ(status, 0) << transcript;
+  EXPECT_NE(transcript.find("  form/Name  input \"星野子\"\n"), std::string::npos) << transcript;
+  EXPECT_NE(transcript.find("> clear form/Name\nclear form/Name\n"), std::string::npos) << transcript;
+  EXPECT_EQ(Engine::UIDriver::Find("form/Name")->GetComponent<Engine::InputField>()->text(), "");
+  const std::string failed = Run("clear form/Kind\nclear\nclear form/Name more\n", &status, true, "form");
+  EXPECT_EQ(status, 1);
+  for (const char* line :
+       {"error: no input field to clear at form/Kind\n", "error: usage: clear PATH\n", "> clear form/Name more\nerror: usage: clear PATH\n"})
+    EXPECT_NE(failed.find(line), std::string::npos) << line << failed;
+}
+
+// A long press holds the finger down for a second of game time; a scroll
+// moves a scroll view by its rows; a drag moves it by the distance; the app
+// goes to the background and back; a session without a clock of its own
+// says so for "date"; wrong arguments are errors.
+TEST_F(PlayLoopTest, HoldScrollDragPauseAndTheirErrors) {
+  HoldProbe::Held() = 0;
+  std::vector<bool> pauses;
+  Engine::Runtime::Current().AddPauseListener([&pauses](bool paused) { pauses.push_back(paused); });
+  int status = -1;
+  const std::string transcript = Run(
+      "hold tools/Hold\nscroll tools/List 3\nscroll tools/List -1\ndrag tools/List 0 -80\npause\nresume\n",
+      &status, true, "tools");
+  EXPECT_EQ(status, 0) << transcript;
+  EXPECT_GE(HoldProbe::Held(), Cli::Play::PlaySession::kHoldSeconds);
+  for (const char* line : {"> hold tools/Hold\nhold tools/Hold\n", "> scroll tools/List 3\nscroll tools/List 3\n",
+                           "scroll tools/List -1\n", "drag tools/List 0 -80\n",
+                           "pause: the app is in the background\n", "resume: the app is back\n"})
+    EXPECT_NE(transcript.find(line), std::string::npos) << line << transcript;
+  // Ten rows of 100 in a view of 200: 3 on, 1 back, then 80 back up.
+  EXPECT_NE(transcript.find("tools/List  scroll 0,0.714286\n"), std::string::npos) << transcript;
+  EXPECT_NE(transcript.find("tools/List  scroll 0,0.828571\n"), std::string::npos) << transcript;
+  EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+
+  const struct {
+    const char* line;
+    const char* error;
+  } failures[] = {
+      {"hold tools/Nowhere", "error: nothing to hold at tools/Nowhere"},
+      {"scroll tools/Hold 1", "error: no list to scroll at tools/Hold"},
+      {"scroll tools/List", "error: usage: scroll PATH N (cells, negative to go back)"},
+      {"scroll tools/List 1.5", "error: usage: scroll PATH N (cells, negative to go back)"},
+      {"scroll tools/List 0", "error: usage: scroll PATH N (cells, negative to go back)"},
+      {"drag tools/List 10", "error: usage: drag PATH DX DY (x to the right, y upwards)"},
+      {"drag tools/List up down", "error: usage: drag PATH DX DY (x to the right, y upwards)"},
+      {"drag tools/Nowhere 0 10", "error: nothing to drag at tools/Nowhere"},
+      {"date", "error: this session has no clock of its own"},
+      {"date +1d", "error: cannot move the date: this session has no clock of its own"},
+      {"date tomorrow", "error: a date is +Nd, +Nh, +Nm (or - for back) or YYYY-MM-DD[ HH:MM[:SS]], not tomorrow"},
+      {"date 2030-02-30", "error: a date is +Nd, +Nh, +Nm (or - for back) or YYYY-MM-DD[ HH:MM[:SS]], not 2030-02-30"},
+  };
+  for (const auto& f : failures) {
+    SCOPED_TRACE(f.line);
+    const std::string failed = Run(std::string(f.line) + "\n", &status, true, "tools");
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(failed.find(std::string(f.error) + "\n"), std::string::npos) << failed;
+  }
+}
+
+// The app's own quit (the home page's quit question) ends the run at once:
+// nothing after it is read.
+TEST_F(PlayLoopTest, TheAppsOwnQuitEndsTheRun) {
+  int status = -1;
+  const std::string transcript = Run("tools/Quit\ntools/Hold\n", &status, true, "tools");
+  Engine::Device::Reset();
+  EXPECT_EQ(status, 0) << transcript;
+  EXPECT_NE(transcript.find("> tools/Quit\ntap tools/Quit\nthe app quit\n"), std::string::npos) << transcript;
+  EXPECT_EQ(transcript.find("tools/Hold\n", transcript.find("the app quit")), std::string::npos) << transcript;
+}
+
+// At the terminal an empty line lets the game run until the screen
+// changes: the late page shows its button three seconds on.
+TEST_F(PlayLoopTest, AnEmptyLineAtTheTerminalRunsUntilTheScreenChanges) {
+  int status = -1;
+  const std::string transcript = Run("\nlater/Late\n", &status, /*echo=*/false, "later");
+  EXPECT_EQ(status, 0) << transcript;
+  EXPECT_NE(transcript.find("== page later ==\npopups: none\n" + kNothingToTap + "> == page later ==\n"),
+            std::string::npos)
+      << transcript;
+  EXPECT_NE(transcript.find("[1] later/Late  button\n> tap later/Late\n"), std::string::npos) << transcript;
+  // In a script an empty line is only a gap between steps.
+  const std::string scripted = Run("\n\n", &status, true, "later");
+  EXPECT_EQ(scripted.find("> \n"), std::string::npos) << scripted;
 }
 
 TEST_F(PlayLoopTest, TheSameScriptGivesTheSameTranscriptTwice) {
@@ -391,8 +535,9 @@ TEST(PlayLoopProgressTest, ThePassedPageFollowsTheEndedProgressLine) {
   DownloadingSession session;
   std::istringstream in("");
   std::ostringstream screen;
+  Cli::Play::LiveLine live(&screen);
   PlayOptions options;
-  options.liveProgress = &screen;
+  options.liveProgress = &live;
   EXPECT_EQ(RunPlay(session, in, screen, options), 0);
   const std::string text = screen.str();
   EXPECT_NE(text.find("\rdownload: 4/4 files, 400/400 bytes (100%)\n"
