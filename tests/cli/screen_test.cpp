@@ -8,6 +8,7 @@
 
 #include "cli/play/command_reader.h"
 #include "cli/play/progress_line.h"
+#include "engine/core/console.h"
 #include "cli/play/screen.h"
 
 namespace {
@@ -255,7 +256,8 @@ TEST(ProgressLineTest, FilesBytesAndShare) {
 
 TEST(ProgressLineTest, TheMeterShowsChangesLiveAndReportsOnlyWhereAStepEnded) {
   std::ostringstream live;
-  ProgressMeter meter(&live);
+  LiveLine line(&live);
+  ProgressMeter meter(&line);
   meter.Begin(std::nullopt);
   meter.Update(DownloadProgress{0, 2, 0, 100});
   meter.Update(DownloadProgress{0, 2, 0, 100});
@@ -270,6 +272,24 @@ TEST(ProgressLineTest, TheMeterShowsChangesLiveAndReportsOnlyWhereAStepEnded) {
   meter.Begin(DownloadProgress{2, 2, 100, 100});
   meter.Update(DownloadProgress{2, 2, 100, 100});
   EXPECT_EQ(meter.Finish(), "");
+}
+
+// A console line written while the live line shows starts on a line of
+// its own, and the live line's next change starts afresh after it.
+TEST(ProgressLineTest, AConsoleWarningEndsTheLiveLineFirst) {
+  std::ostringstream screen;
+  LiveLine line(&screen);
+  {
+    ConsoleBesideLiveLine console(line, screen);
+    line.Show("download: 1/2 files, 60/100 bytes (60%)");
+    Velmo::Engine::Console::Warning("a bundle is missing");
+    Velmo::Engine::Console::Error("and another");
+    line.Show("download: 2/2 files, 100/100 bytes (100%)");
+    line.End();
+  }
+  EXPECT_EQ(screen.str(),
+            "\rdownload: 1/2 files, 60/100 bytes (60%)\nwarning: a bundle is missing\nerror: and another\n"
+            "\rdownload: 2/2 files, 100/100 bytes (100%)\n");
 }
 
 }  // namespace
