@@ -154,7 +154,8 @@ TEST(FrameStepperTest, AStepCanRunUntilTheScreenChanges) {
   EXPECT_EQ(result.frames, 35) << "the change at frame 30, then the quiet spell";
 
   PlayingSession still(0, 0);
-  result = StepUntilSettled(still, rule, nullptr, SettleGoal::Change);
+  const SettleRule stillRule{0.5, 10.0, [&still] { return still.frame() * 0.1; }};
+  result = StepUntilSettled(still, stillRule, nullptr, SettleGoal::Change);
   EXPECT_FALSE(result.changed);
   EXPECT_FALSE(result.settled);
   EXPECT_EQ(result.frames, 100) << "nothing changed within the limit";

@@ -371,9 +371,10 @@ TEST_F(PlayLoopTest, HoldScrollDragPauseAndTheirErrors) {
                            "scroll tools/List -1\n", "drag tools/List 0 -80\n",
                            "pause: the app is in the background\n", "resume: the app is back\n"})
     EXPECT_NE(transcript.find(line), std::string::npos) << line << transcript;
-  // Ten rows of 100 in a view of 200: 3 on, 1 back, then 80 back up.
-  EXPECT_NE(transcript.find("tools/List  scroll 0,0.714286\n"), std::string::npos) << transcript;
-  EXPECT_NE(transcript.find("tools/List  scroll 0,0.828571\n"), std::string::npos) << transcript;
+  // Ten rows of 100 in a view of 200 (800 to scroll): 3 on, 1 back, then
+  // 80 back up.
+  for (const char* line : {"tools/List  scroll 0,0.625\n", "tools/List  scroll 0,0.75\n", "tools/List  scroll 0,0.85\n"})
+    EXPECT_NE(transcript.find(line), std::string::npos) << line << transcript;
   EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
 
   const struct {

@@ -150,7 +150,7 @@ TEST_F(WebServerTest, ARequestNamingAnotherHostOrOriginIsRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Status(client->Get(WithToken("/state?since=0"), c.headers)), c.status);
+    EXPECT_EQ(Status(client->Get(WithToken("/dump"), c.headers)), c.status);
     EXPECT_EQ(Status(client->Post(WithToken("/action"), c.headers, R"({"kind":"back"})", "application/json")),
               c.status == 200 ? 202 : 403);
   }
