@@ -21,8 +21,7 @@ std::optional<int> Digits(std::string_view text, std::size_t at, std::size_t dig
 }
 
 bool IsPathChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-         c == '/';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '/';
 }
 
 bool IsPath(std::string_view path) {
@@ -72,7 +71,8 @@ std::optional<std::chrono::system_clock::time_point> ParseLocalDate(std::string_
   const std::time_t seconds = std::mktime(&local);
   // mktime moves a day past the month's end into the next month: such a
   // date names no real day.
-  if (seconds == static_cast<std::time_t>(-1) || local.tm_mday != *day || local.tm_mon != *month - 1) return std::nullopt;
+  if (seconds == static_cast<std::time_t>(-1) || local.tm_mday != *day || local.tm_mon != *month - 1)
+    return std::nullopt;
   return std::chrono::system_clock::from_time_t(seconds);
 }
 

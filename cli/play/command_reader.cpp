@@ -105,7 +105,8 @@ Command Drag(std::string_view args, const Screen& screen) {
   if (command.kind != Command::Kind::Drag) return command;
   const std::string_view rest = command.text;
   const size_t space = rest.find_first_of(" \t");
-  const std::optional<float> dx = space == std::string_view::npos ? std::nullopt : ReadNumber(rest.substr(0, space), false);
+  const std::optional<float> dx =
+      space == std::string_view::npos ? std::nullopt : ReadNumber(rest.substr(0, space), false);
   const std::optional<float> dy =
       space == std::string_view::npos ? std::nullopt : ReadNumber(Trim(rest.substr(space)), false);
   if (!dx || !dy || (*dx == 0 && *dy == 0)) return Error("usage: " + std::string(usage));

@@ -56,12 +56,12 @@ struct Command {
     Error
   };
   Kind kind = Kind::Skip;
-  std::string path;   // the widget of the commands that take one
-  std::string text;   // Type: what to type; Choose: the option; Remember, Install: the name
-  std::string error;  // Error
-  int cells = 0;      // Scroll
-  float dx = 0, dy = 0;           // Drag
-  std::optional<DateMove> date;   // Date: none shows the clock
+  std::string path;              // the widget of the commands that take one
+  std::string text;              // Type: what to type; Choose: the option; Remember, Install: the name
+  std::string error;             // Error
+  int cells = 0;                 // Scroll
+  float dx = 0, dy = 0;          // Drag
+  std::optional<DateMove> date;  // Date: none shows the clock
 };
 
 Command ReadCommand(std::string_view line, const Screen& screen);

@@ -27,9 +27,8 @@ std::string Quoted(const std::string& text) {
 }  // namespace
 
 bool PictureNames::IsPlainFace(const std::string& sprite) {
-  static constexpr std::array<std::string_view, 13> kWords = {"bg",   "frame", "line",  "band",  "mask",
-                                                              "shadow", "curtain", "base", "blur", "panel",
-                                                              "entry", "cell",  "pip"};
+  static constexpr std::array<std::string_view, 13> kWords = {
+      "bg", "frame", "line", "band", "mask", "shadow", "curtain", "base", "blur", "panel", "entry", "cell", "pip"};
   if (sprite.starts_with("btn_common_") || sprite.starts_with("popup_")) return true;
   size_t start = 0;
   for (;;) {

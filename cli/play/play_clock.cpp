@@ -29,8 +29,7 @@ std::optional<DateMove> ParseDateMove(std::string_view text, std::string& error)
   } else if (auto when = Server::ParseLocalDate(text)) {
     return DateMove{*when};
   }
-  error = "a date is +Nd, +Nh, +Nm (or - for back) or YYYY-MM-DD[ HH:MM[:SS]], not " +
-          std::string(text.substr(0, 40));
+  error = "a date is +Nd, +Nh, +Nm (or - for back) or YYYY-MM-DD[ HH:MM[:SS]], not " + std::string(text.substr(0, 40));
   return std::nullopt;
 }
 

@@ -89,7 +89,8 @@ class Loop {
     if (session_.QuitRequested()) return true;
     if (settled.playedOn) out_ << "playing: the page played on by itself until it waited for the player\n";
     const bool unchanged = goal == SettleGoal::Change && !settled.changed;
-    if (unchanged) out_ << "note: the screen did not change within " << Seconds(options_.settle.timeLimitSeconds) << "\n";
+    if (unchanged)
+      out_ << "note: the screen did not change within " << Seconds(options_.settle.timeLimitSeconds) << "\n";
     else if (!settled.settled)
       out_ << "note: the UI was still changing after " << options_.settle.timeLimitSeconds << " s\n";
     screen_ = ReadScreen(session_.DumpUI(), session_.CurrentPage(), session_.TapScope());

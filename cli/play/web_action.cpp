@@ -40,11 +40,11 @@ struct Kind {
 };
 
 constexpr Kind kKinds[] = {
-    {"tap", Command::Kind::Tap, true},       {"type", Command::Kind::Type, true},
-    {"clear", Command::Kind::Clear, true},   {"choose", Command::Kind::Choose, true},
-    {"hold", Command::Kind::Hold, true},     {"scroll", Command::Kind::Scroll, true},
-    {"drag", Command::Kind::Drag, true},     {"back", Command::Kind::Back, false},
-    {"pause", Command::Kind::Pause, false},  {"resume", Command::Kind::Resume, false},
+    {"tap", Command::Kind::Tap, true},      {"type", Command::Kind::Type, true},
+    {"clear", Command::Kind::Clear, true},  {"choose", Command::Kind::Choose, true},
+    {"hold", Command::Kind::Hold, true},    {"scroll", Command::Kind::Scroll, true},
+    {"drag", Command::Kind::Drag, true},    {"back", Command::Kind::Back, false},
+    {"pause", Command::Kind::Pause, false}, {"resume", Command::Kind::Resume, false},
     {"date", Command::Kind::Date, false},
 };
 

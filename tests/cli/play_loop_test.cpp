@@ -13,8 +13,8 @@
 #include "cli/play/play_loop.h"
 #include "engine/core/device.h"
 #include "engine/core/input.h"
-#include "engine/core/runtime.h"
 #include "engine/core/resources.h"
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
@@ -339,17 +339,16 @@ TEST_F(PlayLoopTest, ARememberedTextIsTypedByNameAndNeverEchoedBack) {
 // and "clear" empties it; neither adds to what was there.
 TEST_F(PlayLoopTest, TypeSetsTheFieldAndClearEmptiesIt) {
   int status = -1;
-  const std::string transcript =
-      Run("type form/Name 星野\ntype form/Name 星野子\nremember name form/Name\nclear form/Name\n", &status, true,
-          "form");
+  const std::string transcript = Run(
+      "type form/Name 星野\ntype form/Name 星野子\nremember name form/Name\nclear form/Name\n", &status, true, "form");
   EXPECT_EQ(status, 0) << transcript;
   EXPECT_NE(transcript.find("  form/Name  input \"星野子\"\n"), std::string::npos) << transcript;
   EXPECT_NE(transcript.find("> clear form/Name\nclear form/Name\n"), std::string::npos) << transcript;
   EXPECT_EQ(Engine::UIDriver::Find("form/Name")->GetComponent<Engine::InputField>()->text(), "");
   const std::string failed = Run("clear form/Kind\nclear\nclear form/Name more\n", &status, true, "form");
   EXPECT_EQ(status, 1);
-  for (const char* line :
-       {"error: no input field to clear at form/Kind\n", "error: usage: clear PATH\n", "> clear form/Name more\nerror: usage: clear PATH\n"})
+  for (const char* line : {"error: no input field to clear at form/Kind\n", "error: usage: clear PATH\n",
+                           "> clear form/Name more\nerror: usage: clear PATH\n"})
     EXPECT_NE(failed.find(line), std::string::npos) << line << failed;
 }
 
@@ -362,18 +361,19 @@ TEST_F(PlayLoopTest, HoldScrollDragPauseAndTheirErrors) {
   std::vector<bool> pauses;
   Engine::Runtime::Current().AddPauseListener([&pauses](bool paused) { pauses.push_back(paused); });
   int status = -1;
-  const std::string transcript = Run(
-      "hold tools/Hold\nscroll tools/List 3\nscroll tools/List -1\ndrag tools/List 0 -80\npause\nresume\n",
-      &status, true, "tools");
+  const std::string transcript =
+      Run("hold tools/Hold\nscroll tools/List 3\nscroll tools/List -1\ndrag tools/List 0 -80\npause\nresume\n", &status,
+          true, "tools");
   EXPECT_EQ(status, 0) << transcript;
   EXPECT_GE(HoldProbe::Held(), Cli::Play::PlaySession::kHoldSeconds);
   for (const char* line : {"> hold tools/Hold\nhold tools/Hold\n", "> scroll tools/List 3\nscroll tools/List 3\n",
-                           "scroll tools/List -1\n", "drag tools/List 0 -80\n",
-                           "pause: the app is in the background\n", "resume: the app is back\n"})
+                           "scroll tools/List -1\n", "drag tools/List 0 -80\n", "pause: the app is in the background\n",
+                           "resume: the app is back\n"})
     EXPECT_NE(transcript.find(line), std::string::npos) << line << transcript;
   // Ten rows of 100 in a view of 200 (800 to scroll): 3 on, 1 back, then
   // 80 back up.
-  for (const char* line : {"tools/List  scroll 0,0.625\n", "tools/List  scroll 0,0.75\n", "tools/List  scroll 0,0.85\n"})
+  for (const char* line :
+       {"tools/List  scroll 0,0.625\n", "tools/List  scroll 0,0.75\n", "tools/List  scroll 0,0.85\n"})
     EXPECT_NE(transcript.find(line), std::string::npos) << line << transcript;
   EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
 

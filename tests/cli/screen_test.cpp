@@ -8,8 +8,8 @@
 
 #include "cli/play/command_reader.h"
 #include "cli/play/progress_line.h"
-#include "engine/core/console.h"
 #include "cli/play/screen.h"
+#include "engine/core/console.h"
 
 namespace {
 

@@ -246,9 +246,8 @@ TEST(WebSpritesTest, FindsTheDownloadedPicturesByNameAndSize) {
   };
   for (const Case& c : {Case{"101", 72, "picture \"page/zemra/item/universal/101\""},
                         Case{"no_such_picture", 72, "picture \"no_such_picture\""},
-                        Case{"icon_attribute_mint", 0, "picture \"icon_attribute_mint\""},
-                        Case{"popup_frame", 0, ""}, Case{"btn_common_positive", 0, ""},
-                        Case{"lesson_stage_bg", 0, ""}, Case{"", 0, ""}}) {
+                        Case{"icon_attribute_mint", 0, "picture \"icon_attribute_mint\""}, Case{"popup_frame", 0, ""},
+                        Case{"btn_common_positive", 0, ""}, Case{"lesson_stage_bg", 0, ""}, Case{"", 0, ""}}) {
     SCOPED_TRACE(c.sprite);
     Engine::Image image;
     image.sprite = c.sprite;

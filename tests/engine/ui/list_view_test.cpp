@@ -202,8 +202,8 @@ TEST_F(ListViewTest, AScrollByCellsRestsOnACellStart) {
   };
   // Ten cells of 100 in a view of 300: the list scrolls 700 at most.
   const Case cases[] = {
-      {"two on", 0, 2, 200},          {"one back", 200, -1, 100}, {"from inside a cell", 150, 1, 200},
-      {"past the end", 0, 20, 700},   {"before the start", 300, -9, 0},
+      {"two on", 0, 2, 200},        {"one back", 200, -1, 100},       {"from inside a cell", 150, 1, 200},
+      {"past the end", 0, 20, 700}, {"before the start", 300, -9, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
