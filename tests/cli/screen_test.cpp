@@ -111,8 +111,9 @@ TEST(CommandReaderTest, NumbersPathsQuitAndErrors) {
       {"title/Logo", Command::Kind::Tap, "title/Logo"},
       {"q", Command::Kind::Quit, ""},
       {"quit", Command::Kind::Quit, ""},
-      {"", Command::Kind::Skip, ""},
-      {"   ", Command::Kind::Skip, ""},
+      // An empty line lets the game run; a script's loop passes it by.
+      {"", Command::Kind::Run, ""},
+      {"   ", Command::Kind::Run, ""},
       {"# accept the download", Command::Kind::Skip, ""},
       {"0", Command::Kind::Error, "no widget numbered 0 (choose 1 to 3)"},
       {"4", Command::Kind::Error, "no widget numbered 4 (choose 1 to 3)"},
