@@ -18,6 +18,7 @@
 #include "cli/play/local_services.h"
 #include "engine/anim/tween_runner.h"
 #include "engine/core/device.h"
+#include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/io/app_folders.h"
@@ -158,6 +159,7 @@ bool AppSession::Start(std::string& error) {
 void AppSession::StartClient(const std::string& nickName) {
   runtime_ = std::make_unique<Engine::Runtime>();
   runtime_->SetFrameTime(kFrameSeconds);
+  Engine::Random::Seed(options_.randomSeed);
 
   App::AppBootOptions boot;
   boot.apiServerUrl = services_->server().BaseUrl();
@@ -243,9 +245,9 @@ bool AppSession::PlaysOn() const {
   return false;
 }
 
-std::optional<std::string> AppSession::GameDate() const {
+std::optional<std::chrono::system_clock::time_point> AppSession::GameDate() const {
   if (!clock_) return std::nullopt;
-  return DateText(clock_->Now());
+  return clock_->Now();
 }
 
 bool AppSession::MoveGameDate(const DateMove& move, std::string& error) {

@@ -48,6 +48,10 @@ struct AppSessionOptions {
   // game server makes from the start.
   std::optional<std::chrono::system_clock::time_point> startDate;
   std::vector<Server::Fault> faults;
+  // Each start of the app seeds the device's random source with this, as
+  // the local game server seeds its outcomes, so the same commands play
+  // the same run (the daily bonus member, the concierge's line).
+  std::uint32_t randomSeed = 1;
 };
 
 class AppSession : public PlaySession {
@@ -67,7 +71,7 @@ class AppSession : public PlaySession {
   bool PlaysOn() const override;
   // The UI dump with the pictures a player reads (PictureNames).
   std::string DumpUI() const override;
-  std::optional<std::string> GameDate() const override;
+  std::optional<std::chrono::system_clock::time_point> GameDate() const override;
   bool MoveGameDate(const DateMove& move, std::string& error) override;
 
   // The app of the install `name`: its folders under the data folder's

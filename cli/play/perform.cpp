@@ -16,7 +16,8 @@ std::string Number(float value) {
 
 }  // namespace
 
-std::string Perform(PlaySession& session, const Command& command, const RememberedTexts& remembered) {
+std::string Perform(PlaySession& session, const Command& command, const RememberedTexts& remembered,
+                    DateDetail dates) {
   std::string error;
   switch (command.kind) {
     case Command::Kind::Type: {
@@ -48,9 +49,9 @@ std::string Perform(PlaySession& session, const Command& command, const Remember
     case Command::Kind::Resume: session.Pause(false); return "resume: the app is back";
     case Command::Kind::Date: {
       if (command.date && !session.MoveGameDate(*command.date, error)) return "error: cannot move the date: " + error;
-      const std::optional<std::string> now = session.GameDate();
+      const auto now = session.GameDate();
       if (!now) return "error: this session has no clock of its own";
-      return "date " + *now;
+      return "date " + DateText(*now, dates);
     }
     case Command::Kind::Install:
       if (!session.Install(command.text, error))

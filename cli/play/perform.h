@@ -16,7 +16,8 @@ namespace Velmo::Cli::Play {
 // The line to print: what was done, or "error: " and why not. A
 // remembered value is never printed: it may be an account's transfer code.
 // Wait, Remember, Run, Quit, Skip and Error are the loop's own and give an
-// error here.
-std::string Perform(PlaySession& session, const Command& command, const RememberedTexts& remembered = {});
+// error here. `dates` is how much of the clock "date" prints.
+std::string Perform(PlaySession& session, const Command& command, const RememberedTexts& remembered = {},
+                    DateDetail dates = DateDetail::Minute);
 
 }  // namespace Velmo::Cli::Play

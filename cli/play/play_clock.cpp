@@ -33,12 +33,13 @@ std::optional<DateMove> ParseDateMove(std::string_view text, std::string& error)
   return std::nullopt;
 }
 
-std::string DateText(std::chrono::system_clock::time_point when) {
+std::string DateText(std::chrono::system_clock::time_point when, DateDetail detail) {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
   std::tm local{};
   localtime_r(&seconds, &local);
   char text[32];
-  const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+  const char* format = detail == DateDetail::Day ? "%Y-%m-%d" : "%Y-%m-%d %H:%M";
+  const std::size_t n = std::strftime(text, sizeof text, format, &local);
   return std::string(text, n);
 }
 

@@ -28,8 +28,12 @@ struct DateMove {
 // Server::ParseLocalDate; none with `error` set for anything else.
 std::optional<DateMove> ParseDateMove(std::string_view text, std::string& error);
 
-// "yyyy-MM-dd HH:mm" of an instant, in local time.
-std::string DateText(std::chrono::system_clock::time_point when);
+// How much of a date is shown: to the minute, or the day alone (a script's
+// transcript, whose minutes depend on how fast the machine runs it).
+enum class DateDetail { Minute, Day };
+
+// "yyyy-MM-dd HH:mm" (or "yyyy-MM-dd") of an instant, in local time.
+std::string DateText(std::chrono::system_clock::time_point when, DateDetail detail = DateDetail::Minute);
 
 class PlayClock {
  public:

@@ -148,8 +148,11 @@ class Loop {
       // What starts to play from the command on belongs to its step.
       media_.Look(session_.PlayingMedia());
       media_.Take();
+      // A script's transcript shows the day alone: the minutes depend on how
+      // fast the machine plays it.
+      const DateDetail dates = options_.echoCommands ? DateDetail::Day : DateDetail::Minute;
       const std::string done = command.kind == Command::Kind::Wait ? WaitAndTap(session_, command, options_, media_)
-                                                                   : Perform(session_, command, remembered);
+                                                                   : Perform(session_, command, remembered, dates);
       out_ << done << "\n";
       if (done.starts_with("error: ")) {
         failed = true;

@@ -71,7 +71,7 @@ class PlaySession {
   virtual void Pause(bool background);
   // The game's clock, as the server keeps it; none when this session has
   // no clock of its own to show or move.
-  virtual std::optional<std::string> GameDate() const { return std::nullopt; }
+  virtual std::optional<std::chrono::system_clock::time_point> GameDate() const { return std::nullopt; }
   // Moves the game's clock, the server's and the device's together; false
   // with `error` set when this session cannot.
   virtual bool MoveGameDate(const DateMove& move, std::string& error);

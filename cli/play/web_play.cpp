@@ -189,7 +189,8 @@ class WebRun {
     state_.busy = false;
     if (auto progress = session_.Progress()) state_.progress = ProgressLine(*progress);
     state_.notice = session_.Notice();
-    state_.date = session_.GameDate().value_or("");
+    const auto date = session_.GameDate();
+    state_.date = date ? DateText(*date) : "";
     state_.music = Engine::AudioSource::DescribeAll();
     state_.transcript = transcript_;
     state_.popups.clear();

@@ -132,6 +132,7 @@ TEST(PlayClockTest, MovesTheServersClockAndTheDevicesTogether) {
     EXPECT_EQ(server(), base + 48h);
     EXPECT_EQ(Engine::WallClock::LocalNow(), Engine::DateTime::FromCivil(2030, 4, 3, 9, 0, 0));
     EXPECT_EQ(Cli::Play::DateText(*ParseLocalDate("2030-04-01 12:30:59")), "2030-04-01 12:30");
+    EXPECT_EQ(Cli::Play::DateText(*ParseLocalDate("2030-04-01 23:59:59"), Cli::Play::DateDetail::Day), "2030-04-01");
     for (const char* wrong : {"+1", "+d", "1d", "+1w", "+99999d", "soon", "+1.5h"}) {
       SCOPED_TRACE(wrong);
       EXPECT_FALSE(ParseDateMove(wrong, error));

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "cli/play/play_clock.h"
 #include "cli/play/play_loop.h"
 #include "engine/core/device.h"
 #include "engine/core/input.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/ui_driver.h"
 #include "framework/game/scene_object_manager.h"
 #include "framework/scene/scene_manager.h"
+#include "server/command_options.h"
 #include "tests/ui/ui_test_support.h"
 
 namespace {
@@ -179,8 +181,19 @@ class HarnessSession : public Cli::Play::PlaySession {
     const auto& pages = Game::SceneManager::instance().pageSceneController().sceneRootInfos();
     return pages.empty() ? "" : pages.back().rootName();
   }
+  std::optional<std::chrono::system_clock::time_point> GameDate() const override {
+    if (!clock) return std::nullopt;
+    return clock->Now();
+  }
+  bool MoveGameDate(const Cli::Play::DateMove& move, std::string& error) override {
+    if (!clock) return PlaySession::MoveGameDate(move, error);
+    clock->Move(move);
+    return true;
+  }
   int starts = 0;
   std::string firstPage = "start";
+  // A clock of its own, when the test gives one.
+  Cli::Play::PlayClock* clock = nullptr;
 
  private:
   Engine::Testing::FrameHarness& harness_;
@@ -205,9 +218,10 @@ class PlayLoopTest : public UI::Testing::UITest {
 
   // One run of the loop over `input` in a fresh UI of its own.
   std::string Run(const std::string& input, int* status = nullptr, bool echo = true,
-                  const std::string& firstPage = "start") {
+                  const std::string& firstPage = "start", Cli::Play::PlayClock* clock = nullptr) {
     HarnessSession session(harness);
     session.firstPage = firstPage;
+    session.clock = clock;
     std::istringstream in(input);
     std::ostringstream out;
     PlayOptions options;
@@ -400,6 +414,24 @@ TEST_F(PlayLoopTest, HoldScrollDragPauseAndTheirErrors) {
     EXPECT_EQ(status, 1);
     EXPECT_NE(failed.find(std::string(f.error) + "\n"), std::string::npos) << failed;
   }
+}
+
+// "date" shows the game's clock and moves it; a script's transcript shows
+// the day alone, so it does not change with how long the run took, and the
+// terminal the minute too.
+TEST_F(PlayLoopTest, DateShowsAndMovesTheClockToTheDayInAScript) {
+  const auto start = Server::ParseLocalDate("2030-04-01 12:34");
+  ASSERT_TRUE(start);
+  Cli::Play::PlayClock clock([&start] { return *start; });
+  int status = -1;
+  const std::string scripted = Run("date\ndate +1d\ndate 2031-01-05 08:00\n", &status, true, "tools", &clock);
+  EXPECT_EQ(status, 0) << scripted;
+  for (const char* line : {"> date\ndate 2030-04-01\n", "> date +1d\ndate 2030-04-02\n",
+                           "> date 2031-01-05 08:00\ndate 2031-01-05\n"})
+    EXPECT_NE(scripted.find(line), std::string::npos) << line << scripted;
+  const std::string typed = Run("date -1d\n", &status, false, "tools", &clock);
+  EXPECT_EQ(status, 0) << typed;
+  EXPECT_NE(typed.find("date 2031-01-04 08:00\n"), std::string::npos) << typed;
 }
 
 // The app's own quit (the home page's quit question) ends the run at once:
