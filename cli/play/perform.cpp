@@ -16,8 +16,7 @@ std::string Number(float value) {
 
 }  // namespace
 
-std::string Perform(PlaySession& session, const Command& command, const RememberedTexts& remembered,
-                    DateDetail dates) {
+std::string Perform(PlaySession& session, const Command& command, const RememberedTexts& remembered, DateDetail dates) {
   std::string error;
   switch (command.kind) {
     case Command::Kind::Type: {

@@ -230,6 +230,22 @@ class PlayLoopTest : public UI::Testing::UITest {
     if (status) *status = rc;
     return out.str();
   }
+
+  struct Failure {
+    const char* line;
+    const char* error;
+  };
+  // Each line, a script of its own on `page`, prints its error line and
+  // ends the run with status 1.
+  void ExpectEachFails(std::initializer_list<Failure> failures, const std::string& page) {
+    for (const Failure& f : failures) {
+      SCOPED_TRACE(f.line);
+      int status = -1;
+      const std::string failed = Run(std::string(f.line) + "\n", &status, true, page);
+      EXPECT_EQ(status, 1);
+      EXPECT_NE(failed.find(std::string(f.error) + "\n"), std::string::npos) << failed;
+    }
+  }
 };
 
 constexpr const char* kPopupPath = "PopupManager/MessageSmallPopup/PopupBody/";
@@ -300,24 +316,17 @@ TEST_F(PlayLoopTest, TypeChooseAndBackReachTheirWidgetsAndTheKey) {
   EXPECT_EQ(FormPage::BackKeys(), 1);
 
   // What cannot be done is an error line, and the run ends with status 1.
-  const struct {
-    const char* line;
-    const char* error;
-  } failures[] = {
-      {"type form/Kind Mio", "error: no input field to type into at form/Kind"},
-      {"choose form/Kind Singing", "error: cannot choose \"Singing\" at form/Kind"},
-      {"choose form/Kind 4", "error: cannot choose \"4\" at form/Kind"},
-      {"choose form/Sound maybe", "error: cannot choose \"maybe\" at form/Sound"},
-      {"choose form/Name on", "error: cannot choose \"on\" at form/Name"},
-      {"choose form/Kind", "error: usage: choose PATH OPTION"},
-      {"type", "error: usage: type PATH TEXT"},
-  };
-  for (const auto& f : failures) {
-    SCOPED_TRACE(f.line);
-    const std::string failed = Run(std::string(f.line) + "\n", &status, true, "form");
-    EXPECT_EQ(status, 1);
-    EXPECT_NE(failed.find(std::string(f.error) + "\n"), std::string::npos) << failed;
-  }
+  ExpectEachFails(
+      {
+          {"type form/Kind Mio", "error: no input field to type into at form/Kind"},
+          {"choose form/Kind Singing", "error: cannot choose \"Singing\" at form/Kind"},
+          {"choose form/Kind 4", "error: cannot choose \"4\" at form/Kind"},
+          {"choose form/Sound maybe", "error: cannot choose \"maybe\" at form/Sound"},
+          {"choose form/Name on", "error: cannot choose \"on\" at form/Name"},
+          {"choose form/Kind", "error: usage: choose PATH OPTION"},
+          {"type", "error: usage: type PATH TEXT"},
+      },
+      "form");
 }
 
 // A text read off the screen is typed later by name and never printed by
@@ -332,21 +341,14 @@ TEST_F(PlayLoopTest, ARememberedTextIsTypedByNameAndNeverEchoedBack) {
   EXPECT_EQ(Engine::UIDriver::Find("form/Name")->GetComponent<Engine::InputField>()->text(), "-[ab12cd34ef] $1")
       << "typing sets the field to the text";
 
-  const struct {
-    const char* script;
-    const char* error;
-  } failures[] = {
-      {"type form/Name $code\n", "error: nothing was remembered as code\n"},
-      {"remember code form/Kind\n", "error: no text to remember at form/Kind\n"},
-      {"remember code form/Name\n", "error: no text to remember at form/Name\n"},  // empty
-      {"install second\n", "error: cannot start the install second: this session runs one install only\n"},
-  };
-  for (const auto& f : failures) {
-    SCOPED_TRACE(f.script);
-    const std::string failed = Run(f.script, &status, true, "form");
-    EXPECT_EQ(status, 1);
-    EXPECT_NE(failed.find(f.error), std::string::npos) << failed;
-  }
+  ExpectEachFails(
+      {
+          {"type form/Name $code", "error: nothing was remembered as code"},
+          {"remember code form/Kind", "error: no text to remember at form/Kind"},
+          {"remember code form/Name", "error: no text to remember at form/Name"},  // empty
+          {"install second", "error: cannot start the install second: this session runs one install only"},
+      },
+      "form");
 }
 
 // Typing sets the field to the text, as a person's select-all and type,
@@ -391,29 +393,23 @@ TEST_F(PlayLoopTest, HoldScrollDragPauseAndTheirErrors) {
     EXPECT_NE(transcript.find(line), std::string::npos) << line << transcript;
   EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
 
-  const struct {
-    const char* line;
-    const char* error;
-  } failures[] = {
-      {"hold tools/Nowhere", "error: nothing to hold at tools/Nowhere"},
-      {"scroll tools/Hold 1", "error: no list to scroll at tools/Hold"},
-      {"scroll tools/List", "error: usage: scroll PATH N (cells, negative to go back)"},
-      {"scroll tools/List 1.5", "error: usage: scroll PATH N (cells, negative to go back)"},
-      {"scroll tools/List 0", "error: usage: scroll PATH N (cells, negative to go back)"},
-      {"drag tools/List 10", "error: usage: drag PATH DX DY (x to the right, y upwards)"},
-      {"drag tools/List up down", "error: usage: drag PATH DX DY (x to the right, y upwards)"},
-      {"drag tools/Nowhere 0 10", "error: nothing to drag at tools/Nowhere"},
-      {"date", "error: this session has no clock of its own"},
-      {"date +1d", "error: cannot move the date: this session has no clock of its own"},
-      {"date tomorrow", "error: a date is +Nd, +Nh, +Nm (or - for back) or YYYY-MM-DD[ HH:MM[:SS]], not tomorrow"},
-      {"date 2030-02-30", "error: a date is +Nd, +Nh, +Nm (or - for back) or YYYY-MM-DD[ HH:MM[:SS]], not 2030-02-30"},
-  };
-  for (const auto& f : failures) {
-    SCOPED_TRACE(f.line);
-    const std::string failed = Run(std::string(f.line) + "\n", &status, true, "tools");
-    EXPECT_EQ(status, 1);
-    EXPECT_NE(failed.find(std::string(f.error) + "\n"), std::string::npos) << failed;
-  }
+  ExpectEachFails(
+      {
+          {"hold tools/Nowhere", "error: nothing to hold at tools/Nowhere"},
+          {"scroll tools/Hold 1", "error: no list to scroll at tools/Hold"},
+          {"scroll tools/List", "error: usage: scroll PATH N (cells, negative to go back)"},
+          {"scroll tools/List 1.5", "error: usage: scroll PATH N (cells, negative to go back)"},
+          {"scroll tools/List 0", "error: usage: scroll PATH N (cells, negative to go back)"},
+          {"drag tools/List 10", "error: usage: drag PATH DX DY (x to the right, y upwards)"},
+          {"drag tools/List up down", "error: usage: drag PATH DX DY (x to the right, y upwards)"},
+          {"drag tools/Nowhere 0 10", "error: nothing to drag at tools/Nowhere"},
+          {"date", "error: this session has no clock of its own"},
+          {"date +1d", "error: cannot move the date: this session has no clock of its own"},
+          {"date tomorrow", "error: a date is +Nd, +Nh, +Nm (or - for back) or YYYY-MM-DD[ HH:MM[:SS]], not tomorrow"},
+          {"date 2030-02-30",
+           "error: a date is +Nd, +Nh, +Nm (or - for back) or YYYY-MM-DD[ HH:MM[:SS]], not 2030-02-30"},
+      },
+      "tools");
 }
 
 // "date" shows the game's clock and moves it; a script's transcript shows
@@ -426,8 +422,8 @@ TEST_F(PlayLoopTest, DateShowsAndMovesTheClockToTheDayInAScript) {
   int status = -1;
   const std::string scripted = Run("date\ndate +1d\ndate 2031-01-05 08:00\n", &status, true, "tools", &clock);
   EXPECT_EQ(status, 0) << scripted;
-  for (const char* line : {"> date\ndate 2030-04-01\n", "> date +1d\ndate 2030-04-02\n",
-                           "> date 2031-01-05 08:00\ndate 2031-01-05\n"})
+  for (const char* line :
+       {"> date\ndate 2030-04-01\n", "> date +1d\ndate 2030-04-02\n", "> date 2031-01-05 08:00\ndate 2031-01-05\n"})
     EXPECT_NE(scripted.find(line), std::string::npos) << line << scripted;
   const std::string typed = Run("date -1d\n", &status, false, "tools", &clock);
   EXPECT_EQ(status, 0) << typed;

@@ -51,9 +51,7 @@ void CheckCommand(std::string_view line, const Screen& screen) {
     case Command::Kind::Hold:
     case Command::Kind::Wait:
     case Command::Kind::Remember: VELMO_FUZZ_CHECK_MSG(!command.path.empty(), line); break;
-    case Command::Kind::Scroll:
-      VELMO_FUZZ_CHECK_MSG(!command.path.empty() && command.cells != 0, line);
-      break;
+    case Command::Kind::Scroll: VELMO_FUZZ_CHECK_MSG(!command.path.empty() && command.cells != 0, line); break;
     case Command::Kind::Drag:
       VELMO_FUZZ_CHECK_MSG(!command.path.empty() && (command.dx != 0 || command.dy != 0), line);
       break;
