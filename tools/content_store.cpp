@@ -235,6 +235,18 @@ bool CopyLayouts(const fs::path& from, const fs::path& to, std::string& error) {
   return error.empty();
 }
 
+// The built-in pictures of the sprites the layouts name (content/pictures)
+// go beside the built-in layouts, as the app carries them; none is a
+// download. A content set without them has none.
+bool CopyBuiltInPictures(const fs::path& from, const fs::path& to, std::string& error) {
+  std::error_code ec;
+  if (!fs::is_directory(from, ec)) return true;
+  fs::create_directories(to, ec);
+  if (!ec) fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+  if (ec) error = "cannot copy " + from.string() + " to " + to.string() + ": " + ec.message();
+  return !ec;
+}
+
 bool CopyTables(const fs::path& from, const fs::path& to, std::string& error) {
   std::error_code ec;
   fs::copy(from, to, fs::copy_options::recursive, ec);
@@ -282,7 +294,8 @@ bool BuildShareFolder(const ContentSources& sources, const fs::path& out, std::s
   WrittenAssetStore written;
   if (!WriteAssetStore(store, (next / "store").string(), written, error) ||
       !CopyTables(sources.content / "master", next / "master", error) ||
-      !CopyLayouts(sources.layouts / "resources", next / "resources", error)) {
+      !CopyLayouts(sources.layouts / "resources", next / "resources", error) ||
+      !CopyBuiltInPictures(sources.content / "pictures", next / "resources" / "pictures", error)) {
     return false;
   }
   fs::remove_all(out, ec);

@@ -56,6 +56,11 @@ class InputField : public ComponentBase<InputField, Selectable> {
   // limit; onValueChanged is raised for every character taken. False when
   // the field cannot take input (not interactable or not active).
   bool Type(std::string_view typed);
+  // Typing over the whole text, as a person who selects all and types:
+  // the selection goes with the first character taken (one onValueChanged
+  // for the two), and typing nothing that the field takes leaves it empty.
+  // False as for Type.
+  bool TypeOver(std::string_view typed);
   // Deletes the last character, as the back-space key.
   bool Backspace();
   void Select();

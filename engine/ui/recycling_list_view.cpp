@@ -103,6 +103,15 @@ void RecyclingListView::SetScrollPosition(float position) {
   SetScrolling(dragging_);
 }
 
+float RecyclingListView::DistanceToCell(int cells) const {
+  const auto n = static_cast<long long>(sizes_.size());
+  if (n == 0 || contentSize_ <= 0) return 0;
+  long long target = VirtualIndexAt(position_) + cells;
+  if (!loop) target = std::clamp<long long>(target, 0, n - 1);
+  const float to = loop ? Offset(target) : std::min(Offset(target), scrollSize());
+  return to - position_;
+}
+
 void RecyclingListView::ReloadData(float scrollPositionFactor) {
   IListViewDataSource* source = dataSource();
   const int count = source ? std::max(0, source->GetNumberOfCells(*this)) : 0;

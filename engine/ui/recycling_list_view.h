@@ -105,6 +105,11 @@ class RecyclingListView : public ComponentBase<RecyclingListView>,
   float scrollPosition() const;
   float normalizedScrollPosition() const;
   void SetScrollPosition(float position);
+  // How far the list moves to bring the start of the cell `cells` after
+  // the one at the current position (before it, when negative) to the
+  // view's start; a list that does not loop stops at its first and last
+  // cells. 0 for an empty list.
+  float DistanceToCell(int cells) const;
   float velocity() const { return velocity_; }
   bool isScrolling() const { return scrolling_; }
   bool isTweening() const { return tween_.active; }

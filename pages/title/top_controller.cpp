@@ -1,6 +1,5 @@
 #include "pages/title/top_controller.h"
 
-#include <random>
 #include <utility>
 
 #include "app/api/appli_api_manager.h"
@@ -16,6 +15,7 @@
 #include "assets/download_asset_manager.h"
 #include "engine/core/console.h"
 #include "engine/core/device.h"
+#include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/core/set_shown.h"
 #include "engine/ui/component_registry.h"
@@ -192,9 +192,7 @@ void TopController::Create() {
   if (logined) {
     PlayBGM();
   } else {
-    std::random_device device;
-    std::uniform_int_distribution<int> chara(kFirstChara, kLastChara);
-    _startUpAnimation->StartAnimation(chara(device));
+    _startUpAnimation->StartAnimation(Engine::Random::Between(kFirstChara, kLastChara));
   }
 
   Popups().RecreateFactory();

@@ -34,6 +34,7 @@ import media
 import mypage
 import pictures
 import presents
+import ui_pictures
 import skeletons
 import stories
 import story_scripts
@@ -154,16 +155,17 @@ def main():
     login_bonus.write_pictures(book, out)
     mypage.write_pictures(repo, out)
     tutorial.write_pictures(out)
+    built_in_pictures = ui_pictures.write_ui_pictures(repo, out)
     effects = media.write_sound_effects(repo, out)
     voice_clips = voices.write_voices(repo, out, book.tables)
     skeleton_bundles = skeletons.write_skeletons(out)
     events.write_pictures(out)
     script_bundles = story_scripts.write_story_scripts(out)
-    write_readme(out, written, effects, voice_clips, skeleton_bundles, script_bundles)
+    write_readme(out, written, effects, voice_clips, skeleton_bundles, script_bundles, built_in_pictures)
     print("wrote %d tables, %d rows" % (len(written), sum(n for _, n in written)))
 
 
-def write_readme(out, written, effects, voice_clips, skeleton_bundles, script_bundles):
+def write_readme(out, written, effects, voice_clips, skeleton_bundles, script_bundles, built_in_pictures):
     text = io.StringIO()
     text.write("<!-- Written by %s; do not edit: change the description in tools/content/ and run it again. -->\n"
                % GENERATED_BY)
@@ -180,6 +182,10 @@ def write_readme(out, written, effects, voice_clips, skeleton_bundles, script_bu
                "  and a medium picture of every card, a standing picture of every character, a background\n"
                "  of every gacha and an icon of every item; the home notice's appeal and banner pictures\n"
                "  (tools/content/mypage.py, named by the local server's home notice).\n")
+    text.write("- `pictures/<sprite>.png`: %d built-in pictures, %d bytes (tools/content/ui_pictures.py): one for\n"
+               "  every sprite a layout names (backgrounds, frames, buttons, tabs, marks and icons), drawn from\n"
+               "  the sprite's name; the share folder carries them as `resources/pictures`, outside the download.\n"
+               % built_in_pictures)
     text.write("- `spine/<bundle>/`: %d bundles of the skeletal characters (tools/content/skeletons.py),\n"
                "  a folder each: a PNG is a texture, any other file a text asset (skeleton files, atlases).\n"
                % skeleton_bundles)

@@ -191,14 +191,14 @@ TEST_F(TutorialRunTest, TheLessonListTalksFollowTheTapsThatShowTheirCells) {
   const std::string prologue = story + "TitleCard\n" + story + "Menu/Skip\n" + ok;
   const std::string talk = std::string(kScreenButton) + "\n";
   const std::string lifted = std::string(kLifted) + "/";
-  ASSERT_NO_FATAL_FAILURE(Play(0, FirstRunToLogin() + prologue + "wait " + talk + talk + talk + talk + lifted +
+  ASSERT_NO_FATAL_FAILURE(Play(0, FirstRunToLogin() + prologue + "wait " + talk + talk + talk + lifted +
                                       "LessonButton\nwait " + talk + lifted + "Chapter0\nwait " + talk));
   EXPECT_EQ(TutorialManager::instance().talkStep(), 32) << transcript;
   ASSERT_NE(LiftedElement(), nullptr);
   EXPECT_EQ(LiftedElement()->name(), "Story1");
   TearDown();
   ASSERT_NO_FATAL_FAILURE(Play(0,
-                               FirstRunToLogin() + prologue + "wait " + talk + talk + talk + talk + lifted +
+                               FirstRunToLogin() + prologue + "wait " + talk + talk + talk + lifted +
                                    "LessonButton\nwait " + talk + lifted + "Chapter0\nwait " + talk + lifted +
                                    "Story1\n" + ok + prologue + "wait " + talk,
                                "b"));
