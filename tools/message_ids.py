@@ -48,10 +48,11 @@ PREFIX_LITERAL = re.compile(ACCESSOR + r"(" + NAME + r"_)\"\s*\)?\s*\+")
 # A constant of a message key: `..._MESSAGE_KEY... = "name"` (a name ending in
 # "_" is a prefix).
 KEY_CONSTANT = re.compile(r"\b[A-Za-z_]*MESSAGE_KEY[A-Za-z_]*\s*=\s*\"(" + NAME + r"_?)\"")
-# Fixture rows: a CSV line of a message table inside a string ("471,name,")
-# or a row of a fixture table ({471, "name", ...}).
-CSV_ROW = re.compile(r"(?:\"|\\n)([0-9]+),(" + NAME + r"_?[0-9]*),")
-TABLE_ROW = re.compile(r"\{\s*([0-9]+),\s*\"(" + NAME + r")\"")
+# Fixture rows: a CSV line of a message table inside a string
+# ("471,name,ja,ko") or a row of a fixture table ({471, "name", "ja", "ko"}),
+# with the texts that follow the name.
+CSV_ROW = re.compile(r"(?:\"|\\n)([0-9]+),(" + NAME + r"_?[0-9]*),([^\"\n]*?)(?:\\n|\")")
+TABLE_ROW = re.compile(r"\{\s*([0-9]+),\s*\"(" + NAME + r")\"((?:\s*,\s*\"[^\"]*\")*)")
 
 
 def sources(root, folders, suffixes=(".h", ".cpp")):
@@ -107,10 +108,13 @@ def product_names(root):
 
 
 def fixture_rows(root):
-    """(file, id, name) of every message row the tests write."""
+    """(file, id, name) of every message row the tests write with a text;
+    a row of empty texts (a table's own empty text) shows nothing either
+    way."""
     for path, text in sources(root, TESTS):
-        for number, name in CSV_ROW.findall(text) + TABLE_ROW.findall(text):
-            yield path, int(number), name
+        for number, name, texts in CSV_ROW.findall(text) + TABLE_ROW.findall(text):
+            if texts.replace(",", "").replace('"', "").strip():
+                yield path, int(number), name
 
 
 def check(root, documents):

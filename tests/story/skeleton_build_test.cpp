@@ -214,10 +214,14 @@ TEST_F(SkeletonBuildTest, AMalformedOrMissingSkeletonFileEndsTheBuildWithAnError
 }
 
 TEST_F(SkeletonBuildTest, AnErrorWithoutACallbackIsDroppedAndTheBuildStillEnds) {
-  MinimumSkeletonFactory factory(1, 5);
+  const auto running = [] { return Engine::Runtime::Current().routines().RunningCount(); };
+  const std::size_t before = running();
+  MinimumSkeletonFactory factory(1, 5);  // no texture for character 5
   factory.CreateSkeleton(nullptr, nullptr);
-  StepFrames(60);
-  SUCCEED();
+  ASSERT_GT(running(), before) << "the build runs as a routine of the frame host";
+  ASSERT_TRUE(RunUntil([&] { return running() == before; })) << "the build never ended";
+  EXPECT_EQ(Requests("partial/spine/motion/minimum"), 0u) << "it ended at the textures";
+  EXPECT_EQ(harness->ErrorCount(), 0u);
 }
 
 }  // namespace

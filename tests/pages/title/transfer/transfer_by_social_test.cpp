@@ -5,7 +5,6 @@
 // the menu reports the failure and leaves nothing waiting.
 #include <gtest/gtest.h>
 
-#include "app/boot/app_services.h"
 #include "framework/game/velmo_save_data.h"
 #include "pages/title/transfer/transfer_openers.h"
 #include "pages/title/transfer/transfer_register_popup.h"
@@ -42,7 +41,6 @@ class TransferBySocialTest : public Testing::TransferTest {
 
 TEST_F(TransferBySocialTest, ALinkedLineAccountMovesThePlayerToAnotherInstall) {
   LoginWithBundlePopups();
-  App::InstallAppServices();
   const std::string oldPlayerId = Game::VelmoSaveData::playerID();
 
   TransferPopups::OpenTransferRegisterPopup();
@@ -67,7 +65,6 @@ TEST_F(TransferBySocialTest, ALinkedLineAccountMovesThePlayerToAnotherInstall) {
   EXPECT_EQ(TopText("Methods/Line/Label"), "Unlink LINE");
 
   SwitchInstall(std::filesystem::path(dir.path()) / "second");
-  App::InstallAppServices();
   Register();
   TransferPopups::OpenTransferRequestPopup();
   ASSERT_TRUE(WaitTop<TransferRequestPopup>());
