@@ -219,13 +219,17 @@ TEST_F(TitleEndOfServiceTest, ARefundByPostRunsFromTheTitleThroughItsTermsToTheS
 
 // A player of the closed service taps the album: the title runs the offline
 // path in its own states, saves the read copy and asks to download the
-// end-of-service resource set; the download ends on the album page.
+// end-of-service resource set; the download returns to the title, whose
+// album button then opens the album.
 TEST_F(TitleEndOfServiceTest, TheAlbumButtonOfAPlayerRunsTheOfflinePathInTheTitlesStatesAndEndsOnTheAlbum) {
   PlayerBackAtTitleAt(kRefundTerm, 0);
   ASSERT_TRUE(UIDriver::Tap(kFront + "AlbumButton")) << Engine::UIDump::Dump();
   EXPECT_EQ(Title()->state(), State::OfflineAssetBundlePrepare);
   ASSERT_TRUE(TapWhenShown(kAlbumQuestion + "ButtonRoot/Positive")) << Engine::UIDump::Dump();
+  const Engine::Handle<TopController> before(Title());
   ASSERT_TRUE(TapWhenShown(kDownloadConfirm + "ButtonRoot/Positive")) << Engine::UIDump::Dump();
+  ASSERT_TRUE(Until([&before] { return !before.get() && Title() != nullptr; })) << "the download ends at the title";
+  ASSERT_TRUE(TapWhenShown(kFront + "AlbumButton")) << Engine::UIDump::Dump();
   const auto onAlbum = [] {
     auto* album = Engine::Runtime::Current().FindObjectOfType<Title::OfflineAlbumController>();
     return album && album->gameObject()->activeInHierarchy();

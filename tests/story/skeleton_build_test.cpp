@@ -213,14 +213,17 @@ TEST_F(SkeletonBuildTest, AMalformedOrMissingSkeletonFileEndsTheBuildWithAnError
   }
 }
 
+// A build whose atlas never arrives fails at the download's time-out; with
+// no callbacks the error goes nowhere and the build still ends: its routine
+// lets go of the builder it ran with.
 TEST_F(SkeletonBuildTest, AnErrorWithoutACallbackIsDroppedAndTheBuildStillEnds) {
-  const auto running = [] { return Engine::Runtime::Current().routines().RunningCount(); };
-  const std::size_t before = running();
-  MinimumSkeletonFactory factory(1, 5);  // no texture for character 5
+  store->Faults().Add(Server::Fault::StallUntilReleased().ForPath(BundlePath("partial", "partial/spine/atlas/chara")));
+  DownloadAssetManager::instance().set_timeout(1.0f);
+  MinimumSkeletonFactory factory(1, 3);
+  const std::shared_ptr<ISkeletonBuilder>& builder = factory.builder();
   factory.CreateSkeleton(nullptr, nullptr);
-  ASSERT_GT(running(), before) << "the build runs as a routine of the frame host";
-  ASSERT_TRUE(RunUntil([&] { return running() == before; })) << "the build never ended";
-  EXPECT_EQ(Requests("partial/spine/motion/minimum"), 0u) << "it ended at the textures";
+  ASSERT_GT(builder.use_count(), 1) << "the build runs with the factory's builder";
+  ASSERT_TRUE(RunUntil([&] { return builder.use_count() == 1; })) << "the build never ended";
   EXPECT_EQ(harness->ErrorCount(), 0u);
 }
 

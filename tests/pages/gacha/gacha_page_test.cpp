@@ -42,7 +42,9 @@
 namespace Velmo::GachaPage {
 namespace {
 
-std::uint64_t kHighRarityDrawSeed = std::getenv("SEED") ? std::stoull(std::getenv("SEED")) : 1;
+// A seed of the server's dice whose ten-draw of the beginner gacha holds cards
+// above rarity 2 (with the content set's odds and the server's draw).
+constexpr std::uint64_t kHighRarityDrawSeed = 2;
 
 TEST_F(GachaSession, ATenDrawTakesTheTablesPriceAndBringsItsCardsToTheStore) {
   GachaTopScene* page = OpenGacha();

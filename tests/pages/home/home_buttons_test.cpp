@@ -1,8 +1,8 @@
 // Where each button of the home page leads, tapped as a player taps it on
 // the home page of the app against the local servers, on a fresh player and
 // on the fixture player: the page it opens (its name as the navigator shows
-// it) or the popup it opens; a page the content set does not carry leaves
-// the player on the home page with the way back open.
+// it) and the one popup it opens, if any; a page the content set does not
+// carry leaves the player on the home page.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -67,18 +67,20 @@ TEST_P(HomeButtons, EachButtonLeadsToItsPageOrPopup) {
   ASSERT_TRUE(AtRestOnHome()) << Engine::UIDump::Dump();
 
   const ButtonCase cases[] = {
-      {"LessonButton", "lesson_list", ""},
-      {"WorkButton", "work/list/index", ""},
+      // A page with tips opens them on its first visit.
+      {"LessonButton", "lesson_list", "TipsPopup"},
+      {"WorkButton", "work/list/index", "TipsPopup"},
       {"CardButton", "cardtop", ""},
       {"GachaButton", "gacha_top", ""},
       {"ShopButton", "shop", ""},
       {"MemoryButton", "memory_member_list", ""},
       {"PresentBoxButton", "mypage", "PresentBoxPopup"},
       {"InfoButton", "mypage", "InformationPopup"},
-      // Pages the content set does not carry: the player stays home.
-      {"AlbumButton", "mypage", ""},
-      {"FriendButton", "mypage", ""},
-      {"ChallengeButton", "mypage", ""},
+      // Pages the content set does not carry: the player stays home, with
+      // the navigator's one error popup (no broken-file notice).
+      {"AlbumButton", "mypage", "MessageSmallPopup"},
+      {"FriendButton", "mypage", "MessageSmallPopup"},
+      {"ChallengeButton", "mypage", "MessageSmallPopup"},
   };
   for (const ButtonCase& c : cases) {
     SCOPED_TRACE(c.button);
@@ -89,6 +91,7 @@ TEST_P(HomeButtons, EachButtonLeadsToItsPageOrPopup) {
       return there && !home.session->IsBusy() && !Game::SceneManager::instance().isProgressing();
     })) << "on " << home.session->CurrentPage() << " with popup '" << TopPopupName() << "'\n"
         << Engine::UIDump::Dump();
+    EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), *c.popup ? 1 : 0) << Engine::UIDump::Dump();
     // Home again, as the footer's home button does.
     UI::PopupManager::instance().Clear();
     if (home.session->CurrentPage() != MypageController::kPageName)
