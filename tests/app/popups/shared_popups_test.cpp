@@ -8,10 +8,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/boot/app_boot.h"
 #include "app/popups/change_costume_popup.h"
 #include "app/popups/deck_skill_popup.h"
 #include "app/popups/view_card_pop.h"
-#include "app/boot/app_boot.h"
 #include "assets/download_asset_manager.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"

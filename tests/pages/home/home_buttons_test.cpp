@@ -89,7 +89,8 @@ TEST_P(HomeButtons, EachButtonLeadsToItsPageOrPopup) {
     ASSERT_TRUE(home.StepUntil([&] {
       const bool there = home.session->CurrentPage() == c.page && TopPopupName() == c.popup;
       return there && !home.session->IsBusy() && !Game::SceneManager::instance().isProgressing();
-    })) << "on " << home.session->CurrentPage() << " with popup '" << TopPopupName() << "'\n"
+    })) << "on "
+        << home.session->CurrentPage() << " with popup '" << TopPopupName() << "'\n"
         << Engine::UIDump::Dump();
     EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), *c.popup ? 1 : 0) << Engine::UIDump::Dump();
     // Home again, as the footer's home button does.

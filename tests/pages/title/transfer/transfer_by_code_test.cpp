@@ -50,7 +50,8 @@ class TransferByCodeTest : public Testing::TransferTest {
     ASSERT_TRUE(UIDriver::Type(TopPath("PasswordConfirmInput"), "Secret_9"));
     ASSERT_TRUE(UIDriver::Tap(TopPath("ButtonRoot/Positive")));
     StepFrames(3);
-    EXPECT_NE(Engine::UIDump::Dump().find("パスワードは8〜34文字で、確認用と同じものを入力してください。"), std::string::npos);
+    EXPECT_NE(Engine::UIDump::Dump().find("パスワードは8〜34文字で、確認用と同じものを入力してください。"),
+              std::string::npos);
     EXPECT_TRUE(WaitTop<TransferRegisterCodePopup>());
     ASSERT_TRUE(UIDriver::Type(TopPath("PasswordConfirmInput"), "9"));
     ASSERT_TRUE(UIDriver::Tap(TopPath("ButtonRoot/Positive")));

@@ -5,6 +5,7 @@
 // the menu reports the failure and leaves nothing waiting.
 #include <gtest/gtest.h>
 
+#include "engine/web/social_login.h"
 #include "framework/game/velmo_save_data.h"
 #include "pages/title/transfer/transfer_openers.h"
 #include "pages/title/transfer/transfer_register_popup.h"
@@ -12,7 +13,6 @@
 #include "pages/title/transfer/transfer_request_popup.h"
 #include "pages/title/transfer/transfer_request_popups.h"
 #include "player/store/user_data.h"
-#include "engine/web/social_login.h"
 #include "tests/pages/title/transfer/transfer_test_support.h"
 #include "ui/indicator_manager.h"
 #include "ui/message_popup.h"
