@@ -2,18 +2,19 @@
 """Regenerates the checked-in generated sources into a temporary folder and
 compares them with the files in the repository: the event kind tables
 (event_tables_gen.py), the built-in popup layouts (popup_layouts_gen.py, notice_layouts_gen.py,
-end_of_service_layouts_gen.py) and,
-when the documents that cite message ids are at hand, the message ids
-(message_define_gen.py). A file that differs, a file the generator no longer
-writes and a file it writes that is not checked in all fail the check.
+end_of_service_layouts_gen.py), the content set (content/generate.py) and
+the message ids (message_ids.py; and message_define_gen.py when the
+documents that cite message ids are at hand). A file that differs, a file
+the generator no longer writes and a file it writes that is not checked in
+all fail the check.
 
-Usage: check_generated.py [--root REPO_ROOT] [--part events|layouts|messages]...
+Usage: check_generated.py [--root REPO_ROOT] [--part events|layouts|content|messages]...
                           [--message-documents FOLDER]
 
-Without --part every part is checked. The message part reads every *.md of
-FOLDER; without a folder it is skipped, and a run of that part alone exits
-with 77 (a skipped test to ctest). Exit 0 when everything matches, 1 when
-something differs.
+Without --part every part is checked. The message part checks the ids from
+what the repository holds (message_ids.py); with FOLDER it also regenerates
+the id header from every *.md of FOLDER. Exit 0 when everything matches, 1
+when something differs.
 """
 import argparse
 import difflib
@@ -25,7 +26,6 @@ import sys
 import tempfile
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
-SKIPPED = 77
 
 
 def files_under(folder):
@@ -49,10 +49,14 @@ def compare(written, checked_in, label, problems):
         return
     if filecmp.cmp(written, checked_in, shallow=False):
         return
-    with open(checked_in, encoding="utf-8", errors="replace") as f:
-        old = f.readlines()
-    with open(written, encoding="utf-8", errors="replace") as f:
-        new = f.readlines()
+    try:
+        with open(checked_in, encoding="utf-8") as f:
+            old = f.readlines()
+        with open(written, encoding="utf-8") as f:
+            new = f.readlines()
+    except UnicodeDecodeError:
+        problems.append("%s: %s differs from what the generator writes (binary)" % (label, checked_in))
+        return
     diff = list(difflib.unified_diff(old, new, checked_in, "regenerated", n=1))
     shown = "".join(diff[:30]) + ("  ...\n" if len(diff) > 30 else "")
     problems.append("%s: %s differs from what the generator writes\n%s" % (label, checked_in, shown))
@@ -79,25 +83,41 @@ def check_layouts(root, scratch, problems):
         compare(os.path.join(scratch, rel), os.path.join(root, "layouts", rel), "popup layouts", problems)
 
 
-def check_messages(root, scratch, documents, problems):
-    docs = sorted(glob.glob(os.path.join(documents, "*.md")))
-    if not docs:
+def check_content(root, scratch, problems):
+    written = os.path.join(scratch, "content")
+    run(os.path.join("content", "generate.py"), root, "--out", written)
+    sys.path.insert(0, os.path.join(TOOLS, "content"))
+    import generate  # noqa: E402  (the hand-made folders)
+    ours = os.path.join(root, "content")
+    made = set(files_under(written))
+    for rel in sorted(made):
+        compare(os.path.join(written, rel), os.path.join(ours, rel), "content set", problems)
+    for rel in files_under(ours):
+        hand_made = any(rel.startswith(folder + os.sep) for folder in generate.HAND_MADE)
+        if rel not in made and not hand_made:
+            problems.append("content set: content/%s is not written by tools/content/generate.py" % rel)
+
+
+def check_messages(root, documents, problems):
+    docs = sorted(glob.glob(os.path.join(documents, "*.md"))) if documents else []
+    if documents and not docs:
         problems.append("message ids: no *.md documents in %s" % documents)
         return
-    written = os.path.join(scratch, "message_define.h")
-    run("message_define_gen.py", written, *docs)
-    compare(written, os.path.join(root, "masterdata", "message_define.h"), "message ids", problems)
+    result = subprocess.run([sys.executable, os.path.join(TOOLS, "message_ids.py"), "--root", root, *docs],
+                            capture_output=True, text=True)
+    if result.returncode != 0:
+        faults = [line for line in result.stdout.splitlines() if line.strip()]
+        problems.extend("message ids: " + line for line in faults[:-1] or [result.stderr.strip()])
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", default=os.path.dirname(TOOLS))
-    parser.add_argument("--part", action="append", choices=["events", "layouts", "messages"])
+    parser.add_argument("--part", action="append", choices=["events", "layouts", "content", "messages"])
     parser.add_argument("--message-documents", default="")
     args = parser.parse_args()
-    parts = args.part or ["events", "layouts", "messages"]
+    parts = args.part or ["events", "layouts", "content", "messages"]
     problems = []
-    skipped = []
     with tempfile.TemporaryDirectory(prefix="velmo-generated-") as scratch:
         for part in parts:
             folder = os.path.join(scratch, part)
@@ -106,21 +126,17 @@ def main():
                 check_events(args.root, folder, problems)
             elif part == "layouts":
                 check_layouts(args.root, folder, problems)
-            elif args.message_documents:
-                check_messages(args.root, folder, args.message_documents, problems)
+            elif part == "content":
+                check_content(args.root, folder, problems)
             else:
-                skipped.append("message ids: no documents folder given (--message-documents)")
-    for line in skipped:
-        print("skipped: " + line)
+                check_messages(args.root, args.message_documents, problems)
     for problem in problems:
         print(problem)
     if problems:
-        print("%d generated file(s) out of date: run the generator of each part named above and check in what it "
-              "writes" % len(problems))
+        print("%d generated file(s) or message id(s) out of date: run the generator of each part named above and "
+              "check in what it writes" % len(problems))
         return 1
-    if skipped and len(skipped) == len(parts):
-        return SKIPPED
-    print("generated sources match: " + ", ".join(p for p in parts if p != "messages" or args.message_documents))
+    print("generated sources match: " + ", ".join(parts))
     return 0
 
 

@@ -18,6 +18,7 @@
 #include "engine/ui/layout_files.h"
 #include "engine/ui/layout_reader.h"
 #include "framework/config/game_config.h"
+#include "pages/title/top_controller.h"
 #include "tools/bundle_folders.h"
 #include "tools/layout_pack.h"
 #include "ui/popup_factory.h"
@@ -292,7 +293,12 @@ bool BuildShareFolder(const ContentSources& sources, const fs::path& out, std::s
   std::error_code ec;
   fs::remove_all(next, ec);
   WrittenAssetStore written;
-  if (!WriteAssetStore(store, (next / "store").string(), written, error) ||
+  if (!WriteAssetStore(store, (next / "store").string(), written, error)) return false;
+  // The title's end-of-service resource set, which the album of a closed
+  // service prepares and downloads: the same bundles under its version.
+  store.resourceVersion = Title::TopController::kEndServiceResourceVersion;
+  WrittenAssetStore endOfService;
+  if (!WriteAssetStore(store, (next / "store").string(), endOfService, error) ||
       !CopyTables(sources.content / "master", next / "master", error) ||
       !CopyLayouts(sources.layouts / "resources", next / "resources", error) ||
       !CopyBuiltInPictures(sources.content / "pictures", next / "resources" / "pictures", error)) {

@@ -5,7 +5,9 @@ the columns the client's records read), the settings file, the opening movie
 and the music track, and content/README.md listing what it wrote. The output
 is checked in; the build reads it and needs no Python.
 
-Usage: tools/content/generate.py [REPO_ROOT]   (default: two folders up)
+Usage: tools/content/generate.py [REPO_ROOT] [--out FOLDER]
+  REPO_ROOT defaults to two folders up, FOLDER to REPO_ROOT/content (the
+  generated-files check writes into a temporary folder and compares).
 
 The description: cast.py (members, items, currencies), cards.py, lessons.py,
 works.py, stories.py, gachas.py (gachas and shop), home.py (presents,
@@ -14,6 +16,7 @@ login_bonus.py, mypage.py (the home page), presents.py, pictures.py,
 tutorial.py, skeletons.py (the skeletal characters), voices.py (the members'
 voices). book.py holds the registries they share (texts, rewards and reward groups).
 """
+import argparse
 import csv
 import io
 import os
@@ -44,6 +47,9 @@ import voices
 import works
 
 GENERATED_BY = "tools/content/generate.py"
+# Folders below content/ whose files are made by hand and kept as they are
+# (the tips pictures); every other file there is this script's.
+HAND_MADE = ("textures/initial/textures/tips",)
 BUILT_IN = ("message", "constant")  # tables the app also carries built in (masterdata/resources/master)
 
 
@@ -132,11 +138,15 @@ def write_table(key, rows, table):
 
 
 def main():
-    repo = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", ".."))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("repo", nargs="?", default=os.path.join(os.path.dirname(__file__), "..", ".."))
+    parser.add_argument("--out", default="")
+    args = parser.parse_args()
+    repo = os.path.abspath(args.repo)
+    out = os.path.abspath(args.out) if args.out else os.path.join(repo, "content")
     tables = client_tables.read_tables(repo)
     tables.update(events.client_tables_of_events(repo))
     book = describe(repo)
-    out = os.path.join(repo, "content")
     master = os.path.join(out, "master")
     if os.path.isdir(master):
         shutil.rmtree(master)

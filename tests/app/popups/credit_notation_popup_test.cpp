@@ -7,9 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "app/popups/notation_popup.h"
-#include "app/shell/shell_widgets.h"
 #include "engine/core/device.h"
-#include "tests/ui/ui_test_support.h"
+#include "tests/app/boot/booted_app.h"
 
 namespace Velmo::App {
 namespace {
@@ -17,13 +16,10 @@ namespace {
 using Content = CreditNotationPopup::CreditPopupDisplayContentType;
 using Engine::UIDriver;
 
-class CreditNotationPopupTest : public UI::Testing::UITest {
+class CreditNotationPopupTest : public ::Velmo::Testing::BootedUITest {
  protected:
   void SetUp() override {
-    UITest::SetUp();
-    RegisterShellWidgetTypes();
-    std::ofstream(root / "builtin" / "master" / "message.csv")
-        << UI::Testing::kMessages << "218,menu_regulations_title,規約,약관\n1243,dialog_copyright,権利表記,권리\n";
+    BootedUITest::SetUp();
     store = std::make_shared<UI::Testing::StandInBundles>(root / "bundles",
                                                           Engine::LayoutFiles::SourceFolder() / "bundles");
     UI::PopupFactory::SetLoader(store);
@@ -33,7 +29,7 @@ class CreditNotationPopupTest : public UI::Testing::UITest {
   }
   void TearDown() override {
     Engine::Device::Reset();
-    UITest::TearDown();
+    BootedUITest::TearDown();
   }
 
   CreditNotationPopup* Open(Content content) {
@@ -53,8 +49,8 @@ TEST_F(CreditNotationPopupTest, EachContentShowsItsListAndTitle) {
     bool categories, regulations, copyrights;
     const char* title;
   };
-  for (const Case& c : {Case{Content::CATEGORIES_SELECTION, true, false, false, "規約"},
-                        Case{Content::REGULAR_NOTATION, false, true, false, "規約"},
+  for (const Case& c : {Case{Content::CATEGORIES_SELECTION, true, false, false, "規約・権利表記"},
+                        Case{Content::REGULAR_NOTATION, false, true, false, "規約・権利表記"},
                         Case{Content::COPYRIGHT_NOTATION, false, false, true, "権利表記"}}) {
     SCOPED_TRACE(static_cast<int>(c.content));
     CreditNotationPopup* popup = Open(c.content);

@@ -10,11 +10,10 @@
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/gacha_top_param.h"
 #include "app/settings/appli_save_data.h"
-#include "app/shell/shell_widgets.h"
 #include "framework/game/velmo_save_data.h"
 #include "server/game_server.h"
 #include "server/static_pages.h"
-#include "tests/ui/ui_test_support.h"
+#include "tests/app/boot/booted_app.h"
 
 namespace Velmo::App {
 namespace {
@@ -27,11 +26,10 @@ using Kind = InformationPopup::InGameLink::Kind;
 
 constexpr int kLoadFrames = 3000000;  // loopback answers within a few frames; the limit only stops a hang
 
-class InformationPopupTest : public UI::Testing::UITest {
+class InformationPopupTest : public ::Velmo::Testing::BootedUITest {
  protected:
   void SetUp() override {
-    UITest::SetUp();
-    RegisterShellWidgetTypes();
+    BootedUITest::SetUp();
     Game::VelmoSaveData::ResetForTests();
     UI::UISettings::SetUILanguage(UI::UISettings::kLanguageJapanese);
     auto options = Server::GameServerOptions::WithFixturePlayer().Seeded(1);
@@ -51,7 +49,7 @@ class InformationPopupTest : public UI::Testing::UITest {
     server->Stop();
     StaticPages::Clear();
     Game::VelmoSaveData::ResetForTests();
-    UITest::TearDown();
+    BootedUITest::TearDown();
   }
 
   InformationPopup* Open(const std::string& from = "mypage", int id = 0) {

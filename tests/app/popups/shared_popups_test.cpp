@@ -8,10 +8,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/boot/app_boot.h"
 #include "app/popups/change_costume_popup.h"
 #include "app/popups/deck_skill_popup.h"
 #include "app/popups/view_card_pop.h"
-#include "app/shell/shell_widgets.h"
 #include "assets/download_asset_manager.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
@@ -19,16 +19,13 @@
 #include "engine/ui/layout_files.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_driver.h"
-#include "masterdata/dto_cache.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/master_data_manager.h"
-#include "masterdata/message_services.h"
 #include "player/store/user_data.h"
+#include "tests/app/boot/booted_app.h"
 #include "tests/assets/assets_fixture.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/popup_manager.h"
-#include "ui/ui_kit.h"
-#include "ui/ui_settings.h"
 
 namespace Velmo::App {
 namespace {
@@ -54,11 +51,13 @@ Tools::FixtureBundle Pictures(const std::string& bundle, const std::vector<std::
 
 class SharedPopupsTest : public AssetsTests::AssetsTest {
  protected:
+  bool booted = false;
+
   void SetUp() override {
     AssetsTest::SetUp();
-    UI::InstallUIKit();
-    RegisterShellWidgetTypes();
-    Engine::LayoutFiles::RegisterFolder(Engine::LayoutFiles::SourceFolder() / "resources");
+    ::Velmo::Testing::ForgetTheApp();
+    ::Velmo::Testing::BootApp();
+    booted = true;
     WritePackage();
 
     Tools::AssetStoreFixture fixture = AssetsTests::SampleStore();
@@ -84,22 +83,13 @@ class SharedPopupsTest : public AssetsTests::AssetsTest {
 
     UI::PopupFactory::SetLoader(std::make_shared<UI::Testing::StandInBundles>(
         std::filesystem::path(dir.path()) / "popup-bundles", Engine::LayoutFiles::SourceFolder() / "bundles"));
-    PopupManager& popups = PopupManager::instance();
-    popups.InitializeLocal();
     bool ready = false;
-    popups.Initialize([&] { ready = true; });
+    PopupManager::instance().Initialize([&] { ready = true; });
     ASSERT_TRUE(RunUntil([&] { return ready; }));
   }
   void TearDown() override {
-    DownloadAssetManager::ResetForTests();
-    Game::MasterDataAccessor::Clear();
-    Game::MasterDataManager::ResetForTests();
-    Game::DTOCache::ResetForTests();
-    MasterData::MessageServices::Reset();
-    UI::UISettings::Reset();
-    UIDriver::Reset();
-    UI::PopupFactory::SetLoader(nullptr);
-    Engine::Resources::Clear();
+    if (booted) AppBoot::Stop();
+    ::Velmo::Testing::ForgetTheApp();
     Player::UserData::set_data({});
     AssetsTest::TearDown();
   }

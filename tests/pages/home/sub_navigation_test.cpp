@@ -7,7 +7,6 @@
 #include "app/navigation/campaign_page_params.h"
 #include "app/navigation/gacha_top_param.h"
 #include "app/popups/information_popup.h"
-#include "app/shell/shell_widgets.h"
 #include "engine/core/runtime.h"
 #include "pages/home/navigation/home_event_button_link.h"
 #include "pages/home/navigation/my_page_sub_navigation.h"
@@ -187,10 +186,6 @@ TEST_F(SubNavigationTapTest, KindsWithoutTheirKeyDoNothing) {
 }
 
 TEST_F(SubNavigationTapTest, CampaignInformationOpensTheArticleOfSegmentFour) {
-  // The news popup is built in: its class must be known when the
-  // built-in popups load.
-  App::RegisterShellWidgetTypes();
-  popups().InitializeLocal();
   struct Case {
     const char* text;
     int article;  // 0: the list

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/boot/page_types.h"
+#include "app/boot/app_boot.h"
 #include "app/download/download_param.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/campaign_page_params.h"
@@ -19,14 +19,11 @@
 #include "engine/ui/layout_files.h"
 #include "framework/scene/scene_manager.h"
 #include "framework/scene/scene_scan.h"
-#include "masterdata/master_data_manager.h"
 #include "pages/summary/summary_info_containers.h"
 #include "pages/summary/summary_info_controller.h"
+#include "tests/app/boot/booted_app.h"
 #include "tests/app/navigation/navigator_fixture.h"
-#include "ui/indicator_manager.h"
 #include "ui/popup_manager.h"
-#include "ui/ui_kit.h"
-#include "ui/ui_settings.h"
 
 namespace Velmo::Summary {
 namespace {
@@ -51,6 +48,7 @@ class SummaryPageTest : public AssetsTests::AssetsTest {
  protected:
   void SetUp() override {
     AssetsTest::SetUp();
+    ::Velmo::Testing::ForgetTheApp();
     Tools::AssetStoreFixture fixture = AppTests::NavigatorStore();
     fixture.groups[0].bundles.push_back(
         TextBundle("initial/page/summary_info/index",
@@ -72,24 +70,16 @@ class SummaryPageTest : public AssetsTests::AssetsTest {
     partial.push_back(TextBundle(std::string(kContainers) + "bare",
                                  R"({"name": "Bare", "components": [{"type": "RectTransform"}]})"));
     ServeStore(fixture);
-    std::filesystem::create_directories(dir.path() + "/package");
-    std::ofstream(dir.path() + "/package/message.csv") << "id,messageId,message,messageKo\n471,message_ok,OK,OK\n";
-    Game::MasterDataManager::instance().UseFolder(dir.path() + "/package");
-    UI::InstallUIKit();
-    App::RegisterSummaryPageTypes();
-    Engine::LayoutFiles::RegisterFolder(Engine::LayoutFiles::SourceFolder() / "resources");
+    ::Velmo::Testing::BootApp();
+    booted = true;
     DownloadAssetManager::instance().Initialize();
     DownloadAssetManager::instance().SettingConnectParam(store->UrlOf("resources"), written.resourceVersion, "jp");
-    UI::PopupManager::instance().InitializeLocal();
-    UI::IndicatorManager::instance();
     nav().ChangePageScene(Engine::Resources::Load(Game::AppliSceneManager::kTopPageTemplate), "", nullptr);
     ASSERT_TRUE(Settle());
   }
   void TearDown() override {
-    DownloadAssetManager::ResetForTests();
-    Game::MasterDataManager::ResetForTests();
-    UI::UISettings::Reset();
-    Engine::Resources::Clear();
+    if (booted) App::AppBoot::Stop();
+    ::Velmo::Testing::ForgetTheApp();
     AssetsTest::TearDown();
   }
 
@@ -124,6 +114,8 @@ class SummaryPageTest : public AssetsTests::AssetsTest {
     const auto& list = nav().SceneParamList();
     return list.empty() ? nullptr : dynamic_cast<const T*>(list.back().get());
   }
+
+  bool booted = false;
 };
 
 TEST_F(SummaryPageTest, APictureBlockIsCreatedUnderThePage) {

@@ -1,12 +1,11 @@
-// The transfer tests' fixture: the app API fixture (local game server,
-// popup kit with the source layouts, stand-in bundle popups) with the
-// transfer popups' layout types, and waits for a popup of a class on top.
+// The transfer tests' fixture: the app API fixture (local game server, the
+// app as its start-up builds it, stand-in bundle popups) and waits for a
+// popup of a class on top.
 #pragma once
 
 #include <cctype>
 #include <string>
 
-#include "app/boot/page_types.h"
 #include "engine/ui/ui_driver.h"
 #include "engine/ui/ui_dump.h"
 #include "framework/scene/scene_manager.h"
@@ -18,11 +17,6 @@ namespace Velmo::Title::Testing {
 
 class TransferTest : public AppApiTests::AppApiTest {
  protected:
-  void SetUp() override {
-    App::RegisterTitlePageTypes();
-    AppApiTest::SetUp();
-  }
-
   // The popup on top once it is of class T and its open animation ended.
   template <class T>
   T* WaitTop(int maxFrames = 300) {
