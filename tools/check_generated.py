@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """Regenerates the checked-in generated sources into a temporary folder and
 compares them with the files in the repository: the event kind tables
-(event_tables_gen.py), the built-in popup layouts (popup_layouts_gen.py, notice_layouts_gen.py,
-end_of_service_layouts_gen.py) and,
+(event_tables_gen.py), every layout file of layouts/ (layouts_gen.py) and,
 when the documents that cite message ids are at hand, the message ids
 (message_define_gen.py). A file that differs, a file the generator no longer
 writes and a file it writes that is not checked in all fail the check.
@@ -72,11 +71,14 @@ def check_events(root, scratch, problems):
 
 
 def check_layouts(root, scratch, problems):
-    run("popup_layouts_gen.py", scratch)
-    run("notice_layouts_gen.py", scratch)
-    run("end_of_service_layouts_gen.py", scratch)
+    run("layouts_gen.py", scratch)
     for rel in files_under(scratch):
-        compare(os.path.join(scratch, rel), os.path.join(root, "layouts", rel), "popup layouts", problems)
+        compare(os.path.join(scratch, rel), os.path.join(root, "layouts", rel), "layouts", problems)
+    # Every layout file is the generator's.
+    made = set(files_under(scratch))
+    for rel in files_under(os.path.join(root, "layouts")):
+        if rel not in made:
+            problems.append("layouts: layouts/%s is not written by tools/layouts_gen.py" % rel)
 
 
 def check_messages(root, scratch, documents, problems):
