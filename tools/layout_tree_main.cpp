@@ -2,14 +2,19 @@
 // with its keys, every component with all its fields (those a file leaves
 // out too) in layout form, references as paths below the layout's root.
 // Two prints differ exactly where two sets of layout files make different
-// trees, however the files spell them.
+// trees, however the files spell them. With --defaults, the fields of a new
+// component of each type named, as one JSON object by type.
 //
 //   velmo-layout-tree layouts > trees.txt
+//   velmo-layout-tree --defaults RectTransform Text
 #include <boost/json.hpp>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "app/debug/debug_menu_controller.h"
+#include "app/debug/fps_measure.h"
+#include "app/debug/log_text.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/component_registry.h"
 #include "engine/ui/layout_files.h"
@@ -39,14 +44,42 @@ void Print(const GameObject& object, const GameObject& root) {
   for (size_t i = 0; i < object.childCount(); ++i) Print(*object.GetChild(i), root);
 }
 
+// The fields of a new component of each type; false when a type is not
+// registered.
+bool PrintDefaults(int count, char** types) {
+  auto scratch = GameObject::CreatePrototype("scratch");
+  boost::json::object out;
+  for (int i = 0; i < count; ++i) {
+    const ComponentRegistry::Type* registered = ComponentRegistry::Find(types[i]);
+    if (!registered) {
+      std::fprintf(stderr, "no component type %s\n", types[i]);
+      return false;
+    }
+    const auto* component = registered->add(*scratch);
+    boost::json::object fields;
+    for (const auto& [name, get] : registered->fields) fields[name] = get(*component, scratch.get());
+    out[types[i]] = std::move(fields);
+  }
+  std::printf("%s\n", Json(out).c_str());
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: velmo-layout-tree LAYOUTS_FOLDER\n");
+  const bool defaults = argc >= 2 && std::string(argv[1]) == "--defaults";
+  if (!defaults && argc != 2) {
+    std::fprintf(stderr, "usage: velmo-layout-tree LAYOUTS_FOLDER | --defaults TYPE...\n");
     return 2;
   }
   Velmo::Tools::LayoutPack::RegisterLayoutTypes();
+#if VELMO_DEBUG_MENU
+  // The debug menu's own layout (layouts/debug) is read by its builds only.
+  Velmo::Debug::DebugMenuController::RegisterLayoutType();
+  Velmo::Debug::LogText::RegisterLayoutType();
+  Velmo::Debug::FpsMeasure::RegisterLayoutType();
+#endif
+  if (defaults) return PrintDefaults(argc - 2, argv + 2) ? 0 : 1;
   int failed = 0;
   const std::filesystem::path folder = argv[1];
   for (const std::string& name : Velmo::Engine::LayoutFiles::List(folder)) {

@@ -55,7 +55,9 @@ TEST_F(LayoutFilesTest, EveryLayoutStatesOnlyValuesThatDifferFromANewComponent) 
   std::function<void(const boost::json::object&, const GameObject&, const GameObject&, const std::string&)> walk =
       [&](const boost::json::object& node, const GameObject& object, const GameObject& root, const std::string& where) {
         size_t next = 0;
-        for (const auto& entry : node.at("components").as_array()) {
+        static const boost::json::array kNone;
+        const auto* components = node.if_contains("components");
+        for (const auto& entry : components ? components->as_array() : kNone) {
           const auto& json = entry.as_object();
           const std::string type(json.at("type").as_string());
           while (next < object.componentCount() && !ComponentRegistry::IsOfType(*object.GetComponentAt(next), type))
@@ -88,8 +90,9 @@ TEST_F(LayoutFilesTest, EveryLayoutStatesOnlyValuesThatDifferFromANewComponent) 
       walk(boost::json::parse(text).as_object(), *result.root, *result.root, name);
     }
   }
-  EXPECT_TRUE(stated.empty()) << stated.size() << " values equal to a new component's, first "
-                              << (stated.empty() ? "" : stated.front());
+  std::string list;
+  for (const std::string& place : stated) list += "\n  " + place;
+  EXPECT_TRUE(stated.empty()) << stated.size() << " values equal to a new component's:" << list;
 }
 
 TEST_F(LayoutFilesTest, PackCopiesReadableLayoutsAndNamesBrokenOnes) {

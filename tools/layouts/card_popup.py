@@ -29,7 +29,7 @@ def card_sort_popup():
 
     keys_path = body + "/Keys"
     keys = {"name": "Keys", "components": [rect([w - 60, 120], (0, h / 2 - 130)),
-                                          {"type": "ToggleGroup", "allowSwitchOff": False}],
+                                          {"type": "ToggleGroup"}],
             "children": [item(keys_path, key, label, ((i % 4 - 1.5) * 200, 28 - (i // 4) * 56), group=keys_path,
                               _sortType=key) for i, (key, label) in enumerate(SORT_KEYS)]}
     attributes_path = body + "/Attributes"

@@ -46,8 +46,7 @@ def debug_menu():
     panel = "MenuPanel/"
     setting = panel + "ApiServerSettingPanel/"
     tabs = refs(panel + "Tab1Button", panel + "Tab2Button")
-    return node("DebugMenu", comp("Canvas", sortingOrder=32000),
-                comp("CanvasScaler", referenceResolution=[1136, 640]),
+    return node("DebugMenu", comp("Canvas", sortingOrder=32000), comp("CanvasScaler"),
                 comp("DebugMenuController", menuPanelGo=ref("MenuPanel"),
                      animCurve={"keys": [[0, 0], [0.5, 0.8], [1, 1]]}, textPlayerId=ref(panel + "PlayerIdText"),
                      textServerUrl=ref(panel + "ServerUrlText"), copyBtnGo=ref(panel + "CopyButton"),

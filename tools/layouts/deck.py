@@ -119,7 +119,7 @@ def deck_parts(path, name, kind):
            "_attributeImage": p("Attribute"), "_recommendButton": p("RecommendButton"),
            "_editButton": p("EditButton"), "_attributeValueTexts": [p("Berry"), p("Mint"), p("Citrus")],
            "_deckNameText": p("DeckName")}
-    swap = {"type": "SwapObjectConstroller", "_startSwapTime": 0.3, "_startSwapDistance": 30,
+    swap = {"type": "SwapObjectConstroller", "_startSwapDistance": 30,
             "_moveAnimationTime": 0.25, "_scrollObject0": at(carousel, "Deck0"),
             "_scrollObject1": at(carousel, "Deck1"), "_centerPos": at(carousel, "Center"),
             "_leftPos": at(carousel, "Left"), "_parentSceneObject": carousel,

@@ -52,7 +52,7 @@ def deck_select_scroller(kind, cell):
                      _scrollerItemWidth=640, _nextButton=ref("Next"), _prevButton=ref("Prev"),
                      _sliderDot=ref("SliderDot"), _snapController=ref("Scroller")),
                 children=[node("Scroller", rect([640, 360]), comp("RecyclingListView", loop=True),
-                               comp("SnapController", _snapTweenType="EaseOutSine", _snapTweenTime=0.2),
+                               comp("SnapController"),
                                children=[cell]),
                           node("Next", rect([80, 80]), image("btn_arrow_next"), comp("ButtonBase")),
                           node("Prev", rect([80, 80]), image("btn_arrow_prev"), comp("ButtonBase")),

@@ -26,7 +26,7 @@ def point_result_popup():
     body = "PopupBody"
     rows = [("Acquired", "獲得ポイント"), ("Special", "特効ボーナス"), ("TotalAcquired", "合計獲得"),
             ("Total", "累計ポイント")]
-    cls = {"type": "EventPvrPointResultPopup", "_screenButton": body + "/Screen", "_countUpDuration": 1.0}
+    cls = {"type": "EventPvrPointResultPopup", "_screenButton": body + "/Screen"}
     children = [text("Title", "イベントポイント", [w - 60, 48], (0, h / 2 - 40), font=28)]
     for i, (name, label) in enumerate(rows):
         y = 80 - i * 56

@@ -79,8 +79,7 @@ def select_scroller(name, pos, here):
                      {"type": "GachaSelectSnapController"}], [cell])
     return node(name, [300, 400], pos,
                 [{"type": "GachaSelectScroller", "_scroller": here + "List", "_cellTemplate": here + "List/Cell",
-                  "_nextButton": here + "Next", "_prevButton": here + "Prev", "_cellViewSize": CELL_SIZE,
-                  "_jumpTweenTime": 0.2, "_jumpTweenType": "EaseOutSine"}],
+                  "_nextButton": here + "Next", "_prevButton": here + "Prev", "_cellViewSize": CELL_SIZE}],
                 [tap("Prev", "btn_arrow_up", [80, 60], (0, 170)), listview,
                  text("Name", "", [280, 50], (0, -100), font=26),
                  tap("Next", "btn_arrow_down", [80, 60], (0, -170))])
@@ -256,8 +255,7 @@ def detail_popup():
     cls = {"type": "GachaDetailPopup", "_pickupTabButton": body + "/Tabs/Pickup",
            "_oddsTabButton": body + "/Tabs/Odds", "_pickupContainer": body + "/Pickup",
            "_oddsContainer": body + "/Odds", "_pickupContent": pickup, "_pickupCardTemplate": pickup + "/Card",
-           "_oddsContent": odds, "_oddsLineTemplate": odds + "/Line", "_oddsCautionTemplate": odds + "/Caution",
-           "_maxColumn": 3}
+           "_oddsContent": odds, "_oddsLineTemplate": odds + "/Line", "_oddsCautionTemplate": odds + "/Caution"}
     line = text("Line", "", [w - 100, 30], (0, 0), font=18)
     line["active"] = False
     caution = text("Caution", "", [w - 100, 60], (0, 0), font=16, message_id="gacha_odds_caution")

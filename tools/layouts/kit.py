@@ -136,7 +136,7 @@ DEFAULTS = {
     "RectTransform": {"sizeDelta": [[100, 100]], "anchoredPosition": [[0, 0]], "anchorMin": [[0.5, 0.5]],
                       "anchorMax": [[0.5, 0.5]], "pivot": [[0.5, 0.5]], "localEulerAngles": [[0, 0, 0]]},
     "Image": {"sprite": [""], "color": _WHITE, "raycastTarget": [True], "spriteWidth": [0], "spriteHeight": [0]},
-    "Text": {"text": [""], "fontSize": [14], "color": _WHITE, "raycastTarget": [True], "lineSpacing": [1],
+    "Text": {"text": [""], "fontSize": [14], "color": _WHITE, "raycastTarget": [False], "lineSpacing": [1],
              "alignment": ["UpperLeft"], "supportRichText": [True]},
     "TextBase": {"fontSize": [14], "colorType": [0xFFFFFF], "checkOutline": [False],
                  "useToolkitOutlineComponent": [False], "outlineColorType": [0xFFFFFF], "_lineSpaceRatioJp": [1],
@@ -144,6 +144,14 @@ DEFAULTS = {
                  "_messageId": [""]},
     "CanvasGroup": {"alpha": [1], "interactable": [True], "blocksRaycasts": [True], "ignoreParentGroups": [False]},
     "Slider": {"minValue": [0], "maxValue": [1], "wholeNumbers": [False]},
+    # Values the shared pieces pass on as they come (a button row of the
+    # two usual buttons, the first boost, the lesson deck...).
+    "PopupButtonRoot": {"_options": [[{"type": "Negative", "messageId": "message_cancel"},
+                                      {"type": "Positive", "messageId": "message_ok"}]]},
+    "DeckPartsScroller": {"_deckType": ["Lesson"]},
+    "SkillSkeletonMotion": {"_start_motion": ["wait"]},
+    "WorkDetailBoostButton": {"_activityPoint": [1]},
+    "CardEffectPattern": {"countPattern": [0], "effectCard": [[]]},
 }
 
 
@@ -171,6 +179,8 @@ def _same(a, b):
         return a == b or (a.startswith("#") and a.upper() == b.upper())
     if isinstance(a, list) and isinstance(b, list):
         return len(a) == len(b) and all(_same(x, y) for x, y in zip(a, b))
+    if isinstance(a, dict) and isinstance(b, dict):
+        return a.keys() == b.keys() and all(_same(a[key], b[key]) for key in a)
     return False
 
 

@@ -148,7 +148,7 @@ def widgets():
               tap("Auto", "btn_lesson_auto_off", [80, 60], (100, 0))], active=False),
         node("FadeImage", [1136, 640], (0, 0),
              [{"type": "Image", "color": "#FFFFFFFF"},
-              {"type": "LessonFadeImage", "_fadeImage": "FadeImage", "_fadeTime": 0.3}], active=False),
+              {"type": "LessonFadeImage", "_fadeImage": "FadeImage"}], active=False),
     ]
 
 

@@ -23,7 +23,7 @@ def tab(path, name, label, x):
                            {"type": "Toggle", "group": path},
                            {"type": "ButtonBase", "textObject": full + "/Label"},
                            {"type": "WebviewTabButton", "_toggleTextBase": full + "/Label",
-                            "_selectedFrame": full + "/Frame", "_onLabelColor": "A", "_offLabelColor": "C"}],
+                            "_selectedFrame": full + "/Frame"}],
             "children": [text("Label", label, [210, 52], (0, 0), font=22),
                          {"name": "Frame", "active": False,
                           "components": [rect([224, 64]), {"type": "Image", "sprite": "tab_info_frame"}]}]}

@@ -74,7 +74,7 @@ def input_popup():
 def toast():
     return {"name": "SimpleMessage", "layer": "UI",
             "components": [{"type": "Canvas", "sortingOrder": 1000},
-                           {"type": "CanvasScaler", "referenceResolution": SCREEN},
+                           {"type": "CanvasScaler"},
                            {"type": "SimpleMessage", "textComment": "CommentArea/Text", "commentArea": "CommentArea"}],
             "children": [{"name": "CommentArea", "active": False, "position": [0, 0, 0],
                           "components": [rect([520, 72]), {"type": "Image", "sprite": "toast_balloon",
@@ -88,7 +88,7 @@ def indicator():
     dots = ["Loading/Dots/Dot%d" % i for i in (1, 2, 3)]
     return {"name": "Indicator", "layer": "UI",
             "components": [{"type": "Canvas", "sortingOrder": 950},
-                           {"type": "CanvasScaler", "referenceResolution": SCREEN},
+                           {"type": "CanvasScaler"},
                            {"type": "Indicator", "_connecting": "Connecting", "_loading": "Loading"}],
             "children": [
                 {"name": "Connecting",
@@ -136,12 +136,13 @@ def deck_edit_popup(name, with_attributes):
     w, h = BODY_SIZES["Middle"]
     l = LABELS["jp"]
     cls = {"type": "DeckEditPopup", "_deckNameInput": "PopupBody/NameInput",
-           "_attributeToggleList": toggle_paths("PopupBody", "Attributes", 3) if with_attributes else [],
            "_labelingDescription": "PopupBody/Labeling"}
+    if with_attributes:
+        cls["_attributeToggleList"] = toggle_paths("PopupBody", "Attributes", 3)
     children = [text("Title", "", [w - 60, 48], (0, h / 2 - 40), font=28),
                 {"name": "NameInput",
                  "components": [rect([460, 56], (0, 90)), {"type": "Image", "sprite": "input_frame"},
-                                {"type": "InputField", "characterLimit": 0,
+                                {"type": "InputField",
                                  "textComponent": "PopupBody/NameInput/Text"}],
                  "children": [text("Text", "", [440, 48], (0, 0))]}]
     if with_attributes:

@@ -91,7 +91,7 @@ def potential_page():
               "children": [{"name": "Viewport", "components": [rect([width, BOARD_SIZE[1]])],
                             "children": [{"name": "Content",
                                           "components": [rect([width, BOARD_SIZE[1]]),
-                                                         {"type": "HorizontalLayoutGroup", "spacing": 0}],
+                                                         {"type": "HorizontalLayoutGroup"}],
                                           "children": [board(content)]}]}]}
     status = {"name": "Status", "components": [rect([420, 150], (-300, -220))],
               "children": [{"name": "Background", "components": [rect([420, 150]),

@@ -87,9 +87,8 @@ def streaming_movie_page():
     controls = "Functions/Controls/"
     panel = node("Panel", rect(SCREEN),
                  comp("StreamingMovieUI", _seekBar=ref(controls + "SeekBar"), _mediaPlayer=ref("/Video"),
-                      _mediaDisplay=ref("/Video"), _seekBackwardInterval=10, _seekForwardInterval=10,
-                      _blockRayCastObj=ref("TouchCatcher"), _fadeInDuration=0.2, _fadeOutDuration=0.3,
-                      _displayFunctionPanelTime=3, _funcPanelCanvasGrp=ref("Functions"),
+                      _mediaDisplay=ref("/Video"), _blockRayCastObj=ref("TouchCatcher"), _fadeOutDuration=0.3,
+                      _funcPanelCanvasGrp=ref("Functions"),
                       _interactObjectGrp=ref("Functions/Controls"), _playBtnImg=ref(controls + "PlayPause"),
                       _currentTimeTxt=ref(controls + "CurrentTime"), _totalTimeTxt=ref(controls + "TotalTime"),
                       _playBtnSpr="btn_movie_play", _pauseBtnSpr="btn_movie_pause",

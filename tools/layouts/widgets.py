@@ -17,8 +17,7 @@ def badge():
 def tab_button(text=None):
     return node("TabButton", rect([200, 64]), image("tab_common_off"), comp("ButtonBase", textObject=ref("Label")),
                 comp("TabButton", _button=ref(), _badge=ref("Badge"), _selectedSprite="tab_common_on",
-                     _unselectedSprite="tab_common_off", _selectedColor="A", _unselectedColor="C",
-                     _frameObj=ref("Frame")),
+                     _unselectedSprite="tab_common_off", _frameObj=ref("Frame")),
                 children=[node("Label", rect([190, 56]), label(text, 22), comp("TextBase", fontSize=22)),
                           node("Frame", rect([204, 68]), image("tab_common_frame"), active=False),
                           node("Badge", rect([40, 40], (90, 26)), image("badge_bg"),
@@ -36,7 +35,7 @@ def item_indicator():
     """The loading dots that turn over an item while its picture loads."""
     names = ["Dot%d" % i for i in range(DOTS)]
     return node("ItemIndicator", stretch(),
-                comp("ItemIndicator", _loopSec=0.8, _waitSec=0, _radiusRatio=0.25, _dotSizeRatio=0.08,
+                comp("ItemIndicator", _radiusRatio=0.25, _dotSizeRatio=0.08,
                      _dotList=refs(*names)),
                 children=[node(n, rect([8, 8]), image("common_indicator_dot", raycastTarget=False)) for n in names],
                 layer="UI")
@@ -114,10 +113,10 @@ def page_start_animation():
 
 
 def screen_fitting():
-    return node("ScreenFitting", comp("Canvas"), comp("CanvasScaler", referenceResolution=[1136, 640]),
+    return node("ScreenFitting", comp("Canvas"), comp("CanvasScaler"),
                 comp("AutoCanvasScalerMatchSetter"),
                 children=[node("LeftMenu", rect([200, 640], anchor_min=(0, 0.5), anchor_max=(0, 0.5)),
-                               comp("NotchAnchor", anchorType="Left", extendObject=ref("Band")),
+                               comp("NotchAnchor", extendObject=ref("Band")),
                                children=[node("Band", rect([200, 40]))]),
                           node("RightMenu", rect([200, 640], anchor_min=(1, 0.5), anchor_max=(1, 0.5)),
                                comp("NotchAnchor", anchorType="Right"))],
@@ -168,13 +167,13 @@ def touch_screen_image():
 
 def velmo_basic_slider():
     return node("VelmoBasicSlider", rect([600, 200]),
-                comp("VelmoBasicSlider", flickmode="Horizontal", distancePerItem=200, _touchMask=ref("TouchMask")),
+                comp("VelmoBasicSlider", distancePerItem=200, _touchMask=ref("TouchMask")),
                 children=[node("TouchMask", rect([600, 200]), image(color="#00000000"))])
 
 
 def velmo_param_slider():
     return node("VelmoParamSlider", rect([600, 200]),
-                comp("VelmoParamSlider", flickmode="Horizontal", distancePerItem=200, _itemTemplate=ref("Item")),
+                comp("VelmoParamSlider", distancePerItem=200, _itemTemplate=ref("Item")),
                 children=[node("Item", rect([180, 180]), comp("SlidableTextItem", _label=ref("Label")),
                                children=[node("Label", label())], active=False)])
 

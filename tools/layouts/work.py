@@ -148,17 +148,17 @@ def work_encore_info_page():
                      _cellTemplate=ref("List/Cell")),
                 children=[node("Background", rect(SCREEN), image()),
                           node("List", rect([1136, 480], (0, -20)),
-                               comp("RecyclingListView", horizontal=True, spacing=20), children=[encore_cell()])],
+                               comp("RecyclingListView", spacing=20), children=[encore_cell()])],
                 layer="UI")
 
 
 def work_list_page():
     return node("MainContent", rect(SCREEN),
                 comp("WorkListScene", _workListScroller=ref("List"), _cellTemplate=ref("List/Cell"),
-                     _workListItemWidth=280, _animationComponent=ref("List")),
+                     _animationComponent=ref("List")),
                 children=[node("List", rect([1136, 440], (0, -20)), comp("CanvasGroup"),
-                               comp("RecyclingListView", horizontal=True, spacing=10),
-                               comp("WorkListAnimation", _scrollView=ref(), _duration=0.3),
+                               comp("RecyclingListView", spacing=10),
+                               comp("WorkListAnimation", _scrollView=ref()),
                                children=[work_item("Cell", comp("TutorialFocusTarget", _tag="work_cell"),
                                                    active=False)])],
                 layer="UI")
