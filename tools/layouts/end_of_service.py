@@ -5,7 +5,7 @@ import os
 
 from layouts import title
 from layouts.kit import SCREEN, place, rect, write
-from layouts.parts import BODY_SIZES, LABELS, background, button_row, text
+from layouts.parts import BODY_SIZES, LABELS, popup_buttons, popup_root, text
 
 TEXTS = {
     "jp": {"refund": "払い戻し", "language": "言語を選択してください", "jp": "日本語", "kr": "한국어",
@@ -30,15 +30,10 @@ FORM_BODY = [880, 620]
 
 def popup(name, fields, children, kinds, lang, body=None, heading="refund"):
     w, h = body or BODY_SIZES["Middle"]
-    l = LABELS[lang]
-    labels = {"Negative": l["cancel"], "Positive": l["ok"], "Close": l["close"]}
     comp = {"type": name}
     comp.update(fields)
-    return {"name": name, "layer": "UI", "components": [rect(SCREEN), comp],
-            "children": [background(),
-                         {"name": "PopupBody", "components": [rect([w, h]), {"type": "Image", "sprite": "popup_frame"}],
-                          "children": [text("Title", TEXTS[lang][heading], [w - 60, 48], (0, h / 2 - 40), font=28)] +
-                          children + [button_row("PopupBody", kinds, labels, -h / 2 + 56)]}]}
+    title = text("Title", TEXTS[lang][heading], [w - 60, 48], (0, h / 2 - 40), font=28)
+    return popup_root(name, comp, (w, h), [title] + children + [popup_buttons(kinds, lang, h)])
 
 
 def toggle(name, label, pos):

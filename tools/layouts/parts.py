@@ -41,6 +41,14 @@ def button_row(path, kinds, labels, y):
                          for i, k in enumerate(kinds)]}
 
 
+def popup_buttons(kinds, lang, body_height):
+    """The row of `kinds` buttons at the bottom of a popup frame, labelled in
+    `lang`."""
+    l = LABELS[lang]
+    labels = {"Negative": l["cancel"], "Positive": l["ok"], "Close": l["close"]}
+    return button_row("PopupBody", kinds, labels, -body_height / 2 + 56)
+
+
 def background():
     return {"name": "Background", "components": [rect(SCREEN), {"type": "Image", "color": "#00000099"}]}
 

@@ -3,8 +3,8 @@ built in (both languages), the old device's come in the bundle group
 "initial/popup/transfer"."""
 import os
 
-from layouts.kit import SCREEN, rect, write
-from layouts.parts import BODY_SIZES, LABELS, background, button_row, text
+from layouts.kit import rect, write
+from layouts.parts import BODY_SIZES, popup_buttons, popup_root, text
 
 
 TRANSFER_TEXTS = {
@@ -25,14 +25,9 @@ TRANSFER_TEXTS = {
 
 def transfer_popup(name, cls, fields, body_children, kinds, lang, size="Middle"):
     w, h = BODY_SIZES[size]
-    l = LABELS[lang]
-    labels = {"Negative": l["cancel"], "Positive": l["ok"], "Close": l["close"]}
     comp = {"type": cls}
     comp.update(fields)
-    return {"name": name, "layer": "UI", "components": [rect(SCREEN), comp],
-            "children": [background(),
-                         {"name": "PopupBody", "components": [rect([w, h]), {"type": "Image", "sprite": "popup_frame"}],
-                          "children": body_children + [button_row("PopupBody", kinds, labels, -h / 2 + 56)]}]}
+    return popup_root(name, comp, (w, h), body_children + [popup_buttons(kinds, lang, h)])
 
 
 def title_text(content, size="Middle"):
