@@ -38,6 +38,7 @@ enum class CardSortType : std::int32_t {
   Citrus = 7,
   Abc = 8,
 };
+BOOST_DESCRIBE_ENUM(CardSortType, None, Rarity, Level, TotalParam, CreatedDate, Berry, Mint, Citrus, Abc)
 
 // The card list's sort key and filters; a new one sorts nothing and filters
 // nothing until the list page fills it on its first use.

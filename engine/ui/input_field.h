@@ -5,6 +5,7 @@
 // SetText is the program setting the text and applies no filter.
 #pragma once
 
+#include <boost/describe/enum.hpp>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ enum class InputContentType {
   Pin = 8,
   Custom = 9,
 };
+BOOST_DESCRIBE_ENUM(InputContentType, Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name,
+                    EmailAddress, Password, Pin, Custom)
 
 class InputField : public ComponentBase<InputField, Selectable> {
  public:

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <boost/describe/enum.hpp>
 #include <functional>
 #include <vector>
 
@@ -50,7 +51,7 @@ class IListViewDataSource {
 
 // The movement curves of jumps and snaps.
 enum class ListViewTween { Immediate, Linear, EaseInSine, EaseOutSine, EaseInOutSine, EaseOutCubic };
-bool ParseListViewTween(std::string_view name, ListViewTween& out);
+BOOST_DESCRIBE_ENUM(ListViewTween, Immediate, Linear, EaseInSine, EaseOutSine, EaseInOutSine, EaseOutCubic)
 
 class RecyclingListView : public ComponentBase<RecyclingListView>,
                           public IBeginDragHandler,

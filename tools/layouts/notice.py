@@ -1,18 +1,9 @@
-#!/usr/bin/env python3
-"""Writes the layout files of the news popup, the notice popup (built in, in
-a Japanese and a Korean variant), the legal-notice menu and the event terms
-popup (bundles) from one description each.
-
-    tools/notice_layouts_gen.py [layouts-folder]
-
-The output is checked in (layouts/); run this again after changing it
-rather than editing the files by hand.
-"""
+"""The news popup, the notice popup (built in, in a Japanese and a Korean
+variant), the legal-notice menu and the event terms popup (bundles)."""
 import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from popup_layouts_gen import LABELS, SCREEN, background, button_row, rect, text, write  # noqa: E402
+from layouts.kit import SCREEN, rect, write
+from layouts.parts import LABELS, background, button_row, text
 
 TAB_LABELS = {
     "jp": {"All": "すべて", "Update": "アップデート", "Bug": "不具合"},
@@ -32,7 +23,7 @@ def tab(path, name, label, x):
                            {"type": "Toggle", "group": path},
                            {"type": "ButtonBase", "textObject": full + "/Label"},
                            {"type": "WebviewTabButton", "_toggleTextBase": full + "/Label",
-                            "_selectedFrame": full + "/Frame", "_onLabelColor": "A", "_offLabelColor": "C"}],
+                            "_selectedFrame": full + "/Frame"}],
             "children": [text("Label", label, [210, 52], (0, 0), font=22),
                          {"name": "Frame", "active": False,
                           "components": [rect([224, 64]), {"type": "Image", "sprite": "tab_info_frame"}]}]}
@@ -172,8 +163,7 @@ def category(path, name, label, y):
             "children": [text("Label", label, [580, 56], (0, 0), font=24)]}
 
 
-def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "layouts")
+def write_layouts(root):
     res = os.path.join(root, "resources")
     bundles = os.path.join(root, "bundles")
     for lang, suffix in (("jp", ""), ("kr", "Kr")):
@@ -184,6 +174,3 @@ def main():
     write(bundles, "initial/popup/event/common/eventtermspopup",
           notation_popup("EventTermsPopup", "jp", ("Negative", "Positive")))
 
-
-if __name__ == "__main__":
-    main()

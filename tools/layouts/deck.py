@@ -1,9 +1,12 @@
 """The deck page and its carousel widgets (the deck carousel, the lesson
-and work deck views, the slot view), written by popup_layouts_gen.py with
-its helpers (`g`). Every widget is written once on its own and embedded in
-the page under its child name, so its references take that path."""
-import json
+and work deck views, the slot view). Every widget is written once on its
+own and embedded in the page under its child name, so its references take
+that path."""
 import os
+
+from layouts.kit import SCREEN, rect, write
+from layouts.parts import ATTRIBUTE_SPRITES, text
+
 
 KINDS = ["Lesson", "Work", "SpecialWork"]
 SLOTS = {"Lesson": 5, "Work": 12, "SpecialWork": 17}
@@ -16,14 +19,6 @@ def at(path, rel):
     return path + "/" + rel if path else rel
 
 
-def rect(size, pos=(0, 0)):
-    """A centred rectangle; the many slot nodes leave out the defaults."""
-    r = {"type": "RectTransform", "sizeDelta": list(size)}
-    if tuple(pos) != (0, 0):
-        r["anchoredPosition"] = list(pos)
-    return r
-
-
 def label(name, content, size, pos, font=16, color=None):
     comps = [rect(size, pos), {"type": "Text", "text": content, "fontSize": font}]
     if color is not None:
@@ -31,7 +26,7 @@ def label(name, content, size, pos, font=16, color=None):
     return {"name": name, "components": comps}
 
 
-def image(g, name, size, pos=(0, 0), sprite=None, active=True):
+def image(name, size, pos=(0, 0), sprite=None, active=True):
     comp = {"type": "Image"}
     if sprite:
         comp["sprite"] = sprite
@@ -41,13 +36,13 @@ def image(g, name, size, pos=(0, 0), sprite=None, active=True):
     return node
 
 
-def button(g, name, label, size, pos, sprite="btn_common_middle"):
-    return {"name": name, "components": [g.rect(size, pos), {"type": "Image", "sprite": sprite},
+def button(name, label, size, pos, sprite="btn_common_middle"):
+    return {"name": name, "components": [rect(size, pos), {"type": "Image", "sprite": sprite},
                                          {"type": "ButtonBase"}],
-            "children": [g.text("Label", label, [size[0] - 10, size[1] - 8], (0, 0), font=20, color=0xFFFFFF)]}
+            "children": [text("Label", label, [size[0] - 10, size[1] - 8], (0, 0), font=20, color=0xFFFFFF)]}
 
 
-def slot(g, path, name, size, pos):
+def slot(path, name, size, pos):
     """One slot view: the card's picture and texts by view, the empty look,
     the event bonus and the lock look."""
     w, h = size
@@ -61,14 +56,14 @@ def slot(g, path, name, size, pos):
            "_specialText": p("Special/Text"), "_lockView": p("Lock"), "_lockText": p("Lock/Text")}
     small = 16 if h < 140 else 18
     basic = {"name": "Basic", "components": [rect(size)],
-             "children": [image(g, "Picture", size, sprite="bg_deck_slot"),
+             "children": [image("Picture", size, sprite="bg_deck_slot"),
                           label("Level", "", [w - 8, 24], (0, h / 2 - 14), font=small, color=0xFFFFFF),
                           label("LimitBreak", "", [w - 8, 24], (0, -h / 2 + 14), font=small, color=0xFFFFFF),
                           {"name": "Attribute", "components": [rect([28, 28], (-w / 2 + 16, h / 2 - 16)),
                                                                {"type": "Image"},
                                                                {"type": "CardAttributeImage",
                                                                 "_attributeImage": p("Basic/Attribute"),
-                                                                "_attributeSpriteList": g.ATTRIBUTE_SPRITES}]}]}
+                                                                "_attributeSpriteList": ATTRIBUTE_SPRITES}]}]}
     rows = [("Name", h / 2 - 14), ("Series", h / 2 - 36), ("Berry", 0), ("Mint", -22), ("Citrus", -44),
             ("Potential", -h / 2 + 14)]
     param = {"name": "Param", "active": False,
@@ -78,9 +73,9 @@ def slot(g, path, name, size, pos):
             "components": [rect(size, pos), {"type": "Image", "color": "#00000000"}, {"type": "ButtonBase"}, cls],
             "children": [basic, param,
                          {"name": "None", "active": False, "components": [rect(size)]},
-                         image(g, "EmptyView", size, sprite="deck_slot_empty", active=False),
+                         image("EmptyView", size, sprite="deck_slot_empty", active=False),
                          {"name": "Special", "components": [rect([w, 26], (0, -h / 2 - 14))],
-                          "children": [image(g, "Base", [w, 26], sprite="bg_deck_special", active=False),
+                          "children": [image("Base", [w, 26], sprite="bg_deck_special", active=False),
                                        label("Text", "", [w - 8, 24], (0, 0), font=small, color=0xFF2E7A)]},
                          {"name": "Lock", "active": False,
                           "components": [rect(size), {"type": "Image", "color": "#000000AA"}],
@@ -100,20 +95,20 @@ def slot_grid(kind):
     return [130, h], [((i % 6 - 2.5) * 150, top - (i // 6) * step_y) for i in range(count)]
 
 
-def deck_item(g, path, name, kind, pos=(0, 0)):
+def deck_item(path, name, kind, pos=(0, 0)):
     size, positions = slot_grid(kind)
-    slots = [slot(g, at(path, "Slot%d" % i), "Slot%d" % i, size, xy) for i, xy in enumerate(positions)]
+    slots = [slot(at(path, "Slot%d" % i), "Slot%d" % i, size, xy) for i, xy in enumerate(positions)]
     view_type = "LessonDeckItem" if kind == "Lesson" else "WorkDeckItem"
-    mask = {"name": "Mask", "active": False, "components": [g.rect(VIEW), {"type": "Image", "color": "#00000080"}],
-            "children": [g.text("Text", "", [400, 40], (0, 0), color=0xFFFFFF)]}
+    mask = {"name": "Mask", "active": False, "components": [rect(VIEW), {"type": "Image", "color": "#00000080"}],
+            "children": [text("Text", "", [400, 40], (0, 0), color=0xFFFFFF)]}
     return {"name": name,
-            "components": [g.rect(VIEW, pos),
+            "components": [rect(VIEW, pos),
                            {"type": view_type, "_slotList": [at(path, "Slot%d" % i) for i in range(len(slots))],
                             "_mask": at(path, "Mask")}],
             "children": slots + [mask]}
 
 
-def deck_parts(g, path, name, kind):
+def deck_parts(path, name, kind):
     """One deck carousel with its dots, arrows, totals, bonus, name and the
     edit and recommend buttons."""
     p = lambda rel: at(path, rel)
@@ -124,47 +119,47 @@ def deck_parts(g, path, name, kind):
            "_attributeImage": p("Attribute"), "_recommendButton": p("RecommendButton"),
            "_editButton": p("EditButton"), "_attributeValueTexts": [p("Berry"), p("Mint"), p("Citrus")],
            "_deckNameText": p("DeckName")}
-    swap = {"type": "SwapObjectConstroller", "_startSwapTime": 0.3, "_startSwapDistance": 30,
+    swap = {"type": "SwapObjectConstroller", "_startSwapDistance": 30,
             "_moveAnimationTime": 0.25, "_scrollObject0": at(carousel, "Deck0"),
             "_scrollObject1": at(carousel, "Deck1"), "_centerPos": at(carousel, "Center"),
             "_leftPos": at(carousel, "Left"), "_parentSceneObject": carousel,
             "_recycleParentSceneObject": at(carousel, "Recycle"), "_swapObjectDelegate": [carousel],
             "isLoop": True}
     carousel_node = {"name": "Carousel",
-                     "components": [g.rect(VIEW, (0, -20)), {"type": "Image", "color": "#00000000"}, swap,
+                     "components": [rect(VIEW, (0, -20)), {"type": "Image", "color": "#00000000"}, swap,
                                     {"type": "SwapObjectDelegate"}],
-                     "children": [{"name": "Center", "components": [g.rect([0, 0])]},
-                                  {"name": "Left", "position": [-PAGE_GAP, 0, 0], "components": [g.rect([0, 0])]},
-                                  {"name": "Recycle", "active": False, "components": [g.rect([0, 0])]},
-                                  deck_item(g, at(carousel, "Deck0"), "Deck0", kind),
-                                  deck_item(g, at(carousel, "Deck1"), "Deck1", kind)]}
-    dots = {"name": "Dots", "components": [g.rect([200, 24], (0, -205)),
+                     "children": [{"name": "Center", "components": [rect([0, 0])]},
+                                  {"name": "Left", "position": [-PAGE_GAP, 0, 0], "components": [rect([0, 0])]},
+                                  {"name": "Recycle", "active": False, "components": [rect([0, 0])]},
+                                  deck_item(at(carousel, "Deck0"), "Deck0", kind),
+                                  deck_item(at(carousel, "Deck1"), "Deck1", kind)]}
+    dots = {"name": "Dots", "components": [rect([200, 24], (0, -205)),
                                            {"type": "SliderDot", "_dot": p("Dots/Dot"), "_activeImage": "dot_on",
                                             "_deActiveImage": "dot_off"}],
-            "children": [{"name": "Dot", "active": False, "components": [g.rect([16, 16]), {"type": "Image"}]}]}
-    values = [g.text(n, "0", [90, 32], (-480 + 100 * i, -245), font=20) for i, n in enumerate(["Berry", "Mint", "Citrus"])]
+            "children": [{"name": "Dot", "active": False, "components": [rect([16, 16]), {"type": "Image"}]}]}
+    values = [text(n, "0", [90, 32], (-480 + 100 * i, -245), font=20) for i, n in enumerate(["Berry", "Mint", "Citrus"])]
     bonus = {"name": "SpecialBonus", "active": False,
-             "components": [g.rect([100, 32], (-180, -245)), {"type": "Image", "sprite": "bg_deck_special"}],
-             "children": [g.text("Text", "", [96, 30], (0, 0), font=20, color=0xFF2E7A)]}
-    return {"name": name, "components": [g.rect(g.SCREEN), cls],
+             "components": [rect([100, 32], (-180, -245)), {"type": "Image", "sprite": "bg_deck_special"}],
+             "children": [text("Text", "", [96, 30], (0, 0), font=20, color=0xFF2E7A)]}
+    return {"name": name, "components": [rect(SCREEN), cls],
             "children": [carousel_node, dots,
-                         {"name": "PreviousButton", "components": [g.rect([60, 80], (-530, -20)),
+                         {"name": "PreviousButton", "components": [rect([60, 80], (-530, -20)),
                                                                    {"type": "Image", "sprite": "btn_arrow_prev"},
                                                                    {"type": "ButtonBase"}]},
-                         {"name": "NextButton", "components": [g.rect([60, 80], (530, -20)),
+                         {"name": "NextButton", "components": [rect([60, 80], (530, -20)),
                                                                {"type": "Image", "sprite": "btn_arrow_next"},
                                                                {"type": "ButtonBase"}]},
-                         {"name": "Attribute", "components": [g.rect([40, 40], (-430, 170)), {"type": "Image"},
+                         {"name": "Attribute", "components": [rect([40, 40], (-430, 170)), {"type": "Image"},
                                                               {"type": "CardAttributeImage",
                                                                "_attributeImage": p("Attribute"),
-                                                               "_attributeSpriteList": g.ATTRIBUTE_SPRITES}]},
-                         g.text("DeckName", "", [300, 40], (-250, 170)),
-                         button(g, "EditButton", "編集", [120, 56], (200, 170)),
-                         button(g, "RecommendButton", "おすすめ", [120, 56], (350, 170)),
+                                                               "_attributeSpriteList": ATTRIBUTE_SPRITES}]},
+                         text("DeckName", "", [300, 40], (-250, 170)),
+                         button("EditButton", "編集", [120, 56], (200, 170)),
+                         button("RecommendButton", "おすすめ", [120, 56], (350, 170)),
                          bonus] + values}
 
 
-def deck_page(g):
+def deck_page():
     cls = {"type": "DeckController", "_lessonTab": "Tabs/Lesson", "_workTab": "Tabs/Work",
            "_specialTab": "Tabs/SpecialWork", "_descriptionText": "Description",
            "_viewChangeButton": "ViewChangeButton", "_skillButton": "SkillButton",
@@ -174,47 +169,27 @@ def deck_page(g):
         root = kind + "Root"
         cls["_%sRoot" % (kind[0].lower() + kind[1:])] = root
         cls["_%sDeckParts" % (kind[0].lower() + kind[1:])] = root + "/Parts"
-        roots.append({"name": root, "components": [g.rect(g.SCREEN)],
-                      "children": [deck_parts(g, root + "/Parts", "Parts", kind)]})
-    tabs = {"name": "Tabs", "components": [g.rect([600, 60], (0, 230))],
-            "children": [{"name": kind, "components": [g.rect([120, 56], ((i - 1) * 200, 0)),
+        roots.append({"name": root, "components": [rect(SCREEN)],
+                      "children": [deck_parts(root + "/Parts", "Parts", kind)]})
+    tabs = {"name": "Tabs", "components": [rect([600, 60], (0, 230))],
+            "children": [{"name": kind, "components": [rect([120, 56], ((i - 1) * 200, 0)),
                                                        {"type": "Image", "sprite": "tab_info_frame"},
                                                        {"type": "ButtonBase"}]}
                          for i, kind in enumerate(KINDS)]}
-    return {"name": "MainContent", "layer": "UI", "components": [g.rect(g.SCREEN), cls],
-            "children": roots + [tabs, g.text("Description", "スロットをタップしてカードを選ぼう", [220, 30], (-440, 230),
+    return {"name": "MainContent", "layer": "UI", "components": [rect(SCREEN), cls],
+            "children": roots + [tabs, text("Description", "スロットをタップしてカードを選ぼう", [220, 30], (-440, 230),
                                               font=16),
-                                 button(g, "ViewChangeButton", "表示切替", [120, 56], (-50, -275)),
-                                 button(g, "SkillButton", "スキル", [120, 56], (100, -275)),
-                                 button(g, "ProfileButton", "", [220, 56], (350, -275))]}
+                                 button("ViewChangeButton", "表示切替", [120, 56], (-50, -275)),
+                                 button("SkillButton", "スキル", [120, 56], (100, -275)),
+                                 button("ProfileButton", "", [220, 56], (350, -275))]}
 
 
-def node_text(node, depth=0):
-    """One object a line, its components compact: the deck page holds many
-    slots, and the usual one-value-a-line form would make it very large."""
-    compact = lambda v: json.dumps(v, ensure_ascii=False, separators=(",", ":"))
-    head = {k: v for k, v in node.items() if k != "children"}
-    text = " " * depth + compact(head)[:-1]
-    children = node.get("children")
-    if not children:
-        return text + "}"
-    inner = ",\n".join(node_text(child, depth + 1) for child in children)
-    return text + ',"children":[\n' + inner + "]}"
-
-
-def write(root, rel, layout):
-    path = os.path.join(root, rel + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(node_text(layout) + "\n")
-
-
-def write_deck_layouts(g, root):
+def write_layouts(root):
     bundles = os.path.join(root, "bundles")
     widgets = os.path.join(root, "resources")
-    write(bundles, "initial/page/deck/index/MainContent", deck_page(g))
+    write(bundles, "initial/page/deck/index/MainContent", deck_page())
     size, _ = slot_grid("Lesson")
-    write(widgets, "components/widgets/LessonDeckItemSlot", slot(g, "", "LessonDeckItemSlot", size, (0, 0)))
-    write(widgets, "components/widgets/LessonDeckItem", deck_item(g, "", "LessonDeckItem", "Lesson"))
-    write(widgets, "components/widgets/WorkDeckItem", deck_item(g, "", "WorkDeckItem", "Work"))
-    write(widgets, "components/widgets/DeckPartsScroller", deck_parts(g, "", "DeckPartsScroller", "Lesson"))
+    write(widgets, "components/widgets/LessonDeckItemSlot", slot("", "LessonDeckItemSlot", size, (0, 0)))
+    write(widgets, "components/widgets/LessonDeckItem", deck_item("", "LessonDeckItem", "Lesson"))
+    write(widgets, "components/widgets/WorkDeckItem", deck_item("", "WorkDeckItem", "Work"))
+    write(widgets, "components/widgets/DeckPartsScroller", deck_parts("", "DeckPartsScroller", "Lesson"))

@@ -1,20 +1,11 @@
-#!/usr/bin/env python3
-"""Writes the layout files of the built-in end-of-service popups (the
-refund forms and notices, the album notice and the album's data-download
-question), a Japanese and a Korean variant of each, and the least offline
-album page, from one description each.
-
-    tools/end_of_service_layouts_gen.py [layouts-folder]
-
-The output is checked in (layouts/resources); run this again after
-changing it rather than editing the files by hand.
-"""
-import copy
-import json
+"""The built-in end-of-service popups (the refund forms and notices, the
+album notice and the album's data-download question), a Japanese and a
+Korean variant of each, and the least offline album page."""
 import os
-import sys
 
-from popup_layouts_gen import BODY_SIZES, LABELS, background, button_row, rect, text, write
+from layouts import title
+from layouts.kit import SCREEN, place, rect, write
+from layouts.parts import BODY_SIZES, LABELS, popup_buttons, popup_root, text
 
 TEXTS = {
     "jp": {"refund": "払い戻し", "language": "言語を選択してください", "jp": "日本語", "kr": "한국어",
@@ -34,21 +25,15 @@ TEXTS = {
            "birthday": "생년월일", "album": "앨범", "album_notice": "앨범은 곧 공개됩니다.",
            "album_download": "앨범 데이터를 다운로드합니다."},
 }
-SCREEN = [1136, 640]
 FORM_BODY = [880, 620]
 
 
 def popup(name, fields, children, kinds, lang, body=None, heading="refund"):
     w, h = body or BODY_SIZES["Middle"]
-    l = LABELS[lang]
-    labels = {"Negative": l["cancel"], "Positive": l["ok"], "Close": l["close"]}
     comp = {"type": name}
     comp.update(fields)
-    return {"name": name, "layer": "UI", "components": [rect(SCREEN), comp],
-            "children": [background(),
-                         {"name": "PopupBody", "components": [rect([w, h]), {"type": "Image", "sprite": "popup_frame"}],
-                          "children": [text("Title", TEXTS[lang][heading], [w - 60, 48], (0, h / 2 - 40), font=28)] +
-                          children + [button_row("PopupBody", kinds, labels, -h / 2 + 56)]}]}
+    title = text("Title", TEXTS[lang][heading], [w - 60, 48], (0, h / 2 - 40), font=28)
+    return popup_root(name, comp, (w, h), [title] + children + [popup_buttons(kinds, lang, h)])
 
 
 def toggle(name, label, pos):
@@ -98,15 +83,9 @@ def complete(lang):
 
 
 def refund_policy(lang):
-    """The refund terms' consent: the terms consent's own layout (checked
-    in beside this script's output), which shows its refund description
-    when it is opened for the refund."""
-    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "layouts", "resources", "popup", "top",
-                          "PolicyPopup" + ("" if lang == "jp" else "Kr") + ".json")
-    with open(source, encoding="utf-8") as f:
-        layout = copy.deepcopy(json.load(f))
-    layout["name"] = "RefundPolicyPopup"
-    return layout
+    """The refund terms' consent: the terms consent of the title pages,
+    which shows its refund description when it is opened for the refund."""
+    return place(title.policy_popup(lang), "RefundPolicyPopup")
 
 
 def finished(lang):
@@ -215,8 +194,7 @@ def offline_album_page():
                          back]}
 
 
-def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "layouts")
+def write_layouts(root):
     res = os.path.join(root, "resources")
     for lang, suffix in (("jp", ""), ("kr", "Kr")):
         for name, make in (("RefundLanguageSelectionPopup", language_selection), ("RefundNoDiaRegisterPopup", no_dia),
@@ -228,6 +206,3 @@ def main():
             write(res, "popup/top/" + name + suffix, make(lang))
     write(res, "page/offline_album/index/MainContent", offline_album_page())
 
-
-if __name__ == "__main__":
-    main()

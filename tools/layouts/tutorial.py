@@ -1,9 +1,11 @@
 """The tutorial's layouts: the talk window and the progress display that
 the tutorial controller lays over every page (built-in, Japanese and
-Korean), and the character choice page "tutorial_chara_selection".
-Written by popup_layouts_gen.py with its helpers."""
-
+Korean), and the character choice page "tutorial_chara_selection"."""
 import os
+
+from layouts.kit import SCREEN, rect, write
+from layouts.parts import text
+
 
 # One description picture per description talk, in talk order 34 to 37.
 DESCRIPTION_SPRITES = ("tutorial_description_game_story", "tutorial_description_main_story",
@@ -13,22 +15,22 @@ STAGE_LABELS = {"jp": ("プロローグ", "レッスン", "お仕事", "メン�
                 "kr": ("프롤로그", "레슨", "일", "멤버", "가챠")}
 
 
-def image(g, name, size, pos=(0, 0), sprite="", color="", active=True, raycast=False):
+def image(name, size, pos=(0, 0), sprite="", color="", active=True, raycast=False):
     comp = {"type": "Image", "raycastTarget": raycast}
     if sprite:
         comp["sprite"] = sprite
     if color:
         comp["color"] = color
-    node = {"name": name, "components": [g.rect(size, pos), comp]}
+    node = {"name": name, "components": [rect(size, pos), comp]}
     if not active:
         node["active"] = False
     return node
 
 
-def talk_window(g):
+def talk_window():
     box = "TalkBackground"
     return {"name": "TutorialTalk", "layer": "UI", "active": False,
-            "components": [g.rect([0, 0], anchor_min=(0, 0), anchor_max=(1, 1)),
+            "components": [rect([0, 0], anchor_min=(0, 0), anchor_max=(1, 1)),
                            {"type": "TutorialTalk",
                             "_charaImageList": ["Charas/Chara%d" % n for n in range(1, CHARA_SLOTS + 1)],
                             "_mask": "Mask", "_talkBackground": box, "_talkMessage": box + "/Message",
@@ -39,45 +41,45 @@ def talk_window(g):
                             "_descriptionsSprites": list(DESCRIPTION_SPRITES)}],
             "children": [
                 {"name": "Mask",
-                 "components": [g.rect(g.SCREEN),
+                 "components": [rect(SCREEN),
                                 {"type": "TutorialMask", "_maskRect": "Mask/Window", "_maskEffect": "Mask/Window/Effect",
-                                 "_maskDuration": 0.5, "_defaultSize": [g.SCREEN[0] * 2, g.SCREEN[1] * 2]}],
-                 "children": [dict(image(g, "Window", [200, 200], sprite="tutorial_mask_window", active=False),
-                                   children=[image(g, "Effect", [220, 220], sprite="tutorial_mask_effect",
+                                 "_maskDuration": 0.5, "_defaultSize": [SCREEN[0] * 2, SCREEN[1] * 2]}],
+                 "children": [dict(image("Window", [200, 200], sprite="tutorial_mask_window", active=False),
+                                   children=[image("Effect", [220, 220], sprite="tutorial_mask_effect",
                                                    active=False)])]},
-                {"name": "ScreenButton", "components": [g.rect(g.SCREEN), {"type": "Image", "color": "#00000000"},
+                {"name": "ScreenButton", "components": [rect(SCREEN), {"type": "Image", "color": "#00000000"},
                                                         {"type": "ButtonBase"}]},
-                {"name": "Charas", "components": [g.rect(g.SCREEN)],
-                 "children": [image(g, "Chara%d" % n, [300, 560], ((n - 3) * 200, 40), color="#FFFFFF00")
+                {"name": "Charas", "components": [rect(SCREEN)],
+                 "children": [image("Chara%d" % n, [300, 560], ((n - 3) * 200, 40), color="#FFFFFF00")
                               for n in range(1, CHARA_SLOTS + 1)]},
-                {"name": "ExtraImages", "components": [g.rect([400, 300], (0, 120))],
-                 "children": [image(g, name, [400, 300], color="#FFFFFF00") for name in extra_pictures()]},
-                image(g, "Description", [900, 480], (0, 40), active=False),
-                image(g, "DescriptionPattern2", [900, 360], (0, 120), active=False),
-                {"name": box, "components": [g.rect([1000, 180], (0, -220)),
+                {"name": "ExtraImages", "components": [rect([400, 300], (0, 120))],
+                 "children": [image(name, [400, 300], color="#FFFFFF00") for name in extra_pictures()]},
+                image("Description", [900, 480], (0, 40), active=False),
+                image("DescriptionPattern2", [900, 360], (0, 120), active=False),
+                {"name": box, "components": [rect([1000, 180], (0, -220)),
                                              {"type": "Image", "sprite": "tutorial_message_box"}],
-                 "children": [g.text("Message", "", [940, 120], (0, -10), font=26),
-                              {"name": "NamePlate", "components": [g.rect([260, 48], (-340, 96)),
+                 "children": [text("Message", "", [940, 120], (0, -10), font=26),
+                              {"name": "NamePlate", "components": [rect([260, 48], (-340, 96)),
                                                                    {"type": "Image", "sprite": "tutorial_name_plate"}],
-                               "children": [g.text("Name", "", [240, 44], (0, 0), font=24, color=0xFFFFFF)]},
-                              image(g, "NextMark", [32, 32], (460, -70), sprite="tutorial_next_mark",
+                               "children": [text("Name", "", [240, 44], (0, 0), font=24, color=0xFFFFFF)]},
+                              image("NextMark", [32, 32], (460, -70), sprite="tutorial_next_mark",
                                     active=False)]},
-                {"name": "TargetContainer", "components": [g.rect(g.SCREEN)]},
+                {"name": "TargetContainer", "components": [rect(SCREEN)]},
             ]}
 
 
-def step_row(g, root, name, pos, lang, active):
+def step_row(root, name, pos, lang, active):
     here = root + "/" + name if root else name
     marks = []
     for n, label in enumerate(STAGE_LABELS[lang], 1):
         marks.append({"name": "Step%d" % n,
-                      "components": [g.rect([120, 40], ((n - 3) * 130, 0)), {"type": "Image", "sprite": "tutorial_step_off"},
+                      "components": [rect([120, 40], ((n - 3) * 130, 0)), {"type": "Image", "sprite": "tutorial_step_off"},
                                      {"type": "TutorialStepComponent", "_stepActiveGo": here + "/Step%d/On" % n,
                                       "_step": n}],
-                      "children": [image(g, "On", [120, 40], sprite="tutorial_step_on", active=False),
-                                   g.text("Label", label, [120, 40], (0, 0), font=18)]})
+                      "children": [image("On", [120, 40], sprite="tutorial_step_on", active=False),
+                                   text("Label", label, [120, 40], (0, 0), font=18)]})
     node = {"name": name,
-            "components": [g.rect([660, 48], pos),
+            "components": [rect([660, 48], pos),
                            {"type": "TutorialStepSlider",
                             "_stepComponents": [here + "/Step%d" % n for n in range(1, len(marks) + 1)]}],
             "children": marks}
@@ -86,22 +88,22 @@ def step_row(g, root, name, pos, lang, active):
     return node
 
 
-def progress_display(g, lang):
+def progress_display(lang):
     return {"name": "TutorialProgress", "layer": "UI", "active": False,
-            "components": [g.rect([0, 0], anchor_min=(0, 0), anchor_max=(1, 1)),
+            "components": [rect([0, 0], anchor_min=(0, 0), anchor_max=(1, 1)),
                            {"type": "TutorialProgress", "_progressSlider": "Gauge", "_centerStepSlider": "CenterSteps",
                             "_connerStepSlider": "CornerSteps", "_backgroundImage": "Background"}],
-            "children": [image(g, "Background", g.SCREEN, color="#00000080"),
-                         {"name": "Gauge", "components": [g.rect([600, 16], (0, -40)), {"type": "Slider"}]},
-                         step_row(g, "", "CenterSteps", (0, 0), lang, True),
-                         step_row(g, "", "CornerSteps", (230, 290), lang, False)]}
+            "children": [image("Background", SCREEN, color="#00000080"),
+                         {"name": "Gauge", "components": [rect([600, 16], (0, -40)), {"type": "Slider"}]},
+                         step_row("", "CenterSteps", (0, 0), lang, True),
+                         step_row("", "CornerSteps", (230, 290), lang, False)]}
 
 
 def content_module(name):
     """A family module of the content set (tools/content)."""
     import importlib
     import sys
-    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "content")
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
     if folder not in sys.path:
         sys.path.insert(0, folder)
     return importlib.import_module(name)
@@ -117,31 +119,31 @@ def extra_pictures():
     return content_module("tutorial").EXTRA_PICTURES
 
 
-def chara_selection_page(g):
+def chara_selection_page():
     chosen = members()
     columns = 5
     buttons = []
     for n, (chara, name) in enumerate(chosen):
         col, row = n % columns, n // columns
         buttons.append({"name": "Chara%02d" % chara,
-                        "components": [g.rect([180, 240], ((col - 2) * 200, 120 - row * 260)),
+                        "components": [rect([180, 240], ((col - 2) * 200, 120 - row * 260)),
                                        {"type": "Image", "sprite": "tutorial_chara_select_%02d" % chara},
                                        {"type": "ButtonBase", "textObject": "Charas/Chara%02d/Name" % chara}],
-                        "children": [g.text("Name", name, [170, 36], (0, -100), font=22)]})
+                        "children": [text("Name", name, [170, 36], (0, -100), font=22)]})
     return {"name": "MainContent", "layer": "UI",
-            "components": [g.rect(g.SCREEN),
+            "components": [rect(SCREEN),
                            {"type": "TutorialCharaSelectionScene",
                             "_selectionButtons": ["Charas/Chara%02d" % c for c, _ in chosen],
                             "_selectionCharaIds": [c for c, _ in chosen]}],
-            "children": [image(g, "Background", g.SCREEN, sprite="tutorial_chara_select_bg"),
-                         g.text("Title", "推しのメンバーを選んでね", [800, 48], (0, 270), font=30),
-                         {"name": "Charas", "components": [g.rect(g.SCREEN)], "children": buttons}]}
+            "children": [image("Background", SCREEN, sprite="tutorial_chara_select_bg"),
+                         text("Title", "推しのメンバーを選んでね", [800, 48], (0, 270), font=30),
+                         {"name": "Charas", "components": [rect(SCREEN)], "children": buttons}]}
 
 
-def write_tutorial_layouts(g, root):
-    res = g.os.path.join(root, "resources")
+def write_layouts(root):
+    res = os.path.join(root, "resources")
     for lang, suffix in (("jp", ""), ("kr", "Kr")):
-        g.write(res, "Prefabs/Tutorial/TutorialTalk" + suffix, talk_window(g))
-        g.write(res, "Prefabs/Tutorial/TutorialProgress" + suffix, progress_display(g, lang))
-    g.write(g.os.path.join(root, "bundles"), "initial/page/tutorial_chara_selection/index/MainContent",
-            chara_selection_page(g))
+        write(res, "Prefabs/Tutorial/TutorialTalk" + suffix, talk_window())
+        write(res, "Prefabs/Tutorial/TutorialProgress" + suffix, progress_display(lang))
+    write(os.path.join(root, "bundles"), "initial/page/tutorial_chara_selection/index/MainContent",
+            chara_selection_page())
