@@ -48,6 +48,65 @@ if(VELMO_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
+# Precompiled headers (VELMO_PCH): much of a file's compile time went into
+# parsing the standard, Boost and our own lower layers' headers (the record
+# mapper, the master tables' records, the player's records) again for every
+# file. The libraries of the player layer and above share one precompiled
+# game set (velmo_pch_game), the test programs one test set
+# (velmo_pch_test), so each set is compiled once per build; a library below
+# them with VELMO_PCH_MIN_SOURCES files or more (masterdata, framework)
+# precompiles its own layer's set (cmake/pch/), and the small engine
+# libraries none, since a set costs more to compile than it saves them.
+# clang-tidy sees no precompiled header (scripts/tidy_keys.py strips the
+# flags from the compile commands it checks).
+option(VELMO_PCH "Precompile the headers most files include" ON)
+set(VELMO_PCH_MIN_SOURCES 20 CACHE STRING "Fewest sources of a library that precompiles its own headers")
+if(VELMO_PCH AND NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
+  find_package(Boost 1.81 REQUIRED COMPONENTS json)
+  # ccache stores and reuses compiles that load a precompiled header only
+  # when clang leaves the headers' times out of it.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:SHELL:-Xclang -fno-pch-timestamp>")
+  endif()
+  # The shared sets: an object library each, compiled with the flags of
+  # the targets that reuse it (the libraries' position-independent code in
+  # the shared build; GoogleTest's and Boost.JSON's definitions).
+  file(WRITE "${CMAKE_BINARY_DIR}/velmo_pch.cpp" "// The precompiled header sets are built with this empty file.\n")
+  add_library(velmo_pch_game OBJECT "${CMAKE_BINARY_DIR}/velmo_pch.cpp")
+  add_library(velmo_pch_test OBJECT "${CMAKE_BINARY_DIR}/velmo_pch.cpp")
+  set_target_properties(velmo_pch_game PROPERTIES POSITION_INDEPENDENT_CODE ${VELMO_SHARED_LIBS})
+  target_link_libraries(velmo_pch_game PRIVATE Boost::json)
+  target_link_libraries(velmo_pch_test PRIVATE Boost::json GTest::gmock GTest::gtest)
+  foreach(set game test)
+    target_compile_options(velmo_pch_${set} PRIVATE ${VELMO_WARNINGS})
+    target_include_directories(velmo_pch_${set} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_precompile_headers(velmo_pch_${set} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/${set}.h")
+  endforeach()
+  set(VELMO_PCH_ON ON)
+else()
+  set(VELMO_PCH_ON OFF)
+endif()
+
+# Gives library <target> (of <source count> files) its layer's precompiled
+# headers; the test programs take the test set (velmo_test).
+function(velmo_precompile target count)
+  if(NOT VELMO_PCH_ON)
+    return()
+  endif()
+  if(target MATCHES "^velmo_(engine_|framework$)")
+    set(set lower)
+  elseif(target STREQUAL "velmo_masterdata")
+    set(set masterdata)
+  else()
+    target_link_libraries(${target} PRIVATE Boost::json)
+    target_precompile_headers(${target} REUSE_FROM velmo_pch_game)
+    return()
+  endif()
+  if(count GREATER_EQUAL VELMO_PCH_MIN_SOURCES)
+    target_precompile_headers(${target} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/${set}.h")
+  endif()
+endfunction()
+
 # Our own layers must already be defined (folders are added bottom-up); a
 # layer that does not exist yet is skipped so the tree stays buildable while
 # it grows.
@@ -88,6 +147,8 @@ function(velmo_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_compile_options(${name} PRIVATE ${VELMO_WARNINGS})
     target_link_libraries(${name} PUBLIC ${deps})
+    list(LENGTH srcs count)
+    velmo_precompile(${name} ${count})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -132,7 +193,16 @@ function(velmo_use_support_sources out_sources out_libraries)
   set(${out_libraries} ${libraries} PARENT_SCOPE)
 endfunction()
 
-# velmo_test(<name> SOURCES ... DEPS ...)
+# How ctest runs the tests of a test program: each test in a process of its
+# own (by default: `ctest -R` picks single tests), or, with VELMO_TEST_SHARDS=1
+# in ctest's environment (scripts/test), a test suite at a time in one
+# process: a sanitizer-built program takes about half a second to start,
+# and a suite's tests share what their fixtures keep for the process. A
+# suite of more than VELMO_TEST_SHARD_SIZE tests runs in shards of at most
+# that many (0: whole).
+set(VELMO_TEST_SHARD_SIZE 0 CACHE STRING "Most tests of a suite in one process with VELMO_TEST_SHARDS (0: all)")
+
+# velmo_test(<name> SOURCES ... DEPS ... [TIMEOUT <s per test>])
 function(velmo_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
   velmo_present_deps(deps ${ARG_DEPS})
@@ -141,11 +211,43 @@ function(velmo_test name)
   target_compile_options(${name} PRIVATE ${VELMO_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${support} ${deps} GTest::gmock GTest::gtest_main Threads::Threads)
-  include(GoogleTest)
+  if(VELMO_PCH_ON)
+    target_link_libraries(${name} PRIVATE Boost::json)
+    target_precompile_headers(${name} REUSE_FROM velmo_pch_test)
+  endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
+  # Both registrations are written once the program is built; ctest reads
+  # the one the environment asks for (VELMO_TEST_SHARDS, see above).
+  include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  get_property(includes DIRECTORY PROPERTY TEST_INCLUDE_FILES)
+  list(POP_BACK includes each_test)
+  set(base "${CMAKE_CURRENT_BINARY_DIR}/${name}")
+  # The programs that play the app from a fresh install take some thirty
+  # times as long a test as the others: their suites start first.
+  set(weight 1)
+  if("velmo_cli_play" IN_LIST ARG_DEPS)
+    set(weight 30)
+  endif()
+  add_custom_command(TARGET ${name} POST_BUILD
+    BYPRODUCTS "${base}_shards.cmake"
+    COMMAND "${CMAKE_COMMAND}" -D "EXE=$<TARGET_FILE:${name}>" -D "CTEST_FILE=${base}_shards.cmake"
+            -D "TIMEOUT=${ARG_TIMEOUT}" -D "SHARD_SIZE=${VELMO_TEST_SHARD_SIZE}" -D "WEIGHT=${weight}" -D "LABEL=${name}"
+            -D "WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/velmo_test_shards.cmake"
+    VERBATIM)
+  file(WRITE "${base}_select.cmake"
+    "if(\"\$ENV{VELMO_TEST_SHARDS}\" STREQUAL \"\" OR \"\$ENV{VELMO_TEST_SHARDS}\" STREQUAL \"0\")\n"
+    "  include(\"${each_test}\")\n"
+    "elseif(EXISTS \"${base}_shards.cmake\")\n"
+    "  include(\"${base}_shards.cmake\")\n"
+    "else()\n"
+    "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
+    "endif()\n")
+  list(APPEND includes "${base}_select.cmake")
+  set_property(DIRECTORY PROPERTY TEST_INCLUDE_FILES ${includes})
 endfunction()
 
 # velmo_bench(<name> SOURCES ... DEPS ...)

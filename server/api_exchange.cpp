@@ -210,6 +210,20 @@ ApiExchange::Answer ApiExchange::Process(const ExchangeRequest& request, const s
     }
   }
 
+  // A request sent again byte for byte carries the id of one its session
+  // had answered by changing the player: it is refused, so nothing is paid
+  // or granted twice. (A retry the player asks for carries a new id and is
+  // a new request; so does a request sent again after a new session, whose
+  // ids start anew.)
+  AnsweredIds* answered = nullptr;
+  if (refuseReplays_ && access.needsSession) {
+    answered = &answered_[context.player->playerId];
+    if (answered->sessionKey != context.player->sessionKey) *answered = AnsweredIds{context.player->sessionKey, {}};
+    if (answered->ids.contains(answer.requestId)) {
+      return fail(ResultCode::kMalformedRequest, "the request id was answered before in this session");
+    }
+  }
+
   if (fault && fault->kind == FaultKind::ResultCode) {
     return fail(fault->resultCode, fault->errorText);
   }
@@ -228,7 +242,11 @@ ApiExchange::Answer ApiExchange::Process(const ExchangeRequest& request, const s
   if (result.code != ResultCode::kSuccess) return fail(result.code, std::move(result.errorText));
 
   if (context.player) {
-    players_.Put(*context.player);
+    // Only a request that changed the player is kept as answered: the same
+    // request id again can be a read asked twice in one second (the id
+    // hashes the body, the path and the second of sending), which changes
+    // nothing and is answered again.
+    if (players_.Put(*context.player) && answered != nullptr) answered->ids.insert(answer.requestId);
     answer.signingKey = context.player->sessionKey;
     if (onPlayersChanged_) onPlayersChanged_();
   }
@@ -243,6 +261,7 @@ ExchangeResponse ApiExchange::Render(const Answer& answer, RequestRecord& record
   record.resultCode = answer.code;
 
   const json::value& d = answer.code == ResultCode::kSuccess ? answer.record : json::value();
+  response.record = d;
   json::object envelope;
   envelope["r"] = answer.code;
   envelope["t"] = answer.serverTime;

@@ -13,11 +13,15 @@
 #include "server/rsa_private_key.h"
 #include "server/server_options.h"
 
+#include <boost/json/value.hpp>
+
 #include <atomic>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace Velmo::Server {
 
@@ -34,6 +38,8 @@ struct ExchangeResponse {
   std::string body;
   // A fault the HTTP layer acts out while sending (a drop or a trickle).
   std::optional<Fault> transport;
+  // The answer's record before any encryption, for the verbose console.
+  boost::json::value record;
 };
 
 class ApiExchange {
@@ -44,6 +50,9 @@ class ApiExchange {
   ExchangeResponse Handle(const ExchangeRequest& request, RequestRecord& record);
 
   void SetResponseEncryption(ResponseEncryption mode) { encryption_ = mode; }
+  // Whether a request id answered before in the player's session is
+  // refused (on by default; see GameServerOptions::refuseReplays).
+  void SetRefuseReplays(bool refuse) { refuseReplays_ = refuse; }
   void SetClock(ServerClock clock) { clock_ = std::move(clock); }
   // Called, inside the game-logic lock, after a handler changed a player.
   void SetOnPlayersChanged(std::function<void()> callback) { onPlayersChanged_ = std::move(callback); }
@@ -63,6 +72,15 @@ class ApiExchange {
   ServerClock clock_;
   std::function<void()> onPlayersChanged_;
   std::mutex logicMutex_;
+  // The request ids each player's session has had answered with success:
+  // the session key they were signed with and the ids. A new session
+  // starts an empty set. Kept in memory for the run.
+  struct AnsweredIds {
+    std::string sessionKey;
+    std::unordered_set<std::string> ids;
+  };
+  std::unordered_map<std::string, AnsweredIds> answered_;
+  bool refuseReplays_ = true;
 };
 
 }  // namespace Velmo::Server

@@ -1,5 +1,6 @@
 #include "server/game_server.h"
 
+#include "framework/debug/personal_data.h"
 #include "server/builtin_handlers.h"
 #include "server/connection_drop.h"
 #include "server/handlers/account_link_handlers.h"
@@ -8,6 +9,7 @@
 #include "server/handlers/challenge_handlers.h"
 #include "server/handlers/event_handlers.h"
 #include "server/handlers/event_lessons.h"
+#include "server/handlers/event_records.h"
 #include "server/handlers/event_shop.h"
 #include "server/handlers/event_works.h"
 #include "server/handlers/friend_handlers.h"
@@ -64,7 +66,9 @@ bool CarriesPersonalData(std::string_view path) {
 }  // namespace
 
 GameServer::GameServer(GameServerOptions options)
-    : options_(std::move(options)), outcomes_(options_.outcomeSeed), exchange_(handlers_, players_, faults_, maskKey_) {
+    : options_(std::move(options)),
+      outcomes_(options_.outcomeSeed ? *options_.outcomeSeed : OutcomeRandom::FreshSeed()),
+      exchange_(handlers_, players_, faults_, maskKey_) {
   RegisterBuiltinHandlers(
       handlers_, BuiltinSettings{options_.resourceVersion, options_.newPlayerTutorialStep,
                                  [this](boost::json::object& user) { GrantTutorialStarters(masters_, user); }});
@@ -88,14 +92,19 @@ GameServer::GameServer(GameServerOptions options)
   RegisterProfileHandlers(handlers_);
 
   RegisterEventHandlers(handlers_, outcomes_, options_.eventFixture);
+  // The event endpoints that keep the game's rules replace the answers of
+  // the stored event state the line above registered.
+  RegisterEventRecoveryHandlers(handlers_, masters_);
+  RegisterEventRecordHandlers(handlers_, masters_);
   RegisterEventLessonHandlers(handlers_, outcomes_, masters_);
   RegisterEventWorkHandlers(handlers_, outcomes_, masters_);
   RegisterEventShopHandlers(handlers_, masters_);
 
   RegisterCampaignHandlers(handlers_, FixturesDir() + "/campaigns.json");
-  RegisterChallengeHandlers(handlers_);
+  RegisterChallengeHandlers(handlers_, masters_);
   RegisterPrizeHandlers(handlers_, outcomes_, FixturesDir() + "/prizes.json");
   exchange_.SetResponseEncryption(options_.responseEncryption);
+  exchange_.SetRefuseReplays(options_.refuseReplays);
   exchange_.SetClock(options_.clock);
   exchange_.SetOnPlayersChanged([this] { SaveState(); });
 }
@@ -225,7 +234,8 @@ bool GameServer::Start(std::string* error) {
   // for it here means a Stop right after Start cannot be lost.
   while (!http_->is_running() && !listenEnded_) std::this_thread::yield();
   if (options_.console) {
-    options_.console("velmo-server: serving the game API at " + BaseUrl());
+    options_.console("velmo-server: serving the game API at " + BaseUrl() + " (dice seed " +
+                     std::to_string(outcomes_.Seed()) + ")");
   }
   return true;
 }
@@ -271,11 +281,14 @@ void GameServer::Console(const RequestRecord& record, const ExchangeResponse& re
     }
     const bool personal = CarriesPersonalData(record.path);
     constexpr std::string_view kLeftOut = "(personal data, left out)";
+    // Bodies show the records, never a cipher (whose key the headers
+    // above give away), and no personal value.
+    namespace Personal = Debug::PersonalData;
     if (personal) {
       line << "\n  > body: " << kLeftOut;
     } else {
-      line << "\n  > body: " << record.rawBody;
-      if (record.bodyEncrypted) line << "\n  > post: " << boost::json::serialize(record.post);
+      if (record.bodyEncrypted) line << "\n  > body: (encrypted, " << record.rawBody.size() << " bytes)";
+      line << "\n  > post: " << boost::json::serialize(Personal::Redacted(record.post));
     }
     for (const auto& [name, value] : response.headers.Entries()) {
       line << "\n  < " << name << ": " << value;
@@ -283,7 +296,7 @@ void GameServer::Console(const RequestRecord& record, const ExchangeResponse& re
     if (personal) {
       line << "\n  < body: " << kLeftOut;
     } else {
-      line << "\n  < body: " << response.body;
+      line << "\n  < r=" << record.resultCode << " d: " << boost::json::serialize(Personal::Redacted(response.record));
     }
   }
   options_.console(line.str());

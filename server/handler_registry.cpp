@@ -2,10 +2,10 @@
 
 namespace Velmo::Server {
 
-void HandlerRegistry::Register(std::string path, Handler handler, EndpointAccess access) {
+void HandlerRegistry::Register(std::string path, Handler handler, EndpointAccess access, HandlerAnswers answers) {
   if (access.needsSession || access.needsAuthorization) access.needsPlayer = true;
   std::lock_guard lock(mutex_);
-  endpoints_[std::move(path)] = Endpoint{std::move(handler), access};
+  endpoints_[std::move(path)] = Endpoint{std::move(handler), access, answers};
 }
 
 std::optional<HandlerRegistry::Endpoint> HandlerRegistry::Find(std::string_view path) const {

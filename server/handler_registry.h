@@ -37,18 +37,25 @@ struct EndpointAccess {
   static EndpointAccess SessionWithMask() { return {true, true, true, false}; }
 };
 
+// What a handler answers with: the outcome of the game's rules, or only
+// the player's stored state (an endpoint the server does not play yet,
+// until the pages that send it are built).
+enum class HandlerAnswers { Rules, StoredState };
+
 class HandlerRegistry {
  public:
   struct Endpoint {
     Handler handler;
     EndpointAccess access;
+    HandlerAnswers answers = HandlerAnswers::Rules;
   };
 
   // A later registration of the same path replaces the earlier one. A
   // session and the common key both belong to a player, so an endpoint that
   // needs either is stored as needing the player as well: its checks then
   // always have a player record to read.
-  void Register(std::string path, Handler handler, EndpointAccess access = EndpointAccess::Session());
+  void Register(std::string path, Handler handler, EndpointAccess access = EndpointAccess::Session(),
+                HandlerAnswers answers = HandlerAnswers::Rules);
   std::optional<Endpoint> Find(std::string_view path) const;
   std::vector<std::string> Paths() const;
 

@@ -7,16 +7,20 @@
 // SIGTERM. --assets serves another asset-store tree instead (one written by
 // velmo-asset-store-builder), as it stands.
 #include "server/asset_store.h"
+#include "server/command_options.h"
 #include "server/content_folder.h"
 #include "server/game_server.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -24,13 +28,31 @@ void Usage() {
   std::cerr << "usage: velmo-server [--port N] [--http] [--cert FILE] [--key FILE]\n"
                "                    [--rsa-key FILE] [--state FILE]\n"
                "                    [--encrypt-responses off|on|like-request] [--verbose]\n"
-               "                    [--content DIR] [--assets FOLDER] [--fixture-player]\n"
+               "                    [--content DIR] [--assets FOLDER] [--fixture-player] [--seed N]\n"
+               "                    [--date DATE] [--fault PATH=KIND[@N]]...\n"
                "  --port 0 (the default) picks a free port.\n"
                "  --content DIR the content set (default: share/velmo beside the program).\n"
                "  --fixture-player fills each new player from the user-info fixture instead\n"
                "            of starting them as a first run does.\n"
+               "  --seed N   starts the server's dice from N, to replay a run (by default every\n"
+               "            start takes a fresh seed, which the first console line tells).\n"
                "  --verbose also prints headers and bodies, keys included; the bodies of the\n"
-               "            personal and refund endpoints are left out.\n";
+               "            personal and refund endpoints are left out.\n"
+               "  --date DATE "
+            << Velmo::Server::kDateOptionHelp
+            << ".\n"
+               "  --fault PATH=KIND[@N] "
+            << Velmo::Server::kFaultOptionHelp << "; may be given more than once.\n";
+}
+
+bool ParseSeed(const std::string& text, std::uint64_t& seed) {
+  if (text.empty() || text.front() == '-') return false;
+  char* end = nullptr;
+  errno = 0;
+  const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+  if (*end != '\0' || errno == ERANGE) return false;
+  seed = value;
+  return true;
 }
 
 bool ParsePort(const std::string& text, int& port) {
@@ -55,6 +77,8 @@ int main(int argc, char** argv) {
   std::string assetsFolder;
   std::string contentFolder;
   bool fixturePlayer = false;
+  std::optional<std::chrono::system_clock::time_point> startDate;
+  std::vector<Velmo::Server::Fault> faults;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -68,7 +92,8 @@ int main(int argc, char** argv) {
       Usage();
       return 0;
     } else if (arg == "--port" || arg == "--cert" || arg == "--key" || arg == "--rsa-key" || arg == "--state" ||
-               arg == "--encrypt-responses" || arg == "--assets" || arg == "--content") {
+               arg == "--encrypt-responses" || arg == "--assets" || arg == "--content" || arg == "--seed" ||
+               arg == "--date" || arg == "--fault") {
       const char* v = value();
       if (v == nullptr) {
         std::cerr << "velmo-server: " << arg << " needs a value\n";
@@ -78,12 +103,33 @@ int main(int argc, char** argv) {
         std::cerr << "velmo-server: bad port " << v << "\n";
         return 2;
       }
+      if (arg == "--seed") {
+        std::uint64_t seed = 0;
+        if (!ParseSeed(v, seed)) {
+          std::cerr << "velmo-server: bad seed " << v << "\n";
+          return 2;
+        }
+        options.outcomeSeed = seed;
+      }
       if (arg == "--cert") certFile = v;
       if (arg == "--key") keyFile = v;
       if (arg == "--rsa-key") rsaKeyFile = v;
       if (arg == "--state") options.stateFile = v;
       if (arg == "--assets") assetsFolder = v;
       if (arg == "--content") contentFolder = v;
+      if (arg == "--date" && !(startDate = Velmo::Server::ParseLocalDate(v))) {
+        std::cerr << "velmo-server: --date takes YYYY-MM-DD[ HH:MM[:SS]], not " << v << "\n";
+        return 2;
+      }
+      if (arg == "--fault") {
+        std::string problem;
+        std::optional<Velmo::Server::Fault> fault = Velmo::Server::ParseFaultOption(v, problem);
+        if (!fault) {
+          std::cerr << "velmo-server: " << problem << "\n";
+          return 2;
+        }
+        faults.push_back(std::move(*fault));
+      }
       if (arg == "--encrypt-responses") {
         const std::string_view mode = v;
         if (mode == "off")
@@ -118,12 +164,14 @@ int main(int argc, char** argv) {
     defaults.verbose = options.verbose;
     defaults.stateFile = options.stateFile;
     defaults.responseEncryption = options.responseEncryption;
+    defaults.outcomeSeed = options.outcomeSeed;
     if (!certFile.empty()) defaults.certFile = certFile;
     if (!keyFile.empty()) defaults.keyFile = keyFile;
     if (!rsaKeyFile.empty()) defaults.rsaKeyFile = rsaKeyFile;
     options = std::move(defaults);
   }
   options.console = [](std::string_view line) { std::cerr << line << std::endl; };
+  if (startDate) options.clock = Velmo::Server::ClockStartingAt(*startDate);
 
   // The signals are blocked before any thread starts so that only sigwait
   // below receives them.
@@ -139,6 +187,7 @@ int main(int argc, char** argv) {
     std::cerr << "velmo-server: " << error << "\n";
     return 1;
   }
+  for (Velmo::Server::Fault& fault : faults) server.Faults().Add(std::move(fault));
   std::cout << server.Port() << " " << server.BaseUrl() << std::endl;
 
   const bool contentStore = assetsFolder.empty();

@@ -1,98 +1,149 @@
 #include "server/master_tables.h"
 
+#include "framework/util/string_util.h"
+#include "masterdata/csv_scanner.h"
+#include "masterdata/table_columns.h"
+
 #include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace Velmo::Server {
 
 namespace json = boost::json;
+using MasterData::CellType;
+using MasterData::TableColumns;
 
 namespace {
 
-json::value Cell(const std::string& text) {
+constexpr std::string_view kEventFolder = "event/";
+constexpr std::string_view kSchedule = "event/manager";
+
+// A cell of a column no client record reads.
+json::value UntypedCell(std::string_view text) {
   std::int64_t number = 0;
   const char* end = text.data() + text.size();
-  const auto [at, ec] = std::from_chars(text.data(), end, number);
-  if (!text.empty() && ec == std::errc() && at == end) return number;
+  if (const auto [at, ec] = std::from_chars(text.data(), end, number);
+      !text.empty() && ec == std::errc() && at == end) {
+    return number;
+  }
+  double decimal = 0;
+  const bool plain = text.find_first_not_of("-.0123456789") == std::string_view::npos;
+  if (const auto [at, ec] = std::from_chars(text.data(), end, decimal);
+      plain && !text.empty() && ec == std::errc() && at == end) {
+    return decimal;
+  }
   return json::string(text);
+}
+
+json::value TypedCell(CellType type, std::string_view text) {
+  switch (type) {
+    case CellType::Int32:
+    case CellType::UInt32:
+    case CellType::Int64: return MasterData::ReadIntegerCell(type, text);
+    case CellType::Float: return MasterData::ReadDecimalCell(text);
+    case CellType::Text: break;
+  }
+  return json::string(text);
+}
+
+// Collects the scanner's cells into rows of the header's columns.
+class RowSink {
+ public:
+  RowSink(std::string key, const TableColumns* columns) : key_(std::move(key)), columns_(columns) {}
+
+  void Cell(std::string_view cell) {
+    if (onHeader_) {
+      header_.emplace_back(cell);
+      return;
+    }
+    if (column_ == 0) rows_.emplace_back();
+    if (column_ < header_.size()) {
+      const std::string& name = header_[column_];
+      const MasterData::TableColumn* typed = columns_ != nullptr ? MasterData::FindColumn(*columns_, name) : nullptr;
+      rows_.back()[name] = typed != nullptr ? TypedCell(typed->type, cell) : UntypedCell(cell);
+    }
+    ++column_;
+  }
+
+  void LineEnd() {
+    ++line_;
+    if (onHeader_) {
+      onHeader_ = false;
+      return;
+    }
+    if (column_ != header_.size()) {
+      throw DTO::ParseFailedException(key_ + ": line " + std::to_string(line_) + " has " + std::to_string(column_) +
+                                      " cells, not " + std::to_string(header_.size()));
+    }
+    column_ = 0;
+  }
+
+  bool SawHeader() const { return !onHeader_; }
+  MasterRows TakeRows() { return std::move(rows_); }
+
+ private:
+  std::string key_;
+  const TableColumns* columns_;
+  std::vector<std::string> header_;
+  MasterRows rows_;
+  std::size_t column_ = 0;
+  std::size_t line_ = 0;
+  bool onHeader_ = true;
+};
+
+// The kind word of an event's module folder by the schedule's rows.
+std::string KindOfFolder(const MasterRows& schedule, std::string_view folder) {
+  for (const json::object& row : schedule) {
+    const json::value* name = row.if_contains("moduleName");
+    const json::value* type = row.if_contains("type");
+    if (name != nullptr && name->is_string() && name->get_string() == folder && type != nullptr && type->is_string()) {
+      return std::string(type->get_string());
+    }
+  }
+  return {};
+}
+
+const json::value* ConstantValue(const MasterTables& tables, std::int64_t id) {
+  const json::object* row = tables.Find("constant", id);
+  return row != nullptr ? row->if_contains("value") : nullptr;
+}
+
+std::string_view TextOf(const json::value* value) {
+  const json::string* text = value != nullptr ? value->if_string() : nullptr;
+  return text != nullptr ? std::string_view(*text) : std::string_view();
 }
 
 }  // namespace
 
-bool SplitCsv(std::string_view text, std::vector<std::vector<std::string>>& lines) {
-  lines.clear();
-  std::vector<std::string> line;
-  std::string cell;
-  bool quoted = false;
-  bool any = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (quoted) {
-      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-        cell += '"';
-        ++i;
-      } else if (c == '"') {
-        quoted = false;
-      } else {
-        cell += c;
-      }
-      continue;
-    }
-    if (c == '"') {
-      quoted = true;
-      any = true;
-    } else if (c == ',') {
-      line.push_back(std::move(cell));
-      cell.clear();
-      any = true;
-    } else if (c == '\n' || c == '\r') {
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      if (any || !cell.empty()) {
-        line.push_back(std::move(cell));
-        lines.push_back(std::move(line));
-      }
-      line.clear();
-      cell.clear();
-      any = false;
-    } else {
-      cell += c;
-      any = true;
-    }
-  }
-  if (quoted) return false;
-  if (any || !cell.empty()) {
-    line.push_back(std::move(cell));
-    lines.push_back(std::move(line));
-  }
-  return true;
-}
-
 bool MasterTables::AddTable(const std::string& key, std::string_view text, std::string& error) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  std::vector<std::vector<std::string>> lines;
-  if (!SplitCsv(text, lines)) {
-    error = key + ": a quoted cell is not closed";
+  const TableColumns* columns = MasterData::ColumnsOfTable(key);
+  if (columns == nullptr && key.starts_with(kEventFolder) && key != kSchedule) {
+    // "event/<folder>/<table key>"
+    const std::string_view below = std::string_view(key).substr(kEventFolder.size());
+    const std::size_t slash = below.find('/');
+    if (slash != std::string_view::npos) {
+      const std::string kind = KindOfFolder(Rows(kSchedule), below.substr(0, slash));
+      columns = MasterData::ColumnsOfEventTable(kind, below.substr(slash + 1));
+    }
+  }
+  RowSink sink(key, columns);
+  std::string buffer;
+  try {
+    DTO::Csv::Scan(text, sink, buffer);
+  } catch (const DTO::ParseFailedException& failure) {
+    const std::string what = failure.what();
+    error = what.starts_with(key) ? what : key + ": " + what;
     return false;
   }
-  if (lines.empty()) {
+  if (!sink.SawHeader()) {
     error = key + ": no header line";
     return false;
   }
-  const std::vector<std::string>& columns = lines.front();
-  MasterRows rows;
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    if (lines[i].size() != columns.size()) {
-      error = key + ": line " + std::to_string(i + 1) + " has " + std::to_string(lines[i].size()) + " cells, not " +
-              std::to_string(columns.size());
-      return false;
-    }
-    json::object row;
-    for (std::size_t c = 0; c < columns.size(); ++c) row[columns[c]] = Cell(lines[i][c]);
-    rows.push_back(std::move(row));
-  }
-  tables_[key] = std::move(rows);
+  tables_[key] = sink.TakeRows();
   return true;
 }
 
@@ -103,7 +154,7 @@ bool MasterTables::LoadFolder(const std::string& folder, std::string& error) {
     error = "no master tables in " + folder;
     return false;
   }
-  MasterTables loaded;
+  std::vector<std::pair<std::string, std::string>> texts;
   for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     if (!it->is_regular_file() || it->path().extension() != ".csv") continue;
     std::ifstream in(it->path(), std::ios::binary);
@@ -113,12 +164,17 @@ bool MasterTables::LoadFolder(const std::string& folder, std::string& error) {
       error = "cannot read " + it->path().string();
       return false;
     }
-    const std::string key = it->path().lexically_relative(folder).replace_extension().generic_string();
-    if (!loaded.AddTable(key, text.str(), error)) return false;
+    texts.emplace_back(it->path().lexically_relative(folder).replace_extension().generic_string(), text.str());
   }
   if (ec) {
     error = "cannot list " + folder + ": " + ec.message();
     return false;
+  }
+  // The schedule first: it gives the kind of every event folder's tables.
+  std::stable_partition(texts.begin(), texts.end(), [](const auto& entry) { return entry.first == kSchedule; });
+  MasterTables loaded;
+  for (const auto& [key, text] : texts) {
+    if (!loaded.AddTable(key, text, error)) return false;
   }
   tables_ = std::move(loaded.tables_);
   return true;
@@ -136,6 +192,14 @@ const json::object* MasterTables::Find(std::string_view key, std::int64_t value,
     if (cell != nullptr && cell->is_int64() && cell->get_int64() == value) return &row;
   }
   return nullptr;
+}
+
+std::int64_t MasterTables::ConstantInt(std::int64_t id) const {
+  return Util::StringUtil::StringToInt(TextOf(ConstantValue(*this, id)));
+}
+
+double MasterTables::ConstantDecimal(std::int64_t id) const {
+  return Util::StringUtil::StringToFloat(TextOf(ConstantValue(*this, id)));
 }
 
 }  // namespace Velmo::Server

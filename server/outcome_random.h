@@ -1,7 +1,8 @@
 // The server's dice: what the real server decides by chance (draw results,
-// lesson and work outcomes) comes from one generator seeded by the server's
-// options, so a run with the same seed and the same requests answers the
-// same. Handlers run on worker threads, hence the lock.
+// lesson and work outcomes) comes from one generator. Each start takes a
+// fresh seed unless the options name one, so a run given the seed of an
+// earlier run and the same requests answers the same. Handlers run on
+// worker threads, hence the lock.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +13,23 @@ namespace Velmo::Server {
 
 class OutcomeRandom {
  public:
-  explicit OutcomeRandom(std::uint64_t seed = 1) : engine_(seed) {}
+  explicit OutcomeRandom(std::uint64_t seed) : seed_(seed), engine_(seed) {}
+
+  // A seed no earlier start is likely to have had.
+  static std::uint64_t FreshSeed() {
+    std::random_device device;
+    return (std::uint64_t{device()} << 32) ^ device();
+  }
+
+  // The seed the generator started from (or was last given).
+  std::uint64_t Seed() const {
+    std::lock_guard lock(mutex_);
+    return seed_;
+  }
 
   void Reseed(std::uint64_t seed) {
     std::lock_guard lock(mutex_);
+    seed_ = seed;
     engine_.seed(seed);
   }
 
@@ -24,6 +38,13 @@ class OutcomeRandom {
     if (high <= low) return low;
     std::lock_guard lock(mutex_);
     return std::uniform_int_distribution<std::int64_t>(low, high)(engine_);
+  }
+
+  // A number in [0, total); 0 when the total is not above 0.
+  double Below(double total) {
+    if (!(total > 0)) return 0;
+    std::lock_guard lock(mutex_);
+    return std::uniform_real_distribution<double>(0, total)(engine_);
   }
 
   // True with the given chance in [0, 1].
@@ -35,7 +56,8 @@ class OutcomeRandom {
   }
 
  private:
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
+  std::uint64_t seed_;
   std::mt19937_64 engine_;
 };
 

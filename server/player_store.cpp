@@ -61,9 +61,15 @@ std::optional<Player> PlayerStore::Find(const std::string& playerId) const {
   return it->second;
 }
 
-void PlayerStore::Put(const Player& player) {
+bool PlayerStore::Put(const Player& player) {
   std::lock_guard lock(mutex_);
+  const auto held = players_.find(player.playerId);
+  if (held != players_.end() && held->second.state == player.state && held->second.commonKey == player.commonKey &&
+      held->second.sessionKey == player.sessionKey && held->second.deviceId == player.deviceId) {
+    return false;
+  }
   players_[player.playerId] = player;
+  return true;
 }
 
 std::vector<std::string> PlayerStore::PlayerIds() const {

@@ -30,7 +30,8 @@ class PlayerStore {
   // when the secure random generator fails.
   std::optional<Player> Create(const std::string& deviceId);
   std::optional<Player> Find(const std::string& playerId) const;
-  void Put(const Player& player);
+  // Stores the player; false when the store held it exactly so already.
+  bool Put(const Player& player);
   std::vector<std::string> PlayerIds() const;
   std::size_t Size() const;
   void Clear();

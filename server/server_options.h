@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,10 +63,16 @@ struct GameServerOptions {
   // The bodies of the prize-winner and refund endpoints are left out even
   // then: they carry personal data.
   bool verbose = false;
+  // A request whose id the server answered before in this run is refused
+  // (300001). Only a benchmark that sends one captured exchange again and
+  // again turns it off.
+  bool refuseReplays = true;
   ConsoleSink console;  // null: silent
   ServerClock clock;    // null: the system clock
-  // Seeds the generator behind the outcomes the server decides by chance.
-  std::uint64_t outcomeSeed = 1;
+  // Seeds the generator behind the outcomes the server decides by chance;
+  // unset, the default, takes a fresh seed at every start. Tests and a
+  // replayed run name one.
+  std::optional<std::uint64_t> outcomeSeed;
 
   // Everything pointed at the fixtures folder and the master tables; new
   // players start fresh.
@@ -75,6 +82,12 @@ struct GameServerOptions {
   static GameServerOptions WithFixturePlayer();
   // The defaults with new players past the tutorial.
   static GameServerOptions PastTutorial();
+  // These options with the dice starting from `seed` (tests, replays).
+  GameServerOptions Seeded(std::uint64_t seed) const {
+    GameServerOptions copy = *this;
+    copy.outcomeSeed = seed;
+    return copy;
+  }
 };
 
 // "yyyy-MM-dd HH:mm:ss" in the server's local time, the form of "t".

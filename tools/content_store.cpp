@@ -18,6 +18,7 @@
 #include "engine/ui/layout_files.h"
 #include "engine/ui/layout_reader.h"
 #include "framework/config/game_config.h"
+#include "pages/title/top/top_controller.h"
 #include "tools/bundle_folders.h"
 #include "tools/layout_pack.h"
 #include "ui/popup_factory.h"
@@ -235,6 +236,18 @@ bool CopyLayouts(const fs::path& from, const fs::path& to, std::string& error) {
   return error.empty();
 }
 
+// The built-in pictures of the sprites the layouts name (content/pictures)
+// go beside the built-in layouts, as the app carries them; none is a
+// download. A content set without them has none.
+bool CopyBuiltInPictures(const fs::path& from, const fs::path& to, std::string& error) {
+  std::error_code ec;
+  if (!fs::is_directory(from, ec)) return true;
+  fs::create_directories(to, ec);
+  if (!ec) fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+  if (ec) error = "cannot copy " + from.string() + " to " + to.string() + ": " + ec.message();
+  return !ec;
+}
+
 bool CopyTables(const fs::path& from, const fs::path& to, std::string& error) {
   std::error_code ec;
   fs::copy(from, to, fs::copy_options::recursive, ec);
@@ -280,9 +293,15 @@ bool BuildShareFolder(const ContentSources& sources, const fs::path& out, std::s
   std::error_code ec;
   fs::remove_all(next, ec);
   WrittenAssetStore written;
-  if (!WriteAssetStore(store, (next / "store").string(), written, error) ||
+  if (!WriteAssetStore(store, (next / "store").string(), written, error)) return false;
+  // The title's end-of-service resource set, which the album of a closed
+  // service prepares and downloads: the same bundles under its version.
+  store.resourceVersion = Pages::Title::TopController::kEndServiceResourceVersion;
+  WrittenAssetStore endOfService;
+  if (!WriteAssetStore(store, (next / "store").string(), endOfService, error) ||
       !CopyTables(sources.content / "master", next / "master", error) ||
-      !CopyLayouts(sources.layouts / "resources", next / "resources", error)) {
+      !CopyLayouts(sources.layouts / "resources", next / "resources", error) ||
+      !CopyBuiltInPictures(sources.content / "pictures", next / "resources" / "pictures", error)) {
     return false;
   }
   fs::remove_all(out, ec);

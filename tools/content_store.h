@@ -7,7 +7,8 @@
 //                                 file, and per group its catalog and bundles: the master
 //                                 package "initial/master", one bundle per page layout, the
 //                                 111 popup bundles, the opening movie; the music track in
-//                                 the partial group
+//                                 the partial group; the same tree again under the title's
+//                                 end-of-service resource version
 //   <out>/resources/              the built-in layouts, as LayoutFiles::RegisterFolder reads them
 //
 // Every layout is read once here, so a broken one fails the build. A popup

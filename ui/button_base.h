@@ -6,6 +6,7 @@
 // an off picture. Presses come through the engine's pointer events.
 #pragma once
 
+#include <boost/describe/enum.hpp>
 #include <cfloat>
 #include <memory>
 #include <string>
@@ -48,6 +49,7 @@ class ButtonBase : public Engine::ComponentBase<ButtonBase>,
                    public Engine::IUIDumpDescribed {
  public:
   enum class animationList { none = 0, scale = 1, image = 2 };
+  BOOST_DESCRIBE_NESTED_ENUM(animationList, none, scale, image)
   static constexpr int kSeNone = 0;
   static constexpr int kSeOk = 1;
   static constexpr float kLongTapSeconds = 0.3f;

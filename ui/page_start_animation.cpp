@@ -15,19 +15,7 @@ void PageStartAnimation::RegisterLayoutType() {
       .Field("Right", &PageStartAnimation::Right)
       .Field("Buttom", &PageStartAnimation::Buttom)
       .Field("Center", &PageStartAnimation::Center)
-      .Property("page",
-                [](PageStartAnimation& c, const boost::json::value& v, Engine::LayoutContext&, std::string& error) {
-                  const boost::json::string* name = v.if_string();
-                  if (name && *name == "NOME")
-                    c.page = PAGE_TYPE::NOME;
-                  else if (name && *name == "CARD")
-                    c.page = PAGE_TYPE::CARD;
-                  else if (name && *name == "CARD_Detail")
-                    c.page = PAGE_TYPE::CARD_Detail;
-                  else
-                    return error = "expected NOME, CARD or CARD_Detail", false;
-                  return true;
-                })
+      .Field("page", &PageStartAnimation::page)
       .Field("distance", &PageStartAnimation::distance)
       .Field("contentDis", &PageStartAnimation::contentDis);
 }

@@ -6,6 +6,7 @@
 // 0.001 s is an immediate placement. Waits are in game seconds.
 #pragma once
 
+#include <boost/describe/enum.hpp>
 #include <functional>
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace Velmo::UI {
 class PageStartAnimation : public Engine::ComponentBase<PageStartAnimation> {
  public:
   enum class PAGE_TYPE { NOME = 0, CARD = 1, CARD_Detail = 2 };
+  BOOST_DESCRIBE_NESTED_ENUM(PAGE_TYPE, NOME, CARD, CARD_Detail)
 
   Engine::Handle<Engine::GameObject> Top;
   Engine::Handle<Engine::GameObject> Left;

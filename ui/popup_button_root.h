@@ -19,6 +19,7 @@ class PopupButtonRoot : public Engine::ComponentBase<PopupButtonRoot> {
   static constexpr int MAX_BUTTON_COUNT = 3;
 
   enum class Type { Negative = 0, Positive = 1 };
+  BOOST_DESCRIBE_NESTED_ENUM(Type, Negative, Positive)
 
   struct ButtonOption {
     Type type = Type::Negative;

@@ -11,17 +11,7 @@ namespace Velmo::UI {
 
 void NotchAnchor::RegisterLayoutType() {
   Engine::ComponentRegistry::Register<NotchAnchor>("NotchAnchor")
-      .Property("anchorType",
-                [](NotchAnchor& c, const boost::json::value& v, Engine::LayoutContext&, std::string& error) {
-                  const boost::json::string* name = v.if_string();
-                  if (name && *name == "Left")
-                    c.anchorType = NotchAnchorType::Left;
-                  else if (name && *name == "Right")
-                    c.anchorType = NotchAnchorType::Right;
-                  else
-                    return error = "expected Left or Right", false;
-                  return true;
-                })
+      .Field("anchorType", &NotchAnchor::anchorType)
       .Field("extendObject", &NotchAnchor::extendObject)
       .Field("_baseResolution", &NotchAnchor::_baseResolution);
 }

@@ -6,6 +6,7 @@
 // the height on a screen at least as wide as the design, else the width.
 #pragma once
 
+#include <boost/describe/enum.hpp>
 #include "engine/core/component.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -15,6 +16,7 @@ namespace Velmo::UI {
 class NotchAnchor : public Engine::ComponentBase<NotchAnchor> {
  public:
   enum class NotchAnchorType { Left = 0, Right = 1 };
+  BOOST_DESCRIBE_NESTED_ENUM(NotchAnchorType, Left, Right)
 
   NotchAnchorType anchorType = NotchAnchorType::Left;
   Engine::Handle<Engine::RectTransform> extendObject;

@@ -19,23 +19,6 @@ using Engine::PointerEventData;
 using Engine::Vector2;
 using Engine::Vector3;
 
-namespace {
-
-bool ReadDirection(SwapObjectConstroller& c, const boost::json::value& v, Engine::LayoutContext&, std::string& error) {
-  const boost::json::string* name = v.if_string();
-  if (name && *name == "LEFT") {
-    c.autoMoveDirection = SwapObjectConstroller::Direction::LEFT;
-  } else if (name && *name == "RIGHT") {
-    c.autoMoveDirection = SwapObjectConstroller::Direction::RIGHT;
-  } else {
-    error = "autoMoveDirection must be \"LEFT\" or \"RIGHT\"";
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 void SwapObjectConstroller::RegisterLayoutType() {
   using C = SwapObjectConstroller;
   Engine::ComponentRegistry::Register<C>("SwapObjectConstroller")
@@ -53,7 +36,7 @@ void SwapObjectConstroller::RegisterLayoutType() {
       .Field("_swapObjectDelegate", &C::_swapObjectDelegate)
       .Field("isLoop", &C::isLoop)
       .Field("autoMove", &C::autoMove)
-      .Property("autoMoveDirection", ReadDirection)
+      .Field("autoMoveDirection", &C::autoMoveDirection)
       .Field("autoMoveTime", &C::autoMoveTime);
 }
 

@@ -17,6 +17,7 @@
 //   carousel->Initialize(ids, 0);
 #pragma once
 
+#include <boost/describe/enum.hpp>
 #include <functional>
 #include <vector>
 
@@ -31,6 +32,7 @@ namespace Velmo::UI {
 class SwapObjectConstroller : public Engine::ComponentBase<SwapObjectConstroller> {
  public:
   enum class Direction { NONE = 0, LEFT = 1, RIGHT = 2 };
+  BOOST_DESCRIBE_NESTED_ENUM(Direction, NONE, LEFT, RIGHT)
   enum class SideType { LEFT = 0, RIGHT = 1 };
 
   using MemberAction = std::function<void(int id, Engine::GameObject* object)>;

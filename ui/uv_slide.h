@@ -4,6 +4,7 @@
 // without bound).
 #pragma once
 
+#include <boost/describe/enum.hpp>
 #include "engine/core/component.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -13,6 +14,7 @@ namespace Velmo::UI {
 class UVSlide : public Engine::ComponentBase<UVSlide> {
  public:
   enum class SlideDirection { None = 0, Up, UpRight, Right, DownRight, Down, DownLeft, Left, UpLeft };
+  BOOST_DESCRIBE_NESTED_ENUM(SlideDirection, None, Up, UpRight, Right, DownRight, Down, DownLeft, Left, UpLeft)
 
   float slideSpeed = 0.15f;
   SlideDirection slideDirection = SlideDirection::DownRight;

@@ -23,6 +23,10 @@ void AssetBundleEventHandler::OnDownloadError(ErrorType type, const std::string&
   if (type == ErrorType::Aborted) return;
   Engine::Console::Warning("download failed: " + fileName);
   UI::IndicatorManager::instance().HideConnectingExplicitly();
+  // A bundle no catalog lists is not a broken file: the page or picture
+  // that asked for it answers for it (a page the catalog lacks leaves the
+  // player where they were).
+  if (type == ErrorType::NotFindBundle) return;
   switch (type) {
     case ErrorType::Timeout:
     case ErrorType::Unknown: return OpenRetryPopup(kRetryTimeout);

@@ -1,6 +1,7 @@
 // The one listener of bundle download and load errors of both groups: it
 // turns each error, from whatever page asked for the bundle, into a retry
-// question, a full-storage notice or a broken-file notice. One failed
+// question, a full-storage notice or a broken-file notice; a bundle no
+// catalog lists is none of these and shows nothing here. One failed
 // transfer aborts the others, whose aborts stay silent, and the error-shown
 // mark keeps a burst of errors to one retry question. The player's answer
 // clears the mark before the retry starts, so a retry that fails again at

@@ -3,6 +3,7 @@
 // settings-file store.
 #pragma once
 
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -78,6 +79,7 @@ enum class ColorType : std::uint32_t {
   P = 0xFFAE00,
   PD = 0xFF7E00,
 };
+BOOST_DESCRIBE_ENUM(ColorType, A, B, C, D, E, F, G, L, M, MD, N, ND, O, OD, P, PD)
 
 // The tables built into the app package ("master/" + name).
 namespace BuildInMasterFiles {

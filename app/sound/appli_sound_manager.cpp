@@ -2,13 +2,13 @@
 
 #include <cctype>
 #include <cstdio>
-#include <random>
 
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/tutorial_seams.h"
 #include "app/settings/appli_save_data.h"
 #include "app/shell/date_time_util.h"
 #include "app/sound/title_music.h"
+#include "engine/core/random.h"
 #include "engine/ui/ui_dump.h"
 #include "masterdata/catalogue/misc_accessors.h"
 #include "masterdata/event/event_services.h"
@@ -111,9 +111,7 @@ void AppliSoundManager::PlayRandomWorkBGM() {
   }
   // Without a work row the range would be empty: nothing plays.
   if (works.empty()) return;
-  static std::mt19937 random{std::random_device{}()};
-  std::uniform_int_distribution<size_t> pick(0, works.size() - 1);
-  PlayBGM(works[pick(random)]);
+  PlayBGM(works[Engine::Random::Index(works.size())]);
 }
 
 std::string AppliSoundManager::GetBGMCue(EnumList::BGM bgm) { return CamelCase2SnakeCase(EnumList::Name(bgm)); }

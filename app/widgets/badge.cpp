@@ -2,7 +2,6 @@
 
 #include <limits>
 #include <memory>
-#include <string_view>
 #include <utility>
 
 #include "assets/download_asset_manager.h"
@@ -21,31 +20,12 @@
 namespace Velmo::App {
 
 using ::DTO::Accessor::MessageMasterAccessor;
-using Engine::FontStyle;
 using Engine::GameObject;
 using Engine::Handle;
 using Networking::DownloadAsset::DownloadAssetManager;
 using Networking::DownloadAsset::LoadBundleData;
 
 namespace {
-
-// Font styles are written by name in layouts.
-bool ReadFontStyle(FontStyle& out, const boost::json::value& v, std::string& error) {
-  static constexpr std::pair<std::string_view, FontStyle> kNames[] = {{"Normal", FontStyle::Normal},
-                                                                      {"Bold", FontStyle::Bold},
-                                                                      {"Italic", FontStyle::Italic},
-                                                                      {"BoldAndItalic", FontStyle::BoldAndItalic}};
-  if (v.is_string()) {
-    for (const auto& [name, style] : kNames) {
-      if (v.as_string() == name) {
-        out = style;
-        return true;
-      }
-    }
-  }
-  error = "expected a font style: Normal, Bold, Italic or BoldAndItalic";
-  return false;
-}
 
 // The cap on the shown number: constant 15, read as an integer; a row that
 // is missing or does not read leaves no cap.
@@ -66,12 +46,8 @@ void Badge::RegisterLayoutType() {
   Engine::ComponentRegistry::Register<Badge>("Badge")
       .Field("_text", &Badge::_text)
       .Field("_textForExclamation", &Badge::_textForExclamation)
-      .Property("_fontStyleForNum", [](Badge& b, const boost::json::value& v, Engine::LayoutContext&,
-                                       std::string& error) { return ReadFontStyle(b._fontStyleForNum, v, error); })
-      .Property("_fontStyleForExclamation",
-                [](Badge& b, const boost::json::value& v, Engine::LayoutContext&, std::string& error) {
-                  return ReadFontStyle(b._fontStyleForExclamation, v, error);
-                })
+      .Field("_fontStyleForNum", &Badge::_fontStyleForNum)
+      .Field("_fontStyleForExclamation", &Badge::_fontStyleForExclamation)
       .Field("_badgeDefaultSpt", &Badge::_badgeDefaultSpt)
       .Field("_image", &Badge::_image);
 }

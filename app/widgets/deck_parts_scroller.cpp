@@ -28,27 +28,11 @@ std::string PlainNumber(float value) { return std::isfinite(value) ? std::to_str
 }  // namespace
 
 // The layout names the kind of decks the carousel edits.
-bool DeckPartsScroller::ReadDeckType(DeckPartsScroller& scroller, const boost::json::value& v,
-                                     Engine::LayoutContext& /*context*/, std::string& error) {
-  const boost::json::string* name = v.if_string();
-  if (name && *name == "Lesson") {
-    scroller._deckType = Player::DeckType::Lesson;
-  } else if (name && *name == "Work") {
-    scroller._deckType = Player::DeckType::Work;
-  } else if (name && *name == "SpecialWork") {
-    scroller._deckType = Player::DeckType::SpecialWork;
-  } else {
-    error = "_deckType must be \"Lesson\", \"Work\" or \"SpecialWork\"";
-    return false;
-  }
-  return true;
-}
-
 void DeckPartsScroller::RegisterLayoutType() {
   using S = DeckPartsScroller;
   Engine::ComponentRegistry::Register<S>("DeckPartsScroller")
       .Field("_swapObjectConstroller", &S::_swapObjectConstroller)
-      .Property("_deckType", ReadDeckType)
+      .Field("_deckType", &S::_deckType)
       .Field("_sliderDot", &S::_sliderDot)
       .Field("_nextArrow", &S::_nextArrow)
       .Field("_prevArrow", &S::_prevArrow)

@@ -65,8 +65,6 @@ class DeckPartsScroller : public Engine::ComponentBase<DeckPartsScroller> {
   void RemapReferences(const Engine::ReferenceMap& map) override;
 
  private:
-  static bool ReadDeckType(DeckPartsScroller& scroller, const boost::json::value& v, Engine::LayoutContext& context,
-                           std::string& error);
   void ConnectArrows();
   void CancelSlotLongTaps();
   void DrawItem(int index, Engine::GameObject* view);

@@ -21,35 +21,9 @@ namespace {
 
 using Engine::ComponentRegistry;
 
-constexpr const char* kTypeNames[] = {"None", "Title", "Normal", "NoHome", "Home", "HomeTitle", "OnlyTitle", "NoTitle"};
-
-// The header types of a part, by name: ["Title", "Normal"].
-bool ReadTypes(HeaderItem& item, const boost::json::value& v, Engine::LayoutContext&, std::string& error) {
-  const boost::json::array* list = v.if_array();
-  if (!list) {
-    error = "_activeHeaderTypes must be a list of header type names";
-    return false;
-  }
-  item._activeHeaderTypes.clear();
-  for (const boost::json::value& entry : *list) {
-    const boost::json::string* name = entry.if_string();
-    const auto* found =
-        name ? std::find(std::begin(kTypeNames), std::end(kTypeNames), std::string_view(*name)) : std::end(kTypeNames);
-    if (found == std::end(kTypeNames)) {
-      error = "unknown header type in _activeHeaderTypes";
-      return false;
-    }
-    item._activeHeaderTypes.push_back(static_cast<HeaderType>(found - std::begin(kTypeNames)));
-  }
-  return true;
-}
-
 template <class T>
 ComponentRegistry::Builder<T> RegisterItem(const char* name) {
-  return ComponentRegistry::Register<T>(name).Property(
-      "_activeHeaderTypes", [](T& item, const boost::json::value& v, Engine::LayoutContext& ctx, std::string& error) {
-        return ReadTypes(item, v, ctx, error);
-      });
+  return ComponentRegistry::Register<T>(name).Field("_activeHeaderTypes", &HeaderItem::_activeHeaderTypes);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // HeaderItem.
 #pragma once
 
+#include <boost/describe/enum.hpp>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -26,6 +27,7 @@ enum class HeaderType {
   OnlyTitle = 6,
   NoTitle = 7
 };
+BOOST_DESCRIBE_ENUM(HeaderType, None, Title, Normal, NoHome, Home, HomeTitle, OnlyTitle, NoTitle)
 
 class HeaderItem : public Engine::ComponentBase<HeaderItem> {
  public:

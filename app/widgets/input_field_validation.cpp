@@ -15,29 +15,11 @@ std::string_view Trim(std::string_view s) {
   return s.substr(first, s.find_last_not_of(kSpace) - first + 1);
 }
 
-bool ReadValidateType(InputFieldValidation::ValidateType& out, const boost::json::value& v, std::string& error) {
-  using Type = InputFieldValidation::ValidateType;
-  if (!v.is_string()) return error = "expected NONE, EQUAL_TO_OTHER or INPUT_EMPTY", false;
-  const std::string_view name = v.as_string();
-  if (name == "NONE")
-    out = Type::NONE;
-  else if (name == "EQUAL_TO_OTHER")
-    out = Type::EQUAL_TO_OTHER;
-  else if (name == "INPUT_EMPTY")
-    out = Type::INPUT_EMPTY;
-  else
-    return error = "unknown check \"" + std::string(name) + "\"", false;
-  return true;
-}
-
 }  // namespace
 
 void InputFieldValidation::RegisterLayoutType() {
   Engine::ComponentRegistry::Register<InputFieldValidation>("InputFieldValidation")
-      .Property("_inputFieldValidateType",
-                [](InputFieldValidation& c, const boost::json::value& v, Engine::LayoutContext&, std::string& error) {
-                  return ReadValidateType(c._inputFieldValidateType, v, error);
-                })
+      .Field("_inputFieldValidateType", &InputFieldValidation::_inputFieldValidateType)
       .Field("_inputField", &InputFieldValidation::_inputField)
       .Field("_equalToOtherInputField", &InputFieldValidation::_equalToOtherInputField)
       .Field("_isAutoValidate", &InputFieldValidation::_isAutoValidate)

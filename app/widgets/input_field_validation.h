@@ -5,6 +5,7 @@
 // field is selected again.
 #pragma once
 
+#include <boost/describe/enum.hpp>
 #include <functional>
 #include <string>
 
@@ -17,6 +18,7 @@ namespace Velmo::App {
 class InputFieldValidation : public Engine::ComponentBase<InputFieldValidation> {
  public:
   enum class ValidateType : int { NONE = 0, EQUAL_TO_OTHER = 1, INPUT_EMPTY = 2 };
+  BOOST_DESCRIBE_NESTED_ENUM(ValidateType, NONE, EQUAL_TO_OTHER, INPUT_EMPTY)
 
   static void RegisterLayoutType();
 

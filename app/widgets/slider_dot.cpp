@@ -36,7 +36,15 @@ void SliderDot::Initialize(int count) {
   Active(0);
 }
 
+std::string SliderDot::DescribeForDump() const {
+  if (_dotList.empty()) return {};
+  const bool shown = _activeIndex >= 0 && static_cast<size_t>(_activeIndex) < _dotList.size();
+  return "page dots " + (shown ? std::to_string(_activeIndex + 1) : std::string("-")) + "/" +
+         std::to_string(_dotList.size());
+}
+
 void SliderDot::Active(int index) {
+  _activeIndex = index;
   for (size_t i = 0; i < _dotList.size(); ++i)
     if (Engine::Image* image = _dotList[i].get())
       image->sprite = static_cast<int>(i) == index ? _activeImage : _deActiveImage;

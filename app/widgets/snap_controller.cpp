@@ -12,12 +12,7 @@ void SnapController::RegisterLayoutType() {
       .Field("_scrollRectDecelerationRate", &SnapController::_scrollRectDecelerationRate)
       .Field("_snapVelocityThreshold", &SnapController::_snapVelocityThreshold)
       .Field("_snapTweenTime", &SnapController::_snapTweenTime)
-      .Property("_snapTweenType",
-                [](SnapController& s, const boost::json::value& v, Engine::LayoutContext&, std::string& error) {
-                  if (v.is_string() && Engine::ParseListViewTween(std::string_view(v.as_string()), s._snapTweenType))
-                    return true;
-                  return error = "expected a tween name", false;
-                });
+      .Field("_snapTweenType", &SnapController::_snapTweenType);
 }
 
 void SnapController::Awake() {

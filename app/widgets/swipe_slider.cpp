@@ -153,17 +153,6 @@ void VelmoSliderBase<Item>::OnEndDrag(Engine::PointerEventData&) {
 template class VelmoSliderBase<Engine::Handle<Engine::GameObject>>;
 template class VelmoSliderBase<Engine::Handle<SlidableItemBase>>;
 
-bool ReadFlickMode(FlickDirectionMode& mode, const boost::json::value& v, std::string& error) {
-  static constexpr std::pair<std::string_view, FlickDirectionMode> kNames[] = {
-      {"Horizontal", FlickDirectionMode::Horizontal},
-      {"Vertical", FlickDirectionMode::Vertical},
-      {"Vertical_Reverse", FlickDirectionMode::Vertical_Reverse}};
-  if (v.is_string())
-    for (const auto& [name, m] : kNames)
-      if (name == v.as_string()) return mode = m, true;
-  return error = "expected Horizontal, Vertical or Vertical_Reverse", false;
-}
-
 void VelmoBasicSlider::RegisterLayoutType() {
   RegisterSliderFields<VelmoBasicSlider>(Engine::ComponentRegistry::Register<VelmoBasicSlider>("VelmoBasicSlider"));
 }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <algorithm>
+#include <boost/describe/enum.hpp>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,7 @@
 namespace Velmo::App {
 
 enum class FlickDirectionMode { Horizontal = 0, Vertical = 1, Vertical_Reverse = 2 };
+BOOST_DESCRIBE_ENUM(FlickDirectionMode, Horizontal, Vertical, Vertical_Reverse)
 
 template <class Item>
 class VelmoSliderBase : public Engine::Component,
@@ -153,9 +155,6 @@ class VelmoSliderBase : public Engine::Component,
   bool _moveOneItemAtSwipe = false;
 };
 
-// Reads a flick mode by its name in a layout.
-bool ReadFlickMode(FlickDirectionMode& mode, const boost::json::value& v, std::string& error);
-
 // The layout fields both sliders share.
 template <class T, class Builder>
 void RegisterSliderFields(Builder&& builder) {
@@ -165,9 +164,7 @@ void RegisterSliderFields(Builder&& builder) {
       .Field("postbuffersize", &T::postbuffersize)
       .Field("additionalDisplayCount", &T::additionalDisplayCount)
       .Field("distancePerItem", &T::distancePerItem)
-      .Property("flickmode", [](T& s, const boost::json::value& v, Engine::LayoutContext&, std::string& error) {
-        return ReadFlickMode(s.flickmode, v, error);
-      });
+      .Field("flickmode", &T::flickmode);
 }
 
 // Slides scene objects.

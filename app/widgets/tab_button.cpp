@@ -1,6 +1,5 @@
 #include "app/widgets/tab_button.h"
 
-#include "app/widgets/widget_fields.h"
 #include "engine/ui/component_registry.h"
 
 namespace Velmo::App {
@@ -11,8 +10,8 @@ void TabButton::RegisterLayoutType() {
       .Field("_badge", &TabButton::_badge)
       .Field("_unselectedSprite", &TabButton::_unselectedSprite)
       .Field("_selectedSprite", &TabButton::_selectedSprite)
-      .Property("_unselectedColor", WidgetFields::ColorTypeField(&TabButton::_unselectedColor))
-      .Property("_selectedColor", WidgetFields::ColorTypeField(&TabButton::_selectedColor))
+      .Field("_unselectedColor", &TabButton::_unselectedColor)
+      .Field("_selectedColor", &TabButton::_selectedColor)
       .Field("_frameObj", &TabButton::_frameObj)
       .Field("_isSelected", &TabButton::_isSelected);
 }

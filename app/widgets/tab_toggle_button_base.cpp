@@ -1,7 +1,6 @@
 #include "app/widgets/tab_toggle_button_base.h"
 
 #include "app/widgets/tab_group.h"
-#include "app/widgets/widget_fields.h"
 #include "engine/anim/tweens.h"
 #include "engine/ui/component_registry.h"
 
@@ -14,28 +13,11 @@ void TabToggleButtonBase::RegisterLayoutType() {
   using T = TabToggleButtonBase;
   auto type = Engine::ComponentRegistry::Register<T>("TabToggleButtonBase");
   AddTabFields(type)
-      .Property("_transitionType",
-                [](T& tab, const boost::json::value& v, Engine::LayoutContext&, std::string& error) {
-                  static constexpr std::pair<std::string_view, TransitionType> kNames[] = {
-                      {"FRAME_OUTLINE", TransitionType::FRAME_OUTLINE},
-                      {"DEFAULT", TransitionType::DEFAULT},
-                      {"CHANGE_SPRITE", TransitionType::CHANGE_SPRITE},
-                      {"CUSTOM", TransitionType::CUSTOM},
-                      {"FRAME_OUTLINE_WITH_SPRITE", TransitionType::FRAME_OUTLINE_WITH_SPRITE}};
-                  for (const auto& [name, kind] : kNames) {
-                    if (v.is_string() && v.as_string() == name) {
-                      tab._transitionType = kind;
-                      return true;
-                    }
-                  }
-                  error =
-                      "expected a transition kind (FRAME_OUTLINE, CHANGE_SPRITE, CUSTOM, FRAME_OUTLINE_WITH_SPRITE)";
-                  return false;
-                })
+      .Field("_transitionType", &T::_transitionType)
       .Field("_unselectedSprite", &T::_unselectedSprite)
       .Field("_selectedSprite", &T::_selectedSprite)
-      .Property("_unselectedColor", WidgetFields::ColorTypeField(&T::_unselectedColor))
-      .Property("_selectedColor", WidgetFields::ColorTypeField(&T::_selectedColor));
+      .Field("_unselectedColor", &T::_unselectedColor)
+      .Field("_selectedColor", &T::_selectedColor);
 }
 
 TabToggleButtonBase::TabToggleButtonBase(const TabToggleButtonBase& other)

@@ -6,6 +6,7 @@
 // the state through the callback of UpdateOnOffCallback.
 #pragma once
 
+#include <boost/describe/enum.hpp>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@ class TabToggleButtonBase : public Engine::ComponentBase<TabToggleButtonBase> {
     CUSTOM = 2,
     FRAME_OUTLINE_WITH_SPRITE = 3
   };
+  BOOST_DESCRIBE_NESTED_ENUM(TransitionType, FRAME_OUTLINE, DEFAULT, CHANGE_SPRITE, CUSTOM, FRAME_OUTLINE_WITH_SPRITE)
   using BoolAction = std::function<void(bool)>;
 
   TabToggleButtonBase() = default;

@@ -1,7 +1,6 @@
 #include "app/widgets/webview_tab_button.h"
 
 #include "app/widgets/tab_group.h"
-#include "app/widgets/widget_fields.h"
 #include "engine/ui/component_registry.h"
 
 namespace Velmo::App {
@@ -9,9 +8,7 @@ namespace Velmo::App {
 void WebviewTabButton::RegisterLayoutType() {
   using T = WebviewTabButton;
   auto type = Engine::ComponentRegistry::Register<T>("WebviewTabButton");
-  AddTabFields(type)
-      .Property("_onLabelColor", WidgetFields::ColorTypeField(&T::_onLabelColor))
-      .Property("_offLabelColor", WidgetFields::ColorTypeField(&T::_offLabelColor));
+  AddTabFields(type).Field("_onLabelColor", &T::_onLabelColor).Field("_offLabelColor", &T::_offLabelColor);
 }
 
 void WebviewTabButton::CustomInteractiveType(bool isOn) {

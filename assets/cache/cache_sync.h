@@ -6,11 +6,17 @@
 // contents, the cache folder, the save and its folder are synced together
 // at the end of a frame once enough is gathered or the oldest of it has
 // waited long enough, and always when a batch ends, before its end is
-// reported. Main thread.
+// reported. A gathered flush runs on the engine's background sync thread,
+// so the transfers go on while the disk catches up; the end of a batch
+// waits for all of it. Main thread.
 #pragma once
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/io/sync_batch.h"
 
@@ -38,12 +44,23 @@ class CacheSync {
     Engine::SyncBatch::Collect collect_;
   };
 
-  // Syncs everything gathered now (a batch's end).
+  // A write of the cache's own records that may wait for the end of the
+  // frame: the version save that each finished bundle updates is written
+  // once a frame for all of them. A later Defer of the same owner replaces
+  // the earlier one. The write runs, gathered like the cache's other
+  // writes, at the end of the frame or before a Flush (at once without a
+  // frame loop).
+  void Defer(const void* owner, std::function<void()> write);
+  // Drops it unwritten (the owner writes or deletes the record itself).
+  void DropDeferred(const void* owner);
+
+  // Writes what is deferred, syncs everything gathered now and waits for
+  // the flushes handed over before (a batch's end).
   void Flush();
 
-  // Files whose flush is still to come.
-  std::size_t pendingFiles() const { return batch_.fileCount(); }
-  bool pending() const { return !batch_.empty(); }
+  // Files whose flush is still to come, handed over or not.
+  std::size_t pendingFiles() const;
+  bool pending() const { return pendingFiles() != 0 || !batch_.empty(); }
 
  private:
   CacheSync() = default;
@@ -51,12 +68,15 @@ class CacheSync {
 
   void Arrange();
   void OnFrameEnd();
+  void WriteAllDeferred();
 
   Engine::SyncBatch batch_;
+  std::vector<std::pair<const void*, std::function<void()>>> deferred_;
   std::chrono::steady_clock::time_point oldest_{};
   // The frame loop the flush is arranged with: a new one (tests make one
   // per case) is arranged with again.
   const void* arrangedOn_ = nullptr;
+  std::uint64_t arrangedFrame_ = 0;
   // Scopes open now: the flush waits for the outermost to end.
   int open_ = 0;
 };

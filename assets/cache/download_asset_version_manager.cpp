@@ -45,6 +45,7 @@ void DownloadAssetVersionManager::ExecuteSave(const std::string& version, const 
   stored.csvFileName = fileName;
   stored.resourceVersion = version;
   // A save lost to a power loss before the flush only costs fetches again.
+  CacheSync::instance().DropDeferred(this);
   const CacheSync::Scope gathered;
   _localSave->Save();
 }
@@ -84,10 +85,12 @@ std::vector<std::string> DownloadAssetVersionManager::CreateNotExistFileListInSt
 void DownloadAssetVersionManager::UpdateBundleVersion(const DTODownloadAsset& info) {
   if (!versions().IsNeedUpdate(info.identify(), info.hash, 0)) return;
   versions().Update(info.identify(), info.hash, 0);
-  // The stored record shares the working table. Written now, so a killed
-  // run keeps the entry; flushed to the disk with the bundle's file.
-  const CacheSync::Scope gathered;
-  _localSave->Save();
+  // The stored record shares the working table. Written at the end of the
+  // frame (once for every bundle the frame finished), so a killed run
+  // keeps the entry; flushed to the disk with the bundle's file.
+  CacheSync::instance().Defer(this, [this, alive = std::weak_ptr<int>(_alive)] {
+    if (!alive.expired()) _localSave->Save();
+  });
 }
 
 std::optional<DownloadAssetFileSaveData> DownloadAssetVersionManager::FindFileSaveData(std::string_view name) const {
@@ -97,6 +100,7 @@ std::optional<DownloadAssetFileSaveData> DownloadAssetVersionManager::FindFileSa
 }
 
 void DownloadAssetVersionManager::DestorySaveData() {
+  CacheSync::instance().DropDeferred(this);
   _localSave->Delete();
   MakeWorkingRecord();
 }
@@ -111,6 +115,7 @@ void DownloadAssetVersionManager::UpdateNeedDownloadFlag(const IBundleCatalogRea
     // A superseded file of this bundle does not stay on the device.
     if (!oldHash.empty() && oldHash != row->hash) DownloadAssetFileUtil::DeleteCache(oldHash);
   }
+  CacheSync::instance().DropDeferred(this);
   const CacheSync::Scope gathered;
   _localSave->Save();
 }

@@ -100,6 +100,9 @@ class DownloadAssetVersionManager : public IDownloadAssetVersionManager {
   const DownloadAssetVersions& versions() const { return *_data.versions; }
 
   std::unique_ptr<IDownloadAssetSaveDataController> _localSave;
+  // A version save deferred to the end of the frame is skipped once the
+  // manager is gone: its bundles are fetched again on the next run.
+  std::shared_ptr<int> _alive = std::make_shared<int>(0);
   DownloadAssetSaveData _data;
 };
 

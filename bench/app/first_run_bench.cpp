@@ -1,4 +1,5 @@
-// The first run of the app from an empty device folder, through the app
+// The first run of the app from an empty device folder (emptied, and the
+// servers' request logs cleared, outside the measured time), through the app
 // layer and driven by the frame loop as in the app: the settings file, the
 // registration and the login (session, the player's whole record of the
 // local server's realistic fixture decoded and merged, the behaviour log),
@@ -137,11 +138,16 @@ class Client {
     return done();
   }
 
+  // An empty device folder, as on a new device: the files of the run
+  // before are removed here, outside the measured run.
+  void EmptyDeviceFolder() {
+    std::filesystem::remove_all(dir.path() + "/app");
+    Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/app"));
+  }
+
   // One first run of a set from an empty device folder; true when every
   // step ended well.
   bool ClientRun(size_t set) {
-    std::filesystem::remove_all(dir.path() + "/app");
-    Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/app"));
     AppliDownloadAssetManager::ResetForTests();
     DA::DownloadAssetManager::ResetForTests();
     Game::DownloadManager::ResetForTests();
@@ -274,7 +280,13 @@ void AppLayer(benchmark::State& state, size_t set) {
   }
   ResetPeakResident();
   for (auto _ : state) {
-    if (!Servers().ClearLogs() || !client.ClientRun(set)) {
+    // The servers' request logs are cleared and the device folder emptied
+    // outside the measured time: neither is part of a first run.
+    state.PauseTiming();
+    const bool cleared = Servers().ClearLogs();
+    client.EmptyDeviceFolder();
+    state.ResumeTiming();
+    if (!cleared || !client.ClientRun(set)) {
       state.SkipWithError("a first run failed");
       return;
     }

@@ -71,7 +71,7 @@ class Servers {
 
   int Run(const std::vector<FileSetFixture>& sets) {
     std::string error;
-    game_ = std::make_unique<Server::GameServer>(Server::GameServerOptions::Defaults());
+    game_ = std::make_unique<Server::GameServer>(Server::GameServerOptions::Defaults().Seeded(1));
     if (!game_->Start(&error)) return Fail("game server: " + error);
     std::string ready = "ready " + game_->BaseUrl() + " " + game_->CaFile();
     for (const FileSetFixture& set : sets) {

@@ -52,7 +52,7 @@ class Loopback {
 
   Loopback() {
     Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path()));
-    server = std::make_unique<Server::GameServer>(Server::GameServerOptions::WithFixturePlayer());
+    server = std::make_unique<Server::GameServer>(Server::GameServerOptions::WithFixturePlayer().Seeded(1));
     std::string error;
     if (!server->Start(&error)) {
       failure = "server: " + error;

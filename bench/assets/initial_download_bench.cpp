@@ -1,5 +1,6 @@
 // The initial download: 200 bundles of 250 KB (50 MB in all) from the local
-// asset store over loopback into the validated cache, through the group
+// asset store over loopback into an empty validated cache (the files of the
+// download before are removed outside the measured time), through the group
 // controller, the downloader and the download queue, against the same files
 // fetched with plain libcurl into memory, five at a time like the queue, in
 // the same run (target: at most 1.5x wall time). The growth of the peak
@@ -87,10 +88,15 @@ struct Store {
     Engine::AppFolders::Reset();
   }
 
-  // One whole initial download into an empty cache; false on any error.
-  bool DownloadAll() {
+  // An empty cache, as on a new device: the files of the download before
+  // are removed here, outside the measured download.
+  void EmptyCache() {
     Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/app"));
     DownloadAssetFileUtil::DeleteRootDirectory();
+  }
+
+  // One whole initial download into an empty cache; false on any error.
+  bool DownloadAll() {
     Game::DownloadManager::instance().set_maxConnection(5);
     InitialAssetBundleController group;
     group.Initialize();
@@ -164,6 +170,9 @@ Store& Shared() {
 void BM_InitialDownload_Client(benchmark::State& state) {
   Store& store = Shared();
   for (auto _ : state) {
+    state.PauseTiming();
+    store.EmptyCache();
+    state.ResumeTiming();
     if (!store.DownloadAll()) state.SkipWithError("the initial download failed");
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kFiles * static_cast<int64_t>(kFileBytes));
@@ -194,6 +203,7 @@ int main(int argc, char** argv) {
     Store store(largest);
     ResetPeak();
     const long before = PeakKb();
+    store.EmptyCache();
     if (!store.DownloadAll()) std::fprintf(stderr, "the measured download failed\n");
     (largest == kFileBytes ? small : large) = PeakKb() - before;
   }

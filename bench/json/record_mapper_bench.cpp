@@ -4,7 +4,9 @@
 // simdjson's DOM parse of the same bytes (the fastest parser on this
 // machine, and the mapper's own; target: at most 1.5x) and against
 // Boost.JSON's parse; the write against Boost.JSON's serialiser. The
-// mapper's time includes its own parse and the records it fills.
+// mapper's time includes its own parse and the records it fills. The same
+// records read by a walk written by hand over simdjson's DOM show the
+// library's own limit beside it.
 #include <cstdio>
 #include <map>
 #include <string>
@@ -129,6 +131,91 @@ void SimdjsonParse(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
+// The library's own limit for these records: simdjson's DOM parse and a
+// walk written by hand for exactly these types, with no mapping between
+// them. What the mapper adds over a parse is bounded below by this walk.
+void CellOf(simdjson::dom::object object, BoardCell& cell) {
+  for (const auto field : object) {
+    if (field.key == "cellId") {
+      cell.cellId = static_cast<int>(int64_t(field.value));
+    } else if (field.key == "state") {
+      cell.state = static_cast<int>(int64_t(field.value));
+    } else if (field.key == "unlockedAt") {
+      cell.unlockedAt = std::string_view(field.value);
+    }
+  }
+}
+
+void CardOf(simdjson::dom::object object, BenchCard& card) {
+  for (const auto field : object) {
+    const std::string_view key = field.key;
+    const simdjson::dom::element value = field.value;
+    if (key == "id") {
+      card.id = static_cast<int>(int64_t(value));
+    } else if (key == "cardId") {
+      card.cardId = static_cast<int>(int64_t(value));
+    } else if (key == "level") {
+      card.level = static_cast<int>(int64_t(value));
+    } else if (key == "exp") {
+      card.exp = int64_t(value);
+    } else if (key == "rarity") {
+      card.rarity = static_cast<int>(int64_t(value));
+    } else if (key == "attribute") {
+      card.attribute = static_cast<int>(int64_t(value));
+    } else if (key == "rate") {
+      card.rate = static_cast<float>(double(value));
+    } else if (key == "score") {
+      card.score = double(value);
+    } else if (key == "name") {
+      card.name = std::string_view(value);
+    } else if (key == "createdAt") {
+      card.createdAt = std::string_view(value);
+    } else if (key == "locked") {
+      card.locked = bool(value);
+    } else if (key == "flagCharmBoard") {
+      card.flagCharmBoard = static_cast<int>(int64_t(value));
+    } else if (key == "skills") {
+      const simdjson::dom::array items = value;
+      card.skills.reserve(items.size());
+      for (const auto item : items) card.skills.push_back(static_cast<int>(int64_t(item)));
+    } else if (key == "Cells") {
+      const simdjson::dom::array items = value;
+      card.Cells.reserve(items.size());
+      for (const auto item : items) CellOf(item, card.Cells.emplace_back());
+    }
+  }
+}
+
+void HandWrittenRead(benchmark::State& state) {
+  const simdjson::padded_string text(Document());
+  simdjson::dom::parser parser;
+  for (auto _ : state) {
+    BenchUser user;
+    simdjson::dom::element root;
+    if (parser.parse(text).get(root) != simdjson::SUCCESS) state.SkipWithError("simdjson refused the document");
+    for (const auto field : simdjson::dom::object(root)) {
+      const std::string_view key = field.key;
+      if (key == "playerId") {
+        user.playerId = std::string_view(field.value);
+      } else if (key == "nickName") {
+        user.nickName = std::string_view(field.value);
+      } else if (key == "level") {
+        user.level = static_cast<int>(int64_t(field.value));
+      } else if (key == "Cards") {
+        const simdjson::dom::array items = field.value;
+        user.Cards.reserve(items.size());
+        for (const auto item : items) CardOf(item, user.Cards.emplace_back());
+      } else if (key == "Counters") {
+        for (const auto counter : simdjson::dom::object(field.value)) {
+          user.Counters[std::string(counter.key)] = static_cast<int>(int64_t(counter.value));
+        }
+      }
+    }
+    benchmark::DoNotOptimize(user);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
 void MapperRead(benchmark::State& state) {
   const std::string& text = Document();
   for (auto _ : state) {
@@ -162,19 +249,24 @@ void MapperWrite(benchmark::State& state) {
 int main(int argc, char** argv) {
   using namespace Velmo::Bench;
   std::printf("document: %zu bytes\n", Document().size());
-  benchmark::RegisterBenchmark("SimdjsonParse", SimdjsonParse)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("RawParse", RawParse)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("RawParseArena", RawParseArena)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("MapperRead", MapperRead)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("RawSerialize", RawSerialize)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("MapperWrite", MapperWrite)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("SimdjsonParse", SimdjsonParse)->Unit(benchmark::kMillisecond)->Repetitions(5);
+  benchmark::RegisterBenchmark("RawParse", RawParse)->Unit(benchmark::kMillisecond)->Repetitions(5);
+  benchmark::RegisterBenchmark("RawParseArena", RawParseArena)->Unit(benchmark::kMillisecond)->Repetitions(5);
+  benchmark::RegisterBenchmark("HandWrittenRead", HandWrittenRead)->Unit(benchmark::kMillisecond)->Repetitions(5);
+  benchmark::RegisterBenchmark("MapperRead", MapperRead)->Unit(benchmark::kMillisecond)->Repetitions(5);
+  benchmark::RegisterBenchmark("RawSerialize", RawSerialize)->Unit(benchmark::kMillisecond)->Repetitions(5);
+  benchmark::RegisterBenchmark("MapperWrite", MapperWrite)->Unit(benchmark::kMillisecond)->Repetitions(5);
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatio("read, mapper / simdjson DOM parse", "MapperRead", "SimdjsonParse", "target: at most 1.5x");
+  reporter.PrintRatio("read, simdjson DOM walked by hand into the same records / simdjson DOM parse (the limit)",
+                      "HandWrittenRead", "SimdjsonParse");
+  reporter.PrintRatio("read, mapper / simdjson DOM walked by hand", "MapperRead", "HandWrittenRead");
   reporter.PrintRatio("read, mapper / Boost.JSON parse", "MapperRead", "RawParse");
   reporter.PrintRatio("read, mapper / Boost.JSON arena parse", "MapperRead", "RawParseArena");
   reporter.PrintRatio("write, mapper / raw serialise", "MapperWrite", "RawSerialize");
+  RatioReporter::PrintLoad();
   benchmark::Shutdown();
   return 0;
 }

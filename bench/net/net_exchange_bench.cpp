@@ -162,7 +162,11 @@ class Loopback {
 
   Loopback() {
     Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path()));
-    server = std::make_unique<Server::GameServer>(Server::GameServerOptions::WithFixturePlayer());
+    // The baseline sends the one captured exchange again and again.
+    Server::GameServerOptions options = Server::GameServerOptions::WithFixturePlayer();
+    options.refuseReplays = false;
+    options.outcomeSeed = 1;
+    server = std::make_unique<Server::GameServer>(options);
     std::string error;
     if (!server->Start(&error)) {
       failure = "server: " + error;

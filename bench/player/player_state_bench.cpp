@@ -112,17 +112,18 @@ void HashMapUpdate(benchmark::State& state) {
 int main(int argc, char** argv) {
   using namespace Velmo::Bench;
   std::printf("user-info fixture: %zu bytes\n", Fixture().size());
-  benchmark::RegisterBenchmark("SimdjsonParse", SimdjsonParse)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("RawParse", RawParse)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("DecodeUser", DecodeUser)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("HashMapUpdate", HashMapUpdate)->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("MergeById", MergeById)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("SimdjsonParse", SimdjsonParse)->Unit(benchmark::kMillisecond)->Repetitions(5);
+  benchmark::RegisterBenchmark("RawParse", RawParse)->Unit(benchmark::kMillisecond)->Repetitions(5);
+  benchmark::RegisterBenchmark("DecodeUser", DecodeUser)->Unit(benchmark::kMillisecond)->Repetitions(5);
+  benchmark::RegisterBenchmark("HashMapUpdate", HashMapUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+  benchmark::RegisterBenchmark("MergeById", MergeById)->Unit(benchmark::kMicrosecond)->Repetitions(5);
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatio("user-info decode / simdjson DOM parse", "DecodeUser", "SimdjsonParse", "target: at most 1.5x");
   reporter.PrintRatio("user-info decode / Boost.JSON parse", "DecodeUser", "RawParse");
   reporter.PrintRatio("card merge by id / hash-map update", "MergeById", "HashMapUpdate", "target: at most 3x");
+  RatioReporter::PrintLoad();
   benchmark::Shutdown();
   return 0;
 }

@@ -147,17 +147,18 @@ int main(int argc, char** argv) {
 
   // Loads first: the disk flushes of the saves would otherwise still be
   // running under them.
-  benchmark::RegisterBenchmark("DirectLoad", DirectLoad)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("ControllerLoad", ControllerLoad)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("DirectSave", DirectSave)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("DirectSaveDurable", DirectSaveDurable)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("ControllerSave", ControllerSave)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("DirectLoad", DirectLoad)->Unit(benchmark::kMillisecond)->Repetitions(5);
+  benchmark::RegisterBenchmark("ControllerLoad", ControllerLoad)->Unit(benchmark::kMillisecond)->Repetitions(5);
+  benchmark::RegisterBenchmark("DirectSave", DirectSave)->Unit(benchmark::kMillisecond)->Repetitions(5);
+  benchmark::RegisterBenchmark("DirectSaveDurable", DirectSaveDurable)->Unit(benchmark::kMillisecond)->Repetitions(5);
+  benchmark::RegisterBenchmark("ControllerSave", ControllerSave)->Unit(benchmark::kMillisecond)->Repetitions(5);
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatio("save, controller / direct", "ControllerSave", "DirectSave", "target: at most 1.5x");
   reporter.PrintRatio("save, controller / durable direct write", "ControllerSave", "DirectSaveDurable");
   reporter.PrintRatio("load, controller / direct", "ControllerLoad", "DirectLoad", "target: at most 1.5x");
+  RatioReporter::PrintLoad();
   benchmark::Shutdown();
   std::error_code ec;
   std::filesystem::remove_all(Folder(), ec);

@@ -17,12 +17,16 @@
 #include "assets/settings/settings_file.h"
 #include "boot/app_boot.h"
 #include "cli/play/local_services.h"
+#include "engine/anim/tween_runner.h"
 #include "engine/core/device.h"
+#include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/io/app_folders.h"
+#include "engine/media/video_player.h"
 #include "engine/net/http_client.h"
 #include "engine/ui/ui_driver.h"
+#include "engine/ui/ui_dump_pictures.h"
 #include "engine/web/system_opener.h"
 #include "framework/config/game_config.h"
 #include "framework/game/game_date_time.h"
@@ -141,10 +145,14 @@ AppSession::AppSession(AppSessionOptions options) : options_(std::move(options))
 AppSession::~AppSession() { Shutdown(); }
 
 bool AppSession::Start(std::string& error) {
+  clock_ = std::make_unique<PlayClock>(options_.serverClock);
+  if (options_.startDate) clock_->Move(DateMove{*options_.startDate});
   services_ = std::make_unique<LocalServices>();
   services_->newPlayerTutorialStep = options_.newPlayerTutorialStep;
-  if (!services_->Start(options_.dataDir, options_.contentDir, error, options_.fixturePlayer, options_.serverClock))
+  services_->outcomeSeed = options_.outcomeSeed;
+  if (!services_->Start(options_.dataDir, options_.contentDir, error, options_.fixturePlayer, clock_->ServerClock()))
     return false;
+  for (const Server::Fault& fault : options_.faults) services_->server().Faults().Add(fault);
 
   StartClient(options_.nickName);
   return true;
@@ -153,6 +161,7 @@ bool AppSession::Start(std::string& error) {
 void AppSession::StartClient(const std::string& nickName) {
   runtime_ = std::make_unique<Engine::Runtime>();
   runtime_->SetFrameTime(kFrameSeconds);
+  Engine::Random::Seed(options_.randomSeed);
 
   App::AppBootOptions boot;
   boot.apiServerUrl = services_->server().BaseUrl();
@@ -225,6 +234,33 @@ bool AppSession::IsBusy() const {
   return Game::DownloadManager::instance().isDownloading();
 }
 
+std::string AppSession::DumpUI() const {
+  return Engine::UIDumpPictures::Dump([this](const Engine::Image& image) { return pictures_.Describe(image); });
+}
+
+bool AppSession::PlaysOn() const {
+  if (!runtime_) return false;
+  if (runtime_->routines().TimedWaitCount() > 0) return true;
+  if (Engine::TweenRunner::Current().activeCount() > 0) return true;
+  for (const Engine::VideoPlayer* video : runtime_->FindObjectsOfType<Engine::VideoPlayer>())
+    if (video->isPlaying() && !video->isLooping) return true;
+  return false;
+}
+
+std::optional<std::chrono::system_clock::time_point> AppSession::GameDate() const {
+  if (!clock_) return std::nullopt;
+  return clock_->Now();
+}
+
+bool AppSession::MoveGameDate(const DateMove& move, std::string& error) {
+  if (!clock_) {
+    error = "the client has not started";
+    return false;
+  }
+  clock_->Move(move);
+  return true;
+}
+
 std::string AppSession::CurrentPage() const { return startUp_ ? startUp_->shownPage() : std::string(); }
 
 std::optional<DownloadProgress> AppSession::Progress() const { return counter_ ? counter_->progress() : std::nullopt; }
@@ -246,6 +282,7 @@ void AppSession::Shutdown() {
   StopClient();
   if (services_) services_->Stop();
   services_.reset();
+  clock_.reset();
 }
 
 void AppSession::StopClient() {

@@ -8,15 +8,17 @@
 // from the app's own navigator, API queue and download manager.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
-
-#include <chrono>
-
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "cli/play/picture_names.h"
 #include "cli/play/play_session.h"
+#include "server/fault_switches.h"
 
 namespace Velmo::Engine {
 class Runtime;
@@ -42,6 +44,17 @@ struct AppSessionOptions {
   // The local game server's clock (none: the system clock); tests move it
   // to a later game day.
   std::function<std::chrono::system_clock::time_point()> serverClock;
+  // The seed of the local game server's dice (none: a fresh one at every
+  // start); tests and replayed runs name one.
+  std::optional<std::uint64_t> outcomeSeed;
+  // Where the game's clock starts (none: now), and the faults the local
+  // game server makes from the start.
+  std::optional<std::chrono::system_clock::time_point> startDate;
+  std::vector<Server::Fault> faults;
+  // Each start of the app seeds the device's random source with this, as
+  // the local game server seeds its outcomes, so the same commands play
+  // the same run (the daily bonus member, the concierge's line).
+  std::uint32_t randomSeed = 1;
 };
 
 class AppSession : public PlaySession {
@@ -58,6 +71,11 @@ class AppSession : public PlaySession {
   std::string CurrentPage() const override;
   std::optional<DownloadProgress> Progress() const override;
   std::string Notice() const override;
+  bool PlaysOn() const override;
+  // The UI dump with the pictures a player reads (PictureNames).
+  std::string DumpUI() const override;
+  std::optional<std::chrono::system_clock::time_point> GameDate() const override;
+  bool MoveGameDate(const DateMove& move, std::string& error) override;
 
   // The app of the install `name`: its folders under the data folder's
   // "installs/NAME", the servers and their players kept.
@@ -76,10 +94,12 @@ class AppSession : public PlaySession {
   void Shutdown();
 
   AppSessionOptions options_;
+  std::unique_ptr<PlayClock> clock_;
   std::unique_ptr<LocalServices> services_;
   std::unique_ptr<Engine::Runtime> runtime_;
   std::unique_ptr<DownloadCounter> counter_;
   std::unique_ptr<App::TitleStartUp> startUp_;
+  mutable PictureNames pictures_;
   bool booted_ = false;
 };
 

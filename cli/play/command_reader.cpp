@@ -1,6 +1,7 @@
 #include "cli/play/command_reader.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <optional>
 
@@ -23,7 +24,20 @@ bool AllDigits(std::string_view text) {
   return !text.empty();
 }
 
-Command Error(std::string text) { return Command{Command::Kind::Error, {}, {}, std::move(text)}; }
+Command Error(std::string text) {
+  Command command;
+  command.kind = Command::Kind::Error;
+  command.error = std::move(text);
+  return command;
+}
+
+Command Of(Command::Kind kind, std::string path = {}, std::string text = {}) {
+  Command command;
+  command.kind = kind;
+  command.path = std::move(path);
+  command.text = std::move(text);
+  return command;
+}
 
 // A widget number of the screen as its path; a path as it is.
 std::optional<std::string> WidgetPath(std::string_view text, const Screen& screen, std::string& error) {
@@ -50,7 +64,68 @@ Command PathAndText(Command::Kind kind, std::string_view args, const Screen& scr
   const std::optional<std::string> path = WidgetPath(args.substr(0, space), screen, error);
   if (!path) return Error(error);
   const std::string_view rest = space == std::string_view::npos ? std::string_view() : Trim(args.substr(space));
-  return Command{kind, *path, std::string(rest), {}};
+  return Of(kind, *path, std::string(rest));
+}
+
+// "WORD PATH" with nothing after the path.
+Command PathOnly(Command::Kind kind, std::string_view args, const Screen& screen, std::string_view usage) {
+  Command command = PathAndText(kind, args, screen, usage);
+  if (command.kind == kind && !command.text.empty()) return Error("usage: " + std::string(usage));
+  return command;
+}
+
+// A whole number of at most six digits, signed.
+std::optional<float> ReadNumber(std::string_view text, bool whole) {
+  float value = 0;
+  const bool negative = !text.empty() && text.front() == '-';
+  const std::string_view digits = negative || (!text.empty() && text.front() == '+') ? text.substr(1) : text;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (ec != std::errc() || end != digits.data() + digits.size() || digits.empty() || std::abs(value) > 100000 ||
+      (whole && value != std::floor(value)))
+    return std::nullopt;
+  return negative ? -value : value;
+}
+
+// "scroll PATH N": N cells, forward when positive.
+Command Scroll(std::string_view args, const Screen& screen) {
+  constexpr std::string_view usage = "scroll PATH N (cells, negative to go back)";
+  Command command = PathAndText(Command::Kind::Scroll, args, screen, usage);
+  if (command.kind != Command::Kind::Scroll) return command;
+  const std::optional<float> cells = ReadNumber(command.text, true);
+  if (!cells || *cells == 0) return Error("usage: " + std::string(usage));
+  command.cells = static_cast<int>(*cells);
+  command.text.clear();
+  return command;
+}
+
+// "drag PATH DX DY": x to the right, y upwards.
+Command Drag(std::string_view args, const Screen& screen) {
+  constexpr std::string_view usage = "drag PATH DX DY (x to the right, y upwards)";
+  Command command = PathAndText(Command::Kind::Drag, args, screen, usage);
+  if (command.kind != Command::Kind::Drag) return command;
+  const std::string_view rest = command.text;
+  const size_t space = rest.find_first_of(" \t");
+  const std::optional<float> dx =
+      space == std::string_view::npos ? std::nullopt : ReadNumber(rest.substr(0, space), false);
+  const std::optional<float> dy =
+      space == std::string_view::npos ? std::nullopt : ReadNumber(Trim(rest.substr(space)), false);
+  if (!dx || !dy || (*dx == 0 && *dy == 0)) return Error("usage: " + std::string(usage));
+  command.dx = *dx;
+  command.dy = *dy;
+  command.text.clear();
+  return command;
+}
+
+// "date", "date +1d", "date 2030-04-01 12:00".
+Command Date(std::string_view args) {
+  const std::string_view when = Trim(args);
+  Command command = Of(Command::Kind::Date);
+  if (when.empty()) return command;
+  std::string error;
+  command.date = ParseDateMove(when, error);
+  if (!command.date) return Error(error);
+  command.text = std::string(when);
+  return command;
 }
 
 bool IsNameChar(char c) {
@@ -75,7 +150,7 @@ Command Remember(std::string_view args, const Screen& screen) {
   std::string error;
   const std::optional<std::string> path = WidgetPath(Trim(args.substr(space)), screen, error);
   if (!path) return Error(error);
-  return Command{Command::Kind::Remember, *path, std::string(name), {}};
+  return Of(Command::Kind::Remember, *path, std::string(name));
 }
 
 // "install NAME": the name becomes a folder, so it is a plain word.
@@ -83,7 +158,7 @@ Command Install(std::string_view args) {
   const std::string_view name = Trim(args);
   if (name.empty()) return Error("usage: install NAME");
   if (!IsName(name)) return Error("a name is letters, digits, \"_\" or \"-\": " + std::string(name));
-  return Command{Command::Kind::Install, {}, std::string(name), {}};
+  return Of(Command::Kind::Install, {}, std::string(name));
 }
 
 bool StartsWithWord(std::string_view text, std::string_view word) {
@@ -95,9 +170,17 @@ bool StartsWithWord(std::string_view text, std::string_view word) {
 
 Command ReadCommand(std::string_view line, const Screen& screen) {
   const std::string_view text = Trim(line);
-  if (text.empty() || text.front() == '#') return {};
-  if (text == "q" || text == "quit") return Command{Command::Kind::Quit, {}, {}, {}};
-  if (text == "back") return Command{Command::Kind::Back, {}, {}, {}};
+  if (text.empty()) return Of(Command::Kind::Run);
+  if (text.front() == '#') return {};
+  if (text == "q" || text == "quit") return Of(Command::Kind::Quit);
+  if (text == "back") return Of(Command::Kind::Back);
+  if (text == "pause") return Of(Command::Kind::Pause);
+  if (text == "resume") return Of(Command::Kind::Resume);
+  if (StartsWithWord(text, "date")) return Date(text.substr(4));
+  if (StartsWithWord(text, "scroll")) return Scroll(text.substr(6), screen);
+  if (StartsWithWord(text, "drag")) return Drag(text.substr(4), screen);
+  if (StartsWithWord(text, "hold")) return PathOnly(Command::Kind::Hold, text.substr(4), screen, "hold PATH");
+  if (StartsWithWord(text, "clear")) return PathOnly(Command::Kind::Clear, text.substr(5), screen, "clear PATH");
   if (StartsWithWord(text, "remember")) return Remember(text.substr(8), screen);
   if (StartsWithWord(text, "install")) return Install(text.substr(7));
   if (StartsWithWord(text, "type")) return PathAndText(Command::Kind::Type, text.substr(4), screen, "type PATH TEXT");
@@ -109,12 +192,12 @@ Command ReadCommand(std::string_view line, const Screen& screen) {
   if (StartsWithWord(text, "wait")) {
     const std::string_view rest = Trim(text.substr(4));
     if (rest.empty()) return Error("usage: wait PATH");
-    return Command{Command::Kind::Wait, std::string(rest), {}, {}};
+    return Of(Command::Kind::Wait, std::string(rest));
   }
   std::string error;
   std::optional<std::string> path = WidgetPath(text, screen, error);
   if (!path) return Error(error);
-  return Command{Command::Kind::Tap, std::move(*path), {}, {}};
+  return Of(Command::Kind::Tap, std::move(*path));
 }
 
 std::optional<std::string> ExpandRemembered(std::string_view text, const RememberedTexts& remembered,

@@ -28,6 +28,7 @@ bool LocalServices::Start(const std::string& dataDir, const std::string& content
   Server::GameServerOptions options =
       fixturePlayer ? Server::GameServerOptions::WithFixturePlayer() : Server::GameServerOptions::Defaults();
   options.newPlayerTutorialStep = newPlayerTutorialStep;
+  options.outcomeSeed = outcomeSeed;
   std::error_code ec;
   std::filesystem::create_directories(dataDir + "/game-server", ec);
   options.stateFile = dataDir + "/game-server/players.json";

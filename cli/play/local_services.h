@@ -14,6 +14,7 @@
 #include <chrono>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Velmo::Server {
@@ -37,6 +38,8 @@ class LocalServices {
   // The tutorial step the server registers new players at (0: the whole
   // first-run tutorial); set before Start.
   std::int64_t newPlayerTutorialStep = 0;
+  // The seed of the game server's dice (none: a fresh one); set before Start.
+  std::optional<std::uint64_t> outcomeSeed;
   bool Start(const std::string& dataDir, const std::string& contentDir, std::string& error, bool fixturePlayer = false,
              std::function<std::chrono::system_clock::time_point()> clock = nullptr);
   void Stop();

@@ -1,7 +1,9 @@
 #include "cli/play/play_command.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -9,9 +11,11 @@
 #include "cli/play/command_reader.h"
 #include "cli/play/interrupt_guard.h"
 #include "cli/play/play_loop.h"
+#include "cli/play/progress_line.h"
 #include "cli/play/web_play.h"
 #include "engine/io/app_folders.h"
 #include "engine/io/file_system.h"
+#include "server/command_options.h"
 #include "server/content_folder.h"
 #include "server/server_options.h"
 
@@ -35,6 +39,9 @@ constexpr Option kOptions[] = {
     {"--fixture-player", nullptr,
      "a new player starts with the local server's fixture account (cards, decks, items) instead of an empty one"},
     {"--past-tutorial", nullptr, "a new player starts past the first-run tutorial, on the home page"},
+    {"--seed", "N", "start the local server's dice from N, to replay a run (default: a fresh seed)"},
+    {"--date", "DATE", Server::kDateOptionHelp.data()},
+    {"--fault", "PATH=KIND[@N]", Server::kFaultOptionHelp.data()},
     {"--help", nullptr, "show this text"},
 };
 
@@ -67,16 +74,28 @@ std::string PlayUsage() {
   std::ostringstream out;
   out << "usage: velmo play [options]\n"
          "  Runs the client against a local game server and asset store started on\n"
-         "  127.0.0.1, prints the page on top, its popups, texts and the widgets one\n"
-         "  can tap, numbered, and reads what to tap: a number, a widget path, or \"q\"\n"
-         "  to quit; \"type PATH TEXT\" types into an input field, \"choose PATH OPTION\"\n"
-         "  picks an option of a drop-down (its number or text) or sets a toggle \"on\"\n"
-         "  or \"off\", \"back\" presses the device back key, and \"wait PATH\" taps a\n"
-         "  widget once it shows, the client running meanwhile. \"remember NAME PATH\"\n"
-         "  keeps the text shown at PATH, which \"$NAME\" then stands for in what is\n"
-         "  typed or chosen (\"$$\" is a \"$\"); \"install NAME\" ends the app and starts\n"
-         "  a second install NAME, with app folders of its own (fresh the first time),\n"
-         "  against the same servers. The end of the input ends the run, and so does\n"
+         "  127.0.0.1, prints the page on top, its popups, texts, pictures and the\n"
+         "  widgets one can tap, numbered, and reads a command:\n"
+         "    N or PATH           tap the widget of that number or path\n"
+         "    type PATH TEXT      set an input field to TEXT (as one selects all and types)\n"
+         "    clear PATH          empty an input field\n"
+         "    choose PATH OPTION  pick a drop-down's option (its number or text), a toggle on or off\n"
+         "    hold PATH           a long press\n"
+         "    scroll PATH N       move a list or scroll view by N cells (negative: back)\n"
+         "    drag PATH DX DY     drag from the widget, x to the right and y upwards\n"
+         "    back                the device back key\n"
+         "    pause, resume       the app to the background and back\n"
+         "    date                show the game's clock; date +1d (+Nh, +Nm, -N...) or\n"
+         "                        date YYYY-MM-DD[ HH:MM] moves it, server and client together\n"
+         "    wait PATH           tap the widget once it shows, the client running meanwhile\n"
+         "    remember NAME PATH  keep the text shown at PATH; $NAME stands for it in what is\n"
+         "                        typed or chosen ($$ is a $)\n"
+         "    install NAME        end the app and start a second install NAME (folders of its\n"
+         "                        own, fresh the first time) against the same servers\n"
+         "    (empty line)        let the game run until the screen changes\n"
+         "    q                   quit\n"
+         "  A step ends when the UI is quiet and nothing the page plays by itself is\n"
+         "  pending. The end of the input ends the run, and so do the app's own quit and\n"
          "  Ctrl-C, which also removes the temporary folder.\n";
   for (const Option& o : kOptions) {
     std::string left = std::string("  ") + o.name + (o.value ? std::string(" ") + o.value : "");
@@ -133,6 +152,28 @@ int RunPlayCommand(const std::vector<std::string>& args, std::istream& in, std::
     if (name == "--data") dataDir = value;
     if (name == "--name") session.nickName = value;
     if (name == "--content") session.contentDir = value;
+    if (name == "--seed") {
+      std::uint64_t seed = 0;
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+      if (value.empty() || ec != std::errc() || end != value.data() + value.size()) {
+        err << "velmo play: --seed takes a whole number, not " << value << "\n";
+        return 2;
+      }
+      session.outcomeSeed = seed;
+    }
+    if (name == "--date" && !(session.startDate = Server::ParseLocalDate(value))) {
+      err << "velmo play: --date takes YYYY-MM-DD[ HH:MM[:SS]], not " << value << "\n";
+      return 2;
+    }
+    if (name == "--fault") {
+      std::string problem;
+      std::optional<Server::Fault> fault = Server::ParseFaultOption(value, problem);
+      if (!fault) {
+        err << "velmo play: " << problem << "\n";
+        return 2;
+      }
+      session.faults.push_back(std::move(*fault));
+    }
     if (name == "--time-limit" && !ParseSeconds(value, play.settle.timeLimitSeconds)) {
       err << "velmo play: --time-limit takes a number of seconds, not " << value << "\n";
       return 2;
@@ -180,7 +221,12 @@ int RunPlayCommand(const std::vector<std::string>& args, std::istream& in, std::
   Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dataDir));
   session.dataDir = dataDir;
   play.echoCommands = !interactive;
-  play.liveProgress = live;
+  LiveLine liveLine(live);
+  std::optional<ConsoleBesideLiveLine> console;
+  if (live) {
+    play.liveProgress = &liveLine;
+    console.emplace(liveLine, err);
+  }
   play.interrupted = [] { return InterruptGuard::Interrupted(); };
 
   int status = 0;
@@ -191,6 +237,7 @@ int RunPlayCommand(const std::vector<std::string>& args, std::istream& in, std::
       options.port = webPort;
       options.settle = play.settle;
       options.interrupted = play.interrupted;
+      options.pictureFolder = (std::filesystem::path(session.contentDir) / "resources" / "pictures").string();
       status = RunWebPlay(client, out, options);
     } else {
       status = RunPlay(client, script.empty() ? in : scripted, out, play);

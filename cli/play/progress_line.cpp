@@ -1,5 +1,7 @@
 #include "cli/play/progress_line.h"
 
+#include "engine/core/console.h"
+
 namespace Velmo::Cli::Play {
 
 std::string ProgressLine(const DownloadProgress& p) {
@@ -11,24 +13,42 @@ std::string ProgressLine(const DownloadProgress& p) {
          std::to_string(p.bytesDone) + "/" + std::to_string(p.bytesTotal) + " bytes (" + std::to_string(percent) + "%)";
 }
 
+void LiveLine::Show(const std::string& text) {
+  if (!out_) return;
+  *out_ << "\r" << text << std::flush;
+  shown_ = true;
+}
+
+void LiveLine::End() {
+  if (shown_ && out_) *out_ << "\n" << std::flush;
+  shown_ = false;
+}
+
+ConsoleBesideLiveLine::ConsoleBesideLiveLine(LiveLine& line, std::ostream& err) {
+  Engine::Console::SetSink([&line, &err](Engine::LogLevel level, std::string_view text) {
+    line.End();
+    const char* tag = level == Engine::LogLevel::Error     ? "error: "
+                      : level == Engine::LogLevel::Warning ? "warning: "
+                                                           : "";
+    err << tag << text << "\n" << std::flush;
+  });
+}
+
+ConsoleBesideLiveLine::~ConsoleBesideLiveLine() { Engine::Console::SetSink(nullptr); }
+
 void ProgressMeter::Begin(const std::optional<DownloadProgress>& progress) {
   start_ = progress;
   last_ = progress;
-  shown_ = false;
 }
 
 void ProgressMeter::Update(const std::optional<DownloadProgress>& progress) {
   if (!progress || progress == last_) return;
   last_ = progress;
-  if (live_) {
-    *live_ << "\r" << ProgressLine(*progress) << std::flush;
-    shown_ = true;
-  }
+  if (live_) live_->Show(ProgressLine(*progress));
 }
 
 std::string ProgressMeter::Finish() {
-  if (shown_ && live_) *live_ << "\n" << std::flush;
-  shown_ = false;
+  if (live_) live_->End();
   std::string line;
   if (last_ && last_ != start_) line = ProgressLine(*last_);
   start_ = last_;

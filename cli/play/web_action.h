@@ -1,32 +1,26 @@
 // What the browser asks the client to do: the terminal's commands as JSON,
 // {"kind": "tap", "path": "Title/Start"}, {"kind": "type", "path": ...,
-// "text": ...}, {"kind": "choose", "path": ..., "text": <option>} and
-// {"kind": "back"}. The body comes from the browser, so it is read with
-// limits and anything else is refused with a reason.
+// "text": <the field's whole value>}, {"kind": "clear", "path": ...},
+// {"kind": "choose", "path": ..., "text": <option>}, {"kind": "hold",
+// "path": ...}, {"kind": "scroll", "path": ..., "cells": N}, {"kind":
+// "drag", "path": ..., "dx": X, "dy": Y}, {"kind": "back"}, {"kind":
+// "pause"}, {"kind": "resume"} and {"kind": "date", "text": "+1d"} (no
+// text shows the clock). The body comes from the browser, so it is read
+// with limits and anything else is refused with a reason.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "cli/play/play_session.h"
+#include "cli/play/command_reader.h"
 
 namespace Velmo::Cli::Play {
-
-struct WebAction {
-  enum class Kind { Tap, Type, Choose, Back };
-  Kind kind = Kind::Tap;
-  std::string path;
-  std::string text;
-};
 
 inline constexpr size_t kMaxWebActionBytes = size_t{16} * 1024;
 
 // None with `error` set when the body is not one of the actions above.
-std::optional<WebAction> ParseWebAction(std::string_view body, std::string& error);
-
-// Carries the action out through the session's driver; the transcript
-// line: what was done, or "error: " and why not.
-std::string PerformWebAction(PlaySession& session, const WebAction& action);
+// The command is carried out by Perform, as the terminal's are.
+std::optional<Command> ParseWebAction(std::string_view body, std::string& error);
 
 }  // namespace Velmo::Cli::Play

@@ -18,6 +18,7 @@ body{display:flex;flex-direction:column}
 .item .text{white-space:pre-wrap;line-height:1.15;flex:0 1 auto;max-width:100%;text-shadow:0 0 2px rgba(0,0,0,.55)}
 .item.named{box-shadow:inset 0 0 0 1px rgba(0,0,0,.18)}
 .control{pointer-events:auto}
+.control.untouchable{pointer-events:none}
 .tap.enabled{cursor:pointer;outline:1px dashed rgba(80,160,255,.6)}
 .tap.enabled:hover{outline:2px solid rgba(80,160,255,.9)}
 input.item,select.item{font:inherit;background:rgba(255,255,255,.92);color:#222;border:1px solid #888;padding:0 6px}
@@ -25,7 +26,7 @@ input.item,select.item{font:inherit;background:rgba(255,255,255,.92);color:#222;
 #side h4{margin:10px 0 4px;color:#9aa}
 #side div.v{white-space:pre-wrap;font-family:monospace;font-size:12px}
 #log{height:130px;overflow:auto;font:12px monospace;padding:4px 8px;border-top:1px solid #333;white-space:pre}
-button#back{margin-top:10px}
+#side button{margin-top:10px}
 </style></head>
 <body data-busy="true">
 <div id="top"><div id="frame"><div id="stage"></div></div>
@@ -34,7 +35,10 @@ button#back{margin-top:10px}
 <h4>Music</h4><div class="v" id="music"></div>
 <h4>Download</h4><div class="v" id="progress"></div>
 <div class="v" id="notice"></div>
-<button id="back">Back key</button></div></div>
+<h4>Date</h4><div class="v" id="date"></div>
+<input id="move" placeholder="+1d or 2030-04-01" size="16"><button id="go">Move</button>
+<div><button id="back">Back key</button> <button id="pause">Background</button>
+<button id="resume">Return</button></div></div></div>
 <div id="log"></div>
 <script>
 "use strict";
@@ -50,6 +54,12 @@ function act(action) {
                                       body: JSON.stringify(action)});
 }
 document.getElementById("back").onclick = () => act({kind: "back"});
+document.getElementById("pause").onclick = () => act({kind: "pause"});
+document.getElementById("resume").onclick = () => act({kind: "resume"});
+document.getElementById("go").onclick = () => {
+  const text = document.getElementById("move").value.trim();
+  if (text) act({kind: "date", text: text});
+};
 function fit() {
   const s = window.velmoState;
   if (!s) return;
@@ -61,6 +71,53 @@ function fit() {
   stage.dataset.scale = String(scale);
 }
 window.addEventListener("resize", fit);
+// The stage point under the pointer, in the design units of the items.
+function stagePoint(ev) {
+  const r = stage.getBoundingClientRect();
+  const scale = parseFloat(stage.dataset.scale || "1");
+  return {x: (ev.clientX - r.left) / scale, y: (ev.clientY - r.top) / scale};
+}
+// The topmost item at a stage point that `wanted` accepts.
+function itemAt(p, wanted) {
+  const items = window.velmoState ? window.velmoState.items : [];
+  for (let i = items.length - 1; i >= 0; --i) {
+    const it = items[i];
+    if (p.x >= it.x && p.x < it.x + it.w && p.y >= it.y && p.y < it.y + it.h && wanted(it)) return it;
+  }
+  return null;
+}
+const touchable = it => it.scroll || (it.control && it.control.enabled && it.control.kind === "tap");
+// A press that moves is a drag, one that stays half a second a long press;
+// either takes the click that would follow.
+const gesture = {down: null, taken: false};
+const frameElement = document.getElementById("frame");
+frameElement.addEventListener("pointerdown", ev => {
+  const p = stagePoint(ev);
+  const it = itemAt(p, touchable);
+  gesture.taken = false;
+  gesture.down = it ? {path: it.path, p: p, at: performance.now(), tap: !it.scroll} : null;
+}, true);
+frameElement.addEventListener("pointerup", ev => {
+  const d = gesture.down;
+  gesture.down = null;
+  if (!d) return;
+  const p = stagePoint(ev);
+  const dx = p.x - d.p.x, dy = p.y - d.p.y;
+  if (Math.hypot(dx, dy) > 12) {
+    gesture.taken = true;
+    act({kind: "drag", path: d.path, dx: Math.round(dx), dy: Math.round(-dy)});
+  } else if (d.tap && performance.now() - d.at >= 500) {
+    gesture.taken = true;
+    act({kind: "hold", path: d.path});
+  }
+}, true);
+// A wheel step scrolls the list under the pointer by one cell.
+frameElement.addEventListener("wheel", ev => {
+  const it = itemAt(stagePoint(ev), i => i.scroll);
+  if (!it || ev.deltaY === 0) return;
+  ev.preventDefault();
+  act({kind: "scroll", path: it.path, cells: ev.deltaY > 0 ? 1 : -1});
+}, {passive: false});
 const flexPlace = ["flex-start", "center", "flex-end"];
 const textAlign = ["left", "center", "right"];
 function element(it) {
@@ -68,7 +125,10 @@ function element(it) {
   let e;
   if (c && c.kind === "input") {
     e = document.createElement("input");
-    e.value = c.text || "";
+    // A password's text is never sent here: the field shows how long it
+    // is, and what is typed replaces it whole.
+    if (c.password) { e.type = "password"; e.placeholder = "\u25cf".repeat(c.length || 0); }
+    else e.value = c.text || "";
     e.disabled = !c.enabled;
     e.onchange = () => act({kind: "type", path: it.path, text: e.value});
   } else if (c && c.kind === "dropdown") {
@@ -83,10 +143,16 @@ function element(it) {
     e.value = String(c.value * 100);
   } else {
     e = document.createElement("div");
-    if (c && c.kind === "tap" && c.enabled) e.onclick = () => act({kind: "tap", path: it.path});
+    if (c && c.kind === "tap" && c.enabled) e.onclick = () => { if (!gesture.taken) act({kind: "tap", path: it.path}); };
   }
   e.classList.add("item");
-  if (c) { e.classList.add("control", c.kind); if (c.enabled) e.classList.add("enabled"); e.title = it.path; }
+  if (c) {
+    e.classList.add("control", c.kind);
+    if (c.enabled) e.classList.add("enabled");
+    if (!c.touchable) e.classList.add("untouchable");
+    e.title = it.path;
+  }
+  if (it.scroll) e.dataset.scroll = "true";
   e.dataset.path = it.path;
   if (c && c.on !== undefined) e.dataset.on = String(c.on);
   Object.assign(e.style, {left: it.x + "px", top: it.y + "px", width: it.w + "px", height: it.h + "px",
@@ -133,6 +199,7 @@ function render(s) {
   lines("music", s.music);
   document.getElementById("progress").textContent = s.progress || "nothing fetched";
   document.getElementById("notice").textContent = s.notice ? "note: " + s.notice : "";
+  document.getElementById("date").textContent = s.date || "";
   const log = document.getElementById("log");
   log.textContent = s.transcript.join("\n");
   log.scrollTop = log.scrollHeight;

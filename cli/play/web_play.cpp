@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cli/play/perform.h"
+#include "cli/play/play_loop.h"
 #include "cli/play/progress_line.h"
 #include "cli/play/web_server.h"
 #include "cli/play/web_sprites.h"
@@ -52,6 +54,7 @@ std::string WebSceneJson(const WebScene& scene, const std::function<bool(const s
     o["w"] = Round(item.rect.width);
     o["h"] = Round(item.rect.height);
     o["alpha"] = Round(item.groupAlpha);
+    if (item.scroll) o["scroll"] = true;
     if (item.image) {
       json::object image{{"color", Css(item.color)}, {"sprite", item.sprite}, {"alpha", Round(item.color.a)}};
       const std::string key = WebSprites::Key(item.sprite, item.spriteWidth, item.spriteHeight);
@@ -77,7 +80,14 @@ std::string WebSceneJson(const WebScene& scene, const std::function<bool(const s
       json::array options;
       for (const std::string& option : item.options) options.emplace_back(option);
       control["options"] = std::move(options);
-      if (item.control == WebControl::Input) control["text"] = item.fieldText;
+      control["touchable"] = item.touchable;
+      if (item.control == WebControl::Input) {
+        // A password's text never leaves the client: the page is told how
+        // many characters to draw masked.
+        control["password"] = item.password;
+        control["length"] = item.fieldLength;
+        if (!item.password) control["text"] = item.fieldText;
+      }
       if (item.toggle) control["on"] = item.value > 0;
       o["control"] = std::move(control);
     }
@@ -107,9 +117,17 @@ class WebRun {
     }
     Settle();
     while (!Interrupted()) {
-      const std::optional<WebAction> action = server_.NextAction(std::chrono::milliseconds(100));
+      if (session_.QuitRequested()) {
+        Log("the app quit");
+        return 0;
+      }
+      const std::optional<Command> action = server_.NextAction(std::chrono::milliseconds(100));
       if (!action) continue;
-      Log(PerformWebAction(session_, *action));
+      media_.Look(session_.PlayingMedia());
+      media_.Take();
+      const std::string done = Perform(session_, *action);
+      Log(done);
+      if (!done.starts_with("error: ")) media_.Look(session_.PlayingMedia());
       Settle();
     }
     out_ << "interrupted\n" << std::flush;
@@ -131,11 +149,12 @@ class WebRun {
     meter.Begin(session_.Progress());
     std::string page = session_.CurrentPage();
     SettleRule rule = options_.settle;
-    rule.interrupted = options_.interrupted;
+    rule.interrupted = [this] { return Interrupted() || session_.QuitRequested(); };
     std::optional<DownloadProgress> shown = session_.Progress();
     const SettleResult settled = StepUntilSettled(session_, rule, [&] {
       const std::optional<DownloadProgress> now = session_.Progress();
       meter.Update(now);
+      media_.Look(session_.PlayingMedia());
       if (std::string at = session_.CurrentPage(); at != page) {
         page = std::move(at);
         if (!page.empty()) Log("page " + page);
@@ -147,6 +166,8 @@ class WebRun {
       }
     });
     if (const std::string progress = meter.Finish(); !progress.empty()) Log(progress);
+    for (const std::string& line : media_.Take()) Log("plays " + line);
+    if (settled.playedOn) Log("playing: the page played on by itself until it waited for the player");
     if (!settled.settled && !settled.interrupted)
       Log("note: the UI was still changing after " + std::to_string(options_.settle.timeLimitSeconds) + " s");
     PublishScreen();
@@ -158,7 +179,7 @@ class WebRun {
     for (const WebItem& item : scene.items) {
       const std::string key = WebSprites::Key(item.sprite, item.spriteWidth, item.spriteHeight);
       if (!item.image || item.sprite.empty() || server_.HasPicture(key)) continue;
-      if (auto png = sprites_.Find(item.sprite, item.spriteWidth, item.spriteHeight))
+      if (auto png = sprites_.Find(item.sprite, item.spriteWidth, item.spriteHeight, options_.pictureFolder))
         server_.AddPicture(key, std::move(png));
     }
     state_.itemsJson = WebSceneJson(scene, [this](const std::string& sprite) { return server_.HasPicture(sprite); });
@@ -168,6 +189,8 @@ class WebRun {
     state_.busy = false;
     if (auto progress = session_.Progress()) state_.progress = ProgressLine(*progress);
     state_.notice = session_.Notice();
+    const auto date = session_.GameDate();
+    state_.date = date ? DateText(*date) : "";
     state_.music = Engine::AudioSource::DescribeAll();
     state_.transcript = transcript_;
     state_.popups.clear();
@@ -190,6 +213,7 @@ class WebRun {
   const WebPlayOptions& options_;
   WebServer server_;
   WebSprites sprites_;
+  MediaWatch media_;
   WebState state_;
   std::vector<std::string> transcript_;
 };

@@ -22,10 +22,13 @@ struct WebPlayOptions {
   std::function<bool()> interrupted;
   // Called once the address is printed (tests read it here).
   std::function<void(const std::string& url)> onListening;
+  // The content set's built-in pictures (its "resources/pictures"), for
+  // the sprites no downloaded bundle holds; empty: none.
+  std::string pictureFolder;
 };
 
-// 0 when the run ended by interruption after a start; 1 when the client or
-// the server did not start.
+// 0 when the run ended by interruption or the app's own quit after a
+// start; 1 when the client or the server did not start.
 int RunWebPlay(PlaySession& session, std::ostream& out, const WebPlayOptions& options);
 
 // The drawn scene as the page reads it; `hasPicture` tells which picture

@@ -14,6 +14,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/recycling_list_view.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_driver.h"
@@ -123,16 +125,19 @@ class SceneReader {
     for (const ScreenLine& line : screen.lines) lines_.emplace(line.path, line);
   }
 
-  void Walk(const GameObject& object, const Frame& parent, bool inCanvas, int order, float alpha) {
+  void Walk(const GameObject& object, const Frame& parent, bool inCanvas, int order, float alpha, bool touchable) {
     if (!object.IsAlive() || !object.activeInHierarchy()) return;
     const Frame frame = Place(parent, object, inCanvas);
     const auto* canvas = object.GetComponent<Engine::Canvas>();
     if (canvas && !inCanvas) order = canvas->sortingOrder;
-    if (const auto* group = object.GetComponent<Engine::CanvasGroup>(); IsOn(group)) alpha = group->effectiveAlpha();
+    if (const auto* group = object.GetComponent<Engine::CanvasGroup>(); IsOn(group)) {
+      alpha = group->effectiveAlpha();
+      touchable = touchable && group->blocksRaycasts && group->interactable;
+    }
     if (object.GetComponent<Engine::RectTransform>())
-      Add(object, frame, Band{order, object.layer() == Engine::UILayers::Popup}, alpha);
+      Add(object, frame, Band{order, object.layer() == Engine::UILayers::Popup}, alpha, touchable && alpha > 0);
     for (size_t i = 0; i < object.childCount(); ++i)
-      Walk(*object.GetChild(i), frame, inCanvas || canvas != nullptr, order, alpha);
+      Walk(*object.GetChild(i), frame, inCanvas || canvas != nullptr, order, alpha, touchable);
   }
 
   // The items in draw order; the tree's order within one band.
@@ -145,7 +150,7 @@ class SceneReader {
   }
 
  private:
-  void Add(const GameObject& object, const Frame& frame, Band band, float alpha) {
+  void Add(const GameObject& object, const Frame& frame, Band band, float alpha, bool touchable) {
     WebItem item;
     if (const auto* image = object.GetComponent<Engine::Image>(); IsOn(image)) {
       item.image = true;
@@ -169,8 +174,12 @@ class SceneReader {
     if (auto it = lines_.find(item.path); it != lines_.end()) {
       item.description = it->second.description;
       ReadControl(object, it->second, item);
+      item.touchable = touchable;
+      item.enabled = item.enabled && touchable;
     }
-    if (!item.image && !item.text && item.control == WebControl::None) return;
+    item.scroll = touchable && (IsOn(object.GetComponent<Engine::RecyclingListView>()) ||
+                                IsOn(object.GetComponent<Engine::ScrollRect>()));
+    if (!item.image && !item.text && item.control == WebControl::None && !item.scroll) return;
     item.rect = RectOf(frame);
     item.groupAlpha = alpha;
     items_.emplace_back(band, std::move(item));
@@ -181,7 +190,9 @@ class SceneReader {
     if (const auto* field = object.GetComponent<Engine::InputField>(); IsOn(field)) {
       item.control = WebControl::Input;
       item.enabled = reachable && field->IsInteractable();
-      item.fieldText = field->text();
+      item.password = field->contentType == Engine::InputContentType::Password;
+      item.fieldLength = static_cast<int>(Engine::InputField::CharCount(field->text()));
+      if (!item.password) item.fieldText = field->text();
     } else if (const auto* dropdown = object.GetComponent<Engine::Dropdown>(); IsOn(dropdown)) {
       item.control = WebControl::Dropdown;
       item.enabled = reachable && dropdown->IsInteractable();
@@ -223,7 +234,7 @@ WebScene ReadWebScene(std::string_view dump, std::string_view tapScope) {
   SceneReader reader(dump, tapScope);
   const Frame top = ScreenFrame(1);
   for (Engine::Scene* s : Engine::Runtime::Current().LoadedScenes())
-    for (const GameObject* root : s->GetRootGameObjects()) reader.Walk(*root, top, false, 0, 1);
+    for (const GameObject* root : s->GetRootGameObjects()) reader.Walk(*root, top, false, 0, 1, true);
   scene.items = reader.Items();
   return scene;
 }

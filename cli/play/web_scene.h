@@ -49,10 +49,15 @@ struct WebItem {
   WebControl control = WebControl::None;
   std::string description;
   bool enabled = false;              // reachable and interactable
+  bool touchable = true;             // seen and under no canvas group that lets taps through
   std::vector<std::string> options;  // a drop-down's
-  std::string fieldText;             // an input field's
+  std::string fieldText;             // an input field's, never a password's
+  bool password = false;             // a password field: drawn masked, its text left out
+  int fieldLength = 0;               // the characters the field holds
   float value = 0;                   // a drop-down's index, a slider's value, a toggle's 1 when on
   bool toggle = false;
+  // A list or scroll view: the wheel scrolls it, a drag moves it.
+  bool scroll = false;
 };
 
 struct WebScene {
@@ -62,7 +67,10 @@ struct WebScene {
 
 // The live UI of the current runtime; `dump` is the UI dump it was read
 // with (the controls and their states are taken from its lines), and
-// `tapScope` the open popup's path (controls outside it are disabled).
+// `tapScope` the open popup's path (controls outside it are disabled). A
+// control that cannot be seen (under a canvas group at alpha 0 or one that
+// lets taps through) is drawn but takes no click, as a finger's tap would
+// not reach it either.
 WebScene ReadWebScene(std::string_view dump, std::string_view tapScope);
 
 // The screen rectangle of one object; none when it is not active or has

@@ -35,6 +35,12 @@ bool WebServer::Allowed(const std::string& given) const {
   return diff == 0;
 }
 
+bool WebServer::FromItself(const std::string& host, const std::string& origin) const {
+  // A browser leaves the port out of both for port 80.
+  const std::string own = port_ == 80 ? "127.0.0.1" : "127.0.0.1:" + std::to_string(port_);
+  return host == own && (origin.empty() || origin == "http://" + own);
+}
+
 std::string WebServer::Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/?token=" + token_; }
 
 bool WebServer::Start(int port, std::string& error) {
@@ -80,11 +86,11 @@ bool WebServer::HasPicture(const std::string& sprite) const {
   return pictures_.contains(sprite);
 }
 
-std::optional<WebAction> WebServer::NextAction(std::chrono::milliseconds wait) {
+std::optional<Command> WebServer::NextAction(std::chrono::milliseconds wait) {
   std::unique_lock lock(mutex_);
   queued_.wait_for(lock, wait, [this] { return !actions_.empty() || stopping_; });
   if (actions_.empty()) return std::nullopt;
-  WebAction action = std::move(actions_.front());
+  Command action = std::move(actions_.front());
   actions_.pop_front();
   return action;
 }
@@ -108,6 +114,7 @@ std::string WebServer::StateJson(std::uint64_t version, const WebState& state) c
   o["height"] = state.height;
   o["progress"] = state.progress;
   o["notice"] = state.notice;
+  o["date"] = state.date;
   o["popups"] = Lines(state.popups);
   o["music"] = Lines(state.music);
   o["transcript"] = Lines(state.transcript);
@@ -118,9 +125,12 @@ std::string WebServer::StateJson(std::uint64_t version, const WebState& state) c
 }
 
 void WebServer::Route() {
-  // Every answer is refused without the token, whatever the path.
+  // Every answer is refused without the token, whatever the path, and to a
+  // request that names another host or comes from a page of another origin.
   http_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-    if (Allowed(request.get_param_value("token"))) return httplib::Server::HandlerResponse::Unhandled;
+    if (Allowed(request.get_param_value("token")) &&
+        FromItself(request.get_header_value("Host"), request.get_header_value("Origin")))
+      return httplib::Server::HandlerResponse::Unhandled;
     response.status = 403;
     response.set_content("forbidden\n", "text/plain");
     return httplib::Server::HandlerResponse::Handled;
@@ -160,7 +170,7 @@ void WebServer::Route() {
   });
   http_->Post("/action", [this](const httplib::Request& request, httplib::Response& response) {
     std::string error;
-    std::optional<WebAction> action = ParseWebAction(request.body, error);
+    std::optional<Command> action = ParseWebAction(request.body, error);
     if (!action) {
       response.status = 400;
       response.set_content(error + "\n", "text/plain");

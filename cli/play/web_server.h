@@ -1,5 +1,8 @@
 // The browser view's server: cpp-httplib on 127.0.0.1 only, every request
-// carrying the run's secret token ("?token=..."; without it, 403). It
+// carrying the run's secret token ("?token=..."; without it, 403) and
+// naming the server's own address as its Host, and as its Origin when it
+// has one (a page of another site, or a name that rebinds to 127.0.0.1,
+// is refused with 403 too). It
 // serves the page, the client's state as JSON (a long poll: "/state?since=N"
 // answers once the state is newer than N, or after a while unchanged), the
 // pictures as PNG, the UI dump with the widgets' rectangles, and takes the
@@ -33,6 +36,7 @@ struct WebState {
   std::string page;
   std::string progress;  // the download line; empty when nothing was fetched
   std::string notice;
+  std::string date;  // the game's clock; empty when the session has none
   std::vector<std::string> popups;
   std::vector<std::string> music;
   std::vector<std::string> transcript;
@@ -63,7 +67,7 @@ class WebServer {
   void AddPicture(const std::string& sprite, std::shared_ptr<const std::string> png);
   bool HasPicture(const std::string& sprite) const;
   // Main thread: the next action the page posted, waiting at most `wait`.
-  std::optional<WebAction> NextAction(std::chrono::milliseconds wait);
+  std::optional<Command> NextAction(std::chrono::milliseconds wait);
 
   // How long a poll for a newer state waits before answering unchanged.
   void SetPollWait(std::chrono::milliseconds wait) { pollWait_ = wait; }
@@ -71,6 +75,7 @@ class WebServer {
  private:
   void Route();
   bool Allowed(const std::string& given) const;
+  bool FromItself(const std::string& host, const std::string& origin) const;
   std::string StateJson(std::uint64_t version, const WebState& state) const;
 
   std::unique_ptr<httplib::Server> http_;
@@ -85,7 +90,7 @@ class WebServer {
   WebState state_;
   std::uint64_t version_ = 0;
   std::map<std::string, std::shared_ptr<const std::string>> pictures_;
-  std::deque<WebAction> actions_;
+  std::deque<Command> actions_;
   bool stopping_ = false;
 };
 

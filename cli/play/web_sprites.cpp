@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 
 #include "assets/download_asset_manager.h"
 #include "assets/loader/asset_bundle_loader.h"
 #include "engine/io/bundle_asset.h"
+#include "engine/io/file_system.h"
 
 namespace Velmo::Cli::Play {
 
@@ -24,6 +26,8 @@ std::string_view LastPart(std::string_view name) {
   return slash == std::string_view::npos ? name : name.substr(slash + 1);
 }
 
+// The PNG of the sprite in the stored bundle, when it has that size (any
+// size when `width` is 0).
 std::shared_ptr<const std::string> ReadPicture(const DA::DTODownloadAsset& row, const std::string& sprite, int width,
                                                int height) {
   DA::ErrorType error = DA::ErrorType::None;
@@ -47,8 +51,16 @@ std::string WebSprites::Key(const std::string& sprite, int width, int height) {
   return sprite + "@" + std::to_string(width) + "x" + std::to_string(height);
 }
 
-std::shared_ptr<const std::string> WebSprites::Find(const std::string& sprite, int width, int height) {
-  if (sprite.empty()) return nullptr;
+bool WebSprites::IsPlainName(const std::string& sprite) {
+  if (sprite.empty() || sprite == "." || sprite == ".." || sprite.size() > 128) return false;
+  return std::all_of(sprite.begin(), sprite.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '.' ||
+           c == '-';
+  });
+}
+
+std::optional<WebSprites::Stored> WebSprites::FindStored(const std::string& sprite, int width, int height) {
+  if (sprite.empty()) return std::nullopt;
   const std::string key = Key(sprite, width, height);
   if (auto it = found_.find(key); it != found_.end()) return it->second;
   DA::DownloadAssetManager& downloads = DA::DownloadAssetManager::instance();
@@ -58,10 +70,24 @@ std::shared_ptr<const std::string> WebSprites::Find(const std::string& sprite, i
     if (!catalog) continue;
     for (const DA::DTODownloadAsset* row : catalog->infos()) {
       if (LastPart(row->name) != sprite || !downloads.IsExistInStorage(row->name)) continue;
-      if (auto png = ReadPicture(*row, sprite, width, height)) return found_[key] = png;
+      if (auto png = ReadPicture(*row, sprite, width, height)) return found_[key] = Stored{row->name, png};
     }
   }
-  return nullptr;
+  return std::nullopt;
+}
+
+std::shared_ptr<const std::string> WebSprites::Find(const std::string& sprite, int width, int height,
+                                                    const std::string& builtIn) {
+  if (std::optional<Stored> stored = FindStored(sprite, width, height)) return stored->png;
+  // The names come from layouts and the server's data: only a plain name
+  // becomes a file name.
+  if (builtIn.empty() || !IsPlainName(sprite)) return nullptr;
+  const std::string key = Key(sprite, width, height);
+  auto bytes = Engine::FileSystem::ReadAll((std::filesystem::path(builtIn) / (sprite + ".png")).string());
+  if (!bytes || !IsPng(*bytes)) return nullptr;
+  auto png = std::make_shared<const std::string>(bytes->begin(), bytes->end());
+  found_[key] = Stored{{}, png};
+  return png;
 }
 
 }  // namespace Velmo::Cli::Play

@@ -3,6 +3,8 @@
 // at first, settling at the end).
 #pragma once
 
+#include <boost/describe/enum.hpp>
+
 namespace Velmo::Engine {
 
 enum class Ease {
@@ -21,6 +23,8 @@ enum class Ease {
   InOutBack,
   InExpo,
 };
+BOOST_DESCRIBE_ENUM(Ease, Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InSine, OutSine, InOutSine,
+                    OutBack, InBack, InOutBack, InExpo)
 
 inline constexpr Ease kDefaultEase = Ease::OutQuad;
 

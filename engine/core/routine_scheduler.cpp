@@ -137,6 +137,17 @@ void RoutineScheduler::AddWaiter(const std::shared_ptr<RoutineState>& target, si
   t->waiters.push_back(entries_[waiterEntry].state);
 }
 
+size_t RoutineScheduler::TimedWaitCount() const {
+  if (running_ == 0) return 0;
+  size_t count = 0;
+  for (const Entry& e : entries_) {
+    if (!e.coro || e.cancelRequested) continue;
+    const WaitKind wait = e.coro.promise().wait;
+    count += wait == WaitKind::GameTime || wait == WaitKind::RealTime ? 1 : 0;
+  }
+  return count;
+}
+
 bool RoutineScheduler::WaitSatisfied(Entry& e) {
   auto& p = e.coro.promise();
   // Every wait lasts at least until the next frame's routine phase.

@@ -31,6 +31,10 @@ class RoutineScheduler {
   void StepEndOfFrame();
 
   size_t RunningCount() const { return running_; }
+  // The routines waiting out a span of game or real time: a delay, a timer,
+  // a timed step of an opening. What waits for a frame, a condition or
+  // another routine is not counted, since it may wait on the player.
+  size_t TimedWaitCount() const;
   uint64_t frame() const;
   double gameTime() const;
   double realTime() const;

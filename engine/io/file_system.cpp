@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <utility>
 
+#include "engine/io/background_sync.h"
 #include "engine/io/sync_batch.h"
 
 namespace Velmo::Engine {
@@ -48,11 +50,14 @@ bool WriteFully(int fd, const uint8_t* data, size_t size) {
 
 // The rename is only durable once the folder's entry is on disk as well.
 // Some file systems refuse fsync on a folder; the file itself is safe then.
+// A replaced file's own contents are on the disk before its new entry is
+// made; the folder that holds the entry is synced on the background
+// thread, so the writer does not wait a second time. Until then a power
+// loss leaves the folder's previous entry: the old file, whole.
 void SyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+  SyncBatch entry;
+  entry.AddFolder(folder);
+  BackgroundSync::Default().Submit(std::move(entry));
 }
 
 }  // namespace
@@ -154,7 +159,7 @@ IoStatus FileSystem::WriteAtomic(const std::string& path, std::span<const uint8_
   }
   if (!WriteFully(fd, bytes.data(), bytes.size())) return fail(errno);
   SyncBatch* batch = SyncBatch::Collecting();
-  if (batch == nullptr && ::fsync(fd) != 0) return fail(errno);
+  if (batch == nullptr && ::fdatasync(fd) != 0) return fail(errno);
   if (::close(fd) != 0) {
     const int error = errno;
     ::unlink(temporary.c_str());

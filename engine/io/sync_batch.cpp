@@ -4,7 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace Velmo::Engine {
 namespace {
@@ -18,6 +22,12 @@ int OpenForSync(const std::string& path, int flags) {
   if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) errno = 0;
   return fd;
 }
+
+// Each wait for the disk is mostly the file system's commit and the
+// device's cache flush; waits that are under way together share them, so
+// a batch of many files is synced by a few threads at once.
+constexpr std::size_t kFilesPerSyncThread = 8;
+constexpr std::size_t kMostSyncThreads = 8;
 
 }  // namespace
 
@@ -37,6 +47,13 @@ void SyncBatch::AddFolder(const std::string& folder) {
   if (std::find(folders_.begin(), folders_.end(), folder) == folders_.end()) folders_.push_back(folder);
 }
 
+void SyncBatch::Absorb(SyncBatch&& other) {
+  for (const std::string& file : other.files_) AddFile(file);
+  for (const std::string& folder : other.folders_) AddFolder(folder);
+  other.files_.clear();
+  other.folders_.clear();
+}
+
 IoStatus SyncBatch::Flush() {
   IoStatus result = IoStatus::Ok();
   auto note = [&result](int error, const char* what, const std::string& path) {
@@ -49,15 +66,30 @@ IoStatus SyncBatch::Flush() {
     ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     ::close(fd);
   }
-  for (const std::string& file : files_) {
-    const int fd = OpenForSync(file, O_RDONLY);
-    if (fd < 0) {
-      note(errno, "Cannot sync file", file);
-      continue;
+  std::atomic<std::size_t> next{0};
+  std::mutex failure;
+  const auto syncFiles = [&] {
+    for (std::size_t i = next++; i < files_.size(); i = next++) {
+      const std::string& file = files_[i];
+      const int fd = OpenForSync(file, O_RDONLY);
+      const int error = fd < 0 ? errno : (::fdatasync(fd) != 0 ? errno : 0);
+      if (fd >= 0) ::close(fd);
+      if (error != 0) {
+        const std::lock_guard lock(failure);
+        note(error, "Cannot sync file", file);
+      }
     }
-    if (::fdatasync(fd) != 0) note(errno, "Cannot sync file", file);
-    ::close(fd);
+  };
+  const std::size_t helpers = std::min(kMostSyncThreads, files_.size() / kFilesPerSyncThread);
+  std::vector<std::thread> threads;
+  threads.reserve(helpers);
+  try {
+    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(syncFiles);
+  } catch (const std::system_error&) {
+    // No thread to be had: the ones there are, this one included, do it all.
   }
+  syncFiles();
+  for (std::thread& thread : threads) thread.join();
   // Some file systems refuse fsync on a folder; its files are safe then.
   for (const std::string& folder : folders_) {
     const int fd = OpenForSync(folder, O_RDONLY | O_DIRECTORY);

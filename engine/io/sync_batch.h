@@ -4,7 +4,8 @@
 // one, whole), but leave the waits for the disk to the batch. Flush then
 // syncs the contents of every file so written and after them every folder
 // whose entries changed, so from its return a power loss keeps them all.
-// Main thread; a batch is owned by whoever collects into it.
+// A batch is owned by whoever collects into it; a gathered batch can be
+// moved to another thread to be flushed there (BackgroundSync).
 #pragma once
 
 #include <cstddef>
@@ -20,6 +21,8 @@ class SyncBatch {
   SyncBatch() = default;
   SyncBatch(const SyncBatch&) = delete;
   SyncBatch& operator=(const SyncBatch&) = delete;
+  SyncBatch(SyncBatch&&) = default;
+  SyncBatch& operator=(SyncBatch&&) = default;
 
   // Writes on this thread go to `batch` while the scope lives; scopes nest,
   // the innermost batch collects.
@@ -40,11 +43,14 @@ class SyncBatch {
 
   void AddFile(const std::string& path);
   void AddFolder(const std::string& folder);
+  // Takes in what `other` gathered, leaving it empty.
+  void Absorb(SyncBatch&& other);
 
   // File contents first (their writes are all started before the first
-  // wait, so the disk takes them together), then the folders. A file
-  // removed since it was written needs no sync. Empties the batch whatever
-  // happens; the first failure is returned.
+  // wait, so the disk takes them together, and the waits run side by side
+  // on a few threads, so the file system joins them into few commits),
+  // then the folders. A file removed since it was written needs no sync.
+  // Empties the batch whatever happens; the first failure is returned.
   IoStatus Flush();
 
   bool empty() const { return files_.empty() && folders_.empty(); }

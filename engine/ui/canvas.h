@@ -3,6 +3,7 @@
 // canvas hold state only; nothing is drawn.
 #pragma once
 
+#include <boost/describe/enum.hpp>
 #include "engine/core/camera.h"
 #include "engine/core/component.h"
 
@@ -14,6 +15,7 @@ struct Vector2 {
 };
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+BOOST_DESCRIBE_ENUM(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
 
 class Canvas : public ComponentBase<Canvas> {
  public:

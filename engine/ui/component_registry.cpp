@@ -73,6 +73,15 @@ bool DecodeColor(const boost::json::value& v, Color& out, std::string& error) {
   return true;
 }
 
+boost::json::value EncodePath(const GameObject* object, const GameObject* root) {
+  std::string path;
+  for (const GameObject* o = object; o; o = o->parent()) {
+    if (o == root) return boost::json::string(path);
+    path = path.empty() ? o->name() : o->name() + "/" + path;
+  }
+  return nullptr;
+}
+
 }  // namespace LayoutDetail
 
 std::map<std::string, ComponentRegistry::Type, std::less<>>& ComponentRegistry::Types() {

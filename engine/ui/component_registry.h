@@ -14,16 +14,19 @@
 #include <boost/describe.hpp>
 #include <boost/json.hpp>
 #include <boost/mp11.hpp>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/color.h"
@@ -61,10 +64,17 @@ struct IsVector<std::vector<T, A>> : std::true_type {};
 template <class M>
 bool DecodeLayoutValue(const boost::json::value& v, M& out, LayoutContext& ctx, std::string& error);
 
+// The value a field holds, in the form a layout writes it: the way back of
+// DecodeLayoutValue. A reference is its path below `root` ("" the root
+// itself), null when unset or outside that tree; a colour is [r, g, b, a].
+template <class M>
+boost::json::value EncodeLayoutValue(const M& v, const GameObject* root);
+
 namespace LayoutDetail {
 
 bool DecodeFloats(const boost::json::value& v, float* out, size_t count, std::string& error);
 bool DecodeColor(const boost::json::value& v, Color& out, std::string& error);
+boost::json::value EncodePath(const GameObject* object, const GameObject* root);
 
 }  // namespace LayoutDetail
 
@@ -75,10 +85,10 @@ bool DecodeLayoutValue(const boost::json::value& v, M& out, LayoutContext& ctx, 
     out = v.as_bool();
     return true;
   } else if constexpr (std::is_enum_v<M>) {
-    using U = std::underlying_type_t<M>;
-    U raw{};
-    if (!DecodeLayoutValue(v, raw, ctx, error)) return false;
-    out = static_cast<M>(raw);
+    // By the member's name ("MiddleCenter"), never by number.
+    const std::optional<M> named = v.is_string() ? EnumFromName<M>(v.as_string()) : std::nullopt;
+    if (!named) return error = "expected one of " + EnumNameList<M>(), false;
+    out = *named;
     return true;
   } else if constexpr (std::is_integral_v<M>) {
     if (v.is_int64()) {
@@ -173,15 +183,66 @@ bool DecodeLayoutValue(const boost::json::value& v, M& out, LayoutContext& ctx, 
   }
 }
 
+template <class M>
+boost::json::value EncodeLayoutValue(const M& v, const GameObject* root) {
+  if constexpr (std::is_same_v<M, bool>) {
+    return v;
+  } else if constexpr (std::is_enum_v<M>) {
+    const std::optional<std::string_view> name = EnumName(v);
+    if (name) return boost::json::string(*name);
+    return static_cast<std::int64_t>(v);
+  } else if constexpr (std::is_integral_v<M>) {
+    if constexpr (std::is_signed_v<M>)
+      return static_cast<std::int64_t>(v);
+    else
+      return static_cast<std::uint64_t>(v);
+  } else if constexpr (std::is_floating_point_v<M>) {
+    return static_cast<double>(v);
+  } else if constexpr (std::is_same_v<M, std::string>) {
+    return boost::json::string(v);
+  } else if constexpr (std::is_same_v<M, Color>) {
+    return boost::json::array{v.r, v.g, v.b, v.a};
+  } else if constexpr (std::is_same_v<M, Vector2>) {
+    return boost::json::array{v.x, v.y};
+  } else if constexpr (std::is_same_v<M, Vector3>) {
+    return boost::json::array{v.x, v.y, v.z};
+  } else if constexpr (IsHandle<M>::value) {
+    using Target = typename IsHandle<M>::Target;
+    const Target* target = v.get();
+    if constexpr (std::is_same_v<Target, GameObject>) {
+      return LayoutDetail::EncodePath(target, root);
+    } else {
+      // The handle may name an interface a component implements.
+      const auto* component = dynamic_cast<const Component*>(target);
+      return LayoutDetail::EncodePath(component ? component->gameObject() : nullptr, root);
+    }
+  } else if constexpr (IsVector<M>::value) {
+    boost::json::array out;
+    for (const auto& item : v) out.push_back(EncodeLayoutValue(item, root));
+    return out;
+  } else if constexpr (boost::describe::has_describe_members<M>::value) {
+    boost::json::object out;
+    boost::mp11::mp_for_each<boost::describe::describe_members<M, boost::describe::mod_public>>(
+        [&](auto d) { out[d.name] = EncodeLayoutValue(v.*d.pointer, root); });
+    return out;
+  } else {
+    static_assert(sizeof(M) == 0, "no layout codec for this field type");
+  }
+}
+
 class ComponentRegistry {
  public:
   using Setter = std::function<bool(Component&, const boost::json::value&, LayoutContext&, std::string&)>;
+  // A field's value in layout form, references below the given root.
+  using Getter = std::function<boost::json::value(const Component&, const GameObject* root)>;
 
   struct Type {
     std::string name;
     std::type_index typeIndex = std::type_index(typeid(void));
     std::function<Component*(GameObject&)> add;
     std::map<std::string, Setter, std::less<>> properties;
+    // The properties that are plain fields, which read back.
+    std::map<std::string, Getter, std::less<>> fields;
   };
 
   template <class T>
@@ -192,6 +253,9 @@ class ComponentRegistry {
     template <class C, class M>
     Builder& Field(std::string name, M C::*member) {
       static_assert(std::is_base_of_v<C, T>);
+      type_.fields[name] = [member](const Component& c, const GameObject* root) {
+        return EncodeLayoutValue(static_cast<const T&>(c).*member, root);
+      };
       type_.properties[std::move(name)] = [member](Component& c, const boost::json::value& v, LayoutContext& ctx,
                                                    std::string& error) {
         return DecodeLayoutValue(v, static_cast<T&>(c).*member, ctx, error);

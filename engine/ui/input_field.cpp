@@ -67,6 +67,20 @@ bool InputField::Type(std::string_view typed) {
   return true;
 }
 
+bool InputField::TypeOver(std::string_view typed) {
+  if (!isActiveAndEnabled() || !IsInteractable()) return false;
+  const std::string before = text_;
+  // The selection is replaced without a change of its own: the first
+  // character taken reports the new text.
+  text_.clear();
+  Type(typed);
+  if (text_.empty() && !before.empty()) {
+    Show();
+    onValueChanged.Invoke(text_);
+  }
+  return true;
+}
+
 bool InputField::Backspace() {
   if (!isActiveAndEnabled() || !IsInteractable() || text_.empty()) return false;
   // The last character by the same rule (a text set from outside may hold

@@ -5,6 +5,7 @@
 // SetText is the program setting the text and applies no filter.
 #pragma once
 
+#include <boost/describe/enum.hpp>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ enum class InputContentType {
   Pin = 8,
   Custom = 9,
 };
+BOOST_DESCRIBE_ENUM(InputContentType, Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name,
+                    EmailAddress, Password, Pin, Custom)
 
 class InputField : public ComponentBase<InputField, Selectable> {
  public:
@@ -56,6 +59,11 @@ class InputField : public ComponentBase<InputField, Selectable> {
   // limit; onValueChanged is raised for every character taken. False when
   // the field cannot take input (not interactable or not active).
   bool Type(std::string_view typed);
+  // Typing over the whole text, as a person who selects all and types:
+  // the selection goes with the first character taken (one onValueChanged
+  // for the two), and typing nothing that the field takes leaves it empty.
+  // False as for Type.
+  bool TypeOver(std::string_view typed);
   // Deletes the last character, as the back-space key.
   bool Backspace();
   void Select();

@@ -38,16 +38,6 @@ long long FloorDiv(long long a, long long b) { return a / b - ((a % b != 0) && (
 
 }  // namespace
 
-bool ParseListViewTween(std::string_view name, ListViewTween& out) {
-  static constexpr std::pair<std::string_view, ListViewTween> kNames[] = {
-      {"immediate", ListViewTween::Immediate},         {"linear", ListViewTween::Linear},
-      {"easeInSine", ListViewTween::EaseInSine},       {"easeOutSine", ListViewTween::EaseOutSine},
-      {"easeInOutSine", ListViewTween::EaseInOutSine}, {"easeOutCubic", ListViewTween::EaseOutCubic}};
-  for (const auto& [n, kind] : kNames)
-    if (n == name) return out = kind, true;
-  return false;
-}
-
 void RecyclingListView::RegisterLayoutType() {
   ComponentRegistry::Register<RecyclingListView>("RecyclingListView")
       .Field("content", &RecyclingListView::content)
@@ -58,12 +48,7 @@ void RecyclingListView::RegisterLayoutType() {
       .Field("snapping", &RecyclingListView::snapping)
       .Field("snapVelocityThreshold", &RecyclingListView::snapVelocityThreshold)
       .Field("snapTweenTime", &RecyclingListView::snapTweenTime)
-      .Property("snapTweenType",
-                [](RecyclingListView& l, const boost::json::value& v, LayoutContext&, std::string& error) {
-                  if (v.is_string() && ParseListViewTween(std::string_view(v.as_string()), l.snapTweenType))
-                    return true;
-                  return error = "expected a tween name", false;
-                });
+      .Field("snapTweenType", &RecyclingListView::snapTweenType);
   ComponentRegistry::Register<ListViewCell>("ListViewCell");
 }
 
@@ -101,6 +86,15 @@ void RecyclingListView::SetScrollPosition(float position) {
   velocity_ = 0;
   MoveTo(position);
   SetScrolling(dragging_);
+}
+
+float RecyclingListView::DistanceToCell(int cells) const {
+  const auto n = static_cast<long long>(sizes_.size());
+  if (n == 0 || contentSize_ <= 0) return 0;
+  long long target = VirtualIndexAt(position_) + cells;
+  if (!loop) target = std::clamp<long long>(target, 0, n - 1);
+  const float to = loop ? Offset(target) : std::min(Offset(target), scrollSize());
+  return to - position_;
 }
 
 void RecyclingListView::ReloadData(float scrollPositionFactor) {

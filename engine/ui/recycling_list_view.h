@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <boost/describe/enum.hpp>
 #include <functional>
 #include <vector>
 
@@ -50,7 +51,7 @@ class IListViewDataSource {
 
 // The movement curves of jumps and snaps.
 enum class ListViewTween { Immediate, Linear, EaseInSine, EaseOutSine, EaseInOutSine, EaseOutCubic };
-bool ParseListViewTween(std::string_view name, ListViewTween& out);
+BOOST_DESCRIBE_ENUM(ListViewTween, Immediate, Linear, EaseInSine, EaseOutSine, EaseInOutSine, EaseOutCubic)
 
 class RecyclingListView : public ComponentBase<RecyclingListView>,
                           public IBeginDragHandler,
@@ -105,6 +106,11 @@ class RecyclingListView : public ComponentBase<RecyclingListView>,
   float scrollPosition() const;
   float normalizedScrollPosition() const;
   void SetScrollPosition(float position);
+  // How far the list moves to bring the start of the cell `cells` after
+  // the one at the current position (before it, when negative) to the
+  // view's start; a list that does not loop stops at its first and last
+  // cells. 0 for an empty list.
+  float DistanceToCell(int cells) const;
   float velocity() const { return velocity_; }
   bool isScrolling() const { return scrolling_; }
   bool isTweening() const { return tween_.active; }

@@ -4,6 +4,7 @@
 // would draw and what the UI dump shows.
 #pragma once
 
+#include <boost/describe/enum.hpp>
 #include <string>
 
 #include "engine/ui/canvas.h"
@@ -22,8 +23,11 @@ enum class TextAnchor {
   LowerCenter,
   LowerRight
 };
+BOOST_DESCRIBE_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+                    LowerCenter, LowerRight)
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+BOOST_DESCRIBE_ENUM(FontStyle, Normal, Bold, Italic, BoldAndItalic)
 
 class Text : public ComponentBase<Text, Graphic> {
  public:

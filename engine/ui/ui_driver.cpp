@@ -8,6 +8,8 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/recycling_list_view.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/toggle.h"
 
 namespace Velmo::Engine {
@@ -225,6 +227,53 @@ bool UIDriver::DragPath(std::string_view path, std::span<const PathPoint> points
     EventSystem::ExecuteHierarchy<IEndDragHandler>(dragTarget.get(), [&](IEndDragHandler& h) { h.OnEndDrag(p.data); });
   Up(!began);
   return taken;
+}
+
+bool UIDriver::Release() { return Up(true); }
+
+namespace {
+
+template <class T>
+T* OnOrBelow(GameObject* o) {
+  if (auto* t = o->GetComponent<T>(); t && t->isActiveAndEnabled()) return t;
+  return o->GetComponentInChildren<T>();
+}
+
+// The length of `cells` cells of a scroll view: its content's length
+// shared out among the content's active children.
+float ScrollViewDistance(const ScrollRect& view, int cells) {
+  const RectTransform* content = view.content.get();
+  if (!content) return 0;
+  int shown = 0;
+  const GameObject* holder = content->gameObject();
+  for (size_t i = 0; i < holder->childCount(); ++i) shown += holder->GetChild(i)->activeSelf() ? 1 : 0;
+  if (shown == 0) return 0;
+  const float length = view.vertical ? content->sizeDelta.y : content->sizeDelta.x;
+  return length / static_cast<float>(shown) * static_cast<float>(cells);
+}
+
+}  // namespace
+
+bool UIDriver::Scroll(std::string_view path, int cells) {
+  GameObject* o = Find(path);
+  if (!o || !IsReachable(o)) return false;
+  // A drag upwards (or to the left) shows what lies further on.
+  if (auto* list = OnOrBelow<RecyclingListView>(o)) {
+    const float distance = list->DistanceToCell(cells);
+    const Vector2 delta = list->horizontal ? Vector2{-distance, 0} : Vector2{0, distance};
+    return distance == 0 || Drag(PathOf(list->gameObject()), delta);
+  }
+  if (auto* view = OnOrBelow<ScrollRect>(o)) {
+    const float distance = ScrollViewDistance(*view, cells);
+    const Vector2 delta = view->vertical ? Vector2{0, distance} : Vector2{-distance, 0};
+    return distance == 0 || Drag(PathOf(view->gameObject()), delta);
+  }
+  return false;
+}
+
+bool UIDriver::TypeOver(std::string_view path, std::string_view text) {
+  InputField* f = FieldAt(path);
+  return f && f->TypeOver(text);
 }
 
 bool UIDriver::Type(std::string_view path, std::string_view text) {

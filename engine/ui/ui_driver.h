@@ -54,9 +54,21 @@ class UIDriver {
   // the drag.
   static bool DragPath(std::string_view path, std::span<const PathPoint> points);
 
+  // Lifts the finger of the press in progress wherever it is (after a
+  // long press whose widget went away); false when no press is in progress.
+  static bool Release();
+  // Scrolls the list or scroll view at the path (or the first one below
+  // it) by `cells` cells, forward when positive, as a drag of that length
+  // that takes no time (so nothing flings on after it). A scroll view's
+  // cells are the children of its content. False when there is no such
+  // reachable list or nothing took the drag.
+  static bool Scroll(std::string_view path, int cells);
+
   // Types into the input field at the path (or the first one below it);
   // EndEdit ends its editing.
   static bool Type(std::string_view path, std::string_view text);
+  // Types over the whole text of the field (InputField::TypeOver).
+  static bool TypeOver(std::string_view path, std::string_view text);
   static bool EndEdit(std::string_view path);
   // Chooses in the drop-down at the path (or the first one below it) the
   // option of that number (from 1) or text, or sets the toggle there "on"

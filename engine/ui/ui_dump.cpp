@@ -1,10 +1,13 @@
 #include "engine/ui/ui_dump.h"
 
+#include "engine/ui/ui_dump_pictures.h"
+
 #include <cstdio>
 #include <map>
 
 #include "engine/core/runtime.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/input_shown_text.h"
 #include "engine/ui/scroll_rect.h"
@@ -42,7 +45,7 @@ std::string Number(float v) {
   return buf;
 }
 
-std::string Describe(const GameObject& o) {
+std::string Describe(const GameObject& o, const UIDumpPictures::Describer* pictures) {
   std::string parts;
   auto add = [&](const std::string& part) {
     if (part.empty()) return;
@@ -74,15 +77,17 @@ std::string Describe(const GameObject& o) {
       add("dropdown " + std::to_string(dd->value()) + state);
     else if (auto* sr = dynamic_cast<const ScrollRect*>(c))
       add("scroll " + Number(sr->normalizedPosition().x) + "," + Number(sr->normalizedPosition().y));
+    else if (auto* image = dynamic_cast<const Image*>(c); image && pictures && *pictures && !image->sprite.empty())
+      add((*pictures)(*image));
   }
   return parts;
 }
 
-void Walk(const GameObject& o, std::string& out) {
+void Walk(const GameObject& o, std::string& out, const UIDumpPictures::Describer* pictures = nullptr) {
   if (!o.IsAlive() || !o.activeInHierarchy()) return;
-  const std::string d = Describe(o);
+  const std::string d = Describe(o, pictures);
   if (!d.empty()) out += UIDriver::PathOf(&o) + "  " + d + "\n";
-  for (size_t i = 0; i < o.childCount(); ++i) Walk(*o.GetChild(i), out);
+  for (size_t i = 0; i < o.childCount(); ++i) Walk(*o.GetChild(i), out, pictures);
 }
 
 }  // namespace
@@ -93,7 +98,9 @@ std::string UIDump::DumpObject(const GameObject* object) {
   return out;
 }
 
-std::string UIDump::Dump() {
+namespace {
+
+std::string DumpAll(const UIDumpPictures::Describer* pictures) {
   std::string out;
   for (const auto& [name, section] : Sections()) {
     out += "== " + name + " ==\n";
@@ -102,9 +109,15 @@ std::string UIDump::Dump() {
   out += "== ui ==\n";
   if (!Runtime::HasCurrent()) return out;
   for (Scene* s : Runtime::Current().LoadedScenes())
-    for (GameObject* r : s->GetRootGameObjects()) Walk(*r, out);
+    for (GameObject* r : s->GetRootGameObjects()) Walk(*r, out, pictures);
   return out;
 }
+
+}  // namespace
+
+std::string UIDump::Dump() { return DumpAll(nullptr); }
+
+std::string UIDumpPictures::Dump(const Describer& describe) { return DumpAll(&describe); }
 
 void UIDump::SetSection(const std::string& name, Section section) {
   if (section)

@@ -3,10 +3,6 @@
 // line-break tools and UTF-8 byte conversion. Stateless; any thread.
 #pragma once
 
-#include <boost/describe/enum.hpp>
-#include <boost/describe/enumerators.hpp>
-#include <boost/mp11/algorithm.hpp>
-
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -15,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "framework/util/text_encoding.h"
 
 namespace Velmo::Util {
@@ -87,13 +84,7 @@ class StringUtil {
 
 template <class E>
 requires std::is_enum_v<E> std::optional<E> StringUtil::StringToEnum(std::string_view str) {
-  static_assert(boost::describe::has_describe_enumerators<E>::value,
-                "StringToEnum needs an enumeration described with BOOST_DESCRIBE_ENUM");
-  std::optional<E> found;
-  boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>([&](auto member) {
-    if (!found && str == member.name) found = member.value;
-  });
-  return found;
+  return Engine::EnumFromName<E>(str);
 }
 
 }  // namespace Velmo::Util

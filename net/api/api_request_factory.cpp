@@ -18,6 +18,12 @@ namespace Velmo::Networking::API {
 
 namespace {
 
+// Main thread only, as every request is made and sent there.
+std::uint64_t& IdsMade() {
+  static std::uint64_t made = 0;
+  return made;
+}
+
 // Every header the client computes itself, whichever creator or step sets
 // it. A custom header may add a header (the app's language) but never stand
 // in for one of these, where this creator sets it or not. HTTP names do not
@@ -91,10 +97,12 @@ std::string APIStandardRequestFactory::CreateRequestID(const std::string& device
   if (const auto& body = request.data()) bytes.insert(bytes.end(), body->begin(), body->end());
   const std::string path = request.delegator().apiName();
   bytes.insert(bytes.end(), path.begin(), path.end());
-  const std::string now = LocalTimeDefaultText();
+  const std::string now = LocalTimeDefaultText() + std::to_string(++IdsMade());
   bytes.insert(bytes.end(), now.begin(), now.end());
   return Util::CryptoUtil::Sha256(std::span<const std::uint8_t>(bytes));
 }
+
+std::uint64_t APIStandardRequestFactory::RequestIdsMade() { return IdsMade(); }
 
 std::string APIStandardRequestFactory::LocalTimeDefaultText() {
   const Engine::DateTime now = Engine::WallClock::LocalNow();

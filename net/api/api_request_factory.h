@@ -136,8 +136,14 @@ class APIStandardRequestFactory : public IAPIRequestFactory {
   virtual std::string GetMarket() const;
 
   // The request id: SHA-256 hex of the device id, the body, the endpoint
-  // path and the device's local time in its default text form.
+  // path, the device's local time in its default text form and the
+  // number of ids made in this run. The number keeps two requests of one
+  // body and path sent in the same second apart: the server refuses an id
+  // it answered before, so the second would be taken for the first sent
+  // again.
   static std::string CreateRequestID(const std::string& deviceID, IAPIRequest& request);
+  // The ids made so far in this run (the number the last one hashed).
+  static std::uint64_t RequestIdsMade();
   // The device's local time as the platform writes it by default
   // ("12/27/2025 3:41:08 PM").
   static std::string LocalTimeDefaultText();

@@ -1,5 +1,7 @@
 #include "net/http/web_request_connector.h"
 
+#include "framework/debug/personal_data.h"
+
 #include <cmath>
 #include <utility>
 
@@ -192,8 +194,10 @@ std::shared_ptr<ErrorResponseData> WebRequestConnector::CreateErrorResponseData(
 }
 
 void WebRequestConnector::LogRequestBody() const {
-  // Only reached with the debug setting on; see NetworkingSettings.
-  Engine::Console::Log("HTTP " + request_->Method() + " " + url_ + " body: " + debugBody_);
+  // Only reached with the debug setting on; see NetworkingSettings. Even
+  // then no personal value reaches the log.
+  Engine::Console::Log("HTTP " + request_->Method() + " " + url_ +
+                       " body: " + Debug::PersonalData::RedactedText(debugBody_));
 }
 
 WebRequestFileConnector::WebRequestFileConnector(const std::string& url, std::string path, HTTPMethod method)

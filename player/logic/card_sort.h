@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <boost/describe.hpp>
+
 #include "player/records/card.h"
 
 namespace EnumList {
@@ -23,6 +25,7 @@ enum class CardSortType : std::int32_t {
   Citrus = 7,
   Abc = 8,
 };
+BOOST_DESCRIBE_ENUM(CardSortType, None, Rarity, Level, TotalParam, CreatedDate, Berry, Mint, Citrus, Abc)
 
 }  // namespace EnumList
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/random.h"
 #include "masterdata/catalogue/work_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/event/event_master_rules.h"
@@ -288,16 +289,13 @@ std::vector<AppealCardSet> WorkLogic::GetBestCardSetSelectionsIn(const std::vect
 
 std::int32_t WorkLogic::cardSetId() { return Counter(); }
 
-void WorkLogic::SeedRandom(std::uint32_t seed) { Random().seed(seed); }
+void WorkLogic::SeedRandom(std::uint32_t seed) { Engine::Random::Seed(seed); }
 
 std::int32_t WorkLogic::RandomIndex(std::int32_t n) {
   if (n < 2) return 0;
   return std::uniform_int_distribution<std::int32_t>(0, n - 1)(Random());
 }
 
-std::mt19937& WorkLogic::Random() {
-  static std::mt19937 random{std::random_device{}()};
-  return random;
-}
+std::mt19937& WorkLogic::Random() { return Engine::Random::Generator(); }
 
 }  // namespace Velmo::Logic

@@ -17,6 +17,7 @@
 namespace Velmo::Player {
 
 enum class AttributeType : std::int32_t { Sub = 0, Berry = 1, Mint = 2, Citrus = 3 };
+BOOST_DESCRIBE_ENUM(AttributeType, Sub, Berry, Mint, Citrus)
 
 // The positions of a potential board; CENTER has no bit of its own.
 enum class PotentialPosition : std::int32_t { LEFT = 1, TOP = 2, RIGHT = 3, BOTTOM = 4, CENTER = 5 };

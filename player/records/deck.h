@@ -19,6 +19,7 @@ namespace Velmo::Player {
 
 // The three kinds of decks, in the order the deck page shows their tabs.
 enum class DeckType : std::int32_t { Lesson = 0, Work = 1, SpecialWork = 2 };
+BOOST_DESCRIBE_ENUM(DeckType, Lesson, Work, SpecialWork)
 
 class Deck {
  public:

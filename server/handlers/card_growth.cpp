@@ -53,10 +53,7 @@ namespace {
 constexpr std::int64_t kMaxTalentConstant = 3;
 constexpr std::int64_t kExceedAddLevelConstant = 29;
 
-std::int64_t ConstantOf(const MasterTables& masters, std::int64_t id) {
-  const json::object* row = masters.Find("constant", id);
-  return row != nullptr ? IntOf(*row, "value") : 0;
-}
+std::int64_t ConstantOf(const MasterTables& masters, std::int64_t id) { return masters.ConstantInt(id); }
 
 bool InAnyTeam(json::object& user, std::int64_t cardId) {
   for (const auto& kind : ObjectAt(user, "Deck")) {

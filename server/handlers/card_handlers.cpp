@@ -2,6 +2,7 @@
 
 #include "server/handlers/card_growth.h"
 #include "server/handlers/handler_json.h"
+#include "server/handlers/rewards.h"
 #include "server/handlers/wallet.h"
 #include "server/result_code.h"
 
@@ -88,10 +89,7 @@ std::int64_t FlowerOf(const MasterTables& masters, const json::object& card) {
   return 0;
 }
 
-std::int64_t ConstantValue(const MasterTables& masters, std::int64_t id) {
-  const json::object* row = masters.Find("constant", id);
-  return row != nullptr ? Int(*row, "value") : 0;
-}
+std::int64_t ConstantValue(const MasterTables& masters, std::int64_t id) { return masters.ConstantInt(id); }
 
 // Locked cards are not sold; the sale fails whole. Each card yields the
 // "card/sell" number of its rarity and limit breaks, in its flower item.
@@ -132,7 +130,8 @@ HandlerResult Sell(const MasterTables& masters, const json::value& post, PlayerC
   json::array rewards;
   for (const auto& [item, number] : yields) {
     if (item == 0 || number < 1) continue;
-    Wallet::Grant(context, Wallet::kRewardItem, item, number, Wallet::kReasonCard, answer, rewards);
+    Rewards::Grant(masters, context, Rewards::Reward{Rewards::kItem, item, number}, Wallet::kReasonCard, answer,
+                   rewards);
   }
   return HandlerResult::Ok(json::object{
       {"User", std::move(answer)}, {"DeletedUserCardIds", std::move(deleted)}, {"Reward", std::move(rewards)}});
@@ -233,15 +232,9 @@ std::optional<std::pair<std::int64_t, std::int64_t>> Predecessor(std::int64_t de
   }
 }
 
-// A constant's text value as a number; 0 when it does not read.
+// A constant's text value as a decimal; 0 when it does not read.
 float ConstantNumber(const MasterTables& masters, std::int64_t id) {
-  const json::object* row = masters.Find("constant", id);
-  if (row == nullptr) return 0.0f;
-  const std::string text = TextOf(*row, "value");
-  if (text.empty()) return static_cast<float>(Real(*row, "value"));
-  char* end = nullptr;
-  const float number = std::strtof(text.c_str(), &end);
-  return end != text.c_str() && std::isfinite(number) ? number : 0.0f;
+  return static_cast<float>(masters.ConstantDecimal(id));
 }
 
 // What a piece adds to one attribute's bonus: its rate times the card's

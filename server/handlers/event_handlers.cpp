@@ -437,8 +437,12 @@ void RegisterEventHandlers(HandlerRegistry& registry, OutcomeRandom& outcomes, c
     Handler handler = [schedule, &outcomes, name](const json::value& post, PlayerContext& context) {
       return Answer(*schedule, outcomes, name, post, context);
     };
-    registry.Register("event/" + name, handler);
-    for (std::string_view kind : kKindWords) registry.Register("event/" + std::string(kind) + "/" + name, handler);
+    // A name without an action of its own only answers the stored state.
+    const HandlerAnswers answers = Actions().contains(name) ? HandlerAnswers::Rules : HandlerAnswers::StoredState;
+    registry.Register("event/" + name, handler, EndpointAccess::Session(), answers);
+    for (std::string_view kind : kKindWords) {
+      registry.Register("event/" + std::string(kind) + "/" + name, handler, EndpointAccess::Session(), answers);
+    }
   }
 }
 

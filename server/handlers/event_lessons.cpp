@@ -3,6 +3,7 @@
 #include "server/handlers/event_rows.h"
 #include "server/handlers/handler_json.h"
 #include "server/handlers/lesson_play.h"
+#include "server/handlers/point_stock.h"
 #include "server/handlers/wallet.h"
 #include "server/result_code.h"
 
@@ -44,7 +45,8 @@ json::object& StatusOf(PlayerContext& context, std::int64_t eventId, std::int64_
 json::object& StageOf(json::object& module, std::int64_t masterId) {
   json::array& stages = ArrayAt(ObjectAt(ObjectAt(module, "User"), "Lesson"), "Main");
   if (json::object* held = FindBy(stages, "masterId", masterId)) return *held;
-  stages.push_back(json::object{{"id", NextId(stages, 1)}, {"masterId", masterId}, {"isClear", 0}, {"colorPoint", 0}});
+  stages.push_back(json::object{
+      {"id", NextId(stages, 1)}, {"masterId", masterId}, {"isClear", 0}, {"colorPoint", 0}, {"colorfulCount", 0}});
   return stages.back().get_object();
 }
 
@@ -123,7 +125,7 @@ HandlerResult Start(const MasterTables& masters, OutcomeRandom& outcomes, const 
   json::object answerUser{{"Lesson", json::object{{"Status", json::array{running}}}}};
   context.player->state[kRunningKey] = json::object{
       {"kind", kKindName}, {"eventId", event.id()}, {"masterId", masterId}, {"deckNo", deckNo}, {"Lesson", turns}};
-  AddStocks(answerUser, User(context));
+  PointStock::AddStocks(answerUser, User(context));
   return HandlerResult::Ok(json::object{
       {"User", std::move(answerUser)}, {"Lesson", std::move(turns)}, {"Event", context.player->state.at("Event")}});
 }
@@ -132,7 +134,7 @@ HandlerResult Start(const MasterTables& masters, OutcomeRandom& outcomes, const 
 // event points and tickets of the turns played, the point rewards their
 // new total passes and the cleared stage.
 HandlerResult Finish(const MasterTables& masters, const EventOf& event, const json::object& row, std::int64_t deckNo,
-                     const json::array& turns, const std::vector<PlayedTurn>& played, OutcomeRandom& outcomes,
+                     const json::array& turns, const std::vector<PlayedTurn>& played, Gauge gauge,
                      PlayerContext& context) {
   json::object answerUser;
   json::array rewards;
@@ -152,8 +154,8 @@ HandlerResult Finish(const MasterTables& masters, const EventOf& event, const js
     for (const json::value& ticket : won->get_array()) {
       const json::object* t = ticket.if_object();
       if (t == nullptr || IntOf(*t, "quantity") < 1) continue;
-      GrantReward(context, event, IntOf(*t, "rewardType"), IntOf(*t, "itemId"), IntOf(*t, "quantity"), kTicketReason,
-                  answerUser, rewards);
+      GrantReward(masters, context, event, IntOf(*t, "rewardType"), IntOf(*t, "itemId"), IntOf(*t, "quantity"),
+                  kTicketReason, answerUser, rewards);
     }
   }
 
@@ -162,9 +164,8 @@ HandlerResult Finish(const MasterTables& masters, const EventOf& event, const js
   json::object& stage = StageOf(ModuleOf(context, event), IntOf(row, "id"));
   stage["isClear"] = 1;
   CountMissions(row, played, context.serverTime, stage);
-  const std::int64_t most = IntOf(row, "maxColorPoint");
-  const std::int64_t held = IntOf(stage, "colorPoint");
-  stage["colorPoint"] = std::max(held, std::min(most, held + outcomes.Between(most / 4, most / 2)));
+  stage["colorPoint"] = gauge.colorPoint;
+  stage["colorfulCount"] = gauge.colorfulCount;
   json::object& status = StatusOf(context, event.id(), IntOf(row, "id"), deckNo);
   status["status"] = 0;
   answerUser["Lesson"] = json::object{{"Status", json::array{status}}};
@@ -173,7 +174,7 @@ HandlerResult Finish(const MasterTables& masters, const EventOf& event, const js
   answerUser["training"] = 0;
   ArrayAt(answerUser, "Chara");
   ArrayAt(answerUser, "Item");
-  AddStocks(answerUser, User(context));
+  PointStock::AddStocks(answerUser, User(context));
   return HandlerResult::Ok(json::object{
       {"User", std::move(answerUser)},
       {"Reward", std::move(rewards)},
@@ -181,8 +182,7 @@ HandlerResult Finish(const MasterTables& masters, const EventOf& event, const js
       {"Extra", json::object{{"AddedEventPoint", added}, {"ExtendSpecialPoint", 0}, {"TotalEventPoint", total}}}});
 }
 
-HandlerResult End(const MasterTables& masters, OutcomeRandom& outcomes, const json::value& post,
-                  PlayerContext& context) {
+HandlerResult End(const MasterTables& masters, const json::value& post, PlayerContext& context) {
   const json::object* running = Running(context);
   if (running == nullptr || TextOf(*running, "kind") != kKindName ||
       IntOf(*running, "eventId") != Int(post, "eventId")) {
@@ -191,9 +191,15 @@ HandlerResult End(const MasterTables& masters, OutcomeRandom& outcomes, const js
   const EventOf event(masters, IntOf(*running, "eventId"));
   const json::object* row = event.row != nullptr ? event.Find(masters, "lesson", IntOf(*running, "masterId")) : nullptr;
   if (row == nullptr) return HandlerResult::Error(ResultCode::kShowMessage, "no such event lesson stage");
-  const std::vector<PlayedTurn> played = PostedTurns(post, IntOf(*row, "turnLimit"));
+  const std::int64_t deckNo = IntOf(*running, "deckNo");
+  std::optional<std::vector<PlayedTurn>> played =
+      PostedTurns(post, IntOf(*row, "turnLimit"), DeckCards(User(context), deckNo));
+  if (!played) return HandlerResult::Error(ResultCode::kShowMessage, "the turns are not the game's");
   const json::array turns = KeptTurns(*running);
-  return Finish(masters, event, *row, IntOf(*running, "deckNo"), turns, played, outcomes, context);
+  json::object& stage = StageOf(ModuleOf(context, event), IntOf(*row, "id"));
+  const Gauge gauge = PlayGauge(masters, *row, turns, *played, User(context),
+                                Gauge{IntOf(stage, "colorPoint"), IntOf(stage, "colorfulCount")});
+  return Finish(masters, event, *row, deckNo, turns, *played, gauge, context);
 }
 
 // A skip plays the stage at once: its cost, then the results of every
@@ -209,7 +215,9 @@ HandlerResult Skip(const MasterTables& masters, OutcomeRandom& outcomes, const j
   const json::array turns = data["Turn"].as_array();
   // Every turn counts as played, by no card, so no card's drop is granted.
   std::vector<PlayedTurn> played(turns.size(), PlayedTurn{-1, false});
-  return Finish(masters, event, *row, Int(post, "deckNo"), turns, played, outcomes, context);
+  json::object& stage = StageOf(ModuleOf(context, event), IntOf(*row, "id"));
+  const Gauge gauge{IntOf(stage, "colorPoint"), IntOf(stage, "colorfulCount")};
+  return Finish(masters, event, *row, Int(post, "deckNo"), turns, played, gauge, context);
 }
 
 }  // namespace
@@ -221,13 +229,14 @@ void RegisterEventLessonHandlers(HandlerRegistry& registry, OutcomeRandom& outco
     registry.Register(base + "start", [&outcomes, &masters](const json::value& post, PlayerContext& context) {
       return Start(masters, outcomes, post, context);
     });
-    registry.Register(base + "end", [&outcomes, &masters](const json::value& post, PlayerContext& context) {
-      return End(masters, outcomes, post, context);
+    registry.Register(base + "end", [&masters](const json::value& post, PlayerContext& context) {
+      return End(masters, post, context);
     });
     registry.Register(base + "skip", [&outcomes, &masters](const json::value& post, PlayerContext& context) {
       return Skip(masters, outcomes, post, context);
     });
   }
+  RefuseForOtherKinds(registry, kLessonKinds, {"lesson/start", "lesson/end", "lesson/skip"});
 }
 
 }  // namespace Velmo::Server

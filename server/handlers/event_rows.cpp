@@ -1,8 +1,10 @@
 #include "server/handlers/event_rows.h"
 
 #include "server/handlers/handler_json.h"
-#include "server/handlers/wallet.h"
+#include "server/handlers/rewards.h"
+#include "server/result_code.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace Velmo::Server::EventRows {
@@ -27,32 +29,35 @@ const json::object* EventOf::Find(const MasterTables& masters, std::string_view 
   return row != nullptr ? masters.Find(folder + std::string(table), id) : nullptr;
 }
 
+void RegisterForEveryKind(HandlerRegistry& registry, std::string_view name, const Handler& handler) {
+  registry.Register("event/" + std::string(name), handler);
+  for (std::string_view kind : kKindWords)
+    registry.Register("event/" + std::string(kind) + "/" + std::string(name), handler);
+}
+
+void RefuseForOtherKinds(HandlerRegistry& registry, std::span<const std::string_view> kinds,
+                         std::initializer_list<std::string_view> names) {
+  const Handler refuse = [](const json::value&, PlayerContext&) {
+    return HandlerResult::Error(ResultCode::kShowMessage, "an event of this kind has no such play");
+  };
+  for (std::string_view kind : kKindWords) {
+    if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end()) continue;
+    for (std::string_view name : names)
+      registry.Register("event/" + std::string(kind) + "/" + std::string(name), refuse);
+  }
+}
+
 json::object& ModuleOf(PlayerContext& context, const EventOf& event) {
   json::object& module = ObjectAt(ObjectAt(context.player->state, "Event"), event.moduleKey);
   module["eventId"] = event.id();
   return module;
 }
 
-void GrantReward(PlayerContext& context, const EventOf& event, std::int64_t type, std::int64_t masterId,
-                 std::int64_t quantity, std::int64_t reasonId, json::object& answerUser, json::array& rewards) {
-  if (type != kRewardEventItem) {
-    Wallet::Grant(context, type, masterId, quantity, reasonId, answerUser, rewards);
-    return;
-  }
-  json::object& module = ModuleOf(context, event);
-  json::array& items = ArrayAt(ObjectAt(module, "User"), "Item");
-  json::object* owned = FindBy(items, "itemId", masterId);
-  if (owned == nullptr) {
-    items.push_back(json::object{{"id", NextId(items, 1)}, {"itemId", masterId}, {"number", 0}});
-    owned = &items.back().get_object();
-  }
-  (*owned)["number"] = IntOf(*owned, "number") + quantity;
-  rewards.push_back(json::object{{"type", kRewardEventItem},
-                                 {"masterId", masterId},
-                                 {"number", quantity},
-                                 {"reasonId", reasonId},
-                                 {"relationId", event.id()},
-                                 {"isPaid", false}});
+void GrantReward(const MasterTables& masters, PlayerContext& context, const EventOf& event, std::int64_t type,
+                 std::int64_t masterId, std::int64_t quantity, std::int64_t reasonId, json::object& answerUser,
+                 json::array& rewards) {
+  Rewards::Grant(masters, context, Rewards::Reward{type, masterId, quantity, event.id()}, reasonId, answerUser,
+                 rewards);
 }
 
 std::int64_t AddEventPoints(const MasterTables& masters, PlayerContext& context, const EventOf& event,
@@ -65,8 +70,8 @@ std::int64_t AddEventPoints(const MasterTables& masters, PlayerContext& context,
   for (const json::object& reward : masters.Rows(event.folder + "point/reward")) {
     const std::int64_t at = IntOf(reward, "point");
     if (at <= before || at > total) continue;
-    GrantReward(context, event, IntOf(reward, "rewardTypeId"), IntOf(reward, "masterId"), IntOf(reward, "quantity"),
-                IntOf(reward, "reasonId"), answerUser, rewards);
+    GrantReward(masters, context, event, IntOf(reward, "rewardTypeId"), IntOf(reward, "masterId"),
+                IntOf(reward, "quantity"), IntOf(reward, "reasonId"), answerUser, rewards);
   }
   return total;
 }

@@ -10,14 +10,13 @@
 #include <boost/json.hpp>
 
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string>
 
 namespace Velmo::Server::EventRows {
 
 namespace json = boost::json;
-
-// Reward kind of an event's own item.
-inline constexpr std::int64_t kRewardEventItem = 13;
 
 // The posted event of the schedule ("event/manager"), with its folder and
 // its key in the player's event state; no row when the schedule lacks it.
@@ -35,12 +34,25 @@ struct EventOf {
   const json::object* Find(const MasterTables& masters, std::string_view table, std::int64_t id) const;
 };
 
+// The kind words of the event endpoints' paths, in kind order.
+inline constexpr std::string_view kKindWords[] = {"pvr", "tvr", "mcp", "prd", "dvr", "ccp", "bds", "ssp"};
+// Registers the handler for "event/<name>" and "event/<kind>/<name>" of
+// every kind.
+void RegisterForEveryKind(HandlerRegistry& registry, std::string_view name, const Handler& handler);
+
+// Registers, for every kind word not among `kinds`, a handler of
+// "event/<kind>/<name>" for each name that refuses the request: an event
+// of that kind has no such play (an Mcp event has no shop, for one).
+void RefuseForOtherKinds(HandlerRegistry& registry, std::span<const std::string_view> kinds,
+                         std::initializer_list<std::string_view> names);
+
 // The event's module in the player's state, made on first use.
 json::object& ModuleOf(PlayerContext& context, const EventOf& event);
 // Gives one reward: an event item to the module's items (its reward row
 // names the event as its relation), anything else as the wallet does.
-void GrantReward(PlayerContext& context, const EventOf& event, std::int64_t type, std::int64_t masterId,
-                 std::int64_t quantity, std::int64_t reasonId, json::object& answerUser, json::array& rewards);
+void GrantReward(const MasterTables& masters, PlayerContext& context, const EventOf& event, std::int64_t type,
+                 std::int64_t masterId, std::int64_t quantity, std::int64_t reasonId, json::object& answerUser,
+                 json::array& rewards);
 // Adds points to the player's event total and grants the point rewards the
 // new total passes; returns the total.
 std::int64_t AddEventPoints(const MasterTables& masters, PlayerContext& context, const EventOf& event,

@@ -2,6 +2,7 @@
 
 #include "server/handlers/event_rows.h"
 #include "server/handlers/handler_json.h"
+#include "server/handlers/rewards.h"
 #include "server/handlers/wallet.h"
 #include "server/result_code.h"
 
@@ -40,18 +41,21 @@ HandlerResult Buy(const MasterTables& masters, const json::value& post, PlayerCo
   const std::int64_t bought = IntOf(CounterOf(ModuleOf(context, event), IntOf(*row, "id")), "times");
   if (limit > 0 && number > limit - bought) return BadPost("the purchase limit is reached");
 
+  // The group's rewards, `number` times over; an event item is this
+  // event's.
+  std::vector<Rewards::Reward> goods = Rewards::GroupRewards(masters, IntOf(*row, "rewardGroupId"));
+  for (Rewards::Reward& reward : goods) {
+    reward.quantity *= number;
+    if (reward.type == Rewards::kEventItem) reward.eventId = event.id();
+  }
+  if (goods.empty()) return BadPost("the item has no reward");
+  if (std::optional<std::string> why = Rewards::RefusalOfAll(masters, context, goods)) return Rewards::Refused(*why);
   json::object answerUser;
   if (!Wallet::PayDiamonds(context, IntOf(*row, "price") * number, Wallet::kReasonShop, answerUser)) {
     return Wallet::NotEnough("diamonds");
   }
   json::array rewards;
-  for (const json::object& entry : masters.Rows("reward/group")) {
-    if (IntOf(entry, "groupId") != IntOf(*row, "rewardGroupId")) continue;
-    const json::object* reward = masters.Find("reward", IntOf(entry, "rewardId"));
-    if (reward == nullptr) continue;
-    GrantReward(context, event, IntOf(*reward, "rewardTypeId"), IntOf(*reward, "masterId"),
-                IntOf(*reward, "quantity") * number, Wallet::kReasonShop, answerUser, rewards);
-  }
+  Rewards::GrantAll(masters, context, goods, Wallet::kReasonShop, answerUser, rewards);
   json::object& counter = CounterOf(ModuleOf(context, event), IntOf(*row, "id"));
   counter["times"] = bought + number;
   return HandlerResult::Ok(json::object{
@@ -65,6 +69,7 @@ void RegisterEventShopHandlers(HandlerRegistry& registry, const MasterTables& ma
   for (std::string_view kind : kShopKinds) {
     registry.Register("event/" + std::string(kind) + "/shop/item/buy", Wallet::WithMasters<Buy>(masters));
   }
+  RefuseForOtherKinds(registry, kShopKinds, {"shop/item/buy"});
 }
 
 }  // namespace Velmo::Server

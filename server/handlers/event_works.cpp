@@ -5,6 +5,7 @@
 #include "server/handlers/handler_json.h"
 #include "server/handlers/lesson_play.h"
 #include "server/handlers/point_stock.h"
+#include "server/handlers/rewards.h"
 #include "server/handlers/wallet.h"
 #include "server/handlers/work_scores.h"
 #include "server/result_code.h"
@@ -140,7 +141,7 @@ bool SpendPoints(const MasterTables& masters, PlayerContext& context, std::int64
 
 json::object Stocks(PlayerContext& context) {
   json::object user;
-  LessonPlay::AddStocks(user, User(context));
+  PointStock::AddStocks(user, User(context));
   return user;
 }
 
@@ -150,6 +151,7 @@ HandlerResult Start(const MasterTables& masters, const Kind& kind, const json::v
   const std::int64_t id = Int(post, kind.idKey);
   const Played played = Find(masters, context, kind, Int(post, "eventId"), id);
   if (played.refusal != nullptr) return Refused(played.refusal);
+  if (!WorkScores::IsBoostPoints(Int(post, "usedAp"))) return Refused("a play spends 1 to 5 activity points");
   if (!SpendPoints(masters, context, Int(post, "usedAp"))) return Wallet::NotEnough("activity points");
   // The player runs one work of the event at a time: one status record,
   // which keeps its id from play to play.
@@ -250,13 +252,9 @@ json::object Play(const MasterTables& masters, OutcomeRandom& outcomes, PlayerCo
     }
   }
   if (cleared) {
-    Wallet::Grant(context, IntOf(level, "rewardTypeId"), IntOf(level, "masterId"), IntOf(level, "quantity"),
-                  kWorkRewardReason, answerUser, rewards);
-    const std::int64_t group = IntOf(level, "rewardGroupId");
-    for (const json::object& entry : masters.Rows("reward/group")) {
-      if (group < 1 || IntOf(entry, "groupId") != group) continue;
-      Wallet::GrantRewardRow(context, masters, IntOf(entry, "rewardId"), 1, kWorkRewardReason, answerUser, rewards);
-    }
+    Rewards::Grant(masters, context, Rewards::FromRow(level), kWorkRewardReason, answerUser, rewards);
+    Rewards::GrantAll(masters, context, Rewards::GroupRewards(masters, IntOf(level, "rewardGroupId")),
+                      kWorkRewardReason, answerUser, rewards);
   }
   const std::int64_t added = std::max<std::int64_t>(0, IntOf(level, "rewardEventPoint"));
   const std::int64_t total = AddEventPoints(masters, context, event, added, answerUser, rewards);
@@ -268,7 +266,7 @@ json::object Play(const MasterTables& masters, OutcomeRandom& outcomes, PlayerCo
   answerUser["Currency"] = ArrayAt(now, "Currency");
   answerUser["Work"] = json::object{};
   answerUser["experience"] = Int(now, "experience");
-  LessonPlay::AddStocks(answerUser, now);
+  PointStock::AddStocks(answerUser, now);
   json::object extra{{"AddedEventPoint", added}, {"TotalEventPoint", total}, {"ExtendSpecialPoint", 0}};
   extra[kind.encore ? "BeforeEncoreScore" : "BeforeWorkScore"] = before;
   extra[kind.encore ? "CurrentEncoreScore" : "CurrentWorkScore"] = gained;
@@ -300,7 +298,7 @@ json::object ReplayedAnswer(PlayerContext& context, const json::object& kept) {
   }
   answerUser["Currency"] = ArrayAt(user, "Currency");
   answerUser["experience"] = Int(user, "experience");
-  LessonPlay::AddStocks(answerUser, user);
+  PointStock::AddStocks(answerUser, user);
   answer["Event"] = context.player->state.at("Event");
   return answer;
 }
@@ -330,6 +328,7 @@ HandlerResult End(const MasterTables& masters, OutcomeRandom& outcomes, const Ki
   // An encore that closed while it ran still ends: the run was paid for.
   Played played = Find(masters, context, kind, event.id(), id);
   if (played.refusal != nullptr && played.level == nullptr) return Refused(played.refusal);
+  if (!WorkScores::PlayableTurns(User(context), deckNo, post)) return Refused("the turns are not the game's");
   json::object answer = Play(masters, outcomes, context, played, kind, deckNo, usedAp, post, false);
   const json::value* turns = post.is_object() ? post.get_object().if_contains("turns") : nullptr;
   context.player->state[kLastEndKey] = json::object{{"kind", kind.table},
@@ -346,6 +345,7 @@ HandlerResult Skip(const MasterTables& masters, OutcomeRandom& outcomes, const K
   context.player->state.erase(kLastEndKey);
   const Played played = Find(masters, context, kind, Int(post, "eventId"), Int(post, kind.idKey));
   if (played.refusal != nullptr) return Refused(played.refusal);
+  if (!WorkScores::IsBoostPoints(Int(post, "usedAp"))) return Refused("a play spends 1 to 5 activity points");
   if (!SpendPoints(masters, context, Int(post, "usedAp"))) return Wallet::NotEnough("activity points");
   return HandlerResult::Ok(
       Play(masters, outcomes, context, played, kind, Int(post, "deckNo"), Int(post, "usedAp"), post, true));
@@ -401,6 +401,9 @@ void RegisterEventWorkHandlers(HandlerRegistry& registry, OutcomeRandom& outcome
       }
     }
   }
+  RefuseForOtherKinds(registry, kWorkKinds,
+                      {"work/start", "work/end", "work/skip", "work/retire", "encore/start", "encore/end",
+                       "encore/skip", "encore/retire"});
 }
 
 }  // namespace Velmo::Server

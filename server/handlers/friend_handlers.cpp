@@ -1,6 +1,7 @@
 #include "server/handlers/friend_handlers.h"
 
 #include "server/handlers/handler_json.h"
+#include "server/handlers/rewards.h"
 #include "server/handlers/wallet.h"
 #include "server/result_code.h"
 
@@ -228,7 +229,7 @@ HandlerResult ReceiveGifts(const json::value&, PlayerContext& context) {
     AddItem(user, kFriendPointItemId, waiting * kPointsPerGift);
     user["friendGiftReceivedAt"] = context.serverTime;
     context.player->state.erase(kWaitingGiftsKey);
-    rewards.push_back(json::object{{"type", Wallet::kRewardItem},
+    rewards.push_back(json::object{{"type", Rewards::kItem},
                                    {"masterId", kFriendPointItemId},
                                    {"number", waiting * kPointsPerGift},
                                    {"reasonId", 0},

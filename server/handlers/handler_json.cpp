@@ -14,6 +14,7 @@ namespace {
 
 std::int64_t NumberOf(const json::value* v) {
   if (v == nullptr) return 0;
+
   if (v->is_int64()) return v->get_int64();
   if (v->is_uint64()) return static_cast<std::int64_t>(v->get_uint64());
   if (v->is_double()) return static_cast<std::int64_t>(v->get_double());
@@ -126,6 +127,24 @@ bool RemoveById(json::array& rows, std::int64_t id) {
   return rows.size() != before;
 }
 
+std::int64_t WithBit(std::int64_t set, std::int64_t id) {
+  if (id < 1) return set;
+  const auto bits = static_cast<std::uint32_t>(set) | (std::uint32_t{1} << ((id - 1) % 32));
+  return static_cast<std::int32_t>(bits);
+}
+
+bool HasBit(std::int64_t set, std::int64_t id) {
+  return id >= 1 && (static_cast<std::uint32_t>(set) & (std::uint32_t{1} << ((id - 1) % 32))) != 0;
+}
+
+json::object& RowOfChara(json::array& rows, std::int64_t charaId, json::object fresh) {
+  if (json::object* held = FindBy(rows, "charaId", charaId)) return *held;
+  fresh["id"] = NextId(rows, 1);
+  fresh["charaId"] = charaId;
+  rows.push_back(std::move(fresh));
+  return rows.back().get_object();
+}
+
 json::object AddItem(json::object& user, std::int64_t itemId, std::int64_t delta) {
   json::array& items = ArrayAt(user, "Item");
   json::object* held = FindBy(items, "itemId", itemId);
@@ -157,6 +176,23 @@ json::array GrantFreeCurrency(json::object& user, std::int64_t masterId, std::in
   return json::array{*row};
 }
 
+bool IsTime(std::string_view text) {
+  static constexpr std::string_view kForm = "dddd-dd-dd dd:dd:dd";
+  if (text.size() != kForm.size()) return false;
+  for (std::size_t i = 0; i < kForm.size(); ++i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (kForm[i] == 'd' ? !digit : text[i] != kForm[i]) return false;
+  }
+  return true;
+}
+
+bool InTerm(const json::object& row, const std::string& now, std::string_view startKey, std::string_view endKey) {
+  // Times of the one form compare as their texts do.
+  const std::string start = TextOf(row, startKey);
+  const std::string end = TextOf(row, endKey);
+  return (!IsTime(start) || start <= now) && (!IsTime(end) || now <= end);
+}
+
 json::object LoadObjectFile(const std::string& file, std::string* error) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
@@ -172,11 +208,6 @@ json::object LoadObjectFile(const std::string& file, std::string* error) {
     return {};
   }
   return std::move(value.get_object());
-}
-
-const json::object& GameMaster() {
-  static const json::object master = LoadObjectFile(FixturesDir() + "/game_master.json");
-  return master;
 }
 
 }  // namespace Velmo::Server::HandlerJson

@@ -53,6 +53,14 @@ json::object& UpsertById(json::array& rows, json::object row);
 // Removes every entry of that "id"; false when there was none.
 bool RemoveById(json::array& rows, std::int64_t id);
 
+// A 32-bit set as the server writes it (a signed number) with bit
+// (id - 1) set; the set itself for an id below 1.
+std::int64_t WithBit(std::int64_t set, std::int64_t id);
+bool HasBit(std::int64_t set, std::int64_t id);
+// The row of the character in a memory table of the player, made from
+// `fresh` (with the next id and the character) when there is none.
+json::object& RowOfChara(json::array& rows, std::int64_t charaId, json::object fresh);
+
 // Changes the player's number of an item (by item id), adding a row when
 // there is none; the changed row as the answers return it. A number that
 // drops below 1 is kept as 0 in the answer and the row leaves the store.
@@ -61,13 +69,14 @@ json::object AddItem(json::object& user, std::int64_t itemId, std::int64_t delta
 // changed rows, as a grant answer's "Currency" carries them.
 json::array GrantFreeCurrency(json::object& user, std::int64_t masterId, std::int64_t amount);
 
+// Whether a server time text lies in a row's term, both ends included: a
+// bound that is empty or not a time ("yyyy-MM-dd HH:mm:ss") sets no limit.
+bool IsTime(std::string_view text);
+bool InTerm(const json::object& row, const std::string& now, std::string_view startKey = "startAt",
+            std::string_view endKey = "endAt");
+
 // A JSON file's root object; an empty object when the file is missing or
 // unreadable (`error` then says why).
 json::object LoadObjectFile(const std::string& file, std::string* error = nullptr);
-
-// The small master tables the game handlers answer from
-// (fixtures/game_master.json), read once; an empty object when the file
-// does not read.
-const json::object& GameMaster();
 
 }  // namespace Velmo::Server::HandlerJson

@@ -2,6 +2,7 @@
 
 #include "server/handlers/handler_json.h"
 #include "server/handlers/present_handlers.h"
+#include "server/server_options.h"
 
 namespace Velmo::Server {
 
@@ -11,6 +12,13 @@ namespace json = boost::json;
 using namespace HandlerJson;
 
 constexpr std::int64_t kRequestReceived = 2;
+
+// What the home notice publishes besides the badges (the banners, the
+// appeal strip, the campaigns on show), from the server's notice file.
+const json::object& HomeNotice() {
+  static const json::object notice = LoadObjectFile(FixturesDir() + "/home_notice.json");
+  return notice;
+}
 
 struct MissionKind {
   std::string_view list;    // the player's list under "Challenge"/"Achieve"
@@ -69,9 +77,7 @@ HandlerResult Notice(const MasterTables& masters, PlayerContext& context) {
                                                          {"hasReceivableEventChallengeReward", 0},
                                                          {"hasReceivableCampaignChallengeReward", 0},
                                                          {"hasProductLimit", 0}}}}};
-  if (const json::value* notice = GameMaster().if_contains("HomeNotice"); notice != nullptr && notice->is_object()) {
-    for (const auto& [key, value] : notice->get_object()) answer[key] = value;
-  }
+  for (const auto& [key, value] : HomeNotice()) answer[key] = value;
   return HandlerResult::Ok(std::move(answer));
 }
 

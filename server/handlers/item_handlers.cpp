@@ -1,6 +1,9 @@
 #include "server/handlers/item_handlers.h"
 
+#include "server/handlers/event_rows.h"
 #include "server/handlers/handler_json.h"
+#include "server/handlers/point_stock.h"
+#include "server/handlers/wallet.h"
 #include "server/result_code.h"
 
 #include <optional>
@@ -13,8 +16,10 @@ namespace {
 namespace json = boost::json;
 using namespace HandlerJson;
 
-bool Holds(json::object& user, std::int64_t itemId, std::int64_t number) {
-  const json::object* item = FindBy(ArrayAt(user, "Item"), "itemId", itemId);
+HandlerResult Refused(const char* why) { return HandlerResult::Error(ResultCode::kShowMessage, why); }
+
+bool Holds(const json::array& items, std::int64_t itemId, std::int64_t number) {
+  const json::object* item = FindBy(items, "itemId", itemId);
   return number > 0 && item != nullptr && IntOf(*item, "number") >= number;
 }
 
@@ -22,61 +27,69 @@ HandlerResult Consume(const json::value& post, PlayerContext& context) {
   json::object& user = User(context);
   const std::int64_t itemId = Int(post, "itemId");
   const std::int64_t number = Int(post, "number");
-  if (!Holds(user, itemId, number)) return HandlerResult::Error(ResultCode::kShowMessage, "not enough items");
+  if (!Holds(ArrayAt(user, "Item"), itemId, number)) return Refused("not enough items");
   AddItem(user, itemId, -number);
   return HandlerResult::Ok(json::object());
 }
 
-const json::object* RecoveryItem(std::int64_t itemId) {
-  const json::value* items = GameMaster().if_contains("RecoveryItem");
-  if (items == nullptr || !items->is_array()) return nullptr;
-  for (const json::value& row : items->get_array()) {
-    const json::object* r = row.if_object();
-    if (r != nullptr && IntOf(*r, "itemId") == itemId) return r;
-  }
-  return nullptr;
+// The point a recovery item row refills; none for an item of another type.
+std::optional<PointStock::Point> RefillOf(const json::object* row) {
+  return row != nullptr ? PointStock::PointOfType(TextOf(*row, "type")) : std::nullopt;
 }
 
-// The points an item refills: a row of the item table whose type names a
-// point kind ("Lesson", "Activity") gives its effect; the master fixture's
-// recovery rows cover the items the table does not know.
-struct Refill {
-  bool lesson = false;
-  std::int64_t perItem = 0;
-};
-
-std::optional<Refill> RefillOf(const MasterTables& masters, std::int64_t itemId) {
-  if (const json::object* row = masters.Find("item", itemId)) {
-    const std::string type = TextOf(*row, "type");
-    if (type == "Lesson" || type == "Activity") return Refill{type == "Lesson", IntOf(*row, "effect")};
-  }
-  if (const json::object* recovery = RecoveryItem(itemId))
-    return Refill{TextOf(*recovery, "point") == "lp", IntOf(*recovery, "amount")};
-  return std::nullopt;
+// Adds the items' points; false when they would pass the upper limit.
+bool Refill(const MasterTables& masters, PlayerContext& context, const json::object& row, PointStock::Point point,
+            std::int64_t quantity) {
+  return PointStock::Add(masters, User(context), point, IntOf(row, "effect") * quantity, context.serverTime);
 }
 
 HandlerResult Recover(const MasterTables& masters, const json::value& post, PlayerContext& context) {
-  json::object& user = User(context);
   const std::int64_t itemId = Int(post, "itemId");
   const std::int64_t quantity = Int(post, "quantity");
-  const std::optional<Refill> refill = RefillOf(masters, itemId);
-  if (!refill) return HandlerResult::Error(ResultCode::kShowMessage, "not a recovery item");
-  if (!Holds(user, itemId, quantity)) return HandlerResult::Error(ResultCode::kShowMessage, "not enough items");
-  json::object item = AddItem(user, itemId, -quantity);
-  const std::string stock = refill->lesson ? "lpStock" : "apStock";
-  user[stock] = IntOf(user, stock) + refill->perItem * quantity;
-  json::object answer{{"Item", json::array{std::move(item)}}};
-  for (const char* key : {"lpRecoveryAt", "apRecoveryAt", "lpStock", "apStock"}) answer[key] = user[key];
+  const json::object* row = masters.Find("item", itemId);
+  const std::optional<PointStock::Point> point = RefillOf(row);
+  if (!point) return Refused("not a recovery item");
+  if (!Holds(ArrayAt(User(context), "Item"), itemId, quantity)) return Refused("not enough items");
+  if (!Refill(masters, context, *row, *point, quantity)) return Refused("the points would pass their upper limit");
+  json::object answer{{"Item", json::array{AddItem(User(context), itemId, -quantity)}}};
+  PointStock::AddStocks(answer, User(context));
   return HandlerResult::Ok(json::object{{"User", std::move(answer)}});
+}
+
+// An event's recovery items live in the event's module; the answer's event
+// state carries the changed item, the user record the stocks.
+HandlerResult RecoverInEvent(const MasterTables& masters, const json::value& post, PlayerContext& context) {
+  const EventRows::EventOf event(masters, Int(post, "eventId"));
+  if (!event.CanPlay(context.serverTime)) return Refused("the event cannot be played now");
+  const std::int64_t itemId = Int(post, "itemId");
+  const std::int64_t quantity = Int(post, "quantity");
+  const json::object* row = event.Find(masters, "item", itemId);
+  const std::optional<PointStock::Point> point = RefillOf(row);
+  if (!point) return Refused("not a recovery item of the event");
+  if (!Holds(ArrayAt(ObjectAt(EventRows::ModuleOf(context, event), "User"), "Item"), itemId, quantity)) {
+    return Refused("not enough items");
+  }
+  if (!Refill(masters, context, *row, *point, quantity)) return Refused("the points would pass their upper limit");
+  json::array& items = ArrayAt(ObjectAt(EventRows::ModuleOf(context, event), "User"), "Item");
+  json::object* held = FindBy(items, "itemId", itemId);
+  (*held)["number"] = IntOf(*held, "number") - quantity;
+  const json::object changed = *held;
+  json::object answer;
+  PointStock::AddStocks(answer, User(context));
+  json::object module{{"eventId", event.id()}, {"User", json::object{{"Item", json::array{changed}}}}};
+  return HandlerResult::Ok(
+      json::object{{"User", std::move(answer)}, {"Event", json::object{{event.moduleKey, std::move(module)}}}});
 }
 
 }  // namespace
 
 void RegisterItemHandlers(HandlerRegistry& registry, const MasterTables& masters) {
   registry.Register("item/consume", Consume);
-  registry.Register("recovery/point/item", [&masters](const json::value& post, PlayerContext& context) {
-    return Recover(masters, post, context);
-  });
+  registry.Register("recovery/point/item", Wallet::WithMasters<Recover>(masters));
+}
+
+void RegisterEventRecoveryHandlers(HandlerRegistry& registry, const MasterTables& masters) {
+  EventRows::RegisterForEveryKind(registry, "recovery/point/item", Wallet::WithMasters<RecoverInEvent>(masters));
 }
 
 }  // namespace Velmo::Server

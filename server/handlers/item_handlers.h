@@ -1,7 +1,9 @@
 // The item endpoints of the local server: the use of an item, and the
-// refill of lesson or activity points with the recovery items of the item
-// table (its "Lesson" and "Activity" rows, by their effect) or of the
-// master fixture. Using more than the player holds is refused.
+// refill of lesson or activity points with recovery items: the rows of the
+// content's item table (or, for an event's recovery, of the event's item
+// table) whose type names the point ("Lesson", "Activity"), each worth its
+// effect. Using more than the player holds, an item of another type, or a
+// refill past the point's upper limit is refused with nothing taken.
 #pragma once
 
 #include "server/handler_registry.h"
@@ -10,5 +12,8 @@
 namespace Velmo::Server {
 
 void RegisterItemHandlers(HandlerRegistry& registry, const MasterTables& masters);
+// The event recovery, "event/recovery/point/item" and its kind forms;
+// registered after the event handlers, whose answers it replaces.
+void RegisterEventRecoveryHandlers(HandlerRegistry& registry, const MasterTables& masters);
 
 }  // namespace Velmo::Server

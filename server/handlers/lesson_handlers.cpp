@@ -2,6 +2,7 @@
 
 #include "server/handlers/handler_json.h"
 #include "server/handlers/lesson_play.h"
+#include "server/handlers/point_stock.h"
 #include "server/handlers/wallet.h"
 #include "server/result_code.h"
 
@@ -27,7 +28,8 @@ constexpr Kind kDaily{"daily", "Daily", 2, "lesson/daily"};
 json::object& StageOf(json::object& lesson, const Kind& kind, std::int64_t masterId) {
   json::array& stages = ArrayAt(lesson, kind.table);
   if (json::object* held = FindBy(stages, "masterId", masterId)) return *held;
-  stages.push_back(json::object{{"id", NextId(stages, 1)}, {"masterId", masterId}, {"isClear", 0}, {"colorPoint", 0}});
+  stages.push_back(json::object{
+      {"id", NextId(stages, 1)}, {"masterId", masterId}, {"isClear", 0}, {"colorPoint", 0}, {"colorfulCount", 0}});
   return stages.back().get_object();
 }
 
@@ -63,16 +65,22 @@ HandlerResult Start(const MasterTables& masters, const Kind& kind, OutcomeRandom
   json::object answerLesson{{kind.table, json::array{stage}}, {"Status", json::array{status}}};
   if (kind.lessonType == kMain.lessonType) answerLesson["Daily"] = json::array();
   json::object answerUser{{"Lesson", std::move(answerLesson)}};
-  AddStocks(answerUser, user);
+  PointStock::AddStocks(answerUser, user);
   return HandlerResult::Ok(json::object{{"User", std::move(answerUser)}, {"Lesson", std::move(turns)}});
+}
+
+// The gauge the player's record of the stage keeps.
+Gauge StoredGauge(PlayerContext& context, const Kind& kind, std::int64_t masterId) {
+  json::object& stage = StageOf(ObjectAt(User(context), "Lesson"), kind, masterId);
+  return Gauge{IntOf(stage, "colorPoint"), IntOf(stage, "colorfulCount")};
 }
 
 // The results of a lesson played on that stage: the stage row's
 // experience to the player, to every card of the deck and to their
 // characters, the drops of the choices played, the stage's reward, and
-// colour points by the server's dice up to the stage's most.
+// the synchro gauge as the turns played it.
 HandlerResult Finish(const MasterTables& masters, const Kind& kind, const json::object& row, std::int64_t deckNo,
-                     const json::array& turns, const std::vector<PlayedTurn>& played, OutcomeRandom& outcomes,
+                     const json::array& turns, const std::vector<PlayedTurn>& played, Gauge gauge,
                      PlayerContext& context) {
   const std::int64_t masterId = IntOf(row, "id");
   json::object answerUser;
@@ -84,11 +92,8 @@ HandlerResult Finish(const MasterTables& masters, const Kind& kind, const json::
   json::object& lesson = ObjectAt(stored, "Lesson");
   json::object& stage = StageOf(lesson, kind, masterId);
   stage["isClear"] = 1;
-  const std::int64_t most = IntOf(row, "maxColorPoint");
-  // Colour points grow up to the stage's most and are never taken away.
-  const std::int64_t held = IntOf(stage, "colorPoint");
-  const std::int64_t grown = held + outcomes.Between(most / 4, most / 2);
-  stage["colorPoint"] = std::max(held, most > 0 ? std::min(most, grown) : grown);
+  stage["colorPoint"] = gauge.colorPoint;
+  stage["colorfulCount"] = gauge.colorfulCount;
   json::object& status = StatusOf(lesson, kind, masterId, deckNo);
   status["status"] = 0;
 
@@ -112,32 +117,35 @@ HandlerResult Finish(const MasterTables& masters, const Kind& kind, const json::
                                       {"Talk", json::object{{kind.table, std::move(talkRows)}}}};
   ArrayAt(answerUser, "Chara");
   ArrayAt(answerUser, "Item");
-  AddStocks(answerUser, stored);
+  PointStock::AddStocks(answerUser, stored);
   return HandlerResult::Ok(json::object{{"User", std::move(answerUser)}, {"Reward", std::move(rewards)}});
 }
 
-HandlerResult End(const MasterTables& masters, const Kind& kind, OutcomeRandom& outcomes, const json::value& post,
-                  PlayerContext& context) {
+HandlerResult End(const MasterTables& masters, const Kind& kind, const json::value& post, PlayerContext& context) {
   const json::object* running = Running(context);
   if (running == nullptr || TextOf(*running, "kind") != kind.name) {
     return HandlerResult::Error(ResultCode::kShowMessage, "no lesson of this kind is running");
   }
   const json::object* row = masters.Find(kind.master, IntOf(*running, "masterId"));
   if (row == nullptr) return HandlerResult::Error(ResultCode::kShowMessage, "no such lesson stage");
-  const std::vector<PlayedTurn> played = PostedTurns(post, IntOf(*row, "turnLimit"));
-  const json::array turns = KeptTurns(*running);
   const std::int64_t deckNo = IntOf(*running, "deckNo");
-  return Finish(masters, kind, *row, deckNo, turns, played, outcomes, context);
+  std::optional<std::vector<PlayedTurn>> played =
+      PostedTurns(post, IntOf(*row, "turnLimit"), DeckCards(User(context), deckNo));
+  if (!played) return HandlerResult::Error(ResultCode::kShowMessage, "the turns are not the game's");
+  const json::array turns = KeptTurns(*running);
+  const Gauge gauge =
+      PlayGauge(masters, *row, turns, *played, User(context), StoredGauge(context, kind, IntOf(*row, "id")));
+  return Finish(masters, kind, *row, deckNo, turns, *played, gauge, context);
 }
 
 // A skip plays the stage at once: its cost, then the results without the
 // drops of turns.
-HandlerResult Skip(const MasterTables& masters, const Kind& kind, OutcomeRandom& outcomes, const json::value& post,
-                   PlayerContext& context) {
+HandlerResult Skip(const MasterTables& masters, const Kind& kind, const json::value& post, PlayerContext& context) {
   const json::object* row = masters.Find(kind.master, Int(post, "masterId"));
   if (row == nullptr) return HandlerResult::Error(ResultCode::kShowMessage, "no such lesson stage");
   if (!SpendLessonPoints(masters, context, *row)) return Wallet::NotEnough("lesson points");
-  return Finish(masters, kind, *row, Int(post, "deckNo"), json::array(), {}, outcomes, context);
+  return Finish(masters, kind, *row, Int(post, "deckNo"), json::array(), {},
+                StoredGauge(context, kind, IntOf(*row, "id")), context);
 }
 
 HandlerResult Restart(const json::value&, PlayerContext& context) {
@@ -168,11 +176,11 @@ void RegisterLessonHandlers(HandlerRegistry& registry, OutcomeRandom& outcomes, 
     registry.Register(base + "start", [kind, &outcomes, &masters](const json::value& post, PlayerContext& context) {
       return Start(masters, *kind, outcomes, post, context);
     });
-    registry.Register(base + "end", [kind, &outcomes, &masters](const json::value& post, PlayerContext& context) {
-      return End(masters, *kind, outcomes, post, context);
+    registry.Register(base + "end", [kind, &masters](const json::value& post, PlayerContext& context) {
+      return End(masters, *kind, post, context);
     });
-    registry.Register(base + "skip", [kind, &outcomes, &masters](const json::value& post, PlayerContext& context) {
-      return Skip(masters, *kind, outcomes, post, context);
+    registry.Register(base + "skip", [kind, &masters](const json::value& post, PlayerContext& context) {
+      return Skip(masters, *kind, post, context);
     });
   }
   registry.Register("lesson/restart", Restart);

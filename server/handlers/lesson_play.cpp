@@ -3,10 +3,11 @@
 #include "server/handlers/card_growth.h"
 #include "server/handlers/handler_json.h"
 #include "server/handlers/point_stock.h"
-#include "server/handlers/wallet.h"
+#include "server/handlers/rewards.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace Velmo::Server::LessonPlay {
@@ -22,6 +23,11 @@ constexpr int kPartners = 3;
 constexpr double kDropChance = 0.5;
 // The constant added to each normal drop of a colourful turn.
 constexpr std::int64_t kColorfulDropConstant = 45;
+// The colour points of a turn with a card of rarity 1 (2 and 3 follow),
+// the colourful turns of one period, the factor of an attribute bonus turn.
+constexpr std::int64_t kColorPointConstant = 36;
+constexpr std::int64_t kColorfulTurnsConstant = 42;
+constexpr std::int64_t kColorBonusConstant = 43;
 
 // A member list of a kept record; empty when it is none.
 const json::array& ArrayOf(const json::object& record, std::string_view key) {
@@ -75,18 +81,27 @@ json::object TurnData(const MasterTables& masters, OutcomeRandom& outcomes, cons
   }
   json::array turns;
   for (std::int64_t n = 1; n <= std::max<std::int64_t>(1, IntOf(stage, "turnLimit")); ++n) {
+    const std::int64_t partner = outcomes.Between(1, std::max<std::int64_t>(1, partners));
+    const std::int64_t partnerChara = IntOf(stage, "charaId" + std::to_string(partner));
     json::array choices;
     for (const json::object* card : cards) {
       json::array normals;
+      json::array skills;
       const std::int64_t flower = FlowerOf(masters, *card);
       if (flower > 0 && outcomes.Chance(kDropChance)) {
         normals.push_back(json::object{{"itemId", flower}, {"quantity", 1}});
       }
+      // A card of the partner's member plays a skill turn, which drops its
+      // flower as a skill drop besides.
+      const json::object* master = masters.Find("card", IntOf(*card, "masterId"));
+      if (flower > 0 && master != nullptr && partnerChara > 0 && IntOf(*master, "charaId") == partnerChara) {
+        skills.push_back(json::object{{"itemId", flower}, {"quantity", 1}});
+      }
       choices.push_back(json::object{
           {"userCardId", IntOf(*card, "id")},
-          {"dropItems", json::array{json::object{{"normals", std::move(normals)}, {"skills", json::array()}}}}});
+          {"dropItems", json::array{json::object{{"normals", std::move(normals)}, {"skills", std::move(skills)}}}}});
     }
-    turns.push_back(json::object{{"partnerIndex", outcomes.Between(1, std::max<std::int64_t>(1, partners))},
+    turns.push_back(json::object{{"partnerIndex", partner},
                                  {"eventPoint", 0},
                                  {"choice", std::move(choices)},
                                  {"number", n},
@@ -95,18 +110,58 @@ json::object TurnData(const MasterTables& masters, OutcomeRandom& outcomes, cons
   return json::object{{"Turn", std::move(turns)}};
 }
 
-std::vector<PlayedTurn> PostedTurns(const json::value& post, std::int64_t turnLimit) {
+std::optional<std::vector<PlayedTurn>> PostedTurns(const json::value& post, std::int64_t turnLimit,
+                                                   const std::vector<const json::object*>& deck) {
   std::vector<PlayedTurn> played;
   const json::value* turn = post.is_object() ? post.get_object().if_contains("turn") : nullptr;
-  if (turn == nullptr || !turn->is_array()) return played;
+  if (turn == nullptr) return played;
+  if (!turn->is_array()) return std::nullopt;
   for (const json::value& entry : turn->get_array()) {
     const json::object* t = entry.if_object();
-    const std::int64_t number = t != nullptr ? IntOf(*t, "number") : 0;
-    if (number < 1 || number > turnLimit) continue;
-    if (played.size() < static_cast<std::size_t>(number)) played.resize(static_cast<std::size_t>(number));
-    played[static_cast<std::size_t>(number - 1)] = {IntOf(*t, "userCardId"), IntOf(*t, "isColorful") != 0};
+    if (t == nullptr || IntOf(*t, "number") != static_cast<std::int64_t>(played.size()) + 1 ||
+        IntOf(*t, "number") > turnLimit) {
+      return std::nullopt;
+    }
+    const std::int64_t cardId = IntOf(*t, "userCardId");
+    const bool inDeck =
+        std::any_of(deck.begin(), deck.end(), [&](const json::object* card) { return IntOf(*card, "id") == cardId; });
+    if (!inDeck) return std::nullopt;
+    played.push_back({cardId, false});
   }
   return played;
+}
+
+Gauge PlayGauge(const MasterTables& masters, const json::object& row, const json::array& turns,
+                std::vector<PlayedTurn>& played, json::object& user, Gauge gauge) {
+  const std::int64_t most = std::max<std::int64_t>(IntOf(row, "maxColorPoint"), 0);
+  const std::int64_t period = masters.ConstantInt(kColorfulTurnsConstant);
+  const float bonusFactor = static_cast<float>(masters.ConstantDecimal(kColorBonusConstant));
+  json::array& owned = ArrayAt(user, "Card");
+  for (std::size_t i = 0; i < played.size(); ++i) {
+    PlayedTurn& turn = played[i];
+    const json::object* card = FindById(owned, turn.userCardId);
+    const json::object* master = card != nullptr ? masters.Find("card", IntOf(*card, "masterId")) : nullptr;
+    if (master == nullptr) continue;  // no card played
+    const bool colorful = gauge.colorfulCount >= 1 || (most > 0 && gauge.colorPoint == most);
+    turn.colorful = colorful;
+    if (colorful) {
+      gauge.colorfulCount += 1;
+      if (gauge.colorfulCount >= period) gauge = Gauge{};
+      continue;
+    }
+    const std::int64_t rarity = IntOf(*master, "rarity");
+    const std::int64_t base = rarity >= 1 && rarity <= 3 ? masters.ConstantInt(kColorPointConstant + rarity - 1) : 0;
+    std::int64_t added = base;
+    // The turn's partner, from the turn data the start decided.
+    const json::object* kept = FindBy(turns, "number", static_cast<std::int64_t>(i) + 1);
+    const std::int64_t partner = kept != nullptr ? IntOf(*kept, "partnerIndex") : 0;
+    if (partner >= 1 && IntOf(*master, "attribute") == IntOf(row, "charaAttribute" + std::to_string(partner))) {
+      // Halves away from zero, of the single-precision product.
+      added = std::llround(static_cast<double>(bonusFactor * static_cast<float>(base)));
+    }
+    gauge.colorPoint = std::min(most, gauge.colorPoint + added);
+  }
+  return gauge;
 }
 
 json::array KeptTurns(const json::object& running) {
@@ -128,13 +183,6 @@ bool SpendLessonPoints(const MasterTables& masters, PlayerContext& context, cons
                            context.serverTime);
 }
 
-void AddStocks(json::object& answer, const json::object& user) {
-  for (const char* key : {"lpStock", "lpRecoveryAt", "apStock", "apRecoveryAt"}) {
-    const json::value* v = user.if_contains(key);
-    answer[key] = v != nullptr ? *v : json::value(nullptr);
-  }
-}
-
 void GrantPlay(const MasterTables& masters, const json::object& row, std::int64_t deckNo, const json::array& turns,
                const std::vector<PlayedTurn>& played, PlayerContext& context, json::object& answerUser,
                json::array& rewards) {
@@ -142,39 +190,42 @@ void GrantPlay(const MasterTables& masters, const json::object& row, std::int64_
   std::vector<std::int64_t> cardIds;
   for (const json::object* card : DeckCards(user, deckNo)) cardIds.push_back(IntOf(*card, "id"));
   CardGrowth::Grow(masters, user, cardIds, IntOf(row, "experienceCard"), IntOf(row, "experienceChara"), answerUser);
-  // The drops of each turn's played card, as the client shows them: the
-  // first drop set's normal drops become jewels of the drop's rarity in the
+  // The drops of each turn's played card, as the client shows them, from
+  // the first drop set: on a skill turn (the card is of the partner's
+  // member) its skill drops become jewels of the drop's rarity in the
+  // card's attribute; on every turn its normal drops become jewels in the
   // turn partner's attribute, raised in a colourful turn.
-  const json::object* bonusRow = masters.Find("constant", kColorfulDropConstant);
-  std::int64_t colorfulBonus = 0;
-  if (bonusRow != nullptr) {
-    const std::string text = TextOf(*bonusRow, "value");
-    std::from_chars(text.data(), text.data() + text.size(), colorfulBonus);
-  }
+  const std::int64_t colorfulBonus = masters.ConstantInt(kColorfulDropConstant);
+  const auto grantJewels = [&](const json::array& drops, std::int64_t attribute, std::int64_t extra) {
+    for (const json::value& drop : drops) {
+      if (!drop.is_object()) continue;
+      const json::object* item = masters.Find("item", IntOf(drop.get_object(), "itemId"));
+      const std::int64_t jewel = item != nullptr ? JewelOf(masters, IntOf(*item, "rarity"), attribute) : 0;
+      if (jewel == 0) continue;
+      const Rewards::Reward reward{Rewards::kItem, jewel, IntOf(drop.get_object(), "quantity") + extra};
+      Rewards::Grant(masters, context, reward, kLessonRewardReason, answerUser, rewards);
+    }
+  };
   for (const json::value& turnValue : turns) {
     const json::object* turn = turnValue.if_object();
     const std::int64_t number = turn != nullptr ? IntOf(*turn, "number") : 0;
     if (number < 1 || static_cast<std::size_t>(number) > played.size()) continue;
     const PlayedTurn& mine = played[static_cast<std::size_t>(number - 1)];
-    const std::int64_t partnerAttribute = IntOf(row, "charaAttribute" + std::to_string(IntOf(*turn, "partnerIndex")));
+    const std::string partner = std::to_string(IntOf(*turn, "partnerIndex"));
+    const json::object* card = FindById(ArrayAt(User(context), "Card"), mine.userCardId);
+    const json::object* master = card != nullptr ? masters.Find("card", IntOf(*card, "masterId")) : nullptr;
     for (const json::value& choiceValue : ArrayOf(*turn, "choice")) {
       const json::object* choice = choiceValue.if_object();
       if (choice == nullptr || IntOf(*choice, "userCardId") != mine.userCardId) continue;
       const json::array& sets = ArrayOf(*choice, "dropItems");
       if (sets.empty() || !sets.front().is_object()) continue;
-      for (const json::value& drop : ArrayOf(sets.front().get_object(), "normals")) {
-        if (!drop.is_object()) continue;
-        const json::object* item = masters.Find("item", IntOf(drop.get_object(), "itemId"));
-        const std::int64_t jewel = item != nullptr ? JewelOf(masters, IntOf(*item, "rarity"), partnerAttribute) : 0;
-        if (jewel == 0) continue;
-        Wallet::Grant(context, Wallet::kRewardItem, jewel,
-                      IntOf(drop.get_object(), "quantity") + (mine.colorful ? colorfulBonus : 0), kLessonRewardReason,
-                      answerUser, rewards);
-      }
+      const json::object& set = sets.front().get_object();
+      const bool skillTurn = master != nullptr && IntOf(*master, "charaId") == IntOf(row, "charaId" + partner);
+      if (skillTurn) grantJewels(ArrayOf(set, "skills"), IntOf(*master, "attribute"), 0);
+      grantJewels(ArrayOf(set, "normals"), IntOf(row, "charaAttribute" + partner), mine.colorful ? colorfulBonus : 0);
     }
   }
-  Wallet::Grant(context, IntOf(row, "rewardTypeId"), IntOf(row, "masterId"), IntOf(row, "quantity"),
-                kLessonRewardReason, answerUser, rewards);
+  Rewards::Grant(masters, context, Rewards::FromRow(row), kLessonRewardReason, answerUser, rewards);
   json::object& stored = User(context);
   stored["experience"] = IntOf(stored, "experience") + IntOf(row, "experienceUser");
   answerUser["experience"] = stored["experience"];

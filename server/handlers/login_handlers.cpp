@@ -19,29 +19,15 @@ constexpr std::string_view kLoginKey = "loginBonus";
 constexpr std::int64_t kResetHourConstant = 46;
 constexpr int kDefaultResetHour = 5;
 
+}  // namespace
+
 int ResetHour(const MasterTables& masters) {
-  const json::object* row = masters.Find("constant", kResetHourConstant);
-  if (row == nullptr) return kDefaultResetHour;
-  const std::string value = TextOf(*row, "value");
-  int hour = kDefaultResetHour;
-  const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), hour);
-  if (ec != std::errc() || end != value.data() + value.size() || hour < 0 || hour > 23) return kDefaultResetHour;
-  return hour;
+  if (masters.Find("constant", kResetHourConstant) == nullptr) return kDefaultResetHour;
+  const std::int64_t hour = masters.ConstantInt(kResetHourConstant);
+  return hour >= 0 && hour <= 23 ? static_cast<int>(hour) : kDefaultResetHour;
 }
 
-// The cell as text: the tables keep whole-number cells as numbers.
-std::string CellText(const json::object& row, std::string_view key) {
-  const json::value* cell = row.if_contains(key);
-  if (cell == nullptr) return {};
-  if (cell->is_string()) return std::string(cell->get_string());
-  return json::serialize(*cell);
-}
-
-bool InTerm(const json::object& bonus, const std::string& now) {
-  const std::string startAt = CellText(bonus, "startAt");
-  const std::string endAt = CellText(bonus, "endAt");
-  return (startAt.empty() || startAt <= now) && (endAt.empty() || now <= endAt);
-}
+namespace {
 
 // Puts the rewards of one group into the box as presents of the bonus's
 // reason and adds them to the answer's reward list.

@@ -17,6 +17,10 @@ namespace Velmo::Server {
 
 void RegisterLoginHandlers(HandlerRegistry& registry, const MasterTables& masters);
 
+// The hour the game day turns at (constant 46, read as the client reads
+// it; 5 when the table lacks it or it is not an hour).
+int ResetHour(const MasterTables& masters);
+
 // The game day of a server time text ("yyyy-MM-dd HH:mm:ss") as
 // "yyyy-MM-dd": the calendar day of the moment `resetHour` hours earlier.
 // Empty when the text is not such a time.

@@ -16,22 +16,6 @@ using namespace HandlerJson;
 
 constexpr std::int64_t kMale = 1;
 
-// Bit (id - 1) of a 32-bit set as the server writes it: a signed number.
-std::int64_t WithBit(std::int64_t set, std::int64_t id) {
-  if (id < 1) return set;
-  const auto bits = static_cast<std::uint32_t>(set) | (std::uint32_t{1} << ((id - 1) % 32));
-  return static_cast<std::int32_t>(bits);
-}
-
-// The row of the character in a memory table, made when there is none.
-json::object& RowOfChara(json::array& rows, std::int64_t charaId, json::object fresh) {
-  if (json::object* held = FindBy(rows, "charaId", charaId)) return *held;
-  fresh["id"] = NextId(rows, 1);
-  fresh["charaId"] = charaId;
-  rows.push_back(std::move(fresh));
-  return rows.back().get_object();
-}
-
 // The answer: the changed rows in the reward record's memory tables.
 HandlerResult Answer(json::object memory) {
   return HandlerResult::Ok(json::object{{"User", json::object{{"Memory", std::move(memory)}}}});

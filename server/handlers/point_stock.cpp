@@ -115,6 +115,32 @@ bool Spend(const MasterTables& masters, json::object& user, Point point, std::in
   return true;
 }
 
+bool Add(const MasterTables& masters, json::object& user, Point point, std::int64_t amount, const std::string& now) {
+  const Keys keys = KeysOf(point);
+  if (amount < 0) return false;
+  for (const json::object& row : masters.Rows("point")) {
+    if (TextOf(row, "type") != keys.type) continue;
+    const std::int64_t limit = IntOf(row, "upperLimit");
+    if (limit > 0 && Current(masters, user, point, now) + amount > limit) return false;
+    break;
+  }
+  user[keys.stock] = std::max<std::int64_t>(IntOf(user, keys.stock), 0) + amount;
+  return true;
+}
+
+std::optional<Point> PointOfType(std::string_view type) {
+  if (type == "Lesson") return Point::kLesson;
+  if (type == "Activity") return Point::kActivity;
+  return std::nullopt;
+}
+
+void AddStocks(json::object& answer, const json::object& user) {
+  for (const char* key : {"lpStock", "lpRecoveryAt", "apStock", "apRecoveryAt"}) {
+    const json::value* v = user.if_contains(key);
+    answer[key] = v != nullptr ? *v : json::value(nullptr);
+  }
+}
+
 std::string Later(const std::string& now, std::int64_t seconds) {
   const std::optional<std::int64_t> at = SecondsOf(now);
   return at ? TextOfSeconds(*at + seconds) : now;

@@ -10,7 +10,9 @@
 #include <boost/json/object.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "server/master_tables.h"
 
@@ -25,6 +27,18 @@ std::int64_t Current(const MasterTables& masters, const boost::json::object& use
 // has fewer or the cost is negative.
 bool Spend(const MasterTables& masters, boost::json::object& user, Point point, std::int64_t cost,
            const std::string& now);
+
+// Adds `amount` points to the stock; false, with the record unchanged,
+// when the amount is negative or the points would pass the upper limit of
+// the point's row of "point" (the most a recovery may fill).
+bool Add(const MasterTables& masters, boost::json::object& user, Point point, std::int64_t amount,
+         const std::string& now);
+// The point of a "point" row's or an item row's type ("Lesson",
+// "Activity"); none for another type.
+std::optional<Point> PointOfType(std::string_view type);
+
+// The point stocks and their recovery times, as the answers carry them.
+void AddStocks(boost::json::object& answer, const boost::json::object& user);
 
 // The server time `seconds` after `now` (both "YYYY-MM-DD HH:MM:SS");
 // `now` itself when it does not read as a time.

@@ -1,5 +1,7 @@
 #include "server/handlers/shop_handlers.h"
 
+#include "server/handlers/point_stock.h"
+#include "server/handlers/rewards.h"
 #include "server/handlers/wallet.h"
 #include "server/result_code.h"
 
@@ -12,30 +14,30 @@ namespace {
 
 HandlerResult BadPost(const char* why) { return HandlerResult::Error(ResultCode::kShowMessage, why); }
 
+// A request for a row out of its sale window (both ends included, an empty
+// bound open), as the shop shows it.
+bool OnSale(const json::object& row, const PlayerContext& context) { return InTerm(row, context.serverTime); }
+
 // Diamonds per piece of the "shop/item" row, its reward per piece.
 HandlerResult ItemBuy(const MasterTables& masters, const json::value& post, PlayerContext& context) {
   const json::object* row = masters.Find("shop/item", Int(post, "shopItemId"));
   const std::int64_t number = Int(post, "number");
   if (row == nullptr || number < 1) return BadPost("no such purchase");
-  // The shop sells an item up to its upper limit less the number held, as
-  // the client counts it; a price below 1 is a row the shop cannot sell.
-  const json::object* reward = masters.Find("reward", IntOf(*row, "rewardId"));
+  if (!OnSale(*row, context)) return BadPost("the item is not on sale");
+  // A price below 1 is a row the shop cannot sell.
   if (IntOf(*row, "price") < 1) return BadPost("the item has no price");
-  if (reward != nullptr && IntOf(*reward, "rewardTypeId") == Wallet::kRewardItem) {
-    const std::int64_t itemId = IntOf(*reward, "masterId");
-    const json::object* item = masters.Find("item", itemId);
-    const std::int64_t limit = item != nullptr ? IntOf(*item, "upperLimit") : 0;
-    if (number > limit - Wallet::ItemCount(User(context), itemId)) return BadPost("the purchase limit is reached");
-  }
+  std::optional<Rewards::Reward> reward = Rewards::RewardRow(masters, IntOf(*row, "rewardId"));
+  if (!reward) return HandlerResult::Error(ResultCode::kInternalError, "the shop item has no reward");
+  reward->quantity *= number;
+  // The shop sells an item up to its upper limit less the number held, as
+  // the client counts it.
+  if (std::optional<std::string> why = Rewards::Refusal(masters, context, *reward)) return Rewards::Refused(*why);
   json::object answer;
   if (!Wallet::PayDiamonds(context, IntOf(*row, "price") * number, Wallet::kReasonShop, answer)) {
     return Wallet::NotEnough("diamonds");
   }
   json::array rewards;
-  if (!Wallet::GrantRewardRow(context, masters, IntOf(*row, "rewardId"), number, Wallet::kReasonShop, answer,
-                              rewards)) {
-    return HandlerResult::Error(ResultCode::kInternalError, "the shop item has no reward");
-  }
+  Rewards::Grant(masters, context, *reward, Wallet::kReasonShop, answer, rewards);
   return HandlerResult::Ok(json::object{{"User", std::move(answer)}, {"Reward", std::move(rewards)}});
 }
 
@@ -45,44 +47,44 @@ HandlerResult InventoryBuy(const MasterTables& masters, const json::value& post,
   const json::object* row = masters.Find("shop/inventory", Int(post, "shopInventoryId"));
   const std::int64_t number = Int(post, "number");
   if (row == nullptr || number < 1) return BadPost("no such purchase");
-  json::object& user = User(context);
-  const std::int64_t capacity = IntOf(user, "card") + IntOf(*row, "quantity") * number;
-  const json::object* inventory = masters.Find("inventory", IntOf(*row, "masterId"));
-  if (inventory != nullptr && capacity > IntOf(*inventory, "upperLimit")) return BadPost("the card box is full");
+  if (!OnSale(*row, context)) return BadPost("the extension is not on sale");
+  if (IntOf(*row, "quantity") < 1) return BadPost("the extension adds nothing");
+  const Rewards::Reward room{Rewards::kInventory, IntOf(*row, "masterId"), IntOf(*row, "quantity") * number};
+  if (std::optional<std::string> why = Rewards::Refusal(masters, context, room)) return Rewards::Refused(*why);
   json::object answer;
   if (!Wallet::PayDiamonds(context, IntOf(*row, "price") * number, Wallet::kReasonShop, answer)) {
     return Wallet::NotEnough("diamonds");
   }
-  user["card"] = capacity;
-  answer["card"] = capacity;
+  json::array rewards;
+  Rewards::Grant(masters, context, room, Wallet::kReasonShop, answer, rewards);
   return HandlerResult::Ok(json::object{{"User", std::move(answer)}});
 }
 
 HandlerResult CostumeBuy(const MasterTables& masters, const json::value& post, PlayerContext& context) {
   const json::object* row = masters.Find("shop/costume", Int(post, "shopCostumeId"));
   if (row == nullptr) return BadPost("no such costume");
-  const json::object* reward = masters.Find("reward", IntOf(*row, "rewardId"));
-  if (reward == nullptr) return HandlerResult::Error(ResultCode::kInternalError, "the costume has no reward");
-  if (FindBy(ArrayAt(User(context), "Costume"), "masterId", IntOf(*reward, "masterId")) != nullptr) {
-    return BadPost("the costume is owned already");
-  }
+  if (!OnSale(*row, context)) return BadPost("the costume is not on sale");
+  const std::optional<Rewards::Reward> reward = Rewards::RewardRow(masters, IntOf(*row, "rewardId"));
+  if (!reward) return HandlerResult::Error(ResultCode::kInternalError, "the costume has no reward");
+  if (std::optional<std::string> why = Rewards::Refusal(masters, context, *reward)) return Rewards::Refused(*why);
   json::object answer;
   if (!Wallet::PayDiamonds(context, IntOf(*row, "price"), Wallet::kReasonShop, answer)) {
     return Wallet::NotEnough("diamonds");
   }
   json::array rewards;
-  Wallet::GrantRewardRow(context, masters, IntOf(*row, "rewardId"), 1, Wallet::kReasonShop, answer, rewards);
+  Rewards::Grant(masters, context, *reward, Wallet::kReasonShop, answer, rewards);
   return HandlerResult::Ok(json::object{{"User", std::move(answer)}, {"Reward", std::move(rewards)}});
 }
 
 // An exchange pays the detail row's cost in the exchange's item and gives
-// its reward, up to the row's limit (0: none).
+// its reward, up to the row's limit (0: none), while the exchange is open.
 HandlerResult ExchangeTrade(const MasterTables& masters, const json::value& post, PlayerContext& context) {
   const std::int64_t exchangeId = Int(post, "shopExchangeId");
   const std::int64_t detailId = Int(post, "shopExchangeDetailId");
   const json::object* exchange = masters.Find("shop/exchange", exchangeId);
   const json::object* detail = masters.Find("shop/exchange/detail/" + std::to_string(exchangeId), detailId);
   if (exchange == nullptr || detail == nullptr) return BadPost("no such exchange");
+  if (!OnSale(*exchange, context)) return BadPost("the exchange is closed");
   json::object& user = User(context);
   json::array& counters = ArrayAt(ObjectAt(user, "Shop"), "Exchange");
   // Detail ids repeat across exchanges: a counter is the pair's.
@@ -98,17 +100,27 @@ HandlerResult ExchangeTrade(const MasterTables& masters, const json::value& post
   const std::int64_t times = counter != nullptr ? IntOf(*counter, "times") : 0;
   const std::int64_t limit = IntOf(*detail, "upperLimit");
   if (limit > 0 && times >= limit) return BadPost("the exchange is used up");
+  const Rewards::Reward reward = Rewards::FromRow(*detail);
+  if (std::optional<std::string> why = Rewards::Refusal(masters, context, reward)) return Rewards::Refused(*why);
   json::object answer;
-  if (!Wallet::PayItem(user, IntOf(*exchange, "itemId"), IntOf(*detail, "cost"), answer)) {
+  if (!Wallet::PayItem(User(context), IntOf(*exchange, "itemId"), IntOf(*detail, "cost"), answer)) {
     return Wallet::NotEnough("items to exchange");
   }
   json::array rewards;
-  Wallet::Grant(context, IntOf(*detail, "rewardTypeId"), IntOf(*detail, "masterId"), IntOf(*detail, "quantity"),
-                Wallet::kReasonShop, answer, rewards);
+  Rewards::Grant(masters, context, reward, Wallet::kReasonShop, answer, rewards);
+  json::array& rows = ArrayAt(ObjectAt(User(context), "Shop"), "Exchange");
+  counter = nullptr;
+  for (json::value& value : rows) {
+    json::object* row = value.if_object();
+    if (row != nullptr && IntOf(*row, "shopExchangeId") == exchangeId &&
+        IntOf(*row, "shopExchangeDetailId") == detailId) {
+      counter = row;
+    }
+  }
   if (counter == nullptr) {
-    counters.push_back(json::object{
-        {"id", NextId(counters)}, {"shopExchangeId", exchangeId}, {"shopExchangeDetailId", detailId}, {"times", 0}});
-    counter = &counters.back().get_object();
+    rows.push_back(json::object{
+        {"id", NextId(rows)}, {"shopExchangeId", exchangeId}, {"shopExchangeDetailId", detailId}, {"times", 0}});
+    counter = &rows.back().get_object();
   }
   (*counter)["times"] = times + 1;
   ObjectAt(answer, "Shop")["Exchange"] = json::array{*counter};
@@ -116,29 +128,23 @@ HandlerResult ExchangeTrade(const MasterTables& masters, const json::value& post
 }
 
 // A point recovery of the "shop/point" row adds its effect to the stock of
-// its point (the "point" table: lesson points or activity points), up to
-// the point's upper limit.
+// its point (the "point" table: lesson points or activity points); one
+// that would take the points past the point's upper limit is refused, as
+// the recovery popup refuses it.
 HandlerResult PointBuy(const MasterTables& masters, const json::value& post, PlayerContext& context) {
   const json::object* row = masters.Find("shop/point", Int(post, "shopPointId"));
-  if (row == nullptr) return BadPost("no such recovery");
-  const json::object* point = masters.Find("point", IntOf(*row, "pointId"));
-  const bool lesson = point == nullptr || TextOf(*point, "type") == "Lesson";
+  const json::object* point = row != nullptr ? masters.Find("point", IntOf(*row, "pointId")) : nullptr;
+  const std::optional<PointStock::Point> kind =
+      point != nullptr ? PointStock::PointOfType(TextOf(*point, "type")) : std::nullopt;
+  if (!kind) return BadPost("no such recovery");
+  if (!PointStock::Add(masters, User(context), *kind, IntOf(*row, "effect"), context.serverTime)) {
+    return BadPost("the points would pass their upper limit");
+  }
   json::object answer;
   if (!Wallet::PayDiamonds(context, IntOf(*row, "price"), Wallet::kReasonShop, answer)) {
     return Wallet::NotEnough("diamonds");
   }
-  json::object& user = User(context);
-  const char* stock = lesson ? "lpStock" : "apStock";
-  const std::int64_t limit = point != nullptr ? IntOf(*point, "upperLimit") : 0;
-  std::int64_t filled = IntOf(user, stock) + IntOf(*row, "effect");
-  if (limit > 0) filled = std::min(filled, limit);
-  user[stock] = filled;
-  user[lesson ? "lpRecoveryAt" : "apRecoveryAt"] = context.serverTime;
-  auto text = [&](const char* key) { return user.contains(key) ? user.at(key) : json::value(""); };
-  answer["lpRecoveryAt"] = text("lpRecoveryAt");
-  answer["apRecoveryAt"] = text("apRecoveryAt");
-  answer["lpStock"] = IntOf(user, "lpStock");
-  answer["apStock"] = IntOf(user, "apStock");
+  PointStock::AddStocks(answer, User(context));
   return HandlerResult::Ok(json::object{{"User", std::move(answer)}});
 }
 

@@ -3,6 +3,7 @@
 #include "server/handlers/card_growth.h"
 #include "server/handlers/gacha_handlers.h"
 #include "server/handlers/handler_json.h"
+#include "server/handlers/rewards.h"
 #include "server/handlers/wallet.h"
 #include "server/result_code.h"
 
@@ -21,6 +22,8 @@ constexpr std::int64_t kTutorialLessonId = 2;
 // The tutorial work's end grants the first card of "tutorial/card".
 constexpr std::int64_t kWorkStep = 5;
 constexpr std::int64_t kWorkCardRow = 1;
+// The step of the tutorial's draw.
+constexpr std::int64_t kGachaStep = 9;
 constexpr std::int64_t kStepExperience = 10;
 constexpr std::int64_t kReasonTutorial = 0;
 constexpr int kLessonDeckSlots = 5;
@@ -53,8 +56,7 @@ void GrantStep(const MasterTables& masters, PlayerContext& context, json::object
       user["experience"] = Int(user, "experience") + IntOf(*lesson, "experienceUser");
       json::array rewards;
       if (IntOf(*lesson, "quantity") > 0) {
-        Wallet::Grant(context, IntOf(*lesson, "rewardTypeId"), IntOf(*lesson, "masterId"), IntOf(*lesson, "quantity"),
-                      kReasonTutorial, answerUser, rewards);
+        Rewards::Grant(masters, context, Rewards::FromRow(*lesson), kReasonTutorial, answerUser, rewards);
       }
     }
   }
@@ -116,7 +118,7 @@ HandlerResult Nominate(const MasterTables& masters, const json::value& post, Pla
   json::object answer;
   json::array rewards;
   if (const std::int64_t cardId = RarestCardOf(masters, charaId); cardId > 0) {
-    Wallet::Grant(context, Wallet::kRewardCard, cardId, 1, kReasonTutorial, answer, rewards);
+    Rewards::Grant(masters, context, Rewards::Reward{Rewards::kCard, cardId, 1}, kReasonTutorial, answer, rewards);
     json::object& user = User(context);
     const json::array& cards = ArrayAt(user, "Card");
     if (!cards.empty()) {
@@ -145,13 +147,21 @@ HandlerResult Card(const json::value& post, PlayerContext& context) {
   return HandlerResult::Ok(json::object{{"User", FavoriteFields(*user)}});
 }
 
-// The tutorial gacha draws its option of the gacha tables for free.
+// The tutorial's gacha draws its option of the gacha tables for free, at
+// its step of the tutorial and only once: a player past that step (or past
+// the tutorial) draws from the gachas on offer, paying.
 HandlerResult Gacha(const MasterTables& masters, const json::value& post, PlayerContext& context,
                     OutcomeRandom& outcomes) {
   const std::int64_t gachaId = Int(post, "gachaId");
   const std::int64_t detailId = Int(post, "gachaDetailId");
+  const json::object* gacha = masters.Find("gacha", gachaId);
   const json::object* detail = FindGachaDetail(masters, gachaId, detailId);
-  if (detail == nullptr) return HandlerResult::Error(ResultCode::kShowMessage, "no such gacha");
+  if (gacha == nullptr || detail == nullptr || GachaKind(*gacha) != "tutorial") {
+    return HandlerResult::Error(ResultCode::kShowMessage, "no such gacha");
+  }
+  if (Int(post, "step") != kGachaStep || Int(User(context), "tutorialProgressedStep") >= kGachaStep) {
+    return HandlerResult::Error(ResultCode::kShowMessage, "the tutorial's gacha is drawn at its step only");
+  }
   json::object* user = Step(post, context);
   if (user == nullptr) return NoStep();
   json::object answer;

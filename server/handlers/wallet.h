@@ -1,8 +1,8 @@
 // What the priced handlers share: paying with diamonds (free ones first,
-// written to the currency history), with items and with tickets, and
-// handing out the rewards of a master row. A payment checks first and
-// takes nothing when the player cannot pay; the caller then answers with
-// NotEnough, and the exchange drops the copy of the player it worked on.
+// written to the currency history), with items and with tickets. A
+// payment checks first and takes nothing when the player cannot pay; the
+// caller then answers with NotEnough, and the exchange drops the copy of
+// the player it worked on. What they grant is rewards.h's.
 #pragma once
 
 #include "server/handler_registry.h"
@@ -16,12 +16,6 @@ namespace Velmo::Server::Wallet {
 namespace json = boost::json;
 
 inline constexpr std::int64_t kDiamond = 1;
-// Reward kinds of the "reward/type" table.
-inline constexpr std::int64_t kRewardCurrency = 1;
-inline constexpr std::int64_t kRewardCard = 2;
-inline constexpr std::int64_t kRewardItem = 4;
-inline constexpr std::int64_t kRewardTicket = 5;
-inline constexpr std::int64_t kRewardCostume = 6;
 // Reasons of the currency history.
 inline constexpr std::int64_t kReasonShop = 8;
 inline constexpr std::int64_t kReasonGacha = 7;
@@ -47,15 +41,6 @@ json::array& CurrencyHistory(PlayerContext& context);
 
 // A new owned card of the master id, stored and answered under "Card".
 json::object AddCard(json::object& user, std::int64_t masterId, json::object& answerUser);
-
-// Gives one reward to the player: currency (free), cards, items, tickets
-// and costumes go into the stored record and the answer's tables; the
-// reward row (type, masterId, number, ...) is appended to `rewards`.
-void Grant(PlayerContext& context, std::int64_t rewardTypeId, std::int64_t masterId, std::int64_t quantity,
-           std::int64_t reasonId, json::object& answerUser, json::array& rewards);
-// The row of the "reward" table, `times` over; false when there is none.
-bool GrantRewardRow(PlayerContext& context, const MasterTables& masters, std::int64_t rewardId, std::int64_t times,
-                    std::int64_t reasonId, json::object& answerUser, json::array& rewards);
 
 // Appends the row to the answer table, replacing a row of the same id.
 void Answer(json::object& answerUser, std::string_view table, const json::object& row);

@@ -3,6 +3,7 @@
 #include "server/handlers/card_growth.h"
 #include "server/handlers/handler_json.h"
 #include "server/handlers/point_stock.h"
+#include "server/handlers/rewards.h"
 #include "server/handlers/wallet.h"
 #include "server/handlers/work_scores.h"
 #include "server/result_code.h"
@@ -113,6 +114,9 @@ HandlerResult Start(const MasterTables& masters, const json::value& post, Player
   if (masters.Find("work", workId) == nullptr || PlayedLevel(masters, user, workId) == nullptr) {
     return HandlerResult::Error(ResultCode::kShowMessage, "no such work");
   }
+  if (!WorkScores::IsBoostPoints(usedAp)) {
+    return HandlerResult::Error(ResultCode::kShowMessage, "a play spends 1 to 5 activity points");
+  }
   if (!SpendPoints(masters, context, usedAp)) {
     return HandlerResult::Error(ResultCode::kShowMessage, "not enough points");
   }
@@ -177,6 +181,9 @@ HandlerResult Finish(const MasterTables& masters, const json::value& post, Playe
   std::int64_t gained = 0;
   if (skipped) {
     // A skip starts and ends the work in one.
+    if (!WorkScores::IsBoostPoints(Int(post, "usedAp"))) {
+      return HandlerResult::Error(ResultCode::kShowMessage, "a play spends 1 to 5 activity points");
+    }
     if (!SpendPoints(masters, context, Int(post, "usedAp"))) {
       return HandlerResult::Error(ResultCode::kShowMessage, "not enough points");
     }
@@ -196,6 +203,9 @@ HandlerResult Finish(const MasterTables& masters, const json::value& post, Playe
       return HandlerResult::Error(ResultCode::kShowMessage, "no running work");
     }
     const std::int64_t deckNo = IntOf(*running, "deckNo");
+    if (!WorkScores::PlayableTurns(user, deckNo, post)) {
+      return HandlerResult::Error(ResultCode::kShowMessage, "the turns are not the game's");
+    }
     const std::int64_t boost = WorkScores::Boost(masters, IntOf(*running, "usedAp"));
     cards = WorkScores::PlayedCards(post);
     if (cards.empty()) cards = CardGrowth::TeamCards(user, "Work", deckNo, kWorkTeamSlots);
@@ -228,13 +238,9 @@ HandlerResult Finish(const MasterTables& masters, const json::value& post, Playe
   WorkRow(work.at("Score").get_array(), workId)["score"] = cleared || wasComplete ? 0 : before + gained;
   EndRunningWork(user);
   if (cleared) {
-    Wallet::Grant(context, IntOf(*level, "rewardTypeId"), IntOf(*level, "masterId"), IntOf(*level, "quantity"),
-                  kWorkRewardReason, answerUser, rewards);
-    const std::int64_t group = IntOf(*level, "rewardGroupId");
-    for (const json::object& entry : masters.Rows("reward/group")) {
-      if (group < 1 || IntOf(entry, "groupId") != group) continue;
-      Wallet::GrantRewardRow(context, masters, IntOf(entry, "rewardId"), 1, kWorkRewardReason, answerUser, rewards);
-    }
+    Rewards::Grant(masters, context, Rewards::FromRow(*level), kWorkRewardReason, answerUser, rewards);
+    Rewards::GrantAll(masters, context, Rewards::GroupRewards(masters, IntOf(*level, "rewardGroupId")),
+                      kWorkRewardReason, answerUser, rewards);
   }
   json::object answer{
       {"User", WorkUser(User(context), workId, answerUser)},

@@ -18,19 +18,11 @@ constexpr int kTopLine = 6;
 constexpr int kTeamSlots = 12;
 constexpr int kTurns = 3;
 constexpr int kAppealCards = 3;
+// Appeal types Heart, Star and Cool, and the most points a play spends.
+constexpr std::int64_t kAppealTypes = 3;
+constexpr std::int64_t kMaxBoostPoints = 5;
 
-// A constant's value column as a decimal integer: the tables keep a cell
-// that reads as a number as one, any other text reads as 0.
-std::int64_t ConstantOf(const MasterTables& masters, std::int64_t id) {
-  const json::object* row = masters.Find("constant", id);
-  if (row == nullptr) return 0;
-  const json::value* value = row->if_contains("value");
-  if (value == nullptr || !value->is_string()) return IntOf(*row, "value");
-  const std::string text = TextOf(*row, "value");
-  std::int64_t number = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-  return ec == std::errc() && end == text.data() + text.size() ? number : 0;
-}
+std::int64_t ConstantOf(const MasterTables& masters, std::int64_t id) { return masters.ConstantInt(id); }
 
 std::int64_t LevelOf(const MasterTables& masters, std::int64_t experience) {
   if (experience == 0) return 1;
@@ -63,14 +55,6 @@ float PartValue(const MasterTables& masters, const std::string& skills, std::int
 
 // The cards of the team's slots, none for an empty slot or a card the
 // player does not own.
-std::vector<const json::object*> TeamSlots(json::object& user, std::int64_t deckNo) {
-  std::vector<const json::object*> slots(kTeamSlots, nullptr);
-  const json::object* deck = FindBy(ArrayAt(ObjectAt(user, "Deck"), "Work"), "deckNo", deckNo);
-  if (deck == nullptr) return slots;
-  json::array& owned = ArrayAt(user, "Card");
-  for (int i = 0; i < kTeamSlots; ++i) slots[i] = FindById(owned, IntOf(*deck, "userCardId" + std::to_string(i + 1)));
-  return slots;
-}
 
 std::int64_t CharaOf(const MasterTables& masters, const json::object& card) {
   const json::object* master = masters.Find("card", IntOf(card, "masterId"));
@@ -152,6 +136,42 @@ float SkipScore(const MasterTables& masters, json::object& user, std::int64_t de
     ++counted;
   }
   return sum * static_cast<float>(kTurns) * static_cast<float>(boost);
+}
+
+std::vector<const json::object*> TeamSlots(json::object& user, std::int64_t deckNo) {
+  std::vector<const json::object*> slots(kTeamSlots, nullptr);
+  const json::object* deck = FindBy(ArrayAt(ObjectAt(user, "Deck"), "Work"), "deckNo", deckNo);
+  if (deck == nullptr) return slots;
+  json::array& owned = ArrayAt(user, "Card");
+  for (int i = 0; i < kTeamSlots; ++i) slots[i] = FindById(owned, IntOf(*deck, "userCardId" + std::to_string(i + 1)));
+  return slots;
+}
+
+bool IsBoostPoints(std::int64_t usedAp) { return usedAp >= 1 && usedAp <= kMaxBoostPoints; }
+
+bool PlayableTurns(json::object& user, std::int64_t deckNo, const json::value& post,
+                   const std::vector<const json::object*>* team) {
+  const json::value* turns = post.is_object() ? post.get_object().if_contains("turns") : nullptr;
+  if (turns == nullptr) return true;
+  if (!turns->is_array() || turns->get_array().size() > static_cast<std::size_t>(kTurns)) return false;
+  const std::vector<const json::object*> slots = team != nullptr ? *team : TeamSlots(user, deckNo);
+  std::vector<std::int64_t> dealt;
+  for (const json::value& turn : turns->get_array()) {
+    const json::value* skills = turn.is_object() ? turn.get_object().if_contains("skill") : nullptr;
+    if (skills == nullptr) continue;
+    if (!skills->is_array() || skills->get_array().size() > static_cast<std::size_t>(kAppealCards)) return false;
+    for (const json::value& skill : skills->get_array()) {
+      if (!skill.is_object()) return false;
+      const std::int64_t id = IntOf(skill.get_object(), "userCardId");
+      const std::int64_t type = IntOf(skill.get_object(), "attribute");
+      const bool onTopLine =
+          std::any_of(slots.begin(), slots.begin() + std::min<std::size_t>(slots.size(), kTopLine),
+                      [&](const json::object* card) { return card != nullptr && IntOf(*card, "id") == id; });
+      if (!onTopLine || type < 1 || type > kAppealTypes) return false;
+      if (std::find(dealt.begin(), dealt.end(), id) == dealt.end()) dealt.push_back(id);
+    }
+  }
+  return dealt.size() <= static_cast<std::size_t>(kAppealCards);
 }
 
 std::int64_t Whole(float score) { return static_cast<std::int64_t>(std::round(score)); }

@@ -32,10 +32,21 @@ float PassiveScore(const MasterTables& masters, json::object& user, const std::s
                    std::int64_t attribute, std::int64_t boost);
 // The picked sets' values of an end's turns.
 float PickedScore(const MasterTables& masters, json::object& user, const json::value& post, std::int64_t attribute);
+// The twelve slots of a work team; a slot without an owned card is null.
+std::vector<const json::object*> TeamSlots(json::object& user, std::int64_t deckNo);
 float SkipScore(const MasterTables& masters, json::object& user, std::int64_t deckNo, std::int64_t attribute,
                 std::int64_t boost);
 // Halves away from zero, as the client rounds a shown score.
 std::int64_t Whole(float score);
+// The activity points a play may spend: one of the boosts, 1 to 5.
+bool IsBoostPoints(std::int64_t usedAp);
+// Whether an end's turns are turns the game can have played with the team
+// `deckNo` of the player (or the team the caller's event plays): at most
+// three turns of at most three picks, each pick one of the top line's
+// cards with an appeal type of 1 to 3, and no more than the three appeal
+// cards dealt in all.
+bool PlayableTurns(json::object& user, std::int64_t deckNo, const json::value& post,
+                   const std::vector<const json::object*>* team = nullptr);
 // The cards an end's turns played, each once, in the order played.
 std::vector<std::int64_t> PlayedCards(const json::value& post);
 // Whether an end's turns are those of a kept end (no turns count as none).

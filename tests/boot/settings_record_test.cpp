@@ -5,38 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/navigation_seams.h"
 #include "app/settings/appli_save_data.h"
-#include "app/tutorial/tutorial_manager.h"
-#include "assets/download/download_manager.h"
 #include "assets/download_asset_manager.h"
 #include "assets/settings/settings_file.h"
 #include "boot/app_boot.h"
 #include "engine/core/device.h"
-#include "engine/core/resources.h"
 #include "engine/core/testing/frame_harness.h"
 #include "engine/io/app_folders.h"
 #include "engine/io/file_system.h"
-#include "engine/ui/layout_files.h"
-#include "engine/ui/ui_driver.h"
-#include "masterdata/dto_cache.h"
-#include "masterdata/folder_csv_loader.h"
-#include "masterdata/master_data_accessor.h"
 #include "masterdata/master_data_manager.h"
-#include "masterdata/message_services.h"
 #include "net/endpoints/user_register_request.h"
 #include "net/game/api_manager.h"
 #include "server/asset_store.h"
 #include "server/game_server.h"
+#include "tests/boot/booted_app.h"
 #include "tests/engine/io/temp_folder.h"
-#include "tests/net/local_server_client.h"
 #include "tests/net/network_frames.h"
-#include "ui/popup_factory.h"
 #include "ui/popup_manager.h"
-#include "ui/ui_settings.h"
 
 namespace Velmo::AppBootTests {
 namespace {
@@ -44,39 +32,12 @@ namespace {
 namespace DA = Networking::DownloadAsset;
 using App::AppliAPIManager;
 
-constexpr const char* kMessages =
-    "id,messageId,message,messageKo\n"
-    "471,message_ok,OK,OK\n"
-    "629,game_error,Error,Error\n";
-
-// Everything a run of the app holds in memory, back at its default.
-void ForgetTheRun() {
-  AppliAPIManager::ResetForTests();
-  AppliAPIManager::SetInitialDownloadHooks({});
-  Tutorial::TutorialManager::ResetForTests();
-  Game::NavigationSeams::ResetForTests();
-  DA::DownloadAssetManager::ResetForTests();
-  DA::SettingsFile::ResetForTests();
-  Game::DownloadManager::ResetForTests();
-  NetTests::ResetClientState();
-  Game::MasterDataAccessor::Clear();
-  Game::MasterDataManager::ResetForTests();
-  Game::DTOCache::ResetForTests();
-  MasterData::MessageServices::Reset();
-  UI::UISettings::Reset();
-  Engine::UIDriver::Reset();
-  UI::PopupFactory::SetLoader(nullptr);
-  UI::PopupManager::SetOnClosedAllPopups(nullptr);
-  Engine::Resources::Clear();
-  Engine::Device::Reset();
-}
-
 class SettingsRecordTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/app"));
-    ForgetTheRun();
-    server = std::make_unique<Server::GameServer>(Server::GameServerOptions::WithFixturePlayer());
+    ::Velmo::Testing::ForgetTheApp();
+    server = std::make_unique<Server::GameServer>(Server::GameServerOptions::WithFixturePlayer().Seeded(1));
     std::string error;
     ASSERT_TRUE(server->Start(&error)) << error;
     // The asset store serves the settings file; one test CA trusts both.
@@ -93,27 +54,29 @@ class SettingsRecordTest : public ::testing::Test {
   void TearDown() override {
     if (store) store->Stop();
     if (server) server->Stop();
-    ForgetTheRun();
+    Stop();
     harness.reset();
     Engine::AppFolders::Reset();
   }
 
-  // The app's start-up over the folders as they are.
+  // The app's start-up over the folders as they are, as the velmo program
+  // starts it but without an API address: that comes from the store's
+  // settings file, as on a phone.
   void Boot() {
-    NetTests::TrustLocalServer(*server);
     harness = std::make_unique<Engine::Testing::FrameHarness>(0.1);
-    const std::filesystem::path builtin = std::filesystem::path(dir.path()) / "builtin";
-    std::filesystem::create_directories(builtin / "master");
-    std::ofstream(builtin / "master" / "message.csv") << kMessages;
-    Game::MasterDataManager::instance().SetBuiltInAssets(std::make_shared<MasterData::FolderTextAssets>(builtin));
-    App::AppBootOptions options;
-    options.layoutFolder = Engine::LayoutFiles::SourceFolder() / "resources";
+    App::AppBootOptions options = ::Velmo::Testing::BootOptions(server.get(), store.get());
+    options.apiServerUrl.clear();
     App::AppBoot::Start(options);
-    DA::SettingsFile::SetSettingsStorePath(store->UrlOf("settings"));
+    booted = true;
+  }
+  void Stop() {
+    if (booted) App::AppBoot::Stop();
+    booted = false;
+    ::Velmo::Testing::ForgetTheApp();
   }
   // The process ends and starts again: nothing in memory survives.
   void Restart() {
-    ForgetTheRun();
+    Stop();
     harness.reset();
     Boot();
   }
@@ -155,6 +118,7 @@ class SettingsRecordTest : public ::testing::Test {
   std::unique_ptr<Server::GameServer> server;
   std::unique_ptr<Server::AssetStore> store;
   std::unique_ptr<Engine::Testing::FrameHarness> harness;
+  bool booted = false;
 };
 
 TEST_F(SettingsRecordTest, RequestsGoToTheFetchedAddressAlsoAfterARestart) {

@@ -170,7 +170,8 @@ TEST_F(AppBootTest, TheTipsPopupOpensFromTheStoresBundleWithTheContentsTips) {
   ASSERT_TRUE(App::Header::exists()) << "the run's header came from the built-in layout";
   const int before = UI::PopupManager::instance().OpenedPopupCount();
   bool closed = false;
-  UI::PopupManager::instance().OpenTipsPopup("Lesson", [&closed] { closed = true; });
+  // The tips of the lesson pages, by the key their header names.
+  UI::PopupManager::instance().OpenTipsPopup("LessonChapterList", [&closed] { closed = true; });
   ASSERT_TRUE(Settle());
   auto* popup = dynamic_cast<UI::TipsPopup*>(UI::PopupManager::instance().currentPopup());
   ASSERT_NE(popup, nullptr) << "the bundle holds the popup's own layout";

@@ -56,6 +56,7 @@ class AppSessionTest : public ::testing::Test {
     ResetClientState();
     Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(data + "/app"));
     Cli::Play::AppSessionOptions options;
+    options.outcomeSeed = 1;
     options.dataDir = data;
     options.contentDir = content;
     // The runs end on the home page: the new player starts past the tutorial.

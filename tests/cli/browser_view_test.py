@@ -8,10 +8,14 @@ front end replays), so both front ends walk the same flow: a widget path is
 a click on the page's element for that widget, "type PATH TEXT" types the
 text into the page's input field and presses Enter, "choose PATH OPTION"
 picks the option of a drop-down or sets a toggle "on" or "off", and "back"
-clicks the page's back-key button. Before every step, and on the home page at
-the end, each clickable element must sit where the UI dump puts its widget
+clicks the page's back-key button, "scroll PATH N" turns the mouse wheel N
+steps over the list, and "hold PATH" presses the widget's element and holds
+it. The run takes the options the script's opening comment names, as the
+terminal's replay does. Before every step, and on the page the script ends
+on, each clickable element must sit where the UI dump puts its widget
 (within a pixel at the design size). At the end a screenshot must not be
-blank, and requests without the run's token must be refused with 403.
+blank, and requests without the run's token, or naming another host or
+origin, must be refused with 403.
 
 Exit status 77 (a skip for ctest) when Chromium or chromedriver is missing.
 """
@@ -220,6 +224,20 @@ def check_screenshot(driver, keep=None):
     return len(colours)
 
 
+def check_foreign(base, token):
+    """A request that names another host or origin is refused, token or not."""
+    port = base.rsplit(":", 1)[1]
+    for headers in ({"Host": "rebound.example:" + port}, {"Origin": "http://evil.example"}):
+        request = urllib.request.Request(base + "/state?since=0&token=" + token, headers=headers)
+        try:
+            with urllib.request.urlopen(request, timeout=30) as answer:
+                status = answer.status
+        except urllib.error.HTTPError as error:
+            status = error.code
+        if status != 403:
+            raise Failure("a request with %s was answered %d" % (headers, status))
+
+
 def check_token(base, token):
     for query in ("", "?token=", "?token=" + "0" * len(token), "?token=" + token[:-1]):
         for path in ("/", "/state", "/dump", "/sprite?name=x"):
@@ -232,8 +250,36 @@ def check_token(base, token):
         raise Failure("an action without the token was taken (%d)" % status)
 
 
+def pointer_actions(driver, actions):
+    driver.s("/actions", {"actions": actions})
+    driver.s("/actions", method="DELETE")
+
+
 def run_step(driver, line):
-    if line == "back":
+    if line.startswith("hold "):
+        path = line.split(" ", 1)[1]
+        element = wait_for("widget " + path, lambda: driver.element(css_path(path) + ".enabled"))
+        origin = {"element-6066-11e4-a52e-4f735466cecf": element}
+        pointer_actions(driver, [{"type": "pointer", "id": "finger", "parameters": {"pointerType": "mouse"},
+                                  "actions": [{"type": "pointerMove", "duration": 0, "origin": origin, "x": 0, "y": 0},
+                                              {"type": "pointerDown", "button": 0}, {"type": "pause", "duration": 800},
+                                              {"type": "pointerUp", "button": 0}]}])
+    elif line.startswith("scroll "):
+        _, path, cells = line.split(" ", 2)
+        element = wait_for("list " + path, lambda: driver.element(css_path(path) + '[data-scroll="true"]'))
+        for _ in range(abs(int(cells))):
+            # The list is drawn but takes no pointer itself: the wheel turns
+            # over its middle, where the page finds it.
+            box = driver.script("const r = arguments[0].getBoundingClientRect(); "
+                                "return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)];",
+                                {"element-6066-11e4-a52e-4f735466cecf": element})
+            pointer_actions(driver, [{"type": "wheel", "id": "wheel", "actions": [
+                {"type": "scroll", "x": box[0], "y": box[1], "deltaX": 0, "deltaY": 120 if int(cells) > 0 else -120,
+                 "duration": 0, "origin": "viewport"}]}])
+            wait_for("the UI to settle after a wheel step over " + path, lambda: settled(driver))
+            element = wait_for("list " + path, lambda: driver.element(css_path(path) + '[data-scroll="true"]'))
+        return
+    elif line == "back":
         driver.s("/element/%s/click" % driver.element("#back"), {})
     elif line.startswith("type "):
         _, path, text = line.split(" ", 2)
@@ -268,6 +314,35 @@ def steps_of(script):
         return [l.strip() for l in f if l.strip() and not l.lstrip().startswith("#")]
 
 
+def header_of(script):
+    with open(script, encoding="utf-8") as f:
+        lines = []
+        for line in f:
+            if not line.startswith("#"):
+                break
+            lines.append(line)
+        return " ".join(lines)
+
+
+def options_of(script):
+    """The velmo play options the script's opening comment names."""
+    header = header_of(script)
+    options = [o for o in ("--fixture-player", "--past-tutorial") if o in header]
+    for option in ("--date", "--fault"):
+        at = header.find(option + " ")
+        if at >= 0:
+            value = header[at + len(option) + 1:].split()[0].rstrip(".,;)")
+            options += [option, value]
+    return options
+
+
+def end_page_of(script):
+    header = header_of(script)
+    marker = "Ends on the page "
+    at = header.find(marker)
+    return header[at + len(marker):].split()[0].rstrip(".") if at >= 0 else "mypage"
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--velmo", required=True)
@@ -286,7 +361,8 @@ def main():
     velmo = driver_process = driver = None
     try:
         # The scripts begin past the first-run tutorial, as their headers say.
-        velmo = subprocess.Popen([args.velmo, "play", "--past-tutorial", "--web", "0", "--data", os.path.join(work, "data")],
+        velmo = subprocess.Popen([args.velmo, "play", "--seed", "1", *options_of(args.script), "--web", "0",
+                                  "--data", os.path.join(work, "data")],
                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         first = velmo.stdout.readline().strip()
         if not first.startswith("open http://127.0.0.1:"):
@@ -311,11 +387,13 @@ def main():
         for line in steps_of(args.script):
             checked += check_places(driver, base, token, "before " + line)
             run_step(driver, line)
-        wait_for("the home page", lambda: driver.script(
-            'const s = window.velmoState; return s && s.page === "mypage" && !s.busy;'))
-        checked += check_places(driver, base, token, "the home page", need_one=False)
+        end = end_page_of(args.script)
+        wait_for("the page " + end, lambda: driver.script(
+            'const s = window.velmoState; return s && s.page === arguments[0] && !s.busy;', end))
+        checked += check_places(driver, base, token, "the page " + end, need_one=False)
         colours = check_screenshot(driver, args.screenshot)
         check_token(base, token)
+        check_foreign(base, token)
         driver.quit()
         driver = None
         # Ctrl-C ends the run in order, with the status of an interruption.
@@ -325,8 +403,8 @@ def main():
         if status != 130:
             raise Failure("velmo play --web ended with %d after Ctrl-C:\n%s" % (status, "".join(transcript[-40:])))
         velmo = None
-        print("ok: home page reached, %d clickable elements placed as the dump says, screenshot of %d colours"
-              % (checked, colours))
+        print("ok: page %s reached, %d clickable elements placed as the dump says, screenshot of %d colours"
+              % (end, checked, colours))
         return 0
     except Failure as failure:
         print("FAIL:", failure)

@@ -32,6 +32,7 @@ inline PlayedSession PlayScript(const std::string& folder, const std::string& co
   const std::string script = ReadWhole(scriptFile);
   if (ScriptHeaderNames(script, "--past-tutorial"))
     options.newPlayerTutorialStep = Server::GameServerOptions::kTutorialDone;
+  if (!options.outcomeSeed) options.outcomeSeed = 1;  // a script replays the same dice
   PlayedSession played;
   played.session = std::make_unique<Cli::Play::AppSession>(options);
   std::istringstream in(script);

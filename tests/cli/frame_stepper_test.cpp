@@ -1,5 +1,7 @@
 // The settle rule on a scripted session: busy frames and UI changes restart
-// the quiet spell, a UI that never settles stops at the time limit.
+// the quiet spell, a UI that never settles stops at the time limit, a page
+// that plays on by itself is waited out (unless it goes on for ever on a
+// screen that offers a tap), and a step can run until the screen changes.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -88,6 +90,75 @@ TEST(FrameStepperTest, AnInterruptEndsTheStepAtOnce) {
   EXPECT_TRUE(result.interrupted);
   EXPECT_FALSE(result.settled);
   EXPECT_EQ(result.frames, 4);
+}
+
+// A page that plays on by itself for `playingFrames` (for ever when
+// negative), showing a button from `tapFrom` on (never when negative) and
+// a new text at `changeAt` (never when negative); 0.1 s frames.
+class PlayingSession : public PlaySession {
+ public:
+  PlayingSession(int playingFrames, int tapFrom, int changeAt = -1)
+      : playing_(playingFrames), tapFrom_(tapFrom), changeAt_(changeAt) {}
+  bool Start(std::string&) override { return true; }
+  void Step() override { ++frame_; }
+  int frame() const { return frame_; }
+  double FrameSeconds() const override { return 0.1; }
+  bool IsBusy() const override { return false; }
+  bool PlaysOn() const override { return playing_ < 0 || frame_ < playing_; }
+  std::string CurrentPage() const override { return "page"; }
+  std::string TapScope() const override { return {}; }
+  std::string DumpUI() const override {
+    std::string dump = "== ui ==\npage/Caption  text \"";
+    dump += changeAt_ >= 0 && frame_ >= changeAt_ ? "after\"\n" : "before\"\n";
+    if (tapFrom_ >= 0 && frame_ >= tapFrom_) dump += "page/Next  button\n";
+    return dump;
+  }
+
+ private:
+  int playing_, tapFrom_, changeAt_;
+  int frame_ = 0;
+};
+
+TEST(FrameStepperTest, APageThatPlaysOnByItselfIsWaitedOut) {
+  struct Case {
+    const char* name;
+    int playingFrames, tapFrom;
+    bool settled, playedOn;
+    int frames;
+  };
+  // Quiet spell 5 frames, play-on spell 50 frames, limit 100 frames.
+  const Case cases[] = {
+      {"an opening of 4 s with a tap at hand", 40, 0, true, true, 40},
+      {"a view of 6 s with nothing to tap", 60, -1, true, true, 60},
+      {"playing for ever beside a tap", -1, 0, true, false, 50},
+      {"playing for ever with nothing to tap", -1, -1, false, false, 100},
+      {"nothing plays", 0, -1, true, false, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayingSession session(c.playingFrames, c.tapFrom);
+    SettleRule rule{0.5, 10.0, [&session] { return session.frame() * 0.1; }, nullptr, 5.0};
+    const SettleResult result = StepUntilSettled(session, rule);
+    EXPECT_EQ(result.settled, c.settled);
+    EXPECT_EQ(result.playedOn, c.playedOn);
+    EXPECT_EQ(result.frames, c.frames);
+  }
+}
+
+TEST(FrameStepperTest, AStepCanRunUntilTheScreenChanges) {
+  PlayingSession session(0, 0, 30);
+  SettleRule rule{0.5, 10.0, [&session] { return session.frame() * 0.1; }};
+  SettleResult result = StepUntilSettled(session, rule, nullptr, SettleGoal::Change);
+  EXPECT_TRUE(result.settled);
+  EXPECT_TRUE(result.changed);
+  EXPECT_EQ(result.frames, 35) << "the change at frame 30, then the quiet spell";
+
+  PlayingSession still(0, 0);
+  const SettleRule stillRule{0.5, 10.0, [&still] { return still.frame() * 0.1; }};
+  result = StepUntilSettled(still, stillRule, nullptr, SettleGoal::Change);
+  EXPECT_FALSE(result.changed);
+  EXPECT_FALSE(result.settled);
+  EXPECT_EQ(result.frames, 100) << "nothing changed within the limit";
 }
 
 }  // namespace

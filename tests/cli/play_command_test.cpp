@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/engine/io/temp_folder.h"
@@ -26,7 +27,7 @@ TEST(PlayCommandTest, HelpListsEveryOption) {
   const Outcome play = RunVelmo("play --help");
   EXPECT_EQ(play.status, 0);
   for (const char* option : {"--script FILE", "--data DIR", "--name NICK", "--time-limit SECONDS", "--web [PORT]",
-                             "--fixture-player", "--past-tutorial", "--help"}) {
+                             "--fixture-player", "--past-tutorial", "--date DATE", "--fault PATH=KIND[@N]", "--help"}) {
     SCOPED_TRACE(option);
     EXPECT_NE(play.output.find(option), std::string::npos) << play.output;
   }
@@ -52,6 +53,10 @@ TEST(PlayCommandTest, AWrongCommandLineIsRefusedBeforeAnythingStarts) {
       {"play --script /nonexistent/taps.txt", "velmo play: cannot read the script /nonexistent/taps.txt"},
       {"play --web 70000", "velmo play: --web takes a port of 0 to 65535, not 70000"},
       {"play --web soon", "velmo play: --web takes a port of 0 to 65535, not soon"},
+      {"play --date soon", "velmo play: --date takes YYYY-MM-DD[ HH:MM[:SS]], not soon"},
+      {"play --date 2030-13-01", "velmo play: --date takes YYYY-MM-DD[ HH:MM[:SS]], not 2030-13-01"},
+      {"play --fault gacha/draw", "velmo play: a fault is PATH=KIND[@N], not gacha/draw"},
+      {"play --fault gacha/draw=stall@0", "velmo play: a fault's @N is a number of requests from 1 to 1000, not 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -75,9 +80,10 @@ TEST(PlayCommandTest, TheFirstRunScriptReachesTheHomePage) {
   EXPECT_NE(outcome.output.find("== page mypage =="), std::string::npos) << outcome.output;
 }
 
-// The options a script's opening comment names: "--fixture-player" (the
-// local server's fixture account) and "--past-tutorial" (a new player past
-// the first-run tutorial), each followed by a space.
+// The options a script's opening comment names, each followed by a space:
+// "--fixture-player" (the local server's fixture account) and
+// "--past-tutorial" (a new player past the first-run tutorial), and
+// "--date" and "--fault" with the word that follows each.
 std::string OptionsNamedBy(const std::filesystem::path& script) {
   std::ifstream in(script);
   std::string line;
@@ -87,8 +93,33 @@ std::string OptionsNamedBy(const std::filesystem::path& script) {
       if (line.find(option) != std::string::npos && options.find(option) == std::string::npos)
         options += std::string(option) + " ";
     }
+    for (const std::string option : {"--date ", "--fault "}) {
+      const std::size_t at = line.find(option);
+      if (at == std::string::npos) continue;
+      const std::size_t from = at + option.size();
+      const std::size_t end = line.find_first_of(" ,;)", from);
+      std::string value = line.substr(from, end == std::string::npos ? std::string::npos : end - from);
+      while (!value.empty() && value.back() == '.') value.pop_back();
+      options += option + "'" + value + "' ";
+    }
   }
   return options;
+}
+
+// The page a script ends on: the home page, unless its opening comment
+// says "Ends on the page NAME".
+std::string EndPageNamedBy(const std::filesystem::path& script) {
+  std::ifstream in(script);
+  std::string line;
+  constexpr std::string_view marker = "Ends on the page ";
+  while (std::getline(in, line) && line.rfind('#', 0) == 0) {
+    const std::size_t at = line.find(marker);
+    if (at == std::string::npos) continue;
+    std::string page = line.substr(at + marker.size());
+    page = page.substr(0, page.find_first_of(" ."));
+    return page;
+  }
+  return "mypage";
 }
 
 // The play scripts checked in under cli/scripts, by file name, in order.
@@ -103,19 +134,22 @@ std::vector<std::string> CheckedInScripts() {
 }
 
 // Each checked-in play script plays from a fresh install (on the fixture's
-// player where its header asks for it) to its end without an error line
-// and ends on the home page. One test a script, so each has its own time.
+// player, at a date or with a fault where its header asks for it) to its
+// end without an error line and ends on the home page, or on the page its
+// header names, with the server's dice started from one seed. One test a
+// script, so each has its own time.
 class CheckedInScript : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(CheckedInScript, PlaysToTheHomePage) {
   const std::filesystem::path script =
       std::filesystem::path(VELMO_SOURCE_DIR) / "cli" / "scripts" / (GetParam() + ".txt");
-  const Outcome outcome = RunVelmo("play " + OptionsNamedBy(script) + "--script " + script.string());
+  const Outcome outcome = RunVelmo("play --seed 1 " + OptionsNamedBy(script) + "--script " + script.string());
   EXPECT_EQ(outcome.status, 0) << outcome.output;
   EXPECT_EQ(outcome.output.find("\nerror: "), std::string::npos) << outcome.output;
   const std::size_t last = outcome.output.rfind("== page ");
   ASSERT_NE(last, std::string::npos) << outcome.output;
-  EXPECT_EQ(outcome.output.compare(last, 20, "== page mypage ==\npo"), 0) << outcome.output.substr(last);
+  const std::string page = "== page " + EndPageNamedBy(script) + " ==\npo";
+  EXPECT_EQ(outcome.output.compare(last, page.size(), page), 0) << outcome.output.substr(last);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayCommandTest, CheckedInScript, ::testing::ValuesIn(CheckedInScripts()),

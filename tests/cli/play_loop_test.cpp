@@ -10,18 +10,24 @@
 #include <sstream>
 #include <string>
 
+#include "cli/play/play_clock.h"
 #include "cli/play/play_loop.h"
+#include "engine/core/device.h"
 #include "engine/core/input.h"
 #include "engine/core/resources.h"
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_driver.h"
 #include "framework/game/scene_object_manager.h"
 #include "framework/scene/scene_manager.h"
+#include "server/command_options.h"
 #include "tests/ui/ui_test_support.h"
 
 namespace {
@@ -108,6 +114,51 @@ std::unique_ptr<Engine::GameObject> BuildLatePage() {
   return root;
 }
 
+// A page of the other gestures: a widget that tells how long it was held,
+// a scroll view of ten rows, and a button that quits the app.
+class HoldProbe : public Engine::ComponentBase<HoldProbe>,
+                  public Engine::IPointerDownHandler,
+                  public Engine::IPointerUpHandler {
+ public:
+  static double& Held() {
+    static double held = 0;
+    return held;
+  }
+  void OnPointerDown(Engine::PointerEventData&) override { down_ = Engine::Time::time(); }
+  void OnPointerUp(Engine::PointerEventData&) override { Held() = Engine::Time::time() - down_; }
+
+ private:
+  double down_ = 0;
+};
+
+class ToolsPage : public Engine::ComponentBase<ToolsPage, Game::PageSceneRoot<>> {
+ public:
+  void Start() override {
+    gameObject()->Find("Quit")->GetComponent<Engine::Button>()->onClick.AddListener([] { Engine::Device::Quit(); });
+  }
+};
+
+std::unique_ptr<Engine::GameObject> BuildToolsPage() {
+  auto root = Engine::GameObject::CreatePrototype("tools");
+  root->AddComponent<ToolsPage>();
+  Engine::GameObject* hold = Engine::GameObject::Create("Hold", root.get());
+  hold->AddComponent<Engine::Button>();
+  hold->AddComponent<HoldProbe>();
+  Engine::GameObject::Create("Quit", root.get())->AddComponent<Engine::Button>();
+  Engine::GameObject* list = Engine::GameObject::Create("List", root.get());
+  auto* view = list->AddComponent<Engine::ScrollRect>();
+  view->horizontal = false;
+  Engine::GameObject* viewport = Engine::GameObject::Create("Viewport", list);
+  view->viewport = viewport->AddComponent<Engine::RectTransform>();
+  view->viewport->SetSize(100, 200);
+  Engine::GameObject* content = Engine::GameObject::Create("Content", viewport);
+  view->content = content->AddComponent<Engine::RectTransform>();
+  view->content->SetSize(100, 1000);
+  for (int i = 0; i < 10; ++i)
+    Engine::GameObject::Create("Row" + std::to_string(i), content)->AddComponent<Engine::RectTransform>();
+  return root;
+}
+
 // The session the loop drives: this test's frame harness, with the scene
 // manager's page controller telling the page on top.
 class HarnessSession : public Cli::Play::PlaySession {
@@ -130,8 +181,19 @@ class HarnessSession : public Cli::Play::PlaySession {
     const auto& pages = Game::SceneManager::instance().pageSceneController().sceneRootInfos();
     return pages.empty() ? "" : pages.back().rootName();
   }
+  std::optional<std::chrono::system_clock::time_point> GameDate() const override {
+    if (!clock) return std::nullopt;
+    return clock->Now();
+  }
+  bool MoveGameDate(const Cli::Play::DateMove& move, std::string& error) override {
+    if (!clock) return PlaySession::MoveGameDate(move, error);
+    clock->Move(move);
+    return true;
+  }
   int starts = 0;
   std::string firstPage = "start";
+  // A clock of its own, when the test gives one.
+  Cli::Play::PlayClock* clock = nullptr;
 
  private:
   Engine::Testing::FrameHarness& harness_;
@@ -146,6 +208,7 @@ class PlayLoopTest : public UI::Testing::UITest {
     Engine::Resources::RegisterLayout("next", [] { return BuildPage<NextPage>("next", "You are here", false); });
     Engine::Resources::RegisterLayout("form", [] { return BuildFormPage(); });
     Engine::Resources::RegisterLayout("later", [] { return BuildLatePage(); });
+    Engine::Resources::RegisterLayout("tools", [] { return BuildToolsPage(); });
     Popups();
   }
   void TearDown() override {
@@ -155,9 +218,10 @@ class PlayLoopTest : public UI::Testing::UITest {
 
   // One run of the loop over `input` in a fresh UI of its own.
   std::string Run(const std::string& input, int* status = nullptr, bool echo = true,
-                  const std::string& firstPage = "start") {
+                  const std::string& firstPage = "start", Cli::Play::PlayClock* clock = nullptr) {
     HarnessSession session(harness);
     session.firstPage = firstPage;
+    session.clock = clock;
     std::istringstream in(input);
     std::ostringstream out;
     PlayOptions options;
@@ -166,9 +230,28 @@ class PlayLoopTest : public UI::Testing::UITest {
     if (status) *status = rc;
     return out.str();
   }
+
+  struct Failure {
+    const char* line;
+    const char* error;
+  };
+  // Each line, a script of its own on `page`, prints its error line and
+  // ends the run with status 1.
+  void ExpectEachFails(std::initializer_list<Failure> failures, const std::string& page) {
+    for (const Failure& f : failures) {
+      SCOPED_TRACE(f.line);
+      int status = -1;
+      const std::string failed = Run(std::string(f.line) + "\n", &status, true, page);
+      EXPECT_EQ(status, 1);
+      EXPECT_NE(failed.find(std::string(f.error) + "\n"), std::string::npos) << failed;
+    }
+  }
 };
 
 constexpr const char* kPopupPath = "PopupManager/MessageSmallPopup/PopupBody/";
+const std::string kNothingToTap =
+    "note: nothing to tap; an empty line lets the game run until the screen changes, \"back\" presses the back "
+    "key\n";
 
 TEST_F(PlayLoopTest, AScriptedRunTapsThroughThePopupToTheNextPage) {
   int status = -1;
@@ -199,8 +282,8 @@ TEST_F(PlayLoopTest, AScriptedRunTapsThroughThePopupToTheNextPage) {
                 "ButtonRoot/Positive\n"
                 "== page next ==\n"
                 "popups: none\n"
-                "  next/Caption  text \"You are here\"\n"
-                "end of input\n");
+                "  next/Caption  text \"You are here\"\n" +
+                kNothingToTap + "end of input\n");
 }
 
 TEST_F(PlayLoopTest, WaitTapsAWidgetOnceItShowsAndGivesUpAtTheTimeLimit) {
@@ -233,24 +316,17 @@ TEST_F(PlayLoopTest, TypeChooseAndBackReachTheirWidgetsAndTheKey) {
   EXPECT_EQ(FormPage::BackKeys(), 1);
 
   // What cannot be done is an error line, and the run ends with status 1.
-  const struct {
-    const char* line;
-    const char* error;
-  } failures[] = {
-      {"type form/Kind Mio", "error: no input field to type into at form/Kind"},
-      {"choose form/Kind Singing", "error: cannot choose \"Singing\" at form/Kind"},
-      {"choose form/Kind 4", "error: cannot choose \"4\" at form/Kind"},
-      {"choose form/Sound maybe", "error: cannot choose \"maybe\" at form/Sound"},
-      {"choose form/Name on", "error: cannot choose \"on\" at form/Name"},
-      {"choose form/Kind", "error: usage: choose PATH OPTION"},
-      {"type", "error: usage: type PATH TEXT"},
-  };
-  for (const auto& f : failures) {
-    SCOPED_TRACE(f.line);
-    const std::string failed = Run(std::string(f.line) + "\n", &status, true, "form");
-    EXPECT_EQ(status, 1);
-    EXPECT_NE(failed.find(std::string(f.error) + "\n"), std::string::npos) << failed;
-  }
+  ExpectEachFails(
+      {
+          {"type form/Kind Mio", "error: no input field to type into at form/Kind"},
+          {"choose form/Kind Singing", "error: cannot choose \"Singing\" at form/Kind"},
+          {"choose form/Kind 4", "error: cannot choose \"4\" at form/Kind"},
+          {"choose form/Sound maybe", "error: cannot choose \"maybe\" at form/Sound"},
+          {"choose form/Name on", "error: cannot choose \"on\" at form/Name"},
+          {"choose form/Kind", "error: usage: choose PATH OPTION"},
+          {"type", "error: usage: type PATH TEXT"},
+      },
+      "form");
 }
 
 // A text read off the screen is typed later by name and never printed by
@@ -262,25 +338,122 @@ TEST_F(PlayLoopTest, ARememberedTextIsTypedByNameAndNeverEchoedBack) {
   EXPECT_EQ(status, 0) << transcript;
   EXPECT_NE(transcript.find("> remember code form/Name\nremember code\n"), std::string::npos) << transcript;
   EXPECT_NE(transcript.find("> type form/Name -[$code] $$1\ntype form/Name\n"), std::string::npos) << transcript;
-  EXPECT_EQ(Engine::UIDriver::Find("form/Name")->GetComponent<Engine::InputField>()->text(),
-            "ab12cd34ef-[ab12cd34ef] $1")
-      << "typing adds to what the field holds";
+  EXPECT_EQ(Engine::UIDriver::Find("form/Name")->GetComponent<Engine::InputField>()->text(), "-[ab12cd34ef] $1")
+      << "typing sets the field to the text";
 
-  const struct {
-    const char* script;
-    const char* error;
-  } failures[] = {
-      {"type form/Name $code\n", "error: nothing was remembered as code\n"},
-      {"remember code form/Kind\n", "error: no text to remember at form/Kind\n"},
-      {"remember code form/Name\n", "error: no text to remember at form/Name\n"},  // empty
-      {"install second\n", "error: cannot start the install second: this session runs one install only\n"},
-  };
-  for (const auto& f : failures) {
-    SCOPED_TRACE(f.script);
-    const std::string failed = Run(f.script, &status, true, "form");
-    EXPECT_EQ(status, 1);
-    EXPECT_NE(failed.find(f.error), std::string::npos) << failed;
-  }
+  ExpectEachFails(
+      {
+          {"type form/Name $code", "error: nothing was remembered as code"},
+          {"remember code form/Kind", "error: no text to remember at form/Kind"},
+          {"remember code form/Name", "error: no text to remember at form/Name"},  // empty
+          {"install second", "error: cannot start the install second: this session runs one install only"},
+      },
+      "form");
+}
+
+// Typing sets the field to the text, as a person's select-all and type,
+// and "clear" empties it; neither adds to what was there.
+TEST_F(PlayLoopTest, TypeSetsTheFieldAndClearEmptiesIt) {
+  int status = -1;
+  const std::string transcript = Run(
+      "type form/Name 星野\ntype form/Name 星野子\nremember name form/Name\nclear form/Name\n", &status, true, "form");
+  EXPECT_EQ(status, 0) << transcript;
+  EXPECT_NE(transcript.find("  form/Name  input \"星野子\"\n"), std::string::npos) << transcript;
+  EXPECT_NE(transcript.find("> clear form/Name\nclear form/Name\n"), std::string::npos) << transcript;
+  EXPECT_EQ(Engine::UIDriver::Find("form/Name")->GetComponent<Engine::InputField>()->text(), "");
+  const std::string failed = Run("clear form/Kind\nclear\nclear form/Name more\n", &status, true, "form");
+  EXPECT_EQ(status, 1);
+  for (const char* line : {"error: no input field to clear at form/Kind\n", "error: usage: clear PATH\n",
+                           "> clear form/Name more\nerror: usage: clear PATH\n"})
+    EXPECT_NE(failed.find(line), std::string::npos) << line << failed;
+}
+
+// A long press holds the finger down for a second of game time; a scroll
+// moves a scroll view by its rows; a drag moves it by the distance; the app
+// goes to the background and back; a session without a clock of its own
+// says so for "date"; wrong arguments are errors.
+TEST_F(PlayLoopTest, HoldScrollDragPauseAndTheirErrors) {
+  HoldProbe::Held() = 0;
+  std::vector<bool> pauses;
+  Engine::Runtime::Current().AddPauseListener([&pauses](bool paused) { pauses.push_back(paused); });
+  int status = -1;
+  const std::string transcript =
+      Run("hold tools/Hold\nscroll tools/List 3\nscroll tools/List -1\ndrag tools/List 0 -80\npause\nresume\n", &status,
+          true, "tools");
+  EXPECT_EQ(status, 0) << transcript;
+  EXPECT_GE(HoldProbe::Held(), Cli::Play::PlaySession::kHoldSeconds);
+  for (const char* line : {"> hold tools/Hold\nhold tools/Hold\n", "> scroll tools/List 3\nscroll tools/List 3\n",
+                           "scroll tools/List -1\n", "drag tools/List 0 -80\n", "pause: the app is in the background\n",
+                           "resume: the app is back\n"})
+    EXPECT_NE(transcript.find(line), std::string::npos) << line << transcript;
+  // Ten rows of 100 in a view of 200 (800 to scroll): 3 on, 1 back, then
+  // 80 back up.
+  for (const char* line :
+       {"tools/List  scroll 0,0.625\n", "tools/List  scroll 0,0.75\n", "tools/List  scroll 0,0.85\n"})
+    EXPECT_NE(transcript.find(line), std::string::npos) << line << transcript;
+  EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+
+  ExpectEachFails(
+      {
+          {"hold tools/Nowhere", "error: nothing to hold at tools/Nowhere"},
+          {"scroll tools/Hold 1", "error: no list to scroll at tools/Hold"},
+          {"scroll tools/List", "error: usage: scroll PATH N (cells, negative to go back)"},
+          {"scroll tools/List 1.5", "error: usage: scroll PATH N (cells, negative to go back)"},
+          {"scroll tools/List 0", "error: usage: scroll PATH N (cells, negative to go back)"},
+          {"drag tools/List 10", "error: usage: drag PATH DX DY (x to the right, y upwards)"},
+          {"drag tools/List up down", "error: usage: drag PATH DX DY (x to the right, y upwards)"},
+          {"drag tools/Nowhere 0 10", "error: nothing to drag at tools/Nowhere"},
+          {"date", "error: this session has no clock of its own"},
+          {"date +1d", "error: cannot move the date: this session has no clock of its own"},
+          {"date tomorrow", "error: a date is +Nd, +Nh, +Nm (or - for back) or YYYY-MM-DD[ HH:MM[:SS]], not tomorrow"},
+          {"date 2030-02-30",
+           "error: a date is +Nd, +Nh, +Nm (or - for back) or YYYY-MM-DD[ HH:MM[:SS]], not 2030-02-30"},
+      },
+      "tools");
+}
+
+// "date" shows the game's clock and moves it; a script's transcript shows
+// the day alone, so it does not change with how long the run took, and the
+// terminal the minute too.
+TEST_F(PlayLoopTest, DateShowsAndMovesTheClockToTheDayInAScript) {
+  const auto start = Server::ParseLocalDate("2030-04-01 12:34");
+  ASSERT_TRUE(start);
+  Cli::Play::PlayClock clock([&start] { return *start; });
+  int status = -1;
+  const std::string scripted = Run("date\ndate +1d\ndate 2031-01-05 08:00\n", &status, true, "tools", &clock);
+  EXPECT_EQ(status, 0) << scripted;
+  for (const char* line :
+       {"> date\ndate 2030-04-01\n", "> date +1d\ndate 2030-04-02\n", "> date 2031-01-05 08:00\ndate 2031-01-05\n"})
+    EXPECT_NE(scripted.find(line), std::string::npos) << line << scripted;
+  const std::string typed = Run("date -1d\n", &status, false, "tools", &clock);
+  EXPECT_EQ(status, 0) << typed;
+  EXPECT_NE(typed.find("date 2031-01-04 08:00\n"), std::string::npos) << typed;
+}
+
+// The app's own quit (the home page's quit question) ends the run at once:
+// nothing after it is read.
+TEST_F(PlayLoopTest, TheAppsOwnQuitEndsTheRun) {
+  int status = -1;
+  const std::string transcript = Run("tools/Quit\ntools/Hold\n", &status, true, "tools");
+  Engine::Device::Reset();
+  EXPECT_EQ(status, 0) << transcript;
+  EXPECT_NE(transcript.find("> tools/Quit\ntap tools/Quit\nthe app quit\n"), std::string::npos) << transcript;
+  EXPECT_EQ(transcript.find("tools/Hold\n", transcript.find("the app quit")), std::string::npos) << transcript;
+}
+
+// At the terminal an empty line lets the game run until the screen
+// changes: the late page shows its button three seconds on.
+TEST_F(PlayLoopTest, AnEmptyLineAtTheTerminalRunsUntilTheScreenChanges) {
+  int status = -1;
+  const std::string transcript = Run("\nlater/Late\n", &status, /*echo=*/false, "later");
+  EXPECT_EQ(status, 0) << transcript;
+  EXPECT_NE(transcript.find("== page later ==\npopups: none\n" + kNothingToTap + "> == page later ==\n"),
+            std::string::npos)
+      << transcript;
+  EXPECT_NE(transcript.find("[1] later/Late  button\n> tap later/Late\n"), std::string::npos) << transcript;
+  // In a script an empty line is only a gap between steps.
+  const std::string scripted = Run("\n\n", &status, true, "later");
+  EXPECT_EQ(scripted.find("> \n"), std::string::npos) << scripted;
 }
 
 TEST_F(PlayLoopTest, TheSameScriptGivesTheSameTranscriptTwice) {
@@ -391,8 +564,9 @@ TEST(PlayLoopProgressTest, ThePassedPageFollowsTheEndedProgressLine) {
   DownloadingSession session;
   std::istringstream in("");
   std::ostringstream screen;
+  Cli::Play::LiveLine live(&screen);
   PlayOptions options;
-  options.liveProgress = &screen;
+  options.liveProgress = &live;
   EXPECT_EQ(RunPlay(session, in, screen, options), 0);
   const std::string text = screen.str();
   EXPECT_NE(text.find("\rdownload: 4/4 files, 400/400 bytes (100%)\n"

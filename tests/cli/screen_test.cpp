@@ -9,6 +9,7 @@
 #include "cli/play/command_reader.h"
 #include "cli/play/progress_line.h"
 #include "cli/play/screen.h"
+#include "engine/core/console.h"
 
 namespace {
 
@@ -110,8 +111,9 @@ TEST(CommandReaderTest, NumbersPathsQuitAndErrors) {
       {"title/Logo", Command::Kind::Tap, "title/Logo"},
       {"q", Command::Kind::Quit, ""},
       {"quit", Command::Kind::Quit, ""},
-      {"", Command::Kind::Skip, ""},
-      {"   ", Command::Kind::Skip, ""},
+      // An empty line lets the game run; a script's loop passes it by.
+      {"", Command::Kind::Run, ""},
+      {"   ", Command::Kind::Run, ""},
       {"# accept the download", Command::Kind::Skip, ""},
       {"0", Command::Kind::Error, "no widget numbered 0 (choose 1 to 3)"},
       {"4", Command::Kind::Error, "no widget numbered 4 (choose 1 to 3)"},
@@ -255,7 +257,8 @@ TEST(ProgressLineTest, FilesBytesAndShare) {
 
 TEST(ProgressLineTest, TheMeterShowsChangesLiveAndReportsOnlyWhereAStepEnded) {
   std::ostringstream live;
-  ProgressMeter meter(&live);
+  LiveLine line(&live);
+  ProgressMeter meter(&line);
   meter.Begin(std::nullopt);
   meter.Update(DownloadProgress{0, 2, 0, 100});
   meter.Update(DownloadProgress{0, 2, 0, 100});
@@ -270,6 +273,24 @@ TEST(ProgressLineTest, TheMeterShowsChangesLiveAndReportsOnlyWhereAStepEnded) {
   meter.Begin(DownloadProgress{2, 2, 100, 100});
   meter.Update(DownloadProgress{2, 2, 100, 100});
   EXPECT_EQ(meter.Finish(), "");
+}
+
+// A console line written while the live line shows starts on a line of
+// its own, and the live line's next change starts afresh after it.
+TEST(ProgressLineTest, AConsoleWarningEndsTheLiveLineFirst) {
+  std::ostringstream screen;
+  LiveLine line(&screen);
+  {
+    ConsoleBesideLiveLine console(line, screen);
+    line.Show("download: 1/2 files, 60/100 bytes (60%)");
+    Velmo::Engine::Console::Warning("a bundle is missing");
+    Velmo::Engine::Console::Error("and another");
+    line.Show("download: 2/2 files, 100/100 bytes (100%)");
+    line.End();
+  }
+  EXPECT_EQ(screen.str(),
+            "\rdownload: 1/2 files, 60/100 bytes (60%)\nwarning: a bundle is missing\nerror: and another\n"
+            "\rdownload: 2/2 files, 100/100 bytes (100%)\n");
 }
 
 }  // namespace

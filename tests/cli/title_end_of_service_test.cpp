@@ -2,7 +2,8 @@
 // the local game server and asset store: the album and refund buttons by
 // phase, each button's first answer with and without an account, a refund
 // by post from the title's button through its own refund terms to the
-// server, and the album's offline path starting in the title's own state.
+// server, and the album's offline path from the title's own state through
+// the download of the end-of-service resource set to the album.
 // The phases are the content set's dates: the album from 2099-01-01, the
 // end of the service from 2099-02-01, the refunds from 2099-03-01 to
 // 2099-06-01 and the end for ever after that.
@@ -19,10 +20,12 @@
 #include "app/navigation/appli_scene_manager.h"
 #include "cli/play/app_session.h"
 #include "cli/play/local_services.h"
+#include "engine/core/runtime.h"
 #include "engine/io/app_folders.h"
 #include "engine/ui/ui_driver.h"
 #include "engine/ui/ui_dump.h"
 #include "framework/game/velmo_save_data.h"
+#include "pages/title/offline/offline_album_popups.h"
 #include "pages/title/refund/refund_forms.h"
 #include "pages/title/shared/policy_popup.h"
 #include "pages/title/top/top_controller.h"
@@ -45,6 +48,8 @@ const std::string kLanguage = "PopupManager/RefundLanguageSelectionPopup/PopupBo
 const std::string kTerms = "PopupManager/RefundPolicyPopup/PopupBody/";
 const std::string kCash = "PopupManager/RefundRegisterPopup/PopupBody/";
 const std::string kNotationClose = "PopupManager/NotationPopup/PopupBody/ButtonRoot/Close";
+const std::string kAlbumQuestion = "PopupManager/AlbumDataDownloadPopup/PopupBody/";
+const std::string kDownloadConfirm = "PopupManager/DownloadConfirmationPopup/PopupBody/";
 constexpr int kFrames = 3000;
 constexpr const char* kRefundTerm = "2099-04-01 12:00:00";
 constexpr const char* kEndForever = "2099-07-01 12:00:00";
@@ -63,6 +68,7 @@ class TitleEndOfServiceTest : public ::testing::Test {
     CliTests::ResetClientState();
     Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/app"));
     Cli::Play::AppSessionOptions options;
+    options.outcomeSeed = 1;
     options.dataDir = dir.path();
     options.contentDir = VELMO_SHARE_DIR;
     options.serverClock = ServerClock();
@@ -89,6 +95,7 @@ class TitleEndOfServiceTest : public ::testing::Test {
   // holding `paid` paid diamonds, back at a title opened at `now`.
   void PlayerBackAtTitleAt(const char* now, int paid) {
     Cli::Play::AppSessionOptions options;
+    options.outcomeSeed = 1;
     options.serverClock = ServerClock();
     CliTests::PlayedSession played =
         CliTests::PlayScript(dir.path(), VELMO_SHARE_DIR, VELMO_FIRST_RUN_SCRIPT, std::move(options));
@@ -212,17 +219,26 @@ TEST_F(TitleEndOfServiceTest, ARefundByPostRunsFromTheTitleThroughItsTermsToTheS
   EXPECT_EQ(Title()->state(), State::Idle);
 }
 
-TEST_F(TitleEndOfServiceTest, TheAlbumButtonOfAPlayerRunsTheOfflinePathInTheTitlesStatesAndEndsSomewhereToTap) {
+// A player of the closed service taps the album: the title runs the offline
+// path in its own states, saves the read copy and asks to download the
+// end-of-service resource set; the download returns to the title, whose
+// album button then opens the album.
+TEST_F(TitleEndOfServiceTest, TheAlbumButtonOfAPlayerRunsTheOfflinePathInTheTitlesStatesAndEndsOnTheAlbum) {
   PlayerBackAtTitleAt(kRefundTerm, 0);
   ASSERT_TRUE(UIDriver::Tap(kFront + "AlbumButton")) << Engine::UIDump::Dump();
   EXPECT_EQ(Title()->state(), State::OfflineAssetBundlePrepare);
+  ASSERT_TRUE(TapWhenShown(kAlbumQuestion + "ButtonRoot/Positive")) << Engine::UIDump::Dump();
+  const Engine::Handle<TopController> before(Title());
+  ASSERT_TRUE(TapWhenShown(kDownloadConfirm + "ButtonRoot/Positive")) << Engine::UIDump::Dump();
+  ASSERT_TRUE(Until([&before] { return !before.get() && Title() != nullptr; })) << "the download ends at the title";
+  ASSERT_TRUE(TapWhenShown(kFront + "AlbumButton")) << Engine::UIDump::Dump();
+  const auto onAlbum = [] {
+    auto* album = Engine::Runtime::Current().FindObjectOfType<Pages::Title::OfflineAlbumController>();
+    return album && album->gameObject()->activeInHierarchy();
+  };
+  ASSERT_TRUE(Until(onAlbum)) << Engine::UIDump::Dump();
   ASSERT_TRUE(Settle());
-  // Wherever the path stops (the download question, an error, the album),
-  // the player has something to tap.
-  const bool onAlbum = session->CurrentPage() != "top";
-  EXPECT_TRUE(onAlbum || UI::PopupManager::instance().OpenedPopupCount() > 0 ||
-              (Title() != nullptr && Title()->state() == State::Idle))
-      << Engine::UIDump::Dump();
+  EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 0) << Engine::UIDump::Dump();
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ class TitlePageTest : public ::testing::Test {
     CliTests::ResetClientState();
     Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(folder + "/app"));
     Cli::Play::AppSessionOptions options;
+    options.outcomeSeed = 1;
     options.dataDir = folder;
     options.contentDir = VELMO_SHARE_DIR;
     session = std::make_unique<Cli::Play::AppSession>(options);
@@ -293,14 +294,15 @@ TEST_F(TitlePageTest, AnErrorPopupsWayBackLandsOnATitleWhoseStartWorksAgain) {
 
 namespace {
 
-// The download question's size in mebibytes from a 64-bit byte count: a
-// size past 2 GiB neither wraps nor turns negative.
+// The download question's size in mebibytes, with one decimal, from a
+// 64-bit byte count: a size past 2 GiB neither wraps nor turns negative.
 TEST_F(TitlePageTest, TheDownloadSizeTextCountsPastTwoGibibytes) {
   struct Case {
     std::int64_t bytes;
     const char* mebibytes;
   };
-  for (const Case& c : {Case{0, "0"}, Case{1048576, "1"}, Case{3221225472LL, "3072"}, Case{5368709120LL, "5120"}}) {
+  for (const Case& c : {Case{0, "（約0.0MB）"}, Case{1048576, "（約1.0MB）"}, Case{2796843, "（約2.7MB）"},
+                        Case{3221225472LL, "（約3072.0MB）"}, Case{5368709120LL, "（約5120.0MB）"}}) {
     SCOPED_TRACE(c.bytes);
     const std::string text = UI::PopupManager::DownloadConfirmationText(c.bytes);
     EXPECT_NE(text.find(c.mebibytes), std::string::npos) << text;

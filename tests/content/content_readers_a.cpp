@@ -1,5 +1,6 @@
 #include "masterdata/catalogue/campaign_accessors.h"
 #include "masterdata/catalogue/card_accessors.h"
+#include "masterdata/catalogue/catalogue_tables.h"
 #include "masterdata/catalogue/challenge_accessors.h"
 #include "masterdata/catalogue/chara_accessors.h"
 #include "masterdata/catalogue/gacha_accessors.h"
@@ -7,7 +8,6 @@
 #include "masterdata/catalogue/item_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "tests/content/content_readers.h"
-#include "tests/masterdata/catalogue/catalogue_tables.h"
 
 namespace Velmo::Testing {
 

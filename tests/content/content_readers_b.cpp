@@ -1,3 +1,4 @@
+#include "masterdata/catalogue/catalogue_tables.h"
 #include "masterdata/catalogue/lesson_accessors.h"
 #include "masterdata/catalogue/memory_accessors.h"
 #include "masterdata/catalogue/misc_accessors.h"
@@ -9,7 +10,6 @@
 #include "masterdata/master_data_registry.h"
 #include "masterdata/message_master_accessor.h"
 #include "tests/content/content_readers.h"
-#include "tests/masterdata/catalogue/catalogue_tables.h"
 
 namespace Velmo::Testing {
 

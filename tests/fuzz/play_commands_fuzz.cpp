@@ -1,8 +1,9 @@
 // The terminal front end's readers over any input: the screen reader over a
-// UI dump and the tap reader over each command line. Whatever the text, a
-// numbered tap names a widget the printed screen numbered, a tap by path
-// names the trimmed line itself, an error says which number was asked for,
-// and the printed screen numbers exactly the widgets it counts as tappable.
+// UI dump and the command reader over each command line. Whatever the text,
+// a numbered tap names a widget the printed screen numbered, a tap by path
+// names the trimmed line itself, the commands on a widget name one, an
+// error is one of the reader's own, and the printed screen numbers exactly
+// the widgets it counts as tappable.
 //
 // The input is split at the first NUL: the dump before it, the command
 // lines after it.
@@ -45,12 +46,31 @@ void CheckCommand(std::string_view line, const Screen& screen) {
       break;
     }
     case Command::Kind::Type:
-    case Command::Kind::Choose: VELMO_FUZZ_CHECK_MSG(!command.path.empty(), line); break;
-    case Command::Kind::Error:
-      VELMO_FUZZ_CHECK_MSG(command.error.rfind("no widget numbered ", 0) == 0 || command.error.rfind("usage: ", 0) == 0,
-                           command.error);
+    case Command::Kind::Clear:
+    case Command::Kind::Choose:
+    case Command::Kind::Hold:
+    case Command::Kind::Wait:
+    case Command::Kind::Remember: VELMO_FUZZ_CHECK_MSG(!command.path.empty(), line); break;
+    case Command::Kind::Scroll: VELMO_FUZZ_CHECK_MSG(!command.path.empty() && command.cells != 0, line); break;
+    case Command::Kind::Drag:
+      VELMO_FUZZ_CHECK_MSG(!command.path.empty() && (command.dx != 0 || command.dy != 0), line);
       break;
+    case Command::Kind::Date:
+      // Shown (nothing after the word) or moved by what was read.
+      VELMO_FUZZ_CHECK_MSG(command.date.has_value() != command.text.empty(), line);
+      break;
+    case Command::Kind::Error: {
+      bool known = false;
+      for (const char* start : {"no widget numbered ", "usage: ", "a name is ", "a date is "})
+        known |= command.error.rfind(start, 0) == 0;
+      VELMO_FUZZ_CHECK_MSG(known, command.error);
+      break;
+    }
+    case Command::Kind::Install: VELMO_FUZZ_CHECK_MSG(!command.text.empty() && command.path.empty(), line); break;
     case Command::Kind::Back:
+    case Command::Kind::Pause:
+    case Command::Kind::Resume:
+    case Command::Kind::Run:
     case Command::Kind::Quit:
     case Command::Kind::Skip: VELMO_FUZZ_CHECK(command.path.empty()); break;
   }

@@ -1,5 +1,6 @@
-// The server's reader of master tables over any text: a table or an error
-// naming it, never a crash. A table that reads holds rows with exactly the
+// The server's reader of master tables over any text, as an untyped table
+// and as one the client reads: a table or an error naming it, never a
+// crash. A table that reads holds rows with exactly the
 // header's columns, and a failed read leaves the tables read before it.
 #include <cstdint>
 #include <string>
@@ -27,5 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       VELMO_FUZZ_CHECK(row.size() == columns);
     }
     (void)tables.Find("table", 1);
+    // The same text as a table the client reads types its columns.
+    if (tables.AddTable("gacha/odds/rarity/1", text, error)) (void)tables.Find("gacha/odds/rarity/1", 1);
   });
 }

@@ -103,10 +103,12 @@ TEST_F(ApiHeadersTest, CreationHeadersInOrderWithTheirValues) {
   }
   EXPECT_EQ(deviceId.size(), 64u);
   EXPECT_EQ(seen.maskData, CheckOutcome::Passed) << "the server unmasks the GUID with its private key";
-  // The id hashes device id, body, path and the local time in the
-  // platform's default text; the server's own recipe gives the same.
+  // The id hashes device id, body, path, the local time in the platform's
+  // default text and the number of ids made so far in the run; the
+  // server's own recipe gives the same.
+  const std::string idsMade = std::to_string(Networking::API::APIStandardRequestFactory::RequestIdsMade());
   EXPECT_EQ(seen.headers.Value("X-REQUEST-ID"),
-            Wire::RequestId(deviceId, seen.rawBody, "user/register", "12/27/2025 3:41:08 PM"));
+            Wire::RequestId(deviceId, seen.rawBody, "user/register", "12/27/2025 3:41:08 PM" + idsMade));
   EXPECT_FALSE(seen.headers.Has("X-SIGNATURE")) << "no session yet";
   EXPECT_FALSE(seen.headers.Has("X-AUTHORIZATION"));
 
@@ -239,6 +241,23 @@ TEST_F(ApiHeadersTest, SessionKeyIsTheOneTheServerHolds) {
   const auto onServer = server->Players().Find(Game::VelmoSaveData::playerID());
   ASSERT_TRUE(onServer);
   EXPECT_EQ(APIManager::instance().sessionKey(), onServer->sessionKey);
+}
+
+// Two requests of one body sent in one second are two requests: their ids
+// differ, so the server, which refuses an id it answered before, answers
+// both.
+TEST_F(ApiHeadersTest, TheSameRequestTwiceInOneSecondGetsTwoIds) {
+  RegisterAndLogin();
+  Engine::WallClock::Pin(Engine::DateTime::FromCivil(2026, 1, 2, 3, 4, 5));
+  for (int i = 0; i < 2; ++i) {
+    auto echo = APIManager::instance().CreateRequest<TestEchoRequest>();
+    echo->SetData(EchoRecord{"twice", 2, {}});
+    ASSERT_TRUE(SendAndWait(*echo));
+  }
+  const auto log = LogFor("test/echo");
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].rawBody, log[1].rawBody);
+  EXPECT_NE(log[0].headers.Value("X-REQUEST-ID"), log[1].headers.Value("X-REQUEST-ID"));
 }
 
 TEST_F(ApiHeadersTest, ResentRequestGetsANewIdAndSignature) {

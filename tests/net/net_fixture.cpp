@@ -47,7 +47,7 @@ void NetTest::SetUp() {
   Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path()));
   ResetClientState();
 
-  server = std::make_unique<Server::GameServer>(Server::GameServerOptions::WithFixturePlayer());
+  server = std::make_unique<Server::GameServer>(Server::GameServerOptions::WithFixturePlayer().Seeded(1));
   std::string error;
   ASSERT_TRUE(server->Start(&error)) << error;
 
@@ -71,6 +71,7 @@ void NetTest::TearDown() {
 
 void NetTest::RestartServer(Server::GameServerOptions options) {
   server->Stop();
+  if (!options.outcomeSeed) options.outcomeSeed = 1;  // every test's dice start alike
   server = std::make_unique<Server::GameServer>(std::move(options));
   std::string error;
   ASSERT_TRUE(server->Start(&error)) << error;

@@ -274,7 +274,8 @@ TEST_F(GameServerTest, RegisteredHandlersGetThePostAndKeepStateOnlyOnSuccess) {
   EXPECT_TRUE(client.Send("time/get", std::nullopt).Ok());
 }
 
-TEST_F(GameServerTest, ConsoleLinesCarryNoSecretsUnlessVerbose) {
+// Keys reach the console only when verbose; a name never does.
+TEST_F(GameServerTest, ConsoleLinesCarryNoSecretsUnlessVerboseAndNoNameEver) {
   for (const bool verbose : {false, true}) {
     SCOPED_TRACE(verbose);
     auto lines = std::make_shared<std::vector<std::string>>();
@@ -291,12 +292,13 @@ TEST_F(GameServerTest, ConsoleLinesCarryNoSecretsUnlessVerbose) {
     for (const std::string& line : *lines) all += line + "\n";
     EXPECT_NE(all.find("user/register"), std::string::npos);
     EXPECT_NE(all.find("session/create"), std::string::npos);
-    const std::vector<std::string> secrets = {"SecretNick", *registered.Header("x-authorization-key"),
+    const std::vector<std::string> secrets = {*registered.Header("x-authorization-key"),
                                               *session.Header("x-session-key"),
                                               ClientCrypto::HmacSha1Base64(client.commonKey, client.playerId)};
     for (const std::string& secret : secrets) {
       EXPECT_EQ(all.find(secret) != std::string::npos, verbose) << secret;
     }
+    EXPECT_EQ(all.find("SecretNick"), std::string::npos);
   }
 }
 

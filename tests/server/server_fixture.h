@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -18,8 +19,12 @@ class ServerTest : public ::testing::Test {
     if (server) server->Stop();
   }
 
+  // The dice of every test's server start from one seed, so a run repeats.
+  static constexpr std::uint64_t kSeed = 1;
+
   void StartServer(GameServerOptions options) {
     if (server) server->Stop();
+    if (!options.outcomeSeed) options.outcomeSeed = kSeed;
     server = std::make_unique<GameServer>(std::move(options));
     std::string error;
     ASSERT_TRUE(server->Start(&error)) << error;

@@ -220,7 +220,8 @@ WireReply TestClient::Send(const std::string& path, std::optional<json::value> p
     h.emplace("X-MASK-DATA", ClientCrypto::Base64(ClientCrypto::RsaEncrypt(reply.guid, publicKeyXml_).value_or("")));
   }
   h.emplace("X-ENCRYPTED", encrypt ? "1" : "0");
-  reply.requestId = ClientCrypto::Sha256Hex(deviceId + request.body + path + localTimeText);
+  reply.requestId = options.requestId.value_or(
+      ClientCrypto::Sha256Hex(deviceId + request.body + path + localTimeText + "+" + std::to_string(sent_++) + "s"));
   h.emplace("X-REQUEST-ID", reply.requestId);
   if (!sessionKey.empty()) {
     h.emplace("X-SIGNATURE", ClientCrypto::HmacSha1Base64(sessionKey, path + "-" + reply.requestId));

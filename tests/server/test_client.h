@@ -56,6 +56,9 @@ struct SendOptions {
   std::function<void(httplib::Headers&)> tamper;
   // Sends these bytes as the body instead of the encoded post record.
   std::optional<std::string> rawBody;
+  // Sends this request id (and its signature) instead of a new one: the
+  // same request again, byte for byte.
+  std::optional<std::string> requestId;
 };
 
 class TestClient {
@@ -67,6 +70,8 @@ class TestClient {
   std::string commonKey;
   std::string sessionKey;
   bool encrypt = false;
+  // The client's local clock in its default text, which the request id
+  // hashes; it moves on a second with every request sent.
   std::string localTimeText = "12/27/2025 3:41:08 PM";
 
   // One exchange; the request headers are the creation set, then
@@ -83,6 +88,7 @@ class TestClient {
   bool Login();
 
  private:
+  std::uint64_t sent_ = 0;  // requests sent, moving the local clock on
   std::string publicKeyXml_;
   std::string caFile_;
   int port_;

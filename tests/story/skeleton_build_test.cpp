@@ -213,11 +213,18 @@ TEST_F(SkeletonBuildTest, AMalformedOrMissingSkeletonFileEndsTheBuildWithAnError
   }
 }
 
+// A build whose atlas never arrives fails at the download's time-out; with
+// no callbacks the error goes nowhere and the build still ends: its routine
+// lets go of the builder it ran with.
 TEST_F(SkeletonBuildTest, AnErrorWithoutACallbackIsDroppedAndTheBuildStillEnds) {
-  MinimumSkeletonFactory factory(1, 5);
+  store->Faults().Add(Server::Fault::StallUntilReleased().ForPath(BundlePath("partial", "partial/spine/atlas/chara")));
+  DownloadAssetManager::instance().set_timeout(1.0f);
+  MinimumSkeletonFactory factory(1, 3);
+  const std::shared_ptr<ISkeletonBuilder>& builder = factory.builder();
   factory.CreateSkeleton(nullptr, nullptr);
-  StepFrames(60);
-  SUCCEED();
+  ASSERT_GT(builder.use_count(), 1) << "the build runs with the factory's builder";
+  ASSERT_TRUE(RunUntil([&] { return builder.use_count() == 1; })) << "the build never ended";
+  EXPECT_EQ(harness->ErrorCount(), 0u);
 }
 
 }  // namespace

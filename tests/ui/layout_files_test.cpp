@@ -2,10 +2,16 @@
 
 #include "engine/ui/layout_reader.h"
 
+#include <boost/json.hpp>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
+#include "engine/ui/component_registry.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "tools/layout_pack.h"
+#include "ui/popup_button_root.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -34,6 +40,59 @@ TEST_F(LayoutFilesTest, EveryLayoutFileReadsAndInstantiates) {
   harness.Step(1);
   EXPECT_GE(count, 13u);
   EXPECT_EQ(harness.ErrorCount(), 0u);
+}
+
+// A layout file states only what differs from a new component: the
+// generator leaves out every value a field starts with.
+TEST_F(LayoutFilesTest, EveryLayoutStatesOnlyValuesThatDifferFromANewComponent) {
+  using Velmo::Engine::Component;
+  using Velmo::Engine::ComponentRegistry;
+  using Velmo::Engine::GameObject;
+  Velmo::Tools::LayoutPack::RegisterLayoutTypes();
+  auto scratch = GameObject::CreatePrototype("scratch");
+  std::map<std::string, const Component*> fresh;
+  std::vector<std::string> stated;
+  std::function<void(const boost::json::object&, const GameObject&, const GameObject&, const std::string&)> walk =
+      [&](const boost::json::object& node, const GameObject& object, const GameObject& root, const std::string& where) {
+        size_t next = 0;
+        static const boost::json::array kNone;
+        const auto* components = node.if_contains("components");
+        for (const auto& entry : components ? components->as_array() : kNone) {
+          const auto& json = entry.as_object();
+          const std::string type(json.at("type").as_string());
+          while (next < object.componentCount() && !ComponentRegistry::IsOfType(*object.GetComponentAt(next), type))
+            ++next;
+          ASSERT_LT(next, object.componentCount()) << where << ": no " << type;
+          const Component& component = *object.GetComponentAt(next++);
+          const ComponentRegistry::Type* registered = ComponentRegistry::Find(type);
+          const Component*& initial = fresh[type];
+          if (!initial) initial = registered->add(*scratch);
+          for (const auto& property : json) {
+            auto field = registered->fields.find(property.key());
+            if (field == registered->fields.end()) continue;
+            if (field->second(component, &root) == field->second(*initial, scratch.get()))
+              stated.push_back(where + " " + type + "." + std::string(property.key()));
+          }
+        }
+        if (const auto* children = node.if_contains("children"))
+          for (size_t i = 0; i < children->as_array().size(); ++i) {
+            const auto& child = children->as_array()[i].as_object();
+            walk(child, *object.GetChild(i), root, where + "/" + std::string(child.at("name").as_string()));
+          }
+      };
+  for (const char* folder : {"resources", "bundles"}) {
+    const auto base = LayoutFiles::SourceFolder() / folder;
+    for (const std::string& name : LayoutFiles::List(base)) {
+      std::ifstream in(base / (name + ".json"));
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      auto result = LayoutReader::Read(text);
+      ASSERT_TRUE(result) << name << ": " << result.error;
+      walk(boost::json::parse(text).as_object(), *result.root, *result.root, name);
+    }
+  }
+  std::string list;
+  for (const std::string& place : stated) list += "\n  " + place;
+  EXPECT_TRUE(stated.empty()) << stated.size() << " values equal to a new component's:" << list;
 }
 
 TEST_F(LayoutFilesTest, PackCopiesReadableLayoutsAndNamesBrokenOnes) {
@@ -76,8 +135,16 @@ TEST(LayoutReaderTest, BadLayoutsGiveAnErrorWithThePlace) {
        "lacks the referenced component"},
       {"{\"name\": \"a\", \"layer\": \"Sky\"}", "unknown layer"},
       {"{\"name\": \"a\", \"position\": [1, 2]}", "position: expected a list of 3 numbers"},
-      {"{\"name\": \"a\", \"components\": [{\"type\": \"PopupButtonRoot\", \"_options\": [{\"type\": 0, \"x\": 1}]}]}",
+      {"{\"name\": \"a\", \"components\": [{\"type\": \"PopupButtonRoot\", \"_options\": [{\"type\": \"Negative\", "
+       "\"x\": 1}]}]}",
        "unknown field"},
+      // Enumerations read by name only, with the names in the error.
+      {"{\"name\": \"a\", \"components\": [{\"type\": \"Text\", \"alignment\": 4}]}",
+       "Text.alignment: expected one of \"UpperLeft\", \"UpperCenter\""},
+      {"{\"name\": \"a\", \"components\": [{\"type\": \"Text\", \"alignment\": \"middleCenter\"}]}",
+       "Text.alignment: expected one of"},
+      {"{\"name\": \"a\", \"components\": [{\"type\": \"PopupButtonRoot\", \"_options\": [{\"type\": 1}]}]}",
+       "_options: [0]: type: expected one of \"Negative\", \"Positive\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -120,6 +187,19 @@ TEST(LayoutReaderTest, MutatedLayoutsNeverCrash) {
     }
   }
   EXPECT_GT(failures, 0);
+}
+
+TEST(LayoutReaderTest, EnumerationsReadByTheirNamesAlsoInListsAndRecords) {
+  Velmo::UI::RegisterUIComponentTypes();
+  auto r = LayoutReader::Read(R"({"name": "Root", "components": [
+      {"type": "Text", "alignment": "MiddleCenter"}, {"type": "InputField", "contentType": "Password"},
+      {"type": "PopupButtonRoot", "_options": [{"type": "Positive", "messageId": "message_ok"}]}]})");
+  ASSERT_TRUE(r) << r.error;
+  EXPECT_EQ(r.root->GetComponent<Velmo::Engine::Text>()->alignment, Velmo::Engine::TextAnchor::MiddleCenter);
+  EXPECT_EQ(r.root->GetComponent<Velmo::Engine::InputField>()->contentType, Velmo::Engine::InputContentType::Password);
+  const auto& options = r.root->GetComponent<Velmo::UI::PopupButtonRoot>()->_options;
+  ASSERT_EQ(options.size(), 1u);
+  EXPECT_EQ(options[0].type, Velmo::UI::PopupButtonRoot::Type::Positive);
 }
 
 TEST(LayoutReaderTest, ReferencesPointIntoTheCopy) {

@@ -46,10 +46,7 @@ class UITest : public ::testing::Test {
   UITest() : harness(0.1) {}
 
   void SetUp() override {
-    static std::atomic<int> counter{0};
-    root = std::filesystem::temp_directory_path() /
-           ("velmo_ui_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::remove_all(root);
+    MakeRoot();
     std::filesystem::create_directories(root / "builtin" / "master");
     std::ofstream(root / "builtin" / "master" / "message.csv") << kMessages;
     ResetState();
@@ -78,6 +75,15 @@ class UITest : public ::testing::Test {
     LoadingIndicator::SetPendingDownloadCounter(nullptr);
     Game::VelmoWebView::SetAllowedBridgeAddress("");
     Engine::Resources::Clear();
+  }
+
+  // A fresh folder of the test's own.
+  void MakeRoot() {
+    static std::atomic<int> counter{0};
+    root = std::filesystem::temp_directory_path() /
+           ("velmo_ui_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
   }
 
   PopupManager& Popups() {

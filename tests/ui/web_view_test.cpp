@@ -21,7 +21,7 @@ class WebViewTest : public Velmo::UI::Testing::UITest {
  protected:
   void SetUp() override {
     UITest::SetUp();
-    auto options = Velmo::Server::GameServerOptions::WithFixturePlayer();
+    auto options = Velmo::Server::GameServerOptions::WithFixturePlayer().Seeded(1);
     options.https = false;
     server = std::make_unique<Velmo::Server::GameServer>(options);
     std::string error;

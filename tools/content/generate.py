@@ -5,7 +5,9 @@ the columns the client's records read), the settings file, the opening movie
 and the music track, and content/README.md listing what it wrote. The output
 is checked in; the build reads it and needs no Python.
 
-Usage: tools/content/generate.py [REPO_ROOT]   (default: two folders up)
+Usage: tools/content/generate.py [REPO_ROOT] [--out FOLDER]
+  REPO_ROOT defaults to two folders up, FOLDER to REPO_ROOT/content (the
+  generated-files check writes into a temporary folder and compares).
 
 The description: cast.py (members, items, currencies), cards.py, lessons.py,
 works.py, stories.py, gachas.py (gachas and shop), home.py (presents,
@@ -14,6 +16,7 @@ login_bonus.py, mypage.py (the home page), presents.py, pictures.py,
 tutorial.py, skeletons.py (the skeletal characters), voices.py (the members'
 voices). book.py holds the registries they share (texts, rewards and reward groups).
 """
+import argparse
 import csv
 import io
 import os
@@ -34,6 +37,7 @@ import media
 import mypage
 import pictures
 import presents
+import ui_pictures
 import skeletons
 import stories
 import story_scripts
@@ -43,6 +47,9 @@ import voices
 import works
 
 GENERATED_BY = "tools/content/generate.py"
+# Folders below content/ whose files are made by hand and kept as they are
+# (the tips pictures); every other file there is this script's.
+HAND_MADE = ("textures/initial/textures/tips",)
 BUILT_IN = ("message", "constant")  # tables the app also carries built in (masterdata/resources/master)
 
 
@@ -131,11 +138,15 @@ def write_table(key, rows, table):
 
 
 def main():
-    repo = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", ".."))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("repo", nargs="?", default=os.path.join(os.path.dirname(__file__), "..", ".."))
+    parser.add_argument("--out", default="")
+    args = parser.parse_args()
+    repo = os.path.abspath(args.repo)
+    out = os.path.abspath(args.out) if args.out else os.path.join(repo, "content")
     tables = client_tables.read_tables(repo)
     tables.update(events.client_tables_of_events(repo))
     book = describe(repo)
-    out = os.path.join(repo, "content")
     master = os.path.join(out, "master")
     if os.path.isdir(master):
         shutil.rmtree(master)
@@ -154,16 +165,17 @@ def main():
     login_bonus.write_pictures(book, out)
     mypage.write_pictures(repo, out)
     tutorial.write_pictures(out)
+    built_in_pictures = ui_pictures.write_ui_pictures(repo, out)
     effects = media.write_sound_effects(repo, out)
     voice_clips = voices.write_voices(repo, out, book.tables)
     skeleton_bundles = skeletons.write_skeletons(out)
     events.write_pictures(out)
     script_bundles = story_scripts.write_story_scripts(out)
-    write_readme(out, written, effects, voice_clips, skeleton_bundles, script_bundles)
+    write_readme(out, written, effects, voice_clips, skeleton_bundles, script_bundles, built_in_pictures)
     print("wrote %d tables, %d rows" % (len(written), sum(n for _, n in written)))
 
 
-def write_readme(out, written, effects, voice_clips, skeleton_bundles, script_bundles):
+def write_readme(out, written, effects, voice_clips, skeleton_bundles, script_bundles, built_in_pictures):
     text = io.StringIO()
     text.write("<!-- Written by %s; do not edit: change the description in tools/content/ and run it again. -->\n"
                % GENERATED_BY)
@@ -180,6 +192,10 @@ def write_readme(out, written, effects, voice_clips, skeleton_bundles, script_bu
                "  and a medium picture of every card, a standing picture of every character, a background\n"
                "  of every gacha and an icon of every item; the home notice's appeal and banner pictures\n"
                "  (tools/content/mypage.py, named by the local server's home notice).\n")
+    text.write("- `pictures/<sprite>.png`: %d built-in pictures, %d bytes (tools/content/ui_pictures.py): one for\n"
+               "  every sprite a layout names (backgrounds, frames, buttons, tabs, marks and icons), drawn from\n"
+               "  the sprite's name; the share folder carries them as `resources/pictures`, outside the download.\n"
+               % built_in_pictures)
     text.write("- `spine/<bundle>/`: %d bundles of the skeletal characters (tools/content/skeletons.py),\n"
                "  a folder each: a PNG is a texture, any other file a text asset (skeleton files, atlases).\n"
                % skeleton_bundles)

@@ -26,6 +26,23 @@ CONSTANTS = [  # id, name, value
     (49, "GUILD_MEMBER_MAX", "20"), (50, "GUILD_REFRESH_SECONDS", "30"), (54, "GUILD_LEADER_BONUS", "1.2"),
 ]
 
+# The first-visit tips of the pages, by the page keys the pages name
+# (their header's tips key): id, page key, picture (the hand-made
+# textures/initial/textures/tips/tips_NN), text.
+TIPS = [
+    (1, "LessonChapterList", 1, ("レッスンでカードを育てよう。", "레슨으로 카드를 키우자.")),
+    (2, "WorkStageList", 2, ("お仕事でメダルを集めよう。", "일로 메달을 모으자.")),
+    (3, "Potential", 3, ("ポテンシャルで能力を上げよう。", "포텐셜로 능력을 올리자.")),
+    (4, "LessonDaily", 1, ("デイリーレッスンは曜日ごとに内容が変わります。", "데일리 레슨은 요일마다 내용이 바뀝니다.")),
+    (5, "LessonEvent", 1, ("イベントレッスンでイベントポイントを集めよう。", "이벤트 레슨으로 이벤트 포인트를 모으자.")),
+    (6, "WorkDetail", 2, ("メンバーの組み合わせで成功しやすくなります。", "멤버 조합에 따라 성공하기 쉬워집니다.")),
+    (7, "CardTop", 3, ("カード一覧からカードを育てたり売却したりできます。", "카드 목록에서 카드를 키우거나 판매할 수 있습니다.")),
+    (8, "CardDetail", 3, ("カードのレベルやスキルを確かめよう。", "카드의 레벨과 스킬을 확인하자.")),
+    (9, "Deck", 1, ("チームを組んでレッスンやお仕事に挑もう。", "팀을 짜서 레슨과 일에 도전하자.")),
+    (10, "MedalShop", 2, ("集めたメダルをアイテムと交換しよう。", "모은 메달을 아이템으로 교환하자.")),
+    (11, "Grade", 3, ("グレードを上げて称号を集めよう。", "그레이드를 올려 칭호를 모으자.")),
+]
+
 MISSION_CONTENTS = [  # type, text (ja, ko), page it leads to, category (ja, ko), colour
     ("Login", ("[:value:]日ログインする", "[:value:]일 로그인한다"), "mypage", ("ログイン", "로그인"), "Pink"),
     ("LessonClear", ("レッスンを[:value:]回クリアする", "레슨을 [:value:]회 클리어한다"), "lesson/index", ("レッスン", "레슨"), "Red"),
@@ -56,10 +73,8 @@ def add_home(book):
         book.add("constant", id=cid, name=name, value=value)
     for mid, name in ((1, "title"),):
         book.add("music", id=mid, name=name)
-    for tid, page, (ja, ko) in ((1, "Lesson", ("レッスンでカードを育てよう。", "레슨으로 카드를 키우자.")),
-                                (2, "Work", ("お仕事でメダルを集めよう。", "일로 메달을 모으자.")),
-                                (3, "Potential", ("ポテンシャルで能力を上げよう。", "포텐셜로 능력을 올리자."))):
-        book.add("tips", id=tid, pageKey=page, image="tips_%02d" % tid, description=book.text("tips_%d" % tid, ja, ko))
+    for tid, page, image, (ja, ko) in TIPS:
+        book.add("tips", id=tid, pageKey=page, image="tips_%02d" % image, description=book.text("tips_%d" % tid, ja, ko))
     for iid, (ja, ko) in enumerate([("お知らせ", "공지"), ("メンテナンス", "점검"), ("イベント", "이벤트"), ("不具合", "버그")], 1):
         book.add("information/type", id=iid, name=book.text("information_type_%d" % iid, ja, ko))
     for nid, word in enumerate(["ばか", "あほ", "바보"], 1):

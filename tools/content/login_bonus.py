@@ -94,13 +94,16 @@ def picture_bundles(book):
 def write_pictures(book, out):
     """Writes a small picture of one colour for every bundle the page
     downloads that the content's drawn pictures (pictures.py, written
-    first) do not already hold, below content/textures."""
+    first) do not already hold, below content/textures. A picture left
+    from an earlier run is written again, so a run gives the same files
+    whatever the folder held."""
     import hashlib
     import os
     import pictures
     for name in picture_bundles(book):
         path = os.path.join(out, "textures", name + ".png")
-        if os.path.exists(path):
+        drawn = any(name.startswith(folder + "/") for folder in pictures.FOLDERS.values())
+        if drawn and os.path.exists(path):
             continue
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "wb") as f:

@@ -56,11 +56,11 @@ FORCE_POPUP = "partial/textures/zemra/force_popup"
 
 def notice_pictures(repo):
     """The picture names the local server's home notice sends: the appeal
-    strip's six and every banner's two (its fixture is the one source)."""
+    strip's six and every banner's two (its notice file is the one source)."""
     import json
     import os
-    with open(os.path.join(repo, "server", "fixtures", "game_master.json"), encoding="utf-8") as f:
-        notice = json.load(f)["HomeNotice"]
+    with open(os.path.join(repo, "server", "fixtures", "home_notice.json"), encoding="utf-8") as f:
+        notice = json.load(f)
     names = []
     for row in notice.get("Appeal", []):
         for side in ("left", "center", "right"):

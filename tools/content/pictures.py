@@ -14,6 +14,7 @@ large card is three pictures, as the detail pages lay them over each other:
 the artwork, the frame of its frame type and rarity, and the name plate of
 its image, rarity and member.
 """
+import functools
 import math
 import os
 import shutil
@@ -43,62 +44,94 @@ CHARA_COLOURS = [(120, 72, 48), (40, 40, 56), (200, 150, 80), (150, 60, 70), (70
 
 
 class Canvas:
+    """Pixels of red, green, blue and alpha bytes, row by row."""
+
     def __init__(self, width, height, fill=(0, 0, 0, 0)):
         self.width, self.height = width, height
-        self.pixels = [list(fill) for _ in range(width * height)]
+        self.data = bytearray(bytes(fill) * (width * height))
 
     def put(self, x, y, colour):
         if 0 <= x < self.width and 0 <= y < self.height:
             r, g, b, a = colour if len(colour) == 4 else (*colour, 255)
-            p = self.pixels[y * self.width + x]
-            if a >= 255 or p[3] == 0:
-                p[:] = [r, g, b, a]
+            d = self.data
+            i = (y * self.width + x) * 4
+            if a >= 255 or d[i + 3] == 0:
+                d[i:i + 4] = bytes((r, g, b, a))
                 return
             t = a / 255.0
-            p[0], p[1], p[2] = (round(p[0] * (1 - t) + r * t), round(p[1] * (1 - t) + g * t),
-                                round(p[2] * (1 - t) + b * t))
-            p[3] = max(p[3], a)
+            d[i], d[i + 1], d[i + 2] = (round(d[i] * (1 - t) + r * t), round(d[i + 1] * (1 - t) + g * t),
+                                        round(d[i + 2] * (1 - t) + b * t))
+            d[i + 3] = max(d[i + 3], a)
 
     def gradient(self, top, bottom):
         for y in range(self.height):
             t = y / max(1, self.height - 1)
             colour = tuple(round(a * (1 - t) + b * t) for a, b in zip(top, bottom))
+            if len(colour) == 3 or colour[3] >= 255:
+                # An opaque row replaces what is there: set it whole.
+                stride = self.width * 4
+                self.data[y * stride:(y + 1) * stride] = bytes((*colour[:3], 255)) * self.width
+                continue
             for x in range(self.width):
                 self.put(x, y, colour)
 
+    def span(self, y, x0, x1, colour):
+        """Puts the colour on the pixels x0 to x1 (included) of row y."""
+        x0, x1 = max(x0, 0), min(x1, self.width - 1)
+        if not 0 <= y < self.height or x0 > x1:
+            return
+        if len(colour) == 3 or colour[3] >= 255:
+            i = (y * self.width + x0) * 4
+            self.data[i:i + (x1 - x0 + 1) * 4] = bytes((*colour[:3], 255)) * (x1 - x0 + 1)
+            return
+        for x in range(x0, x1 + 1):
+            self.put(x, y, colour)
+
     def ellipse(self, cx, cy, rx, ry, colour):
+        # Each row of a convex shape is one run of pixels.
         for y in range(int(cy - ry), int(cy + ry) + 1):
-            for x in range(int(cx - rx), int(cx + rx) + 1):
-                if ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1:
-                    self.put(x, y, colour)
+            row = ((y - cy) / ry) ** 2
+            inside = [x for x in range(int(cx - rx), int(cx + rx) + 1) if ((x - cx) / rx) ** 2 + row <= 1]
+            if inside:
+                self.span(y, inside[0], inside[-1], colour)
 
     def rect(self, x0, y0, x1, y1, colour):
         for y in range(int(y0), int(y1)):
-            for x in range(int(x0), int(x1)):
-                self.put(x, y, colour)
+            self.span(y, int(x0), int(x1) - 1, colour)
 
     def diamond(self, cx, cy, r, colour):
         for y in range(int(cy - r), int(cy + r) + 1):
-            for x in range(int(cx - r), int(cx + r) + 1):
-                if abs(x - cx) + abs(y - cy) <= r:
-                    self.put(x, y, colour)
+            inside = [x for x in range(int(cx - r), int(cx + r) + 1) if abs(x - cx) + abs(y - cy) <= r]
+            if inside:
+                self.span(y, inside[0], inside[-1], colour)
 
     def border(self, width, colour):
+        # The pixels less than `width` from an edge, each once.
         for y in range(self.height):
-            for x in range(self.width):
-                if min(x, y, self.width - 1 - x, self.height - 1 - y) < width:
-                    self.put(x, y, colour)
+            if y < width or y > self.height - 1 - width:
+                self.span(y, 0, self.width - 1, colour)
+            elif 2 * width >= self.width:
+                self.span(y, 0, self.width - 1, colour)
+            else:
+                self.span(y, 0, width - 1, colour)
+                self.span(y, self.width - width, self.width - 1, colour)
 
     def png(self):
+        # The sub filter (each byte less the byte of the pixel before it,
+        # modulo 256): most rows are runs of one colour. The row's bytes are
+        # taken as one number and the lanes subtracted at once, none borrowing
+        # from the next.
+        stride = self.width * 4
+        flat = bytes(self.data)
+        high = int.from_bytes(b"\x80" * stride, "big")
+        low = int.from_bytes(b"\x7f" * stride, "big")
         rows = bytearray()
         for y in range(self.height):
-            # The sub filter: most rows are runs of one colour.
+            row = flat[y * stride:(y + 1) * stride]
+            current = int.from_bytes(row, "big")
+            previous = int.from_bytes(b"\0\0\0\0" + row[:-4], "big")
             rows.append(1)
-            previous = [0, 0, 0, 0]
-            for x in range(self.width):
-                p = self.pixels[y * self.width + x]
-                rows.extend((p[i] - previous[i]) & 255 for i in range(4))
-                previous = p
+            rows += (((current | high) - (previous & low)) ^ ((current ^ ~previous) & high)).to_bytes(stride, "big")
 
         def chunk(kind, data):
             return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
@@ -160,6 +193,12 @@ def name_plate(row):
 
 def two(value):
     return "%02d" % int(value)
+
+
+@functools.lru_cache(maxsize=None)
+def member_png(chara):
+    """A member's picture is the same for every image and expression."""
+    return member(chara).png()
 
 
 def member(chara):
@@ -233,19 +272,19 @@ def write_pictures(out, tables):
     for row in tables["chara"]:
         chara = int(row["id"])
         # The member picture the pages load first: image 1, expression "a".
-        pictures.append((FOLDERS["member"] + "/%d/%d_1_a" % (chara, chara), member(chara)))
+        pictures.append((FOLDERS["member"] + "/%d/%d_1_a" % (chara, chara), member_png(chara)))
         # A work's members show its picture with the work's expression of
         # success or failure (the event works reuse these pictures).
         for image, expression in sorted({(w["image"], w[e]) for w in tables["work"]
                                          for e in ("successExpression", "failureExpression")}):
-            pictures.append((FOLDERS["member"] + "/%d/%d_%s_%s" % (chara, chara, image, expression), member(chara)))
+            pictures.append((FOLDERS["member"] + "/%d/%d_%s_%s" % (chara, chara, image, expression), member_png(chara)))
     for row in tables["gacha"]:
         pictures.append((FOLDERS["gacha"] + "/%s/universal/gacha_bg" % row["id"], gacha_background(int(row["id"]))))
     for row in tables["item"]:
         pictures.append((FOLDERS["item"] + "/%s" % row["id"], item_icon(row)))
-    for name, canvas in pictures:
+    for name, picture in pictures:
         path = os.path.join(root, name + ".png")
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "wb") as f:
-            f.write(canvas.png())
+            f.write(picture if isinstance(picture, bytes) else picture.png())
     return len(pictures)

@@ -1,9 +1,7 @@
 #include "pages/cards/cardlist/card_sort_popup.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
-#include <string_view>
 
 #include "engine/core/runtime.h"
 #include "engine/ui/component_registry.h"
@@ -20,31 +18,14 @@ bool Contains(const std::vector<T>& list, const T& value) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-// Layouts name the key and the attribute an item stands for.
-constexpr std::array<std::string_view, 9> kSortNames = {"None",  "Rarity", "Level",  "TotalParam", "CreatedDate",
-                                                        "Berry", "Mint",   "Citrus", "Abc"};
-constexpr std::array<std::string_view, 4> kAttributeNames = {"Sub", "Berry", "Mint", "Citrus"};
-
-template <class E, std::size_t N>
-auto NamedValue(E CardSortPopupItem::*member, const std::array<std::string_view, N>& names) {
-  return [member, &names](CardSortPopupItem& item, const boost::json::value& v, Engine::LayoutContext&,
-                          std::string& error) {
-    const auto* name = v.if_string();
-    const auto at = name ? std::find(names.begin(), names.end(), std::string_view(*name)) : names.end();
-    if (at == names.end()) return error = "expected one of the names of its kind", false;
-    item.*member = static_cast<E>(at - names.begin());
-    return true;
-  };
-}
-
 }  // namespace
 
 void CardSortPopupItem::RegisterLayoutType() {
   Engine::ComponentRegistry::Register<CardSortPopupItem>("CardSortPopupItem")
       .Field("_toggle", &CardSortPopupItem::_toggle)
       .Field("_name", &CardSortPopupItem::_name)
-      .Property("_sortType", NamedValue(&CardSortPopupItem::_sortType, kSortNames))
-      .Property("_attribute", NamedValue(&CardSortPopupItem::_attribute, kAttributeNames))
+      .Field("_sortType", &CardSortPopupItem::_sortType)
+      .Field("_attribute", &CardSortPopupItem::_attribute)
       .Field("_charaId", &CardSortPopupItem::_charaId);
 }
 

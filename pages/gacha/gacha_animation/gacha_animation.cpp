@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/shell/sprite_utils.h"
+#include "engine/core/random.h"
 #include "engine/core/set_shown.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/catalogue/catalogue.h"
@@ -31,10 +32,7 @@ void GachaAnimation::RegisterLayoutType() {
       .Field("_skipButton", &GachaAnimation::_skipButton);
 }
 
-std::mt19937& GachaAnimation::Random() {
-  static std::mt19937 random{std::random_device{}()};
-  return random;
-}
+std::mt19937& GachaAnimation::Random() { return Engine::Random::Generator(); }
 
 void GachaAnimation::Initialize(const std::vector<Logic::Reward>& rewards) {
   _cardList.clear();

@@ -47,12 +47,7 @@ void GachaSelectScroller::RegisterLayoutType() {
       .Field("_prevButton", &GachaSelectScroller::_prevButton)
       .Field("_cellViewSize", &GachaSelectScroller::_cellViewSize)
       .Field("_jumpTweenTime", &GachaSelectScroller::_jumpTweenTime)
-      .Property("_jumpTweenType",
-                [](GachaSelectScroller& s, const boost::json::value& v, Engine::LayoutContext&, std::string& error) {
-                  if (v.is_string() && Engine::ParseListViewTween(std::string_view(v.as_string()), s._jumpTweenType))
-                    return true;
-                  return error = "expected a tween name", false;
-                });
+      .Field("_jumpTweenType", &GachaSelectScroller::_jumpTweenType);
 }
 
 void GachaSelectScroller::Awake() {

@@ -1,6 +1,5 @@
 #include "pages/home/widgets/mypage_character_concierge_view.h"
 
-#include <random>
 #include <utility>
 
 #include "app/navigation/appli_scene_manager.h"
@@ -9,6 +8,7 @@
 #include "app/shell/config.h"
 #include "app/sound/appli_sound_manager.h"
 #include "app/tutorial/tutorial_manager.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/ui/component_registry.h"
 #include "framework/game/game_date_time.h"
@@ -31,11 +31,6 @@ using Game::MasterDataAccessor;
 
 constexpr int kDefaultType = 1;
 constexpr int kKorean = 2;
-
-std::mt19937& Random() {
-  static std::mt19937 random{std::random_device{}()};
-  return random;
-}
 
 // The theme's term holds the moment strictly inside; a date that does not
 // read never makes its theme current.
@@ -183,8 +178,7 @@ MypageCharacterConciergeView::Line MypageCharacterConciergeView::GetConciergeMas
     candidates.push_back(&line);
   }
   if (candidates.empty()) return Line{};
-  std::uniform_int_distribution<size_t> pick(0, candidates.size() - 1);
-  return *candidates[pick(Random())];
+  return *candidates[Engine::Random::Index(candidates.size())];
 }
 
 int MypageCharacterConciergeView::GetCurrentTimeType() { return TimeTypeOfHour(Game::GameDateTime::Now().Hour()); }

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/tutorial/tutorial_manager.h"
+#include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/ui/component_registry.h"
@@ -51,10 +52,7 @@ std::string TwoDigits(std::int32_t n) {
   return s.size() < 2 ? "0" + s : s;
 }
 
-std::mt19937& Random() {
-  static std::mt19937 engine(std::random_device{}());
-  return engine;
-}
+std::mt19937& Random() { return Engine::Random::Generator(); }
 
 // The colour of a jewel item; 0 for any other item.
 std::int32_t JewelAttribute(std::int32_t itemId) {

@@ -1,7 +1,8 @@
 #include "pages/lesson/lesson/lesson_progress.h"
 
 #include <algorithm>
-#include <random>
+
+#include "engine/core/random.h"
 
 namespace Velmo::Pages::Lesson {
 
@@ -51,8 +52,7 @@ void AddDrops(App::LessonStatus& status, const std::vector<Logic::LessonTurn::Dr
 
 std::int32_t RandomConciergeIndex(std::int32_t count) {
   if (count < 1) return 0;
-  static std::mt19937 random{std::random_device{}()};
-  return std::uniform_int_distribution<std::int32_t>(0, count - 1)(random);
+  return static_cast<std::int32_t>(Engine::Random::Index(static_cast<std::size_t>(count)));
 }
 
 }  // namespace Velmo::Pages::Lesson

@@ -4,6 +4,7 @@
 
 #include "app/shell/enum_list.h"
 #include "app/shell/path_utils.h"
+#include "engine/core/random.h"
 #include "masterdata/catalogue/home_accessors.h"
 #include "masterdata/catalogue/reward_accessors.h"
 #include "masterdata/master_data_accessor.h"
@@ -68,7 +69,7 @@ std::vector<DTOLoginBonusSetting> LoginBonus::DrawDailyMember(std::vector<DTOLog
   }
   if (members.empty()) return {};
   std::uniform_int_distribution<std::size_t> pick(0, members.size() - 1);
-  const int member = members[pick(_random)];
+  const int member = members[pick(_seeded ? *_seeded : Engine::Random::Generator())];
   std::erase_if(rows, [member](const DTOLoginBonusSetting& row) { return row.charaId1 != member; });
   return rows;
 }

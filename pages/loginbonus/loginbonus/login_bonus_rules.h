@@ -31,7 +31,7 @@ class LoginBonus {
   LoginBonus() = default;
   // The daily bonus draws its member with `seed` (tests); otherwise from
   // the device's random source.
-  explicit LoginBonus(std::uint32_t seed) : _random(seed) {}
+  explicit LoginBonus(std::uint32_t seed) : _seeded(std::in_place, seed) {}
 
   // The first bonus row of `masterId`; the all-empty row when none.
   const ::DTO::DTOLoginBonus& Master();
@@ -65,7 +65,7 @@ class LoginBonus {
   std::vector<::DTO::DTOLoginBonusSetting> _settingList;
   std::vector<::DTO::DTOLoginBonusReward> _rewardList;
   std::vector<::DTO::DTOLoginBonusReward> _nextPickUpList;
-  std::mt19937 _random{std::random_device{}()};
+  std::optional<std::mt19937> _seeded;  // none: the device's random source
 };
 
 }  // namespace Velmo::Pages::LoginBonus::Logic

@@ -1,6 +1,5 @@
 #include "pages/title/top/top_controller.h"
 
-#include <random>
 #include <utility>
 
 #include "app/api/appli_api_manager.h"
@@ -17,6 +16,7 @@
 #include "assets/download_asset_manager.h"
 #include "engine/core/console.h"
 #include "engine/core/device.h"
+#include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/core/set_shown.h"
 #include "engine/ui/component_registry.h"
@@ -193,9 +193,7 @@ void TopController::Create() {
   if (logined) {
     PlayBGM();
   } else {
-    std::random_device device;
-    std::uniform_int_distribution<int> chara(kFirstChara, kLastChara);
-    _startUpAnimation->StartAnimation(chara(device));
+    _startUpAnimation->StartAnimation(Engine::Random::Between(kFirstChara, kLastChara));
   }
 
   Popups().RecreateFactory();

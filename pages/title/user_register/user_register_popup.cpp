@@ -1,6 +1,5 @@
 #include "pages/title/user_register/user_register_popup.h"
 
-#include <chrono>
 #include <optional>
 #include <random>
 #include <stdexcept>
@@ -9,6 +8,7 @@
 #include "app/settings/appli_save_data.h"
 #include "app/shell/appli_controller.h"
 #include "app/shell/config.h"
+#include "engine/core/random.h"
 #include "engine/ui/component_registry.h"
 
 namespace Velmo::Pages::Title {
@@ -79,8 +79,7 @@ void UserRegisterPopup::Initialize() {
 }
 
 void UserRegisterPopup::OnClickNameSetButton() {
-  std::mt19937 random(
-      static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  std::mt19937& random = Engine::Random::Generator();
   const bool korean = App::AppliSaveData::GetUILanguage() == kKorean;
   if (const auto last = DrawRow<::DTO::DTOProfileLastname>(lastnameContainer, random)) {
     SetInput(lastNameInput, korean ? last->lastNameko : last->lastName);

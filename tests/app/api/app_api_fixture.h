@@ -1,9 +1,10 @@
 // Fixture of the app API manager tests: the local game server on 127.0.0.1
-// started in-process for each test, fresh app folders, a frame harness, the
-// popup kit with the layouts of the source tree, a small message table, the
-// bundle popups from a folder of stand-ins, the navigator, and the app
-// settings record pointed at the server. Frames wait on the sockets (never
-// on a clock) between steps.
+// started in-process for each test, fresh app folders, a frame harness and
+// the app started as a player starts it (AppBoot over the content set's
+// share folder, pointed at the server), with the bundle popups from a
+// folder of the repository's layouts in place of an asset store's. The
+// texts are the content set's built-in ones. Frames wait on the sockets
+// (never on a clock) between steps.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -58,12 +59,16 @@ class AppApiTest : public ::testing::Test {
   std::vector<Server::RequestRecord> LogFor(const std::string& path) const;
   std::vector<std::string> Paths() const;
 
+  // The app started as a player starts it (AppBoot), its app folders under
+  // `root`; and ended.
   void StartClient(const std::filesystem::path& root);
+  void StopClient();
 
   Testing::TempFolder dir;
   std::unique_ptr<Server::GameServer> server;
   std::unique_ptr<Engine::Testing::FrameHarness> harness;
   int completed = 0;
+  bool booted = false;
 };
 
 void ResetAppState();

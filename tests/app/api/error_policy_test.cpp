@@ -8,6 +8,8 @@
 
 #include <cctype>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "engine/ui/ui_dump.h"
 #include "engine/web/system_opener.h"
 #include "framework/config/game_config.h"
+#include "masterdata/master_data_manager.h"
 #include "net/endpoints/session_create_request.h"
 #include "net/endpoints/user_info_request.h"
 #include "player/store/user_data.h"
@@ -25,6 +28,7 @@
 #include "server/fault_switches.h"
 #include "server/result_code.h"
 #include "tests/app/api/app_api_fixture.h"
+#include "tests/boot/booted_app.h"
 #include "ui/popup_manager.h"
 
 namespace Velmo::AppApiTests {
@@ -45,10 +49,10 @@ enum class Then {
 struct PolicyCase {
   const char* name;
   Fault fault;
-  const char* title;
-  const char* text;
-  const char* positive;  // the visible buttons' titles; "" when hidden
-  const char* negative;
+  std::string title;
+  std::string text;
+  std::string positive;  // the visible buttons' titles; "" when hidden
+  std::string negative;
   const char* tap;
   Then then;
 };
@@ -56,46 +60,54 @@ struct PolicyCase {
 // gtest names the row by its name, not its bytes.
 void PrintTo(const PolicyCase& c, std::ostream* os) { *os << c.name; }
 
+// The texts are the content set's, as a player reads them (Japanese, the
+// language of a device that is not Korean).
+constexpr const char* kError = "エラー";
+constexpr const char* kToTitle = "タイトルへ";
+constexpr const char* kUnexpected = "予期しないエラーが発生しました。";
+
+// The error form of the content set, with the code.
+std::string Form(std::int32_t code) { return "エラーが発生しました。（エラーコード：" + std::to_string(code) + "）"; }
+
 std::vector<PolicyCase> Cases() {
   using namespace Server::ResultCode;
   return {
-      {"show message", Fault::Result(kShowMessage, ""), "Error", "Not enough points.", "", "", "Positive",
-       Then::Closed},
-      {"retry, OK resends", Fault::Result(200123, ""), "Error", "The shop is busy.", "OK", "To title", "Positive",
+      {"show message", Fault::Result(kShowMessage, ""), kError, Form(kShowMessage), "", "", "Positive", Then::Closed},
+      {"retry, OK resends", Fault::Result(202001, ""), kError, "このイベントは終了しました", "OK", kToTitle, "Positive",
        Then::Resent},
-      {"retry, to title", Fault::Result(200123, ""), "Error", "The shop is busy.", "OK", "To title", "Negative",
+      {"retry, to title", Fault::Result(202001, ""), kError, "このイベントは終了しました", "OK", kToTitle, "Negative",
        Then::Title},
-      {"retry, no text for the id", Fault::Result(200124, ""), "Error", "Error code 200124", "OK", "To title",
-       "Positive", Then::Resent},
-      {"retry, empty text for the id", Fault::Result(200005, ""), "Error", "Error code 200005", "OK", "To title",
-       "Positive", Then::Resent},
-      {"to title", Fault::Result(kMalformedRequest, ""), "Error", "Not enough points.", "To title", "", "Positive",
+      {"retry, no text for the id", Fault::Result(200124, ""), kError, Form(200124), "OK", kToTitle, "Positive",
+       Then::Resent},
+      {"to title", Fault::Result(kMalformedRequest, ""), kError, Form(kMalformedRequest), kToTitle, "", "Positive",
        Then::Title},
-      {"update application", Fault::Result(kUpdateApplication, ""), "Update", "Please update the app.", "OK", "",
-       "Positive", Then::StoreOpened},
-      {"maintenance shows the server's text", Fault::Result(kMaintenance, "Back at 15:00"), "Maintenance",
-       "Back at 15:00", "To title", "", "Positive", Then::Title},
-      {"update resource", Fault::Result(kUpdateResource, ""), "New data", "Go back and download.", "OK", "Cancel",
-       "Positive", Then::Title},
-      {"update resource, cancel", Fault::Result(kUpdateResource, ""), "New data", "Go back and download.", "OK",
-       "Cancel", "Negative", Then::Closed},
-      {"unknown type", Fault::Result(1000001, ""), "Error", "Error code 1000001", "To title", "", "Positive",
+      {"update application", Fault::Result(kUpdateApplication, ""), "アップデート",
+       "新しいバージョンのアプリがあります。ストアからアップデートしてください。", "OK", "", "Positive",
+       Then::StoreOpened},
+      {"maintenance shows the server's text", Fault::Result(kMaintenance, "Back at 15:00"), "メンテナンス中",
+       "Back at 15:00", kToTitle, "", "Positive", Then::Title},
+      {"update resource", Fault::Result(kUpdateResource, ""), "データ更新",
+       "新しいデータがあります。タイトルに戻ってダウンロードしてください。", "OK", "キャンセル", "Positive",
        Then::Title},
-      {"negative code", Fault::Result(-5, ""), "Error", "Error code -5", "To title", "", "Positive", Then::Title},
-      {"wrong signature (900000)", Fault::WrongSignature(), "Error", "Unexpected error.(900000)", "To title", "",
+      {"update resource, cancel", Fault::Result(kUpdateResource, ""), "データ更新",
+       "新しいデータがあります。タイトルに戻ってダウンロードしてください。", "OK", "キャンセル", "Negative",
+       Then::Closed},
+      {"unknown type", Fault::Result(1000001, ""), kError, Form(1000001), kToTitle, "", "Positive", Then::Title},
+      {"negative code", Fault::Result(-5, ""), kError, Form(-5), kToTitle, "", "Positive", Then::Title},
+      {"wrong signature (900000)", Fault::WrongSignature(), kError, std::string(kUnexpected) + "(900000)", kToTitle, "",
        "Positive", Then::Title},
-      {"unreadable answer (900001)", Fault::NonJsonBody(), "Error", "Unexpected error.(900001)", "To title", "",
+      {"unreadable answer (900001)", Fault::NonJsonBody(), kError, std::string(kUnexpected) + "(900001)", kToTitle, "",
        "Positive", Then::Title},
-      {"answer cut mid-body (900001)", Fault::DropMidBody(), "Error", "Unexpected error.(900001)", "To title", "",
-       "Positive", Then::Title},
-      {"connection dropped after the request", Fault::DropAfterRequest(), "Error", "Unexpected error.", "To title", "",
-       "Positive", Then::Title},
-      {"error status claiming success", Fault::Status(500, true, 0), "Error", "Unexpected error.", "To title", "",
-       "Positive", Then::Title},
-      {"error status without body", Fault::Status(503, false, 0), "Error", "Unexpected error.", "To title", "",
-       "Positive", Then::Title},
-      {"time-out, OK resends", Fault::StallUntilReleased(), "Time-out", "The server did not answer.", "OK", "To title",
-       "Positive", Then::Resent},
+      {"answer cut mid-body (900001)", Fault::DropMidBody(), kError, std::string(kUnexpected) + "(900001)", kToTitle,
+       "", "Positive", Then::Title},
+      {"connection dropped after the request", Fault::DropAfterRequest(), kError, kUnexpected, kToTitle, "", "Positive",
+       Then::Title},
+      {"error status claiming success", Fault::Status(500, true, 0), kError, kUnexpected, kToTitle, "", "Positive",
+       Then::Title},
+      {"error status without body", Fault::Status(503, false, 0), kError, kUnexpected, kToTitle, "", "Positive",
+       Then::Title},
+      {"time-out, OK resends", Fault::StallUntilReleased(), "タイムアウト",
+       "通信がタイムアウトしました。再度お試しください。", "OK", kToTitle, "Positive", Then::Resent},
   };
 }
 
@@ -112,7 +124,8 @@ TEST_P(ErrorPolicyTest, TheServerAnswerMeetsItsPopupAndWayOn) {
     EXPECT_EQ(PopupManager::instance().OpenedPopupCount(), 1) << "one handler, one popup";
     EXPECT_EQ(TopTitle(), c.title);
     EXPECT_EQ(TopText(), c.text);
-    if (*c.positive) {
+    EXPECT_NE(TopText(), "") << "a player never meets an empty error popup";
+    if (!c.positive.empty()) {
       EXPECT_EQ(TopButton("Positive"), c.positive);
     }
     EXPECT_EQ(TopButton("Negative"), c.negative);
@@ -167,6 +180,21 @@ std::string CaseName(const ::testing::TestParamInfo<PolicyCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, ErrorPolicyTest, ::testing::ValuesIn(Cases()), CaseName);
 
+// A text of the code's id that the downloaded tables hold empty counts as
+// none: the form with the code is shown, never an empty popup.
+TEST_F(AppApiTest, AnEmptyTextOfTheCodesIdShowsTheErrorForm) {
+  const std::filesystem::path package = std::filesystem::path(dir.path()) / "package";
+  std::filesystem::copy(::Velmo::Testing::ShareFolder() / "master", package, std::filesystem::copy_options::recursive);
+  std::ofstream(package / "message.csv", std::ios::app) << "90000005,server_error_code_number_5,,\n";
+  Game::MasterDataManager::instance().UseFolder(package);
+  Register();
+  server->Faults().Add(Fault::Result(200005, "").ForPath("user/info").Times(1));
+  StartLogin();
+  ASSERT_NE(WaitTopPopup(), nullptr) << Engine::UIDump::Dump();
+  EXPECT_EQ(TopTitle(), kError);
+  EXPECT_EQ(TopText(), Form(200005));
+}
+
 TEST_F(AppApiTest, NoneProcessShowsNothingAndSendsNothingMore) {
   Register();
   server->Faults().Add(Fault::Result(Server::ResultCode::kNoneProcess, "").ForPath("user/info"));
@@ -216,9 +244,9 @@ TEST_P(ExpiredForEverTest, OneNewSessionAndOneResendThenTheErrorPopupAndTheTitle
   server->Faults().Add(Fault::Result(Server::ResultCode::kSessionExpired, "").ForPath(c.path).UntilCleared());
   StartLogin();
   ASSERT_NE(WaitTopPopup(), nullptr) << Engine::UIDump::Dump();
-  EXPECT_EQ(TopTitle(), "Error");
-  EXPECT_EQ(TopText(), "Not enough points.") << "the text of the code's id";
-  EXPECT_EQ(TopButton("Positive"), "To title");
+  EXPECT_EQ(TopTitle(), kError);
+  EXPECT_EQ(TopText(), Form(Server::ResultCode::kSessionExpired)) << "no text of its own: the form with the code";
+  EXPECT_EQ(TopButton("Positive"), kToTitle);
   EXPECT_EQ(TopButton("Negative"), "");
   EXPECT_FALSE(AppliAPIManager::IsConnecting()) << "nothing holds the back key";
   StepFrames(100);
@@ -247,8 +275,8 @@ TEST_F(AppApiTest, WithoutANetworkTheRetryPopupResendsOnceTheNetworkIsBack) {
   Engine::Device::state().reachability = Engine::NetworkReachability::NotReachable;
   StartLogin();
   ASSERT_NE(WaitTopPopup(), nullptr);
-  EXPECT_EQ(TopTitle(), "No network");
-  EXPECT_EQ(TopText(), "Try again where the signal is good.");
+  EXPECT_EQ(TopTitle(), "通信エラー");
+  EXPECT_EQ(TopText(), "通信環境の良い場所で再度お試しください。");
   EXPECT_TRUE(LogFor("session/create").empty()) << "nothing left the device";
   Engine::Device::state().reachability = Engine::NetworkReachability::ReachableViaLocalAreaNetwork;
   ASSERT_TRUE(Tap("Positive"));

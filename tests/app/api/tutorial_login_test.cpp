@@ -39,7 +39,7 @@ class TutorialLoginTest : public AppApiTest, public ::testing::WithParamInterfac
     if (std::string(GetParam().player) == "fresh") {
       server->Stop();
       // Past the tutorial, so that the first login reaches the home page.
-      server = std::make_unique<Server::GameServer>(Server::GameServerOptions::PastTutorial());
+      server = std::make_unique<Server::GameServer>(Server::GameServerOptions::PastTutorial().Seeded(1));
       std::string error;
       ASSERT_TRUE(server->Start(&error)) << error;
       NetTests::TrustLocalServer(*server);

@@ -1,41 +1,30 @@
 #include "tests/app/download/download_fixture.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "app/download/download_app_services.h"
 #include "app/navigation/navigation_seams.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "assets/cache/download_asset_file_util.h"
-#include "assets/download/download_manager.h"
 #include "assets/download_asset_manager.h"
 #include "assets/settings/settings_file.h"
+#include "boot/app_boot.h"
 #include "engine/core/device.h"
-#include "engine/core/resources.h"
 #include "engine/io/app_folders.h"
 #include "engine/io/file_system.h"
-#include "engine/io/free_space.h"
-#include "engine/net/http_client.h"
-#include "engine/ui/layout_files.h"
 #include "engine/ui/ui_driver.h"
 #include "framework/config/game_config.h"
-#include "framework/game/game_date_time.h"
-#include "framework/game/velmo_save_data.h"
-#include "masterdata/dto_cache.h"
-#include "masterdata/folder_csv_loader.h"
-#include "masterdata/master_data_accessor.h"
 #include "masterdata/master_data_manager.h"
-#include "masterdata/message_services.h"
 #include "net/endpoints/session_create_request.h"
 #include "net/endpoints/user_register_request.h"
 #include "net/game/api_manager.h"
 #include "net/networking_config.h"
 #include "pages/download/download/download_controller.h"
+#include "tests/boot/booted_app.h"
 #include "tests/net/local_server_client.h"
 #include "tests/net/network_frames.h"
-#include "ui/popup_factory.h"
 #include "ui/popup_manager.h"
-#include "ui/ui_kit.h"
-#include "ui/ui_settings.h"
 
 namespace Velmo::AppDownloadTests {
 
@@ -43,44 +32,7 @@ namespace {
 
 namespace DA = Networking::DownloadAsset;
 
-constexpr const char* kMessages =
-    "id,messageId,message,messageKo\n"
-    "134,movie_opening,オープニング,오프닝\n"
-    "151,download_title,ダウンロード,다운로드\n"
-    "468,message_cancel,タイトルへ,타이틀로\n"
-    "470,download_count,{0}/{1},{0}/{1}\n"
-    "471,message_ok,OK,확인\n"
-    "629,download_error_title,エラー,오류\n"
-    "632,download_not_reachable,通信できません,통신할 수 없습니다\n"
-    "639,download_broken,ファイルが壊れています,파일이 손상되었습니다\n"
-    "640,download_retry,再試行しますか,다시 시도하시겠습니까\n"
-    "746,download_progress,{0}%,{0}%\n"
-    "821,download_partial_done,完了しました,완료되었습니다\n"
-    "1466,download_disk_full,空き容量が足りません,저장 공간이 부족합니다\n";
-
-void ResetState() {
-  AppDownload::AppliDownloadAssetManager::ResetForTests();
-  AppDownload::DownloadAppServices::Reset();
-  DA::DownloadAssetManager::ResetForTests();
-  DA::SettingsFile::ResetForTests();
-  Game::DownloadManager::ResetForTests();
-  Game::NavigationSeams::ResetForTests();
-  Tutorial::TutorialManager::ResetForTests();
-  // The layers below the tutorial reach it through the seams the start-up installs.
-  Tutorial::InstallTutorialSeams();
-  NetTests::ResetClientState();
-  Game::MasterDataAccessor::Clear();
-  Game::MasterDataManager::ResetForTests();
-  Game::DTOCache::ResetForTests();
-  MasterData::MessageServices::Reset();
-  UI::UISettings::Reset();
-  UI::PopupFactory::SetLoader(nullptr);
-  UI::PopupManager::SetOnClosedAllPopups(nullptr);
-  UI::PopupManager::SetBundlePopupsFailedHandler(nullptr);
-  Engine::UIDriver::Reset();
-  Engine::FreeSpace::ClearOverride();
-  Engine::Resources::Clear();
-}
+void ResetState() { ::Velmo::Testing::ForgetTheApp(); }
 
 }  // namespace
 
@@ -113,29 +65,25 @@ void DownloadFlowTest::SetUp() {
   Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/app"));
   ResetState();
 
-  server = std::make_unique<Server::GameServer>(Server::GameServerOptions::WithFixturePlayer());
+  server = std::make_unique<Server::GameServer>(Server::GameServerOptions::WithFixturePlayer().Seeded(1));
   std::string error;
   ASSERT_TRUE(server->Start(&error)) << error;
-  NetTests::TrustLocalServer(*server);
 
   harness = std::make_unique<Engine::Testing::FrameHarness>(1.0 / 30.0);
+  // The app as a player starts it; the asset store starts later, with the
+  // store the test writes (ServeAndPrepare).
+  ::Velmo::Testing::BootApp(server.get());
+  booted = true;
   Game::APIManager::instance().set_maxConnection(1);
 
-  // Master tables from a folder; the messages also as the built-in copy.
+  // Master tables from a folder, in place of the downloaded package: the
+  // content set's texts and the music table a test writes.
   masterFolder = std::filesystem::path(dir.path()) / "master";
   std::filesystem::create_directories(masterFolder / "package");
-  std::filesystem::create_directories(masterFolder / "builtin" / "master");
-  std::ofstream(masterFolder / "package" / "message.csv") << kMessages;
-  std::ofstream(masterFolder / "builtin" / "master" / "message.csv") << kMessages;
+  std::filesystem::copy_file(::Velmo::Testing::ShareFolder() / "master" / "message.csv",
+                             masterFolder / "package" / "message.csv");
   WriteMusicTable("");
-  auto& manager = Game::MasterDataManager::instance();
-  manager.UseFolder(masterFolder / "package");
-  manager.SetBuiltInAssets(std::make_shared<MasterData::FolderTextAssets>(masterFolder / "builtin"));
-
-  UI::InstallUIKit();
-  Pages::Download::DownloadController::RegisterLayoutType();
-  Engine::LayoutFiles::RegisterFolder(Engine::LayoutFiles::SourceFolder() / "resources");
-  UI::PopupManager::instance().InitializeLocal();
+  Game::MasterDataManager::instance().UseFolder(masterFolder / "package");
 
   AppDownload::DownloadAppServices& services = AppDownload::DownloadAppServices::Current();
   services.backTopPage = [this] { ++backTopPages; };
@@ -151,6 +99,7 @@ void DownloadFlowTest::SetUp() {
 void DownloadFlowTest::TearDown() {
   if (store) store->Stop();
   if (server) server->Stop();
+  if (booted) App::AppBoot::Stop();
   ResetState();
   harness.reset();
   Engine::AppFolders::Reset();

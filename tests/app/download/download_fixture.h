@@ -1,8 +1,9 @@
 // Fixture of the app download tests: fresh app folders and runtime, the
 // local game server and asset store on 127.0.0.1 started by each test (one
-// test CA trusts both), the popup kit with a small message table, master
-// tables read from a folder, and the flow's app services recording what
-// the flow asked of the navigator and the login.
+// test CA trusts both), the app as its start-up builds it (AppBoot over the
+// content set's share folder), master tables read from a folder (the
+// content set's texts and a music table), and the flow's app services
+// recording what the flow asked of the navigator and the login.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -71,6 +72,7 @@ class DownloadFlowTest : public ::testing::Test {
   std::vector<std::string> addedPages;
   std::vector<int> shownCharas;
   std::vector<int> voices;
+  bool booted = false;
 };
 
 }  // namespace Velmo::AppDownloadTests

@@ -4,7 +4,8 @@
 // download notice whose button keeps its layout's own label shows the
 // label of the layout of the same language as its texts, and the bundles
 // are asked for in that language too. The app starts as it does on a
-// phone (AppBoot), with the shipped built-in texts and layouts.
+// phone (AppBoot), with the shipped built-in texts and the share folder's
+// layouts.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -28,6 +29,7 @@
 #include "masterdata/message_master_accessor.h"
 #include "masterdata/message_services.h"
 #include "net/game/api_manager.h"
+#include "tests/boot/booted_app.h"
 #include "tests/engine/io/temp_folder.h"
 #include "ui/message_popup.h"
 #include "ui/popup_manager.h"
@@ -38,22 +40,6 @@ namespace {
 
 using AppDownload::AssetBundleEventHandler;
 using ::DTO::Accessor::MessageMasterAccessor;
-
-void ResetAppState() {
-  App::AppliAPIManager::ResetForTests();
-  Game::APIManager::ResetForTests();
-  Game::VelmoSaveData::ResetForTests();
-  Game::MasterDataAccessor::Clear();
-  Game::MasterDataManager::ResetForTests();
-  Game::DTOCache::ResetForTests();
-  MasterData::MessageServices::Reset();
-  AppDownload::DownloadAppServices::Reset();
-  UI::UISettings::Reset();
-  UI::PopupManager::SetOnClosedAllPopups(nullptr);
-  Engine::UIDriver::Reset();
-  Engine::Resources::Clear();
-  Engine::Device::Reset();
-}
 
 std::string LabelOf(const Engine::GameObject* root, const std::string& path) {
   const Engine::GameObject* label = root ? root->Find(path) : nullptr;
@@ -73,13 +59,11 @@ TEST(FreshInstallLanguage, TheNoticeLayoutAndItsTextsFollowTheOneStoredLanguage)
     SCOPED_TRACE(c.layout + std::string(" on device language ") + std::string(Engine::SystemLanguageName(c.device)));
     Testing::TempFolder dir;
     Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path()));
-    ResetAppState();
+    ::Velmo::Testing::ForgetTheApp();
     {
       Engine::Testing::FrameHarness harness(1.0 / 30.0);
       Engine::Device::state().systemLanguage = c.device;
-      App::AppBootOptions boot;
-      boot.layoutFolder = Engine::LayoutFiles::SourceFolder() / "resources";
-      App::AppBoot::Start(boot);
+      ::Velmo::Testing::BootApp();
       ASSERT_EQ(App::AppliSaveData::uiLanguage(), 0) << "a fresh install";
 
       // The broken-file notice: its one button keeps the layout's label.
@@ -96,8 +80,9 @@ TEST(FreshInstallLanguage, TheNoticeLayoutAndItsTextsFollowTheOneStoredLanguage)
       EXPECT_EQ(AppDownload::DownloadAppServices::Current().uiLanguage(), c.language) << "the bundles' variant";
       EXPECT_EQ(AppDownload::DownloadAppServices::Current().voiceLanguage(), c.language);
       harness.Step(3);
+      ::Velmo::Testing::StopApp();
     }
-    ResetAppState();
+    ::Velmo::Testing::ForgetTheApp();
     Engine::AppFolders::Reset();
   }
 }

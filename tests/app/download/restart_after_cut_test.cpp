@@ -65,6 +65,7 @@ class RestartAfterCut : public ::testing::Test {
     ResetClientState();
     Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(folder + "/app"));
     Cli::Play::AppSessionOptions options;
+    options.outcomeSeed = 1;
     options.dataDir = folder;
     options.contentDir = VELMO_SHARE_DIR;
     options.nickName = "Mio";  // registered at once: the runs are about the download

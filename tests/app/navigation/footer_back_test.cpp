@@ -1,14 +1,14 @@
 // The footer and the animation sound effects as the app's start-up installs
-// them, with the page bundles served by the local asset store: the footer's
-// back button runs the extra callback and the page's own action, goes back
-// in the history like the device back key once a page change dropped that
-// action, and an animation event's sound effect plays on the effects
-// channel.
+// them (the navigator fixture's app), with the page bundles served by the
+// local asset store: the footer's back button runs the extra callback and
+// the page's own action, goes back in the history like the device back key
+// once a page change dropped that action, and an animation event's sound
+// effect plays on the effects channel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <string>
+#include <vector>
 
 #include "app/navigation/navigation_seams.h"
 #include "app/tutorial/tutorial_manager.h"
@@ -18,86 +18,26 @@
 #include "engine/anim/animator.h"
 #include "engine/core/resources.h"
 #include "engine/media/audio_source.h"
-#include "engine/ui/layout_files.h"
 #include "engine/ui/ui_driver.h"
-#include "masterdata/dto_cache.h"
-#include "masterdata/folder_csv_loader.h"
-#include "masterdata/master_data_accessor.h"
-#include "masterdata/master_data_manager.h"
-#include "masterdata/message_services.h"
 #include "tests/app/navigation/navigator_fixture.h"
 #include "tests/engine/media/wave_bytes.h"
 #include "tests/ui/animation_test_support.h"
 #include "ui/animation_controller.h"
 #include "ui/footer.h"
-#include "ui/ui_settings.h"
 
 namespace Velmo::AppTests {
 namespace {
 
-using Networking::DownloadAsset::DownloadAssetManager;
-
-constexpr const char* kMessages =
-    "id,messageId,message,messageKo\n"
-    "471,message_ok,OK,OK\n"
-    "629,game_error,Error,Error\n";
-
-void ForgetTheRun() {
-  Game::MasterDataAccessor::Clear();
-  Game::MasterDataManager::ResetForTests();
-  Game::DTOCache::ResetForTests();
-  MasterData::MessageServices::Reset();
-  UI::UISettings::Reset();
-  Engine::UIDriver::Reset();
-  UI::PopupManager::SetOnClosedAllPopups(nullptr);
-  Game::NavigationSeams::ResetForTests();
-  Tutorial::TutorialManager::ResetForTests();
-  DownloadAssetManager::ResetForTests();
-  Engine::Resources::Clear();
-}
-
-class BootedAppTest : public AssetsTests::AssetsTest {
+class BootedAppTest : public NavigatorTest {
  protected:
   void SetUp() override {
-    AssetsTest::SetUp();
-    ForgetTheRun();
-    ServeStore(NavigatorStore());
-    std::filesystem::create_directories(dir.path() + "/builtin/master");
-    std::ofstream(dir.path() + "/builtin/master/message.csv") << kMessages;
-    Game::MasterDataManager::instance().SetBuiltInAssets(
-        std::make_shared<MasterData::FolderTextAssets>(dir.path() + "/builtin"));
+    NavigatorTest::SetUp();
+    // The sound effect the animation event names, as a built-in clip.
     Engine::Resources::RegisterBytes("audio/se/se_pop", Engine::Testing::Wave(8, 1, 16));
-    App::AppBootOptions options;
-    options.layoutFolder = Engine::LayoutFiles::SourceFolder() / "resources";
-    App::AppBoot::Start(options);
-    DownloadAssetManager::instance().SettingConnectParam(store->UrlOf("resources"), written.resourceVersion, "jp");
-    nav().ChangePageScene(Engine::Resources::Load(Game::AppliSceneManager::kTopPageTemplate), "", Param("none"));
-    ASSERT_TRUE(Settle());
-  }
-  void TearDown() override {
-    App::AppBoot::Stop();
-    ForgetTheRun();
-    AssetsTest::TearDown();
-  }
-
-  Game::AppliSceneManager& nav() { return Game::AppliSceneManager::instance(); }
-  bool Settle() {
-    return RunUntil([] { return !Game::SceneManager::instance().isProgressing(); });
-  }
-  static std::shared_ptr<UI::SceneChangeParam> Param(const std::string& mask = "normal") {
-    auto param = std::make_shared<UI::SceneChangeParam>();
-    param->changeSceneMask = mask;
-    return param;
   }
   void Open(const std::string& page) {
     nav().ChangePageSceneHistory(page, Param());
     ASSERT_TRUE(Settle());
-  }
-  std::vector<std::string> Pages() const {
-    std::vector<std::string> names;
-    for (const auto& info : Game::SceneManager::instance().pageSceneController().sceneRootInfos())
-      names.push_back(info.rootName());
-    return names;
   }
 };
 

@@ -2,38 +2,23 @@
 
 #include <filesystem>
 #include <fstream>
-
 #include "app/navigation/navigation_seams.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "assets/download/download_manager.h"
 #include "assets/download_asset_manager.h"
+#include "boot/app_boot.h"
 #include "boot/page_types.h"
 #include "engine/core/resources.h"
-#include "engine/ui/layout_files.h"
-#include "engine/ui/ui_driver.h"
-#include "masterdata/dto_cache.h"
-#include "masterdata/folder_csv_loader.h"
-#include "masterdata/master_data_accessor.h"
-#include "masterdata/master_data_manager.h"
-#include "masterdata/message_services.h"
 #include "server/fault_switches.h"
+#include "tests/boot/booted_app.h"
 #include "tests/engine/io/temp_folder.h"
-#include "ui/ui_kit.h"
-#include "ui/ui_settings.h"
+#include "ui/indicator_manager.h"
 
 namespace Velmo::AppTests {
 
 namespace {
 
 using Networking::DownloadAsset::DownloadAssetManager;
-
-constexpr const char* kMessages =
-    "id,messageId,message,messageKo\n"
-    "468,message_cancel,Cancel,Cancel\n"
-    "471,message_ok,OK,OK\n"
-    "629,game_error,Error,Error\n"
-    "1462,dialog_critical_error_button,To title,To title\n"
-    "1654,common_network_error,Could not connect,Could not connect\n";
 
 Tools::FixtureBundle PageBundle(const std::string& bundleName, const std::string& templateText) {
   Tools::FixtureBundle bundle;
@@ -45,22 +30,6 @@ Tools::FixtureBundle PageBundle(const std::string& bundleName, const std::string
                            Testing::Bytes("page " + bundleName),
                            {}});
   return bundle;
-}
-
-void ResetSeams() {
-  Game::MasterDataAccessor::Clear();
-  Game::MasterDataManager::ResetForTests();
-  Game::DTOCache::ResetForTests();
-  MasterData::MessageServices::Reset();
-  UI::UISettings::Reset();
-  Engine::UIDriver::Reset();
-  UI::PopupManager::SetOnClosedAllPopups(nullptr);
-  Game::NavigationSeams::ResetForTests();
-  Game::DownloadManager::SetKeepAwakeHandler(nullptr);
-  Tutorial::TutorialManager::ResetForTests();
-  // The layers below the tutorial reach it through the seams the start-up installs.
-  Tutorial::InstallTutorialSeams();
-  Engine::Resources::Clear();
 }
 
 }  // namespace
@@ -79,27 +48,21 @@ Tools::AssetStoreFixture NavigatorStore() {
 
 void NavigatorTest::SetUp() {
   AssetsTest::SetUp();
-  ResetSeams();
+  ::Velmo::Testing::ForgetTheApp();
   ServeStore(NavigatorStore());
-  std::filesystem::create_directories(dir.path() + "/builtin/master");
-  std::ofstream(dir.path() + "/builtin/master/message.csv") << kMessages;
-  auto& master = Game::MasterDataManager::instance();
-  master.UseFolder(dir.path() + "/package");
-  master.SetBuiltInAssets(std::make_shared<MasterData::FolderTextAssets>(dir.path() + "/builtin"));
-  UI::InstallUIKit();
-  // The title page the navigator opens is the app's own.
-  App::RegisterTitlePageTypes();
-  Engine::LayoutFiles::RegisterFolder(Engine::LayoutFiles::SourceFolder() / "resources");
+  ::Velmo::Testing::BootApp();
+  booted = true;
+  // The connecting mark starts set and holds the back key until the first
+  // server exchange ends, as the title's do before any page opens.
+  UI::IndicatorManager::instance().HideConnecting();
   DownloadAssetManager::instance().Initialize();
   DownloadAssetManager::instance().SettingConnectParam(store->UrlOf("resources"), written.resourceVersion, "jp");
-  popups().InitializeLocal();
-  nav();
   OpenTitle();
 }
 
 void NavigatorTest::TearDown() {
-  DownloadAssetManager::ResetForTests();
-  ResetSeams();
+  if (booted) App::AppBoot::Stop();
+  ::Velmo::Testing::ForgetTheApp();
   AssetsTest::TearDown();
 }
 

@@ -1,8 +1,8 @@
 // A fresh app per test: the asset store on 127.0.0.1 serving page bundles
-// (each holding its layout "MainContent"), the asset facade connected to
-// it, the popup kit with a small built-in message table, the layouts of the
-// source tree as built-in resources, and the navigator showing the title
-// page. Every seam is back at its default afterwards.
+// (each holding its layout "MainContent"), the app as its start-up builds
+// it (AppBoot over the content set's share folder: its texts and built-in
+// layouts), the asset facade connected to the store, and the navigator
+// showing the title page. Every seam is back at its default afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -58,6 +58,8 @@ class NavigatorTest : public AssetsTests::AssetsTest {
   void FailADownload();
   // Starts the title page from its built-in template, as the app does.
   void OpenTitle();
+
+  bool booted = false;
 };
 
 }  // namespace Velmo::AppTests

@@ -70,9 +70,9 @@ TEST_P(MissingPageTest, EndsInTheErrorPopupWhoseButtonReturnsToTheTitle) {
   EXPECT_EQ(Pages(), std::vector<std::string>{"a"}) << "the page that was current stays";
   ASSERT_TRUE(RunUntil([&] { return popups().OpenedPopupCount() == 1; }));
   const std::string dump = Engine::UIDump::Dump();
-  EXPECT_NE(dump.find("Error"), std::string::npos) << dump;
-  EXPECT_NE(dump.find("Could not connect"), std::string::npos) << dump;
-  EXPECT_NE(dump.find("To title"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("エラー"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("予期しないエラーが発生しました。"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("タイトルへ"), std::string::npos) << dump;
   harness->StepSeconds(0.5);  // the open animation and the click guard
 
   ASSERT_TRUE(Engine::UIDriver::Tap(TopPath("ButtonRoot/Negative")));

@@ -10,7 +10,7 @@
 #include "app/popups/notice_popup_openers.h"
 #include "app/popups/shell_widgets.h"
 #include "engine/core/device.h"
-#include "tests/ui/ui_test_support.h"
+#include "tests/boot/booted_app.h"
 
 namespace Velmo::App {
 namespace {
@@ -18,13 +18,10 @@ namespace {
 using Content = CreditNotationPopup::CreditPopupDisplayContentType;
 using Engine::UIDriver;
 
-class CreditNotationPopupTest : public UI::Testing::UITest {
+class CreditNotationPopupTest : public ::Velmo::Testing::BootedUITest {
  protected:
   void SetUp() override {
-    UITest::SetUp();
-    RegisterShellWidgetTypes();
-    std::ofstream(root / "builtin" / "master" / "message.csv")
-        << UI::Testing::kMessages << "218,menu_regulations_title,規約,약관\n1243,dialog_copyright,権利表記,권리\n";
+    BootedUITest::SetUp();
     store = std::make_shared<UI::Testing::StandInBundles>(root / "bundles",
                                                           Engine::LayoutFiles::SourceFolder() / "bundles");
     UI::PopupFactory::SetLoader(store);
@@ -34,7 +31,7 @@ class CreditNotationPopupTest : public UI::Testing::UITest {
   }
   void TearDown() override {
     Engine::Device::Reset();
-    UITest::TearDown();
+    BootedUITest::TearDown();
   }
 
   CreditNotationPopup* Open(Content content) {
@@ -55,8 +52,8 @@ TEST_F(CreditNotationPopupTest, EachContentShowsItsListAndTitle) {
     bool categories, regulations, copyrights;
     const char* title;
   };
-  for (const Case& c : {Case{Content::CATEGORIES_SELECTION, true, false, false, "規約"},
-                        Case{Content::REGULAR_NOTATION, false, true, false, "規約"},
+  for (const Case& c : {Case{Content::CATEGORIES_SELECTION, true, false, false, "規約・権利表記"},
+                        Case{Content::REGULAR_NOTATION, false, true, false, "規約・権利表記"},
                         Case{Content::COPYRIGHT_NOTATION, false, false, true, "権利表記"}}) {
     SCOPED_TRACE(static_cast<int>(c.content));
     CreditNotationPopup* popup = Open(c.content);

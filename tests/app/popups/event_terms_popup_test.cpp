@@ -5,16 +5,16 @@
 
 #include "app/popups/notation_popup.h"
 #include "app/popups/shell_widgets.h"
+#include "tests/boot/booted_app.h"
 #include "tests/ui/ui_test_support.h"
 
 namespace Velmo::App {
 namespace {
 
-class EventTermsPopupTest : public UI::Testing::UITest {
+class EventTermsPopupTest : public ::Velmo::Testing::BootedUITest {
  protected:
   void SetUp() override {
-    UITest::SetUp();
-    RegisterShellWidgetTypes();
+    BootedUITest::SetUp();
     UI::PopupFactory::SetLoader(std::make_shared<UI::Testing::StandInBundles>(
         root / "bundles", Engine::LayoutFiles::SourceFolder() / "bundles"));
     bool ready = false;

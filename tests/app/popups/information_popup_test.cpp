@@ -15,7 +15,7 @@
 #include "framework/game/velmo_save_data.h"
 #include "server/game_server.h"
 #include "server/static_pages.h"
-#include "tests/ui/ui_test_support.h"
+#include "tests/boot/booted_app.h"
 
 namespace Velmo::App {
 namespace {
@@ -28,14 +28,13 @@ using Kind = InformationPopup::InGameLink::Kind;
 
 constexpr int kLoadFrames = 3000000;  // loopback answers within a few frames; the limit only stops a hang
 
-class InformationPopupTest : public UI::Testing::UITest {
+class InformationPopupTest : public ::Velmo::Testing::BootedUITest {
  protected:
   void SetUp() override {
-    UITest::SetUp();
-    RegisterShellWidgetTypes();
+    BootedUITest::SetUp();
     Game::VelmoSaveData::ResetForTests();
     UI::UISettings::SetUILanguage(UI::UISettings::kLanguageJapanese);
-    auto options = Server::GameServerOptions::WithFixturePlayer();
+    auto options = Server::GameServerOptions::WithFixturePlayer().Seeded(1);
     options.https = false;
     server = std::make_unique<Server::GameServer>(options);
     std::string error;
@@ -52,7 +51,7 @@ class InformationPopupTest : public UI::Testing::UITest {
     server->Stop();
     StaticPages::Clear();
     Game::VelmoSaveData::ResetForTests();
-    UITest::TearDown();
+    BootedUITest::TearDown();
   }
 
   InformationPopup* Open(const std::string& from = "mypage", int id = 0) {

@@ -9,7 +9,7 @@
 #include "app/popups/notice_popup_openers.h"
 #include "app/popups/shell_widgets.h"
 #include "engine/core/resources.h"
-#include "tests/ui/ui_test_support.h"
+#include "tests/boot/booted_app.h"
 
 namespace Velmo::App {
 namespace {
@@ -20,14 +20,10 @@ std::string Lines(int count) {
   return text;
 }
 
-class NotationPopupTest : public UI::Testing::UITest {
+class NotationPopupTest : public ::Velmo::Testing::BootedUITest {
  protected:
   void SetUp() override {
-    UITest::SetUp();
-    RegisterShellWidgetTypes();
-    std::ofstream(root / "builtin" / "master" / "message.csv")
-        << UI::Testing::kMessages << "112,message_close,閉じる,닫기\n"
-        << "1583,license_music_1,Music A,Music A\n1584,license_music_2,Music B,Music B\n";
+    BootedUITest::SetUp();
     Engine::Resources::RegisterText("notation/31", Lines(45));
     Engine::Resources::RegisterText("notation/31Kr", Lines(45));
     Engine::Resources::RegisterText("notation/37Kr", Lines(3));
@@ -106,7 +102,8 @@ TEST_F(NotationPopupTest, TheMusicRightsNoticeShowsItsLogoAboveTheText) {
   EXPECT_TRUE(Shown(popup->_contentWithImgScrollRect.get()));
   EXPECT_FALSE(popup->_normalContent->gameObject()->activeSelf());
   EXPECT_EQ(popup->_imageContent->sprite, NotationPopup::kMusicRightsLogo);
-  EXPECT_EQ(popup->_contentText->text, "\nMusic A\nMusic B\n");
+  EXPECT_EQ(popup->_contentText->text,
+            "\n本アプリで使用している楽曲は音楽著作権管理団体の許諾を得ています。\n許諾番号 9024180001Y45037\n");
 }
 
 TEST_F(NotationPopupTest, AMissingTextShowsAnEmptyNoticeAndAnyButtonCloses) {

@@ -29,6 +29,7 @@
 #include "player/logic/point_recovery.h"
 #include "player/store/user_data.h"
 #include "tests/app/api/app_api_fixture.h"
+#include "tests/boot/booted_app.h"
 #include "tests/net/local_server_client.h"
 #include "ui/icon_maker.h"
 #include "ui/popup_manager.h"
@@ -46,13 +47,10 @@ constexpr int kLessonDrink = 11;  // a "Lesson" item of the content set, capped 
 class PresentRecoveryExchangeTest : public AppApiTest, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
-    // The popups' classes must be known before the bundle fixture is written.
-    App::RegisterShellWidgetTypes();
-    App::Header::RegisterLayoutType();
     AppApiTest::SetUp();
     if (!GetParam()) UseServer(Server::GameServerOptions::PastTutorial());
-    std::filesystem::copy(std::filesystem::path(VELMO_CONTENT_MASTER), dir.path() / std::filesystem::path("package"),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    // The content set's tables, as a downloaded package holds them.
+    ::Velmo::Testing::UseContentMasterTables();
   }
   void TearDown() override {
     PopupManager::instance().Clear();
@@ -62,6 +60,7 @@ class PresentRecoveryExchangeTest : public AppApiTest, public ::testing::WithPar
   // The test's server, in place of the fixture's.
   void UseServer(Server::GameServerOptions options) {
     server->Stop();
+    if (!options.outcomeSeed) options.outcomeSeed = 1;
     server = std::make_unique<Server::GameServer>(std::move(options));
     std::string error;
     ASSERT_TRUE(server->Start(&error)) << error;

@@ -10,7 +10,7 @@
 #include "app/popups/shell_widgets.h"
 #include "player/event/master_data_event_rules.h"
 #include "player/store/user_data.h"
-#include "tests/ui/ui_test_support.h"
+#include "tests/boot/booted_app.h"
 #include "tools/master_fixture.h"
 #include "tools/pinned_clock.h"
 
@@ -20,19 +20,13 @@ namespace {
 using Engine::DateTime;
 using Engine::TimeSpan;
 
-class PresentRecoveryRulesTest : public UI::Testing::UITest {
+// The app's start-up points the player's event state at the event tables.
+class PresentRecoveryRulesTest : public ::Velmo::Testing::BootedUITest {
  protected:
-  void SetUp() override {
-    UITest::SetUp();
-    RegisterShellWidgetTypes();
-    // The app's start-up points the player's event state at the event tables.
-    Logic::EventMasterRules::Set(std::make_shared<Logic::MasterDataEventRules>());
-  }
   void TearDown() override {
-    Logic::EventMasterRules::Set(nullptr);
     Player::UserData::set_data({});
     Player::UserData::set_Event({});
-    UITest::TearDown();
+    BootedUITest::TearDown();
   }
 
   Tools::PinnedClock clock{DateTime::FromCivil(2025, 3, 10, 12, 0, 0)};

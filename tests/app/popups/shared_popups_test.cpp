@@ -14,22 +14,20 @@
 #include "app/popups/shell_widgets.h"
 #include "app/popups/view_card_pop.h"
 #include "assets/download_asset_manager.h"
+#include "boot/app_boot.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/json/record_mapper.h"
 #include "engine/ui/layout_files.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_driver.h"
-#include "masterdata/dto_cache.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/master_data_manager.h"
-#include "masterdata/message_services.h"
 #include "player/store/user_data.h"
 #include "tests/assets/assets_fixture.h"
+#include "tests/boot/booted_app.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/popup_manager.h"
-#include "ui/ui_kit.h"
-#include "ui/ui_settings.h"
 
 namespace Velmo::App {
 namespace {
@@ -55,11 +53,13 @@ Tools::FixtureBundle Pictures(const std::string& bundle, const std::vector<std::
 
 class SharedPopupsTest : public AssetsTests::AssetsTest {
  protected:
+  bool booted = false;
+
   void SetUp() override {
     AssetsTest::SetUp();
-    UI::InstallUIKit();
-    RegisterShellWidgetTypes();
-    Engine::LayoutFiles::RegisterFolder(Engine::LayoutFiles::SourceFolder() / "resources");
+    ::Velmo::Testing::ForgetTheApp();
+    ::Velmo::Testing::BootApp();
+    booted = true;
     WritePackage();
 
     Tools::AssetStoreFixture fixture = AssetsTests::SampleStore();
@@ -85,22 +85,13 @@ class SharedPopupsTest : public AssetsTests::AssetsTest {
 
     UI::PopupFactory::SetLoader(std::make_shared<UI::Testing::StandInBundles>(
         std::filesystem::path(dir.path()) / "popup-bundles", Engine::LayoutFiles::SourceFolder() / "bundles"));
-    PopupManager& popups = PopupManager::instance();
-    popups.InitializeLocal();
     bool ready = false;
-    popups.Initialize([&] { ready = true; });
+    PopupManager::instance().Initialize([&] { ready = true; });
     ASSERT_TRUE(RunUntil([&] { return ready; }));
   }
   void TearDown() override {
-    DownloadAssetManager::ResetForTests();
-    Game::MasterDataAccessor::Clear();
-    Game::MasterDataManager::ResetForTests();
-    Game::DTOCache::ResetForTests();
-    MasterData::MessageServices::Reset();
-    UI::UISettings::Reset();
-    UIDriver::Reset();
-    UI::PopupFactory::SetLoader(nullptr);
-    Engine::Resources::Clear();
+    if (booted) AppBoot::Stop();
+    ::Velmo::Testing::ForgetTheApp();
     Player::UserData::set_data({});
     AssetsTest::TearDown();
   }

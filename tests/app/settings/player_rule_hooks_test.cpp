@@ -17,7 +17,6 @@ class PlayerRuleHooksTest : public SettingsTest {
 };
 
 TEST_F(PlayerRuleHooksTest, TheRulesFollowTheTutorialAndWriteNoticesThrough) {
-  App::InstallPlayerRuleHooks();
   SetTutorialStep(true);
   EXPECT_TRUE(Logic::RuleHooks::HasAnyTutorialStep());
   SetTutorialStep(false);

@@ -11,7 +11,6 @@
 #include "engine/io/file_system.h"
 #include "engine/io/free_space.h"
 #include "framework/config/game_config.h"
-#include "framework/game/game_date_time.h"
 #include "framework/game/game_save_data.h"
 #include "framework/game/velmo_save_data.h"
 #include "framework/game/velmo_temporary_save_data.h"
@@ -22,16 +21,6 @@ namespace Velmo::AppTests {
 
 namespace {
 
-constexpr const char* kMessages =
-    "id,messageId,message,messageKo\n"
-    "468,message_cancel,キャンセル,취소\n"
-    "471,message_ok,OK,확인\n"
-    "629,game_error,エラー,오류\n"
-    "1462,dialog_critical_error_button,タイトルへ,타이틀로\n"
-    "1616,error_failed_to_save,保存に失敗しました,저장에 실패했습니다\n"
-    "1617,error_failed_to_load,読み込みに失敗しました,불러오기에 실패했습니다\n"
-    "1618,error_failed_to_save_storage,空き容量が足りません,저장 공간이 부족합니다\n";
-
 void ResetSaves() {
   Game::VelmoSaveData::ResetForTests();
   Game::VelmoTemporarySaveData::ResetForTests();
@@ -40,33 +29,11 @@ void ResetSaves() {
   Storage::LocalSaveDirect::ForgetUnreadableMarksForTests();
 }
 
-void ResetSeams() {
-  Engine::FreeSpace::ClearOverride();
-  Engine::FileSystem::SetWriteFaultForTests(Engine::WriteFault::None);
-  Game::GameConfig::Reset();
-  Game::GameDateTime::ResetForTests();
-  Tutorial::TutorialManager::ResetForTests();
-  // The layers below the tutorial reach it through the seams the start-up installs.
-  Tutorial::InstallTutorialSeams();
-  App::TopPageEventConfigParam::current() = {};
-  ResetSaves();
-}
-
 }  // namespace
 
 void SettingsTest::SetUp() {
-  UITest::SetUp();
-  // The title page the handler's button returns to is the app's own.
-  App::RegisterTitlePageTypes();
-  std::ofstream(root / "builtin" / "master" / "message.csv", std::ios::trunc) << kMessages;
-  Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder((root / "app").string()));
-  ResetSeams();
-}
-
-void SettingsTest::TearDown() {
-  ResetSeams();
-  Engine::AppFolders::Reset();
-  UITest::TearDown();
+  BootedUITest::SetUp();
+  UsePackageFolder();
 }
 
 void SettingsTest::Restart() {

@@ -1,7 +1,8 @@
 // A fresh app per test for the settings record and the save-error handler:
-// the frame harness and popup kit of the UI tests, the app's folders in the
-// test's own folder, a message table holding the error popup's texts, the
-// review tables where a test writes them, and every seam and save singleton
+// the frame harness of the UI tests, the app's folders in the test's own
+// folder, the app as its start-up builds it (AppBoot over the content set's
+// share folder), master tables read from a folder holding the content set's
+// texts and the tables a test writes, and every seam and save singleton
 // back at its default afterwards.
 #pragma once
 
@@ -12,14 +13,13 @@
 #include <string_view>
 
 #include "app/settings/appli_save_data.h"
-#include "tests/ui/ui_test_support.h"
+#include "tests/boot/booted_app.h"
 
 namespace Velmo::AppTests {
 
-class SettingsTest : public UI::Testing::UITest {
+class SettingsTest : public ::Velmo::Testing::BootedUITest {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   // A new run of the app over the same folders: the settings record and
   // the save layer start afresh.

@@ -72,7 +72,7 @@ TEST_F(SaveErrorHandlerTest, AWriteRefusedForLackOfStorageShowsThePopupAndItsBut
   MessagePopup* popup = Top();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->_titleText->text, "エラー");
-  EXPECT_EQ(popup->_messageText->text, "空き容量が足りません");
+  EXPECT_EQ(popup->_messageText->text, "空き容量が不足しているため保存できません。");
   EXPECT_EQ(popup->GetNegativeButton()->textObject->textComponent()->text, "タイトルへ");
   EXPECT_FALSE(popup->GetPositiveButton()->gameObject()->activeSelf()) << "one button only";
   harness.Step(5);
@@ -102,21 +102,21 @@ TEST_F(SaveErrorHandlerTest, EachFailureShowsItsBodyAndAbandonsTheOperation) {
          Engine::FileSystem::SetWriteFaultForTests(Engine::WriteFault::DiskFullWhileWriting);
          return VelmoSaveData::SaveImmutableData("p-2", "key", REGISTER_TYPE::REGISTER);
        },
-       "保存に失敗しました"},
+       "データの保存に失敗しました。"},
       {"both files unreadable",
        [] {
          Corrupt(ImmutablePath(false));
          Corrupt(ImmutablePath(true));
          return VelmoSaveData::LoadImmutableData();
        },
-       "読み込みに失敗しました"},
+       "データの読み込みに失敗しました。"},
       {"no storage",
        [] {
          VelmoSaveData::immutableData();
          Engine::FreeSpace::SetOverride(0);
          return VelmoSaveData::SaveImmutableData("p-3", "key", REGISTER_TYPE::REGISTER);
        },
-       "空き容量が足りません"},
+       "空き容量が不足しているため保存できません。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -176,7 +176,7 @@ TEST_F(SaveErrorHandlerTest, KoreanTextsFollowTheUILanguage) {
   MessagePopup* popup = Top();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->_titleText->text, "오류");
-  EXPECT_EQ(popup->_messageText->text, "불러오기에 실패했습니다");
+  EXPECT_EQ(popup->_messageText->text, "데이터를 불러오지 못했습니다.");
   EXPECT_EQ(first.KeyName, "SaveLoadFailed");
 }
 

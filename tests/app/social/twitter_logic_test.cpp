@@ -20,7 +20,7 @@
 #include "engine/web/twitter_login_listener.h"
 #include "server/game_server.h"
 #include "server/social_twitter.h"
-#include "tests/ui/ui_test_support.h"
+#include "tests/boot/booted_app.h"
 
 namespace Velmo::App {
 namespace {
@@ -32,16 +32,11 @@ using Server::SocialTwitter;
 
 constexpr int kFrames = 3000;  // loopback answers within a few; the bound only stops a hang
 
-class TwitterLogicTest : public UI::Testing::UITest {
+class TwitterLogicTest : public ::Velmo::Testing::BootedUITest {
  protected:
   void SetUp() override {
-    UITest::SetUp();
-    std::filesystem::create_directories(root / "package");
-    std::ofstream(root / "package" / "message.csv")
-        << "id,messageId,message,messageKo\n471,message_ok,OK,OK\n"
-           "50010043,sns_twitter_retweet_uncatched_exception_title,Retweet failed,Retweet failed\n"
-           "50010044,sns_twitter_retweet_exception_message,Error {0},Error {0}\n";
-    auto options = Server::GameServerOptions::WithFixturePlayer();
+    BootedUITest::SetUp();
+    auto options = Server::GameServerOptions::WithFixturePlayer().Seeded(1);
     options.https = false;
     server = std::make_unique<Server::GameServer>(options);
     std::string error;
@@ -64,7 +59,7 @@ class TwitterLogicTest : public UI::Testing::UITest {
     TwitterLogic::Client().ClearAccessToken();
     server->Stop();
     Twitter::ResetForTests();
-    UITest::TearDown();
+    BootedUITest::TearDown();
   }
 
   // Frames until `done`, each after the Twitter client's sockets had a
@@ -145,7 +140,7 @@ TEST_F(TwitterLogicTest, ARateLimitIsNotARetweet) {
   auto* popup = dynamic_cast<UI::MessagePopup*>(Popups().currentPopup());
   ASSERT_NE(popup, nullptr);
   ASSERT_TRUE(popup->_messageText);
-  EXPECT_EQ(popup->_messageText->text, "Error 88");
+  EXPECT_EQ(popup->_messageText->text, "リツイートできませんでした。（エラーコード：88）");
 }
 
 TEST_F(TwitterLogicTest, ACallbackOfAnotherSignInIsRefused) {
@@ -190,7 +185,6 @@ TEST_F(TwitterLogicTest, AWrongVerifierEndsTheSignInSilently) {
 }
 
 TEST_F(TwitterLogicTest, ThePromptShowsTheTweetAndItsRetweetClosesIt) {
-  RegisterShellWidgetTypes();
   UI::PopupFactory::SetLoader(std::make_shared<UI::Testing::StandInBundles>(
       root / "popup-bundles", Engine::LayoutFiles::SourceFolder() / "bundles"));
   bool ready = false;

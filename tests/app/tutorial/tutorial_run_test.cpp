@@ -62,6 +62,7 @@ class TutorialRunTest : public ::testing::Test {
   // played by `script`.
   void Play(std::int64_t step, const std::string& script, const std::string& install = "") {
     Cli::Play::AppSessionOptions options;
+    options.outcomeSeed = 1;
     options.newPlayerTutorialStep = step;
     const std::string folder = dir.path() + "/" + std::to_string(step) + install;
     const std::string file = dir.path() + "/script.txt";
@@ -190,14 +191,14 @@ TEST_F(TutorialRunTest, TheLessonListTalksFollowTheTapsThatShowTheirCells) {
   const std::string prologue = story + "TitleCard\n" + story + "Menu/Skip\n" + ok;
   const std::string talk = std::string(kScreenButton) + "\n";
   const std::string lifted = std::string(kLifted) + "/";
-  ASSERT_NO_FATAL_FAILURE(Play(0, FirstRunToLogin() + prologue + "wait " + talk + talk + talk + talk + lifted +
+  ASSERT_NO_FATAL_FAILURE(Play(0, FirstRunToLogin() + prologue + "wait " + talk + talk + talk + lifted +
                                       "LessonButton\nwait " + talk + lifted + "Chapter0\nwait " + talk));
   EXPECT_EQ(TutorialManager::instance().talkStep(), 32) << transcript;
   ASSERT_NE(LiftedElement(), nullptr);
   EXPECT_EQ(LiftedElement()->name(), "Story1");
   TearDown();
   ASSERT_NO_FATAL_FAILURE(Play(0,
-                               FirstRunToLogin() + prologue + "wait " + talk + talk + talk + talk + lifted +
+                               FirstRunToLogin() + prologue + "wait " + talk + talk + talk + lifted +
                                    "LessonButton\nwait " + talk + lifted + "Chapter0\nwait " + talk + lifted +
                                    "Story1\n" + ok + prologue + "wait " + talk,
                                "b"));

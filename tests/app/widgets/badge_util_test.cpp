@@ -10,7 +10,7 @@
 #include "app/widgets/badge.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/layout_reader.h"
-#include "tests/ui/ui_test_support.h"
+#include "tests/boot/booted_app.h"
 #include "tools/master_fixture.h"
 #include "tools/pinned_clock.h"
 
@@ -22,16 +22,15 @@ using Engine::DateTime;
 const std::vector<std::string> kShopColumns{"id", "startAt", "endAt"};
 const char* const kNow = "2025-03-10 12:00:00";
 
-class BadgeUtilTest : public UI::Testing::UITest {
+class BadgeUtilTest : public ::Velmo::Testing::BootedUITest {
  protected:
   void SetUp() override {
-    UITest::SetUp();
-    RegisterShellWidgetTypes();
+    BootedUITest::SetUp();
     AppliSaveData::set_hasSeenShopItemIds({});
   }
   void TearDown() override {
     AppliSaveData::set_hasSeenShopItemIds({});
-    UITest::TearDown();
+    BootedUITest::TearDown();
   }
 
   // The three shop tables and one running event whose shop is `eventShop`.

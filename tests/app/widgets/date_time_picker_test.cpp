@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/widgets/form_movie_widgets.h"
 #include "engine/core/resources.h"
 #include "engine/ui/ui_driver.h"
-#include "tests/ui/ui_test_support.h"
+#include "tests/boot/booted_app.h"
 #include "tools/pinned_clock.h"
 
 namespace Velmo::App {
@@ -20,11 +19,10 @@ namespace {
 using Engine::Dropdown;
 using Engine::UIDriver;
 
-class DateTimePickerTest : public UI::Testing::UITest {
+class DateTimePickerTest : public ::Velmo::Testing::BootedUITest {
  protected:
   void SetUp() override {
-    UITest::SetUp();
-    RegisterFormAndMovieWidgetTypes();
+    BootedUITest::SetUp();
     Engine::Prototype prototype = Engine::Resources::Load("components/widgets/DateTimePicker");
     ASSERT_TRUE(prototype);
     harness.runtime().Instantiate(*prototype, Engine::GameObject::Create("Form"));

@@ -97,6 +97,11 @@ class HeaderTest : public AppTests::SettingsTest {
 };
 
 TEST_F(HeaderTest, ThePartsRefillOncePerFrameOfChangesAndOnlyWhileTheyBelongToTheType) {
+  // The run's header gives way to a bar of one counting part.
+  ASSERT_TRUE(Header::exists());
+  harness.runtime().Destroy(Header::instance().gameObject());
+  harness.Step();
+  ASSERT_FALSE(Header::exists());
   int refills = 0;
   GameObject* root = GameObject::Create("Bar");
   GameObject* part = GameObject::Create("Part", root);

@@ -5,14 +5,13 @@
 
 #include <string>
 
-#include "app/widgets/form_movie_widgets.h"
 #include "app/widgets/input_field_validation.h"
 #include "engine/core/resources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_reader.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_driver.h"
-#include "tests/ui/ui_test_support.h"
+#include "tests/boot/booted_app.h"
 
 namespace Velmo::App {
 namespace {
@@ -20,12 +19,8 @@ namespace {
 using Engine::GameObject;
 using Engine::UIDriver;
 
-class InputFieldsTest : public UI::Testing::UITest {
+class InputFieldsTest : public ::Velmo::Testing::BootedUITest {
  protected:
-  void SetUp() override {
-    UITest::SetUp();
-    RegisterFormAndMovieWidgetTypes();
-  }
   // The widget's layout under a root named `name`; its path.
   std::string Place(const std::string& layout, const std::string& name) {
     Engine::Prototype prototype = Engine::Resources::Load("components/widgets/" + layout);

@@ -11,7 +11,7 @@
 #include "app/widgets/webview_tab_button.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/layout_reader.h"
-#include "tests/ui/ui_test_support.h"
+#include "tests/boot/booted_app.h"
 
 namespace Velmo::App {
 namespace {
@@ -34,13 +34,8 @@ std::string Tab(const std::string& name, bool on, bool grouped = true) {
                  {"name": "Frame", "active": false}]})";
 }
 
-class TabTest : public UI::Testing::UITest {
+class TabTest : public ::Velmo::Testing::BootedUITest {
  protected:
-  void SetUp() override {
-    UITest::SetUp();
-    RegisterShellWidgetTypes();
-  }
-
   GameObject* Make(const std::string& json) {
     auto read = Engine::LayoutReader::Read(json);
     EXPECT_TRUE(read) << read.error;

@@ -111,15 +111,42 @@ TEST(AssetBundleTest, GarbageAndCutFilesFailWithAnError) {
   }
 }
 
+// Bytes changed at random in what the reader checks (the header's magic,
+// version, count, index size and checksum, and the index the checksum
+// covers) never load; changed in the payloads, which the download's hash
+// guards, the bundle loads and its assets read or give none, never a crash.
 TEST(AssetBundleTest, RandomBytesNeverLoadAndNeverCrash) {
   std::mt19937 random(11);  // NOLINT(cert-msc51-cpp): a fixed seed keeps the test repeatable
   const std::vector<uint8_t> good = SampleBundle();
+  ASSERT_GT(good.size(), BundleFormat::kHeaderSize);
+  const std::size_t indexSize = good[12] | good[13] << 8 | good[14] << 16 | static_cast<std::size_t>(good[15]) << 24;
+  const std::size_t payloadStart = BundleFormat::kHeaderSize + indexSize;
+  ASSERT_LT(payloadStart, good.size());
+  std::vector<std::size_t> checked;
+  for (std::size_t at = 0; at < payloadStart; ++at) {
+    const bool unchecked = (at >= 6 && at < 8) || (at >= 20 && at < BundleFormat::kHeaderSize);  // flags, reserved
+    if (!unchecked) checked.push_back(at);
+  }
   for (int round = 0; round < 500; ++round) {
+    SCOPED_TRACE(round);
     std::vector<uint8_t> bytes = good;
-    // Keep a valid header most of the time so the index checks are reached.
-    for (int flips = 0; flips < 4; ++flips) bytes[random() % bytes.size()] = static_cast<uint8_t>(random());
+    for (int flips = 0; flips < 4; ++flips) {
+      // A non-zero mask: every flip changes its byte.
+      bytes[checked[random() % checked.size()]] ^= static_cast<uint8_t>(1 + random() % 255);
+    }
+    if (bytes == good) continue;  // two flips of one byte undid each other
     auto bundle = AssetBundle::LoadFromMemory(bytes);
-    if (bundle) (*bundle)->LoadAllAssets();
+    ASSERT_FALSE(bundle);
+    EXPECT_EQ(bundle.error(), IoError::CorruptArchive);
+  }
+  for (int round = 0; round < 200; ++round) {
+    std::vector<uint8_t> bytes = good;
+    for (int flips = 0; flips < 4; ++flips) {
+      bytes[payloadStart + random() % (good.size() - payloadStart)] = static_cast<uint8_t>(random());
+    }
+    auto bundle = AssetBundle::LoadFromMemory(bytes);
+    ASSERT_TRUE(bundle) << bundle.message();
+    (*bundle)->LoadAllAssets();
   }
 }
 

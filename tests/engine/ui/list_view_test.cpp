@@ -9,6 +9,7 @@
 
 #include "engine/core/testing/frame_harness.h"
 #include "engine/ui/recycling_list_view.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_driver.h"
 
 namespace {
@@ -187,6 +188,60 @@ TEST_F(ListViewTest, SnapComesToRestOnTheNearestCellAndSaysWhich) {
   h.Step(10);
   EXPECT_EQ(snaps, (std::vector<int>{1, 3}));
   EXPECT_FLOAT_EQ(list->rawPosition(), 300);
+}
+
+// "scroll PATH N" of the front ends: a drag of N cells' length that takes
+// no time, so the list comes to rest on a cell's start and flings nowhere;
+// a list that does not loop stops at its ends.
+TEST_F(ListViewTest, AScrollByCellsRestsOnACellStart) {
+  struct Case {
+    const char* name;
+    float from;
+    int cells;
+    float to;
+  };
+  // Ten cells of 100 in a view of 300: the list scrolls 700 at most.
+  const Case cases[] = {
+      {"two on", 0, 2, 200},        {"one back", 200, -1, 100},       {"from inside a cell", 150, 1, 200},
+      {"past the end", 0, 20, 700}, {"before the start", 300, -9, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    list->ReloadData(0);
+    list->SetScrollPosition(c.from);
+    ASSERT_TRUE(UIDriver::Scroll("List", c.cells));
+    EXPECT_FLOAT_EQ(list->rawPosition(), c.to);
+    EXPECT_EQ(list->velocity(), 0);
+    EXPECT_FALSE(list->isScrolling());
+  }
+  list->loop = true;
+  list->ReloadData(0);
+  ASSERT_TRUE(UIDriver::Scroll("List", -1));
+  EXPECT_FLOAT_EQ(list->scrollPosition(), 900) << "a loop goes round";
+  EXPECT_FALSE(UIDriver::Scroll("List/Cell", 1)) << "no list at or below a hidden cell";
+  EXPECT_FALSE(UIDriver::Scroll("Nowhere", 1));
+}
+
+// A scroll view's cells are its content's children: its normalised
+// position moves by their share of the scrollable length.
+TEST(ScrollViewTest, AScrollByCellsMovesByTheContentsChildren) {
+  Testing::FrameHarness h(1.0 / 60.0);
+  GameObject* root = GameObject::Create("View");
+  auto* view = root->AddComponent<ScrollRect>();
+  view->horizontal = false;
+  GameObject* viewport = GameObject::Create("Viewport", root);
+  view->viewport = viewport->AddComponent<RectTransform>();
+  view->viewport->SetSize(300, 300);
+  GameObject* content = GameObject::Create("Content", viewport);
+  view->content = content->AddComponent<RectTransform>();
+  view->content->SetSize(300, 1000);
+  for (int i = 0; i < 10; ++i) GameObject::Create("Row" + std::to_string(i), content)->AddComponent<RectTransform>();
+  ASSERT_TRUE(UIDriver::Scroll("View", 2));
+  EXPECT_FLOAT_EQ(view->verticalNormalizedPosition(), 1 - 200.0f / 700);
+  ASSERT_TRUE(UIDriver::Scroll("View", -1));
+  EXPECT_FLOAT_EQ(view->verticalNormalizedPosition(), 1 - 100.0f / 700);
+  EXPECT_FALSE(UIDriver::Scroll("View/Viewport", 1)) << "a view is looked for at the path and below it";
+  UIDriver::Reset();
 }
 
 TEST(DragPathTest, DragsGoToTheFirstHandlerUpwardsAndCrossAxisDragsToTheOneAbove) {

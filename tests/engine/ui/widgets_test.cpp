@@ -66,6 +66,31 @@ TEST_F(WidgetsTest, InputFieldFiltersTypingThroughTypeLimitAndValidators) {
   EXPECT_FALSE(UIDriver::Type("Field", "x"));
 }
 
+// Typing over a field is a person's select-all and type: the text becomes
+// what was typed (as the field's rules take it), with one change reported
+// per character and none for the selection going; typing nothing empties.
+TEST_F(WidgetsTest, TypingOverAFieldReplacesItsText) {
+  auto* field = GameObject::Create("Field")->AddComponent<InputField>();
+  field->characterLimit = 3;
+  std::vector<std::string> changes;
+  field->onValueChanged.AddListener([&](const std::string& t) { changes.push_back(t); });
+  ASSERT_TRUE(UIDriver::Type("Field", "\xE6\x98\x9F\xE9\x87\x8E"));
+  changes.clear();
+  ASSERT_TRUE(UIDriver::TypeOver("Field", "\xE6\x98\x9F\xE9\x87\x8E\xE5\xAD\x90x"));
+  EXPECT_EQ(field->text(), "\xE6\x98\x9F\xE9\x87\x8E\xE5\xAD\x90") << "the limit holds; nothing doubles";
+  EXPECT_EQ(changes, (std::vector<std::string>{"\xE6\x98\x9F", "\xE6\x98\x9F\xE9\x87\x8E",
+                                               "\xE6\x98\x9F\xE9\x87\x8E\xE5\xAD\x90"}));
+  changes.clear();
+  ASSERT_TRUE(UIDriver::TypeOver("Field", ""));
+  EXPECT_EQ(field->text(), "");
+  EXPECT_EQ(changes, std::vector<std::string>{""});
+  changes.clear();
+  ASSERT_TRUE(UIDriver::TypeOver("Field", ""));
+  EXPECT_TRUE(changes.empty()) << "an empty field stays as it was";
+  field->interactable = false;
+  EXPECT_FALSE(UIDriver::TypeOver("Field", "x"));
+}
+
 // Typed bytes are read by the client's one UTF-8 rule, the JSON mapper's:
 // each maximal ill-formed run is one character, U+FFFD, so the field holds
 // well-formed text that saves and loads back unchanged, and counts and

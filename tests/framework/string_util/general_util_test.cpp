@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "engine/core/console.h"
 #include "framework/util/android_util.h"
 #include "framework/util/binary_util.h"
 #include "framework/util/device_util.h"
@@ -11,12 +14,18 @@
 namespace Velmo::Util {
 namespace {
 
+// An empty callback is not called (calling one throws std::bad_function_call)
+// and nothing reaches the console.
 TEST(GeneralUtil, EmptyCallbacksAreSkipped) {
-  GeneralUtil::InvokeAction(std::function<void()>());
-  GeneralUtil::InvokeAction(std::function<void(int)>(), 1);
-  GeneralUtil::InvokeAction(std::function<void(int, const std::string&)>(), 1, "x");
-  GeneralUtil::InvokeAction(std::function<void(int)>(), std::function<void(int)>(), 1);
-  GeneralUtil::InvokeActionOrLogError(std::function<void(int)>(), 1);
+  std::vector<std::string> written;
+  Engine::Console::SetSink([&](Engine::LogLevel, std::string_view text) { written.emplace_back(text); });
+  EXPECT_NO_THROW(GeneralUtil::InvokeAction(std::function<void()>()));
+  EXPECT_NO_THROW(GeneralUtil::InvokeAction(std::function<void(int)>(), 1));
+  EXPECT_NO_THROW(GeneralUtil::InvokeAction(std::function<void(int, const std::string&)>(), 1, "x"));
+  EXPECT_NO_THROW(GeneralUtil::InvokeAction(std::function<void(int)>(), std::function<void(int)>(), 1));
+  EXPECT_NO_THROW(GeneralUtil::InvokeActionOrLogError(std::function<void(int)>(), 1));
+  Engine::Console::SetSink(nullptr);
+  EXPECT_EQ(written, std::vector<std::string>{});
 }
 
 TEST(GeneralUtil, SetCallbacksGetTheirArguments) {

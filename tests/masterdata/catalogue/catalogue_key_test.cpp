@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "masterdata/catalogue/catalogue.h"
+#include "masterdata/catalogue/catalogue_tables.h"
 #include "masterdata/catalogue/gacha_accessors.h"
 #include "masterdata/file_key.h"
 #include "masterdata/master_data_accessor.h"
-#include "tests/masterdata/catalogue/catalogue_tables.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "masterdata/catalogue/card_accessors.h"
+#include "masterdata/catalogue/catalogue_tables.h"
 #include "masterdata/catalogue/challenge_accessors.h"
 #include "masterdata/catalogue/chara_accessors.h"
 #include "masterdata/master_data_accessor.h"
-#include "tests/masterdata/catalogue/catalogue_tables.h"
 #include "tests/masterdata/catalogue/round_trip.h"
 
 namespace Velmo::Testing {

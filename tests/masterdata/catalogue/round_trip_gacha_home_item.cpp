@@ -1,8 +1,8 @@
+#include "masterdata/catalogue/catalogue_tables.h"
 #include "masterdata/catalogue/gacha_accessors.h"
 #include "masterdata/catalogue/home_accessors.h"
 #include "masterdata/catalogue/item_accessors.h"
 #include "masterdata/master_data_accessor.h"
-#include "tests/masterdata/catalogue/catalogue_tables.h"
 #include "tests/masterdata/catalogue/round_trip.h"
 
 namespace Velmo::Testing {

@@ -1,6 +1,6 @@
+#include "masterdata/catalogue/catalogue_tables.h"
 #include "masterdata/catalogue/lesson_accessors.h"
 #include "masterdata/master_data_accessor.h"
-#include "tests/masterdata/catalogue/catalogue_tables.h"
 #include "tests/masterdata/catalogue/round_trip.h"
 
 namespace Velmo::Testing {

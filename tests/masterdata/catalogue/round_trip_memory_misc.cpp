@@ -1,7 +1,7 @@
+#include "masterdata/catalogue/catalogue_tables.h"
 #include "masterdata/catalogue/memory_accessors.h"
 #include "masterdata/catalogue/misc_accessors.h"
 #include "masterdata/master_data_accessor.h"
-#include "tests/masterdata/catalogue/catalogue_tables.h"
 #include "tests/masterdata/catalogue/round_trip.h"
 
 namespace Velmo::Testing {

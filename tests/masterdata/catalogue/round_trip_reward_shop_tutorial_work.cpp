@@ -1,9 +1,9 @@
+#include "masterdata/catalogue/catalogue_tables.h"
 #include "masterdata/catalogue/reward_accessors.h"
 #include "masterdata/catalogue/shop_accessors.h"
 #include "masterdata/catalogue/tutorial_accessors.h"
 #include "masterdata/catalogue/work_accessors.h"
 #include "masterdata/master_data_accessor.h"
-#include "tests/masterdata/catalogue/catalogue_tables.h"
 #include "tests/masterdata/catalogue/round_trip.h"
 
 namespace Velmo::Testing {

@@ -6,6 +6,7 @@
 
 #include "engine/core/testing/frame_harness.h"
 #include "framework/game/game_date_time.h"
+#include "framework/game/velmo_save_data.h"
 #include "net/endpoints/challenge/challenge_requests.h"
 #include "player/store/user_data.h"
 #include "tests/net/endpoint_test_support.h"
@@ -168,15 +169,43 @@ TEST_F(ChallengeExchangeTest, InfoKeepsTheDailyMissionsOfTheServersDay) {
   }
 }
 
+// A claim names the step rows claimed; the server pays each step's reward
+// group once and the client keeps its missions sorted.
 TEST_F(ChallengeExchangeTest, ClaimPostsTheTypeAndIdsAndTheStoreStaysSorted) {
   LoginWithUserInfo();
+  // Two missions out of master order on the server, with values that reach
+  // both steps of the first and the one step of the second the tables give.
+  const std::string playerId = Game::VelmoSaveData::playerID();
+  std::optional<Server::Player> held = server->Players().Find(playerId);
+  ASSERT_TRUE(held);
+  boost::json::object& user = held->state["User"].as_object();
+  user["Challenge"].as_object()["Achieve"].as_object()["Common"] = boost::json::array{
+      boost::json::object{
+          {"id", 302}, {"challengeCommonId", 2}, {"value", 10}, {"currentStep", 1}, {"receivedStep", 0}},
+      boost::json::object{
+          {"id", 301}, {"challengeCommonId", 1}, {"value", 60}, {"currentStep", 2}, {"receivedStep", 0}}};
+  server->Players().Put(*held);
   SendBare<ChallengeInfoRequest>();
   const auto& common = UserData::Challenge().Achieve.Common;
-  std::vector<std::int32_t> claimed;
-  for (const auto& m : common) {
-    if (m.receivedStep < m.currentStep && claimed.size() < 3) claimed.push_back(m.id);
+  ASSERT_EQ(common.size(), 2u);
+
+  // The steps: "challenge/common/detail" rows 1 and 2 (mission 1) and 4
+  // (mission 2); the free diamonds their reward groups give.
+  const std::vector<std::int32_t> claimed = {4, 1, 2};
+  std::int64_t granted = 0;
+  const Server::MasterTables& masters = server->Masters();
+  for (std::int32_t id : claimed) {
+    const boost::json::object* step = masters.Find("challenge/common/detail", id);
+    ASSERT_NE(step, nullptr);
+    for (const boost::json::object& entry : masters.Rows("reward/group")) {
+      if (entry.at("groupId") != step->at("rewardGroupId")) continue;
+      const boost::json::object* reward = masters.Find("reward", entry.at("rewardId").as_int64());
+      if (reward != nullptr && reward->at("rewardTypeId") == 1 && reward->at("masterId") == 1) {
+        granted += reward->at("quantity").as_int64();
+      }
+    }
   }
-  ASSERT_EQ(claimed.size(), 3u);
+  ASSERT_GT(granted, 0) << "the tables' reward groups pay diamonds";
   std::int32_t before = 0;
   for (const auto& c : UserData::Currency()) before += c.masterId == 1 ? c.free : 0;
 
@@ -190,15 +219,22 @@ TEST_F(ChallengeExchangeTest, ClaimPostsTheTypeAndIdsAndTheStoreStaysSorted) {
   EXPECT_EQ(sent.at("eventId"), 0);
   EXPECT_TRUE(std::is_sorted(common.begin(), common.end(),
                              [](const auto& a, const auto& b) { return a.challengeCommonId < b.challengeCommonId; }));
-  for (const auto& m : common) {
-    if (std::find(claimed.begin(), claimed.end(), m.id) != claimed.end()) {
-      EXPECT_EQ(m.receivedStep, m.currentStep);
-    }
-  }
+  ASSERT_EQ(common.size(), 2u);
+  EXPECT_EQ(common[0].receivedStep, 2) << "both steps of mission 1";
+  EXPECT_EQ(common[1].receivedStep, 1);
   std::int32_t after = 0;
   for (const auto& c : UserData::Currency()) after += c.masterId == 1 ? c.free : 0;
-  EXPECT_EQ(after, before + 30);
+  EXPECT_EQ(after, before + granted);
   EXPECT_EQ(UserData::challengeBeginnerCompletedAt(), std::optional<std::string>("2023-06-20 18:00:00"));
+
+  // The same steps again pay nothing.
+  auto again = Create<ChallengeReceiveRequest>();
+  ASSERT_TRUE(again);
+  again->SetData(post);
+  EXPECT_FALSE(SendAndWait(*again));
+  std::int32_t last = 0;
+  for (const auto& c : UserData::Currency()) last += c.masterId == 1 ? c.free : 0;
+  EXPECT_EQ(last, after);
 }
 
 }  // namespace

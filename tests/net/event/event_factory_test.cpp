@@ -225,6 +225,7 @@ TEST_F(EventFactoryTest, AnEventWorkEndIsSavedAsTheEventWorkPlay) {
   started.eventId = 101;
   started.deckNo = 1;
   started.workId = 2;
+  started.usedAp = 1;  // a play spends 1 to 5 points
   start->SetData(started);
   ASSERT_TRUE(SendAndWait(*start));
   auto end = EventAPIFactory::CreateRequest<EventWorkEndRequest>(101);
@@ -299,6 +300,7 @@ TEST_F(EventFactoryTest, TheRankingRanksThePlayersTheServerKeeps) {
   started.eventId = 101;
   started.deckNo = 1;
   started.workId = 2;
+  started.usedAp = 1;  // a play spends 1 to 5 points
   start->SetData(started);
   ASSERT_TRUE(SendAndWait(*start));
   auto end = EventAPIFactory::CreateRequest<EventWorkEndRequest>(101);

@@ -3,6 +3,8 @@
 #include "net/endpoints/gacha/gacha_requests.h"
 #include "net/endpoints/item/item_requests.h"
 
+#include "framework/game/velmo_save_data.h"
+#include "net/endpoints/user_info_request.h"
 #include "tests/net/endpoint_test_support.h"
 
 namespace Velmo::API {
@@ -145,20 +147,32 @@ TEST_F(GachaExchangeTest, ADiamondDrawIsPaidAndWrittenToTheHistory) {
   EXPECT_EQ(UserData::Card().size(), cards + 10);
 }
 
+// The recovery items are the item table's "Lesson" (11) and "Activity"
+// (12) rows, ten points each; a flower (101) is none.
 TEST_F(GachaExchangeTest, RecoveryItemsRefillThePointsAndUseUpTheirRows) {
   LoginWithFixture();
+  std::optional<Server::Player> held = server->Players().Find(Game::VelmoSaveData::playerID());
+  ASSERT_TRUE(held);
+  boost::json::array& items = held->state["User"].as_object()["Item"].as_array();
+  items.push_back(boost::json::object{{"id", 99011}, {"itemId", 11}, {"number", 1}});
+  items.push_back(boost::json::object{{"id", 99012}, {"itemId", 12}, {"number", 18}});
+  server->Players().Put(*held);
+  ASSERT_TRUE(SendAndWait(*Create<UserInfoRequest>()));
+  StepFrames(1);
   const std::int32_t lp = UserData::lpStock();
   const std::int32_t ap = UserData::apStock();
-  Send<RecoveryPointItemRequest>(Item::RecoveryPost{101, 1});
-  EXPECT_EQ(LastPost("recovery/point/item"), (boost::json::value{{"itemId", 101}, {"quantity", 1}}));
-  EXPECT_EQ(ItemOf(101), nullptr);
-  EXPECT_EQ(UserData::lpStock(), lp + 1);
-  Send<RecoveryPointItemRequest>(Item::RecoveryPost{102, 2});
-  ASSERT_NE(ItemOf(102), nullptr);
-  EXPECT_EQ(ItemOf(102)->number, 16);
+  Send<RecoveryPointItemRequest>(Item::RecoveryPost{101, 1}, false);
+  ASSERT_NE(ItemOf(101), nullptr) << "a flower refills nothing and stays";
+  Send<RecoveryPointItemRequest>(Item::RecoveryPost{11, 1});
+  EXPECT_EQ(LastPost("recovery/point/item"), (boost::json::value{{"itemId", 11}, {"quantity", 1}}));
+  EXPECT_EQ(ItemOf(11), nullptr);
+  EXPECT_EQ(UserData::lpStock(), lp + 10);
+  Send<RecoveryPointItemRequest>(Item::RecoveryPost{12, 2});
+  ASSERT_NE(ItemOf(12), nullptr);
+  EXPECT_EQ(ItemOf(12)->number, 16);
   EXPECT_EQ(UserData::apStock(), ap + 20);
-  Send<RecoveryPointItemRequest>(Item::RecoveryPost{102, 17}, false);
-  EXPECT_EQ(ItemOf(102)->number, 16);
+  Send<RecoveryPointItemRequest>(Item::RecoveryPost{12, 17}, false);
+  EXPECT_EQ(ItemOf(12)->number, 16);
 
   Send<ItemConsumeRequest>(Item::ConsumePost{103, 5});
   std::int64_t left = -1;

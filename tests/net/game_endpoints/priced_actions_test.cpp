@@ -72,7 +72,6 @@ class PricedActionTest : public ExchangeTest, public ::testing::WithParamInterfa
     EditServerUser([](json::object& user) {
       user["Ticket"] = json::array();
       user["Costume"] = json::array();
-      user["card"] = 300;
       json::array& cards = user["Card"].as_array();
       std::int64_t next = 1;
       for (const json::value& card : cards) next = std::max(next, card.at("id").to_number<std::int64_t>() + 1);
@@ -85,6 +84,7 @@ class PricedActionTest : public ExchangeTest, public ::testing::WithParamInterfa
                                    {"extendParam1", 0.0},
                                    {"extendParam2", 0.0},
                                    {"extendParam3", 0.0}});
+      user["card"] = static_cast<std::int64_t>(cards.size()) + 300;
     });
   }
   void TearDown() override {
@@ -196,7 +196,12 @@ const PricedCase kCases[] = {
      [](PricedActionTest& t, int, auto* e) {
        return t.Send<API::ShopItemBuyRequest>(API::ShopItemBuyPost{1, 2}, e);
      }},
-    {"CardBoxExtension", [](int) { return MasterDataAccessor::shopInventory().Find(1).price; }, Diamonds, FundDiamonds,
+    // The box below the inventory's upper limit, however many cards it holds.
+    {"CardBoxExtension", [](int) { return MasterDataAccessor::shopInventory().Find(1).price; }, Diamonds,
+     [](json::object& user, std::int64_t amount) {
+       FundDiamonds(user, amount);
+       user["card"] = 300;
+     },
      [](PricedActionTest& t, int, auto* e) {
        return t.Send<API::ShopInventoryBuyRequest>(API::ShopInventoryBuyPost{1, 1}, e);
      }},

@@ -333,7 +333,9 @@ class WorkRulesTest : public WorkExchangeTest {
   // One end of the work with three appeal sets.
   // The cards the ends below play (user card ids 11 to 13): card 101 at
   // its top level, worth 400 in attribute 1 and 240 in attribute 2, so a
-  // play scores by the rules the client keeps.
+  // play scores by the rules the client keeps. They stand in the top line
+  // of work team 1, as the appeal cards of a play come from there, and the
+  // stock holds the point each play spends.
   void GivePlayedCards() {
     EditServerUser([](boost::json::object& user) {
       boost::json::array& cards =
@@ -347,13 +349,28 @@ class WorkRulesTest : public WorkExchangeTest {
                                             {"extendParam2", 0.0},
                                             {"extendParam3", 0.0}});
       }
+      boost::json::value& decks = user["Deck"];
+      if (!decks.is_object()) decks = boost::json::object{};
+      boost::json::value& works = decks.as_object()["Work"];
+      if (!works.is_array()) works = boost::json::array{};
+      boost::json::object* team = nullptr;
+      for (boost::json::value& deck : works.as_array()) {
+        if (deck.is_object() && deck.as_object()["deckNo"] == 1) team = &deck.as_object();
+      }
+      if (team == nullptr) {
+        boost::json::object fresh{{"id", 1}, {"deckNo", 1}, {"name", ""}, {"attribute", 0}};
+        for (int slot = 1; slot <= 12; ++slot) fresh["userCardId" + std::to_string(slot)] = 0;
+        team = &works.as_array().emplace_back(std::move(fresh)).as_object();
+      }
+      for (int slot = 1; slot <= 3; ++slot) (*team)["userCardId" + std::to_string(slot)] = 10 + slot;
+      user["apStock"] = 900;
     });
   }
-  // One run of the work: its start (no points spent), then its end.
+  // One run of the work: its start (one point spent), then its end.
   void End(std::int32_t workId) {
     auto start = Game::APIManager::instance().CreateRequest<WorkStartRequest>();
     ASSERT_TRUE(start);
-    start->SetData(API::WorkPlayPost{1, workId, 0});
+    start->SetData(API::WorkPlayPost{1, workId, 1});
     ASSERT_TRUE(SendAndWait(*start));
     auto end = Game::APIManager::instance().CreateRequest<WorkEndRequest>();
     ASSERT_TRUE(end);
@@ -375,8 +392,14 @@ TEST_F(WorkRulesTest, AStartEndAndRetireRunAgainstTheServer) {
   play.workId = 1;
   play.usedAp = 0;
   start->SetData(play);
+  EXPECT_FALSE(SendAndWait(*start)) << "a play spends 1 to 5 points";
+  EXPECT_TRUE(keeper->answers.empty());
+  play.usedAp = 1;
+  start = api.CreateRequest<WorkStartRequest>();
+  ASSERT_TRUE(start);
+  start->SetData(play);
   ASSERT_TRUE(SendAndWait(*start));
-  EXPECT_EQ(LastPost("work/start"), (boost::json::object{{"deckNo", 2}, {"workId", 1}, {"usedAp", 0}}));
+  EXPECT_EQ(LastPost("work/start"), (boost::json::object{{"deckNo", 2}, {"workId", 1}, {"usedAp", 1}}));
   ASSERT_EQ(keeper->answers.size(), 1u);
   ASSERT_EQ(keeper->answers[0].Work.Status.size(), 1u);
   EXPECT_EQ(keeper->answers[0].Work.Status[0].deckNo, 2);
@@ -387,13 +410,20 @@ TEST_F(WorkRulesTest, AStartEndAndRetireRunAgainstTheServer) {
   finished.workId = 1;
   finished.turns = {API::WorkTurn{{API::WorkSkill{11, 1}, API::WorkSkill{12, 2}}}, API::WorkTurn{}};
   end->SetData(finished);
-  ASSERT_TRUE(SendAndWait(*end));
+  // The sets name cards a new player's team does not hold: no play of the
+  // game deals them, so the end is refused and the run goes on.
+  EXPECT_FALSE(SendAndWait(*end));
   const boost::json::value post = LastPost("work/end");
   EXPECT_EQ(post.at("eventId"), 0);
   EXPECT_EQ(post.at("turns").as_array().size(), 2u);
   EXPECT_EQ(post.at("turns").at(0).at("skill").at(1), (boost::json::object{{"userCardId", 12}, {"attribute", 2}}));
-  // The sets name cards a new player does not own: by the client's rules
-  // they score nothing, and the level is not cleared.
+  // An end with no sets picked scores nothing, and the level is not
+  // cleared.
+  end = api.CreateRequest<WorkEndRequest>();
+  ASSERT_TRUE(end);
+  finished.turns = {API::WorkTurn{}};
+  end->SetData(finished);
+  ASSERT_TRUE(SendAndWait(*end));
   const ::DTO::DTOWorkStage first = Logic::Work::GetDTOWorkStageMaster(1, 0, 1, false);
   ASSERT_GT(first.score, 0);
   ASSERT_NE(StoredStage(1), nullptr);

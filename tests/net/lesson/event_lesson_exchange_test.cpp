@@ -95,17 +95,37 @@ TEST_F(EventLessonExchangeTest, TheStartsTurnsCarryTheRowsPointsAndTicketsAndThe
   wrong->SetData(other);
   EXPECT_FALSE(SendAndWait(*wrong));
 
+  // The stage's synchro gauge one point short of full: the first turn fills
+  // it, so the second is played in colourful mode, whatever the client
+  // flags.
+  {
+    std::optional<Server::Player> player = server->Players().Find(Game::VelmoSaveData::playerID());
+    ASSERT_TRUE(player);
+    boost::json::value& stages =
+        player->state["Event"].as_object()["Pvr"].as_object()["User"].as_object()["Lesson"].as_object()["Main"];
+    if (!stages.is_array()) stages = boost::json::array{};
+    boost::json::object* stage = nullptr;
+    for (boost::json::value& row : stages.as_array()) {
+      if (row.is_object() && row.as_object()["masterId"] == 1) stage = &row.as_object();
+    }
+    if (stage == nullptr)
+      stage = &stages.as_array().emplace_back(boost::json::object{{"id", 1}, {"masterId", 1}}).as_object();
+    (*stage)["colorPoint"] = Row("lesson", 1, "maxColorPoint") - 1;
+    server->Players().Put(*player);
+  }
+
   // Two of the three turns posted: their points and tickets count.
   auto end = Create<EventLessonEndRequest>();
   EventLessonEndPost played;
   played.eventId = kEvent;
-  played.turn = {{1, turns[0].choice[0].userCardId, 0, 0}, {2, turns[1].choice[0].userCardId, 0, 1}};
+  played.turn = {{1, turns[0].choice[0].userCardId, 0, 1}, {2, turns[1].choice[0].userCardId, 0, 1}};
   end->SetData(played);
   ASSERT_TRUE(SendAndWait(*end));
   const boost::json::value post = LastPost("event/lesson/end");
   EXPECT_EQ(post.at("eventId"), kEvent);
   ASSERT_EQ(post.at("turn").as_array().size(), 2u);
   EXPECT_EQ(post.at("turn").at(1).at("isColorful"), 1);
+  EXPECT_EQ(post.at("turn").at(0).at("isColorful"), 1) << "a flag the server does not take on trust";
 
   const auto& extra = end->Response()->Extra;
   ASSERT_TRUE(extra);
@@ -127,7 +147,8 @@ TEST_F(EventLessonExchangeTest, TheStartsTurnsCarryTheRowsPointsAndTicketsAndThe
   EXPECT_EQ(ItemNumber(kEnhanceItem), enhanceBefore + Row("point/reward", 1, "quantity"));
   const boost::json::value& stage = module.at("User").at("Lesson").at("Main").at(0);
   EXPECT_EQ(stage.at("isClear"), 1);
-  // Mission 1 (a clear) and mission 2 (one colourful turn) are achieved.
+  // Mission 1 (a clear) and mission 2 (one colourful turn: the second, by
+  // the gauge) are achieved.
   EXPECT_EQ(stage.at("missionCount1"), 1);
   EXPECT_EQ(stage.at("isAchievedMission1"), true);
   EXPECT_EQ(stage.at("missionCount2"), 1);

@@ -102,15 +102,18 @@ TEST_F(LessonExchangeTest, AMainLessonStartsResumesAndEnds) {
   ASSERT_EQ(restart->Response()->Lesson.Turn.size(), turns.size());
   EXPECT_EQ(restart->Response()->Lesson.Turn[3].partnerIndex, turns[3].partnerIndex);
 
+  // Three turns, each playing a card of the lesson deck.
+  ASSERT_GE(turns[0].choice.size(), 3u);
+  const std::int32_t second = turns[0].choice[1].userCardId;
   auto end = Create<LessonMainEndRequest>();
   Lesson::EndPost played;
-  played.turn = {{1, 11, 1, 0}, {2, 12, 0, 1}, {3, 13, 0, 0}};
+  played.turn = {{1, turns[0].choice[0].userCardId, 1, 0}, {2, second, 0, 1}, {3, turns[0].choice[2].userCardId, 0, 0}};
   end->SetData(played);
   ASSERT_TRUE(SendAndWait(*end));
   const boost::json::value post = LastPost("lesson/main/end");
   ASSERT_EQ(post.at("turn").as_array().size(), 3u);
   EXPECT_EQ(post.at("turn").at(1),
-            (boost::json::value{{"number", 2}, {"userCardId", 12}, {"isSkill", 0}, {"isColorful", 1}}));
+            (boost::json::value{{"number", 2}, {"userCardId", second}, {"isSkill", 0}, {"isColorful", 1}}));
 
   EXPECT_EQ(UserData::experience(), experienceBefore + Stage("lesson/main", kStage, "experienceUser"));
   EXPECT_EQ(Diamonds(), diamondsBefore + Stage("lesson/main", kStage, "quantity")) << "the stage's reward";

@@ -43,6 +43,10 @@
 namespace Velmo::Pages::Gacha {
 namespace {
 
+// A seed of the server's dice whose ten-draw of the beginner gacha holds cards
+// above rarity 2 (with the content set's odds and the server's draw).
+constexpr std::uint64_t kHighRarityDrawSeed = 2;
+
 TEST_F(GachaSession, ATenDrawTakesTheTablesPriceAndBringsItsCardsToTheStore) {
   GachaTopScene* page = OpenGacha();
   ASSERT_TRUE(page);
@@ -57,6 +61,9 @@ TEST_F(GachaSession, ATenDrawTakesTheTablesPriceAndBringsItsCardsToTheStore) {
   for (const auto& card : UserData::Card()) ownedBefore.insert(card.masterId);
 
   const int reviewsBefore = ReviewCount();
+  // The server's dice from a seed whose ten-draw holds cards above rarity
+  // 2, so the review count below has something to count.
+  home.server().Outcomes().Reseed(kHighRarityDrawSeed);
   ASSERT_TRUE(Tap("AppliSceneManager/MainContent/DrawButtons/Multiple"));
   auto* confirm = TopPopup<GachaDrawPopup>();
   ASSERT_TRUE(confirm);
@@ -94,6 +101,7 @@ TEST_F(GachaSession, ATenDrawTakesTheTablesPriceAndBringsItsCardsToTheStore) {
     EXPECT_EQ(item->isNew(), !ownedBefore.contains(item->cardId())) << item->cardId();
   }
   // One review action per card above rarity 2.
+  ASSERT_GT(highRarity, 0) << "the seed draws no card above rarity 2";
   EXPECT_EQ(ReviewCount() - reviewsBefore, highRarity);
   const auto& counts = UserData::data().Gacha.Count;
   const std::int32_t option = options.begin()->id;

@@ -151,6 +151,7 @@ class GachaSession : public ::testing::Test {
     CliTests::ResetClientState();
     Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/app"));
     Cli::Play::AppSessionOptions options;
+    options.outcomeSeed = 1;
     options.dataDir = dir.path();
     options.contentDir = content;
     options.fixturePlayer = true;

@@ -14,12 +14,12 @@
 #include "app/navigation/gacha_top_param.h"
 #include "app/popups/shell_widgets.h"
 #include "assets/download_asset_manager.h"
+#include "boot/app_boot.h"
 #include "boot/page_types.h"
 #include "engine/core/resources.h"
 #include "engine/json/record_mapper.h"
 #include "engine/ui/layout_files.h"
 #include "engine/ui/ui_driver.h"
-#include "masterdata/dto_cache.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/master_data_manager.h"
 #include "masterdata/message_services.h"
@@ -30,10 +30,9 @@
 #include "player/store/user_data.h"
 #include "server/fault_switches.h"
 #include "tests/assets/assets_fixture.h"
+#include "tests/boot/booted_app.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/indicator_manager.h"
 #include "ui/popup_manager.h"
-#include "ui/ui_kit.h"
 #include "ui/ui_settings.h"
 
 namespace Velmo::Pages::Home {
@@ -64,10 +63,9 @@ class HomePopupsTest : public AssetsTests::AssetsTest {
  protected:
   void SetUp() override {
     AssetsTest::SetUp();
-    UI::InstallUIKit();
-    App::RegisterShellWidgetTypes();
-    Pages::Home::RegisterHomePopupTypes();
-    Engine::LayoutFiles::RegisterFolder(Engine::LayoutFiles::SourceFolder() / "resources");
+    ::Velmo::Testing::ForgetTheApp();
+    ::Velmo::Testing::BootApp();
+    booted = true;
     UI::UISettings::SetUILanguage(UI::UISettings::kLanguageJapanese);
     WritePackage();
 
@@ -94,28 +92,19 @@ class HomePopupsTest : public AssetsTests::AssetsTest {
 
     UI::PopupFactory::SetLoader(std::make_shared<UI::Testing::StandInBundles>(
         std::filesystem::path(dir.path()) / "popup-bundles", Engine::LayoutFiles::SourceFolder() / "bundles"));
-    PopupManager& popups = PopupManager::instance();
-    popups.InitializeLocal();
-    UI::IndicatorManager::instance();
     bool ready = false;
-    popups.Initialize([&] { ready = true; });
+    PopupManager::instance().Initialize([&] { ready = true; });
     ASSERT_TRUE(RunUntil([&] { return ready; }));
-    Game::AppliSceneManager::instance();
   }
   void TearDown() override {
     if (store) store->Faults().ReleaseStalls();
-    DownloadAssetManager::ResetForTests();
-    Game::MasterDataAccessor::Clear();
-    Game::MasterDataManager::ResetForTests();
-    Game::DTOCache::ResetForTests();
-    MasterData::MessageServices::Reset();
-    UI::UISettings::Reset();
-    UIDriver::Reset();
-    UI::PopupFactory::SetLoader(nullptr);
-    Engine::Resources::Clear();
+    if (booted) App::AppBoot::Stop();
+    ::Velmo::Testing::ForgetTheApp();
     Player::UserData::set_data({});
     AssetsTest::TearDown();
   }
+
+  bool booted = false;
 
   void WritePackage() {
     const std::filesystem::path package = std::filesystem::path(dir.path()) / "package";

@@ -117,6 +117,7 @@ inline HomeSession PlayText(const std::string& folder, bool fixturePlayer, const
   CliTests::ResetClientState();
   Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(folder + "/app"));
   Cli::Play::AppSessionOptions options;
+  options.outcomeSeed = 1;
   options.dataDir = folder;
   options.contentDir = VELMO_SHARE_DIR;
   options.fixturePlayer = fixturePlayer;

@@ -187,10 +187,6 @@ TEST_F(SubNavigationTapTest, KindsWithoutTheirKeyDoNothing) {
 }
 
 TEST_F(SubNavigationTapTest, CampaignInformationOpensTheArticleOfSegmentFour) {
-  // The news popup is built in: its class must be known when the
-  // built-in popups load.
-  App::RegisterShellWidgetTypes();
-  popups().InitializeLocal();
   struct Case {
     const char* text;
     int article;  // 0: the list

@@ -40,6 +40,7 @@ class LoginBonusPageTest : public ::testing::Test {
   // passes its bonus displays); the tests then log in on the next day.
   void SetUp() override {
     Cli::Play::AppSessionOptions options;
+    options.outcomeSeed = 1;
     options.serverClock = [this] { return std::chrono::system_clock::now() + dayShift; };
     CliTests::PlayedSession played =
         CliTests::PlayScript(dir.path() + "/data", VELMO_SHARE_DIR, VELMO_FIRST_RUN_SCRIPT, options);

@@ -110,6 +110,8 @@ class ExchangeSession : public ::testing::Test {
       auto player = home.server().Players().Find(ids.front());
       json::array& items = player->state["User"].as_object()["Item"].as_array();
       items.push_back(json::object{{"id", 9000000}, {"itemId", ExchangeItem()}, {"number", medals}});
+      // Room below the card box's upper limit, which the box trades fill.
+      player->state["User"].as_object()["card"] = 400;
       home.server().Players().Put(*player);
       bool done = false;
       auto info = App::AppliAPIManager::CreateRequest<API::UserInfoRequest>();

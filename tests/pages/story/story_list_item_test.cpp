@@ -10,18 +10,17 @@
 #include "boot/page_types.h"
 #include "engine/core/resources.h"
 #include "engine/ui/ui_driver.h"
-#include "tests/ui/ui_test_support.h"
+#include "tests/boot/booted_app.h"
 
 namespace Velmo::Pages::Story {
 namespace {
 
 using Engine::UIDriver;
 
-class StoryListItemTest : public UI::Testing::UITest {
+class StoryListItemTest : public ::Velmo::Testing::BootedUITest {
  protected:
   void SetUp() override {
-    UITest::SetUp();
-    Pages::Story::RegisterStoryPageTypes();
+    BootedUITest::SetUp();
     Engine::Prototype prototype = Engine::Resources::Load("components/widgets/StoryListItem");
     ASSERT_TRUE(prototype);
     harness.runtime().Instantiate(*prototype, Engine::GameObject::Create("List"));

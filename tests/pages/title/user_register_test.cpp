@@ -5,9 +5,9 @@
 // registration and the login it starts.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
@@ -16,6 +16,8 @@
 #include "engine/ui/ui_driver.h"
 #include "engine/ui/ui_dump.h"
 #include "framework/game/velmo_save_data.h"
+#include "masterdata/master_data_manager.h"
+#include "masterdata/records/misc.h"
 #include "pages/title/user_register/user_register_confirmation_popup.h"
 #include "pages/title/user_register/user_register_controller.h"
 #include "pages/title/user_register/user_register_popup.h"
@@ -38,18 +40,6 @@ const std::string kConfirm = "PopupManager/UserRegisterConfirmationPopup/PopupBo
 
 class UserRegisterTest : public AppApiTests::AppApiTest {
  protected:
-  void SetUp() override {
-    AppApiTest::SetUp();
-    const std::filesystem::path profile = std::filesystem::path(dir.path()) / "builtin" / "master" / "profile";
-    std::filesystem::create_directories(profile);
-    std::ofstream(profile / "lastname.csv") << "id,lastName,lastNameko\n1,星野,김\n";
-    std::ofstream(profile / "firstname.csv") << "id,firstName,firstNameko\n1,美緒,지민\n";
-    // The start-up registers the page folders' types before it loads the
-    // built-in popups; the fixture loaded them already, so again.
-    App::RegisterTitlePageTypes();
-    PopupManager::instance().InitializeLocal();
-  }
-
   template <class T>
   T* WaitTop() {
     T* top = nullptr;
@@ -156,21 +146,32 @@ TEST_F(UserRegisterTest, ANameTheServerRefusesGetsNoConfirmation) {
   EXPECT_TRUE(LogFor("user/register").empty());
 }
 
+// The names the app carries built in, in the column of each language.
+std::set<std::string> BuiltInNames(const char* table, bool korean) {
+  std::set<std::string> names;
+  auto& master = Game::MasterDataManager::instance();
+  if (std::string_view(table) == "lastname") {
+    for (const auto& row : master.LoadBuiltIn<::DTO::DTOProfileLastnameContainer>("profile/lastname")->dataList())
+      names.insert(korean ? row.lastNameko : row.lastName);
+  } else {
+    for (const auto& row : master.LoadBuiltIn<::DTO::DTOProfileFirstnameContainer>("profile/firstname")->dataList())
+      names.insert(korean ? row.firstNameko : row.firstName);
+  }
+  return names;
+}
+
 TEST_F(UserRegisterTest, RandomNamesTakeTheColumnsOfTheUILanguage) {
-  const struct {
-    int language;
-    const char* last;
-    const char* first;
-  } cases[] = {{1, "星野", "美緒"}, {2, "김", "지민"}, {3, "星野", "美緒"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.language);
-    App::AppliSaveData::set_uiLanguage(c.language);
+  for (const int language : {1, 2, 3}) {
+    SCOPED_TRACE(language);
+    const bool korean = language == 2;
+    App::AppliSaveData::set_uiLanguage(language);
     UserRegisterPopup* popup = OpenPage();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(UIDriver::Tap(kPopup + "NameSetButton"));
-    EXPECT_EQ(popup->LastName(), c.last);
-    EXPECT_EQ(popup->FirstName(), c.first);
-    EXPECT_EQ(popup->NickName(), c.first) << "the nickname takes the drawn first name";
+    EXPECT_EQ(BuiltInNames("lastname", korean).count(popup->LastName()), 1u) << popup->LastName();
+    EXPECT_EQ(BuiltInNames("firstname", korean).count(popup->FirstName()), 1u) << popup->FirstName();
+    EXPECT_EQ(BuiltInNames("firstname", !korean).count(popup->FirstName()), 0u) << "not the other language's";
+    EXPECT_EQ(popup->NickName(), popup->FirstName()) << "the nickname takes the drawn first name";
     EXPECT_EQ(popup->Gender(), 0) << "the gender is left as it is";
     PopupManager::instance().Clear();
     StepFrames(10);

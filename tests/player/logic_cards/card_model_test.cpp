@@ -96,7 +96,8 @@ TEST_F(CardModelTest, ARarityOfOneLevelOrAnUnknownMasterGivesZeroNotADivisionByZ
   EXPECT_EQ(unknown.Master().id, 0);
   EXPECT_EQ(unknown.MaxLevel(), 0);
   EXPECT_EQ(unknown.Mentality(), 0);
-  EXPECT_EQ(unknown.Name(), unknown.Name());  // no crash, whatever the text
+  EXPECT_EQ(unknown.Name(), "") << "no member, no name";
+  EXPECT_EQ(unknown.Series(), "");
 }
 
 TEST_F(CardModelTest, PotentialBitsUseFourBitsPerDepth) {

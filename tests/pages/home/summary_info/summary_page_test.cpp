@@ -12,6 +12,7 @@
 #include "app/navigation/campaign_page_params.h"
 #include "app/navigation/download_param.h"
 #include "assets/download_asset_manager.h"
+#include "boot/app_boot.h"
 #include "boot/page_types.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
@@ -23,10 +24,8 @@
 #include "pages/home/summary_info/summary_info_containers.h"
 #include "pages/home/summary_info/summary_info_controller.h"
 #include "tests/app/navigation/navigator_fixture.h"
-#include "ui/indicator_manager.h"
+#include "tests/boot/booted_app.h"
 #include "ui/popup_manager.h"
-#include "ui/ui_kit.h"
-#include "ui/ui_settings.h"
 
 namespace Velmo::Pages::Home {
 namespace {
@@ -51,6 +50,7 @@ class SummaryPageTest : public AssetsTests::AssetsTest {
  protected:
   void SetUp() override {
     AssetsTest::SetUp();
+    ::Velmo::Testing::ForgetTheApp();
     Tools::AssetStoreFixture fixture = AppTests::NavigatorStore();
     fixture.groups[0].bundles.push_back(
         TextBundle("initial/page/summary_info/index",
@@ -72,24 +72,16 @@ class SummaryPageTest : public AssetsTests::AssetsTest {
     partial.push_back(TextBundle(std::string(kContainers) + "bare",
                                  R"({"name": "Bare", "components": [{"type": "RectTransform"}]})"));
     ServeStore(fixture);
-    std::filesystem::create_directories(dir.path() + "/package");
-    std::ofstream(dir.path() + "/package/message.csv") << "id,messageId,message,messageKo\n471,message_ok,OK,OK\n";
-    Game::MasterDataManager::instance().UseFolder(dir.path() + "/package");
-    UI::InstallUIKit();
-    Pages::Home::RegisterSummaryPageTypes();
-    Engine::LayoutFiles::RegisterFolder(Engine::LayoutFiles::SourceFolder() / "resources");
+    ::Velmo::Testing::BootApp();
+    booted = true;
     DownloadAssetManager::instance().Initialize();
     DownloadAssetManager::instance().SettingConnectParam(store->UrlOf("resources"), written.resourceVersion, "jp");
-    UI::PopupManager::instance().InitializeLocal();
-    UI::IndicatorManager::instance();
     nav().ChangePageScene(Engine::Resources::Load(Game::AppliSceneManager::kTopPageTemplate), "", nullptr);
     ASSERT_TRUE(Settle());
   }
   void TearDown() override {
-    DownloadAssetManager::ResetForTests();
-    Game::MasterDataManager::ResetForTests();
-    UI::UISettings::Reset();
-    Engine::Resources::Clear();
+    if (booted) App::AppBoot::Stop();
+    ::Velmo::Testing::ForgetTheApp();
     AssetsTest::TearDown();
   }
 
@@ -124,6 +116,8 @@ class SummaryPageTest : public AssetsTests::AssetsTest {
     const auto& list = nav().SceneParamList();
     return list.empty() ? nullptr : dynamic_cast<const T*>(list.back().get());
   }
+
+  bool booted = false;
 };
 
 TEST_F(SummaryPageTest, APictureBlockIsCreatedUnderThePage) {

@@ -12,8 +12,7 @@
 #include "app/navigation/appli_scene_manager.h"
 #include "engine/ui/layout_files.h"
 #include "engine/ui/ui_driver.h"
-#include "tests/ui/ui_test_support.h"
-#include "tools/layout_pack.h"
+#include "tests/boot/booted_app.h"
 
 namespace Velmo::Pages::Home {
 namespace {
@@ -32,11 +31,10 @@ std::vector<Banner> Banners(int count) {
   return list;
 }
 
-class BannerSliderTest : public UI::Testing::UITest {
+class BannerSliderTest : public ::Velmo::Testing::BootedUITest {
  protected:
   void SetUp() override {
-    UITest::SetUp();
-    Tools::LayoutPack::RegisterLayoutTypes();
+    BootedUITest::SetUp();
     auto layout = Engine::LayoutFiles::ReadFile(Engine::LayoutFiles::SourceFolder() /
                                                 "resources/components/mypage/EventBannerSlider.json");
     ASSERT_TRUE(layout) << layout.error;

@@ -19,7 +19,6 @@
 #include "player/records/user.h"
 #include "player/store/user_data.h"
 #include "tests/app/settings/settings_fixture.h"
-#include "tools/layout_pack.h"
 #include "tools/pinned_clock.h"
 #include "ui/popup_manager.h"
 
@@ -42,7 +41,6 @@ class ConciergeTest : public AppTests::SettingsTest {
  protected:
   void SetUp() override {
     SettingsTest::SetUp();
-    Tools::LayoutPack::RegisterLayoutTypes();
     std::ifstream in(VELMO_USER_INFO_FIXTURE);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     UserInfo info;

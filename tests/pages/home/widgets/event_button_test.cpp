@@ -14,20 +14,18 @@
 #include "app/navigation/event_top_param.h"
 #include "app/settings/appli_save_data.h"
 #include "assets/download_asset_manager.h"
+#include "boot/app_boot.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/layout_files.h"
 #include "engine/ui/ui_driver.h"
 #include "engine/ui/ui_dump.h"
-#include "masterdata/dto_cache.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/master_data_manager.h"
 #include "tests/assets/assets_fixture.h"
-#include "tests/ui/ui_test_support.h"
-#include "tools/layout_pack.h"
+#include "tests/boot/booted_app.h"
 #include "tools/pinned_clock.h"
 #include "ui/popup_manager.h"
-#include "ui/ui_kit.h"
 
 namespace Velmo::Pages::Home {
 namespace {
@@ -50,18 +48,16 @@ class EventButtonTest : public AssetsTests::AssetsTest {
  protected:
   void SetUp() override {
     AssetsTest::SetUp();
+    ::Velmo::Testing::ForgetTheApp();
     // The harness starts with a clean device clock: pin it again.
     Tools::PinnedClock::Set(kNow);
-    UI::InstallUIKit();
-    Tools::LayoutPack::RegisterLayoutTypes();
-    Engine::LayoutFiles::RegisterFolder(Engine::LayoutFiles::SourceFolder() / "resources");
+    ::Velmo::Testing::BootApp();
+    booted = true;
+    // The tables of a folder in place of a downloaded package: the content
+    // set's texts and the events a test writes.
     package = dir.path() + "/package";
     std::filesystem::create_directories(package);
-    std::ofstream(package + "/message.csv") << UI::Testing::kMessages << "629,game_error,Error,Error\n"
-                                            << "1588,event_end_display,Event ended,Event ended\n"
-                                            << "1910,campaign_end_display,Campaign ended,Campaign ended\n"
-                                            << "170,login_days,{0} days,{0} days\n"
-                                            << "656,work_remain_time,left ,left \n";
+    std::filesystem::copy_file(::Velmo::Testing::ShareFolder() / "master" / "message.csv", package + "/message.csv");
     Game::MasterDataManager::instance().UseFolder(package);
     WriteEvents("101,pvr,1,pvr001,,,2026-05-01 00:00:00,2026-05-20 00:00:00,,,,,2026-05-25 00:00:00,,\n");
 
@@ -83,12 +79,9 @@ class EventButtonTest : public AssetsTests::AssetsTest {
   }
   void TearDown() override {
     if (store) store->Faults().ReleaseStalls();
-    App::AppliSaveData::set_hasShownTermsEventIdList({});
-    DownloadAssetManager::ResetForTests();
-    Game::MasterDataAccessor::Clear();
-    Game::MasterDataManager::ResetForTests();
-    Game::DTOCache::ResetForTests();
-    Engine::Resources::Clear();
+    AppliSaveData::set_hasShownTermsEventIdList({});
+    if (booted) AppBoot::Stop();
+    ::Velmo::Testing::ForgetTheApp();
     AssetsTest::TearDown();
   }
 
@@ -103,10 +96,8 @@ class EventButtonTest : public AssetsTests::AssetsTest {
   void ReadyBundlePopups() {
     UI::PopupFactory::SetLoader(std::make_shared<UI::Testing::StandInBundles>(
         dir.path() + "/popups", Engine::LayoutFiles::SourceFolder() / "bundles"));
-    auto& popups = UI::PopupManager::instance();
-    popups.InitializeLocal();
     bool ready = false;
-    popups.Initialize([&ready] { ready = true; });
+    UI::PopupManager::instance().Initialize([&ready] { ready = true; });
     ASSERT_TRUE(RunUntil([&ready] { return ready; }));
   }
   // Settles the button and waits for its callback.
@@ -127,6 +118,7 @@ class EventButtonTest : public AssetsTests::AssetsTest {
   static inline const DateTime kNow = DateTime::FromCivil(2026, 5, 10, 12, 0, 0);
   Tools::PinnedClock clock{kNow};
   std::string package;
+  bool booted = false;
   MypageEventButton* button = nullptr;
   int settled = 0;
 };
@@ -136,7 +128,7 @@ TEST_F(EventButtonTest, APlayableEventShowsItsPictureAndRemainingTime) {
   EXPECT_TRUE(Shown());
   EXPECT_EQ(button->eventData().id, 101);
   EXPECT_EQ(button->gameObject()->Find("Body")->GetComponent<Engine::Image>()->sprite, "event_btn");
-  EXPECT_EQ(Text("Body/RemainingTime"), "left 9 days");
+  EXPECT_EQ(Text("Body/RemainingTime"), "残り9日");
   EXPECT_TRUE(button->gameObject()->Find("Body/Balloon")->activeSelf());
   EXPECT_FALSE(button->IsCampaign());
   EXPECT_EQ(Pages::Home::FindShownEventButton(), static_cast<Pages::Home::IHomeEventButton*>(button))
@@ -150,7 +142,7 @@ TEST_F(EventButtonTest, ACampaignPastItsEndShowsTheEndedMessageAndHidesTheBalloo
   ASSERT_TRUE(Settle());
   EXPECT_TRUE(button->IsCampaign());
   EXPECT_TRUE(Shown());
-  EXPECT_EQ(Text("Body/RemainingTime"), "Campaign ended");
+  EXPECT_EQ(Text("Body/RemainingTime"), "キャンペーンは終了しました");
   EXPECT_FALSE(button->gameObject()->Find("Body/Balloon")->activeSelf());
   ASSERT_TRUE(UIDriver::Tap("MypageEventButton/Body"));
   EXPECT_EQ(Game::AppliSceneManager::instance().pageName(), "event/top/index") << "a tap still opens the event";
@@ -206,13 +198,12 @@ TEST_F(EventButtonTest, TheTermsComeFirstAndOnceAgreedTheTapOpensTheEventTop) {
 TEST_F(EventButtonTest, AnEventThatEndedSinceTheButtonSettledIsExplainedInsteadOfOpened) {
   ASSERT_TRUE(Settle());
   auto& popups = UI::PopupManager::instance();
-  popups.InitializeLocal();
   Tools::PinnedClock::Set(DateTime::FromCivil(2026, 5, 26, 0, 0, 0));
   ASSERT_TRUE(UIDriver::Tap("MypageEventButton/Body"));
   ASSERT_TRUE(RunUntil([&] { return popups.OpenedPopupCount() == 1; }));
   StepFrames(20);
   const std::string dump = Engine::UIDump::Dump();
-  EXPECT_NE(dump.find("Event ended"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("イベントは終了しました"), std::string::npos) << dump;
   EXPECT_NE(Game::AppliSceneManager::instance().pageName(), "event/top/index");
 }
 

@@ -8,21 +8,20 @@
 #include <fstream>
 
 #include "engine/ui/layout_files.h"
-#include "tests/ui/ui_test_support.h"
-#include "tools/layout_pack.h"
+#include "tests/boot/booted_app.h"
 
 namespace Velmo::Pages::Home {
 namespace {
 
-class MainButtonsTest : public UI::Testing::UITest {
+class MainButtonsTest : public ::Velmo::Testing::BootedUITest {
  protected:
   void SetUp() override {
-    UITest::SetUp();
-    Tools::LayoutPack::RegisterLayoutTypes();
-    std::filesystem::create_directories(root / "package");
-    std::ofstream(root / "package" / "message.csv") << UI::Testing::kMessages << "20001,camp_title,Lesson bonus,L\n"
-                                                    << "20002,camp_value,x2,x2\n"
-                                                    << "20003,camp_text,Until Sunday,S\n";
+    BootedUITest::SetUp();
+    // The campaign row's texts, named by the row.
+    UsePackageFolder();
+    std::ofstream(root / "package" / "message.csv", std::ios::app) << "20001,camp_title,Lesson bonus,L\n"
+                                                                   << "20002,camp_value,x2,x2\n"
+                                                                   << "20003,camp_text,Until Sunday,S\n";
     auto layout = Engine::LayoutFiles::ReadFile(Engine::LayoutFiles::SourceFolder() /
                                                 "resources/components/mypage/MypageMainButtons.json");
     ASSERT_TRUE(layout) << layout.error;

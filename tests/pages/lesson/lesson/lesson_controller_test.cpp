@@ -24,6 +24,7 @@
 #include "player/logic/running_status.h"
 #include "player/store/user_data.h"
 #include "tests/app/api/app_api_fixture.h"
+#include "tests/boot/booted_app.h"
 #include "tests/net/local_server_client.h"
 #include "ui/popup_manager.h"
 
@@ -87,8 +88,8 @@ class LessonControllerTest : public AppApiTest {
  protected:
   void SetUp() override {
     AppApiTest::SetUp();
-    std::filesystem::copy(std::filesystem::path(VELMO_CONTENT_MASTER), dir.path() / std::filesystem::path("package"),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    // The content set's tables, as a downloaded package holds them.
+    ::Velmo::Testing::UseContentMasterTables();
     LoginToMyPage();
     StepFrames(30);
     UI::PopupManager::instance().Clear();

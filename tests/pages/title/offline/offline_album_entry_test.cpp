@@ -6,8 +6,6 @@
 // stopped game server ending in the error policy.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
@@ -36,18 +34,12 @@ class OfflineAlbumEntryTest : public AppDownloadTests::DownloadFlowTest {
  protected:
   void SetUp() override {
     DownloadFlowTest::SetUp();
-    std::ofstream(masterFolder / "builtin" / "master" / "constant.csv")
-        << "id,name,value\n64,ALBUM_START_AT,2099-01-01 00:00:00\n66,SERVICE_END_AT,2099-02-01 00:00:00\n"
-        << "67,REFUND_START_AT,2099-03-01 00:00:00\n68,REFUND_END_AT,2099-06-01 00:00:00\n";
-    App::RegisterTitlePageTypes();
-    PopupManager::instance().InitializeLocal();
+    // The phases are the ones the app carries built in: the album from
+    // 2099-01-01, the end of the service from 2099-02-01, the refunds from
+    // 2099-03-01 to 2099-06-01.
     Tools::AssetStoreFixture fixture = AppDownloadTests::FlowStore(2, {});
     fixture.resourceVersion = title.endServiceResourceVersion;
     ServeAndPrepare(fixture);
-    Networking::DownloadAsset::Url url;
-    url.apiServerUrl = server->BaseUrl();
-    App::AppliSaveData::set_Url(url);
-    App::AppliAPIManager::Initialize();
     title.toErrorState = [this] { ++errorStates; };
   }
 

@@ -13,9 +13,6 @@
 
 #include "app/settings/appli_save_data.h"
 #include "app/shell/date_time_util.h"
-#include "app/widgets/date_time_picker.h"
-#include "app/widgets/input_field_base.h"
-#include "assets/download/download_manager.h"
 #include "assets/settings/settings_file.h"
 #include "boot/page_types.h"
 #include "engine/core/console.h"
@@ -50,7 +47,7 @@ class RefundFlowTest : public AppApiTests::AppApiTest {
     AppApiTest::SetUp();
     // A server whose console prints headers and bodies, as with --verbose.
     server->Stop();
-    Server::GameServerOptions options = Server::GameServerOptions::WithFixturePlayer();
+    Server::GameServerOptions options = Server::GameServerOptions::WithFixturePlayer().Seeded(1);
     options.verbose = true;
     options.console = [lines = serverConsole](std::string_view line) { *lines += std::string(line) + "\n"; };
     server = std::make_unique<Server::GameServer>(options);
@@ -60,17 +57,8 @@ class RefundFlowTest : public AppApiTests::AppApiTest {
     Networking::DownloadAsset::Url url;
     url.apiServerUrl = server->BaseUrl();
     App::AppliSaveData::set_Url(url);
-    // The download queue of an earlier test ran on that test's frames.
-    Game::DownloadManager::ResetForTests();
-    std::ofstream(std::filesystem::path(dir.path()) / "builtin" / "master" / "bank.csv")
-        << "id,nameKr,nameJp\n5,Woori,Woori\n1,Kookmin,Kookmin\n2,Shinhan,Shinhan\n";
-    std::ofstream(std::filesystem::path(dir.path()) / "builtin" / "master" / "constant.csv")
-        << "id,name,value\n64,ALBUM_START_AT,2099-01-01 00:00:00\n66,SERVICE_END_AT,2099-02-01 00:00:00\n"
-        << "67,REFUND_START_AT,2099-03-01 00:00:00\n68,REFUND_END_AT,2099-06-01 00:00:00\n";
-    App::InputFieldBase::RegisterLayoutType();
-    App::DateTimePicker::RegisterLayoutType();
-    App::RegisterTitlePageTypes();
-    PopupManager::instance().InitializeLocal();
+    // The banks and the refund term are the ones the app carries built in:
+    // the term from 2099-03-01 to 2099-06-01.
     Engine::Console::SetSink(
         [this](Engine::LogLevel, std::string_view text) { clientLog += std::string(text) + "\n"; });
     title.openRefundPolicy = [this](int language, const UI::Action&, const UI::Action&, const UI::Action& agree) {

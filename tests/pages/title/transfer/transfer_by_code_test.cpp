@@ -29,7 +29,7 @@ class TransferByCodeTest : public Testing::TransferTest {
     oldPlayerId = Game::VelmoSaveData::playerID();
     TransferPopups::OpenTransferRegisterPopup();
     ASSERT_TRUE(WaitTop<TransferRegisterPopup>()) << Engine::UIDump::Dump();
-    EXPECT_EQ(TopText("Methods/Code/Label"), "Issue a code");
+    EXPECT_EQ(TopText("Methods/Code/Label"), "引き継ぎコードを発行");
     ASSERT_TRUE(UIDriver::Tap(TopPath("Methods/Code")));
     ASSERT_TRUE(WaitTop<TransferRegisterCautionPopup>()) << Engine::UIDump::Dump();
     ASSERT_TRUE(UIDriver::Tap(TopPath("ButtonRoot/Positive")));
@@ -50,7 +50,8 @@ class TransferByCodeTest : public Testing::TransferTest {
     ASSERT_TRUE(UIDriver::Type(TopPath("PasswordConfirmInput"), "Secret_9"));
     ASSERT_TRUE(UIDriver::Tap(TopPath("ButtonRoot/Positive")));
     StepFrames(3);
-    EXPECT_NE(Engine::UIDump::Dump().find("Check the password."), std::string::npos);
+    EXPECT_NE(Engine::UIDump::Dump().find("パスワードは8〜34文字で、確認用と同じものを入力してください。"),
+              std::string::npos);
     EXPECT_TRUE(WaitTop<TransferRegisterCodePopup>());
     ASSERT_TRUE(UIDriver::Type(TopPath("PasswordConfirmInput"), "9"));
     ASSERT_TRUE(UIDriver::Tap(TopPath("ButtonRoot/Positive")));
@@ -83,7 +84,7 @@ TEST_F(TransferByCodeTest, TheSecondInstallBecomesThePlayer) {
   ASSERT_TRUE(WaitTop<TransferRequestPopup>()) << Engine::UIDump::Dump();
   ASSERT_TRUE(UIDriver::Tap(TopPath("Methods/Code")));
   ASSERT_TRUE(WaitTop<TransferRequestCautionPopup>());
-  EXPECT_EQ(TopText("Caution"), "This device's account is replaced.");
+  EXPECT_EQ(TopText("Caution"), "引き継ぐと、この端末のデータは失われます。");
   ASSERT_TRUE(UIDriver::Tap(TopPath("ButtonRoot/Positive")));
   ASSERT_TRUE(WaitTop<TransferRequestCodePopup>());
   std::string typed = code;
@@ -104,7 +105,7 @@ TEST_F(TransferByCodeTest, TheSecondInstallBecomesThePlayer) {
 
   ASSERT_TRUE(RunUntil([] {
     auto* top = dynamic_cast<UI::MessagePopup*>(UI::PopupManager::instance().currentPopup());
-    return top && top->_messageText && top->_messageText->text == "Taken over.";
+    return top && top->_messageText && top->_messageText->text == "データの引き継ぎが完了しました。";
   })) << Engine::UIDump::Dump();
   EXPECT_EQ(Game::VelmoSaveData::playerID(), oldPlayerId);
   EXPECT_EQ(Game::VelmoSaveData::immutableData().registerType, Game::REGISTER_TYPE::INHERITANCE);
@@ -130,7 +131,7 @@ TEST_F(TransferByCodeTest, AFreshInstallSeesOnlyTheAccountItTakesOver) {
   ASSERT_TRUE(WaitTop<TransferRequestPopup>());
   ASSERT_TRUE(UIDriver::Tap(TopPath("Methods/Code")));
   ASSERT_TRUE(WaitTop<TransferRequestCautionPopup>());
-  EXPECT_EQ(TopText("Caution"), "Take an account over.");
+  EXPECT_EQ(TopText("Caution"), "引き継ぎコードとパスワードで、別の端末のデータを引き継ぎます。");
   ASSERT_TRUE(UIDriver::Tap(TopPath("ButtonRoot/Positive")));
   ASSERT_TRUE(WaitTop<TransferRequestCodePopup>());
   ASSERT_TRUE(UIDriver::Type(TopPath("CodeInput"), code));

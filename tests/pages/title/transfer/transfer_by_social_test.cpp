@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "boot/app_services.h"
+#include "engine/web/social_login.h"
 #include "framework/game/velmo_save_data.h"
 #include "pages/title/transfer/transfer_openers.h"
 #include "pages/title/transfer/transfer_register_popup.h"
@@ -25,11 +26,6 @@ using Player::UserData;
 
 class TransferBySocialTest : public Testing::TransferTest {
  protected:
-  void TearDown() override {
-    App::UninstallAppServices();
-    TransferTest::TearDown();
-  }
-
   UI::MessagePopup* WaitMessage(const std::string& text) {
     UI::MessagePopup* popup = nullptr;
     RunUntil([&] {
@@ -42,20 +38,19 @@ class TransferBySocialTest : public Testing::TransferTest {
 
 TEST_F(TransferBySocialTest, ALinkedLineAccountMovesThePlayerToAnotherInstall) {
   LoginWithBundlePopups();
-  App::InstallAppServices();
   const std::string oldPlayerId = Game::VelmoSaveData::playerID();
 
   TransferPopups::OpenTransferRegisterPopup();
   ASSERT_TRUE(WaitTop<TransferRegisterPopup>());
-  EXPECT_EQ(TopText("Methods/Line/Label"), "Link LINE") << Engine::UIDump::Dump();
+  EXPECT_EQ(TopText("Methods/Line/Label"), "LINEと連携") << Engine::UIDump::Dump();
   ASSERT_TRUE(UIDriver::Tap(TopPath("Methods/Line")));
-  ASSERT_TRUE(WaitMessage("Link LINE? (LINE)"));
+  ASSERT_TRUE(WaitMessage("LINEと連携しますか？（LINEのアカウントで引き継げるようになります）"));
   ASSERT_TRUE(UIDriver::Tap(TopPath("ButtonRoot/Positive")));
   ASSERT_TRUE(WaitTop<TransferRegisterCautionPopup>()) << Engine::UIDump::Dump();
   ASSERT_TRUE(UIDriver::Tap(TopPath("ButtonRoot/Positive")));
   ASSERT_TRUE(WaitTop<TransferRegisterUserDataPopup>());
   ASSERT_TRUE(UIDriver::Tap(TopPath("ButtonRoot/Positive")));
-  ASSERT_TRUE(WaitMessage("Linked.")) << Engine::UIDump::Dump();
+  ASSERT_TRUE(WaitMessage("連携しました。")) << Engine::UIDump::Dump();
   const boost::json::value linked = LogFor("link/social/connect").at(0).post;
   EXPECT_EQ(linked.at("type"), 2);
   EXPECT_FALSE(linked.at("idToken").as_string().empty()) << "never a bare id";
@@ -64,15 +59,14 @@ TEST_F(TransferBySocialTest, ALinkedLineAccountMovesThePlayerToAnotherInstall) {
   ASSERT_TRUE(RunUntil([] { return UI::PopupManager::instance().OpenedPopupCount() == 0; }));
   TransferPopups::OpenTransferRegisterPopup();
   ASSERT_TRUE(WaitTop<TransferRegisterPopup>());
-  EXPECT_EQ(TopText("Methods/Line/Label"), "Unlink LINE");
+  EXPECT_EQ(TopText("Methods/Line/Label"), "LINEの連携を解除");
 
   SwitchInstall(std::filesystem::path(dir.path()) / "second");
-  App::InstallAppServices();
   Register();
   TransferPopups::OpenTransferRequestPopup();
   ASSERT_TRUE(WaitTop<TransferRequestPopup>());
   ASSERT_TRUE(UIDriver::Tap(TopPath("Methods/Line")));
-  ASSERT_TRUE(WaitMessage("Take over with LINE?"));
+  ASSERT_TRUE(WaitMessage("LINEのアカウントでデータを引き継ぎますか？"));
   ASSERT_TRUE(UIDriver::Tap(TopPath("ButtonRoot/Positive")));
   ASSERT_TRUE(WaitTop<TransferRequestCautionPopup>()) << Engine::UIDump::Dump();
   ASSERT_TRUE(UIDriver::Tap(TopPath("ButtonRoot/Positive")));
@@ -82,20 +76,21 @@ TEST_F(TransferBySocialTest, ALinkedLineAccountMovesThePlayerToAnotherInstall) {
   EXPECT_EQ(asked.at("socialId"), linked.at("socialId"));
   EXPECT_FALSE(asked.at("idToken").as_string().empty());
   ASSERT_TRUE(UIDriver::Tap(TopPath("ButtonRoot/Positive")));
-  ASSERT_TRUE(WaitMessage("Taken over.")) << Engine::UIDump::Dump();
+  ASSERT_TRUE(WaitMessage("データの引き継ぎが完了しました。")) << Engine::UIDump::Dump();
   EXPECT_EQ(Game::VelmoSaveData::playerID(), oldPlayerId);
 }
 
 TEST_F(TransferBySocialTest, WithoutASignInTheTakeOverMenuReportsTheFailure) {
-  // No app services: no sign-in on this device, as in a release build.
+  // No sign-in on this device, as in a release build, which installs none.
+  Engine::SocialLogins::Clear();
   TransferPopups::OpenTransferRequestPopup();
   ASSERT_TRUE(WaitTop<TransferRequestPopup>());
   ASSERT_TRUE(UIDriver::Tap(TopPath("Methods/Line")));
-  ASSERT_TRUE(WaitMessage("Take over with LINE?"));
+  ASSERT_TRUE(WaitMessage("LINEのアカウントでデータを引き継ぎますか？"));
   ASSERT_TRUE(UIDriver::Tap(TopPath("ButtonRoot/Positive")));
-  UI::MessagePopup* error = WaitMessage("Could not sync.");
+  UI::MessagePopup* error = WaitMessage("データ連携に失敗しました。もう一度お試しください。");
   ASSERT_TRUE(error) << Engine::UIDump::Dump();
-  EXPECT_EQ(error->_titleText->text, "Data transfer");
+  EXPECT_EQ(error->_titleText->text, "データ引き継ぎ");
   EXPECT_TRUE(LogFor("link/social/get").empty());
   EXPECT_FALSE(UI::IndicatorManager::instance().indicator() &&
                UI::IndicatorManager::instance().indicator()->gameObject()->activeInHierarchy() &&

@@ -1,6 +1,6 @@
-// The transfer tests' fixture: the app API fixture (local game server,
-// popup kit with the source layouts, stand-in bundle popups) with the
-// transfer popups' layout types, and waits for a popup of a class on top.
+// The transfer tests' fixture: the app API fixture (local game server, the
+// app as its start-up builds it, stand-in bundle popups) and waits for a
+// popup of a class on top.
 #pragma once
 
 #include <cctype>
@@ -18,11 +18,6 @@ namespace Velmo::Pages::Title::Testing {
 
 class TransferTest : public AppApiTests::AppApiTest {
  protected:
-  void SetUp() override {
-    App::RegisterTitlePageTypes();
-    AppApiTest::SetUp();
-  }
-
   // The popup on top once it is of class T and its open animation ended.
   template <class T>
   T* WaitTop(int maxFrames = 300) {

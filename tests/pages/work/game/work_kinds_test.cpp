@@ -2,7 +2,6 @@
 // chance, special works, and the tutorial's single turn.
 #include <algorithm>
 
-#include "app/settings/player_rule_hooks.h"
 #include "player/logic/rule_hooks.h"
 #include "tests/pages/work/game/work_game_fixture.h"
 #include "tests/player/fake_event_rules.h"
@@ -63,7 +62,6 @@ TEST_F(WorkKindsTest, ASpecialWorkShowsItsSpecialCardsInsteadOfThePassiveSkill) 
 
 TEST_F(WorkKindsTest, TheTutorialPlaysOneLastTurnAndSavesNothing) {
   WriteTable("tutorial/deck/work", "id,tutorialCardId,tutorialViewCardId\n1,1,101\n2,2,102\n3,3,103\n");
-  App::InstallPlayerRuleHooks();
   SetTutorialStep(true);
   ScriptedViews views;
   auto machine = Machine(views, Param());

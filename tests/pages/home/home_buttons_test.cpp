@@ -1,0 +1,109 @@
+// Where each button of the home page leads, tapped as a player taps it on
+// the home page of the app against the local servers, on a fresh player and
+// on the fixture player: the page it opens (its name as the navigator shows
+// it) and the one popup it opens, if any; a page the content set does not
+// carry leaves the player on the home page.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/navigation/appli_scene_manager.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/ui_driver.h"
+#include "engine/ui/ui_dump.h"
+#include "framework/scene/scene_manager.h"
+#include "pages/home/mypage/mypage_controller.h"
+#include "tests/engine/io/temp_folder.h"
+#include "tests/pages/home/home_session.h"
+#include "ui/popup_manager.h"
+
+namespace Velmo::HomeTests {
+namespace {
+
+using Pages::Home::MypageController;
+
+MypageController* Home() {
+  MypageController* page = Engine::Runtime::Current().FindObjectOfType<MypageController>();
+  return page && page->gameObject()->activeInHierarchy() ? page : nullptr;
+}
+
+// The popup on top, by its object's name; "" with none.
+std::string TopPopupName() {
+  Engine::GameObject* top = TopPopup();
+  return top ? top->name() : std::string();
+}
+
+struct ButtonCase {
+  const char* button;  // below AppliSceneManager/MainContent
+  const char* page;    // the page shown afterwards
+  const char* popup;   // the popup on top afterwards; "" for none
+};
+
+class HomeButtons : public ::testing::TestWithParam<bool> {
+ protected:
+  void TearDown() override {
+    home.session.reset();
+    CliTests::ResetClientState();
+    Engine::AppFolders::Reset();
+  }
+
+  // The home page with its entry popups closed and its back key armed.
+  bool AtRestOnHome() {
+    return home.StepUntil([&] {
+      if (UI::PopupManager::instance().OpenedPopupCount() > 0 && TopIsReady()) UI::PopupManager::instance().Clear();
+      return Home() && Home()->isBackKeyArmed() && UI::PopupManager::instance().OpenedPopupCount() == 0 &&
+             !home.session->IsBusy();
+    });
+  }
+
+  Testing::TempFolder dir;
+  HomeSession home;
+};
+
+TEST_P(HomeButtons, EachButtonLeadsToItsPageOrPopup) {
+  home = PlayToHome(dir.path(), GetParam());
+  ASSERT_EQ(home.status, 0) << home.transcript;
+  ASSERT_TRUE(home.WaitForForcedInformation());
+  ASSERT_TRUE(AtRestOnHome()) << Engine::UIDump::Dump();
+
+  const ButtonCase cases[] = {
+      // A page with tips opens them on its first visit.
+      {"LessonButton", "lesson_list", "TipsPopup"},
+      {"WorkButton", "work/list/index", "TipsPopup"},
+      {"CardButton", "cardtop", ""},
+      {"GachaButton", "gacha_top", ""},
+      {"ShopButton", "shop", ""},
+      {"MemoryButton", "memory_member_list", ""},
+      {"PresentBoxButton", "mypage", "PresentBoxPopup"},
+      {"InfoButton", "mypage", "InformationPopup"},
+      // Pages the content set does not carry: the player stays home, with
+      // the navigator's one error popup (no broken-file notice).
+      {"AlbumButton", "mypage", "MessageSmallPopup"},
+      {"FriendButton", "mypage", "MessageSmallPopup"},
+      {"ChallengeButton", "mypage", "MessageSmallPopup"},
+  };
+  for (const ButtonCase& c : cases) {
+    SCOPED_TRACE(c.button);
+    const std::string path = std::string("AppliSceneManager/MainContent/") + c.button;
+    ASSERT_TRUE(Engine::UIDriver::Tap(path)) << Engine::UIDump::Dump();
+    ASSERT_TRUE(home.StepUntil([&] {
+      const bool there = home.session->CurrentPage() == c.page && TopPopupName() == c.popup;
+      return there && !home.session->IsBusy() && !Game::SceneManager::instance().isProgressing();
+    })) << "on "
+        << home.session->CurrentPage() << " with popup '" << TopPopupName() << "'\n"
+        << Engine::UIDump::Dump();
+    EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), *c.popup ? 1 : 0) << Engine::UIDump::Dump();
+    // Home again, as the footer's home button does.
+    UI::PopupManager::instance().Clear();
+    if (home.session->CurrentPage() != MypageController::kPageName)
+      Game::AppliSceneManager::instance().ChangePageScene(MypageController::kPageName);
+    ASSERT_TRUE(AtRestOnHome()) << Engine::UIDump::Dump();
+  }
+}
+
+std::string PlayerName(const ::testing::TestParamInfo<bool>& player) { return player.param ? "fixture" : "fresh"; }
+
+INSTANTIATE_TEST_SUITE_P(Players, HomeButtons, ::testing::Values(false, true), PlayerName);
+
+}  // namespace
+}  // namespace Velmo::HomeTests
