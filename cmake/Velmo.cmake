@@ -281,6 +281,8 @@ function(velmo_layer_checks)
     math(EXPR index "${index} + 1")
   endforeach()
   string(REPLACE ";" "," all "${folders}")
+  set_property(GLOBAL PROPERTY VELMO_LAYER_FOLDERS "${all}")
+  set_property(GLOBAL PROPERTY VELMO_LAYER_CHECKS "")
   set(below "")
   set(index 0)
   foreach(folder IN LISTS folders)
@@ -306,6 +308,8 @@ function(velmo_layer_checks)
       add_test(NAME layers.${name}_includes_nothing_above
                COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DFOLDER=${folder} "-DFOLDERS=${all}"
                        "-DALLOWED=${allowed}" -P ${PROJECT_SOURCE_DIR}/cmake/check_layer_includes.cmake)
+      # Kept for the check's own test (tests/layers), which breaks each rule.
+      set_property(GLOBAL APPEND PROPERTY VELMO_LAYER_CHECKS "${folder}=${allowed}")
     endif()
     list(APPEND below "${folder}")
     math(EXPR index "${index} + 1")
