@@ -23,7 +23,7 @@
 //  10. the sound manager;
 //  11. the navigator (with the transition framework under it) and its
 //      default sleep timeout, the device's own setting;
-// and then the services the flows ask for (app/boot/app_services.h).
+// and then the services the flows ask for (boot/app_services.h).
 // OpenTitlePage (12) then opens the title page without a transition mask;
 // AppliController (app/shell/appli_controller.h) runs both and reports the
 // app going to the background and returning. The title's own steps are

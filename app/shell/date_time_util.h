@@ -1,7 +1,7 @@
 // The app's date rules, all against the server clock (`GameDateTime::Now`):
 // terms and the service phases, the start of the game day, and the date
 // texts the pages show. The term test and the reading of date texts are the
-// master lookups' own (masterdata/lookups/date_time_util.h): both ends
+// master lookups' own (masterdata/lookups/time_lookups.h): both ends
 // inclusive, an empty or unreadable bound leaves its side open.
 //
 // The service-phase dates come from the constant table the app carries
