@@ -26,6 +26,7 @@
 #include "engine/ui/ui_dump.h"
 #include "framework/game/velmo_save_data.h"
 #include "pages/title/offline/offline_album_popups.h"
+#include "pages/title/offline_album/offline_album_controller.h"
 #include "pages/title/refund/refund_forms.h"
 #include "pages/title/shared/policy_popup.h"
 #include "pages/title/top/top_controller.h"
