@@ -46,13 +46,21 @@ class StoryPlayerTest : public AssetsTests::AssetsTest {
                                "partial/textures/bg/story/sky", "partial/textures/bg/story/room"}) {
       fixture.groups[1].bundles.push_back(Picture(bundle));
     }
+    // The screen effects' templates: effect 1 reads, effect 2 is no layout.
+    Tools::FixtureBundle effects;
+    effects.name = "initial/page/story/components";
+    const std::string layout = R"({"name": "bgEffect1", "components": [{"type": "RectTransform"}]})";
+    effects.assets.push_back({"bgEffect1", Engine::AssetType::Text, {layout.begin(), layout.end()}, ""});
+    const std::string broken = "{";
+    effects.assets.push_back({"bgEffect2", Engine::AssetType::Text, {broken.begin(), broken.end()}, ""});
+    fixture.groups[0].bundles.push_back(effects);
     ServeStore(fixture);
     DownloadAssetManager::instance().Initialize();
     DownloadAssetManager::instance().SettingConnectParam(store->UrlOf("resources"), written.resourceVersion, "jp");
     bool prepared = false;
     DownloadAssetManager::instance().Prepare([&] { prepared = true; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return prepared; }));
-    root = Engine::GameObject::Create("StoryBoard")->AddComponent<StoryRoot>();
+    MakeRoot();
     root->services().playSE = [this](const std::string& cue) { sounds.push_back("se:" + cue); };
     root->services().playBGM = [this](const std::string& cue) { sounds.push_back("bgm:" + cue); };
     root->services().stopBGM = [this] { sounds.push_back("stop"); };
@@ -64,6 +72,23 @@ class StoryPlayerTest : public AssetsTests::AssetsTest {
   }
 
   StoryManager& manager() { return StoryManager::instance(); }
+
+  // The story screen with the two parents of the screen effects' copies.
+  void MakeRoot() {
+    Engine::GameObject* board = Engine::GameObject::Create("StoryBoard");
+    root = board->AddComponent<StoryRoot>();
+    for (auto* effectRoot : {&root->_frontEffectRoot, &root->_backEffectRoot}) {
+      Engine::GameObject* parent = Engine::GameObject::Create(effectRoot == &root->_frontEffectRoot ? "Front" : "Back");
+      parent->SetParent(board, false);
+      *effectRoot = Engine::Handle<Engine::GameObject>(parent);
+    }
+  }
+  // The copies of the effect templates under a root, and which are shown.
+  static std::vector<bool> Copies(const Engine::Handle<Engine::GameObject>& parent) {
+    std::vector<bool> shown;
+    for (std::size_t i = 0; i < parent->childCount(); ++i) shown.push_back(parent->GetChild(i)->activeSelf());
+    return shown;
+  }
 
   // Loads the script and waits for its resources.
   bool Load(const std::string& script) {
@@ -193,9 +218,60 @@ TEST_F(StoryPlayerTest, ACrossFadeOfNoLengthIsACut) {
     manager().ReleaseStoryController();
     Engine::Runtime::Current().Destroy(root->gameObject());
     StepFrames(1);
-    root = Engine::GameObject::Create("StoryBoard")->AddComponent<StoryRoot>();
+    MakeRoot();
     ends = 0;
   }
+}
+
+TEST_F(StoryPlayerTest, EachRowShowsItsOwnScreenEffectsFromOneCopyPerRoot) {
+  // Effect 1 in front and behind loads once, one copy under each root; a
+  // template that does not read is reported and its rows show nothing.
+  ASSERT_TRUE(Load(
+      "id,message,bgEffectFront,bgEffectBack\n"
+      "1,a,1,1\n"
+      "2,b,0,0\n"
+      "3,c,2,1\n"));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("[AppEffectController.PrefareResources]bgEffect2"), std::string::npos) << errors[0];
+  EXPECT_EQ(Copies(root->_frontEffectRoot), std::vector<bool>{false});
+  EXPECT_EQ(Copies(root->_backEffectRoot), std::vector<bool>{false});
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(PassTitle());
+  const std::vector<std::vector<bool>> front = {{true}, {false}, {false}};
+  const std::vector<std::vector<bool>> back = {{true}, {false}, {true}};
+  for (std::size_t line = 0; line < 3; ++line) {
+    SCOPED_TRACE(line);
+    ASSERT_TRUE(RunUntil([&] { return root->screen().log.size() == line + 1; }));
+    EXPECT_EQ(Copies(root->_frontEffectRoot), front[line]);
+    EXPECT_EQ(Copies(root->_backEffectRoot), back[line]);
+    EXPECT_EQ(root->screen().frontEffects.size(), front[line][0] ? 1u : 0u);
+    root->OnClickMessageNext();
+    root->OnClickMessageNext();
+  }
+}
+
+TEST_F(StoryPlayerTest, NegativeIdsAndExtremeEffectNumbersPlayToTheEnd) {
+  // The closing row follows the largest id (-3 + 1), so neither title card
+  // shows (no row 1, no row numbered as the row count); effect numbers at
+  // the ends of the int range name no effect.
+  ASSERT_TRUE(Load(
+      "id,message,bgEffectFront,bgEffectBack\n"
+      "-5,a,-2147483648,2147483647\n"
+      "-3,b,0,-1\n"));
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  ASSERT_TRUE(Start());
+  manager().isAutoNow = true;
+  bool titleShown = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        titleShown = titleShown || root->screen().titleCard;
+        return ends > 0;
+      },
+      3000));
+  EXPECT_FALSE(titleShown);
+  EXPECT_EQ(manager().LineCount(), 3);
+  EXPECT_EQ(root->screen().log.size(), 2u);
+  EXPECT_TRUE(Copies(root->_frontEffectRoot).empty());
 }
 
 TEST_F(StoryPlayerTest, AMissingPictureIsReportedWithEveryPrefixAndTheStoryStillPlays) {

@@ -47,6 +47,9 @@ TEST(StoryScriptTest, MalformedScriptsAreRefusedWithTheirRow) {
       {"parent folder", "id,bg\n1,../../initial/master\n", "row 1 (id 1): bg \"../../initial/master\" is not a plain"},
       {"absolute path", "id,frontImg\n1,/etc/passwd\n", "frontImg \"/etc/passwd\" is not a plain"},
       {"no id left for the closing row", "id,message\n2147483647,a\n", "leaves no id"},
+      {"sound effect in a folder", "id,se\n1,../se_ok\n", "row 1 (id 1): se \"../se_ok\" is not a plain"},
+      {"voice with a path", "id,voice\n1,a/b\n", "voice \"a/b\" is not a plain"},
+      {"music with a back slash", "id,bgm\n1,a\\b\n", "bgm \"a\\b\" is not a plain"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -55,6 +58,23 @@ TEST(StoryScriptTest, MalformedScriptsAreRefusedWithTheirRow) {
     EXPECT_TRUE(script.rows.empty() || !script.errors.empty());
     EXPECT_NE(script.ErrorText().find(c.expected), std::string::npos) << script.ErrorText();
     EXPECT_EQ(script.ErrorText().rfind("[StoryScript.Read]", 0), 0u);
+  }
+}
+
+TEST(StoryScriptTest, BoxEffectsAreReadByNameInAnyCaseOrByNumber) {
+  const std::vector<std::pair<const char*, BoxEffect>> read = {
+      {"", BoxEffect::none},      {"none", BoxEffect::none},   {"NONE", BoxEffect::none}, {"0", BoxEffect::none},
+      {"shake", BoxEffect::shake}, {"Shake", BoxEffect::shake}, {"SHAKE", BoxEffect::shake}, {"1", BoxEffect::shake},
+  };
+  for (const auto& [text, effect] : read) {
+    SCOPED_TRACE(text);
+    BoxEffect out = BoxEffect::none;
+    ASSERT_TRUE(MessageBoxEffectStringToInt(text, out));
+    EXPECT_EQ(out, effect);
+  }
+  for (const char* text : {"shakes", "2", "-1", "shak", " shake"}) {
+    BoxEffect out = BoxEffect::none;
+    EXPECT_FALSE(MessageBoxEffectStringToInt(text, out)) << text;
   }
 }
 
