@@ -50,11 +50,15 @@ void StoryRoot::MakeControllers() {
   auto choice = std::make_unique<AppStoryChoiceController>();
   auto choiceResult = std::make_unique<StoryChoiceResultController>();
   _choice = choice.get();
+  _choiceResult = choiceResult.get();
   // Within a row: the title card first, then the stage, the members, the
-  // front picture and the sound, the back counter, and the line last, so the
-  // line appears over the stage it belongs to.
-  _order = {title.get(), background.get(), effects.get(),     _members.get(), memberEffects.get(),
-            front.get(), sound.get(),      _skipTarget.get(), _message.get(), choice.get(), choiceResult.get()};
+  // front picture and the sound, then the line, so it appears over the stage
+  // it belongs to, and the back counter once the line has ended: while row n
+  // shows its line the counter stands at n, so the back button shows from
+  // the second row on.
+  _order = {title.get(), background.get(), effects.get(),  _members.get(),    memberEffects.get(),
+            front.get(), sound.get(),      _message.get(), _skipTarget.get(), choice.get(),
+            choiceResult.get()};
   _others.push_back(std::move(title));
   _others.push_back(std::move(background));
   _others.push_back(std::move(effects));

@@ -25,6 +25,7 @@ class AppMemberController;
 class AppMessageController;
 class AppMenuHandler;
 class AppStoryChoiceController;
+class StoryChoiceResultController;
 
 // What the story asks of the app; every member may be left empty.
 struct StoryServices {
@@ -117,6 +118,7 @@ class StoryRoot : public Engine::ComponentBase<StoryRoot> {
   AppMessageController* messageController() { return _message.get(); }
   AppMenuHandler* menuHandler() { return _menu.get(); }
   AppStoryChoiceController* choiceController() { return _choice; }
+  StoryChoiceResultController* choiceResultController() { return _choiceResult; }
 
   static void RegisterLayoutType();
 
@@ -142,6 +144,7 @@ class StoryRoot : public Engine::ComponentBase<StoryRoot> {
   std::vector<std::unique_ptr<IActionController>> _others;
   std::vector<IActionController*> _order;
   AppStoryChoiceController* _choice = nullptr;
+  StoryChoiceResultController* _choiceResult = nullptr;
 };
 
 }  // namespace Velmo::Game::Story

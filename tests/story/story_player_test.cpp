@@ -8,27 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "assets/download_asset_manager.h"
-#include "engine/core/game_object.h"
-#include "engine/io/bundle_asset.h"
-#include "story/play/story_manager.h"
-#include "story/play/story_root.h"
-#include "tests/assets/assets_fixture.h"
+#include "tests/story/story_player_fixture.h"
 #include "ui/post_position.h"
 
 namespace Velmo::Game::Story {
 namespace {
-
-using Networking::DownloadAsset::DownloadAssetManager;
-
-// A picture bundle of the story: one sprite named after the bundle's last part.
-Tools::FixtureBundle Picture(const std::string& bundle) {
-  Tools::FixtureBundle picture;
-  picture.name = bundle;
-  const std::string name = bundle.substr(bundle.rfind('/') + 1);
-  picture.assets.push_back({name, Engine::AssetType::Sprite, Engine::SpriteAsset::Encode(4, 4, {}), ""});
-  return picture;
-}
 
 constexpr const char* kScript =
     "id,name,message,chara1Img,chara1Show,chara2Img,chara3Img,chara4Img,bg,bgShow,se,bgm\n"
@@ -36,88 +20,6 @@ constexpr const char* kScript =
     "2,[:lastName],こんにちは、[:firstName]さん,p01_smile,3,,,,,,,\n"
     "3,葵,<b>よろしく</b>ね,,,p01_smile,,p02_cry,,,click,\n"
     "4,,次へ,p01_smile,0,p01_smile,p02_cry,,room,1,,mute\n";
-
-class StoryPlayerTest : public AssetsTests::AssetsTest {
- protected:
-  void SetUp() override {
-    AssetsTest::SetUp();
-    Tools::AssetStoreFixture fixture = AssetsTests::SampleStore();
-    for (const char* bundle : {"partial/textures/zemra/member/01/01_smile", "partial/textures/zemra/member/02/02_cry",
-                               "partial/textures/bg/story/sky", "partial/textures/bg/story/room"}) {
-      fixture.groups[1].bundles.push_back(Picture(bundle));
-    }
-    // The screen effects' templates: effect 1 reads, effect 2 is no layout.
-    Tools::FixtureBundle effects;
-    effects.name = "initial/page/story/components";
-    const std::string layout = R"({"name": "bgEffect1", "components": [{"type": "RectTransform"}]})";
-    effects.assets.push_back({"bgEffect1", Engine::AssetType::Text, {layout.begin(), layout.end()}, ""});
-    const std::string broken = "{";
-    effects.assets.push_back({"bgEffect2", Engine::AssetType::Text, {broken.begin(), broken.end()}, ""});
-    fixture.groups[0].bundles.push_back(effects);
-    ServeStore(fixture);
-    DownloadAssetManager::instance().Initialize();
-    DownloadAssetManager::instance().SettingConnectParam(store->UrlOf("resources"), written.resourceVersion, "jp");
-    bool prepared = false;
-    DownloadAssetManager::instance().Prepare([&] { prepared = true; }, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return prepared; }));
-    MakeRoot();
-    root->services().playSE = [this](const std::string& cue) { sounds.push_back("se:" + cue); };
-    root->services().playBGM = [this](const std::string& cue) { sounds.push_back("bgm:" + cue); };
-    root->services().stopBGM = [this] { sounds.push_back("stop"); };
-  }
-  void TearDown() override {
-    if (StoryManager::exists()) StoryManager::instance().ReleaseStoryController();
-    DownloadAssetManager::ResetForTests();
-    AssetsTest::TearDown();
-  }
-
-  StoryManager& manager() { return StoryManager::instance(); }
-
-  // The story screen with the two parents of the screen effects' copies.
-  void MakeRoot() {
-    Engine::GameObject* board = Engine::GameObject::Create("StoryBoard");
-    root = board->AddComponent<StoryRoot>();
-    for (auto* effectRoot : {&root->_frontEffectRoot, &root->_backEffectRoot}) {
-      Engine::GameObject* parent = Engine::GameObject::Create(effectRoot == &root->_frontEffectRoot ? "Front" : "Back");
-      parent->SetParent(board, false);
-      *effectRoot = Engine::Handle<Engine::GameObject>(parent);
-    }
-  }
-  // The copies of the effect templates under a root, and which are shown.
-  static std::vector<bool> Copies(const Engine::Handle<Engine::GameObject>& parent) {
-    std::vector<bool> shown;
-    for (std::size_t i = 0; i < parent->childCount(); ++i) shown.push_back(parent->GetChild(i)->activeSelf());
-    return shown;
-  }
-
-  // Loads the script and waits for its resources.
-  bool Load(const std::string& script) {
-    bool loaded = false;
-    manager().FirstName = "Aoi";
-    manager().LastName = "Sato";
-    manager().storyTitle = "First Day";
-    if (!manager().LoadStoryFromPage(
-            "12", script, root, [&] { loaded = true; }, [this](const std::string& text) { errors.push_back(text); })) {
-      return false;
-    }
-    return RunUntil([&] { return loaded; });
-  }
-  bool Start() {
-    return manager().StartStory([this] { ++ends; });
-  }
-  // Taps the title card once its gate is open.
-  bool PassTitle() {
-    if (!RunUntil([&] { return root->screen().titleCard; })) return false;
-    StepFrames(5);
-    root->OnClickTitleNext();
-    return RunUntil([&] { return !root->screen().titleCard; });
-  }
-
-  StoryRoot* root = nullptr;
-  std::vector<std::string> errors;
-  std::vector<std::string> sounds;
-  int ends = 0;
-};
 
 TEST_F(StoryPlayerTest, AutoPlaysAStoryToItsEndOnce) {
   ASSERT_TRUE(Load(kScript));
@@ -252,13 +154,14 @@ TEST_F(StoryPlayerTest, EachRowShowsItsOwnScreenEffectsFromOneCopyPerRoot) {
 
 TEST_F(StoryPlayerTest, NegativeIdsAndExtremeEffectNumbersPlayToTheEnd) {
   // The closing row follows the largest id (-3 + 1), so neither title card
-  // shows (no row 1, no row numbered as the row count); effect numbers at
-  // the ends of the int range name no effect.
+  // shows (no row 1, no row numbered as the row count); a negative effect
+  // number names no effect, the largest one a template the bundle lacks.
   ASSERT_TRUE(Load(
       "id,message,bgEffectFront,bgEffectBack\n"
       "-5,a,-2147483648,2147483647\n"
       "-3,b,0,-1\n"));
-  EXPECT_TRUE(errors.empty()) << errors.front();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("ResourceLoad Error : bgEffect2147483647"), std::string::npos) << errors[0];
   ASSERT_TRUE(Start());
   manager().isAutoNow = true;
   bool titleShown = false;
@@ -272,6 +175,28 @@ TEST_F(StoryPlayerTest, NegativeIdsAndExtremeEffectNumbersPlayToTheEnd) {
   EXPECT_EQ(manager().LineCount(), 3);
   EXPECT_EQ(root->screen().log.size(), 2u);
   EXPECT_TRUE(Copies(root->_frontEffectRoot).empty());
+  EXPECT_TRUE(Copies(root->_backEffectRoot).empty());
+}
+
+TEST_F(StoryPlayerTest, BackReachesRowsWithNegativeIds) {
+  ASSERT_TRUE(Load(
+      "id,message\n"
+      "-5,a\n"
+      "-3,b\n"
+      "-1,c\n"));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(RunUntil([&] { return root->screen().log.size() == 1; }));
+  root->OnClickMessageNext();
+  root->OnClickMessageNext();
+  ASSERT_TRUE(RunUntil([&] { return root->screen().log.size() == 2; }));
+  root->OnClickBack();
+  ASSERT_TRUE(RunUntil([&] { return root->screen().log.size() == 3; }));
+  EXPECT_EQ(root->screen().log[2].serif, "a");
+  EXPECT_FALSE(manager().isBackNow);
+  // The line waits for its tap again, as any line does.
+  StepFrames(30);
+  EXPECT_EQ(root->screen().log.size(), 3u);
+  EXPECT_TRUE(root->screen().messageArea);
 }
 
 TEST_F(StoryPlayerTest, AMissingPictureIsReportedWithEveryPrefixAndTheStoryStillPlays) {

@@ -25,6 +25,9 @@ def menu_button(name, x, label_text=None, active=None):
                 children=[node("Label", rect([120, 56]), label(label_text or name.upper(), 22))], active=active)
 
 
+# The colours of the screen effects in front of or behind the stage, by
+# effect number (the templates "bgEffect1", "bgEffect2").
+SCREEN_EFFECTS = ["#FFF4C040", "#4060FF30"]
 # The colours of the effect overlays drawn over a member, by effect number.
 MEMBER_EFFECTS = ["#FFFFFF60", "#FF80A060", "#80C0FF60", "#FFE06060"]
 
@@ -32,7 +35,8 @@ MEMBER_EFFECTS = ["#FFFFFF60", "#FF80A060", "#80C0FF60", "#FFE06060"]
 def member_slot(n):
     """Slot n (0-3): the parent whose anchored place sets the member's
     horizontal position, the picture, and one overlay for each effect."""
-    effects = [node("Effect%d" % (i + 1), rect([300, 600]), image(color=colour), active=False)
+    effects = [node("Effect%d" % (i + 1), rect([300, 600]), image("story_member_effect_%d" % (i + 1), color=colour),
+                    active=False)
                for i, colour in enumerate(MEMBER_EFFECTS)]
     return node("Member%d" % (n + 1), rect([300, 600], (0, -5)),
                 children=[node("Picture", rect([300, 600]), image(), active=False),
@@ -57,7 +61,7 @@ def log_area():
 def choices():
     """The choices' panel: the parent of the buttons and the template of one
     button (its background by its place in the list)."""
-    template = node("ChoiceTemplate", rect([700, 72]), image("story_choice_bg_1"), comp("ButtonBase"),
+    template = node("ChoiceTemplate", rect([700, 72]), image("story_choice_bg_1"), comp("Button"),
                     comp("AppStoryChoice", choiceStr=ref("Label"), choiceBtn=ref(), imageSource=ref(),
                          patterns=["story_choice_bg_1", "story_choice_bg_2", "story_choice_bg_3"]),
                     children=[node("Label", rect([660, 60]), label(font=26))], active=False)
@@ -201,8 +205,9 @@ def movie():
 def write_layouts(root):
     story = "bundles/initial/page/story/"
     write(root, story + "index/MainContent", story_page())
-    write(root, story + "components/bgEffect1", node("bgEffect1", rect(SCREEN), image(color="#FFF4C040")))
-    write(root, story + "components/bgEffect2", node("bgEffect2", rect(SCREEN), image(color="#4060FF30")))
+    for number, colour in enumerate(SCREEN_EFFECTS, start=1):
+        write(root, story + "components/bgEffect%d" % number,
+              node("bgEffect%d" % number, rect(SCREEN), image("story_screen_effect_%d" % number, color=colour)))
     write(root, "bundles/initial/page/movie/index/MainContent", movie_page())
     write(root, "bundles/initial/page/streaming_movie/index/MainContent", streaming_movie_page())
     write(root, "resources/components/widgets/StoryListItem", story_list_item())
