@@ -51,8 +51,7 @@ def log_area():
                            node("Serif", rect([860, 50], (0, -15)), label(font=22))], active=False)
     return node("LogArea", rect(SCREEN), image(color="#000000CC"),
                 children=[node("List", rect([940, 520], (0, -20)),
-                               comp("ScrollRect", content=ref("Content"), viewport=ref(), horizontal=False,
-                                    vertical=True),
+                               comp("ScrollRect", content=ref("Content"), viewport=ref(), horizontal=False),
                                children=[node("Content", rect([940, 520]), comp("VerticalLayoutGroup"))]),
                           entry, menu_button("Close", 500, "CLOSE")],
                 active=False)
