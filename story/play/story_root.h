@@ -93,7 +93,8 @@ class StoryRoot : public Engine::ComponentBase<StoryRoot> {
 
   // Runs the choice-result hook, or finishes at once when none is set.
   void OnChoiceSelected(int rewardType, int rewardAmount, std::function<void()> onFinish);
-  std::function<void(int, int, std::function<void()>)> _OnChoiceSelected;
+  std::function<void(int, int, std::function<void()>)>
+      _OnChoiceSelected;  // NOLINT(bugprone-reserved-identifier): the hook's name in the story's interface
 
   // Layout (each may be unset): the parents of the screen effects' copies,
   // and the choices' panel, the parent of its buttons and the button

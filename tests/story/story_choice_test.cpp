@@ -62,7 +62,7 @@ class StoryChoiceTest : public StoryPlayerTest {
     root->OnClickMessageNext();
     root->OnClickMessageNext();
   }
-  void Choose(std::vector<StoryChoiceParam> choices) {
+  void Choose(const std::vector<StoryChoiceParam>& choices) {
     root->StartRoutine(root->choiceController()->Action(choices, [this] { ++choiceEnds; }));
   }
   Engine::GameObject* panel() { return root->_selectRoot.get(); }
@@ -189,7 +189,7 @@ TEST_F(StoryChoiceTest, TheLastChoicesRewardIsReportedThroughTheRoot) {
   EXPECT_EQ(finished, 1);
   // With a hook: it hears the reward of the last choice and ends the step.
   std::vector<std::pair<int, int>> heard;
-  root->_OnChoiceSelected = [&](int type, int amount, std::function<void()> done) {
+  root->_OnChoiceSelected = [&](int type, int amount, const std::function<void()>& done) {
     heard.emplace_back(type, amount);
     done();
   };
