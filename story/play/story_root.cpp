@@ -56,9 +56,8 @@ void StoryRoot::MakeControllers() {
   // it belongs to, and the back counter once the line has ended: while row n
   // shows its line the counter stands at n, so the back button shows from
   // the second row on.
-  _order = {title.get(), background.get(), effects.get(),  _members.get(),    memberEffects.get(),
-            front.get(), sound.get(),      _message.get(), _skipTarget.get(), choice.get(),
-            choiceResult.get()};
+  _order = {title.get(), background.get(), effects.get(),     _members.get(), memberEffects.get(), front.get(),
+            sound.get(), _message.get(),   _skipTarget.get(), choice.get(),   choiceResult.get()};
   _others.push_back(std::move(title));
   _others.push_back(std::move(background));
   _others.push_back(std::move(effects));

@@ -30,7 +30,7 @@ struct StoryMemberSlot {
   int effect = 0;           // animator "idx" of the effect overlay
   float x = 0;              // anchored position of the slot's parent
   float y = 0;
-  int drawOrder = 0;  // larger is drawn above
+  int drawOrder = 0;       // larger is drawn above
   float showProgress = 1;  // 0 to 1 while the show animation runs
 };
 

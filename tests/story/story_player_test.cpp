@@ -128,11 +128,11 @@ TEST_F(StoryPlayerTest, ACrossFadeOfNoLengthIsACut) {
 TEST_F(StoryPlayerTest, EachRowShowsItsOwnScreenEffectsFromOneCopyPerRoot) {
   // Effect 1 in front and behind loads once, one copy under each root; a
   // template that does not read is reported and its rows show nothing.
-  ASSERT_TRUE(Load(
-      "id,message,bgEffectFront,bgEffectBack\n"
-      "1,a,1,1\n"
-      "2,b,0,0\n"
-      "3,c,2,1\n"));
+  ASSERT_TRUE(
+      Load("id,message,bgEffectFront,bgEffectBack\n"
+           "1,a,1,1\n"
+           "2,b,0,0\n"
+           "3,c,2,1\n"));
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("[AppEffectController.PrefareResources]bgEffect2"), std::string::npos) << errors[0];
   EXPECT_EQ(Copies(root->_frontEffectRoot), std::vector<bool>{false});
@@ -156,10 +156,10 @@ TEST_F(StoryPlayerTest, NegativeIdsAndExtremeEffectNumbersPlayToTheEnd) {
   // The closing row follows the largest id (-3 + 1), so neither title card
   // shows (no row 1, no row numbered as the row count); a negative effect
   // number names no effect, the largest one a template the bundle lacks.
-  ASSERT_TRUE(Load(
-      "id,message,bgEffectFront,bgEffectBack\n"
-      "-5,a,-2147483648,2147483647\n"
-      "-3,b,0,-1\n"));
+  ASSERT_TRUE(
+      Load("id,message,bgEffectFront,bgEffectBack\n"
+           "-5,a,-2147483648,2147483647\n"
+           "-3,b,0,-1\n"));
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("ResourceLoad Error : bgEffect2147483647"), std::string::npos) << errors[0];
   ASSERT_TRUE(Start());
@@ -179,11 +179,11 @@ TEST_F(StoryPlayerTest, NegativeIdsAndExtremeEffectNumbersPlayToTheEnd) {
 }
 
 TEST_F(StoryPlayerTest, BackReachesRowsWithNegativeIds) {
-  ASSERT_TRUE(Load(
-      "id,message\n"
-      "-5,a\n"
-      "-3,b\n"
-      "-1,c\n"));
+  ASSERT_TRUE(
+      Load("id,message\n"
+           "-5,a\n"
+           "-3,b\n"
+           "-1,c\n"));
   ASSERT_TRUE(Start());
   ASSERT_TRUE(RunUntil([&] { return root->screen().log.size() == 1; }));
   root->OnClickMessageNext();

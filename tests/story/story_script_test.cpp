@@ -67,7 +67,7 @@ TEST(StoryScriptTest, MalformedScriptsAreRefusedWithTheirRow) {
 
 TEST(StoryScriptTest, BoxEffectsAreReadByNameInAnyCaseOrByNumber) {
   const std::vector<std::pair<const char*, BoxEffect>> read = {
-      {"", BoxEffect::none},      {"none", BoxEffect::none},   {"NONE", BoxEffect::none}, {"0", BoxEffect::none},
+      {"", BoxEffect::none},       {"none", BoxEffect::none},   {"NONE", BoxEffect::none},   {"0", BoxEffect::none},
       {"shake", BoxEffect::shake}, {"Shake", BoxEffect::shake}, {"SHAKE", BoxEffect::shake}, {"1", BoxEffect::shake},
   };
   for (const auto& [text, effect] : read) {
@@ -97,9 +97,8 @@ TEST(StoryScriptTest, TheClosingRowFollowsTheLargestIdOfAnySign) {
     std::int32_t closing;
   };
   const Case cases[] = {
-      {{1, 2, 3}, 4},         {{1, 5, 9}, 10},    {{9, 5, 1}, 10},          {{-5, -3}, -2},
-      {{-1}, 0},              {{-7, 3, -2}, 4},   {{kLeast}, kLeast + 1},   {{0}, 1},
-      {{kLeast, -100}, -99},
+      {{1, 2, 3}, 4},   {{1, 5, 9}, 10},        {{9, 5, 1}, 10}, {{-5, -3}, -2},        {{-1}, 0},
+      {{-7, 3, -2}, 4}, {{kLeast}, kLeast + 1}, {{0}, 1},        {{kLeast, -100}, -99},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.ids));

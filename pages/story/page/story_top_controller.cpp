@@ -19,9 +19,9 @@
 #include "engine/core/console.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
+#include "engine/ui/component_registry.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
-#include "engine/ui/component_registry.h"
 #include "framework/scene/scene_manager.h"
 #include "masterdata/catalogue/lesson_accessors.h"
 #include "masterdata/master_data_accessor.h"
@@ -591,7 +591,8 @@ void StoryTopController::ShowLog(const Game::Story::StoryScreen& screen) {
   const bool opening = area && screen.logArea && !area->activeSelf();
   SetShown(area, screen.logArea);
   Engine::GameObject* list = opening ? ChildNamed(area, "List") : nullptr;
-  if (auto* scroll = list ? list->GetComponent<Engine::ScrollRect>() : nullptr) scroll->SetVerticalNormalizedPosition(0);
+  if (auto* scroll = list ? list->GetComponent<Engine::ScrollRect>() : nullptr)
+    scroll->SetVerticalNormalizedPosition(0);
 }
 
 void StoryTopController::OnDestroy() {

@@ -115,8 +115,8 @@ class StoryTopController : public Engine::ComponentBase<StoryTopController, Game
     _bgBack.Remap(map);
     for (auto& member : _members) member.Remap(map);
     _frontPicture.Remap(map);
-    for (auto* object : {&_frontImage, &_namePlate, &_nextIcon, &_autoImage, &_menu, &_menuPanel, &_logArea,
-                         &_logContent, &_logEntry})
+    for (auto* object :
+         {&_frontImage, &_namePlate, &_nextIcon, &_autoImage, &_menu, &_menuPanel, &_logArea, &_logContent, &_logEntry})
       object->Remap(map);
   }
 

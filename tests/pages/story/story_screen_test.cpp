@@ -42,13 +42,12 @@ class StoryScreenTest : public StoryPageTest {
     const std::size_t start = at + 9;
     return description->substr(start, description->find('"', start) - start);
   }
-  std::string Text(const std::string& path) {
-    return Cli::Play::ShownText(Shown(), kBoard + path).value_or("(none)");
-  }
+  std::string Text(const std::string& path) { return Cli::Play::ShownText(Shown(), kBoard + path).value_or("(none)"); }
   // The members on the stage, by slot: the picture each shows ("" for none).
   std::vector<std::string> Members() {
     std::vector<std::string> shown;
-    for (int slot = 1; slot <= 4; ++slot) shown.push_back(Picture("Members/Member" + std::to_string(slot) + "/Picture"));
+    for (int slot = 1; slot <= 4; ++slot)
+      shown.push_back(Picture("Members/Member" + std::to_string(slot) + "/Picture"));
     return shown;
   }
   // Taps as a player does, once the button takes taps again, and lets the
@@ -103,8 +102,7 @@ TEST_F(StoryScreenTest, TheFirstMainStoryShowsEveryCommandOfItsRows) {
   Tap("Message");
   ReadLine("が今日からマネージャーです。");
   const std::string second = Text("Message/Line");
-  EXPECT_EQ(Members(),
-            (std::vector<std::string>{"zemra/member/1/1_smile", "zemra/member/2/2_smile", "", ""}));
+  EXPECT_EQ(Members(), (std::vector<std::string>{"zemra/member/1/1_smile", "zemra/member/2/2_smile", "", ""}));
   EXPECT_FALSE(Has("Members/Member1/Effect/Effect2"));
   EXPECT_TRUE(Has("Menu/Back"));
   EXPECT_FALSE(Has("FrontEffects/bgEffect1"));
@@ -153,9 +151,8 @@ TEST_F(StoryScreenTest, TheFirstMainStoryShowsEveryCommandOfItsRows) {
   Tap("Message");
   bool crossFade = false;
   ASSERT_TRUE(RunUntil([&] {
-    crossFade = crossFade ||
-                (Picture("Background/BgBack") == "bg/story/stage" &&
-                 Picture("Background/BgFront") == "bg/story/school");
+    crossFade = crossFade || (Picture("Background/BgBack") == "bg/story/stage" &&
+                              Picture("Background/BgFront") == "bg/story/school");
     return Picture("Background/BgFront") == "bg/story/stage" && Has("FrontImage/ToNextMask");
   }));
   EXPECT_TRUE(crossFade);
