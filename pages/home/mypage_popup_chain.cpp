@@ -6,6 +6,7 @@
 // a step that leaves the page (an appeal's link, a resume) ends the chain.
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/page_params.h"
+#include "app/navigation/work_start_param.h"
 #include "app/settings/appli_save_data.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "engine/web/system_opener.h"

@@ -20,8 +20,8 @@ namespace {
 
 TutorialManager& Manager() { return TutorialManager::instance(); }
 
-std::shared_ptr<Pages::Work::WorkStartParam> TutorialWork(std::int32_t workId, std::int32_t attribute) {
-  auto param = std::make_shared<Pages::Work::WorkStartParam>();
+std::shared_ptr<App::WorkStartParam> TutorialWork(std::int32_t workId, std::int32_t attribute) {
+  auto param = std::make_shared<App::WorkStartParam>();
   param->deckNo = kTutorialDeckNo;
   param->workId = workId;
   param->usedAp = 1;
@@ -58,13 +58,13 @@ std::shared_ptr<App::LessonListParam> TutorialLessonListParam() {
   return param;
 }
 
-std::shared_ptr<Pages::Work::WorkStartParam> FirstRunWorkParam() {
+std::shared_ptr<App::WorkStartParam> FirstRunWorkParam() {
   auto param = TutorialWork(kTutorialWorkId, 1);
   param->changeSceneMask = "work";
   return param;
 }
 
-std::shared_ptr<Pages::Work::WorkStartParam> ResumedWorkParam() {
+std::shared_ptr<App::WorkStartParam> ResumedWorkParam() {
   const auto& row = Game::MasterDataAccessor::work().Find(kTutorialWorkId);
   auto param = TutorialWork(row.id, row.attribute);
   param->changeSceneMask = UI::SceneChangeParam{}.changeSceneMask;

@@ -9,8 +9,8 @@
 
 #include "app/navigation/page_params.h"
 #include "app/navigation/story_param.h"
+#include "app/navigation/work_start_param.h"
 #include "app/tutorial/tutorial_step.h"
-#include "pages/work/game/work_start_param.h"
 
 namespace Velmo::Tutorial::StageActions {
 
@@ -43,9 +43,9 @@ std::shared_ptr<StoryPage::StoryParam> PrologueStoryParam();
 std::shared_ptr<App::LessonParam> TutorialLessonParam();
 std::shared_ptr<App::LessonListParam> TutorialLessonListParam();
 // From the work detail talk: work 1 with the "work" mask.
-std::shared_ptr<Pages::Work::WorkStartParam> FirstRunWorkParam();
+std::shared_ptr<App::WorkStartParam> FirstRunWorkParam();
 // A login that resumes at the work: row 1 of the work table, no mask.
-std::shared_ptr<Pages::Work::WorkStartParam> ResumedWorkParam();
+std::shared_ptr<App::WorkStartParam> ResumedWorkParam();
 
 void OpenHome();
 void OpenPage(const char* page, std::shared_ptr<UI::SceneChangeParam> param = nullptr);

@@ -102,7 +102,7 @@ void StartFirstWork() {
   // The saved play keeps what it holds; only its stage is the tutorial's.
   std::shared_ptr<App::WorkPlayData> saved = App::AppliSaveData::GetWorkPlayData(0);
   if (!saved) saved = std::make_shared<App::WorkPlayData>();
-  Pages::Work::SetStageInfo(*saved, *param);
+  App::SetStageInfo(*saved, *param);
   App::AppliSaveData::SetWorkPlayData(0, saved);
   OpenPageWithHistory(kWorkGamePage, param);
 }
@@ -152,7 +152,7 @@ void Start() {
     saved = std::make_shared<App::WorkPlayData>();
   }
   auto param = ResumedWorkParam();
-  Pages::Work::SetStageInfo(*saved, *param);
+  App::SetStageInfo(*saved, *param);
   App::AppliSaveData::SetWorkPlayData(0, saved);
   OpenPage(kWorkGamePage, param);
 }
