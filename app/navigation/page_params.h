@@ -20,19 +20,6 @@ class LessonParam : public UI::SceneChangeParam {
   std::int32_t eventId = 0;
 };
 
-class WorkStartParam : public UI::SceneChangeParam {
- public:
-  std::int32_t eventId = 0;
-  bool isEncore = false;
-  std::int32_t deckNo = 0;
-  std::int32_t workId = 0;
-  std::int32_t usedAp = 0;
-  std::int32_t attribute = 0;
-  std::int32_t boost = 0;
-  bool skip = false;
-  std::int32_t level = 0;
-};
-
 class LessonListParam : public UI::SceneChangeParam {
  public:
   std::int32_t chapterId = -1;  // below 0: a chapter list

@@ -24,7 +24,7 @@ constexpr std::int64_t kPayFriendPoint = Rewards::kItem;
 constexpr std::int64_t kPayTicket = Rewards::kTicket;
 // The days a beginner gacha stays open after the tutorial.
 constexpr std::int64_t kBeginnerDaysConstant = 34;
-constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+constexpr std::int64_t kSecondsPerDay = std::int64_t{24} * 60 * 60;
 
 HandlerResult Refused(const std::string& why) { return HandlerResult::Error(ResultCode::kShowMessage, why); }
 

@@ -8,7 +8,9 @@ namespace Velmo::Game::Story {
 
 StoryBuild StoryBuilder::CreateActionList(std::vector<DTODefaultStory>& rows) {
   StoryBuild build;
-  std::int32_t largest = 0;
+  // The largest id of the script, negative ones too (the reader refuses the
+  // largest int, so one more always fits).
+  std::int32_t largest = rows.empty() ? 0 : rows.front().id;
   for (const DTODefaultStory& row : rows) largest = std::max(largest, row.id);
   DTODefaultStory closing;
   closing.id = rows.empty() ? 1 : largest + 1;

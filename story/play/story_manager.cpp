@@ -28,7 +28,7 @@ Engine::Routine StoryManager::Initalize(std::string title, std::vector<DTODefaul
                                         std::function<void()> onFinish, ErrorCallback onError) {
   const ErrorCallback report = PrefixErrors("[StoryManager.Initialize]", std::move(onError));
   _idToActionIndex.clear();
-  _moveToStoryId = -1;
+  _moveToStoryId.reset();
   nowPlayStoryTitle = std::move(title);
   _readyController = root;
   for (CustomStoryDTOController* replacer : root->dtoReplacer()) {
@@ -89,11 +89,12 @@ Engine::Routine StoryManager::ProgressStory() {
     StartRoutine(step->Action([running] { *running = false; }));
     while (*running) co_await Engine::NextFrame();
     rowEnded = index + 1 == _actionList.size() || _actionList[index + 1]->storyId() != step->storyId();
-    if (rowEnded && _moveToStoryId >= 0) {
-      auto target = _idToActionIndex.find(_moveToStoryId);
+    if (rowEnded && _moveToStoryId) {
+      // A target the map lacks stays pending.
+      auto target = _idToActionIndex.find(*_moveToStoryId);
       if (target != _idToActionIndex.end() && target->second < static_cast<int>(_actionList.size())) {
         index = static_cast<std::size_t>(target->second) - 1;  // wraps to the first step after ++index
-        _moveToStoryId = -1;
+        _moveToStoryId.reset();
         isBackNow = false;
       }
     }
@@ -106,12 +107,12 @@ Engine::Routine StoryManager::ProgressStory() {
 }
 
 void StoryManager::BackToPrevID(int count) {
-  int target = -1;
+  std::optional<int> target;
   for (int i = 0; i <= count && !_playStoryStack.empty(); ++i) {
     target = _playStoryStack.back();
     _playStoryStack.pop_back();
   }
-  if (target < 0) return;
+  if (!target) return;
   _moveToStoryId = target;
   isBackNow = true;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,9 @@ class StoryManager : public Util::SingletonComponent<StoryManager> {
   std::map<int, int> _idToActionIndex;
   std::vector<int> _playStoryStack;
   std::function<void()> _onFinish;
-  int _moveToStoryId = -1;
+  // The row to jump to at the end of the current row; any id, negative ones
+  // too, can be a target.
+  std::optional<int> _moveToStoryId;
   int _lineCounter = 0;
   bool _playing = false;
   bool _finished = false;

@@ -47,6 +47,7 @@ std::unique_ptr<IStoryAction> AppMemberController::generateActionFromCSVRow(cons
 
 void AppMemberController::ShowFinish(int slot) {
   Slot& s = _slots[static_cast<std::size_t>(slot)];
+  if (_root) _root->screen().members[static_cast<std::size_t>(slot)].showProgress = 1;
   FinishCallback done = std::move(s.onFinish);
   s.onFinish = nullptr;
   if (done) done();
@@ -84,7 +85,10 @@ Engine::Routine AppMemberController::ViewCoroutine(const std::vector<MemberParam
     if (isHideMessageMotion(member.motion)) hideMessage = true;
     StoryMemberSlot& view = _root->screen().members[static_cast<std::size_t>(slot)];
     view.spriteName = member.spriteName;
-    view.hasPicture = _spriteHolder.GetAsset(member.spriteName) != nullptr;
+    const std::shared_ptr<Engine::BundleAsset> picture = _spriteHolder.GetAsset(member.spriteName);
+    view.hasPicture = picture != nullptr;
+    _root->screen().NotePicture(picture);
+    view.showProgress = 0;
     view.shown = true;
     view.motion = member.motion;
     if (member.motion > 0) view.drawOrder = ++_drawCounter;
@@ -107,6 +111,9 @@ Engine::Routine AppMemberController::ViewCoroutine(const std::vector<MemberParam
       Slot& s = _slots[static_cast<std::size_t>(slot)];
       if (!s.onFinish) continue;
       s.showLeft -= dt;
+      const double length = _root->settings().memberShowSeconds;
+      _root->screen().members[static_cast<std::size_t>(slot)].showProgress =
+          length > 0 ? static_cast<float>(std::clamp(1.0 - s.showLeft / length, 0.0, 1.0)) : 1.0f;
       if (s.showLeft <= 0) ShowFinish(slot);
     }
   }

@@ -1,6 +1,7 @@
 #include "story/play/story_root.h"
 
 #include "engine/ui/component_registry.h"
+#include "story/play/story_choice_controllers.h"
 #include "story/play/story_manager.h"
 #include "story/play/story_member_controllers.h"
 #include "story/play/story_stage_controllers.h"
@@ -13,10 +14,24 @@ StoryRoot::~StoryRoot() = default;
 
 // A copy of the layout's root starts unbuilt with the layout's settings:
 // controllers hold state of one story only.
-StoryRoot::StoryRoot(const StoryRoot& other) : ComponentBase<StoryRoot>(other), _settings(other._settings) {}
+StoryRoot::StoryRoot(const StoryRoot& other)
+    : ComponentBase<StoryRoot>(other),
+      _frontEffectRoot(other._frontEffectRoot),
+      _backEffectRoot(other._backEffectRoot),
+      _selectRoot(other._selectRoot),
+      _choiceGroup(other._choiceGroup),
+      _selectPrefab(other._selectPrefab),
+      _settings(other._settings) {}
 
 void StoryRoot::RegisterLayoutType() {
-  Engine::ComponentRegistry::Register<StoryRoot>("StoryRoot").Field("settings", &StoryRoot::_settings);
+  Engine::ComponentRegistry::Register<StoryRoot>("StoryRoot")
+      .Field("settings", &StoryRoot::_settings)
+      .Field("_frontEffectRoot", &StoryRoot::_frontEffectRoot)
+      .Field("_backEffectRoot", &StoryRoot::_backEffectRoot)
+      .Field("_selectRoot", &StoryRoot::_selectRoot)
+      .Field("_choiceGroup", &StoryRoot::_choiceGroup)
+      .Field("_selectPrefab", &StoryRoot::_selectPrefab);
+  StoryChoice::RegisterLayoutType();
 }
 
 void StoryRoot::MakeControllers() {
@@ -31,17 +46,26 @@ void StoryRoot::MakeControllers() {
   auto memberEffects = std::make_unique<AppMemberEffectController>(_members.get());
   auto front = std::make_unique<FrontImageController>();
   auto sound = std::make_unique<SEController>();
+  // The choices make no step from any row; they come last.
+  auto choice = std::make_unique<AppStoryChoiceController>();
+  auto choiceResult = std::make_unique<StoryChoiceResultController>();
+  _choice = choice.get();
+  _choiceResult = choiceResult.get();
   // Within a row: the title card first, then the stage, the members, the
-  // front picture and the sound, the back counter, and the line last, so the
-  // line appears over the stage it belongs to.
-  _order = {title.get(), background.get(), effects.get(),     _members.get(), memberEffects.get(),
-            front.get(), sound.get(),      _skipTarget.get(), _message.get()};
+  // front picture and the sound, then the line, so it appears over the stage
+  // it belongs to, and the back counter once the line has ended: while row n
+  // shows its line the counter stands at n, so the back button shows from
+  // the second row on.
+  _order = {title.get(), background.get(), effects.get(),     _members.get(), memberEffects.get(), front.get(),
+            sound.get(), _message.get(),   _skipTarget.get(), choice.get(),   choiceResult.get()};
   _others.push_back(std::move(title));
   _others.push_back(std::move(background));
   _others.push_back(std::move(effects));
   _others.push_back(std::move(memberEffects));
   _others.push_back(std::move(front));
   _others.push_back(std::move(sound));
+  _others.push_back(std::move(choice));
+  _others.push_back(std::move(choiceResult));
 }
 
 void StoryRoot::InitializeRoot() {
@@ -66,6 +90,14 @@ void StoryRoot::OnClickFrontImageNext() {
 void StoryRoot::OnDestroy() {
   if (StoryManager::exists() && StoryManager::instance().root() == this) {
     StoryManager::instance().ReleaseStoryController();
+  }
+}
+
+void StoryRoot::OnChoiceSelected(int rewardType, int rewardAmount, std::function<void()> onFinish) {
+  if (_OnChoiceSelected) {
+    _OnChoiceSelected(rewardType, rewardAmount, std::move(onFinish));
+  } else if (onFinish) {
+    onFinish();
   }
 }
 

@@ -13,6 +13,7 @@
 #include <boost/describe.hpp>
 
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "story/play/story_action.h"
 #include "story/play/story_screen.h"
 #include "story/script/story_resource_path.h"
@@ -23,6 +24,8 @@ class AppliSkipTargetController;
 class AppMemberController;
 class AppMessageController;
 class AppMenuHandler;
+class AppStoryChoiceController;
+class StoryChoiceResultController;
 
 // What the story asks of the app; every member may be left empty.
 struct StoryServices {
@@ -88,10 +91,35 @@ class StoryRoot : public Engine::ComponentBase<StoryRoot> {
       onClickSettingHook, onClickSkipHook, onClickFrontImageNextHook, onClickMessageNextHook, onClickEndMaskHook,
       onClickTitleNextHook;
 
+  // Runs the choice-result hook, or finishes at once when none is set.
+  void OnChoiceSelected(int rewardType, int rewardAmount, std::function<void()> onFinish);
+  std::function<void(int, int, std::function<void()>)>
+      _OnChoiceSelected;  // NOLINT(bugprone-reserved-identifier): the hook's name in the story's interface
+
+  // Layout (each may be unset): the parents of the screen effects' copies,
+  // and the choices' panel, the parent of its buttons and the button
+  // template.
+  Engine::Handle<Engine::GameObject> _frontEffectRoot;
+  Engine::Handle<Engine::GameObject> _backEffectRoot;
+  Engine::Handle<Engine::GameObject> _selectRoot;
+  Engine::Handle<Engine::GameObject> _choiceGroup;
+  Engine::Handle<Engine::GameObject> _selectPrefab;
+  Engine::GameObject* frontEffectRoot() const { return _frontEffectRoot.get(); }
+  Engine::GameObject* backEffectRoot() const { return _backEffectRoot.get(); }
+  Engine::GameObject* choiceSelectRoot() const { return _selectRoot.get(); }
+  Engine::GameObject* choiceGroup() const { return _choiceGroup.get(); }
+  Engine::GameObject* choicePrefab() const { return _selectPrefab.get(); }
+  void RemapReferences(const Engine::ReferenceMap& map) override {
+    for (auto* handle : {&_frontEffectRoot, &_backEffectRoot, &_selectRoot, &_choiceGroup, &_selectPrefab})
+      handle->Remap(map);
+  }
+
   AppliSkipTargetController* skipController() { return _skipTarget.get(); }
   AppMemberController* memberController() { return _members.get(); }
   AppMessageController* messageController() { return _message.get(); }
   AppMenuHandler* menuHandler() { return _menu.get(); }
+  AppStoryChoiceController* choiceController() { return _choice; }
+  StoryChoiceResultController* choiceResultController() { return _choiceResult; }
 
   static void RegisterLayoutType();
 
@@ -116,6 +144,8 @@ class StoryRoot : public Engine::ComponentBase<StoryRoot> {
   std::unique_ptr<AppMessageController> _message;
   std::vector<std::unique_ptr<IActionController>> _others;
   std::vector<IActionController*> _order;
+  AppStoryChoiceController* _choice = nullptr;
+  StoryChoiceResultController* _choiceResult = nullptr;
 };
 
 }  // namespace Velmo::Game::Story

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +30,14 @@ struct StoryMemberSlot {
   int effect = 0;           // animator "idx" of the effect overlay
   float x = 0;              // anchored position of the slot's parent
   float y = 0;
-  int drawOrder = 0;  // larger is drawn above
+  int drawOrder = 0;       // larger is drawn above
+  float showProgress = 1;  // 0 to 1 while the show animation runs
+};
+
+// The pixel size of a picture the story loaded, by its sprite name.
+struct StoryPictureSize {
+  int width = 0;
+  int height = 0;
 };
 
 struct StoryScreen {
@@ -69,6 +77,11 @@ struct StoryScreen {
   bool closingCard = false;
   std::string titleText;
   StoryTitleTexts titleTexts;  // filled while the steps are built
+  // Every picture shown so far, so the screen can show it at its size.
+  std::map<std::string, StoryPictureSize> pictures;
+
+  // Records the size of a loaded sprite; other assets are ignored.
+  void NotePicture(const std::shared_ptr<Engine::BundleAsset>& asset);
 };
 
 }  // namespace Velmo::Game::Story

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
+#include "engine/io/bundle_asset.h"
+#include "engine/ui/layout_reader.h"
 #include "story/play/story_manager.h"
 #include "story/play/story_root.h"
 #include "story/script/story_resource_path.h"
@@ -11,6 +15,8 @@
 namespace Velmo::Game::Story {
 
 namespace {
+
+using Engine::GameObject;
 
 // Tap-waiting steps go on by themselves in auto mode, like a finished line.
 bool AutoTimeUp(double& waited) {
@@ -42,7 +48,9 @@ void BackgroundController::SetBG(const std::string& sprite) {
 }
 
 Engine::Routine BackgroundController::Action(const BackgroundParam& param, FinishCallback onFinish) {
-  const std::string sprite = _spriteHolder.GetAsset(param._sprite) ? param._sprite : std::string();
+  const std::shared_ptr<Engine::BundleAsset> picture = _spriteHolder.GetAsset(param._sprite);
+  _root->screen().NotePicture(picture);
+  const std::string sprite = picture ? param._sprite : std::string();
   auto mode = static_cast<ChangeMode>(param._faceActionType);
   if (param._faceActionType != 0 && param._faceActionType != 1) mode = ChangeMode::IMMEDIATELY;
   if (StoryManager::instance().isBackNow) mode = ChangeMode::IMMEDIATELY;
@@ -80,30 +88,70 @@ void AppEffectController::Initialize(StoryRoot& root) {
 void AppEffectController::HideAll() {
   _root->screen().frontEffects.clear();
   _root->screen().backEffects.clear();
+  for (auto* copies : {&_frontEffects, &_backEffects}) {
+    for (auto& [index, copy] : *copies) {
+      if (GameObject* object = copy.get(); object && object->activeSelf()) object->SetActive(false);
+    }
+  }
 }
 
+// Effect numbers count from 1 and 0 is none; the index is the number - 1,
+// -1 for none (also for a negative number, which names no effect).
 std::unique_ptr<IStoryAction> AppEffectController::generateActionFromCSVRow(const DTODefaultStory& row) {
-  EffectParam param{row.bgEffectFront - 1, row.bgEffectBack - 1};
-  for (int index : {param.frontEffectID, param.backEffectID}) {
-    if (index < 0) continue;
-    const std::string name = "bgEffect" + std::to_string(index + 1);
+  const auto index = [](std::int32_t number) { return number > 0 ? number - 1 : -1; };
+  EffectParam param{index(row.bgEffectFront), index(row.bgEffectBack)};
+  if (param.frontEffectID >= 0) _frontEffectList.insert(param.frontEffectID);
+  if (param.backEffectID >= 0) _backEffectList.insert(param.backEffectID);
+  for (int effect : {param.frontEffectID, param.backEffectID}) {
+    if (effect < 0) continue;
+    const std::string name = "bgEffect" + std::to_string(effect + 1);
     _holder.AddNeedAsset(kEffectBundle, name);
-    assetIndexTable[index] = name;
+    assetIndexTable[effect] = name;
   }
   return MakeStep(param);
 }
 
 Engine::Routine AppEffectController::PrefareResources(ErrorCallback onError) {
-  co_await _holder.PrefareResources(std::move(onError));
+  co_await _holder.PrefareResources(onError);
   for (const auto& [index, name] : assetIndexTable) {
-    if (_holder.GetAsset(name)) _ready.insert(index);
+    const auto text = std::dynamic_pointer_cast<Engine::TextAsset>(_holder.GetAsset(name));
+    if (!text) continue;
+    Engine::LayoutReadResult read = Engine::LayoutReader::Read(text->text());
+    if (!read) {
+      if (onError) onError("[AppEffectController.PrefareResources]" + name + ": " + read.error);
+      continue;
+    }
+    _effects[index] = Engine::Prototype(std::move(read.root));
+    _ready.insert(index);
+  }
+  for (int index : _frontEffectList) ReadyEff(EffType::front, index);
+  for (int index : _backEffectList) ReadyEff(EffType::back, index);
+}
+
+void AppEffectController::ReadyEff(EffType type, int index) {
+  const auto it = _effects.find(index);
+  if (it == _effects.end() || !it->second) return;
+  GameObject* parent = type == EffType::front ? _root->frontEffectRoot() : _root->backEffectRoot();
+  if (!parent) return;
+  GameObject* copy = Engine::Runtime::Current().Instantiate(*it->second, parent);
+  if (!copy) return;
+  copy->SetActive(false);
+  (type == EffType::front ? _frontEffects : _backEffects)[index] = Engine::Handle<GameObject>(copy);
+}
+
+void AppEffectController::ActiveEff(EffType type, int index) {
+  if (!_ready.contains(index)) return;
+  (type == EffType::front ? _root->screen().frontEffects : _root->screen().backEffects).push_back(index);
+  auto& copies = type == EffType::front ? _frontEffects : _backEffects;
+  if (auto it = copies.find(index); it != copies.end()) {
+    if (GameObject* object = it->second.get()) object->SetActive(true);
   }
 }
 
 Engine::Routine AppEffectController::Action(const EffectParam& param, FinishCallback onFinish) {
   HideAll();
-  if (_ready.contains(param.frontEffectID)) _root->screen().frontEffects.push_back(param.frontEffectID);
-  if (_ready.contains(param.backEffectID)) _root->screen().backEffects.push_back(param.backEffectID);
+  ActiveEff(EffType::front, param.frontEffectID);
+  ActiveEff(EffType::back, param.backEffectID);
   if (onFinish) onFinish();
   return FinishedRoutine();
 }
@@ -134,11 +182,13 @@ Engine::Routine FrontImageController::Action(const FrontImageParam& param, Finis
   }
   StoryScreen& screen = _root->screen();
   _isStop = param.isStop;
-  if (!_holder.GetAsset(param.spriteName)) {
+  const std::shared_ptr<Engine::BundleAsset> picture = _holder.GetAsset(param.spriteName);
+  if (!picture) {
     // No picture and no default: the one shown before stays.
     if (onFinish) onFinish();
     co_return;
   }
+  screen.NotePicture(picture);
   screen.frontImage = true;
   screen.frontPicture = param.spriteName;
   screen.toNextMask = true;

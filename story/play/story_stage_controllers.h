@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/object.h"
+#include "engine/core/resources.h"
 #include "story/play/story_action.h"
 #include "story/play/story_asset_holder.h"
 
@@ -57,11 +59,21 @@ class AppEffectController : public CustomActionController<EffectParam> {
   const std::set<int>& readyEffects() const { return _ready; }
 
  private:
+  enum class EffType { front, back };
   void HideAll();
+  // A hidden copy of the template under the front or back root.
+  void ReadyEff(EffType type, int index);
+  void ActiveEff(EffType type, int index);
+
   StoryRoot* _root = nullptr;
   StoryAssetHolder _holder;
   std::map<int, std::string> assetIndexTable;
+  std::set<int> _frontEffectList;
+  std::set<int> _backEffectList;
   std::set<int> _ready;
+  std::map<int, Engine::Prototype> _effects;
+  std::map<int, Engine::Handle<Engine::GameObject>> _frontEffects;
+  std::map<int, Engine::Handle<Engine::GameObject>> _backEffects;
 };
 
 struct FrontImageParam {

@@ -1,5 +1,7 @@
 #include "story/script/story_script_reader.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <limits>
 #include <unordered_map>
@@ -15,10 +17,11 @@ bool PlainFileName(std::string_view name) {
          name.find("..") == std::string_view::npos;
 }
 
+// Pictures and sound cues: the names become bundle and cue names.
 void CheckPicture(std::string_view column, const std::string& name, int row, int id,
                   std::vector<StoryScriptError>& errors) {
   if (name.empty() || PlainFileName(name)) return;
-  errors.push_back({row, id, std::string(column) + " \"" + name + "\" is not a plain picture name"});
+  errors.push_back({row, id, std::string(column) + " \"" + name + "\" is not a plain name"});
 }
 
 void CheckRow(const DTODefaultStory& r, int row, std::vector<StoryScriptError>& errors) {
@@ -35,6 +38,9 @@ void CheckRow(const DTODefaultStory& r, int row, std::vector<StoryScriptError>& 
   }
   CheckPicture("frontImg", r.frontImg, row, r.id, errors);
   CheckPicture("bg", r.bg, row, r.id, errors);
+  CheckPicture("se", r.se, row, r.id, errors);
+  CheckPicture("voice", r.voice, row, r.id, errors);
+  CheckPicture("bgm", r.bgm, row, r.id, errors);
   int mode = 0;
   if (!ParseBgShow(r.bgShow, mode)) errors.push_back({row, r.id, "bgShow \"" + r.bgShow + "\" is not a number"});
   BoxEffect effect = BoxEffect::none;
@@ -60,11 +66,16 @@ std::string StoryScript::ErrorText() const {
 }
 
 bool MessageBoxEffectStringToInt(std::string_view text, BoxEffect& out) {
-  if (text.empty() || text == "none" || text == "0") {
+  const auto is = [text](std::string_view name) {
+    return text.size() == name.size() && std::equal(text.begin(), text.end(), name.begin(), [](char a, char b) {
+             return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+  };
+  if (text.empty() || is("none") || text == "0") {
     out = BoxEffect::none;
     return true;
   }
-  if (text == "shake" || text == "1") {
+  if (is("shake") || text == "1") {
     out = BoxEffect::shake;
     return true;
   }

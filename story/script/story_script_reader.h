@@ -6,9 +6,9 @@
 // Refused: a text that is not a table (empty, a row whose cell count differs
 // from the header), a table without rows, two rows with one id, a member
 // picture whose name has no "_" (no character id), a `bgShow` that is not a
-// decimal number, a `boxEffect` that names no box effect, and a picture name
-// that is not a plain file name ("/", "\" or ".." in it), since the names
-// become bundle names.
+// decimal number, a `boxEffect` that names no box effect, and a picture or
+// sound cue name that is not a plain file name ("/", "\" or ".." in it),
+// since the names become bundle and cue names.
 #pragma once
 
 #include <string>
@@ -40,7 +40,8 @@ struct StoryScript {
 // The box effects of the text step.
 enum class BoxEffect { none = 0, shake = 1 };
 
-// "", "none", "0" give none; "shake", "1" give shake; false for any other.
+// "", "none", "0" give none; "shake", "1" give shake, the names in any
+// case; false for any other.
 bool MessageBoxEffectStringToInt(std::string_view text, BoxEffect& out);
 
 // The change mode of `bgShow`: empty gives 0; false when it is not a

@@ -1,14 +1,17 @@
 // The story script reader over any text: never a crash; a script it accepts
 // has rows with distinct ids, member pictures with a character id, plain
-// picture names whose bundle paths stay below their prefixes, a numeric
-// bgShow and a known box effect; every line's markup splits into spans
-// inside the line, and the reveal ends in the whole line's pure text when
-// the line has no spans.
+// picture and sound cue names whose bundle paths stay below their prefixes,
+// a numeric bgShow and a known box effect, and its closing row takes an id
+// above every other (negative ids too); every line's markup splits into
+// spans inside the line, and the reveal ends in the whole line's pure text
+// when the line has no spans.
 #include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "story/play/story_builder.h"
 #include "story/script/story_resource_path.h"
 #include "story/script/story_script_reader.h"
 #include "story/script/story_serif.h"
@@ -39,6 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         VELMO_FUZZ_CHECK(path->find("..") == std::string::npos);
       }
       if (!out.bg.empty()) VELMO_FUZZ_CHECK(out.bg.rfind(StoryResourcePathController::kBackgroundPrefix, 0) == 0);
+      for (const std::string* cue : {&row.se, &row.voice, &row.bgm}) {
+        VELMO_FUZZ_CHECK(cue->find_first_of("/\\") == std::string::npos && cue->find("..") == std::string::npos);
+      }
       const StorySerif serif(row.message);
       for (const RichText& tag : serif.richTextTags()) {
         VELMO_FUZZ_CHECK(tag.startTagPos >= 0 && tag.startTagPos < tag.endTagPos &&
@@ -51,5 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       VELMO_FUZZ_CHECK(reveal.complete());
       if (serif.richTextTags().empty()) VELMO_FUZZ_CHECK(shown == serif.pure());
     }
+    std::vector<DTODefaultStory> rows = script.rows;
+    const StoryBuild build = StoryBuilder({}).CreateActionList(rows);
+    VELMO_FUZZ_CHECK(build.error.empty() && rows.size() == script.rows.size() + 1);
+    VELMO_FUZZ_CHECK(*ids.rbegin() < rows.back().id && build.idToActionIndex.size() == rows.size());
   });
 }

@@ -315,7 +315,7 @@ TEST_F(RulesTest, WorksAreStartedAndEndedOnlyAsTheGameCanPlayThem) {
               ResultCode::kShowMessage);
   }
   ASSERT_TRUE(Send("work/start", json::object{{"deckNo", 1}, {"workId", 1}, {"usedAp", 1}}).Ok());
-  const auto end = [](std::vector<std::vector<std::int64_t>> turns) {
+  const auto end = [](const std::vector<std::vector<std::int64_t>>& turns) {
     json::array list;
     for (const auto& turn : turns) {
       json::array skills;

@@ -107,7 +107,10 @@ TEST_F(SkeletonBuildTest, EveryFactoryBuildsItsCharacterFromTheContentStore) {
   const std::vector<Built> cases = {
       {"lesson", std::make_shared<LessonSkeletonFactory>(1, 3, 1, 5), false, {"chara", "lesson", "common"}},
       {"daily lesson", std::make_shared<DailyLessonSkeletonFactory>(2, 8, 1, 3), false, {"chara", "lesson", "common"}},
-      {"event lesson", std::make_shared<EventLessonSkeletonFactory>(2, 3, 1, 1), false, {"chara", "lesson", "common"}},
+      {"event lesson",
+       std::make_shared<EventLessonSkeletonFactory>(2, 3, 101, 1),
+       false,
+       {"chara", "lesson", "common"}},
       {"roulette", std::make_shared<RouletteSkeletonFactory>(1, 8), false, {"chara", "lesson", "common"}},
       {"skill", std::make_shared<SkillSkeletonFactory>(8), false, {"chara", "skill", "common"}},
       {"minimum", std::make_shared<MinimumSkeletonFactory>(2, 3), true, {"chara", "common"}},
@@ -176,7 +179,7 @@ TEST_F(SkeletonBuildTest, LoadTexturesGivesTheCostumeTextureFirst) {
 }
 
 TEST_F(SkeletonBuildTest, ABundleTheCatalogLacksEndsTheBuildAtTheTexturesWithOneError) {
-  MinimumSkeletonFactory factory(1, 5);  // no texture for character 5
+  MinimumSkeletonFactory factory(1, 99);  // no character 99, so no texture
   Outcome outcome;
   ASSERT_TRUE(Build(factory, outcome));
   StepFrames(10);

@@ -8,27 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "assets/download_asset_manager.h"
-#include "engine/core/game_object.h"
-#include "engine/io/bundle_asset.h"
-#include "story/play/story_manager.h"
-#include "story/play/story_root.h"
-#include "tests/assets/assets_fixture.h"
+#include "tests/story/story_player_fixture.h"
 #include "ui/post_position.h"
 
 namespace Velmo::Game::Story {
 namespace {
-
-using Networking::DownloadAsset::DownloadAssetManager;
-
-// A picture bundle of the story: one sprite named after the bundle's last part.
-Tools::FixtureBundle Picture(const std::string& bundle) {
-  Tools::FixtureBundle picture;
-  picture.name = bundle;
-  const std::string name = bundle.substr(bundle.rfind('/') + 1);
-  picture.assets.push_back({name, Engine::AssetType::Sprite, Engine::SpriteAsset::Encode(4, 4, {}), ""});
-  return picture;
-}
 
 constexpr const char* kScript =
     "id,name,message,chara1Img,chara1Show,chara2Img,chara3Img,chara4Img,bg,bgShow,se,bgm\n"
@@ -36,63 +20,6 @@ constexpr const char* kScript =
     "2,[:lastName],こんにちは、[:firstName]さん,p01_smile,3,,,,,,,\n"
     "3,葵,<b>よろしく</b>ね,,,p01_smile,,p02_cry,,,click,\n"
     "4,,次へ,p01_smile,0,p01_smile,p02_cry,,room,1,,mute\n";
-
-class StoryPlayerTest : public AssetsTests::AssetsTest {
- protected:
-  void SetUp() override {
-    AssetsTest::SetUp();
-    Tools::AssetStoreFixture fixture = AssetsTests::SampleStore();
-    for (const char* bundle : {"partial/textures/zemra/member/01/01_smile", "partial/textures/zemra/member/02/02_cry",
-                               "partial/textures/bg/story/sky", "partial/textures/bg/story/room"}) {
-      fixture.groups[1].bundles.push_back(Picture(bundle));
-    }
-    ServeStore(fixture);
-    DownloadAssetManager::instance().Initialize();
-    DownloadAssetManager::instance().SettingConnectParam(store->UrlOf("resources"), written.resourceVersion, "jp");
-    bool prepared = false;
-    DownloadAssetManager::instance().Prepare([&] { prepared = true; }, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return prepared; }));
-    root = Engine::GameObject::Create("StoryBoard")->AddComponent<StoryRoot>();
-    root->services().playSE = [this](const std::string& cue) { sounds.push_back("se:" + cue); };
-    root->services().playBGM = [this](const std::string& cue) { sounds.push_back("bgm:" + cue); };
-    root->services().stopBGM = [this] { sounds.push_back("stop"); };
-  }
-  void TearDown() override {
-    if (StoryManager::exists()) StoryManager::instance().ReleaseStoryController();
-    DownloadAssetManager::ResetForTests();
-    AssetsTest::TearDown();
-  }
-
-  StoryManager& manager() { return StoryManager::instance(); }
-
-  // Loads the script and waits for its resources.
-  bool Load(const std::string& script) {
-    bool loaded = false;
-    manager().FirstName = "Aoi";
-    manager().LastName = "Sato";
-    manager().storyTitle = "First Day";
-    if (!manager().LoadStoryFromPage(
-            "12", script, root, [&] { loaded = true; }, [this](const std::string& text) { errors.push_back(text); })) {
-      return false;
-    }
-    return RunUntil([&] { return loaded; });
-  }
-  bool Start() {
-    return manager().StartStory([this] { ++ends; });
-  }
-  // Taps the title card once its gate is open.
-  bool PassTitle() {
-    if (!RunUntil([&] { return root->screen().titleCard; })) return false;
-    StepFrames(5);
-    root->OnClickTitleNext();
-    return RunUntil([&] { return !root->screen().titleCard; });
-  }
-
-  StoryRoot* root = nullptr;
-  std::vector<std::string> errors;
-  std::vector<std::string> sounds;
-  int ends = 0;
-};
 
 TEST_F(StoryPlayerTest, AutoPlaysAStoryToItsEndOnce) {
   ASSERT_TRUE(Load(kScript));
@@ -193,9 +120,83 @@ TEST_F(StoryPlayerTest, ACrossFadeOfNoLengthIsACut) {
     manager().ReleaseStoryController();
     Engine::Runtime::Current().Destroy(root->gameObject());
     StepFrames(1);
-    root = Engine::GameObject::Create("StoryBoard")->AddComponent<StoryRoot>();
+    MakeRoot();
     ends = 0;
   }
+}
+
+TEST_F(StoryPlayerTest, EachRowShowsItsOwnScreenEffectsFromOneCopyPerRoot) {
+  // Effect 1 in front and behind loads once, one copy under each root; a
+  // template that does not read is reported and its rows show nothing.
+  ASSERT_TRUE(
+      Load("id,message,bgEffectFront,bgEffectBack\n"
+           "1,a,1,1\n"
+           "2,b,0,0\n"
+           "3,c,2,1\n"));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("[AppEffectController.PrefareResources]bgEffect2"), std::string::npos) << errors[0];
+  EXPECT_EQ(Copies(root->_frontEffectRoot), std::vector<bool>{false});
+  EXPECT_EQ(Copies(root->_backEffectRoot), std::vector<bool>{false});
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(PassTitle());
+  const std::vector<std::vector<bool>> front = {{true}, {false}, {false}};
+  const std::vector<std::vector<bool>> back = {{true}, {false}, {true}};
+  for (std::size_t line = 0; line < 3; ++line) {
+    SCOPED_TRACE(line);
+    ASSERT_TRUE(RunUntil([&] { return root->screen().log.size() == line + 1; }));
+    EXPECT_EQ(Copies(root->_frontEffectRoot), front[line]);
+    EXPECT_EQ(Copies(root->_backEffectRoot), back[line]);
+    EXPECT_EQ(root->screen().frontEffects.size(), front[line][0] ? 1u : 0u);
+    root->OnClickMessageNext();
+    root->OnClickMessageNext();
+  }
+}
+
+TEST_F(StoryPlayerTest, NegativeIdsAndExtremeEffectNumbersPlayToTheEnd) {
+  // The closing row follows the largest id (-3 + 1), so neither title card
+  // shows (no row 1, no row numbered as the row count); a negative effect
+  // number names no effect, the largest one a template the bundle lacks.
+  ASSERT_TRUE(
+      Load("id,message,bgEffectFront,bgEffectBack\n"
+           "-5,a,-2147483648,2147483647\n"
+           "-3,b,0,-1\n"));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("ResourceLoad Error : bgEffect2147483647"), std::string::npos) << errors[0];
+  ASSERT_TRUE(Start());
+  manager().isAutoNow = true;
+  bool titleShown = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        titleShown = titleShown || root->screen().titleCard;
+        return ends > 0;
+      },
+      3000));
+  EXPECT_FALSE(titleShown);
+  EXPECT_EQ(manager().LineCount(), 3);
+  EXPECT_EQ(root->screen().log.size(), 2u);
+  EXPECT_TRUE(Copies(root->_frontEffectRoot).empty());
+  EXPECT_TRUE(Copies(root->_backEffectRoot).empty());
+}
+
+TEST_F(StoryPlayerTest, BackReachesRowsWithNegativeIds) {
+  ASSERT_TRUE(
+      Load("id,message\n"
+           "-5,a\n"
+           "-3,b\n"
+           "-1,c\n"));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(RunUntil([&] { return root->screen().log.size() == 1; }));
+  root->OnClickMessageNext();
+  root->OnClickMessageNext();
+  ASSERT_TRUE(RunUntil([&] { return root->screen().log.size() == 2; }));
+  root->OnClickBack();
+  ASSERT_TRUE(RunUntil([&] { return root->screen().log.size() == 3; }));
+  EXPECT_EQ(root->screen().log[2].serif, "a");
+  EXPECT_FALSE(manager().isBackNow);
+  // The line waits for its tap again, as any line does.
+  StepFrames(30);
+  EXPECT_EQ(root->screen().log.size(), 3u);
+  EXPECT_TRUE(root->screen().messageArea);
 }
 
 TEST_F(StoryPlayerTest, AMissingPictureIsReportedWithEveryPrefixAndTheStoryStillPlays) {

@@ -1,12 +1,16 @@
 // The story script as read from its bundle: the rows bound by column name,
 // the faults that refuse a script (each named by its row), the picture
-// names rewritten into bundle paths, and the line's markup split off and
-// revealed character by character with the shown part well-formed.
+// names rewritten into bundle paths, the closing row the steps are built
+// with, and the line's markup split off and revealed character by character
+// with the shown part well-formed.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "story/play/story_builder.h"
 #include "story/script/story_resource_path.h"
 #include "story/script/story_script_reader.h"
 #include "story/script/story_serif.h"
@@ -47,6 +51,9 @@ TEST(StoryScriptTest, MalformedScriptsAreRefusedWithTheirRow) {
       {"parent folder", "id,bg\n1,../../initial/master\n", "row 1 (id 1): bg \"../../initial/master\" is not a plain"},
       {"absolute path", "id,frontImg\n1,/etc/passwd\n", "frontImg \"/etc/passwd\" is not a plain"},
       {"no id left for the closing row", "id,message\n2147483647,a\n", "leaves no id"},
+      {"sound effect in a folder", "id,se\n1,../se_ok\n", "row 1 (id 1): se \"../se_ok\" is not a plain"},
+      {"voice with a path", "id,voice\n1,a/b\n", "voice \"a/b\" is not a plain"},
+      {"music with a back slash", "id,bgm\n1,a\\b\n", "bgm \"a\\b\" is not a plain"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -58,12 +65,51 @@ TEST(StoryScriptTest, MalformedScriptsAreRefusedWithTheirRow) {
   }
 }
 
+TEST(StoryScriptTest, BoxEffectsAreReadByNameInAnyCaseOrByNumber) {
+  const std::vector<std::pair<const char*, BoxEffect>> read = {
+      {"", BoxEffect::none},       {"none", BoxEffect::none},   {"NONE", BoxEffect::none},   {"0", BoxEffect::none},
+      {"shake", BoxEffect::shake}, {"Shake", BoxEffect::shake}, {"SHAKE", BoxEffect::shake}, {"1", BoxEffect::shake},
+  };
+  for (const auto& [text, effect] : read) {
+    SCOPED_TRACE(text);
+    BoxEffect out = BoxEffect::none;
+    ASSERT_TRUE(MessageBoxEffectStringToInt(text, out));
+    EXPECT_EQ(out, effect);
+  }
+  for (const char* text : {"shakes", "2", "-1", "shak", " shake"}) {
+    BoxEffect out = BoxEffect::none;
+    EXPECT_FALSE(MessageBoxEffectStringToInt(text, out)) << text;
+  }
+}
+
 TEST(StoryScriptTest, EveryFaultOfAScriptIsNamed) {
   const StoryScript script = ReadStoryScript("id,bgShow,boxEffect\n1,x,\n1,,wobble\n");
   ASSERT_EQ(script.errors.size(), 3u);
   EXPECT_EQ(script.errors[0].row, 1);
   EXPECT_EQ(script.errors[1].row, 2);
   EXPECT_EQ(script.errors[2].row, 2);
+}
+
+TEST(StoryScriptTest, TheClosingRowFollowsTheLargestIdOfAnySign) {
+  constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
+  struct Case {
+    std::vector<std::int32_t> ids;
+    std::int32_t closing;
+  };
+  const Case cases[] = {
+      {{1, 2, 3}, 4},   {{1, 5, 9}, 10},        {{9, 5, 1}, 10}, {{-5, -3}, -2},        {{-1}, 0},
+      {{-7, 3, -2}, 4}, {{kLeast}, kLeast + 1}, {{0}, 1},        {{kLeast, -100}, -99},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.ids));
+    std::vector<DTODefaultStory> rows;
+    for (std::int32_t id : c.ids) rows.emplace_back().id = id;
+    const StoryBuild build = StoryBuilder({}).CreateActionList(rows);
+    ASSERT_EQ(rows.size(), c.ids.size() + 1);
+    EXPECT_EQ(rows.back().id, c.closing);
+    EXPECT_TRUE(build.error.empty());
+    EXPECT_EQ(build.idToActionIndex.count(c.closing), 1u);
+  }
 }
 
 TEST(StoryScriptTest, PictureNamesBecomeBundlePaths) {

@@ -168,7 +168,7 @@ def main():
     built_in_pictures = ui_pictures.write_ui_pictures(repo, out)
     effects = media.write_sound_effects(repo, out)
     voice_clips = voices.write_voices(repo, out, book.tables)
-    skeleton_bundles = skeletons.write_skeletons(out)
+    skeleton_bundles = skeletons.write_skeletons(out, book.tables)
     events.write_pictures(out)
     script_bundles = story_scripts.write_story_scripts(out)
     write_readme(out, written, effects, voice_clips, skeleton_bundles, script_bundles, built_in_pictures)

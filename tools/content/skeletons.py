@@ -5,6 +5,11 @@ partial group named by its path ("partial/spine/atlas/common"); a PNG in it
 is a texture (a sprite named after the file without ".png"), every other
 file a text asset named after the file ("common.atlas", "lesson_01.skel").
 
+Every character of the chara table has a skeleton in every costume a player
+can wear: the default costume 0 that a new player wears and each costume of
+the costume table; every chapter of the main and the daily lessons and every
+stage of each event's lessons has its stage textures and motions.
+
 The skeleton files are our own JSON form and the atlases our own text form
 (engine/anim/skeleton_file.h, engine/anim/skeleton_atlas.h). Each atlas
 names its page by the texture name the builders give it ("chara", "lesson",
@@ -19,12 +24,29 @@ import shutil
 from pictures import Canvas
 
 ROOT = "spine"
-# Characters and costumes that have skeletal textures.
-CHARACTERS = (3, 8)
-COSTUMES = (1, 2)
-# Main and daily lesson chapter 1 (stage digits 1 to 3) and event 1, stage 1.
-CHAPTERS = (1,)
-EVENTS = ((1, 1),)
+# The costume a player wears before choosing one.
+DEFAULT_COSTUME = 0
+
+
+def characters(tables):
+    return sorted(int(r["id"]) for r in tables["chara"])
+
+
+def costumes(tables):
+    return [DEFAULT_COSTUME] + sorted(int(r["id"]) for r in tables["costume"])
+
+
+def chapters(tables, kind):
+    return sorted({int(r["chapterId"]) for r in tables["lesson/" + kind]})
+
+
+def event_stages(tables):
+    """(event id, stage number) of every event lesson stage."""
+    out = []
+    for event in tables.get("event/manager", []):
+        for r in tables.get("event/%s/lesson" % event["moduleName"], []):
+            out.append((int(event["id"]), int(r["stageId"])))
+    return sorted(set(out))
 
 PAGE = 32
 REGIONS = {
@@ -86,37 +108,40 @@ def skeleton(name, pages, animations):
     }, indent=1, ensure_ascii=False) + "\n"
 
 
-def bundles():
+def bundles(tables):
     """Bundle name -> {file name: bytes}."""
     out = {}
+    cast = characters(tables)
 
     def put(bundle, name, data):
         out.setdefault("partial/spine/" + bundle, {})[name] = data if isinstance(data, bytes) else data.encode()
 
-    for costume in COSTUMES:
-        for chara in CHARACTERS:
-            put("textures/%d/%02d" % (costume, chara), "%02d.png" % chara, texture(COLOURS["chara"], 30 * costume))
-    for chapter in CHAPTERS:
-        for digit in (1, 2, 3):
-            name = "l%02d%d" % (chapter, digit)
-            put("textures/lesson/" + name, name + ".png", texture(COLOURS["lesson"], 20 * digit))
-            put("textures/daily_lesson/" + name, name + ".png", texture(COLOURS["lesson"], 25 * digit))
-        lesson = skeleton("lesson_%02d" % chapter, ("chara", "lesson", "common"), ["c01_r", "c03_l", "l01"])
-        put("motion/lesson/%02d" % chapter, "lesson_%02d.skel" % chapter, lesson)
-        put("motion/daily_lesson/%02d" % chapter, "lesson_%02d.skel" % chapter, lesson)
-    for event, stage in EVENTS:
+    for costume in costumes(tables):
+        for chara in cast:
+            put("textures/%d/%02d" % (costume, chara), "%02d.png" % chara,
+                texture(COLOURS["chara"], (30 * costume + 7 * chara) % 120))
+    # The roulette's stage is lesson chapter 1, stage 1, whichever lessons exist.
+    for kind, folder in (("main", "lesson"), ("daily", "daily_lesson")):
+        for chapter in sorted(set(chapters(tables, kind)) | {1}):
+            for digit in (1, 2, 3):
+                name = "l%02d%d" % (chapter, digit)
+                put("textures/%s/%s" % (folder, name), name + ".png",
+                    texture(COLOURS["lesson"], (20 + 5 * chapter) * digit % 120))
+            lesson = skeleton("lesson_%02d" % chapter, ("chara", "lesson", "common"), ["c01_r", "c03_l", "l01"])
+            put("motion/%s/%02d" % (folder, chapter), "lesson_%02d.skel" % chapter, lesson)
+    for event, stage in event_stages(tables):
         name = "e%03d%d" % (event, stage)
-        put("textures/event/" + name, name + ".png", texture(COLOURS["lesson"], 60))
+        put("textures/event/" + name, name + ".png", texture(COLOURS["lesson"], 60 + 10 * stage))
         put("motion/event/%03d" % event, "event_%03d.skel" % event,
             skeleton("event_%03d" % event, ("chara", "lesson", "common"), ["c01_r", "c03_l"]))
-    for chara in CHARACTERS:
+    for chara in cast:
         put("textures/skill/costume/%02d" % chara, "%02d.png" % chara, texture(COLOURS["chara"], 10))
         put("textures/skill/item/%02d" % chara, "%02d.png" % chara, texture(COLOURS["skill"], 0))
     put("motion/minimum", "minimum.skel", skeleton("minimum", ("chara", "common"), ["c01_r"]))
     put("motion/roulette", "roulette.skel", skeleton("roulette", ("chara", "lesson", "common"), ["c01_r"]))
     # The entering and special motions of the cut-in, and each member's skill motion.
     skill_clips = ["c01_r", "c03_l", "s00", "s02_wait", "s03_in", "s05_out", "s05_last", "s07_in", "s08_in",
-                   "s10_wait", "s11_in"] + ["s%02d" % c for c in CHARACTERS]
+                   "s10_wait", "s11_in"] + ["s%02d" % c for c in cast]
     put("motion/skill", "skill.skel", skeleton("skill", ("chara", "skill", "common"), skill_clips))
     for page in ("chara", "lesson", "skill"):
         put("atlas/" + page, page + ".atlas", atlas(page))
@@ -125,12 +150,13 @@ def bundles():
     return out
 
 
-def write_skeletons(out):
-    """Writes content/spine afresh; returns the number of bundles."""
+def write_skeletons(out, tables):
+    """Writes content/spine afresh from the master tables; returns the
+    number of bundles."""
     folder = os.path.join(out, ROOT)
     if os.path.isdir(folder):
         shutil.rmtree(folder)
-    made = bundles()
+    made = bundles(tables)
     for bundle, files in sorted(made.items()):
         path = os.path.join(folder, bundle)
         os.makedirs(path, exist_ok=True)

@@ -44,32 +44,35 @@ def row(id, **cells):
     return out
 
 
+# Every script's first row carries its first line: the back button shows
+# from the second row on, so no story offers to go back before its first
+# line.
 def main_1011(variant):
     you = "あなた" if variant == 1 else "わたし"
     return [
-        row(1, bg="school.png", bgm="mypage", chara1Img="p1_smile.png", chara1Show=3),
-        row(2, name="ひかり", nameko="히카리", message="[:lastName]さん、はじめまして！",
-            messageko="[:lastName]님, 처음 뵙겠습니다!", chara1Img="p1_smile.png", chara1Show=0, chara1Action=2),
-        row(3, name="[:fullName]", nameko="[:fullName]", message="%sが今日からマネージャーです。" % you,
+        row(1, name="ひかり", nameko="히카리", message="[:lastName]さん、はじめまして！",
+            messageko="[:lastName]님, 처음 뵙겠습니다!", bg="school.png", bgm="mypage", chara1Img="p1_smile.png",
+            chara1Show=3, chara1Action=2),
+        row(2, name="[:fullName]", nameko="[:fullName]", message="%sが今日からマネージャーです。" % you,
             messageko="오늘부터 매니저입니다.", chara1Img="p1_smile.png", chara2Img="p2_smile.png",
             se="se_cancel", voice="voice_01_memory_01"),
-        row(4, name="みお", nameko="미오", message="<b>よろしく</b>お願いします！", messageko="<b>잘</b> 부탁드립니다!",
+        row(3, name="みお", nameko="미오", message="<b>よろしく</b>お願いします！", messageko="<b>잘</b> 부탁드립니다!",
             boxEffect="shake", chara1Img="p1_smile.png", chara2Img="p2_smile.png", chara3Img="p3_smile.png",
             chara3Show=5, bgEffectFront=1),
-        row(5, frontImg="letter.png", bg="stage.png", bgShow=1),
-        row(6, message="ステージの幕が上がる。", messageko="무대의 막이 오른다.", frontImg="letter.png",
+        row(4, frontImg="letter.png", bg="stage.png", bgShow=1),
+        row(5, message="ステージの幕が上がる。", messageko="무대의 막이 오른다.", frontImg="letter.png",
             chara1Img="p1_cry.png", chara2Img="p2_smile.png", chara3Img="p3_smile.png", chara4Img="p4_smile.png",
             chara4Show=14, bgEffectBack=2),
-        row(7, name="ひかり", nameko="히카리", message="[:firstName]さん、また明日！", messageko="[:firstName]님, 내일 봐요!",
+        row(6, name="ひかり", nameko="히카리", message="[:firstName]さん、また明日！", messageko="[:firstName]님, 내일 봐요!",
             bg="room.png", bgShow=0, bgm="mute", frontImg="storytobecontinue"),
     ]
 
 
 def short(speaker, line, lineko, bg):
     return [
-        row(1, bg=bg, chara1Img="p1_smile.png", chara1Show=3),
-        row(2, name=speaker, nameko=speaker, message=line, messageko=lineko, chara1Img="p1_smile.png"),
-        row(3, name="[:lastName]", nameko="[:lastName]", message="……うん。", messageko="……응.", se="se_cancel"),
+        row(1, name=speaker, nameko=speaker, message=line, messageko=lineko, bg=bg, chara1Img="p1_smile.png",
+            chara1Show=3),
+        row(2, name="[:lastName]", nameko="[:lastName]", message="……うん。", messageko="……응.", se="se_cancel"),
     ]
 
 

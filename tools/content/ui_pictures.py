@@ -69,7 +69,8 @@ def sprite_sizes(layouts):
             rect = next((c.get("sizeDelta") for c in components if c.get("type") == "RectTransform"), None)
             for component in components:
                 for key, value in component.items():
-                    if "sprite" not in key.lower():
+                    # Sprite fields, and the choice button's list of backgrounds.
+                    if "sprite" not in key.lower() and key != "patterns":
                         continue
                     for name in names_in(value):
                         named.add(name)

@@ -6,6 +6,7 @@
 // a step that leaves the page (an appeal's link, a resume) ends the chain.
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/page_params.h"
+#include "app/navigation/work_start_param.h"
 #include "app/popups/notice_popup_openers.h"
 #include "app/settings/appli_save_data.h"
 #include "app/tutorial/tutorial_manager.h"
@@ -207,7 +208,7 @@ Engine::Routine MypageController::ShowWorkResumePopup() {
       ResumeParam(MessageDefine::work_restart_ttle, MessageDefine::work_restart_title), [] { Popups().Pop(); },
       [] { Retire<API::WorkRetireRequest>(); },
       [self, status] {
-        auto param = std::make_shared<App::WorkStartParam>();
+        auto param = std::make_shared<Pages::Work::WorkStartParam>();
         param->eventId = 0;
         param->changeSceneMask = "work";
         param->isEncore = false;

@@ -1,6 +1,8 @@
 #include "pages/story/story/story_top_controller.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 
 #include "app/api/appli_api_manager.h"
@@ -15,8 +17,11 @@
 #include "app/widgets/header.h"
 #include "assets/download_asset_manager.h"
 #include "engine/core/console.h"
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/ui/component_registry.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "framework/scene/scene_manager.h"
 #include "masterdata/catalogue/lesson_accessors.h"
 #include "masterdata/master_data_accessor.h"
@@ -76,7 +81,25 @@ void StoryTopController::RegisterLayoutType() {
       .Field("_skipButton", &StoryTopController::_skipButton)
       .Field("_autoButton", &StoryTopController::_autoButton)
       .Field("_backButton", &StoryTopController::_backButton)
-      .Field("_logButton", &StoryTopController::_logButton);
+      .Field("_logButton", &StoryTopController::_logButton)
+      .Field("_autoStopButton", &StoryTopController::_autoStopButton)
+      .Field("_hideButton", &StoryTopController::_hideButton)
+      .Field("_menuButton", &StoryTopController::_menuButton)
+      .Field("_logCloseButton", &StoryTopController::_logCloseButton)
+      .Field("_showMessageMask", &StoryTopController::_showMessageMask)
+      .Field("_bgFront", &StoryTopController::_bgFront)
+      .Field("_bgBack", &StoryTopController::_bgBack)
+      .Field("_members", &StoryTopController::_members)
+      .Field("_frontImage", &StoryTopController::_frontImage)
+      .Field("_frontPicture", &StoryTopController::_frontPicture)
+      .Field("_namePlate", &StoryTopController::_namePlate)
+      .Field("_nextIcon", &StoryTopController::_nextIcon)
+      .Field("_autoImage", &StoryTopController::_autoImage)
+      .Field("_menu", &StoryTopController::_menu)
+      .Field("_menuPanel", &StoryTopController::_menuPanel)
+      .Field("_logArea", &StoryTopController::_logArea)
+      .Field("_logContent", &StoryTopController::_logContent)
+      .Field("_logEntry", &StoryTopController::_logEntry);
   Game::Story::StoryRoot::RegisterLayoutType();
 }
 
@@ -103,6 +126,11 @@ void StoryTopController::ConnectButtons() {
   connect(_autoButton.get(), &Game::Story::StoryRoot::OnClickAuto);
   connect(_backButton.get(), &Game::Story::StoryRoot::OnClickBack);
   connect(_logButton.get(), &Game::Story::StoryRoot::OnClickLog);
+  connect(_autoStopButton.get(), &Game::Story::StoryRoot::OnClickAuto);
+  connect(_hideButton.get(), &Game::Story::StoryRoot::OnClickHide);
+  connect(_menuButton.get(), &Game::Story::StoryRoot::OnClickMenu);
+  connect(_logCloseButton.get(), &Game::Story::StoryRoot::OnClickHideLog);
+  connect(_showMessageMask.get(), &Game::Story::StoryRoot::OnClickShowFromHide);
 }
 
 void StoryTopController::Create(std::shared_ptr<StoryParam> param) {
@@ -423,7 +451,35 @@ void StoryTopController::Update() {
   ShowScreen();
 }
 
-// Mirrors the story screen into the layout's texts and pictures.
+namespace {
+
+void SetShown(Engine::GameObject* object, bool shown) {
+  if (object && object->activeSelf() != shown) object->SetActive(shown);
+}
+
+template <class T>
+void SetShown(const Engine::Handle<T>& handle, bool shown) {
+  if (T* target = handle.get()) SetShown(target->gameObject(), shown);
+}
+
+void SetShown(const Engine::Handle<Engine::GameObject>& handle, bool shown) { SetShown(handle.get(), shown); }
+
+Engine::GameObject* ChildNamed(Engine::GameObject* parent, std::string_view name) {
+  if (!parent) return nullptr;
+  for (std::size_t i = 0; i < parent->childCount(); ++i) {
+    if (parent->GetChild(i)->name() == name) return parent->GetChild(i);
+  }
+  return nullptr;
+}
+
+void SetAnchored(Engine::GameObject* object, float x, float y) {
+  auto* rect = object ? object->GetComponent<Engine::RectTransform>() : nullptr;
+  if (rect) rect->anchoredPosition = {x, y};
+}
+
+}  // namespace
+
+// Mirrors the story screen into the layout: texts, pictures, what is shown.
 void StoryTopController::ShowScreen() {
   Game::Story::StoryRoot* root = storyBoard.get();
   if (!root || !root->initialized()) return;
@@ -438,10 +494,105 @@ void StoryTopController::ShowScreen() {
   show(_titleEpisodeText, screen.titleCard, screen.titleTexts.chapterId);
   show(_titleKindText, screen.titleCard, screen.titleTexts.storyType);
   for (std::size_t i = 0; i < _titleImages.size(); ++i) {
-    Engine::GameObject* image = _titleImages[i].get();
     const bool shown = screen.titleCard && i != 0 && static_cast<int>(i) == screen.titleTexts.imageIndex;
-    if (image && image->activeSelf() != shown) image->SetActive(shown);
+    SetShown(_titleImages[i].get(), shown);
   }
+  SetShown(_titleButton, screen.titleCard);
+  SetShown(_messageButton, screen.messageArea);
+  SetShown(_namePlate, screen.messageArea && screen.namePlate);
+  SetShown(_nextIcon, screen.messageArea && screen.nextIcon);
+  SetShown(_autoImage, screen.messageArea && screen.autoImage);
+  ShowStage(screen);
+  ShowMenu(screen);
+  ShowLog(screen);
+}
+
+void StoryTopController::ShowPicture(Engine::Image* image, const Game::Story::StoryScreen& screen,
+                                     const std::string& sprite, float alpha) {
+  if (!image) return;
+  SetShown(image->gameObject(), !sprite.empty());
+  if (sprite.empty()) return;
+  image->sprite = sprite;
+  const auto size = screen.pictures.find(sprite);
+  image->spriteWidth = size == screen.pictures.end() ? 0 : size->second.width;
+  image->spriteHeight = size == screen.pictures.end() ? 0 : size->second.height;
+  image->SetAlpha(alpha);
+}
+
+void StoryTopController::ShowStage(const Game::Story::StoryScreen& screen) {
+  ShowPicture(_bgBack.get(), screen, screen.bgBackAlpha > 0 ? screen.bgBack : std::string(), screen.bgBackAlpha);
+  ShowPicture(_bgFront.get(), screen, screen.bgFront, screen.bgFrontAlpha);
+  // Members: the slot's parent stands at its place; a show raises it above
+  // the others; the picture fades in with the show; one overlay per effect.
+  std::array<std::size_t, 4> order{0, 1, 2, 3};
+  std::stable_sort(order.begin(), order.end(), [&screen](std::size_t a, std::size_t b) {
+    return screen.members[a].drawOrder < screen.members[b].drawOrder;
+  });
+  for (std::size_t slot = 0; slot < _members.size() && slot < screen.members.size(); ++slot) {
+    Engine::GameObject* parent = _members[slot].get();
+    if (!parent) continue;
+    const Game::Story::StoryMemberSlot& member = screen.members[slot];
+    SetShown(parent, member.shown);
+    if (!member.shown) continue;
+    SetAnchored(parent, member.x, member.y);
+    Engine::GameObject* picture = ChildNamed(parent, "Picture");
+    ShowPicture(picture ? picture->GetComponent<Engine::Image>() : nullptr, screen,
+                member.hasPicture ? member.spriteName : std::string(), member.showProgress);
+    Engine::GameObject* effects = ChildNamed(parent, "Effect");
+    for (std::size_t i = 0; effects && i < effects->childCount(); ++i) {
+      SetShown(effects->GetChild(i), static_cast<int>(i) + 1 == member.effect);
+    }
+  }
+  for (std::size_t i = 0; i < order.size() && i < _members.size(); ++i) {
+    if (Engine::GameObject* parent = _members[order[i]].get()) parent->SetSiblingIndex(static_cast<int>(i));
+  }
+  SetShown(_frontImage, screen.frontImage);
+  if (screen.frontImage) ShowPicture(_frontPicture.get(), screen, screen.frontPicture, 1);
+  SetShown(_frontImageButton, screen.frontImage && screen.toNextMask);
+  // The message box shakes for a moment at each shake of its line.
+  if (screen.shakes != _shakesShown) {
+    _shakesShown = screen.shakes;
+    _shakeLeft = kShakeSeconds;
+  }
+  if (Engine::GameObject* box = _messageButton ? _messageButton->gameObject() : nullptr) {
+    _shakeLeft = std::max(0.0, _shakeLeft - Engine::Time::deltaTime());
+    const float offset = _shakeLeft > 0 ? static_cast<float>(8.0 * std::sin(_shakeLeft * 60.0)) : 0.0f;
+    if (auto* rect = box->GetComponent<Engine::RectTransform>()) rect->anchoredPosition.x = offset;
+  }
+}
+
+void StoryTopController::ShowMenu(const Game::Story::StoryScreen& screen) {
+  SetShown(_menu, screen.menuArea);
+  SetShown(_menuPanel, !screen.menuFolded);
+  SetShown(_autoButton, !screen.autoOn);
+  SetShown(_autoStopButton, screen.autoOn);
+  SetShown(_backButton, screen.backButton);
+  SetShown(_showMessageMask, screen.showMessageMask);
+}
+
+// Each line played adds one entry to the log's list; opening it scrolls to
+// the end.
+void StoryTopController::ShowLog(const Game::Story::StoryScreen& screen) {
+  Engine::GameObject* content = _logContent.get();
+  Engine::GameObject* entry = _logEntry.get();
+  for (; content && entry && _logShown < screen.log.size(); ++_logShown) {
+    const Game::Story::StoryLogText& line = screen.log[_logShown];
+    Engine::GameObject* copy = Engine::Runtime::Current().Instantiate(*entry, content);
+    if (!copy) break;
+    copy->SetName("Entry" + std::to_string(_logShown + 1));
+    copy->SetActive(true);
+    Engine::GameObject* name = ChildNamed(copy, "Name");
+    if (auto* text = name ? name->GetComponent<Engine::Text>() : nullptr) text->text = line.name;
+    SetShown(name, !line.name.empty());
+    Engine::GameObject* serif = ChildNamed(copy, "Serif");
+    if (auto* text = serif ? serif->GetComponent<Engine::Text>() : nullptr) text->text = line.serif;
+  }
+  Engine::GameObject* area = _logArea.get();
+  const bool opening = area && screen.logArea && !area->activeSelf();
+  SetShown(area, screen.logArea);
+  Engine::GameObject* list = opening ? ChildNamed(area, "List") : nullptr;
+  if (auto* scroll = list ? list->GetComponent<Engine::ScrollRect>() : nullptr)
+    scroll->SetVerticalNormalizedPosition(0);
 }
 
 void StoryTopController::OnDestroy() {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/navigation/story_param.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/scene/scene_root.h"
 #include "pages/story/story/story_master_ids.h"
@@ -34,6 +35,8 @@ class StoryTopController : public Engine::ComponentBase<StoryTopController, Game
   static constexpr double kNextPageDelaySeconds = 0.5;
   static constexpr const char* kEndingMoviePath = "ending";
   static constexpr const char* kLessonListPage = "lesson_list";
+  // How long the message box shakes (sideways about its centre).
+  static constexpr double kShakeSeconds = 0.3;
   // The script bundles by kind, before the script id and the gender mark.
   static std::string ScriptBundleName(int storyType, int scriptId, int gender);
 
@@ -55,6 +58,28 @@ class StoryTopController : public Engine::ComponentBase<StoryTopController, Game
   Engine::Handle<UI::ButtonBase> _autoButton;
   Engine::Handle<UI::ButtonBase> _backButton;
   Engine::Handle<UI::ButtonBase> _logButton;
+  Engine::Handle<UI::ButtonBase> _autoStopButton;
+  Engine::Handle<UI::ButtonBase> _hideButton;
+  Engine::Handle<UI::ButtonBase> _menuButton;
+  Engine::Handle<UI::ButtonBase> _logCloseButton;
+  Engine::Handle<UI::ButtonBase> _showMessageMask;
+  // The stage: the background and the picture fading in behind it, the
+  // four member slots (each a parent with its picture and effect overlays),
+  // the front picture, and the message box's plate and marks.
+  Engine::Handle<Engine::Image> _bgFront;
+  Engine::Handle<Engine::Image> _bgBack;
+  std::vector<Engine::Handle<Engine::GameObject>> _members;
+  Engine::Handle<Engine::GameObject> _frontImage;
+  Engine::Handle<Engine::Image> _frontPicture;
+  Engine::Handle<Engine::GameObject> _namePlate;
+  Engine::Handle<Engine::GameObject> _nextIcon;
+  Engine::Handle<Engine::GameObject> _autoImage;
+  // The menu (folded into its button) and the log with its entry template.
+  Engine::Handle<Engine::GameObject> _menu;
+  Engine::Handle<Engine::GameObject> _menuPanel;
+  Engine::Handle<Engine::GameObject> _logArea;
+  Engine::Handle<Engine::GameObject> _logContent;
+  Engine::Handle<Engine::GameObject> _logEntry;
 
   using Game::PageSceneRoot<StoryParam>::Create;
   void Create(std::shared_ptr<StoryParam> param) override;
@@ -84,6 +109,15 @@ class StoryTopController : public Engine::ComponentBase<StoryTopController, Game
     _autoButton.Remap(map);
     _backButton.Remap(map);
     _logButton.Remap(map);
+    for (auto* button : {&_autoStopButton, &_hideButton, &_menuButton, &_logCloseButton, &_showMessageMask})
+      button->Remap(map);
+    _bgFront.Remap(map);
+    _bgBack.Remap(map);
+    for (auto& member : _members) member.Remap(map);
+    _frontPicture.Remap(map);
+    for (auto* object :
+         {&_frontImage, &_namePlate, &_nextIcon, &_autoImage, &_menu, &_menuPanel, &_logArea, &_logContent, &_logEntry})
+      object->Remap(map);
   }
 
   static void RegisterLayoutType();
@@ -105,6 +139,11 @@ class StoryTopController : public Engine::ComponentBase<StoryTopController, Game
   void OpenFailure();
   void MarkTutorialRead();
   void ShowScreen();
+  void ShowStage(const Game::Story::StoryScreen& screen);
+  void ShowMenu(const Game::Story::StoryScreen& screen);
+  void ShowLog(const Game::Story::StoryScreen& screen);
+  void ShowPicture(Engine::Image* image, const Game::Story::StoryScreen& screen, const std::string& sprite,
+                   float alpha);
   Engine::Routine WaitForScript(std::shared_ptr<bool> answered);
   Engine::Routine NextPageLater();
 
@@ -117,6 +156,9 @@ class StoryTopController : public Engine::ComponentBase<StoryTopController, Game
   std::string _failure;
   std::optional<std::string> _pendingScript;
   bool _failurePending = false;
+  std::size_t _logShown = 0;  // log entries copied into the list
+  int _shakesShown = 0;
+  double _shakeLeft = 0;  // seconds of the message box's shake still to run
 };
 
 }  // namespace Velmo::Pages::Story

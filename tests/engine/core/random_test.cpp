@@ -9,6 +9,7 @@ namespace {
 
 std::vector<int> Draws(int count) {
   std::vector<int> draws;
+  draws.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) draws.push_back(Random::Between(1, 9));
   return draws;
 }

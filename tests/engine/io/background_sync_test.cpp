@@ -52,7 +52,7 @@ TEST(BackgroundSync, ABatchOfManyFilesIsSyncedWholeAndEmptied) {
   }
   more.AddFile(dir / "file0");
   batch.Absorb(std::move(more));
-  EXPECT_TRUE(more.empty());
+  EXPECT_TRUE(more.empty());  // NOLINT(bugprone-use-after-move): Absorb leaves the source empty, as checked here
   EXPECT_EQ(batch.fileCount(), 40u) << "a file named twice is synced once";
   // One of them is gone before the flush: no failure.
   ASSERT_TRUE(FileSystem::DeleteFile(dir / "file7"));

@@ -1,7 +1,8 @@
 // The checked-in play script cli/scripts/story.txt on a fresh install: from
 // the home page through the lesson list's story stage into the first main
-// story, read line by line in the transcript (speaker and text), skipped
-// through the confirmation, and back. The server's log holds one start and
+// story, read line by line in the transcript (the background, the members,
+// speaker and text; the log, hide and back), skipped through the
+// confirmation, and back. The server's log holds one start and
 // one end report, the end a skip at the line reached; the server's answer
 // moved the player's read mark, on the server and in the client.
 #include <gtest/gtest.h>
@@ -38,14 +39,29 @@ TEST(StoryPlayScriptTest, ThePlayScriptReadsTheFirstStoryLineByLineAndSkipsTheRe
   // The title card, then each line with its speaker, the player's names put in.
   const std::size_t story = out.find("== page story ==");
   ASSERT_NE(story, std::string::npos) << out;
+  // No way back before the second line.
+  const std::size_t second = out.find("わたしが今日からマネージャーです。", story);
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_EQ(out.substr(story, second - story).find("StoryBoard/Menu/Back"), std::string::npos);
+  // The stage with its background and members, then the log, hide and back.
   const std::vector<std::string> shown = {
       "StoryBoard/TitleCard/Kind  text \"メインストーリー\"",
       "StoryBoard/TitleCard/Chapter  text \"第1章\"",
+      "StoryBoard/Background/BgFront  picture \"bg/story/school\"",
+      "StoryBoard/Members/Member1/Picture  picture \"zemra/member/1/1_smile\"",
       "StoryBoard/Message/Name  text \"ひかり\"",
       "StoryBoard/Message/Line  text \"星野さん、はじめまして！\"",
+      "StoryBoard/Menu/MenuButton  button",
+      "StoryBoard/Members/Member2/Picture  picture \"zemra/member/2/2_smile\"",
       "StoryBoard/Message/Name  text \"星野美緒\"",
       "StoryBoard/Message/Line  text \"わたしが今日からマネージャーです。\"",
+      "StoryBoard/Menu/Back  button",
       "StoryBoard/Message/Name  text \"みお\"",
+      "StoryBoard/Menu/Panel/Log  button",
+      "StoryBoard/LogArea/List/Content/Entry1/Serif  text \"星野さん、はじめまして！\"",
+      "StoryBoard/LogArea/List/Content/Entry3/Name  text \"みお\"",
+      "StoryBoard/ShowMessageMask  button",
+      "StoryBoard/Message/Line  text \"わたしが今日からマネージャーです。\"",
       "PopupManager/MessageSmallPopup/PopupBody/Message  text \"ストーリーをスキップしますか？\"",
   };
   std::size_t at = story;
@@ -66,8 +82,8 @@ TEST(StoryPlayScriptTest, ThePlayScriptReadsTheFirstStoryLineByLineAndSkipsTheRe
   const json::object& post = ends[0].post.as_object();
   EXPECT_EQ(post.at("id").as_int64(), 1011);
   EXPECT_EQ(post.at("storyClosedBy").as_string(), "skip");
-  // Three lines were shown when the skip was confirmed.
-  EXPECT_GE(post.at("storySkippedAt").as_int64(), 3);
+  // Three lines were read and the second again when the skip was confirmed.
+  EXPECT_GE(post.at("storySkippedAt").as_int64(), 4);
   EXPECT_EQ(post.at("isCollection").as_int64(), 0);
 
   // The answer: the female read mark (the player registered as female).

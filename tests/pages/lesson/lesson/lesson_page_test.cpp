@@ -210,6 +210,21 @@ TEST_F(LessonPageTest, TheDropListShowsEveryJewelKind) {
   for (const auto* row : rows) EXPECT_EQ(row->number(), 0) << row->itemId();
 }
 
+// The content set carries a skeleton for every character in every costume a
+// player can wear: the default one of a new player (0) and those of the
+// costume table.
+TEST_F(LessonPageTest, EveryCharacterOnTheStageGetsItsSkeletonInEveryCostume) {
+  for (int costume : {0, 1, 3}) {
+    SCOPED_TRACE(costume);
+    Player::UserData::data().costumeId = costume;
+    ASSERT_TRUE(OpenLesson(false));
+    ASSERT_TRUE(home.StepUntil([&] { return Page()->objectPool()->IsFinishedLoading(); }, 2000));
+    const auto characters = Page()->objectPool()->All();
+    ASSERT_EQ(characters.size(), Page()->controller()->PartnerList().size() + 5);
+    for (const auto* character : characters) EXPECT_TRUE(character->HasSkeleton());
+  }
+}
+
 TEST_F(LessonPageTest, MissingSkeletonsEndTheirWaitAndTheLessonEnds) {
   // A costume no skeleton bundle exists for: every build fails.
   Player::UserData::data().costumeId = 987;
