@@ -1,7 +1,7 @@
 // The parameters of pages that the home page and the banners open before
 // those pages have a folder of their own: the lesson page "lesson", the
-// work game page "work/game/index", the lesson list "lesson_list", the
-// album "album/top/index" and the friend page "friend". The page that
+// lesson list "lesson_list", the album "album/top/index" and the friend
+// page "friend". The page that
 // reads one takes it over from here.
 #pragma once
 
@@ -18,19 +18,6 @@ class LessonParam : public UI::SceneChangeParam {
   std::int32_t deckNo = 0;
   ::EnumList::LessonType lessonType = ::EnumList::LessonType::NONE;
   std::int32_t eventId = 0;
-};
-
-class WorkStartParam : public UI::SceneChangeParam {
- public:
-  std::int32_t eventId = 0;
-  bool isEncore = false;
-  std::int32_t deckNo = 0;
-  std::int32_t workId = 0;
-  std::int32_t usedAp = 0;
-  std::int32_t attribute = 0;
-  std::int32_t boost = 0;
-  bool skip = false;
-  std::int32_t level = 0;
 };
 
 class LessonListParam : public UI::SceneChangeParam {

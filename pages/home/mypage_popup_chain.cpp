@@ -21,6 +21,7 @@
 #include "pages/home/mypage_controller.h"
 #include "pages/home/popup_waits.h"
 #include "pages/home/popups/my_page_appeal_popup.h"
+#include "pages/work/game/work_start_param.h"
 #include "player/logic/currency.h"
 #include "player/logic/running_status.h"
 #include "player/logic/work_rules.h"
@@ -205,7 +206,7 @@ Engine::Routine MypageController::ShowWorkResumePopup() {
       ResumeParam(MessageDefine::work_restart_ttle, MessageDefine::work_restart_title), [] { Popups().Pop(); },
       [] { Retire<API::WorkRetireRequest>(); },
       [self, status] {
-        auto param = std::make_shared<App::WorkStartParam>();
+        auto param = std::make_shared<Pages::Work::WorkStartParam>();
         param->eventId = 0;
         param->changeSceneMask = "work";
         param->isEncore = false;
@@ -216,19 +217,12 @@ Engine::Routine MypageController::ShowWorkResumePopup() {
         param->boost = Logic::GetApBoostValue(status.usedAp);
         param->skip = false;
         param->level = UserData::GetNextWorkLevel(status.workId, 0, false);
-        // The saved work play takes the stage information; the game page
-        // resumes from it.
+        // The saved work play takes the stage information and keeps where
+        // the play stood: the game page resumes from it (a play whose end
+        // was not answered sends its end again).
         auto play =
             AppliSaveData::workPlayData() ? AppliSaveData::workPlayData() : std::make_shared<App::WorkPlayData>();
-        play->eventId = param->eventId;
-        play->isEncore = param->isEncore;
-        play->deckNo = param->deckNo;
-        play->workId = param->workId;
-        play->usedAp = param->usedAp;
-        play->attribute = param->attribute;
-        play->boost = param->boost;
-        play->skip = param->skip;
-        play->level = param->level;
+        Pages::Work::SetStageInfo(*play, *param);
         AppliSaveData::set_workPlayData(play);
         AppliSceneManager::instance().ChangePageScene(kWorkGamePage, param);
         if (auto* page = self.get()) page->StopPopupChain();
