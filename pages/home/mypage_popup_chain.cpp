@@ -6,6 +6,7 @@
 // a step that leaves the page (an appeal's link, a resume) ends the chain.
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/page_params.h"
+#include "app/navigation/work_start_param.h"
 #include "app/settings/appli_save_data.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "engine/web/system_opener.h"
@@ -21,7 +22,6 @@
 #include "pages/home/mypage_controller.h"
 #include "pages/home/popup_waits.h"
 #include "pages/home/popups/my_page_appeal_popup.h"
-#include "pages/work/game/work_start_param.h"
 #include "player/logic/currency.h"
 #include "player/logic/running_status.h"
 #include "player/logic/work_rules.h"
@@ -206,7 +206,7 @@ Engine::Routine MypageController::ShowWorkResumePopup() {
       ResumeParam(MessageDefine::work_restart_ttle, MessageDefine::work_restart_title), [] { Popups().Pop(); },
       [] { Retire<API::WorkRetireRequest>(); },
       [self, status] {
-        auto param = std::make_shared<Pages::Work::WorkStartParam>();
+        auto param = std::make_shared<App::WorkStartParam>();
         param->eventId = 0;
         param->changeSceneMask = "work";
         param->isEncore = false;
@@ -222,7 +222,7 @@ Engine::Routine MypageController::ShowWorkResumePopup() {
         // was not answered sends its end again).
         auto play =
             AppliSaveData::workPlayData() ? AppliSaveData::workPlayData() : std::make_shared<App::WorkPlayData>();
-        Pages::Work::SetStageInfo(*play, *param);
+        App::SetStageInfo(*play, *param);
         AppliSaveData::set_workPlayData(play);
         AppliSceneManager::instance().ChangePageScene(kWorkGamePage, param);
         if (auto* page = self.get()) page->StopPopupChain();

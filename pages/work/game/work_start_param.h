@@ -1,37 +1,17 @@
-// The parameter of the work game page, as its starters fill it (the detail
-// page, the resumes of the home page, the work list and the event pages,
-// the tutorial), and the copy of its stage fields into the saved play.
+// The work game's names for its page parameter (one class, with the other
+// page parameters in app/navigation) and the debug line of a saved play.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
+#include "app/navigation/work_start_param.h"
 #include "app/settings/saved_play_records.h"
-#include "ui/scene_change_param.h"
 
 namespace Velmo::Pages::Work {
 
-class WorkStartParam : public UI::SceneChangeParam {
- public:
-  WorkStartParam() { changeSceneMask = "work"; }
+using App::SetStageInfo;
+using App::WorkStartParam;
 
-  bool isEncore = false;
-  bool isSpecial = false;  // carried for the starters; the game neither sets nor reads it
-  std::int32_t eventId = 0;
-  std::int32_t deckNo = 0;  // 1-based
-  std::int32_t workId = 0;  // the encore id for an encore
-  std::int32_t usedAp = 0;
-  std::int32_t level = 0;
-  std::int32_t attribute = 0;
-  std::int32_t boost = 0;
-  bool skip = false;
-  std::int32_t campaignId = 0;    // 0 when none (resumes leave it 0)
-  std::int32_t stoppedBgmId = 0;  // set by the game: the music slot stopped for the movie
-};
-
-// Copies deckNo, isEncore, eventId, workId, usedAp, level, attribute, boost
-// and skip from the parameter.
-void SetStageInfo(App::WorkPlayData& data, const WorkStartParam& param);
 // "ID=1/LV=2/DECK=1/AP=1/ATTR=1/BOOST=1/SKIP=False/TURN=0/STATE=Ready/EVENT=0/ENCORE=False"
 std::string PrintData(const App::WorkPlayData& data);
 // The name of a state ("Ready"); "None" for a value outside the list.

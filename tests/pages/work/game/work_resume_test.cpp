@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/api/appli_api_manager.h"
+#include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
