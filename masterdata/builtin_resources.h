@@ -1,7 +1,8 @@
 // The app's own built-in text resources: the master tables the app carries
 // so that texts and dates work before the first download ("master/message",
-// "master/constant"). They are CSV files in masterdata/resources, compiled
-// into the library by the build (cmake/embed_resources.cmake).
+// "master/constant"), and the texts of the legal notices ("licenses/jp/
+// term_of_service"). They are files in masterdata/resources, compiled into
+// the library by the build (cmake/embed_resources.cmake).
 //
 // BuiltInResources is the manager's default source of built-in copies. The
 // engine's resource registry answers first, so the host or a test may

@@ -15,6 +15,13 @@
   product reads (or under a prefix the product puts a number after) is a row
   of the content's table with the same id: a text only a test has hides the
   empty text a player gets.
+- Every message id a page's message-id header names (a `constexpr
+  std::int32_t kName = id;` of a file named *_messages.h or *_texts.h) is a
+  row of the content's table.
+- Every tips key the product names (a `...TipsKey... = "Key"` constant, or
+  a key given as text to the header's SetTitle) is a page key of the
+  content's tips table, but for the event pages' keys ("Event..."), which
+  the event's own tables hold.
 - With documents (*.md that cite message ids), every pair they give is in
   the header, and every other name of the header is a row of the content.
 
@@ -32,6 +39,7 @@ import message_define_gen  # noqa: E402
 
 HEADER = os.path.join("masterdata", "message_define.h")
 CONTENT_TABLE = os.path.join("content", "master", "message.csv")
+TIPS_TABLE = os.path.join("content", "master", "tips.csv")
 # The product's folders (generated or hand-written C++).
 PRODUCT = ("engine", "framework", "masterdata", "player", "net", "assets", "ui", "story", "app", "pages", "cli")
 TESTS = ("tests",)
@@ -52,6 +60,10 @@ KEY_CONSTANT = re.compile(r"\b[A-Za-z_]*MESSAGE_KEY[A-Za-z_]*\s*=\s*\"(" + NAME 
 # ("471,name,ja,ko") or a row of a fixture table ({471, "name", "ja", "ko"}),
 # with the texts that follow the name.
 CSV_ROW = re.compile(r"(?:\"|\\n)([0-9]+),(" + NAME + r"_?[0-9]*),([^\"\n]*?)(?:\\n|\")")
+ID_CONSTANT = re.compile(r"constexpr\s+std::int32_t\s+(k\w+)\s*=\s*([0-9]+)\s*;")
+ID_HEADERS = ("_messages.h", "_texts.h")
+TIPS_KEY = re.compile(r"\b\w*TipsKey\w*\s*=\s*\"([A-Za-z]+)\"")
+TIPS_TITLE = re.compile(r"\bSetTitle\([^;]*?,\s*(?:std::string\()?\"([A-Za-z]+)\"")
 TABLE_ROW = re.compile(r"\{\s*([0-9]+),\s*\"(" + NAME + r")\"((?:\s*,\s*\"[^\"]*\")*)")
 
 
@@ -107,6 +119,28 @@ def product_names(root):
     return names, prefixes
 
 
+def product_ids(root):
+    """(file, constant, id) of every message id a message-id header names."""
+    for path, text in sources(root, PRODUCT, ID_HEADERS):
+        for name, number in ID_CONSTANT.findall(text):
+            yield path, name, int(number)
+
+
+def product_tips_keys(root):
+    """The tips keys the product names (key -> first file naming it)."""
+    keys = {}
+    for path, text in sources(root, PRODUCT):
+        for key in TIPS_KEY.findall(text) + TIPS_TITLE.findall(text):
+            if not key.startswith("Event"):
+                keys.setdefault(key, path)
+    return keys
+
+
+def read_tips(root):
+    with open(os.path.join(root, TIPS_TABLE), encoding="utf-8", newline="") as f:
+        return {row["pageKey"] for row in csv.DictReader(f)}
+
+
 def fixture_rows(root):
     """(file, id, name) of every message row the tests write with a text;
     a row of empty texts (a table's own empty text) shows nothing either
@@ -134,6 +168,15 @@ def check(root, documents):
         if name not in content:
             faults.append("%s names the message %s, which the content's message table (tools/content) lacks" %
                           (path, name))
+    for path, name, number in product_ids(root):
+        if number not in content_by_id:
+            faults.append("%s: %s = %d is no row of the content's message table (tools/content)" %
+                          (path, name, number))
+    tips = read_tips(root)
+    for key, path in sorted(product_tips_keys(root).items()):
+        if key not in tips:
+            faults.append("%s names the tips key %s, which the content's tips table (tools/content) lacks" %
+                          (path, key))
     for path, number, name in fixture_rows(root):
         read = name in names or any(name.startswith(p) and name[len(p):].isdigit() for p in prefixes)
         if not read:

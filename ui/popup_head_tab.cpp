@@ -20,11 +20,13 @@ void PopupHeadTabButton::SetButtonTitle(const std::string& text) {
   if (auto* t = _enabledText.get()) t->text = text;
 }
 
+// The buttons are found hidden too: a popup sets its tabs up before it
+// shows, and the tab that is not selected may be hidden at that moment.
 void PopupHeadTab::Initialize(int index) {
   _buttonList.clear();
   Engine::Handle<PopupHeadTab> self(this);
   int i = 0;
-  for (PopupHeadTabButton* b : gameObject()->GetComponentsInChildren<PopupHeadTabButton>()) {
+  for (PopupHeadTabButton* b : gameObject()->GetComponentsInChildren<PopupHeadTabButton>(true)) {
     _buttonList.emplace_back(b);
     b->onClick.AddListener([self, i] {
       if (PopupHeadTab* row = self.get()) row->OnClickedButton(i);
@@ -39,8 +41,10 @@ void PopupHeadTab::Initialize(int index) {
 void PopupHeadTab::OnClickedButton(int index) {
   _index = index;
   int i = 0;
-  for (PopupHeadTabButton* b : gameObject()->GetComponentsInChildren<PopupHeadTabButton>())
-    b->SetButtonEnable(i++ != index);
+  for (const Engine::Handle<PopupHeadTabButton>& button : _buttonList) {
+    if (PopupHeadTabButton* b = button.get()) b->SetButtonEnable(i != index);
+    ++i;
+  }
   if (_onClickedButton.listenerCount() > 0) _onClickedButton.Invoke();
 }
 

@@ -36,7 +36,13 @@ void AssetBundleEventHandler::OnDownloadError(ErrorType type, const std::string&
   }
 }
 
-void AssetBundleEventHandler::OnLoadError(ErrorType /*type*/, const std::string& fileName) {
+void AssetBundleEventHandler::OnLoadError(ErrorType type, const std::string& fileName) {
+  // A picture or page the catalog lacks: its image stays empty, or the page
+  // shown before stays; nothing on disk is at fault.
+  if (type == ErrorType::NotFindBundle) {
+    Engine::Console::Warning("bundle not in the catalog: " + fileName);
+    return;
+  }
   UI::IndicatorManager::instance().HideConnectingExplicitly();
   Engine::Console::Warning("bundle does not load: " + fileName);
   // The damaged file goes, so the next attempt downloads it again.

@@ -8,6 +8,7 @@
 #include "app/navigation/tutorial_seams.h"
 #include "assets/download/download_manager.h"
 #include "assets/download_asset_manager.h"
+#include "engine/core/console.h"
 #include "engine/core/device.h"
 #include "engine/core/input.h"
 #include "engine/core/time.h"
@@ -298,7 +299,15 @@ void AppliSceneManager::OnOutAnimationFinish(const HandlerParam& /*param*/) {
 
 void AppliSceneManager::OnClosedAllPopups() { NavigationSeams::ResetBundleErrorHandler(); }
 
-void AppliSceneManager::OnPageLoadFailed(const std::string& /*name*/) {
+// A page no catalog lists is no fault of the player's files: the change is
+// undone (the page that was shown stays, its history as it was) with a note
+// on the console. A page whose bundle exists but does not load ends in the
+// error popup, whose button returns to the title.
+void AppliSceneManager::OnPageLoadFailed(const std::string& name) {
+  if (!DownloadAssetManager::instance().FindDownloadAssetInfo(GetPageAssetPath(name))) {
+    Engine::Console::Warning("Page \"" + name + "\" is not in the catalog; the page shown before stays");
+    return;
+  }
   if (!PopupManager::exists()) return;
   UI::MessagePopup::Param param;
   param.title = MessageMasterAccessor::GetMessage(Velmo::MessageDefine::game_error);

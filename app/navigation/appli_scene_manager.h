@@ -137,7 +137,9 @@ class AppliSceneManager : public Util::SingletonComponent<AppliSceneManager>,
   // The page of the page controller's latest transition; false when no
   // page transition has started yet.
   bool LatestPageName(std::string& name) const;
-  // The page-load failure hook: the central error popup, back to the title.
+  // The page-load failure hook: a page no catalog lists leaves the page
+  // shown before (a console note); any other the central error popup, back
+  // to the title.
   static void OnPageLoadFailed(const std::string& name);
 
   std::string _pageName;

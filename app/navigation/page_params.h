@@ -1,7 +1,7 @@
 // The parameters of pages that the home page and the banners open before
 // those pages have a folder of their own: the lesson page "lesson", the
-// work game page "work/game/index", the lesson list "lesson_list", the
-// album "album/top/index" and the friend page "friend". The page that
+// lesson list "lesson_list", the album "album/top/index" and the friend
+// page "friend". The page that
 // reads one takes it over from here.
 #pragma once
 

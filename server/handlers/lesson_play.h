@@ -22,8 +22,10 @@ namespace json = boost::json;
 
 // The state key of the running lesson: its kind, stage, deck and turns.
 inline constexpr std::string_view kRunningKey = "runningLesson";
-// The reason of what a played lesson grants.
-inline constexpr std::int64_t kLessonRewardReason = 20;
+// The reason of what a played lesson grants (its drops and the stage's
+// reward): the lesson's own ("レッスンの報酬"), not a mission's, whose
+// rewards the result shows in a popup of their own.
+inline constexpr std::int64_t kLessonRewardReason = 6;
 
 // One turn played: the card the client posted, and whether the turn was
 // colourful, as the server plays the gauge over the turns (the client's

@@ -45,6 +45,14 @@ class Book:
         self._next_text_id[table] = next_id + 1
         return name
 
+    def fixed_text(self, message_id, name, ja, ko):
+        """Adds a main message under the id the app names it by."""
+        texts = self.texts.setdefault("message", {})
+        if name in texts and texts[name] != (message_id, ja, ko):
+            raise SystemExit("message " + name + " is given another id or text")
+        texts[name] = (message_id, ja, ko)
+        return name
+
     def text_id(self, name, ja, ko):
         """Adds a main message and returns its id as text (columns that name
         a message by id)."""

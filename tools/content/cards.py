@@ -45,6 +45,8 @@ def all_cards():
 
 
 def add_cards(book):
+    # The card detail page's notice once a card shows on the home page.
+    book.fixed_text(644, "card_mypage_show", "ホームに表示するカードに設定しました", "홈에 표시할 카드로 설정했습니다")
     series = {1: ("はじまりの歌", "시작의 노래"), 2: ("夏色メモリー", "여름빛 메모리"), 3: ("星空フェスティバル", "별하늘 페스티벌")}
     for rarity, (ja, ko) in series.items():
         book.add("card/series", id=rarity, name=book.text("card_series_%d" % rarity, ja, ko))

@@ -6,6 +6,7 @@ review prompts.
 from book import START, END, CURRENCY, ITEM, TICKET, EMBLEM
 from cast import ACTIVITY_DRINK, ENHANCE_ITEM, FRIEND_ITEM, GACHA_TICKET, LESSON_DRINK, MEDAL_ITEM, MEMBERS, flower
 from lessons import LEVEL_MAX
+from media import PLAY_MUSIC
 
 
 CONSTANTS = [  # id, name, value
@@ -72,6 +73,9 @@ def add_home(book):
     for cid, name, value in CONSTANTS:
         book.add("constant", id=cid, name=name, value=value)
     for mid, name in ((1, "title"),):
+        book.add("music", id=mid, name=name)
+    # The lesson's and the works' tracks (content/music/<name>.wav).
+    for mid, (name, _notes) in enumerate(PLAY_MUSIC, 3):
         book.add("music", id=mid, name=name)
     for tid, page, image, (ja, ko) in TIPS:
         book.add("tips", id=tid, pageKey=page, image="tips_%02d" % image, description=book.text("tips_%d" % tid, ja, ko))

@@ -10,8 +10,5 @@ FIXED_MESSAGES = [
 
 
 def add_home_widgets(book):
-    texts = book.texts.setdefault("message", {})
     for message_id, name, ja, ko in FIXED_MESSAGES:
-        if name in texts and texts[name][0] != message_id:
-            raise SystemExit("message " + name + " has another id")
-        texts[name] = (message_id, ja, ko)
+        book.fixed_text(message_id, name, ja, ko)

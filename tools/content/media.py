@@ -49,6 +49,18 @@ def opening_movie():
             box(b"mdat", bytes(4096)))
 
 
+# The tracks of the lesson and of the five kinds of work, by the names the
+# game asks for.
+PLAY_MUSIC = (
+    ("lesson", (440.0, 554.37, 659.25, 880.0)),
+    ("work1", (349.23, 440.0, 523.25, 698.46)),
+    ("work2", (293.66, 369.99, 440.0, 587.33)),
+    ("work3", (329.63, 415.30, 493.88, 659.25)),
+    ("work4", (261.63, 329.63, 392.0, 523.25)),
+    ("work5", (466.16, 587.33, 698.46, 932.33)),
+)
+
+
 def title_music(notes=(523.25, 659.25, 783.99, 1046.5)):
     """One second of a four-note phrase, 8 kHz, 8-bit mono PCM in a WAVE file."""
     rate = 8000
@@ -106,10 +118,12 @@ def write_media(out):
     with open(os.path.join(out, "settings.json"), "w", encoding="utf-8") as f:
         json.dump(SETTINGS, f, indent=2)
         f.write("\n")
-    # The home page's music is the title's phrase a fourth lower.
+    # The home page's music is the title's phrase a fourth lower; the lesson
+    # and each kind of work have a phrase of their own.
     home_music = title_music((392.0, 493.88, 587.33, 783.99))
-    for folder, name, data in (("movie", "opening.mp4", opening_movie()), ("music", "title.wav", title_music()),
-                               ("music", "mypage.wav", home_music)):
+    tracks = [("music", name + ".wav", title_music(notes)) for name, notes in PLAY_MUSIC]
+    for folder, name, data in [("movie", "opening.mp4", opening_movie()), ("music", "title.wav", title_music()),
+                               ("music", "mypage.wav", home_music)] + tracks:
         os.makedirs(os.path.join(out, folder), exist_ok=True)
         with open(os.path.join(out, folder, name), "wb") as f:
             f.write(data)

@@ -301,11 +301,16 @@ def terms_link():
 
 
 def head_tab_button(path, name, pos):
+    # The frame of the selected tab is a child: the button itself stays
+    # shown (and can be pressed) while it is not the selected one.
+    p = path + "/" + name
     return {"name": name,
             "components": [rect([240, 56], pos), {"type": "Image", "sprite": "tab_popup_head"},
-                           {"type": "PopupHeadTabButton", "_disabledText": path + "/" + name + "/Selected",
-                            "_enabledText": path + "/" + name + "/Label", "_frame": path + "/" + name}],
-            "children": [text("Label", "", [230, 48], (0, 0), font=22),
+                           {"type": "PopupHeadTabButton", "_disabledText": p + "/Selected", "_enabledText": p + "/Label",
+                            "_frame": p + "/Frame"}],
+            "children": [{"name": "Frame", "components": [rect([240, 56]), {"type": "Image",
+                                                                              "sprite": "tab_popup_head_on"}]},
+                         text("Label", "", [230, 48], (0, 0), font=22),
                          text("Selected", "", [230, 48], (0, 0), font=22, color=0xFFFFFF)]}
 
 

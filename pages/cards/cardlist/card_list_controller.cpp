@@ -322,9 +322,11 @@ void CardListController::UpdateTipsText() {
   SetText(_tipsText, tips);
 }
 
+// The cards the player owns against the capacity, whatever the filter shows.
 void CardListController::UpdateCardCountText() {
-  SetText(_cardCountText, MessageMasterAccessor::GetFormatMessage(
-                              MessageDefine::form_fraction, {static_cast<int>(_cardList.size()), UserData::card()}));
+  const int owned = static_cast<int>(UserData::Card().size());
+  SetText(_cardCountText,
+          MessageMasterAccessor::GetFormatMessage(MessageDefine::form_fraction, {owned, UserData::card()}));
 }
 
 // Taps ------------------------------------------------------------------------------

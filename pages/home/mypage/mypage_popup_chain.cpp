@@ -219,19 +219,12 @@ Engine::Routine MypageController::ShowWorkResumePopup() {
         param->boost = Logic::GetApBoostValue(status.usedAp);
         param->skip = false;
         param->level = UserData::GetNextWorkLevel(status.workId, 0, false);
-        // The saved work play takes the stage information; the game page
-        // resumes from it.
+        // The saved work play takes the stage information and keeps where
+        // the play stood: the game page resumes from it (a play whose end
+        // was not answered sends its end again).
         auto play =
             AppliSaveData::workPlayData() ? AppliSaveData::workPlayData() : std::make_shared<App::WorkPlayData>();
-        play->eventId = param->eventId;
-        play->isEncore = param->isEncore;
-        play->deckNo = param->deckNo;
-        play->workId = param->workId;
-        play->usedAp = param->usedAp;
-        play->attribute = param->attribute;
-        play->boost = param->boost;
-        play->skip = param->skip;
-        play->level = param->level;
+        App::SetStageInfo(*play, *param);
         AppliSaveData::set_workPlayData(play);
         AppliSceneManager::instance().ChangePageScene(kWorkGamePage, param);
         if (auto* page = self.get()) page->StopPopupChain();

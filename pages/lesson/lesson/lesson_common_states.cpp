@@ -43,6 +43,7 @@ class StartStage : public ILessonState {
     views.SetBackground(ctrl.Stage().Master().bg);
     views.Show(LessonPart::StartComponent, true);
     views.PlayStart(ctrl.Stage().GetPlaceName(), ctrl.Stage().GetTitle());
+    views.PlayMusic();
   }
   void Complete(LessonController& ctrl) override { ctrl.SetNextState(State::SelectCard); }
   void Exit(LessonController& ctrl) override { ctrl.Views().Show(LessonPart::StartComponent, false); }

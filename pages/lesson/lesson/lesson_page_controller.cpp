@@ -5,12 +5,15 @@
 #include "app/navigation/appli_scene_manager.h"
 #include "app/popups/event_result_popups.h"
 #include "app/settings/appli_save_data.h"
+#include "app/sound/appli_sound_manager.h"
+#include "app/widgets/header.h"
 #include "engine/core/console.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/catalogue/chara_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "pages/lesson/lesson/lesson_popups.h"
 #include "player/logic/lesson_stage.h"
+#include "ui/footer.h"
 #include "ui/popup_manager.h"
 
 namespace Velmo::Pages::Lesson {
@@ -73,6 +76,10 @@ void LessonPageController::Create(std::shared_ptr<App::LessonParam> param) {
     ChangePage("mypage", nullptr, false);
     return;
   }
+  // The lesson holds the whole screen: no header, and no footer whose
+  // buttons would leave a running lesson past its pause menu.
+  if (App::Header::exists()) App::Header::instance().SetVisible(false, false);
+  if (UI::Footer::exists()) UI::Footer::instance().SetVisible(false);
   _controller = std::make_shared<LessonController>(*this);
   ConnectButtons();
   const Engine::Handle<LessonPageController> self(this);
@@ -270,8 +277,9 @@ void LessonPageController::PlayStart(const std::string& place, const std::string
   if (Engine::Text* text = _startTitle.get()) text->text = title;
 }
 
-void LessonPageController::SetDeckUI(std::int32_t partnerAttribute, std::int32_t partnerCharaId,
-                                     std::int32_t restingUserCardId) {
+void LessonPageController::PlayMusic() { App::AppliSoundManager::instance().PlayBGM(::EnumList::BGM::Lesson); }
+
+void LessonPageController::SetDeckUI(std::int32_t partnerAttribute, std::int32_t partnerCharaId, std::int32_t restingUserCardId) {
   _deckCardRoot->SetUI(partnerAttribute, partnerCharaId, restingUserCardId);
 }
 

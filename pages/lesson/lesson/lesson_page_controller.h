@@ -53,6 +53,7 @@ class LessonPageController : public Engine::ComponentBase<LessonPageController, 
   void SetBackground(const std::string& bg) override;
   void Show(LessonPart part, bool shown) override;
   void PlayStart(const std::string& place, const std::string& title) override;
+  void PlayMusic() override;
   void SetDeckUI(std::int32_t partnerAttribute, std::int32_t partnerCharaId, std::int32_t restingUserCardId) override;
   void SetGauge(const Logic::LessonTurn::SynchroGauge& gauge) override;
   void SetTurnCounter(std::int32_t current, std::int32_t max) override;

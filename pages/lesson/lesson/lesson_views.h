@@ -98,6 +98,8 @@ class LessonViews {
   // Play widgets.
   virtual void Show(LessonPart /*part*/, bool /*shown*/) {}
   virtual void PlayStart(const std::string& /*place*/, const std::string& /*title*/) {}
+  // The lesson's own music, from the stage's start on.
+  virtual void PlayMusic() {}
   virtual void SetDeckUI(std::int32_t /*partnerAttribute*/, std::int32_t /*partnerCharaId*/,
                          std::int32_t /*restingUserCardId*/) {}
   virtual void SetGauge(const Logic::LessonTurn::SynchroGauge& /*gauge*/) {}

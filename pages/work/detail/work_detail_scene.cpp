@@ -1,4 +1,5 @@
 #include "pages/work/detail/work_detail_scene.h"
+#include "app/navigation/work_start_param.h"
 
 #include <cmath>
 
@@ -452,7 +453,7 @@ void WorkDetailScene::SendStart(bool skip) {
 void WorkDetailScene::StartWork(bool skip) {
   const WorkParam& p = *_param;
   const std::shared_ptr<Player::WorkDeck> deck = CurrentDeck();
-  auto start = std::make_shared<WorkStartParam>();
+  auto start = std::make_shared<App::WorkStartParam>();
   start->deckNo = deck ? deck->deckNo : 1;
   start->eventId = p.eventId;
   start->isEncore = p.isEncore;
@@ -473,7 +474,7 @@ void WorkDetailScene::StartWork(bool skip) {
     saved->extra = answered->extra;
     if (skip) saved->reward = answered->reward;
   }
-  SetStageInfo(*saved, *start);
+  App::SetStageInfo(*saved, *start);
   App::AppliSaveData::SetWorkPlayData(p.eventId, saved);
   Game::AppliSceneManager::instance().ChangePageSceneHistory(kGamePageName, start);
 }

@@ -1,4 +1,5 @@
 #include "pages/work/list/work_list_scene.h"
+#include "app/navigation/work_start_param.h"
 
 #include <algorithm>
 
@@ -34,7 +35,7 @@ namespace {
 
 std::string Message(int id) { return MessageMasterAccessor::GetMessage(id); }
 
-bool IsSamePlay(const App::WorkPlayData& saved, const WorkStartParam& param) {
+bool IsSamePlay(const App::WorkPlayData& saved, const App::WorkStartParam& param) {
   return saved.workId == param.workId && saved.deckNo == param.deckNo && saved.eventId == 0 && !saved.isEncore;
 }
 
@@ -214,7 +215,7 @@ void WorkListScene::ResumeRunningWork() {
   const Logic::BaseWorkStatus* status = Player::UserData::Work().GetStatus();
   if (!status) return;
   const ::DTO::DTOWork row = Logic::Work::GetDTOWorkMaster(status->WorkId(), 0, false);
-  auto param = std::make_shared<WorkStartParam>();
+  auto param = std::make_shared<App::WorkStartParam>();
   param->eventId = 0;
   param->isEncore = false;
   param->deckNo = status->deckNo;
@@ -234,7 +235,7 @@ void WorkListScene::ResumeRunningWork() {
   } else if (!IsSamePlay(*saved, *param)) {
     *saved = App::WorkPlayData{};
   }
-  SetStageInfo(*saved, *param);
+  App::SetStageInfo(*saved, *param);
   UI::PopupManager::instance().Clear();
   Game::AppliSceneManager::instance().ChangePageScene(kGamePageName, param);
 }

@@ -5,10 +5,18 @@
 // whose button leaves for the title and ends the waiting task.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/shell/sprite_utils.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "assets/download_asset_manager.h"
+#include "engine/core/console.h"
 #include "engine/io/file_system.h"
 #include "engine/io/free_space.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "masterdata/catalogue/misc_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_master_accessor.h"
@@ -214,6 +222,31 @@ TEST_F(DownloadFlow, ALoadErrorDeletesTheDamagedFileBeforeItsNotice) {
   ASSERT_TRUE(TapPopupButton("Positive"));
   StepFrames(15);
   EXPECT_EQ(backTopPages, 1);
+}
+
+// A picture the catalog lacks (a card with no artwork, a bundle asked for
+// by name) is no broken file: the image stays empty, the console says
+// which, and no notice sends the player to the title.
+TEST_F(DownloadFlow, APictureNoCatalogListsLeavesItsImageEmptyWithoutTheBrokenFileNotice) {
+  ServeAndPrepare(FlowStore(1, {}));
+  ASSERT_TRUE(StartInitial());
+  std::vector<std::string> notes;
+  Engine::Console::SetSink([&](Engine::LogLevel, std::string_view text) { notes.emplace_back(text); });
+  auto* image = Engine::GameObject::Create("Icon")->AddComponent<Engine::Image>();
+  image->gameObject()->AddComponent<Engine::RectTransform>()->SetSize(100, 80);
+  int called = 0;
+  App::SpriteUtils::SetSprite(::EnumList::SpriteType::CardM, "2", image, [&] { ++called; });
+  EXPECT_EQ(DownloadAssetManager::instance().FindOrLoadBundle("initial/textures/card/m/bg/2"), nullptr);
+  ASSERT_TRUE(RunUntil([] { return App::SpriteUtils::PendingImageCount() == 0; }));
+  StepFrames(30);
+  Engine::Console::SetSink(nullptr);
+  EXPECT_EQ(image->sprite, "");
+  EXPECT_EQ(called, 0);
+  EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 0);
+  EXPECT_EQ(backTopPages, 0);
+  EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [](const std::string& note) {
+    return note.find("initial/textures/card/m/bg/2") != std::string::npos;
+  })) << "the console names the missing picture";
 }
 
 }  // namespace

@@ -1,12 +1,18 @@
 // Pages from their bundles: the path to bundle rule, a page fetched from the
 // local asset store and then read from the cache, and the pages that cannot
-// be had, which end in the error popup whose button returns to the title.
+// be had: one no catalog lists leaves the page before, one that does not
+// load ends in the error popup whose button returns to the title.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "app/navigation/appli_page_scene_loader.h"
 #include "app/navigation/navigation_seams.h"
 #include "assets/download/download_manager.h"
 #include "assets/download_asset_manager.h"
+#include "engine/core/console.h"
 #include "engine/ui/ui_driver.h"
 #include "engine/ui/ui_dump.h"
 #include "server/fault_switches.h"
@@ -59,7 +65,32 @@ TEST_F(PageLoaderTest, APageComesFromItsBundleOnceAndThenFromTheCache) {
   EXPECT_EQ(store->Log().EntriesFor(BundlePath("initial", bundle)).size(), 1u);
 }
 
-// No bundle, a bundle without a template, a template that does not read.
+// A page no catalog lists is no broken file: the change is undone with a
+// console note and no popup, and the page shown before keeps its history.
+TEST_F(PageLoaderTest, APageNoCatalogListsLeavesThePageBeforeWithItsHistory) {
+  nav().ChangePageSceneHistory("a", Param());
+  ASSERT_TRUE(Settle());
+  nav().ChangePageSceneHistory("b", Param());
+  ASSERT_TRUE(Settle());
+  std::vector<std::string> notes;
+  Engine::Console::SetSink([&](Engine::LogLevel, std::string_view text) { notes.emplace_back(text); });
+  nav().ChangePageSceneHistory("nopage", Param());
+  ASSERT_TRUE(Settle()) << "the change ends instead of waiting";
+  harness->StepSeconds(1);
+  Engine::Console::SetSink(nullptr);
+  EXPECT_EQ(Pages(), std::vector<std::string>{"b"}) << "the page that was current stays";
+  EXPECT_EQ(popups().OpenedPopupCount(), 0) << Engine::UIDump::Dump();
+  EXPECT_TRUE(std::any_of(notes.begin(), notes.end(),
+                          [](const std::string& note) { return note.find("\"nopage\"") != std::string::npos; }));
+  EXPECT_TRUE(sm().pageSceneController().sceneRootInfos().back().sceneRoot()->gameObj()->activeInHierarchy());
+  // The history is the one from before: back leads to the page before it.
+  ASSERT_TRUE(nav().EnableToHistoryBack());
+  nav().HistoryPopBackScene();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Pages(), std::vector<std::string>{"a"});
+}
+
+// A bundle without a template, a template that does not read.
 class MissingPageTest : public PageLoaderTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(MissingPageTest, EndsInTheErrorPopupWhoseButtonReturnsToTheTitle) {
@@ -83,7 +114,7 @@ TEST_P(MissingPageTest, EndsInTheErrorPopupWhoseButtonReturnsToTheTitle) {
   EXPECT_FALSE(nav().EnableToHistoryBack());
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, MissingPageTest, ::testing::Values("nopage", "empty", "broken"));
+INSTANTIATE_TEST_SUITE_P(Pages, MissingPageTest, ::testing::Values("empty", "broken"));
 
 TEST_F(PageLoaderTest, AFailedDownloadWaitsForTheBundleErrorHandlersRetry) {
   int resets = 0;

@@ -1,15 +1,18 @@
 // The notice popup: texts in the plain scroll view or, for long Korean
 // terms, in blocks of at most 20 lines; the refund notices in the language
 // they were opened for; the music-rights notice with its logo; a text that
-// comes late still shown.
+// comes late still shown; the title and the shipped text of every notice
+// the app carries.
 #include "app/popups/notation_popup.h"
 
 #include <gtest/gtest.h>
 
+#include "app/popups/notation_popup_logic.h"
 #include "app/popups/notice_popup_openers.h"
 #include "app/popups/shell_widgets.h"
 #include "engine/core/resources.h"
 #include "tests/boot/booted_app.h"
+#include "ui/ui_settings.h"
 
 namespace Velmo::App {
 namespace {
@@ -24,9 +27,10 @@ class NotationPopupTest : public ::Velmo::Testing::BootedUITest {
  protected:
   void SetUp() override {
     BootedUITest::SetUp();
-    Engine::Resources::RegisterText("notation/31", Lines(45));
-    Engine::Resources::RegisterText("notation/31Kr", Lines(45));
-    Engine::Resources::RegisterText("notation/37Kr", Lines(3));
+    // Registered texts stand before the shipped ones.
+    Engine::Resources::RegisterText("licenses/jp/term_of_service", Lines(45));
+    Engine::Resources::RegisterText("licenses/kr/term_of_service", Lines(45));
+    Engine::Resources::RegisterText("licenses/kr/term_of_refund", Lines(3));
   }
 
   NotationPopup* Open(int type) {
@@ -109,7 +113,7 @@ TEST_F(NotationPopupTest, TheMusicRightsNoticeShowsItsLogoAboveTheText) {
 TEST_F(NotationPopupTest, AMissingTextShowsAnEmptyNoticeAndAnyButtonCloses) {
   int closed = 0;
   Popups();  // readies the built-in popups
-  App::OpenNotationDetailPopup(32, [&closed] { ++closed; });
+  App::OpenNotationDetailPopup(12, [&closed] { ++closed; });  // a licence slot with no library
   harness.StepSeconds(0.5);
   auto* popup = dynamic_cast<NotationPopup*>(Popups().currentPopup());
   ASSERT_NE(popup, nullptr);
@@ -117,6 +121,56 @@ TEST_F(NotationPopupTest, AMissingTextShowsAnEmptyNoticeAndAnyButtonCloses) {
   ASSERT_TRUE(Engine::UIDriver::Tap(TopPath("ButtonRoot/Close")));
   ASSERT_TRUE(harness.RunUntil([&] { return closed == 1; }, 20));
   EXPECT_EQ(Popups().OpenedPopupCount(), 0);
+}
+
+// Every notice the app opens from its own texts has a title and a text in
+// both languages: the terms and the privacy policy a new player opens
+// before agreeing, the shop's regulation, the refund notices in the
+// language they were opened for, the library licences.
+using NotationTextsTest = ::Velmo::Testing::BootedUITest;
+
+TEST_F(NotationTextsTest, EveryShippedNoticeHasItsTitleAndTextInBothLanguages) {
+  struct Case {
+    NotationType type;
+    int referenceId;
+    const char* path;
+  };
+  const Case cases[] = {
+      {NotationType::TERM_OF_SERVICE, 0, "licenses/%s/term_of_service"},
+      {NotationType::PRIVACY_POLICY, 0, "licenses/%s/privacy_policy"},
+      {NotationType::SHOP_PRODUCT_REGULATION, 0, "licenses/%s/product_regulation"},
+      {NotationType::COOP_COMPANIES, 0, "licenses/%s/coop_companies"},
+      {NotationType::UNDER_TWELVE_TERM_OF_SERVICE, 0, "licenses/under_twelve_term"},
+      {NotationType::TERM_OF_REFUND, 1, "licenses/jp/term_of_refund"},
+      {NotationType::TERM_OF_REFUND, 2, "licenses/kr/term_of_refund"},
+      {NotationType::REFUND_PRIVACY_POLICY, 1, "licenses/jp/refund_privacy_policy"},
+      {NotationType::REFUND_PRIVACY_POLICY, 2, "licenses/kr/refund_privacy_policy"},
+      {NotationType::LICENSE_BOOST, 0, "licenses/boost"},
+      {NotationType::LICENSE_OPENSSL, 0, "licenses/openssl"},
+  };
+  const NotationPopupLogic logic;
+  for (const int language : {UI::UISettings::kLanguageJapanese, UI::UISettings::kLanguageKorean}) {
+    UI::UISettings::SetUILanguage(language);
+    for (const Case& c : cases) {
+      std::string path = c.path;
+      if (const std::size_t at = path.find("%s"); at != std::string::npos)
+        path.replace(at, 2, language == UI::UISettings::kLanguageJapanese ? "jp" : "kr");
+      SCOPED_TRACE(path);
+      EXPECT_EQ(NotationPopupLogic::GetNotationDetailFilePath(c.type, c.referenceId), path);
+      EXPECT_FALSE(logic.GetNotationPopupTit(c.type, c.referenceId).empty());
+      std::string text;
+      logic.LoadNotationDetail(c.type, c.referenceId, [&text](const std::string& t) { text = t; });
+      EXPECT_GT(text.size(), 40u);
+    }
+  }
+  // The refund titles keep to the language they were opened for.
+  UI::UISettings::SetUILanguage(UI::UISettings::kLanguageJapanese);
+  EXPECT_NE(logic.GetNotationPopupTit(NotationType::TERM_OF_REFUND, 1),
+            logic.GetNotationPopupTit(NotationType::TERM_OF_REFUND, 2));
+  // A voting campaign's terms come from its bundle, with no title.
+  EXPECT_EQ(NotationPopupLogic::GetNotationDetailFilePath(NotationType::VOTING_CAMPAIGN_TERMS_OF_SERVICE, 12),
+            "partial/campaign_terms/voting/12");
+  EXPECT_EQ(logic.GetNotationPopupTit(NotationType::VOTING_CAMPAIGN_TERMS_OF_SERVICE, 0), "");
 }
 
 }  // namespace

@@ -295,6 +295,40 @@ TEST_P(PresentRecoveryExchangeTest, AnItemRecoveryPostsTheItemAndTheCountChosen)
   EXPECT_EQ(Player::UserData::lpStock(), stock + 2 * effect);
 }
 
+// The head tabs carry their texts and switch the view: diamonds with the
+// purchase button, items without it, and back.
+TEST_P(PresentRecoveryExchangeTest, TheTabsShowTheirLabelsAndSwitchBetweenItemsAndDiamonds) {
+  LoginWith([](json::object& user) { AddDrinkPresent(user, 990002, 3); });
+  bool received = false;
+  auto receipt = App::AppliAPIManager::CreateRequest<API::PresentReceiveOneRequest>();
+  ASSERT_TRUE(receipt);
+  receipt->SetData(API::Presents::ReceiveOnePost{990002});
+  receipt->Send([&](const auto&) { received = true; }, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return received; }));
+  PopupManager::instance().OpenPointRecoveryPopup("Lesson");
+  ASSERT_NE(WaitTop<App::PointRecoveryPopup>(), nullptr);
+  const std::string diamondTab = MessageMasterAccessor::GetMessage(std::string_view("recovery_tab_diamond"));
+  const std::string itemTab = MessageMasterAccessor::GetMessage(std::string_view("recovery_tab_item"));
+  ASSERT_FALSE(diamondTab.empty());
+  ASSERT_FALSE(itemTab.empty());
+  // The selected tab shows its selected text, the other its label.
+  EXPECT_EQ(TextAt(TopBody("HeadTab/Item/Selected")), itemTab);
+  EXPECT_EQ(TextAt(TopBody("HeadTab/Diamond/Label")), diamondTab);
+  EXPECT_NE(UIDriver::Find(TopBody("Views/Items")), nullptr);
+
+  ASSERT_TRUE(TapAndStep(TopBody("HeadTab/Diamond")));
+  EXPECT_NE(UIDriver::Find(TopBody("Views/Diamond")), nullptr);
+  EXPECT_EQ(UIDriver::Find(TopBody("Views/Items")), nullptr);
+  EXPECT_NE(UIDriver::Find(TopBody("ButtonRoot/Positive")), nullptr) << "the purchase comes with the diamond tab";
+  EXPECT_EQ(TextAt(TopBody("HeadTab/Diamond/Selected")), diamondTab);
+  EXPECT_EQ(TextAt(TopBody("HeadTab/Item/Label")), itemTab);
+
+  ASSERT_TRUE(TapAndStep(TopBody("HeadTab/Item")));
+  EXPECT_NE(UIDriver::Find(TopBody("Views/Items")), nullptr);
+  EXPECT_EQ(UIDriver::Find(TopBody("Views/Diamond")), nullptr);
+  EXPECT_EQ(UIDriver::Find(TopBody("ButtonRoot/Positive")), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Players, PresentRecoveryExchangeTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Fixture" : "Fresh"; });
 

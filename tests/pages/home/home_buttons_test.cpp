@@ -77,10 +77,10 @@ TEST_P(HomeButtons, EachButtonLeadsToItsPageOrPopup) {
       {"PresentBoxButton", "mypage", "PresentBoxPopup"},
       {"InfoButton", "mypage", "InformationPopup"},
       // Pages the content set does not carry: the player stays home, with
-      // the navigator's one error popup (no broken-file notice).
-      {"AlbumButton", "mypage", "MessageSmallPopup"},
-      {"FriendButton", "mypage", "MessageSmallPopup"},
-      {"ChallengeButton", "mypage", "MessageSmallPopup"},
+      // no popup (no error, no broken-file notice).
+      {"AlbumButton", "mypage", ""},
+      {"FriendButton", "mypage", ""},
+      {"ChallengeButton", "mypage", ""},
   };
   for (const ButtonCase& c : cases) {
     SCOPED_TRACE(c.button);

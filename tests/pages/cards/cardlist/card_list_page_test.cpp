@@ -84,6 +84,21 @@ TEST_F(CardListPage, TheGridShowsEachRowsTwoCardsWhileScrollingThroughSixHundred
   EXPECT_LE(views, 8u) << "views are only made for what fits the viewport";
 }
 
+// The count is of the cards owned against the capacity: a filter that
+// keeps fewer changes the grid, not the count.
+TEST_F(CardListPage, TheCountShowsTheCardsOwnedAgainstTheCapacityUnderAFilter) {
+  CardListController* page = OpenList();
+  ASSERT_NE(page, nullptr);
+  App::CardSort sort = App::AppliSaveData::cardSort();
+  sort.attributeFilterList = {Player::AttributeType::Berry};
+  page->SortList(sort);
+  home.session->Step();
+  ASSERT_GT(page->cardList().size(), 0u);
+  ASSERT_LT(page->cardList().size(), UserData::Card().size()) << "the filter keeps fewer";
+  EXPECT_EQ(TextOf(page->_cardCountText),
+            std::to_string(UserData::Card().size()) + "/" + std::to_string(UserData::card()));
+}
+
 // A card of rarity 3 among the chosen: the sale popup warns, the
 // confirmation lists both, the server sells them and the list drops them.
 TEST_F(CardListPage, ASaleAskedTwiceForARareCardSellsAndRefreshesTheList) {

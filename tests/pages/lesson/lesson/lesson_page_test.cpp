@@ -14,20 +14,24 @@
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
 #include "app/shell/path_utils.h"
+#include "app/widgets/header.h"
 #include "app/widgets/lesson_synchro_talk.h"
 #include "assets/download_asset_manager.h"
 #include "engine/core/input.h"
 #include "engine/core/runtime.h"
+#include "engine/media/audio_source.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_driver.h"
 #include "framework/scene/scene_manager.h"
 #include "net/endpoints/user_info_request.h"
 #include "pages/lesson/lesson/lesson_page_controller.h"
 #include "pages/lesson/lesson/lesson_popups.h"
+#include "pages/lesson/lesson_result/lesson_result_controller.h"
 #include "server/asset_store.h"
 #include "story/skeleton/skeleton_factory.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/pages/home/home_session.h"
+#include "ui/footer.h"
 #include "ui/indicator_manager.h"
 #include "ui/popup_manager.h"
 
@@ -147,6 +151,32 @@ TEST_F(LessonPageTest, AutoPlayWalksTheRealPageToTheEndRequest) {
   const auto end = std::find_if(ends.begin(), ends.end(), [](const auto& r) { return r.path == "lesson/main/end"; });
   ASSERT_NE(end, ends.end());
   EXPECT_EQ(end->post.as_object().at("turn").as_array().size(), static_cast<std::size_t>(kTurns));
+}
+
+// The lesson holds the whole screen (no header, no footer whose back
+// would leave it past the pause menu) and plays its own music; what it
+// grants comes under the lesson's reason, so the result opens no mission
+// rewards for it.
+TEST_F(LessonPageTest, TheLessonHidesTheBarsPlaysItsMusicAndGrantsNoMissionRewards) {
+  ASSERT_TRUE(UI::Footer::exists());
+  ASSERT_TRUE(OpenLesson(true));
+  ASSERT_TRUE(home.StepUntil([&] { return InState(State::SelectCard) || Posts("lesson/main/end") > 0; }, 5000));
+  ASSERT_TRUE(App::Header::exists() && App::Header::instance().canvasGroup());
+  EXPECT_FALSE(App::Header::instance().canvasGroup()->gameObject()->activeInHierarchy()) << "the header is hidden";
+  EXPECT_FALSE(UI::Footer::instance().gameObject()->activeSelf()) << "the footer is hidden";
+  const std::vector<std::string> sounds = Engine::AudioSource::DescribeAll();
+  EXPECT_TRUE(std::any_of(sounds.begin(), sounds.end(), [](const std::string& s) {
+    return s.find("lesson, looping") != std::string::npos;
+  })) << ::testing::PrintToString(sounds);
+
+  ASSERT_TRUE(home.StepUntil(
+      [&] { return Engine::Runtime::Current().FindObjectOfType<Pages::Lesson::LessonResultController>() != nullptr; },
+      20000));
+  const auto* result = Engine::Runtime::Current().FindObjectOfType<Pages::Lesson::LessonResultController>();
+  ASSERT_FALSE(result->data().rewards.empty()) << "the stage grants its drops and its reward";
+  for (const Logic::Reward& reward : result->data().rewards) {
+    EXPECT_FALSE(reward.IsLessonMissionReason()) << reward.masterId << " under reason " << reward.reasonId;
+  }
 }
 
 TEST_F(LessonPageTest, TheStageIsBuiltAndTheWidgetsFollowTheTurns) {
