@@ -44,7 +44,7 @@ void TutorialCharaSelectionScene::OnClickedSelection(int charaId) {
   SendCharaSelectionStep(charaId, [self] {
     TutorialCharaSelectionScene* page = self.get();
     if (!page) return;
-    page->SendCardStep([] { TutorialManager::instance().UpdateStep(); });
+    page->SendCardStep([] { TutorialManager::instance().UpdateStep(TutorialHook::CharaChosen); });
   });
 }
 

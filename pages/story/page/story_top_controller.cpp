@@ -381,7 +381,9 @@ void StoryTopController::NextPage() {
       Navigator().ChangePageScene(App::MemoryMemberCardStoryParam::kPageName, cards);
       break;
     }
-    case StoryParam::FromScene::Tutorial: Tutorial::TutorialManager::instance().UpdateStep(); break;
+    case StoryParam::FromScene::Tutorial:
+      Tutorial::TutorialManager::instance().UpdateStep(Tutorial::TutorialTrigger::Story);
+      break;
     case StoryParam::FromScene::EventTop:
       Navigator().ChangePageSceneHistory("event/top/index", _param->nextSceneChangeParam);
       break;
