@@ -79,10 +79,14 @@ TEST_F(TutorialRoadTest, EachStepIsTakenOnceAndInOrderAndPaysOnce) {
     EXPECT_EQ(after.at("tutorialProgressedStep"), step);
     // Sent again, or an earlier one, the step is refused and pays nothing.
     EXPECT_EQ(SendStep(step).r, ResultCode::kShowMessage);
-    if (step > 1) EXPECT_EQ(SendStep(step - 1).r, ResultCode::kShowMessage);
+    if (step > 1) {
+      EXPECT_EQ(SendStep(step - 1).r, ResultCode::kShowMessage);
+    }
     EXPECT_EQ(User(), after);
     EXPECT_EQ(after.at("tutorialCompletedAt") != "", step == 10);
-    if (step == 3) EXPECT_EQ(Diamonds(after), Diamonds(before) + 250) << "the tutorial lesson's row";
+    if (step == 3) {
+      EXPECT_EQ(Diamonds(after), Diamonds(before) + 250) << "the tutorial lesson's row";
+    }
   }
   EXPECT_EQ(SendStep(11).r, ResultCode::kShowMessage) << "no step past the last";
 }
@@ -94,7 +98,7 @@ TEST_F(TutorialRoadTest, TheEndOpensLessonsWorksAndADraw) {
   Start({}, 0);
   for (std::int64_t step = 1; step <= 10; ++step) ASSERT_TRUE(SendStep(step).Ok()) << step;
   const json::object user = User();
-  EXPECT_EQ(user.at("tutorialCompletedAt"), std::string(kNow));
+  EXPECT_EQ(user.at("tutorialCompletedAt"), json::value(kNow));
 
   const json::array& main = Rows(user, "Lesson", "Main");
   ASSERT_EQ(main.size(), 1u);
@@ -126,7 +130,7 @@ TEST_F(TutorialRoadTest, APlayerPastTheTutorialHoldsWhatTheRoadGives) {
   Start();
   const json::object past = User();
   EXPECT_EQ(past.at("tutorialProgressedStep"), 10);
-  EXPECT_EQ(past.at("tutorialCompletedAt"), std::string(kNow));
+  EXPECT_EQ(past.at("tutorialCompletedAt"), json::value(kNow));
   EXPECT_EQ(Diamonds(past), Diamonds(walked));
   for (const char* table : {"Card", "Chara", "Item"}) {
     EXPECT_EQ(past.at(table).as_array().size(), walked.at(table).as_array().size()) << table;
@@ -159,10 +163,18 @@ TEST_F(TutorialRoadTest, APresentPastItsTermStaysInTheBox) {
   const WireReply expired = Send("present/receive/one", {{"id", 1}});
   ASSERT_TRUE(expired.Ok()) << expired.body;
   EXPECT_EQ(expired.record.at("NotReceivedIds"), (json::array{1}));
+  EXPECT_EQ(Diamonds(User()), before) << "nothing paid for it";
   ASSERT_TRUE(Send("present/receive/all", json::object{}).Ok());
+  // The box may also take the content set's scheduled presents, so the
+  // three are told apart by their own rows.
   const json::object user = User();
-  EXPECT_EQ(Diamonds(user), before + 20) << "the two within their terms";
-  EXPECT_EQ(user.at("Present").as_array()[0].at("receivedAt"), "") << "the expired one stays";
+  for (const json::value& present : user.at("Present").as_array()) {
+    const std::int64_t id = present.at("id").to_number<std::int64_t>();
+    if (id > 3) continue;
+    SCOPED_TRACE(id);
+    EXPECT_EQ(present.at("receivedAt") == "", id == 1) << "only the two within their terms are received";
+  }
+  EXPECT_GE(Diamonds(user), before + 20);
 }
 
 }  // namespace
