@@ -46,13 +46,16 @@ HandlerResult Register(const json::value& post, PlayerContext& context, const Bu
   if (gender != 1 && gender != 2) return HandlerResult::Error(ResultCode::kShowMessage, "no such gender");
   std::optional<Player> player = context.players.Create(context.deviceId);
   if (!player) return HandlerResult::Error(ResultCode::kInternalError, "no key could be made");
-  player->state["User"] = NewUserRecord(post, context.serverTime, settings.newPlayerTutorialStep);
-  if (settings.fillNewPlayer) settings.fillNewPlayer(player->state["User"].get_object());
+  // A filler gives the new player what the tutorial gives up to the step.
+  player->state["User"] =
+      NewUserRecord(post, context.serverTime, settings.fillNewPlayer ? 0 : settings.newPlayerTutorialStep);
   context.responseHeaders.Add(std::string(P::kAuthorizationKey), P::MaskCommonKey(player->commonKey, context.guid));
+  context.player = std::move(player);
+  if (settings.fillNewPlayer) settings.fillNewPlayer(context, settings.newPlayerTutorialStep);
 
-  const json::object& user = player->state["User"].get_object();
+  const json::object& user = context.player->state["User"].get_object();
   json::object registered{
-      {"playerId", player->playerId},
+      {"playerId", context.player->playerId},
       {"nickName", user.at("nickName")},
       {"firstName", user.at("firstName")},
       {"lastName", user.at("lastName")},
@@ -76,7 +79,6 @@ HandlerResult Register(const json::value& post, PlayerContext& context, const Bu
       {"Device", json::array{json::object{
                      {"id", "1"}, {"osType", context.requestHeaders.Value(P::kOsType)}, {"udid", context.deviceId}}}},
   };
-  context.player = std::move(player);
   return HandlerResult::Ok(json::object{{"User", std::move(registered)}});
 }
 

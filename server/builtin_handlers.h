@@ -16,8 +16,10 @@ struct BuiltinSettings {
   std::string resourceVersion = "1";
   // The tutorial step a new player is registered at.
   std::int64_t newPlayerTutorialStep = 0;
-  // Fills a new player's record before it is stored (the starting cards).
-  std::function<void(boost::json::object& user)> fillNewPlayer;
+  // Fills a new player's record before it is stored: the starting cards
+  // and what the tutorial gives up to the step the player is registered at
+  // (the record is made at step 0 for it).
+  std::function<void(PlayerContext& context, std::int64_t tutorialStep)> fillNewPlayer;
 };
 
 void RegisterBuiltinHandlers(HandlerRegistry& registry, const BuiltinSettings& settings);

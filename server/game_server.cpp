@@ -71,7 +71,9 @@ GameServer::GameServer(GameServerOptions options)
       exchange_(handlers_, players_, faults_, maskKey_) {
   RegisterBuiltinHandlers(
       handlers_, BuiltinSettings{options_.resourceVersion, options_.newPlayerTutorialStep,
-                                 [this](boost::json::object& user) { GrantTutorialStarters(masters_, user); }});
+                                 [this](PlayerContext& context, std::int64_t step) {
+                                   StartNewPlayer(masters_, outcomes_, context, step);
+                                 }});
   RegisterUserInfoHandlers(handlers_, options_.userInfoFixture);
   // The game's own endpoints, one registration per area.
   RegisterWorkHandlers(handlers_, outcomes_, masters_);

@@ -15,6 +15,15 @@ namespace Velmo::UI {
 using ::DTO::Accessor::MessageMasterAccessor;
 using Engine::Handle;
 
+namespace {
+
+// The popup on top is a modal layer above every other (the tutorial's talk
+// included): an error popup can always be answered.
+constexpr const char* kModalLayer = "popups";
+constexpr int kModalLayerOrder = 100;
+
+}  // namespace
+
 Action& PopupManager::ClosedAllReport() {
   static Action report;
   return report;
@@ -30,7 +39,7 @@ void PopupManager::OnClosedAllPopups() {
 void PopupManager::OnSingletonCreated() {
   Engine::UIDump::SetSection("popups", [] { return exists() ? instance().DescribeStack() : std::string(); });
   // The popup on top is modal: a tap reaches nothing beneath it.
-  Engine::UIDriver::SetModalRootProvider([]() -> Engine::GameObject* {
+  Engine::UIDriver::SetModalLayer(kModalLayer, kModalLayerOrder, []() -> Engine::GameObject* {
     PopupBaseCore* top = exists() ? instance().Top() : nullptr;
     return top ? top->gameObject() : nullptr;
   });
@@ -38,7 +47,7 @@ void PopupManager::OnSingletonCreated() {
 
 void PopupManager::OnDestroy() {
   Engine::UIDump::SetSection("popups", nullptr);
-  Engine::UIDriver::SetModalRootProvider(nullptr);
+  Engine::UIDriver::SetModalLayer(kModalLayer, kModalLayerOrder, nullptr);
 }
 
 PopupBaseCore* PopupManager::Top() const { return _popupHistory.empty() ? nullptr : _popupHistory.back().get(); }

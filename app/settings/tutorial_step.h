@@ -49,6 +49,17 @@ enum class TutorialHook : std::int32_t {
   CharaChosen,
 };
 
+// The other things that move a stage on: a talk that ran out of rows, the
+// success of a stage's tutorial request, the end of a story opened by the
+// tutorial, the stage's own delayed call. Each reports itself with
+// UpdateStep(trigger); only a stage whose state waits for it moves on.
+enum class TutorialTrigger : std::int32_t {
+  Talk,
+  Report,
+  Story,
+  Delay,
+};
+
 // One stage of the tutorial: a small state machine of its own that the
 // controller moves on one state per UpdateStep.
 class ITutorialStep {
@@ -58,10 +69,15 @@ class ITutorialStep {
   virtual bool NeedUpdateIfSceneChanged() const = 0;
   // The page the waiting state expects; empty when any page will do.
   virtual std::string_view AwaitedPage() const { return {}; }
-  // True when the current state waits for the page event `hook`.
+  // True when the current state waits for the page event `hook`, or for
+  // `trigger`. A stage that does not say what it waits for takes them all.
   virtual bool AwaitsHook(TutorialHook hook) const {
     static_cast<void>(hook);
-    return false;
+    return true;
+  }
+  virtual bool AwaitsTrigger(TutorialTrigger trigger) const {
+    static_cast<void>(trigger);
+    return true;
   }
   // Opens the stage's entry page; only for the stage a login resumes at.
   virtual void Start() = 0;

@@ -11,6 +11,7 @@
 #include "engine/core/console.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/ui_driver.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 #include "masterdata/records/tutorial.h"
@@ -97,6 +98,10 @@ void TutorialManager::UpdateStep(TutorialHook hook) {
   if (_stepMachine && _stepMachine->AwaitsHook(hook)) UpdateStep();
 }
 
+void TutorialManager::UpdateStep(TutorialTrigger trigger) {
+  if (_stepMachine && _stepMachine->AwaitsTrigger(trigger)) UpdateStep();
+}
+
 void TutorialManager::OnInAnimationFinish(std::string_view page) {
   // Only the page the waiting state expects: another page that comes in
   // meanwhile (a popup's page, a history step) leaves the stage where it is.
@@ -112,7 +117,7 @@ void TutorialManager::SendStep(TutorialStep step) {
   API::TutorialStepPost post;
   post.step = static_cast<std::int32_t>(step);
   request->SetData(post);
-  request->Send([](const auto&) { instance().UpdateStep(); }, nullptr);
+  request->Send([](const auto&) { instance().UpdateStep(TutorialTrigger::Report); }, nullptr);
 }
 
 namespace {
@@ -139,7 +144,16 @@ void DestroyObjectOf(Engine::Component* component) {
 
 }  // namespace
 
-void TutorialManager::CreateTalk() { _talk = MakeTopLevel<TutorialTalk>(kTalkLayout, kTalkLayoutKr); }
+void TutorialManager::CreateTalk() {
+  _talk = MakeTopLevel<TutorialTalk>(kTalkLayout, kTalkLayoutKr);
+  if (!_talk) return;
+  // While a talk shows, its window covers the page: only its own screen and
+  // the element it lifts take taps. A popup opened meanwhile is above it.
+  Engine::UIDriver::SetModalLayer(kTalkModalLayer, kTalkModalLayerOrder, [window = _talk]() -> Engine::GameObject* {
+    TutorialTalk* talk = window.get();
+    return talk && talk->gameObject()->activeInHierarchy() ? talk->gameObject() : nullptr;
+  });
+}
 
 void TutorialManager::CreateProgress() {
   _progress = MakeTopLevel<TutorialProgress>(kProgressLayout, kProgressLayoutKr);
@@ -154,7 +168,7 @@ void TutorialManager::ShowTalk(std::int32_t talkStep, std::int32_t charaId) {
   TutorialTalk* talk = _talk.get();
   if (!talk) {
     // Without a window the talk can show nothing: it ends as an empty one.
-    UpdateStep();
+    UpdateStep(TutorialTrigger::Talk);
     return;
   }
   talk->gameObject()->SetActive(true);
@@ -176,6 +190,7 @@ void TutorialManager::DestroyTalk() {
   if (TutorialTalk* talk = _talk.get()) talk->ClearTarget();
   DestroyObjectOf(_talk.get());
   _talk = {};
+  Engine::UIDriver::SetModalLayer(kTalkModalLayer, kTalkModalLayerOrder, nullptr);
 }
 
 void TutorialManager::ShowProgress(TutorialProgressStep step) {

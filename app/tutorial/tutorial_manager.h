@@ -39,8 +39,13 @@ class TutorialManager : public Util::Singleton<TutorialManager> {
   // Moves the running stage on by one state; ends the tutorial when no
   // stage is left. Does nothing unless a stage is held and running.
   void UpdateStep();
-  // A page's tutorial event: moves on only a stage whose state waits for it.
+  // A page's tutorial event, or a talk's end, a report's success, a
+  // tutorial story's end, a stage's delayed call: moves on only a stage
+  // whose state waits for it. These are the calls the talk window, the
+  // requests and the pages make; a trigger that comes while the stage waits
+  // for another leaves it where it is.
   void UpdateStep(TutorialHook hook);
+  void UpdateStep(TutorialTrigger trigger);
   // The page `page` finished appearing: moves on only a stage that waits
   // for that page (a stage that names none takes any page).
   void OnInAnimationFinish(std::string_view page);
@@ -79,6 +84,9 @@ class TutorialManager : public Util::Singleton<TutorialManager> {
   static constexpr const char* kTalkLayoutKr = "Prefabs/Tutorial/TutorialTalkKr";
   static constexpr const char* kProgressLayout = "Prefabs/Tutorial/TutorialProgress";
   static constexpr const char* kProgressLayoutKr = "Prefabs/Tutorial/TutorialProgressKr";
+  // The talk window's modal layer: above the pages, below the popups.
+  static constexpr const char* kTalkModalLayer = "tutorial talk";
+  static constexpr int kTalkModalLayerOrder = 50;
   // The machine's count; None without a machine.
   TutorialStep currentStep() const;
   // The stage held now; null without one.

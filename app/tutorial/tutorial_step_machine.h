@@ -26,6 +26,7 @@ class TutorialStepMachine {
   bool NeedUpdateIfSceneChanged() const { return _step && _step->NeedUpdateIfSceneChanged(); }
   std::string_view AwaitedPage() const { return _step ? _step->AwaitedPage() : std::string_view{}; }
   bool AwaitsHook(TutorialHook hook) const { return _step && _step->AwaitsHook(hook); }
+  bool AwaitsTrigger(TutorialTrigger trigger) const { return _step && _step->AwaitsTrigger(trigger); }
 
   // The stage object held now; null when the tutorial is over.
   const ITutorialStep* Step() const { return _step.get(); }

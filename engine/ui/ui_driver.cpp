@@ -24,9 +24,15 @@ struct Press {
   bool active = false;
 };
 
-UIDriver::ModalRootProvider& ModalProvider() {
-  static UIDriver::ModalRootProvider provider;
-  return provider;
+struct ModalLayer {
+  int order = 0;
+  UIDriver::ModalRootProvider provider;
+};
+
+// By name; the first of the highest order that gives a root is on top.
+std::map<std::string, ModalLayer, std::less<>>& ModalLayers() {
+  static std::map<std::string, ModalLayer, std::less<>> layers;
+  return layers;
 }
 
 Press& CurrentPress() {
@@ -144,11 +150,26 @@ std::string UIDriver::PathOf(const GameObject* object) {
 
 bool UIDriver::Tap(std::string_view path) { return Tap(Find(path)); }
 
-void UIDriver::SetModalRootProvider(ModalRootProvider provider) { ModalProvider() = std::move(provider); }
+void UIDriver::SetModalLayer(const std::string& name, int order, ModalRootProvider provider) {
+  auto& layers = ModalLayers();
+  if (!provider) {
+    layers.erase(name);
+    return;
+  }
+  layers[name] = ModalLayer{order, std::move(provider)};
+}
 
 GameObject* UIDriver::ModalRoot() {
-  const ModalRootProvider& provider = ModalProvider();
-  return provider ? provider() : nullptr;
+  GameObject* top = nullptr;
+  int topOrder = 0;
+  for (const auto& [name, layer] : ModalLayers()) {
+    GameObject* root = layer.provider();
+    if (root && (!top || layer.order > topOrder)) {
+      top = root;
+      topOrder = layer.order;
+    }
+  }
+  return top;
 }
 
 bool UIDriver::IsReachable(const GameObject* object) {

@@ -79,12 +79,14 @@ class UIDriver {
   // Forgets presses in progress (tests).
   static void Reset();
 
-  // While a modal layer is up (an open popup), only the objects under its
-  // root take taps, presses, drags and typing, as the layer's touch
-  // blocker lets nothing else through. The popup kit installs the
-  // provider; without one, or while it gives none, everything is reachable.
+  // While a modal layer is up (an open popup, the tutorial's talk), only
+  // the objects under its root take taps, presses, drags and typing, as the
+  // layer's touch blocker lets nothing else through. Each layer is named by
+  // its owner, which installs it; of the layers that give a root now, the
+  // one of the highest order is on top. Without any, everything is
+  // reachable. An empty provider takes the layer away.
   using ModalRootProvider = std::function<GameObject*()>;
-  static void SetModalRootProvider(ModalRootProvider provider);
+  static void SetModalLayer(const std::string& name, int order, ModalRootProvider provider);
   static GameObject* ModalRoot();
   static bool IsReachable(const GameObject* object);
 };

@@ -18,6 +18,13 @@ constexpr std::int64_t kPresentReason = 1;
 
 bool Waiting(const json::object& present) { return TextOf(present, "receivedAt").empty(); }
 
+// A present past its term stays in the box unreceived ("YYYY-MM-DD
+// HH:MM:SS" texts compare as times).
+bool Receivable(const json::object& present, const std::string& now) {
+  const std::string expiredAt = TextOf(present, "expiredAt");
+  return Waiting(present) && (expiredAt.empty() || now < expiredAt);
+}
+
 // The schedule rows already put into this player's box, beside the record.
 constexpr std::string_view kDeliveredKey = "deliveredRewardSchedules";
 
@@ -95,7 +102,9 @@ HandlerResult Receive(const MasterTables& masters, const std::function<bool(cons
   if (asked.empty()) {
     for (const json::value& row : ArrayAt(user, "Present")) {
       const json::object* present = row.if_object();
-      if (present != nullptr && Waiting(*present) && chosen(*present)) asked.push_back(IntOf(*present, "id"));
+      if (present != nullptr && Receivable(*present, context.serverTime) && chosen(*present)) {
+        asked.push_back(IntOf(*present, "id"));
+      }
     }
   }
   json::object answerUser;
@@ -104,7 +113,8 @@ HandlerResult Receive(const MasterTables& masters, const std::function<bool(cons
   json::array presents = ArrayAt(user, "Present");
   for (json::value& row : presents) {
     json::object* present = row.if_object();
-    if (present == nullptr || !Waiting(*present) || !chosen(*present)) continue;
+    if (present == nullptr || !Receivable(*present, context.serverTime) || !chosen(*present)) continue;
+
     if (OverCap(masters, user, *present)) continue;  // stays in the box, reported not received
     Grant(user, *present, answerUser);
     (*present)["receivedAt"] = context.serverTime;

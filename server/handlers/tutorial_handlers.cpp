@@ -7,6 +7,9 @@
 #include "server/handlers/wallet.h"
 #include "server/result_code.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace Velmo::Server {
 
 namespace json = boost::json;
@@ -27,18 +30,63 @@ constexpr std::int64_t kGachaStep = 9;
 constexpr std::int64_t kStepExperience = 10;
 constexpr std::int64_t kReasonTutorial = 0;
 constexpr int kLessonDeckSlots = 5;
+constexpr int kWorkDeckSlots = 12;
 constexpr std::int64_t kStarterDeckNo = 1;
+// The steps the memory story, the member choice and the card report.
+constexpr std::int64_t kMemoryStep = 6;
+constexpr std::int64_t kNominateStep = 7;
+constexpr std::int64_t kCardStep = 8;
+// The member a player registered past the member choice chose.
+constexpr std::int64_t kFirstMember = 1;
 
-// Records the step; a step outside the tutorial is refused.
+// Records the step when it is the one after the player's last: the server
+// takes each step once and in order, so each step's grants are paid once.
 json::object* Step(const json::value& post, PlayerContext& context) {
   const std::int64_t step = Int(post, "step");
-  if (step < kFirstStep || step > kLastStep) return nullptr;
   json::object& user = User(context);
+  if (step < kFirstStep || step > kLastStep || step != Int(user, "tutorialProgressedStep") + 1) return nullptr;
   user["tutorialProgressedStep"] = step;
   return &user;
 }
 
-HandlerResult NoStep() { return HandlerResult::Error(ResultCode::kShowMessage, "no such tutorial step"); }
+HandlerResult NoStep() {
+  return HandlerResult::Error(ResultCode::kShowMessage, "the tutorial's steps are taken once and in order");
+}
+
+// The first stage of the main lessons' first chapter: the lesson list
+// opens a chapter's stages from the player's main-lesson records.
+const json::object* FirstMainStage(const MasterTables& masters) {
+  const json::object* first = nullptr;
+  const auto key = [](const json::object& r) { return std::pair{IntOf(r, "chapterId"), IntOf(r, "id")}; };
+  for (const json::object& row : masters.Rows("lesson/main")) {
+    if (first == nullptr || key(row) < key(*first)) first = &row;
+  }
+  return first;
+}
+
+// The end of the tutorial: its time, the record of the first main lesson
+// and a work team of the first cards, so the player goes on with lessons
+// and works.
+void CompleteTutorial(const MasterTables& masters, json::object& user, const std::string& now) {
+  user["tutorialCompletedAt"] = now;
+  json::array& main = ArrayAt(ObjectAt(user, "Lesson"), "Main");
+  if (const json::object* stage = FirstMainStage(masters); stage != nullptr && main.empty()) {
+    main.push_back(json::object{{"id", NextId(main, 1)},
+                                {"masterId", IntOf(*stage, "id")},
+                                {"isClear", 0},
+                                {"colorPoint", 0},
+                                {"colorfulCount", 0}});
+  }
+  json::array& teams = ArrayAt(ObjectAt(user, "Deck"), "Work");
+  if (!teams.empty()) return;
+  json::object team{{"id", kStarterDeckNo}, {"deckNo", kStarterDeckNo}, {"name", ""}, {"attribute", 0}};
+  const json::array& cards = ArrayAt(user, "Card");
+  for (int slot = 1; slot <= kWorkDeckSlots; ++slot) {
+    const auto at = static_cast<std::size_t>(slot - 1);
+    team["userCardId" + std::to_string(slot)] = at < cards.size() ? Int(cards[at], "id") : 0;
+  }
+  teams.push_back(std::move(team));
+}
 
 json::object FavoriteFields(json::object& user) {
   return json::object{{"mypageFavoriteCardId", Int(user, "mypageFavoriteCardId")},
@@ -72,7 +120,9 @@ HandlerResult Progress(const MasterTables& masters, const json::value& post, Pla
   json::object* user = Step(post, context);
   if (user == nullptr) return NoStep();
   user->operator[]("experience") = Int(*user, "experience") + kStepExperience;
+  if (Int(*user, "tutorialProgressedStep") == kLastStep) CompleteTutorial(masters, *user, context.serverTime);
   json::array cards;
+
   json::object granted;
   GrantStep(masters, context, granted, cards);
   user = &User(context);
@@ -212,6 +262,61 @@ void GrantTutorialStarters(const MasterTables& masters, json::object& user) {
   for (int empty = slot + 1; empty <= kLessonDeckSlots; ++empty) deck["userCardId" + std::to_string(empty)] = 0;
   ArrayAt(ObjectAt(user, "Deck"), "Lesson").push_back(std::move(deck));
 }
+
+namespace {
+
+// The card the member choice names: the first of the player's cards after a
+// stable sort by descending rarity.
+std::int64_t RarestOwnedCard(const MasterTables& masters, json::object& user) {
+  std::int64_t best = 0;
+  std::int64_t bestRarity = -1;
+  for (const json::value& card : ArrayAt(user, "Card")) {
+    const json::object* master = masters.Find("card", Int(card, "masterId"));
+    const std::int64_t rarity = master != nullptr ? IntOf(*master, "rarity") : 0;
+    if (rarity > bestRarity) {
+      best = Int(card, "id");
+      bestRarity = rarity;
+    }
+  }
+  return best;
+}
+
+// The tutorial's gacha and its first option, as its page draws it.
+json::object TutorialDraw(const MasterTables& masters) {
+  for (const json::object& gacha : masters.Rows("gacha")) {
+    if (GachaKind(gacha) != "tutorial") continue;
+    const std::int64_t id = IntOf(gacha, "id");
+    for (const json::object& detail : masters.Rows("gacha/tutorial/" + std::to_string(id))) {
+      return json::object{{"step", kGachaStep}, {"gachaId", id}, {"gachaDetailId", IntOf(detail, "id")}};
+    }
+  }
+  return json::object{{"step", kGachaStep}};
+}
+
+}  // namespace
+
+void StartNewPlayer(const MasterTables& masters, OutcomeRandom& outcomes, PlayerContext& context,
+                    std::int64_t tutorialStep) {
+  GrantTutorialStarters(masters, User(context));
+  // Each step as the tutorial reports it, so the player holds what one who
+  // played that far holds.
+  for (std::int64_t step = kFirstStep; step <= std::min(tutorialStep, kLastStep); ++step) {
+    const json::object post{{"step", step}};
+    switch (step) {
+      case kMemoryStep: Memory(post, context); break;
+      case kNominateStep: Nominate(masters, json::object{{"step", step}, {"charaId", kFirstMember}}, context); break;
+      case kCardStep:
+        Card(json::object{{"step", step}, {"userCardId", RarestOwnedCard(masters, User(context))}}, context);
+        break;
+      case kGachaStep: Gacha(masters, TutorialDraw(masters), context, outcomes); break;
+      default: Progress(masters, post, context); break;
+    }
+    // A step the tables cannot give (no card to name, no gacha) is recorded
+    // all the same.
+    User(context)["tutorialProgressedStep"] = step;
+  }
+}
+
 
 void RegisterTutorialHandlers(HandlerRegistry& registry, OutcomeRandom& outcomes, const MasterTables& masters) {
   registry.Register("tutorial/progress", Wallet::WithMasters<Progress>(masters));

@@ -17,7 +17,15 @@ void RegisterTutorialHandlers(HandlerRegistry& registry, OutcomeRandom& outcomes
 // the card of each "tutorial/card" row up to a lesson deck's five slots, all
 // of them in lesson deck 1, so the tutorial lesson shows each slot's
 // "tutorial/deck/lesson" display card and the card stage has a card to name.
-// A player past the tutorial is left as it is.
+// The caller gives it to a new player, whatever step they start at.
 void GrantTutorialStarters(const MasterTables& masters, boost::json::object& user);
+
+// A new player's record: the starting cards, then each tutorial step up to
+// `tutorialStep` taken as the client reports it (the member choice names
+// the first member, the tutorial draw is drawn with the server's dice), so a
+// player registered past the tutorial holds what one who played it holds.
+void StartNewPlayer(const MasterTables& masters, OutcomeRandom& outcomes, PlayerContext& context,
+                    std::int64_t tutorialStep);
+
 
 }  // namespace Velmo::Server

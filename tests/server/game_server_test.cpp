@@ -55,8 +55,10 @@ TEST_F(GameServerTest, RegistrationSessionAndSignedCallWorkEndToEnd) {
 // A new player starts as a first run does: tutorial step 0, the tutorial's
 // five starting cards (one per "tutorial/card" row, in the table's order)
 // held by lesson deck 1, and otherwise empty tables; a player registered
-// past the tutorial owns nothing; the fixture option fills the first user
-// info with the 600-card account instead.
+// past the tutorial holds what the tutorial gives (the starting cards, the
+// work's card, the chosen member's card and the ten of the tutorial draw);
+// the fixture option fills the first user info with the 600-card account
+// instead.
 TEST_F(GameServerTest, ANewPlayerStartsWithTheTutorialCardsAndTheFixtureOptionFillsIt) {
   struct Case {
     const char* name;
@@ -65,7 +67,7 @@ TEST_F(GameServerTest, ANewPlayerStartsWithTheTutorialCardsAndTheFixtureOptionFi
   };
   const Case cases[] = {
       {"defaults", GameServerOptions::Defaults(), 5},
-      {"past the tutorial", GameServerOptions::PastTutorial(), 0},
+      {"past the tutorial", GameServerOptions::PastTutorial(), 17},
       {"fixture player", GameServerOptions::WithFixturePlayer(), 600},
   };
   for (const Case& c : cases) {
@@ -78,7 +80,8 @@ TEST_F(GameServerTest, ANewPlayerStartsWithTheTutorialCardsAndTheFixtureOptionFi
     const json::array& cards = user.at("Card").as_array();
     EXPECT_EQ(cards.size(), c.cards);
     if (c.cards == 600) continue;
-    EXPECT_EQ(user.at("tutorialProgressedStep"), c.cards == 0 ? 10 : 0);
+    EXPECT_EQ(user.at("tutorialProgressedStep"), c.cards == 17 ? 10 : 0);
+    if (c.cards == 17) continue;
     EXPECT_EQ(user.at("tutorialCompletedAt"), "");
     for (const char* table : {"Item", "Currency", "Ticket", "Costume", "Present"}) {
       EXPECT_TRUE(user.at(table).as_array().empty()) << table;
@@ -89,11 +92,8 @@ TEST_F(GameServerTest, ANewPlayerStartsWithTheTutorialCardsAndTheFixtureOptionFi
       EXPECT_EQ(chara.at("gender"), user.at("gender")) << "the client finds a member's record by the player's gender";
     }
     const json::value* decks = user.at("Deck").as_object().if_contains("Lesson");
-    if (c.cards == 0) {
-      EXPECT_TRUE(decks == nullptr || decks->as_array().empty());
-      continue;
-    }
     ASSERT_NE(decks, nullptr);
+
     ASSERT_EQ(decks->as_array().size(), 1u);
     const json::object& deck = decks->as_array()[0].as_object();
     EXPECT_EQ(deck.at("deckNo"), 1);

@@ -1,6 +1,7 @@
 // A game server over a copy of the content set's master tables with a few
 // rows added or replaced for the test, its clock at one moment, a logged-in
-// new player past the tutorial, and that player's stored record at hand.
+// new player (past the tutorial unless told), and that player's stored record
+// at hand.
 #pragma once
 
 #include "server/game_server.h"
@@ -36,8 +37,10 @@ class RulesTest : public ServerTest {
   }
 
   // Starts the server on the content's tables with `tables` written over
-  // them (file key -> whole CSV text) and logs a new player in.
-  void Start(const std::map<std::string, std::string>& tables = {}) {
+  // them (file key -> whole CSV text) and logs in a new player registered
+  // at `tutorialStep`.
+  void Start(const std::map<std::string, std::string>& tables = {},
+             std::int64_t tutorialStep = GameServerOptions::kTutorialDone) {
     namespace fs = std::filesystem;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     folder_ = fs::temp_directory_path() / (std::string("velmo-rules-") + info->test_suite_name() + "-" + info->name() +
@@ -50,7 +53,9 @@ class RulesTest : public ServerTest {
       std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
     }
     GameServerOptions options = GameServerOptions::PastTutorial();
+    options.newPlayerTutorialStep = tutorialStep;
     options.masterDir = folder_.string();
+
     options.clock = [] { return Moment(kNow); };
     StartServer(options);
     client = std::make_unique<TestClient>(*server);

@@ -8,6 +8,9 @@ from cards import card_id
 TUTORIAL_STAGE = 1
 PARTNERS = (2, 3)  # the tutorial's partner slots 2 and 3 (slot 1 has no talk)
 GUIDE = 1  # the member who leads the player through the tutorial
+# The tutorial lesson's diamonds: with the first login bonus's they pay the
+# first single draw of the common gacha after the tutorial.
+FIRST_LESSON_DIAMONDS = 250
 # Tags of the page elements the talks spotlight (the pages carry them).
 FOCUS_TAGS = ("mypage_lesson", "mypage_work", "mypage_memory", "mypage_gacha", "lesson_chapter", "lesson_stage",
               "work_cell", "memory_member", "gacha_draw")
@@ -117,8 +120,8 @@ def add_tutorial(book):
              title=book.text("tutorial_lesson_title", "はじめてのレッスン", "첫 레슨", table=messages),
              placeName=book.text("tutorial_lesson_place", "スタジオ", "스튜디오", table=messages), bg="lesson_bg_01",
              cost=0, turnLimit=3, maxColorPoint=100, experienceUser=50, experienceCard=150, experienceChara=40,
-             rewardTypeId=CURRENCY, masterId=1, quantity=100, charaId1=1, charaAttribute1=1, charaId2=partners[2],
-             charaAttribute2=2, charaId3=partners[3], charaAttribute3=3, missionId1=1, missionValue1=1)
+             rewardTypeId=CURRENCY, masterId=1, quantity=FIRST_LESSON_DIAMONDS, charaId1=1, charaAttribute1=1,
+             charaId2=partners[2], charaAttribute2=2, charaId3=partners[3], charaAttribute3=3, missionId1=1, missionValue1=1)
     book.add("tutorial/lesson/mission", id=1, name=book.text("tutorial_mission_name", "クリア", "클리어", table=messages),
              text=book.text("tutorial_mission_text", "レッスンをクリアする", "레슨을 클리어한다", table=messages))
     for turn in (1, 2, 3):

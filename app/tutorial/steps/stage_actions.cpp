@@ -95,12 +95,12 @@ void ProgressToCorner() {
 
 void Report(TutorialStep step) { Manager().SendStep(step); }
 
-void UpdateAfter(double seconds) {
+void UpdateAfter(double seconds, TutorialTrigger trigger) {
   const TutorialStep step = Manager().currentStep();
-  Engine::Tweens::Value(0, 1, seconds, [](float) {}).SetIgnoreTimeScale(true).OnComplete([step] {
+  Engine::Tweens::Value(0, 1, seconds, [](float) {}).SetIgnoreTimeScale(true).OnComplete([step, trigger] {
     // A return to the title or a new login meanwhile has its own stage.
     if (!Manager().isRunning() || Manager().currentStep() != step) return;
-    Manager().UpdateStep();
+    Manager().UpdateStep(trigger);
   });
 }
 
@@ -117,7 +117,7 @@ void SendCardRequest() {
   // request: the stage goes on at once (on the next frame, the stage being
   // started), and the next login resumes at it again.
   if (userCardId == 0) {
-    UpdateAfter(0);
+    UpdateAfter(0, TutorialTrigger::Report);
     return;
   }
   auto request = App::AppliAPIManager::CreateRequest<API::TutorialCardRequest>();
@@ -126,7 +126,7 @@ void SendCardRequest() {
   post.step = static_cast<std::int32_t>(TutorialStep::Card);
   post.userCardId = userCardId;
   request->SetData(post);
-  request->Send([](const auto&) { Manager().UpdateStep(); }, nullptr);
+  request->Send([](const auto&) { Manager().UpdateStep(TutorialTrigger::Report); }, nullptr);
 }
 
 std::int32_t FavouriteCharaId() {

@@ -57,9 +57,9 @@ void HideProgress();
 // The progress row moves to the upper right corner, the middle row goes.
 void ProgressToCorner();
 void Report(TutorialStep step);
-// Calls UpdateStep once after `seconds` of real time, unless the tutorial
+// Reports `trigger` once after `seconds` of real time, unless the tutorial
 // was stopped or restarted meanwhile.
-void UpdateAfter(double seconds);
+void UpdateAfter(double seconds, TutorialTrigger trigger);
 
 // The owned card the card request names: the first of the highest rarity.
 std::int32_t CardForFavourite();

@@ -26,6 +26,18 @@ bool TableStage::AwaitsHook(TutorialHook hook) const {
   return row != nullptr && row->wait == StageWait::Hook && row->hook == hook;
 }
 
+bool TableStage::AwaitsTrigger(TutorialTrigger trigger) const {
+  const StageRow* row = CurrentRow();
+  if (row == nullptr) return false;
+  switch (trigger) {
+    case TutorialTrigger::Talk: return row->wait == StageWait::Talk;
+    case TutorialTrigger::Report: return row->wait == StageWait::Report;
+    case TutorialTrigger::Story: return row->wait == StageWait::Story;
+    case TutorialTrigger::Delay: return row->wait == StageWait::Delay;
+  }
+  return false;
+}
+
 void TableStage::Start() {
   if (_start != nullptr) _start();
 }

@@ -37,6 +37,7 @@ class TableStage : public ITutorialStep {
   bool NeedUpdateIfSceneChanged() const override;
   std::string_view AwaitedPage() const override;
   bool AwaitsHook(TutorialHook hook) const override;
+  bool AwaitsTrigger(TutorialTrigger trigger) const override;
   void Start() override;
   // Stores the next state first, then acts (the action may move the stage
   // on again from inside); false when the stored state is the end. A state

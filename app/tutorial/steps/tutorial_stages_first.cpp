@@ -36,7 +36,7 @@ constexpr StageRow kRows[] = {
         S::ToMypage, kHomePage,
         +[] {
           StageActions::Progress(Progress::Prologue);
-          UpdateAfter(kFirstHomeDelaySeconds);
+          UpdateAfter(kFirstHomeDelaySeconds, TutorialTrigger::Delay);
         },
         S::ShowProgress),
     On(

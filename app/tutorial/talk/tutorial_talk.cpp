@@ -147,7 +147,7 @@ void TutorialTalk::UpdateTalk() {
   if (TutorialMask* mask = _mask.get()) mask->Clear();
   _messageString.reset();
   gameObject()->SetActive(false);
-  TutorialManager::instance().UpdateStep();
+  TutorialManager::instance().UpdateStep(TutorialTrigger::Talk);
 }
 
 void TutorialTalk::OnClickedScreen() {

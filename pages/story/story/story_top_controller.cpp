@@ -409,7 +409,9 @@ void StoryTopController::NextPage() {
       Navigator().ChangePageScene(App::MemoryMemberCardStoryParam::kPageName, cards);
       break;
     }
-    case StoryParam::FromScene::Tutorial: Velmo::Tutorial::TutorialManager::instance().UpdateStep(); break;
+    case StoryParam::FromScene::Tutorial:
+      Velmo::Tutorial::TutorialManager::instance().UpdateStep(Velmo::Tutorial::TutorialTrigger::Story);
+      break;
     case StoryParam::FromScene::EventTop:
       Navigator().ChangePageSceneHistory("event/top/index", _param->nextSceneChangeParam);
       break;

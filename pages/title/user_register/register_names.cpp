@@ -42,6 +42,17 @@ std::string CleanName(std::string_view typed) {
   return cleaned;
 }
 
+bool IsRegistrableName(std::string_view cleaned) {
+  if (cleaned.empty()) return false;
+  for (std::size_t i = 0; i < cleaned.size(); ++i) {
+    const auto c = static_cast<unsigned char>(cleaned[i]);
+    if (c < 0x20 || c == 0x7F) return false;
+    // U+0080 to U+009F are written C2 80 to C2 9F.
+    if (c == 0xC2 && i + 1 < cleaned.size() && static_cast<unsigned char>(cleaned[i + 1]) <= 0x9F) return false;
+  }
+  return true;
+}
+
 std::string CutToUnits(std::string_view text, int maxUnits) {
   std::size_t at = 0;
   int units = 0;

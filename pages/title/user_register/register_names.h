@@ -18,4 +18,8 @@ std::string CutToUnits(std::string_view text, int maxUnits);
 // Cleaned, then cut.
 inline std::string CleanAndCut(std::string_view typed, int maxUnits) { return CutToUnits(CleanName(typed), maxUnits); }
 
+// Whether a cleaned name may be registered: not empty (a name of spaces
+// only cleans to nothing) and free of control characters (C0, DEL, C1).
+bool IsRegistrableName(std::string_view cleaned);
+
 }  // namespace Velmo::Pages::Title

@@ -39,7 +39,8 @@ void UserRegisterController::Create() { OpenUserRegisterPopup(&UserRegisterContr
 
 void UserRegisterController::RegisterUser(const std::string& lastName, const std::string& firstName,
                                           const std::string& nickName, std::int32_t gender) {
-  // Tested as typed: a name of spaces only passes here and is sent empty.
+  // Tested as typed, and again once cleaned: a name of spaces only, or one
+  // with a control character, is refused with the same message.
   if (firstName.empty() || lastName.empty() || nickName.empty()) {
     OpenInputError(MessageMasterAccessor::GetMessage(MessageDefine::error_input_insufficient));
     return;
@@ -47,6 +48,10 @@ void UserRegisterController::RegisterUser(const std::string& lastName, const std
   const std::string last = CleanAndCut(lastName, App::Config::MAX_COUNT_LAST_NAME);
   const std::string first = CleanAndCut(firstName, App::Config::MAX_COUNT_FIRST_NAME);
   const std::string nick = CleanAndCut(nickName, App::Config::MAX_COUNT_NICK_NAME);
+  if (!IsRegistrableName(last) || !IsRegistrableName(first) || !IsRegistrableName(nick)) {
+    OpenInputError(MessageMasterAccessor::GetMessage(MessageDefine::error_input_insufficient));
+    return;
+  }
 
   auto request = AppliAPIManager::CreateRequestNotUsePlayerIdAndSessionKey<API::CheckNameRequest>();
   if (!request) return;

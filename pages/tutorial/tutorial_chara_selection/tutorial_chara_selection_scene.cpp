@@ -44,7 +44,8 @@ void TutorialCharaSelectionScene::OnClickedSelection(int charaId) {
   SendCharaSelectionStep(charaId, [self] {
     TutorialCharaSelectionScene* page = self.get();
     if (!page) return;
-    page->SendCardStep([] { Velmo::Tutorial::TutorialManager::instance().UpdateStep(); });
+    page->SendCardStep(
+        [] { Velmo::Tutorial::TutorialManager::instance().UpdateStep(Velmo::Tutorial::TutorialHook::CharaChosen); });
   });
 }
 

@@ -49,11 +49,14 @@ class TutorialLoginTest : public AppApiTest, public ::testing::WithParamInterfac
     }
   }
 
-  // The server records the step, as the tutorial's requests would have.
-  void SetServerStep(int step) {
+  // The server records the step, as the tutorial's requests would have;
+  // `withoutCards` takes the player's cards away.
+  void SetServerStep(int step, bool withoutCards = false) {
     std::optional<Server::Player> player = server->Players().Find(Game::VelmoSaveData::playerID());
     ASSERT_TRUE(player.has_value());
-    player->state["User"].as_object()["tutorialProgressedStep"] = step;
+    boost::json::object& user = player->state["User"].as_object();
+    user["tutorialProgressedStep"] = step;
+    if (withoutCards) user["Card"] = boost::json::array{};
     server->Players().Put(*player);
   }
 };
@@ -99,7 +102,7 @@ class TutorialCardStageTest : public TutorialLoginTest {};
 
 TEST_P(TutorialCardStageTest, WithNoCardTheStageMovesOnWithoutARequest) {
   LoginToMyPage();
-  SetServerStep(7);
+  SetServerStep(7, true);
   StartLogin();
   ASSERT_TRUE(RunUntil([&] { return completed == 2; }));
   ASSERT_TRUE(Player::UserData::Card().empty());
@@ -160,6 +163,11 @@ class ReportingStage : public Tutorial::ITutorialStep {
 
 TEST_F(AppApiTest, AReportedStepMovesTheTutorialOnOnceTheServerRecordedIt) {
   LoginToMyPage();
+  // The server takes the steps in order: the player has taken none yet.
+  std::optional<Server::Player> player = server->Players().Find(Game::VelmoSaveData::playerID());
+  ASSERT_TRUE(player.has_value());
+  player->state["User"].as_object()["tutorialProgressedStep"] = 0;
+  server->Players().Put(*player);
   TutorialManager& tutorial = TutorialManager::instance();
   tutorial.Initialize(TutorialStep::None, [](TutorialStep step) -> std::unique_ptr<Tutorial::ITutorialStep> {
     if (step == TutorialStep::None) return std::make_unique<ReportingStage>();

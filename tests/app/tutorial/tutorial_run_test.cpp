@@ -289,5 +289,33 @@ TEST_F(TutorialRunTest, TheWholeTutorialPlaysFromRegistrationToTheEndPopupAndThe
   EXPECT_GT(user.at("mypageFavoriteUserCardId").as_int64(), 0);
 }
 
+// After the tutorial a new player goes on as the content set's economy
+// intends, by the checked-in script: the first main stage opens once its
+// story is read and plays to its result, the first work starts with the
+// team the tutorial's end made and ends, and the diamonds paid so far buy
+// one draw; each request is answered without an error.
+TEST_F(TutorialRunTest, ANewPlayerGoesOnToALessonAWorkAndADraw) {
+  ASSERT_NO_FATAL_FAILURE(Play(0, CliTests::ReadWhole(VELMO_NEW_PLAYER_SCRIPT)));
+  EXPECT_EQ(ReportedSteps(), (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  const auto answered = [&](const std::string& path) {
+    int ok = 0;
+    for (const auto& record : server().Log().Entries()) {
+      if (record.path != path) continue;
+      EXPECT_EQ(record.resultCode, 0) << path;
+      ok += record.resultCode == 0 ? 1 : 0;
+    }
+    return ok;
+  };
+  EXPECT_EQ(answered("lesson/main/start"), 1);
+  EXPECT_EQ(answered("lesson/main/end"), 1);
+  EXPECT_EQ(answered("work/start"), 1);
+  EXPECT_EQ(answered("work/end"), 1);
+  EXPECT_EQ(answered("gacha/draw"), 1);
+  EXPECT_NE(transcript.find("== page lesson_result =="), std::string::npos);
+  EXPECT_NE(transcript.find("== page work/result/index =="), std::string::npos);
+  EXPECT_NE(transcript.find("PopupManager/GachaSingleResultPopup  popup open"), std::string::npos);
+  EXPECT_EQ(session->CurrentPage(), "mypage");
+}
+
 }  // namespace
 }  // namespace Velmo::TutorialTests

@@ -37,5 +37,30 @@ TEST(RegisterNamesTest, NamesAreTrimmedJoinedAndCut) {
   }
 }
 
+// A name that cleans to nothing, or holds a control character, is not
+// registered; any other text is.
+TEST(RegisterNamesTest, OnlyNamesWithTextAndNoControlCharacterAreRegistrable) {
+  const struct {
+    const char* typed;
+    bool registrable;
+  } cases[] = {
+      {"Mio", true},
+      {"星野", true},
+      {"Mi o", true},
+      {"   ", false},
+      {"\xE3\x80\x80\xE3\x80\x80", false},  // ideographic spaces only
+      {"\n", false},
+      {"Mi\to", false},
+      {"Mi\x1Bo", false},
+      {"Mi\x7Fo", false},
+      {"Mi\xC2\x85o", false},  // a C1 control
+      {"\xC2\xA9Mio", true},   // the sign after the C1 block is text
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(Title::IsRegistrableName(Title::CleanName(c.typed)), c.registrable);
+  }
+}
+
 }  // namespace
 }  // namespace Velmo::TitleTests

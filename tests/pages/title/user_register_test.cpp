@@ -118,6 +118,34 @@ TEST_F(UserRegisterTest, AnEmptyNameOpensTheInputErrorAndSendsNothing) {
   EXPECT_EQ(PopupManager::instance().OpenedPopupCount(), 2) << "the registration popup stays under it";
 }
 
+// A name that is not empty as typed but has no text once cleaned, or holds
+// a control character, gets the same input error and sends nothing.
+TEST_F(UserRegisterTest, ANameOfSpacesOrWithAControlCharacterOpensTheInputError) {
+  const struct {
+    const char* what;
+    const char* last;
+    const char* first;
+    const char* nick;
+  } cases[] = {
+      {"a nickname of spaces", "Aoi", "Mio", "   "},
+      {"a first name of ideographic spaces", "Aoi", "\xE3\x80\x80", "Mio"},
+      {"a control character", "A\x1Boi", "Mio", "Mio"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NE(OpenPage(), nullptr);
+    ASSERT_TRUE(TypeNames(c.last, c.first, c.nick));
+    ASSERT_TRUE(UIDriver::Tap(kPopup + "MaleButton"));
+    ASSERT_TRUE(UIDriver::Tap(kPopup + "ButtonRoot/Positive"));
+    ASSERT_NE(WaitTopPopup(), nullptr) << "the input error";
+    EXPECT_TRUE(Paths().empty());
+    EXPECT_EQ(PopupManager::instance().OpenedPopupCount(), 2) << "the registration popup stays under it";
+    PopupManager::instance().Pop();
+    PopupManager::instance().Pop();
+    RunUntil([] { return PopupManager::instance().OpenedPopupCount() == 0; });
+  }
+}
+
 TEST_F(UserRegisterTest, CancellingTheConfirmationKeepsTheTextsAndSendingAgainChecksAgain) {
   UserRegisterPopup* popup = OpenPage();
   ASSERT_NE(popup, nullptr);

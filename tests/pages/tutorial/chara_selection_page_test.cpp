@@ -27,7 +27,17 @@ class CharaSelectionPageTest : public TalkSession {
  protected:
   bool FixturePlayer() const override { return true; }
 
-  TutorialCharaSelectionScene* OpenPage() {
+  // The server takes the tutorial's steps in order: the player stands at
+  // the memory step, the one before the choice; `withoutCards` takes the
+  // player's cards away on both sides.
+  TutorialCharaSelectionScene* OpenPage(bool withoutCards = false) {
+    boost::json::object& user = ServerUser();
+    user["tutorialProgressedStep"] = TutorialCharaSelectionScene::kNominateStep - 1;
+    if (withoutCards) {
+      user["Card"] = boost::json::array{};
+      Player::UserData::data().Card.clear();
+    }
+    EXPECT_TRUE(home.server().Players().Put(*player));
     Game::AppliSceneManager::instance().ChangePageScene(TutorialCharaSelectionScene::kPageName);
     TutorialCharaSelectionScene* page = nullptr;
     EXPECT_TRUE(home.StepUntil([&] {
@@ -104,11 +114,16 @@ class CharaSelectionWithoutCardsTest : public CharaSelectionPageTest {
 };
 
 TEST_F(CharaSelectionWithoutCardsTest, TheNominationGivesTheMembersCardAndTheCardStepNamesIt) {
-  ASSERT_NE(OpenPage(), nullptr);
+  ASSERT_NE(OpenPage(true), nullptr);
   ASSERT_TRUE(Player::UserData::Card().empty());
   const size_t before = home.Paths().size();
   ASSERT_TRUE(Engine::UIDriver::Tap("AppliSceneManager/MainContent/Charas/Chara03"));
-  ASSERT_TRUE(home.StepUntil([&] { return moves == 1 && !home.session->IsBusy(); }));
+  ASSERT_TRUE(home.StepUntil([&] { return moves == 1 && !home.session->IsBusy(); })) << [&] {
+    std::string log;
+    for (const auto& record : home.server().Log().Entries())
+      log += record.path + " " + std::to_string(record.resultCode) + "\n";
+    return log;
+  }();
   const std::vector<std::string> paths = home.Paths();
   const std::vector<std::string> sent(paths.begin() + static_cast<std::ptrdiff_t>(before), paths.end());
   EXPECT_EQ(std::count(sent.begin(), sent.end(), "tutorial/nominate"), 1);

@@ -11,6 +11,7 @@
 #include "engine/ui/slider.h"
 #include "masterdata/lookups/feature_text_lookups.h"
 #include "player/store/user_data.h"
+#include "ui/popup_manager.h"
 #include "tests/pages/tutorial/tutorial_talk_session.h"
 
 namespace Velmo::TutorialTests {
@@ -266,11 +267,46 @@ TEST_F(SpotlightTest, TheLiftedButtonAdvancesTheTalkByOneRowEachTime) {
     EXPECT_FALSE(TutorialManager::instance().isTalkShown());
     EXPECT_EQ(moves, round + 1);
   }
-  // Not lifted, the element's taps leave the talk alone.
+  // Not lifted, the element lies under the talk: it takes no tap and the
+  // talk stays where it is.
   TutorialManager::instance().ShowTalk(31, 0);
-  ASSERT_TRUE(Engine::UIDriver::Tap(element));
+  EXPECT_FALSE(Engine::UIDriver::Tap(element));
   Frames(2);
+  EXPECT_EQ(clicks, 2);
   EXPECT_EQ(Talk()->currentTalkIndex(), 1u);
+}
+
+// While a talk shows, the page beneath takes no tap but the element the
+// row lifts (the gacha button drew nothing during the first talk); a popup
+// opened over the talk takes the taps; once the talk ends the page is the
+// player's again.
+TEST_F(SpotlightTest, TheTalkCoversThePageButTheLiftedElement) {
+  constexpr const char* kGacha = "AppliSceneManager/MainContent/GachaButton";
+  ASSERT_TRUE(Engine::UIDriver::IsReachable(Engine::UIDriver::Find(kGacha)));
+  AddTalkTable(9007, "1,,tutorial_line_1_1,,,,,,,\n2,,,,,,,,test_focus,\n");
+  TutorialManager::instance().ShowTalk(9007, 0);
+  EXPECT_FALSE(Engine::UIDriver::Tap(kGacha)) << "the talk covers the page";
+  EXPECT_FALSE(Engine::UIDriver::Tap(element)) << "not lifted yet";
+  EXPECT_EQ(clicks, 0);
+  Frames(2);
+  EXPECT_EQ(home.session->CurrentPage(), "mypage");
+
+  UI::PopupManager::instance().OpenMessagePopup("title", "message");
+  ASSERT_TRUE(home.StepUntil([] { return Engine::UIDriver::ModalRoot() != Talk()->gameObject(); }));
+  EXPECT_FALSE(Engine::UIDriver::Tap(kScreen)) << "the popup is above the talk";
+  CloseAllPopups();
+  EXPECT_EQ(Engine::UIDriver::ModalRoot(), Talk()->gameObject());
+
+  ASSERT_TRUE(Tap(kScreen));
+  ASSERT_TRUE(Tap(kScreen));
+  ASSERT_EQ(element->parent(), Engine::UIDriver::Find("TutorialTalk/TargetContainer"));
+  EXPECT_FALSE(Engine::UIDriver::Tap(kGacha));
+  WaitForMask();
+  ASSERT_TRUE(Engine::UIDriver::Tap(element));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(TutorialManager::instance().isTalkShown());
+  EXPECT_EQ(Engine::UIDriver::ModalRoot(), nullptr);
+  EXPECT_TRUE(Engine::UIDriver::IsReachable(Engine::UIDriver::Find(kGacha)));
 }
 
 // A return to the title takes the window away; a lifted element goes back
