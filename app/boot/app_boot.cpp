@@ -21,6 +21,7 @@
 #include "assets/download/download_manager.h"
 #include "assets/masterdata_package_loader.h"
 #include "assets/settings/settings_file.h"
+#include "engine/anim/animator_controller_files.h"
 #include "engine/core/camera.h"
 #include "engine/core/console.h"
 #include "engine/core/device.h"
@@ -123,6 +124,7 @@ void SetUpPopups(const AppBootOptions& options) {
   // The bundle popups come from the asset store through the facade.
   UI::PopupFactory::SetLoader(std::make_shared<AppDownload::BundlePopupLoader>());
   if (!options.layoutFolder.empty()) Engine::LayoutFiles::RegisterFolder(options.layoutFolder);
+  if (!options.animationFolder.empty()) Engine::AnimatorControllerFiles::RegisterFolder(options.animationFolder);
   UI::PopupManager::instance().InitializeLocal();
   UI::IndicatorManager::instance();
   AppDownload::DownloadController::RegisterLayoutType();
