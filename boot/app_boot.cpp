@@ -21,6 +21,7 @@
 #include "assets/masterdata_package_loader.h"
 #include "assets/settings/settings_file.h"
 #include "boot/app_services.h"
+#include "engine/anim/animator_controller_files.h"
 #include "engine/core/camera.h"
 #include "engine/core/console.h"
 #include "engine/core/device.h"
@@ -99,6 +100,7 @@ void SetUpPopups(const AppBootOptions& options) {
   // The bundle popups come from the asset store through the facade.
   UI::PopupFactory::SetLoader(std::make_shared<AppDownload::BundlePopupLoader>());
   if (!options.layoutFolder.empty()) Engine::LayoutFiles::RegisterFolder(options.layoutFolder);
+  if (!options.animationFolder.empty()) Engine::AnimatorControllerFiles::RegisterFolder(options.animationFolder);
   UI::PopupManager::instance().InitializeLocal();
   UI::IndicatorManager::instance();
   Pages::Download::DownloadController::RegisterLayoutType();

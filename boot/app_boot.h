@@ -41,6 +41,9 @@ struct AppBootOptions {
   std::string apiServerUrl;
   // The built-in layouts (popups, indicator, title page).
   std::filesystem::path layoutFolder;
+  // The animator controllers the layouts name (the share folder's
+  // "animations"); empty registers none.
+  std::filesystem::path animationFolder;
   // Where the settings file is read; empty keeps the built-in address.
   std::string settingsFileUrl;
   // The server's mask key (XML key-value form); empty keeps the built-in key.

@@ -141,6 +141,7 @@ int RunClientDemo(const DemoOptions& options, std::ostream& out) {
     App::AppBootOptions boot;
     boot.apiServerUrl = options.baseUrl;
     boot.layoutFolder = std::filesystem::path(options.contentDir) / "resources";
+    boot.animationFolder = std::filesystem::path(options.contentDir) / "animations";
     boot.serverPublicKeyXml = options.publicKeyXml;
     boot.caFile = options.caFile;
     const bool hadAccount = App::AppBoot::Start(boot) && !Game::VelmoSaveData::playerID().empty();

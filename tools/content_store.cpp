@@ -11,6 +11,8 @@
 #include "app/download/appli_download_asset_manager.h"
 #include "app/navigation/appli_page_scene_loader.h"
 #include "app/sound/appli_sound_controllers.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/anim/animator_controller_files.h"
 #include "engine/core/device.h"
 #include "engine/io/bundle_asset.h"
 #include "engine/io/file_system.h"
@@ -248,6 +250,28 @@ bool CopyBuiltInPictures(const fs::path& from, const fs::path& to, std::string& 
   return !ec;
 }
 
+// The animator controllers (content/animations) go beside the built-in
+// layouts; each is read here, so one that would not run fails the build.
+bool CopyAnimatorControllers(const fs::path& from, const fs::path& to, std::string& error) {
+  for (const std::string& name : Engine::AnimatorControllerFiles::List(from)) {
+    const std::string file = name + Engine::AnimatorControllerFiles::kExtension;
+    std::vector<std::uint8_t> text;
+    if (!ReadBytes(from / file, text, error)) return false;
+    auto read = Engine::AnimatorController::Read(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+    if (!read) {
+      error = "animator controller " + (from / file).string() + " does not read: " + read.message();
+      return false;
+    }
+    Engine::IoStatus folder = Engine::FileSystem::CreateDirectories((to / file).parent_path().string());
+    Engine::IoStatus written = folder ? Engine::FileSystem::WriteAtomic((to / file).string(), text) : folder;
+    if (!written) {
+      error = written.message();
+      return false;
+    }
+  }
+  return true;
+}
+
 bool CopyTables(const fs::path& from, const fs::path& to, std::string& error) {
   std::error_code ec;
   fs::copy(from, to, fs::copy_options::recursive, ec);
@@ -301,7 +325,8 @@ bool BuildShareFolder(const ContentSources& sources, const fs::path& out, std::s
   if (!WriteAssetStore(store, (next / "store").string(), endOfService, error) ||
       !CopyTables(sources.content / "master", next / "master", error) ||
       !CopyLayouts(sources.layouts / "resources", next / "resources", error) ||
-      !CopyBuiltInPictures(sources.content / "pictures", next / "resources" / "pictures", error)) {
+      !CopyBuiltInPictures(sources.content / "pictures", next / "resources" / "pictures", error) ||
+      !CopyAnimatorControllers(sources.content / "animations", next / "animations", error)) {
     return false;
   }
   fs::remove_all(out, ec);

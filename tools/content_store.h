@@ -10,6 +10,8 @@
 //                                 the partial group; the same tree again under the title's
 //                                 end-of-service resource version
 //   <out>/resources/              the built-in layouts, as LayoutFiles::RegisterFolder reads them
+//   <out>/animations/             the animator controllers, as AnimatorControllerFiles::RegisterFolder
+//                                 reads them
 //
 // Every layout is read once here, so a broken one fails the build. A popup
 // whose layout the repository does not have yet gets a least layout: its

@@ -2,6 +2,7 @@
 
 #include "engine/core/console.h"
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "ui/ui_settings.h"
 
 namespace Velmo::UI {
@@ -10,7 +11,32 @@ void AnimationController::Begin(Callback callback, bool isHide) {
   endCallback = std::move(callback);
   isHideWhenAnimationEnd = isHide;
   pending_ = true;
+  ++starts_;
   if (gameObject()) gameObject()->SetActive(true);
+  WatchEnd();
+}
+
+// Only a start someone waits for is bounded: a state that holds with no
+// end event ("isOn" of the mission star) is left alone.
+// A later start leaves the earlier watch to end by itself.
+void AnimationController::WatchEnd() {
+  if (!endCallback || !gameObject() || !gameObject()->activeInHierarchy()) return;
+  StartRoutine(EndBound(starts_));
+}
+
+Engine::Routine AnimationController::EndBound(std::uint64_t start) {
+  double played = 0;
+  while (pending_ && starts_ == start) {
+    co_await Engine::NextFrame();
+    const Engine::Animator* a = _animator.get();
+    if (!a || a->enabled()) played += Engine::Time::deltaTime();
+    if (played >= kEndBoundSeconds && pending_ && starts_ == start) {
+      Engine::Console::Warning("animation of " + gameObject()->name() + " did not end within " +
+                               std::to_string(static_cast<int>(kEndBoundSeconds)) + " s: its end is reported");
+      AnimationEnd();
+      co_return;
+    }
+  }
 }
 
 void AnimationController::ApplySpeed() {
@@ -33,9 +59,18 @@ bool AnimationController::Playable() const {
 }
 
 void AnimationController::AnimationStart(Callback callback, bool isHide) {
+  const bool shown = gameObject() && gameObject()->activeInHierarchy();
   Begin(std::move(callback), isHide);
   ApplySpeed();
-  if (ran_ && !Playable()) EndUnplayable("no animator");
+  if (!ran_) return;
+  if (!Playable()) {
+    EndUnplayable("no animator");
+  } else if (shown) {
+    // Already shown: its default state played when it showed, so it
+    // starts over for this start.
+    Engine::Animator* a = _animator.get();
+    a->Play(a->controller->states()[static_cast<std::size_t>(a->controller->defaultState())].name, 0);
+  }
 }
 
 void AnimationController::AnimationStart(const std::string& triggerName, Callback callback, bool isHide) {

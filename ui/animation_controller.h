@@ -6,20 +6,29 @@
 // component first ran (its object still inactive) is replayed when it does,
 // with the page's speed factor applied. A start that can never end (no
 // animator, or one without that trigger or state) reports its end at once.
+// The default state plays from its start as the object shows, and also when
+// a start finds the object already shown. Whatever the clips hold, a start
+// that waits with a callback reports its end after at most kEndBoundSeconds
+// of playing (paused time does not count), with a console warning.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
+#include "engine/core/routine.h"
 
 namespace Velmo::UI {
 
 class AnimationController : public Engine::ComponentBase<AnimationController>, public Engine::IAnimationEventReceiver {
  public:
   using Callback = std::function<void()>;
+
+  // The longest a started animation is waited for.
+  static constexpr double kEndBoundSeconds = 20.0;
 
   Callback endCallback;
   bool isHideWhenAnimationEnd = false;
@@ -52,6 +61,8 @@ class AnimationController : public Engine::ComponentBase<AnimationController>, p
   void ApplySpeed();
   bool Playable() const;
   void EndUnplayable(const char* what);
+  void WatchEnd();
+  Engine::Routine EndBound(std::uint64_t start);
 
   std::string _triggerName;
   std::string _stateName;
@@ -60,6 +71,7 @@ class AnimationController : public Engine::ComponentBase<AnimationController>, p
   Engine::Handle<Engine::Animator> _animator;
   bool ran_ = false;      // Start has run
   bool pending_ = false;  // a start waits for its end
+  std::uint64_t starts_ = 0;  // counts the starts, so a watch knows its own
 };
 
 }  // namespace Velmo::UI

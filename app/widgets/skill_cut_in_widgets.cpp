@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "engine/media/video_player.h"
 #include "engine/ui/component_registry.h"
@@ -141,24 +140,7 @@ void Movie::Awake() {
   if (auto* player = gameObject()->GetComponent<Engine::VideoPlayer>()) player->targetTexture.reset();
 }
 
-namespace {
-
-// The cut-in's effect objects: at rest until a trigger plays their one-shot.
-constexpr const char* kEffectAnimation = R"({
-  "defaultState": "idle",
-  "states": [
-    {"name": "idle", "length": 0},
-    {"name": "attack", "length": 0.5},
-    {"name": "break", "length": 0.5}
-  ],
-  "transitions": [{"trigger": "attack", "to": "attack"}, {"trigger": "break", "to": "break"}]
-})";
-
-}  // namespace
-
 void RegisterSkillCutInWidgetTypes() {
-  // Each run's built-in resources start empty; the types stay registered.
-  Engine::Resources::RegisterText(kEffectAnimationPath, kEffectAnimation);
   static bool done = false;
   if (done) return;
   done = true;

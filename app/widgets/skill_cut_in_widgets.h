@@ -136,10 +136,6 @@ class Movie : public Engine::ComponentBase<Movie> {
   void Awake() override;
 };
 
-// The built-in animator controller of the cut-in's effect objects: states
-// "idle", "attack" and "break", the last two entered by their triggers.
-inline constexpr const char* kEffectAnimationPath = "animations/skill/CutInEffect";
-
 // Registers the skill cut-in widgets with the layout registry and the
 // effects' animator controller with the built-in resources, which each
 // start-up calls again.

@@ -166,6 +166,7 @@ void AppSession::StartClient(const std::string& nickName) {
   App::AppBootOptions boot;
   boot.apiServerUrl = services_->server().BaseUrl();
   boot.layoutFolder = std::filesystem::path(options_.contentDir) / "resources";
+  boot.animationFolder = std::filesystem::path(options_.contentDir) / "animations";
   boot.settingsFileUrl = services_->store().UrlOf("settings");
   boot.serverPublicKeyXml = services_->server().PublicKeyXml();
   boot.caFile = services_->server().CaFile();

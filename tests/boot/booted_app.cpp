@@ -43,6 +43,7 @@ std::filesystem::path ShareFolder() { return VELMO_SHARE_DIR; }
 App::AppBootOptions BootOptions(const Server::GameServer* server, const Server::AssetStore* store) {
   App::AppBootOptions options;
   options.layoutFolder = ShareFolder() / "resources";
+  options.animationFolder = ShareFolder() / "animations";
   if (server) {
     options.apiServerUrl = server->BaseUrl();
     options.serverPublicKeyXml = server->PublicKeyXml();

@@ -165,6 +165,53 @@ TEST(AnimationControllerTest, AStartThatCannotPlayReportsItsEndAtOnce) {
   EXPECT_TRUE(idle->activeSelf());
 }
 
+// A default-state start on an object already shown: its default state
+// played (and ended) as it showed, so the start plays it over and ends.
+TEST(AnimationControllerTest, ADefaultStartOnAShownObjectPlaysTheDefaultStateOver) {
+  Engine::Testing::FrameHarness h(kFrame);
+  auto once = Engine::AnimatorController::Read(R"({"defaultState": "play", "states": [
+    {"name": "play", "length": 0.5, "events": [{"time": 0.5, "method": "AnimationEnd"}]}]})");
+  ASSERT_TRUE(once);
+  Rig r = MakeRig();
+  r.animator->controller = *once;
+  r.object->SetActive(true);
+  h.Step(8);  // the default state has played to its end
+  int ends = 0;
+  r.controller->AnimationStart([&] { ++ends; }, false);
+  EXPECT_EQ(r.animator->GetCurrentAnimatorStateInfo().normalizedTime, 0);
+  h.Step(3);
+  EXPECT_EQ(ends, 0);
+  h.Step(2);
+  EXPECT_EQ(ends, 1);
+}
+
+// Clips without an end event: a start that waits is ended after the bound
+// of unpaused playing, once, with a warning; a start nobody waits for is
+// left alone.
+TEST(AnimationControllerTest, AStartWhoseClipNeverEndsIsEndedAfterTheBound) {
+  Engine::Testing::FrameHarness h(kFrame);
+  Rig r = MakeRig();  // its default state "wait" holds for ever
+  int ends = 0;
+  r.controller->AnimationStart([&] { ++ends; }, false);
+  h.StepSeconds(AnimationController::kEndBoundSeconds / 2);
+  r.controller->AnimationPause(true);
+  h.StepSeconds(AnimationController::kEndBoundSeconds);
+  EXPECT_EQ(ends, 0) << "paused time does not count";
+  r.controller->AnimationPause(false);
+  h.StepSeconds(AnimationController::kEndBoundSeconds / 2 - 1);
+  EXPECT_EQ(ends, 0);
+  h.StepSeconds(1.5);
+  EXPECT_EQ(ends, 1);
+  EXPECT_TRUE(h.ConsoleContains("animation of effect did not end within 20 s"));
+  h.StepSeconds(AnimationController::kEndBoundSeconds * 2);
+  EXPECT_EQ(ends, 1);
+
+  Rig lit = MakeRig();
+  lit.controller->AnimationStart(nullptr, true);  // a held state, no callback
+  h.StepSeconds(AnimationController::kEndBoundSeconds * 2);
+  EXPECT_TRUE(lit.object->activeSelf()) << "nothing waited, nothing ended";
+}
+
 TEST(AnimationControllerTest, ALayoutNamesTheAnimatorsControllerByPath) {
   Engine::Testing::FrameHarness h(kFrame);
   RegisterUIComponentTypes();

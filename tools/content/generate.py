@@ -14,7 +14,8 @@ works.py, stories.py, gachas.py (gachas and shop), home.py (presents,
 missions, constants), home_widgets.py (the home page's widgets),
 login_bonus.py, mypage.py (the home page), presents.py, pictures.py,
 tutorial.py, skeletons.py (the skeletal characters), voices.py (the members'
-voices). book.py holds the registries they share (texts, rewards and reward groups).
+voices), animations.py (the animator controllers). book.py holds the registries they share (texts,
+rewards and reward groups).
 """
 import argparse
 import csv
@@ -23,6 +24,7 @@ import os
 import shutil
 import sys
 
+import animations
 import book as bookmod
 import cards
 import cast
@@ -171,7 +173,9 @@ def main():
     skeleton_bundles = skeletons.write_skeletons(out, book.tables)
     events.write_pictures(out)
     script_bundles = story_scripts.write_story_scripts(out)
+    controllers = animations.write_animations(out)
     write_readme(out, written, effects, voice_clips, skeleton_bundles, script_bundles, built_in_pictures)
+    write_readme_animations(out, controllers)
     print("wrote %d tables, %d rows" % (len(written), sum(n for _, n in written)))
 
 
@@ -213,6 +217,13 @@ def write_readme(out, written, effects, voice_clips, skeleton_bundles, script_bu
         text.write("  - `%s` (%d rows)\n" % (key, rows))
     with open(os.path.join(out, "README.md"), "w", encoding="utf-8") as f:
         f.write(text.getvalue())
+
+
+def write_readme_animations(out, controllers):
+    with open(os.path.join(out, "README.md"), "a", encoding="utf-8") as f:
+        f.write("- `animations/<path>.json`: %d animator controllers (tools/content/animations.py), one for\n"
+                "  every controller a layout's animator names (\"animations/<path>\"); the share folder carries\n"
+                "  them as `animations/`, and the app's start-up registers them.\n" % controllers)
 
 
 if __name__ == "__main__":

@@ -60,7 +60,7 @@ def gauge(name, size, pos):
 
 def exceed_animation():
     return {"name": "ExceedAnimation", "active": False,
-            "components": [rect(SCREEN), {"type": "Animator"},
+            "components": [rect(SCREEN), {"type": "Animator", "controller": "animations/card/CardExceedAnimation"},
                            {"type": "CardExceedAnimation", "_animator": "ExceedAnimation",
                             "_beforeCard": "ExceedAnimation/Before", "_afterCard": "ExceedAnimation/After",
                             "_beforeDots": dot_paths("ExceedAnimation", "BeforeDots", DOTS),
@@ -78,7 +78,7 @@ def exceed_animation():
 
 def card_detail_page():
     params = [("Heart", -60), ("Beauty", -100), ("Body", -140)]
-    cls = {"type": "CardDetailController", "_largeCard": "Picture", "_cardImageButton": "Picture/Tap",
+    cls = {"type": "CardDetailController", "_pageStartAnimation": "", "_largeCard": "Picture", "_cardImageButton": "Picture/Tap",
            "_nameText": "Info/Name", "_levelText": "Info/Level", "_levelMaxText": "Info/LevelMax",
            "_nextExpText": "Info/NextExp", "_levelGauge": "Info/Gauge",
            "_heartPwText": "Info/HeartPw", "_beautyPwText": "Info/BeautyPw", "_bodyPwText": "Info/BodyPw",
@@ -130,8 +130,12 @@ def card_detail_page():
                             plain_button("Mypage", "ホーム", [140, 64], (320, 0), "btn_favorite_on"),
                             plain_button("Profile", "プロフ", [140, 64], (470, 0), "btn_favorite_on")]}
     effect = {"name": "LevelUpEffect", "active": False,
-              "components": [rect([600, 200], (300, 150)), {"type": "Animator"}, {"type": "AnimationController"}]}
-    return {"name": "MainContent", "layer": "UI", "components": [rect(SCREEN), cls],
+              "components": [rect([600, 200], (300, 150)), {"type": "Animator", "controller": "animations/card/LevelUpEffect"},
+                             {"type": "AnimationController"}]}
+    # The picture and the details jump outwards and slide back as the page
+    # has loaded.
+    start = {"type": "PageStartAnimation", "Left": "Picture", "Right": "Info", "page": "CARD_Detail"}
+    return {"name": "MainContent", "layer": "UI", "components": [rect(SCREEN), cls, start],
             "children": [picture, info, buttons, effect,
                          {"name": "AnimationParent", "components": [rect(SCREEN)]},
                          exceed_animation(), view]}

@@ -54,7 +54,11 @@ def card_list_page():
                      _cardCountText=ref("CardCount"), _sellButton=ref("SellButton"),
                      _changeViewButton=ref("ChangeViewButton"), _addCardCountButton=ref("AddCardCountButton"),
                      _tabArea=ref("TabArea"), _tabButtonTemplate=ref("TabArea/TabTemplate"), _listView=ref("List"),
-                     _rowTemplate=ref("List/RowTemplate"), _screenMask=ref("ScreenMask")),
+                     _rowTemplate=ref("List/RowTemplate"), _screenMask=ref("ScreenMask"),
+                     _pageStartAnimation=ref()),
+                # The tabs come down and the list slides in from the right
+                # as the page has loaded.
+                comp("PageStartAnimation", Top=ref("TabArea"), Buttom=ref("SellButton"), Center=ref("List"), page="CARD"),
                 children=[node("TabArea", rect([440, 56], (-330, 230)), comp("HorizontalLayoutGroup"),
                                children=[node("TabTemplate", rect([200, 56]), image("tab_common_off"),
                                               comp("ButtonBase", textObject=ref("Label")),

@@ -104,7 +104,8 @@ def finished(lang):
 
 def field(name, label, pos):
     return {"name": name, "components": [rect([360, 44], pos), {"type": "Image", "sprite": "input_frame"},
-                                         {"type": "InputFieldBase", "textComponent": "PopupBody/" + name + "/Text"}],
+                                         {"type": "InputFieldBase", "textComponent": "PopupBody/" + name + "/Text"},
+                                         {"type": "AvoidEmojiInput"}],
             "children": [text("Text", "", [340, 40], (0, 0), font=20), text("Label", label, [240, 40], (-310, 0), font=20)]}
 
 

@@ -135,7 +135,8 @@ def gacha_top_page():
     children[-1]["active"] = False
     # The friend draw's animation template, copied and played for each draw.
     children.append(node("FriendGachaAnimation", SCREEN,
-                         comps=[{"type": "Image", "color": "#FFFFFFC0"}, {"type": "Animator"},
+                         comps=[{"type": "Image", "color": "#FFFFFFC0"},
+                                {"type": "Animator", "controller": "animations/gacha/FriendGachaAnimation"},
                                 {"type": "AnimationController"}], active=False))
     return {"name": "MainContent", "layer": "UI", "components": [rect(SCREEN), cls], "children": children}
 

@@ -7,6 +7,9 @@ from layouts import deck_select, lesson_widgets, widgets
 from layouts.kit import SCREEN, place, rect, write
 from layouts.parts import BODY_SIZES, LABELS, button_row, popup_root, reward_icon, text
 
+MISSION_ICON = "animations/mission/MissionIcon"
+RESULT_GAUGE = "animations/lesson/ResultExpGauge"
+
 
 def node(name, size, pos=(0, 0), comps=(), children=(), active=True):
     n = {"name": name, "components": [rect(size, pos)] + list(comps)}
@@ -31,7 +34,7 @@ def tab(name, label, pos):
 
 
 def mission_icon(path, name, pos):
-    return node(name, [40, 40], pos, [{"type": "Image", "sprite": "mission_star"}, {"type": "Animator"},
+    return node(name, [40, 40], pos, [{"type": "Image", "sprite": "mission_star"}, {"type": "Animator", "controller": MISSION_ICON},
                                          {"type": "AnimationController"},
                                          {"type": "MissionIcon", "_animationController": path + "/" + name}])
 
@@ -199,8 +202,9 @@ def gauge_node(path, card):
     cls = {"type": "LessonResultCardExpGauge" if card else "LessonResultCharaExpGauge", "_expGuage": p + "/Slider",
            "_exp": p + "/Exp", "_expNext": p + "/Next", "_expAnimator": p + "/Exp", "_levelAnimator": p + "/Slider"}
     children = [node("Slider", [180, 16], (0, 0), [{"type": "Slider", "minValue": 0, "maxValue": 1},
-                                                     {"type": "Animator"}]),
-                node("Exp", [80, 24], (-50, -20), [{"type": "Text", "fontSize": 16}, {"type": "Animator"}]),
+                                                     {"type": "Animator", "controller": RESULT_GAUGE}]),
+                node("Exp", [80, 24], (-50, -20), [{"type": "Text", "fontSize": 16},
+                                                  {"type": "Animator", "controller": RESULT_GAUGE}]),
                 text("Next", "", [80, 24], (50, -20), font=16)]
     if card:
         cls["_levelText"] = p + "/Level"

@@ -10,7 +10,8 @@ def mission_list_item():
                 children=[node("Description", rect([400, 40], (-60, 18)), label(font=24)),
                           node("Progress", rect([120, 30], (200, 18)), label(font=20)),
                           node("Gauge", rect([400, 16], (-60, -24)), comp("Slider")),
-                          node("Star", rect([64, 64], (-240, 0)), image("mission_star"), comp("Animator"),
+                          node("Star", rect([64, 64], (-240, 0)), image("mission_star"),
+                               comp("Animator", controller="animations/mission/MissionIcon"),
                                comp("AnimationController"), comp("MissionIcon", _animationController=ref())),
                           node("Cleared", rect([120, 48], (200, -20)), image("mission_clear"))])
 

@@ -13,7 +13,8 @@ def reward_icon():
 def day_item():
     """One day of a bonus: its frame, number, reward, and the stamp once it
     is received."""
-    return node("ItemTemplate", rect([120, 140]), comp("CanvasGroup"), comp("Animator"), comp("AnimationController"),
+    return node("ItemTemplate", rect([120, 140]), comp("CanvasGroup"),
+                comp("Animator", controller="animations/loginbonus/LoginBonusItem"), comp("AnimationController"),
                 comp("LoginBonusItem", _day=ref("Day"), _icon=ref("Icon"), _numberImage=ref("Number"),
                      _backFrameImg=ref("BackFrame"), _getObj=ref("Got"), _maskObject=ref("Mask"),
                      _stampImage=ref("Got/Stamp")),

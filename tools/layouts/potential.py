@@ -175,7 +175,8 @@ def reward_popup():
     popup = popup_root("PotentialRewardPopup", cls, (w, h),
                          [{"name": "Picture", "components": [rect([200, 200], (0, 40)), {"type": "Image"}]},
                           text("Message", "", [w - 80, 60], (0, -120))])
-    popup["children"][1]["components"] += [{"type": "Animator"}, {"type": "AnimationController"}]
+    popup["children"][1]["components"] += [{"type": "Animator", "controller": "animations/potential/PotentialRewardPopup"},
+                                           {"type": "AnimationController"}]
     popup["children"].append({"name": "Screen", "components": [rect(SCREEN), {"type": "Image",
                                                                                    "color": "#00000000"},
                                                                 {"type": "ButtonBase"}]})

@@ -94,7 +94,7 @@ def input_row(name, field, caption, y):
     return node(name, rect([640, 56], (0, y)),
                 children=[text("Caption", caption, [160, 48], (-240, 0), 22),
                           node(field, rect([400, 48], (80, 0)), image("input_frame"),
-                               comp("InputField", textComponent=ref("Text")),
+                               comp("InputField", textComponent=ref("Text")), comp("AvoidEmojiInput"),
                                children=[node("Text", rect([380, 40]), label(font=22))])])
 
 

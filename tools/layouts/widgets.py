@@ -68,12 +68,13 @@ def character_foreword_color():
 
 
 def switch_toggle():
-    return node("SwitchToggle", rect([120, 56]), image("switch_base"), comp("Toggle"), comp("Animator"),
+    return node("SwitchToggle", rect([120, 56]), image("switch_base"), comp("Toggle"),
+                comp("Animator", controller="animations/decor/SwitchToggle"),
                 comp("SwitchToggle", _toggle=ref(), _switchAnimator=ref()), layer="UI")
 
 
 def appeal_popup_animation():
-    return node("AppealPopup", rect(), comp("Animator"),
+    return node("AppealPopup", rect(), comp("Animator", controller="animations/mypage/MypageAppealPopup"),
                 comp("MyPageAppealPopupAnimationSmb", _states=["open", "close"]), layer="UI")
 
 

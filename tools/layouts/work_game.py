@@ -47,8 +47,9 @@ def score(path, pos=(0, -180)):
                active=False)
 
 
-def animation(name, size=None, active=True, children=()):
-    return obj(name, size or SCREEN, comps=[{"type": "Animator"}, {"type": "AnimationController"}],
+def animation(name, size=None, active=True, children=(), controller=None):
+    controller = "animations/work/" + (controller or name)
+    return obj(name, size or SCREEN, comps=[{"type": "Animator", "controller": controller}, {"type": "AnimationController"}],
                children=children, active=active)
 
 
@@ -106,7 +107,8 @@ def special_effect_view():
         for i in range(n):
             cp = "%s/Effect%d" % (pp, i)
             cards.append(obj("Effect%d" % i, CARD, ((i % 6 - 2.5) * 170, 150 if i < 6 else -150), comps=[
-                {"type": "CanvasGroup"}, {"type": "Animator"}, {"type": "AnimationController"},
+                {"type": "CanvasGroup"}, {"type": "Animator", "controller": "animations/work/SpecialEffectCard"},
+                {"type": "AnimationController"},
                 {"type": "SpecialEffectCardComponent", "_card": cp + "/Card", "_ps1": cp + "/Ps1", "_ps2": cp + "/Ps2",
                  "_ps3": cp + "/Ps3", "_animation": cp, "_canvasGroup": cp}],
                 children=[card(cp, "Card", (0, 0))] + [obj("Ps%d" % k, CARD) for k in (1, 2, 3)]))
@@ -207,7 +209,7 @@ def active_skill_view():
 
 def finish_view():
     return obj("Finish", SCREEN, comps=[{"type": "WorkFinishComponent"}], active=False,
-               children=[animation("Effect")])
+               children=[animation("Effect", controller="Finish")])
 
 
 def work_game_page():

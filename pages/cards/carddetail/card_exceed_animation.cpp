@@ -65,6 +65,18 @@ void CardExceedAnimation::ChangeAttribute() {
   if (Engine::Animator* animator = _animator.get()) animator->Play(AttributeState(_attribute));
 }
 
+bool CardExceedAnimation::OnAnimationEvent(std::string_view method, std::string_view /*argument*/) {
+  if (method == "ChangeAttribute") {
+    ChangeAttribute();
+    return true;
+  }
+  if (method == "OnAnimationEnded") {
+    OnAnimationEnded();
+    return true;
+  }
+  return false;
+}
+
 void CardExceedAnimation::OnClickedScreen() {
   if (!_isAnimationEnded) {
     _isAnimationEnded = true;

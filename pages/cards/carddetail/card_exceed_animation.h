@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "app/widgets/large_card.h"
@@ -15,7 +16,7 @@
 
 namespace Velmo::Pages::Cards {
 
-class CardExceedAnimation : public Engine::ComponentBase<CardExceedAnimation> {
+class CardExceedAnimation : public Engine::ComponentBase<CardExceedAnimation>, public Engine::IAnimationEventReceiver {
  public:
   using Action = std::function<void()>;
 
@@ -26,6 +27,9 @@ class CardExceedAnimation : public Engine::ComponentBase<CardExceedAnimation> {
   void OnClickedScreen();
 
   bool isAnimationEnded() const { return _isAnimationEnded; }
+
+  // "ChangeAttribute" and "OnAnimationEnded" of the animation's time line.
+  bool OnAnimationEvent(std::string_view method, std::string_view argument) override;
 
   void RemapReferences(const Engine::ReferenceMap& map) override;
   static void RegisterLayoutType();

@@ -47,7 +47,8 @@ void CardListController::RegisterLayoutType() {
       .Field("_tabButtonTemplate", &CardListController::_tabButtonTemplate)
       .Field("_listView", &CardListController::_listView)
       .Field("_rowTemplate", &CardListController::_rowTemplate)
-      .Field("_screenMask", &CardListController::_screenMask);
+      .Field("_screenMask", &CardListController::_screenMask)
+      .Field("_pageStartAnimation", &CardListController::_pageStartAnimation);
 }
 
 void CardListController::Create(std::shared_ptr<App::CardListParam> param) {
@@ -142,7 +143,18 @@ void CardListController::DownLoadCardImageForPage() {
 void CardListController::OnPicturesReady() {
   if (isLoadingFinish()) return;
   set_isLoadingFinish(true);
-  if (Engine::GameObject* mask = _screenMask.get()) mask->SetActive(false);
+  // The mask keeps taps off the list until it has slid into place.
+  const Engine::Handle<CardListController> self(this);
+  const auto entered = [self] {
+    CardListController* page = self.get();
+    if (Engine::GameObject* mask = page ? page->_screenMask.get() : nullptr) mask->SetActive(false);
+  };
+  UI::PageStartAnimation* start = _pageStartAnimation.get();
+  if (start && start->page != UI::PageStartAnimation::PAGE_TYPE::NOME) {
+    start->Show(entered);
+  } else {
+    entered();
+  }
 }
 
 // Sorting ---------------------------------------------------------------------------

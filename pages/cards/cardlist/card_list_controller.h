@@ -23,6 +23,7 @@
 #include "pages/cards/cardlist/card_list_item.h"
 #include "pages/cards/cardlist/card_list_rules.h"
 #include "ui/button_base.h"
+#include "ui/page_start_animation.h"
 
 namespace Velmo::Pages::Cards {
 
@@ -54,6 +55,7 @@ class CardListController : public Engine::ComponentBase<CardListController, Game
   Engine::Handle<Engine::RecyclingListView> _listView;
   Engine::Handle<CardListItemRoot> _rowTemplate;
   Engine::Handle<Engine::GameObject> _screenMask;
+  Engine::Handle<UI::PageStartAnimation> _pageStartAnimation;
 
   static void RegisterLayoutType();
 
@@ -103,6 +105,7 @@ class CardListController : public Engine::ComponentBase<CardListController, Game
     _listView.Remap(map);
     _rowTemplate.Remap(map);
     _screenMask.Remap(map);
+    _pageStartAnimation.Remap(map);
   }
 
  protected:

@@ -36,8 +36,6 @@ struct MyPageAppealPopupParam {
 class MyPageAppealPopup
     : public Engine::ComponentBase<MyPageAppealPopup, UI::PopupBase<std::shared_ptr<MyPageAppealPopupParam>>> {
  public:
-  // The built-in animator controller the layout names.
-  static constexpr const char* kAnimationControllerPath = "animations/mypage/MypageAppealPopup";
   static constexpr int kLeft = 0;
   static constexpr int kCenter = 1;
   static constexpr int kRight = 2;

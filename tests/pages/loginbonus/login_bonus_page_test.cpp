@@ -18,6 +18,9 @@
 #include "assets/download_asset_manager.h"
 #include "cli/play/app_session.h"
 #include "cli/play/local_services.h"
+#include "engine/anim/animator.h"
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
 #include "engine/io/app_folders.h"
 #include "engine/ui/ui_driver.h"
 #include "framework/scene/scene_scan.h"
@@ -163,6 +166,38 @@ TEST_F(LoginBonusPageTest, AParameterWithoutALoginRecordGoesOnToTheHomePage) {
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->displays().empty());
   EXPECT_TRUE(RunUntil([&] { return session->CurrentPage() == "mypage"; }));
+}
+
+// The stamp that comes down on today's reward plays its animator's "Push"
+// state and only its end (the state's last moment) marks the day as
+// received: the display waits for the animation, not a moment less.
+TEST_F(LoginBonusPageTest, TodaysStampWaitsForTheEndOfItsPushAnimation) {
+  LoginBonusController* page = Open(Login());
+  ASSERT_NE(page, nullptr);
+  ASSERT_FALSE(page->displays().empty());
+  LoginBonusDisplayBase* first = page->displays().front().get();
+  LoginBonusItem* stamp = nullptr;
+  const auto pushing = [&] {
+    for (LoginBonusItem* item : Engine::Runtime::Current().FindObjectsOfType<LoginBonusItem>()) {
+      const Engine::Animator* animator = item->GetComponent<Engine::Animator>();
+      if (animator && animator->GetCurrentAnimatorStateInfo().IsName("Push")) stamp = item;
+    }
+    return stamp != nullptr;
+  };
+  ASSERT_TRUE(RunUntil(pushing)) << "the stamp plays its push";
+  LoginBonusItem* today = first->todayItem();
+  ASSERT_NE(today, nullptr);
+  const Engine::Animator* animator = stamp->GetComponent<Engine::Animator>();
+  const double length = animator->GetCurrentAnimatorStateInfo().length;
+  EXPECT_GT(length, 0.5) << "the push has a length of its own";
+  const double started = Engine::Time::time();
+  EXPECT_FALSE(today->isGot());
+  ASSERT_TRUE(RunUntil([&] { return today->isGot(); })) << "the push ends and the day is stamped";
+  // Started within the frame before it was seen; ended in the frame after
+  // the state's end.
+  EXPECT_GE(Engine::Time::time() - started + 1.0 / 30, length) << "not before the push ended";
+  EXPECT_LE(Engine::Time::time() - started, length + 0.2);
+  EXPECT_EQ(animator->unreceivedEvents(), 0);
 }
 
 // A picture download that never ends: the page's own wait ends and the

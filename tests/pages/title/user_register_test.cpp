@@ -8,11 +8,14 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
 #include "boot/page_types.h"
 #include "engine/core/resources.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/ui_driver.h"
 #include "engine/ui/ui_dump.h"
 #include "framework/game/velmo_save_data.h"
@@ -106,6 +109,21 @@ TEST_F(UserRegisterTest, NamesThatNeedCleaningRegisterCleanedAndCutThenTheLoginR
   ASSERT_TRUE(stored.has_value());
   EXPECT_EQ(stored->state.at("User").at("gender"), 2);
   EXPECT_EQ(LogFor("session/create").size(), 1u) << "the registration started the login";
+}
+
+// The name fields refuse what lies beyond the basic plane (emoji) as it is
+// typed; symbols inside the plane stay.
+TEST_F(UserRegisterTest, TheNameFieldsDropEmojiAsTheyAreTyped) {
+  UserRegisterPopup* popup = OpenPage();
+  ASSERT_NE(popup, nullptr) << Engine::UIDump::Dump();
+  ASSERT_TRUE(TypeNames("星\U0001F600野", "美\u2606緒", "Mio\U0001F3B5"));
+  for (const auto& [field, typed] : std::vector<std::pair<std::string, std::string>>{
+           {"LastNameRow/LastName", "星野"}, {"FirstNameRow/FirstName", "美\u2606緒"}, {"NickNameRow/NickName", "Mio"}}) {
+    SCOPED_TRACE(field);
+    Engine::GameObject* object = UIDriver::Find(kPopup + field);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->GetComponent<Engine::InputField>()->text(), typed);
+  }
 }
 
 TEST_F(UserRegisterTest, AnEmptyNameOpensTheInputErrorAndSendsNothing) {

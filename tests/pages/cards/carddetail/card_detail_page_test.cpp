@@ -10,6 +10,7 @@
 
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
+#include "engine/anim/animator.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_driver.h"
@@ -21,6 +22,7 @@
 #include "player/store/user_data.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/pages/home/home_session.h"
+#include "ui/page_start_animation.h"
 #include "ui/popup_manager.h"
 
 namespace Velmo::Pages::Cards {
@@ -179,6 +181,44 @@ TEST_F(CardDetailPage, ALimitBreakByFlowersPlaysItsAnimationUntilTwoTaps) {
   for (int i = 0; i < 30; ++i) home.session->Step();
   ASSERT_TRUE(Engine::UIDriver::Tap(screen));  // closes
   EXPECT_TRUE(home.StepUntil([&] { return Engine::UIDriver::Find(screen) == nullptr; }, 10));
+}
+
+// Left alone, the limit-break show plays its time line: the card before,
+// then the attribute's burst into the card after, and only the end of that
+// state marks it ended; one tap then closes it.
+TEST_F(CardDetailPage, ALimitBreakShowLeftAloneEndsWithItsAnimation) {
+  OpenDetail();
+  const UI::PageStartAnimation* start = Page()->gameObject()->GetComponent<UI::PageStartAnimation>();
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->page, UI::PageStartAnimation::PAGE_TYPE::CARD_Detail);
+  ASSERT_TRUE(start->Left && start->Right);
+  EXPECT_EQ(start->Left->name(), "Picture");
+  EXPECT_EQ(start->Right->name(), "Info");
+  // Jumped apart and slid back as the picture loaded: where they started.
+  EXPECT_NEAR(start->Left->transform().localPosition.x, 0.0F, 0.5F);
+  EXPECT_NEAR(start->Right->transform().localPosition.x, 0.0F, 0.5F);
+
+  ASSERT_TRUE(Engine::UIDriver::Tap(std::string(kPage) + "Buttons/SkillUp"));
+  ASSERT_TRUE(home.StepUntil(
+      [&] { return Engine::UIDriver::Find("PopupManager/CardExceedPopup") != nullptr && !home.session->IsBusy(); }));
+  ASSERT_TRUE(Engine::UIDriver::Tap("PopupManager/CardExceedPopup/PopupBody/HeadTab/Item"));
+  ASSERT_TRUE(Engine::UIDriver::Tap("PopupManager/CardExceedPopup/PopupBody/ButtonRoot/Positive"));
+  const std::string path = std::string(kPage) + "AnimationParent/ExceedAnimation";
+  ASSERT_TRUE(home.StepUntil([&] { return Engine::UIDriver::Find(path) != nullptr; }));
+  auto* show = Engine::UIDriver::Find(path)->GetComponent<CardExceedAnimation>();
+  const Engine::Animator* animator = Engine::UIDriver::Find(path)->GetComponent<Engine::Animator>();
+  ASSERT_TRUE(show && animator && animator->controller) << "the show plays the content's controller";
+  EXPECT_FALSE(show->isAnimationEnded());
+  const std::string burst = "Attribute" + std::to_string(Page()->card().Master().attribute);
+  ASSERT_TRUE(home.StepUntil([&] { return animator->GetCurrentAnimatorStateInfo().IsName(burst); }))
+      << "the time line changes to the card's attribute";
+  EXPECT_FALSE(show->isAnimationEnded());
+  ASSERT_TRUE(home.StepUntil([&] { return show->isAnimationEnded(); })) << "its end marks the show ended";
+  EXPECT_EQ(animator->unreceivedEvents(), 0);
+  CloseDownloadErrors();
+  for (int i = 0; i < 30; ++i) home.session->Step();
+  ASSERT_TRUE(Engine::UIDriver::Tap(path + "/Screen"));  // closes
+  EXPECT_TRUE(home.StepUntil([&] { return Engine::UIDriver::Find(path) == nullptr; }, 10));
 }
 
 // The popup outlives the page: its answer after the page went sends nothing.

@@ -10,6 +10,7 @@
 
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
+#include "engine/core/time.h"
 #include "engine/ui/recycling_list_view.h"
 #include "masterdata/catalogue/shop_accessors.h"
 #include "masterdata/lookups/item_lookups.h"
@@ -101,6 +102,31 @@ TEST_F(CardListPage, TheCountShowsTheCardsOwnedAgainstTheCapacityUnderAFilter) {
 
 // A card of rarity 3 among the chosen: the sale popup warns, the
 // confirmation lists both, the server sells them and the list drops them.
+// Once the pictures are in, the tabs and the sale button come down and the
+// list slides in from the right, hidden for its first moment; the screen
+// mask keeps taps off the page until all of it is in place.
+TEST_F(CardListPage, TheListSlidesIntoPlaceOnceLoadedAndOnlyThenTakesTaps) {
+  CardListController* page = OpenListLoaded();
+  ASSERT_NE(page, nullptr);
+  const UI::PageStartAnimation* start = page->_pageStartAnimation.get();
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->page, UI::PageStartAnimation::PAGE_TYPE::CARD);
+  Engine::GameObject* list = page->_listView->gameObject();
+  Engine::GameObject* mask = page->_screenMask.get();
+  ASSERT_NE(mask, nullptr);
+  const double loaded = Engine::Time::time();
+  ASSERT_TRUE(home.StepUntil([&] { return !list->activeSelf(); })) << "the list hides first";
+  EXPECT_TRUE(mask->activeSelf());
+  ASSERT_TRUE(home.StepUntil([&] { return list->activeSelf(); })) << "and comes back";
+  EXPECT_GT(list->transform().localPosition.x, 400.0F) << "to the right of its place";
+  EXPECT_NEAR(start->Top->transform().localPosition.x, start->distance, 0.5F) << "the tabs stand off by the distance";
+  EXPECT_TRUE(mask->activeSelf()) << "no taps while it slides";
+  ASSERT_TRUE(home.StepUntil([&] { return !mask->activeSelf(); }));
+  EXPECT_GE(Engine::Time::time() - loaded, 0.8 - 1e-6) << "the whole animation lasts 0.8 s";
+  EXPECT_NEAR(list->transform().localPosition.x, 0.0F, 0.5F) << "back in place";
+  EXPECT_NEAR(start->Top->transform().localPosition.x, 0.0F, 0.5F) << "the tabs too";
+}
+
 TEST_F(CardListPage, ASaleAskedTwiceForARareCardSellsAndRefreshesTheList) {
   CardListController* page = OpenList();
   ASSERT_NE(page, nullptr);

@@ -119,8 +119,9 @@ class CardListSession : public ::testing::Test {
     ASSERT_EQ(TopPopup(), nullptr);
   }
 
-  // The home page's card button, then the card top page's list button.
-  CardListController* OpenList() {
+  // The home page's card button, then the card top page's list button; the
+  // list page as its loading finishes (its start animation still to play).
+  CardListController* OpenListLoaded() {
     EnterHome();
     if (HasFatalFailure()) return nullptr;
     EXPECT_TRUE(Engine::UIDriver::Tap("AppliSceneManager/MainContent/CardButton"));
@@ -130,7 +131,19 @@ class CardListSession : public ::testing::Test {
     CardListController* page = nullptr;
     EXPECT_TRUE(home.StepUntil([&] {
       page = LivePage<CardListController>();
-      return page && page->isLoadingFinish() && !home.session->IsBusy();
+      return page && page->isLoadingFinish();
+    }));
+    return page;
+  }
+
+  // The list, loaded and slid into place, taking taps.
+  CardListController* OpenList() {
+    CardListController* page = OpenListLoaded();
+    if (HasFatalFailure() || !page) return nullptr;
+    EXPECT_TRUE(home.StepUntil([&] {
+      page = LivePage<CardListController>();
+      const Engine::GameObject* mask = page ? page->_screenMask.get() : nullptr;
+      return page && mask && !mask->activeSelf() && !home.session->IsBusy();
     }));
     EXPECT_EQ(home.session->CurrentPage(), "cardlist");
     // The tips of the page's first visit.

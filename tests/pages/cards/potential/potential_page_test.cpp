@@ -355,6 +355,14 @@ TEST_F(PotentialPage, TheRewardPopupsTappedThroughPlayTheReward) {
     if (PotentialController* page = board.get()) page->PlayReward(centre);
   });
   ASSERT_TRUE(PopupShown<PotentialRewardPopup>());
+  // The reward comes in first; a tap is taken once its animation ended.
+  auto* reward = dynamic_cast<PotentialRewardPopup*>(UI::PopupManager::instance().currentPopup());
+  ASSERT_NE(reward, nullptr);
+  EXPECT_FALSE(reward->isAnimationEnded());
+  ASSERT_TRUE(Engine::UIDriver::Tap("PopupManager/PotentialRewardPopup/Screen"));
+  home.session->Step();
+  EXPECT_EQ(UI::PopupManager::instance().currentPopup(), reward) << "a tap during the animation does nothing";
+  ASSERT_TRUE(home.StepUntil([&] { return reward->isAnimationEnded(); }));
   ASSERT_TRUE(Engine::UIDriver::Tap("PopupManager/PotentialRewardPopup/Screen"));
   ASSERT_TRUE(PopupShown<PotentialPlayRewardPopup>());
   EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 1u) << UI::PopupManager::instance().DescribeStack();

@@ -97,6 +97,9 @@ TEST_F(EventLesson, PlaysFromTheEventTabThroughItsResultPopupsBackToTheEventStag
       if (top->name() == "EventPvrPointResultPopup") {
         EXPECT_EQ(TopText("Total"), "150pt");
       }
+      // A popup that opened late in the frames below (the mission stars
+      // play before their rewards) finishes opening before it is closed.
+      for (int frame = 0; frame < 15; ++frame) home.session->Step();
       CloseAllPopups();
       continue;
     }
