@@ -79,8 +79,8 @@ class EventButtonTest : public AssetsTests::AssetsTest {
   }
   void TearDown() override {
     if (store) store->Faults().ReleaseStalls();
-    AppliSaveData::set_hasShownTermsEventIdList({});
-    if (booted) AppBoot::Stop();
+    App::AppliSaveData::set_hasShownTermsEventIdList({});
+    if (booted) App::AppBoot::Stop();
     ::Velmo::Testing::ForgetTheApp();
     AssetsTest::TearDown();
   }
