@@ -192,6 +192,14 @@ class PopupManager : public Util::SingletonComponent<PopupManager> {
   void OpenCardDetailPopup(const std::vector<std::int32_t>& masterCardIds, int index);
   void OpenCardDetailPopup(std::vector<Player::Card> cardList, int index);
   void OpenCardDetailPopup(const Player::Card& card);
+  // The sale popups (pages/cards/detail/card_sell_openers.cpp): the sale
+  // popup lists what the cards yield; its positive button runs the sale at
+  // once, or, when a card of rarity 3 or higher is among them, first puts
+  // the confirmation of every card in its place, whose positive button
+  // sells. Negative buttons pop. The completed popup lists the rewards and
+  // runs the action on any button.
+  void OpenCardSellPopup(const std::vector<Player::Card>& cards, Action sellAction);
+  void OpenCardSellCompletedPopup(const std::vector<Logic::Reward>& rewards, Action onClicked);
   // The potential board's popups (pages/cards/potential/potential_popup_openers.cpp).
   // The open-piece popup's positive button and the diamond popup's run the
   // given actions and leave the stack to the board; the reward popup, once

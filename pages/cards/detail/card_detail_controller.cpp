@@ -434,20 +434,18 @@ void CardDetailController::OnClickedSell() {
     popups.OpenMessagePopup(title, MessageMasterAccessor::GetMessage(refusal));
     return;
   }
-  // The confirmation of the common kit; the card list's sale popup takes
-  // its place once both pages share it.
-  popups.OpenMessagePopup(
-      title, MessageMasterAccessor::GetMessage(Messages::kSellConfirm),
-      [] {
-        if (UI::PopupManager::exists()) UI::PopupManager::instance().Pop();
-      },
-      Guarded(&CardDetailController::SellCard));
+  popups.OpenCardSellPopup({_card}, Guarded(&CardDetailController::SellCard));
 }
 
 void CardDetailController::SellCard() {
-  Send<API::CardSellRequest>(API::CardSellPost{{_card.id}}, [](const auto&) {
-    if (UI::PopupManager::exists()) UI::PopupManager::instance().Clear();
-    Game::AppliSceneManager::instance().ChangePageScene(kCardListPage, std::make_shared<App::CardListParam>());
+  Send<API::CardSellRequest>(API::CardSellPost{{_card.id}}, [](const auto& response) {
+    if (!UI::PopupManager::exists() || !response) return;
+    // The card is gone: the result's button leaves for a fresh card list.
+    UI::PopupManager::instance().OpenCardSellCompletedPopup(
+        response->Reward.value_or(std::vector<Logic::Reward>{}), [] {
+          if (UI::PopupManager::exists()) UI::PopupManager::instance().Clear();
+          Game::AppliSceneManager::instance().ChangePageScene(kCardListPage, std::make_shared<App::CardListParam>());
+        });
   });
 }
 

@@ -12,6 +12,7 @@
 #include "masterdata/message_master_accessor.h"
 #include "masterdata/records/reward_type.h"
 #include "pages/cards/detail/card_detail_messages.h"
+#include "pages/cards/detail/card_sell_popups.h"
 #include "pages/cards/detail/card_texts.h"
 #include "player/logic/currency.h"
 #include "player/store/user_data.h"
@@ -54,6 +55,7 @@ void RegisterCardPopupTypes() {
   CardExceedPopup::RegisterLayoutType();
   CardDetailPopupCharmRewardItem::RegisterLayoutType();
   CardDetailPopup::RegisterLayoutType();
+  RegisterCardSellPopupTypes();
 }
 
 // Level-up popup ----------------------------------------------------------------
