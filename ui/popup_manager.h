@@ -54,6 +54,9 @@ class Stage;
 namespace Velmo::Potential {
 class PotentialPieceRules;
 }  // namespace Velmo::Potential
+namespace Velmo::Pages::Work {
+struct WorkEncorePickupRewardParam;
+}  // namespace Velmo::Pages::Work
 
 namespace Velmo::UI {
 
@@ -200,6 +203,9 @@ class PopupManager : public Util::SingletonComponent<PopupManager> {
   // runs the action on any button.
   void OpenCardSellPopup(const std::vector<Player::Card>& cards, Action sellAction);
   void OpenCardSellCompletedPopup(const std::vector<Logic::Reward>& rewards, Action onClicked);
+  // The card an encore's pickup reward brought, large; its button pops it
+  // (pages/work/encore/work_encore_pickup_reward_popup.cpp).
+  void OpenEventEncorePickupRewardPopup(const Pages::Work::WorkEncorePickupRewardParam& param);
   // The potential board's popups (pages/cards/potential/potential_popup_openers.cpp).
   // The open-piece popup's positive button and the diamond popup's run the
   // given actions and leave the stack to the board; the reward popup, once
