@@ -3,6 +3,7 @@
 #include "pages/cards/list/card_list_item.h"
 #include "pages/cards/list/card_sort_popup.h"
 #include "pages/cards/list/card_top_controller.h"
+#include "pages/cards/list/work_deck_item_slot.h"
 
 namespace Velmo::App {
 
@@ -13,6 +14,7 @@ void RegisterCardListPageTypes() {
   Cards::CardListItem::RegisterLayoutType();
   Cards::CardSortPopupItem::RegisterLayoutType();
   Cards::CardSortPopup::RegisterLayoutType();
+  Cards::WorkDeckItemSlot::RegisterLayoutType();
 }
 
 }  // namespace Velmo::App
