@@ -361,8 +361,8 @@ def main():
     velmo = driver_process = driver = None
     try:
         # The scripts begin past the first-run tutorial, as their headers say.
-        velmo = subprocess.Popen([args.velmo, "play", *options_of(args.script), "--web", "0", "--data",
-                                  os.path.join(work, "data")],
+        velmo = subprocess.Popen([args.velmo, "play", "--seed", "1", *options_of(args.script), "--web", "0",
+                                  "--data", os.path.join(work, "data")],
                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         first = velmo.stdout.readline().strip()
         if not first.startswith("open http://127.0.0.1:"):

@@ -136,13 +136,14 @@ std::vector<std::string> CheckedInScripts() {
 // Each checked-in play script plays from a fresh install (on the fixture's
 // player, at a date or with a fault where its header asks for it) to its
 // end without an error line and ends on the home page, or on the page its
-// header names. One test a script, so each has its own time.
+// header names, with the server's dice started from one seed. One test a
+// script, so each has its own time.
 class CheckedInScript : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(CheckedInScript, PlaysToTheHomePage) {
   const std::filesystem::path script =
       std::filesystem::path(VELMO_SOURCE_DIR) / "cli" / "scripts" / (GetParam() + ".txt");
-  const Outcome outcome = RunVelmo("play " + OptionsNamedBy(script) + "--script " + script.string());
+  const Outcome outcome = RunVelmo("play --seed 1 " + OptionsNamedBy(script) + "--script " + script.string());
   EXPECT_EQ(outcome.status, 0) << outcome.output;
   EXPECT_EQ(outcome.output.find("\nerror: "), std::string::npos) << outcome.output;
   const std::size_t last = outcome.output.rfind("== page ");
