@@ -2,6 +2,7 @@
 
 #include "engine/core/set_shown.h"
 #include "engine/ui/component_registry.h"
+#include "masterdata/catalogue/lesson_accessors.h"
 #include "masterdata/lookups/work_lookups.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
