@@ -41,10 +41,9 @@ void Login() {
     Answer("OnMessageApiError", KakaoTalkNative::kNoKakaoTalk);
     return;
   }
-  if (state.signingIn) {
-    Answer("OnMessageApiError", KakaoTalkNative::kAlreadyRunning);
-    return;
-  }
+  // A second login while one runs is the same login: it gets that one's
+  // answer.
+  if (state.signingIn) return;
   state.signingIn = true;
   const unsigned generation = state.generation;
   provider->Login([generation](const SocialLoginResult& result) {

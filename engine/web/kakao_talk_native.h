@@ -40,7 +40,6 @@ class KakaoTalkNative {
   static constexpr const char* kNoKakaoTalk = "KakaoTalk is not available on this device";
   static constexpr const char* kNotSignedIn = "not signed in to KakaoTalk";
   static constexpr const char* kCancelled = "the KakaoTalk sign-in was cancelled";
-  static constexpr const char* kAlreadyRunning = "a KakaoTalk sign-in is already running";
 
   // One method of the host's activity. False (the call failed) for a
   // method the plug-in does not have or a call without the frames its

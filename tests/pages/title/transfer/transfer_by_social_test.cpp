@@ -6,10 +6,14 @@
 // the device the menu reports the failure and leaves nothing waiting.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "engine/core/runtime.h"
 #include "engine/web/kakao_talk_native.h"
 #include "engine/web/social_login.h"
 #include "framework/game/velmo_save_data.h"
+#include "pages/title/transfer/kakao_talk_worker.h"
 #include "pages/title/transfer/social_link_manager.h"
 #include "pages/title/transfer/transfer_openers.h"
 #include "pages/title/transfer/transfer_register_popup.h"
@@ -153,6 +157,26 @@ TEST_F(TransferBySocialTest, AKakaoTalkSignInThatFailsReportsItAndTheNextOneStar
   ASSERT_TRUE(UIDriver::Tap(TopPath("ButtonRoot/Positive")));
   ASSERT_TRUE(WaitMessage("データ連携に失敗しました。もう一度お試しください。")) << Engine::UIDump::Dump();
   EXPECT_TRUE(LogFor("link/social/get").empty());
+}
+
+// A second sign-in started while one runs finds the plug-in already set
+// up and waits on it without callbacks of its own: the first gets the id
+// and token, the second ends once the first's plug-in is gone.
+TEST_F(TransferBySocialTest, ASecondKakaoTalkSignInWhileOneRunsEndsWhenTheFirstsPluginGoes) {
+  std::optional<Engine::SocialLoginResult> first;
+  std::string firstError, secondError;
+  bool secondSucceeded = false;
+  SocialLinkManager::StartKakaoTalk([&](const Engine::SocialLoginResult& r) { first = r; },
+                                    [&](const std::string& text) { firstError = text; });
+  SocialLinkManager::StartKakaoTalk([&](const Engine::SocialLoginResult&) { secondSucceeded = true; },
+                                    [&](const std::string& text) { secondError = text; });
+  ASSERT_TRUE(RunUntil([&] { return (first || !firstError.empty()) && (secondSucceeded || !secondError.empty()); }));
+  ASSERT_TRUE(first.has_value()) << firstError;
+  EXPECT_FALSE(first->socialId.empty());
+  EXPECT_FALSE(first->idToken.empty());
+  EXPECT_FALSE(secondSucceeded);
+  EXPECT_EQ(secondError, KakaoTalkWorker::kNoPlugin);
+  EXPECT_EQ(Engine::Runtime::Current().Find(SocialLinkManager::kKakaoTalkPluginObjectName), nullptr);
 }
 
 TEST_F(TransferBySocialTest, WithoutASignInTheTakeOverMenuReportsTheFailure) {
