@@ -14,6 +14,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_driver.h"
+#include "masterdata/catalogue/card_accessors.h"
 #include "masterdata/catalogue/item_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "net/endpoints/user_info_request.h"

@@ -13,6 +13,8 @@
 #include "engine/ui/recycling_list_view.h"
 #include "masterdata/catalogue/shop_accessors.h"
 #include "masterdata/lookups/item_lookups.h"
+#include "masterdata/catalogue/card_accessors.h"
+#include "masterdata/catalogue/item_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
