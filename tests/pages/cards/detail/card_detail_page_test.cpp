@@ -219,7 +219,9 @@ TEST_F(CardDetailPage, ASaleListsTheFlowersSellsAndLeavesForTheCardList) {
   ASSERT_TRUE(Engine::UIDriver::Tap("PopupManager/CardSellCompletedPopup/PopupBody/ButtonRoot/Close"));
   ASSERT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() == "cardlist" && !home.session->IsBusy(); }))
       << home.session->CurrentPage();
-  EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 0);
+  // The card list's first visit opens its tips, and nothing else stays.
+  const std::string stack = UI::PopupManager::instance().DescribeStack();
+  EXPECT_TRUE(stack.empty() || stack == "PopupManager/TipsPopup  open\n") << stack;
 }
 
 // The popup outlives the page: its answer after the page went sends nothing.
