@@ -153,7 +153,7 @@ TEST_P(CheckedInScript, PlaysToTheHomePage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayCommandTest, CheckedInScript, ::testing::ValuesIn(CheckedInScripts()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
 
 TEST(PlayCommandTest, SeveralScriptsAreCheckedIn) { EXPECT_GE(CheckedInScripts().size(), 2u); }
 

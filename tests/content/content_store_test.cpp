@@ -118,7 +118,9 @@ TEST_F(ContentStoreTest, TheInitialGroupHoldsTheMasterPackageThePagesAndEveryPop
       EXPECT_NE(text->text().find(std::string("\"") + entry.className + "\""), std::string_view::npos);
     }
     // Popups with a layout of their own carry it, not the least one.
-    if (name == "initial/popup/menu/creditnotationpopup") EXPECT_TRUE(layout.root->Find("PopupBody/ButtonRoot/Close"));
+    if (name == "initial/popup/menu/creditnotationpopup") {
+      EXPECT_TRUE(layout.root->Find("PopupBody/ButtonRoot/Close"));
+    }
     // Terms to agree to: cancel and agree.
     if (name == "initial/popup/event/common/eventtermspopup") {
       EXPECT_TRUE(layout.root->Find("PopupBody/ButtonRoot/Negative"));

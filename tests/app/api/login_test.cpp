@@ -61,7 +61,7 @@ class InitialDownloadTest : public AppApiTest {
     StartLogin();
     ASSERT_NE(WaitTopPopup(), nullptr) << Engine::UIDump::Dump();
     EXPECT_NE(Engine::UIDump::Dump().find("PopupManager/DownloadConfirmationPopup"), std::string::npos);
-    EXPECT_EQ(TopText(), "追加データをダウンロードします。（約3MB）ダウンロードしますか？");
+    EXPECT_EQ(TopText(), "追加データをダウンロードします。（約3.0MB）ダウンロードしますか？");
     EXPECT_FALSE(AtMyPage());
     EXPECT_EQ(completed, 1) << "the login itself has completed";
   }

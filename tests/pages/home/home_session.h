@@ -5,7 +5,9 @@
 // login without bonus) through `beforeScript`.
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -16,6 +18,7 @@
 #include "cli/play/play_loop.h"
 #include "engine/io/app_folders.h"
 #include "engine/ui/ui_driver.h"
+#include "engine/ui/ui_dump.h"
 #include "framework/scene/scene_scan.h"
 #include "server/answer_additions.h"
 #include "server/game_server.h"
@@ -73,9 +76,14 @@ struct HomeSession {
     for (const auto& record : server().Log().Entries()) paths.push_back(record.path);
     return paths;
   }
-  // Steps until `done` holds or `maxFrames` have passed.
-  bool StepUntil(const std::function<bool()>& done, int maxFrames = 900) {
-    for (int frame = 0; frame < maxFrames; ++frame) {
+  // Steps until `done` holds, or `maxFrames` have passed and at least
+  // `minSeconds` of wall time with them (a frame waits for the sockets, not
+  // for the app's worker threads, so on a loaded machine a frame count alone
+  // can run out while a file is still being read).
+  bool StepUntil(const std::function<bool()>& done, int maxFrames = 900, double minSeconds = 0) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto waited = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    for (int frame = 0; frame < maxFrames || waited() < minSeconds; ++frame) {
       if (done()) return true;
       session->Step();
     }
@@ -85,24 +93,34 @@ struct HomeSession {
   // on the way when it shows (without its action; the first run's back
   // keys close it when no login bonus page came between).
   bool WaitForForcedInformation() {
+    // The entry reads the information's pictures off the disk on the way.
+    constexpr double kEntrySeconds = 30;
     const auto shown = [](const char* path) {
       const Engine::GameObject* popup = Engine::UIDriver::Find(path);
       return popup && popup->activeInHierarchy();
     };
-    if (!StepUntil([&] {
-          return (shown("PopupManager/MypageAppealPopup") || shown("PopupManager/InformationPopup")) &&
-                 !session->IsBusy();
-        }))
+    if (!StepUntil(
+            [&] {
+              return (shown("PopupManager/MypageAppealPopup") || shown("PopupManager/InformationPopup")) &&
+                     !session->IsBusy();
+            },
+            900, kEntrySeconds)) {
+      std::cerr << "the home page's entry popups did not show; the screen:\n" << Engine::UIDump::Dump();
       return false;
+    }
     if (shown("PopupManager/MypageAppealPopup") &&
         !Engine::UIDriver::Tap("PopupManager/MypageAppealPopup/PopupBody/CloseButton"))
       return false;
-    return StepUntil([&] {
-      return shown("PopupManager/InformationPopup") && !shown("PopupManager/MypageAppealPopup") &&
-             Engine::UIDriver::IsReachable(
-                 Engine::UIDriver::Find("PopupManager/InformationPopup/PopupBody/CloseButton")) &&
-             !session->IsBusy();
-    });
+    const bool reached = StepUntil(
+        [&] {
+          return shown("PopupManager/InformationPopup") && !shown("PopupManager/MypageAppealPopup") &&
+                 Engine::UIDriver::IsReachable(
+                     Engine::UIDriver::Find("PopupManager/InformationPopup/PopupBody/CloseButton")) &&
+                 !session->IsBusy();
+        },
+        900, kEntrySeconds);
+    if (!reached) std::cerr << "the home page's information did not show; the screen:\n" << Engine::UIDump::Dump();
+    return reached;
   }
 };
 

@@ -70,7 +70,9 @@ TEST_F(TransferScriptTest, TheSecondInstallBecomesTheFirstPlayer) {
   // one "*" a character.
   std::istringstream lines(home.transcript);
   for (std::string line; std::getline(lines, line);) {
-    if (line.find("Secret_99") != std::string::npos) EXPECT_EQ(line.rfind("> type ", 0), 0u) << line;
+    if (line.find("Secret_99") != std::string::npos) {
+      EXPECT_EQ(line.rfind("> type ", 0), 0u) << line;
+    }
   }
   EXPECT_NE(home.transcript.find("TransferRequestCodePopup/PopupBody/PasswordInput  input \"*********\""),
             std::string::npos);

@@ -235,7 +235,9 @@ TEST_F(CardScripts, TheGrowthScriptGrowsCardsAndPutsACardIntoALessonDeck) {
   EXPECT_NE(deckAfter[0], deckBefore[0]);
   EXPECT_TRUE(fixtureCards.count(deckAfter[0])) << deckAfter[0];
   for (std::size_t slot = 1; slot < 5; ++slot) {
-    if (deckBefore[slot] != deckAfter[0]) EXPECT_EQ(deckAfter[slot], deckBefore[slot]) << slot;
+    if (deckBefore[slot] != deckAfter[0]) {
+      EXPECT_EQ(deckAfter[slot], deckBefore[slot]) << slot;
+    }
   }
   const std::vector<std::string> paths = played.Paths();
   EXPECT_EQ(std::count(paths.begin(), paths.end(), "deck/save"), 1);
