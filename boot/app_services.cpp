@@ -16,6 +16,7 @@
 #include "assets/download_asset_manager.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
+#include "engine/web/kakao_talk_native.h"
 #include "engine/web/local_social_login.h"
 #include "engine/web/social_login.h"
 #include "engine/web/velmo_web_view.h"
@@ -156,6 +157,7 @@ void UninstallAppServices() {
   UI::UISettings::SetPictureLoader(nullptr);
   if (Game::SceneManager::exists()) Game::SceneManager::instance().RemovePageChangeReleaser(AssetReleaser());
   Engine::SocialLogins::Clear();
+  Engine::KakaoTalkNative::Reset();
   UninstallFooter();
   Tutorial::TutorialPageEvents::DestroyInstance();
   Game::TutorialSeams::Install({});

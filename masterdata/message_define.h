@@ -209,7 +209,8 @@ struct MessageDefine {
   static constexpr int32_t gacha_inventory_full_text_02 = 949;
   static constexpr int32_t gacha_inventory_full_text_03 = 950;
   static constexpr int32_t gacha_inventory_upgrade = 951;
-  static constexpr int32_t common_day_sun = 958;
+  static constexpr int32_t common_day_sun = 952;
+  static constexpr int32_t common_day_sat = 958;
   static constexpr int32_t card_skill_high = 963;
   static constexpr int32_t card_skill_medium = 964;
   static constexpr int32_t card_skill_small = 965;

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "ui/analytics/tap_event_loggers.h"
 #include "ui/ui_settings.h"
 
 namespace Velmo::UI {
@@ -228,6 +229,7 @@ void ButtonBase::OnPointerUp(Engine::PointerEventData& data) {
   TouchFeedback(false);
   if (!isLongTaped) {
     UISettings::PlaySE(se == kSeNone ? kSeOk : se);
+    if (TapButtonEventLogger* logger = gameObject()->GetComponent<TapButtonEventLogger>()) logger->ExecuteEventLog();
     onClick.Invoke();
   }
   if (guard._isUseDoubleClickPrevention) guard.OnClicked();

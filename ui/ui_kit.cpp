@@ -3,6 +3,7 @@
 #include "engine/ui/component_registry.h"
 #include "engine/web/velmo_web_view.h"
 #include "framework/scene/scene_root.h"
+#include "ui/analytics/tap_event_loggers.h"
 #include "masterdata/message_services.h"
 #include "ui/animation_types.h"
 #include "ui/button_base.h"
@@ -71,6 +72,7 @@ void RegisterUIComponentTypes() {
       .Field("_messageId", &TextBase::_messageId);
   ComponentRegistry::Register<Game::PlainPageSceneRoot>("PageSceneRoot");
   RegisterButton<ButtonBase>("ButtonBase");
+  RegisterTapEventLoggerTypes();
   RegisterButton<PopupHeadTabButton>("PopupHeadTabButton")
       .Field("_disabledText", &PopupHeadTabButton::_disabledText)
       .Field("_enabledText", &PopupHeadTabButton::_enabledText)

@@ -56,9 +56,12 @@ std::string SpanText(Engine::TimeSpan span) {
   return MessageMasterAccessor::GetFormatMessage(MessageDefine::form_time_sec, {seconds < 0 ? 0 : seconds});
 }
 
-// The message of each day's name, Sunday first. The message table numbers
-// the days from Monday (952) to Sunday (958).
-int DayNameMessage(int dayOfWeek) { return dayOfWeek == 0 ? MessageDefine::common_day_sun : 951 + dayOfWeek; }
+// The message of each day's name: the table numbers them from Sunday to
+// Saturday, as the day of the week counts.
+int DayNameMessage(int dayOfWeek) {
+  static_assert(MessageDefine::common_day_sat - MessageDefine::common_day_sun == 6);
+  return MessageDefine::common_day_sun + dayOfWeek;
+}
 
 }  // namespace
 

@@ -1,12 +1,7 @@
 #include "app/widgets/base_deck_item.h"
 
-#include "app/widgets/lesson_deck_item_slot.h"
-#include "app/widgets/work_deck_select_scroller_item.h"
 #include "engine/ui/component_registry.h"
-#include "masterdata/catalogue/lesson_accessors.h"
-#include "masterdata/master_data_accessor.h"
 #include "player/logic/running_status.h"
-#include "player/store/user_data.h"
 
 namespace Velmo::App {
 
@@ -80,15 +75,6 @@ void WorkDeckItem::Initialize() {
   const bool special = dynamic_cast<const Player::SpecialWorkDeck*>(_deck.get()) != nullptr;
   if (Engine::GameObject* mask = _mask.get()) {
     mask->SetActive(_deck && (special ? Logic::HasAnyValidSpecialWorkStatus() : Logic::HasAnyValidWorkStatus(0)));
-  }
-  // The slots past what the player's level allows wait for the level that
-  // unlocks them; another player's deck shows what it holds.
-  const int unlocked = Game::MasterDataAccessor::level().Find(Player::UserData::level()).maxWorkDeckMember;
-  for (std::size_t i = 0; i < _slotList.size(); ++i) {
-    auto* slot = dynamic_cast<LessonDeckItemSlot*>(_slotList[i].get());
-    if (!slot) continue;
-    const bool open = _isOtherDeck || static_cast<int>(i) < unlocked || Player::Deck::IsSpecialIndex(i);
-    slot->SetLockLevel(open ? 0 : WorkDeckSelectScrollerItem::UnlockLevel(i));
   }
 }
 

@@ -2,8 +2,8 @@
 // two, the centre one and the side one, and fills them in turn). It fills
 // its slot views from the deck's cards; a slot's tap reports the slot index
 // and the card there (none for an empty slot). LessonDeckItem shows a mask
-// while a lesson uses the deck, WorkDeckItem while a work runs, and marks
-// the work slots the player's level has not unlocked yet.
+// while a lesson uses the deck, WorkDeckItem while a work runs; the work
+// slots themselves know which of them the player's level has opened.
 #pragma once
 
 #include <functional>

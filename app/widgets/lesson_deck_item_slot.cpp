@@ -48,9 +48,7 @@ void LessonDeckItemSlot::RegisterLayoutType() {
       .Field("_citrusText", &S::_citrusText)
       .Field("_potentialText", &S::_potentialText)
       .Field("_specialBaseImage", &S::_specialBaseImage)
-      .Field("_specialText", &S::_specialText)
-      .Field("_lockView", &S::_lockView)
-      .Field("_lockText", &S::_lockText);
+      .Field("_specialText", &S::_specialText);
 }
 
 void LessonDeckItemSlot::RemapReferences(const Engine::ReferenceMap& map) {
@@ -68,21 +66,12 @@ void LessonDeckItemSlot::RemapReferences(const Engine::ReferenceMap& map) {
   _potentialText.Remap(map);
   _specialBaseImage.Remap(map);
   _specialText.Remap(map);
-  _lockView.Remap(map);
-  _lockText.Remap(map);
 }
 
 void LessonDeckItemSlot::Initialize(int slotIndex, const std::optional<Player::Card>& card, bool isOtherDeck,
                                     ClickedAction onClicked) {
   _slotIndex = slotIndex;
-  // A locked slot takes no taps; the lock is set again after each fill.
-  _lockLevel = 0;
-  SetShown(_lockView, false);
-  Engine::Handle<LessonDeckItemSlot> self(this);
-  BaseDeckItemSlot::Initialize(slotIndex, card, isOtherDeck, [self, onClicked = std::move(onClicked)] {
-    const LessonDeckItemSlot* slot = self.get();
-    if (slot && slot->_lockLevel == 0 && onClicked) onClicked();
-  });
+  BaseDeckItemSlot::Initialize(slotIndex, card, isOtherDeck, std::move(onClicked));
   const bool has = card.has_value();
   SetShown(_emptyView, !has);
   SetShown(_cardImage, has);
@@ -126,12 +115,5 @@ void LessonDeckItemSlot::Initialize(int slotIndex, const std::optional<Player::C
 }
 
 void LessonDeckItemSlot::SwitchView(CardViewType view) { BaseDeckItemSlot::SwitchView(view); }
-
-void LessonDeckItemSlot::SetLockLevel(int unlockLevel) {
-  _lockLevel = std::max(0, unlockLevel);
-  SetShown(_lockView, _lockLevel > 0);
-  if (_lockLevel > 0)
-    SetText(_lockText, MessageMasterAccessor::GetFormatMessage(MessageDefine::work_deck_extra_condition, {_lockLevel}));
-}
 
 }  // namespace Velmo::App

@@ -1,8 +1,6 @@
 // LessonDeckItemSlot: one slot of a deck view on the deck page: the card's
 // medium picture, name, series, level, limit breaks and the three
-// parameters (one view object per CardViewType), or the empty look. A work
-// slot the player's level has not unlocked yet shows the lock look with
-// the level that unlocks it, and its tap does nothing.
+// parameters (one view object per CardViewType), or the empty look.
 #pragma once
 
 #include <optional>
@@ -22,11 +20,8 @@ class LessonDeckItemSlot : public Engine::ComponentBase<LessonDeckItemSlot, Base
   void Initialize(int slotIndex, const std::optional<Player::Card>& card, bool isOtherDeck,
                   ClickedAction onClicked) override;
   void SwitchView(CardViewType view) override;
-  // The lock look with the level that unlocks the slot; 0 opens it.
-  void SetLockLevel(int unlockLevel);
 
   int slotIndex() const { return _slotIndex; }
-  bool isLocked() const { return _lockLevel > 0; }
   const Engine::Image* picture() const { return _cardImage.get(); }
 
   void RemapReferences(const Engine::ReferenceMap& map) override;
@@ -45,11 +40,8 @@ class LessonDeckItemSlot : public Engine::ComponentBase<LessonDeckItemSlot, Base
   Engine::Handle<Engine::Text> _potentialText;
   Engine::Handle<Engine::GameObject> _specialBaseImage;  // optional
   Engine::Handle<Engine::Text> _specialText;             // optional
-  Engine::Handle<Engine::GameObject> _lockView;          // optional
-  Engine::Handle<Engine::Text> _lockText;                // optional
 
   int _slotIndex = 0;
-  int _lockLevel = 0;
 };
 
 }  // namespace Velmo::App

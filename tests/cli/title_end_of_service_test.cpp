@@ -3,7 +3,8 @@
 // phase, each button's first answer with and without an account, a refund
 // by post from the title's button through its own refund terms to the
 // server, and the album's offline path from the title's own state through
-// the download of the end-of-service resource set to the album.
+// the download of the end-of-service resource set to the album, also after
+// the app started again with the servers at new addresses.
 // The phases are the content set's dates: the album from 2099-01-01, the
 // end of the service from 2099-02-01, the refunds from 2099-03-01 to
 // 2099-06-01 and the end for ever after that.
@@ -240,6 +241,35 @@ TEST_F(TitleEndOfServiceTest, TheAlbumButtonOfAPlayerRunsTheOfflinePathInTheTitl
   ASSERT_TRUE(Until(onAlbum)) << Engine::UIDump::Dump();
   ASSERT_TRUE(Settle());
   EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 0) << Engine::UIDump::Dump();
+}
+
+// The app started again on the same device finds the local servers at new
+// addresses, while it holds those of the last settings file: the album's
+// offline path fetches this visit's settings file and tries the store once
+// more, and goes on to the question of the download.
+TEST_F(TitleEndOfServiceTest, AfterARestartTheAlbumButtonFindsTheStoreAtItsNewAddress) {
+  PlayerBackAtTitleAt(kRefundTerm, 0);
+  const std::string playerId = Game::VelmoSaveData::playerID();
+  session.reset();
+  CliTests::ResetClientState();
+  Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path() + "/app"));
+  Cli::Play::AppSessionOptions options;
+  options.outcomeSeed = 1;
+  options.dataDir = dir.path();
+  options.contentDir = VELMO_SHARE_DIR;
+  options.serverClock = ServerClock();
+  session = std::make_unique<Cli::Play::AppSession>(options);
+  std::string error;
+  ASSERT_TRUE(session->Start(error)) << error;
+  ASSERT_TRUE(Settle()) << Engine::UIDump::Dump();
+  BackToTitleAt(kRefundTerm);
+  ASSERT_EQ(Game::VelmoSaveData::playerID(), playerId) << "the same device";
+
+  ASSERT_TRUE(UIDriver::Tap(kFront + "AlbumButton")) << Engine::UIDump::Dump();
+  ASSERT_TRUE(Until([] { return Has(kAlbumQuestion + "ButtonRoot/Positive") || Has("PopupManager/MessageSmallPopup"); }))
+      << Engine::UIDump::Dump();
+  EXPECT_TRUE(Has(kAlbumQuestion + "ButtonRoot/Positive")) << Engine::UIDump::Dump();
+  EXPECT_NE(Title()->state(), State::Error);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
-"""The card list's sort popup layout: one toggle per sort key in a group
-that keeps exactly one on, one per attribute, and a member template the
-popup copies once per member of the chara master."""
+"""The card popups' layouts: the card list's sort popup (one toggle per
+sort key in a group that keeps exactly one on, one per attribute, and a
+member template the popup copies once per member of the chara master) and
+the three sale popups (what the sale yields with its warning line, the
+cards asked about once more, what the sale granted), each a list whose row
+template the popup copies once per line."""
 import os
 
 from layouts.kit import rect, write
-from layouts.parts import BODY_SIZES, LABELS, button_row, popup_root, text
+from layouts.parts import BODY_SIZES, LABELS, button_row, popup_root, reward_row, scroll_list, text
 
 
 SORT_KEYS = [("Rarity", "レアリティ"), ("Level", "レベル"), ("TotalParam", "総合力"), ("CreatedDate", "入手順"),
@@ -57,5 +60,48 @@ def card_sort_popup():
                                       {"Negative": labels["cancel"], "Positive": labels["ok"]}, -h / 2 + 56)])
 
 
+SALE_ROWS = "PopupBody/Scroll/Viewport/Content/RowTemplate"
+
+
+def sale_popup(name, cls, row, description, buttons, warning=None):
+    """A sale popup: title, description, the list of `row` and a button row;
+    `warning` adds the sale's warning line under the list."""
+    w, h = BODY_SIZES["Large"]
+    labels = LABELS["jp"]
+    cls = dict(cls, _scrollView="PopupBody/Scroll", _itemTemplate=SALE_ROWS)
+    children = [text("Title", "", [w - 60, 48], (0, h / 2 - 40), font=28, message_id="card_sell_title"),
+                text("Description", "", [w - 60, 40], (0, h / 2 - 90), message_id=description),
+                scroll_list("PopupBody", row, 300)]
+    if warning:
+        children.append(text("Warning", "", [w - 60, 32], (0, -h / 2 + 120), font=20, color=0xFF2E7A))
+        cls["_warningText"] = "PopupBody/Warning"
+    children.append(button_row("PopupBody", buttons,
+                               {"Negative": labels["cancel"], "Positive": labels["ok"], "Close": labels["close"]},
+                               -h / 2 + 56))
+    return popup_root(name, cls, (w, h), children)
+
+
+def card_sell_popup():
+    return sale_popup("CardSellPopup", {"type": "CardSellPopup"}, reward_row(SALE_ROWS), "card_sell_description",
+                      ["Negative", "Positive"], warning=True)
+
+
+def card_sell_confirm_popup():
+    row = {"name": "RowTemplate", "active": False,
+           "components": [rect([620, 56]), {"type": "CardSellConfirmPopupItem", "itemName": SALE_ROWS + "/Name"}],
+           "children": [text("Name", "", [600, 48], (0, 0))]}
+    return sale_popup("CardSellConfirmPopup", {"type": "CardSellConfirmPopup"}, row, "card_sell_confirm_description",
+                      ["Negative", "Positive"])
+
+
+def card_sell_completed_popup():
+    return sale_popup("CardSellCompletedPopup", {"type": "CardSellCompletedPopup"}, reward_row(SALE_ROWS),
+                      "card_sell_completed_description", ["Close"])
+
+
 def write_layouts(root):
-    write(os.path.join(root, "bundles"), "initial/popup/card/cardsortpopup", card_sort_popup())
+    bundles = os.path.join(root, "bundles")
+    write(bundles, "initial/popup/card/cardsortpopup", card_sort_popup())
+    write(bundles, "initial/popup/card/cardsellpopup", card_sell_popup())
+    write(bundles, "initial/popup/card/cardsellconfirmpopup", card_sell_confirm_popup())
+    write(bundles, "initial/popup/card/cardsellcompletedpopup", card_sell_completed_popup())

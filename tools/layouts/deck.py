@@ -1,7 +1,7 @@
 """The deck page and its carousel widgets (the deck carousel, the lesson
-and work deck views, the slot view). Every widget is written once on its
-own and embedded in the page under its child name, so its references take
-that path."""
+and work deck views, the lesson slot and the work slot with its card cell).
+Every widget is written once on its own and embedded in the page under its
+child name, so its references take that path."""
 import os
 
 from layouts.kit import SCREEN, rect, write
@@ -43,8 +43,8 @@ def button(name, label, size, pos, sprite="btn_common_middle"):
 
 
 def slot(path, name, size, pos):
-    """One slot view: the card's picture and texts by view, the empty look,
-    the event bonus and the lock look."""
+    """One lesson slot view: the card's picture and texts by view, the empty
+    look and the event bonus."""
     w, h = size
     p = lambda rel: at(path, rel)
     cls = {"type": "LessonDeckItemSlot", "_button": path, "_viewList": [p("Basic"), p("Param"), p("None")],
@@ -53,7 +53,7 @@ def slot(path, name, size, pos):
            "_levelText": p("Basic/Level"), "_limitBreakText": p("Basic/LimitBreak"),
            "_berryText": p("Param/Berry"), "_mintText": p("Param/Mint"), "_citrusText": p("Param/Citrus"),
            "_potentialText": p("Param/Potential"), "_specialBaseImage": p("Special/Base"),
-           "_specialText": p("Special/Text"), "_lockView": p("Lock"), "_lockText": p("Lock/Text")}
+           "_specialText": p("Special/Text")}
     small = 16 if h < 140 else 18
     basic = {"name": "Basic", "components": [rect(size)],
              "children": [image("Picture", size, sprite="bg_deck_slot"),
@@ -76,8 +76,48 @@ def slot(path, name, size, pos):
                          image("EmptyView", size, sprite="deck_slot_empty", active=False),
                          {"name": "Special", "components": [rect([w, 26], (0, -h / 2 - 14))],
                           "children": [image("Base", [w, 26], sprite="bg_deck_special", active=False),
-                                       label("Text", "", [w - 8, 24], (0, 0), font=small, color=0xFF2E7A)]},
-                         {"name": "Lock", "active": False,
+                                       label("Text", "", [w - 8, 24], (0, 0), font=small, color=0xFF2E7A)]}]}
+
+
+def work_slot(path, name, size, pos):
+    """One work slot view: the empty look with its plus, the card cell of
+    the card there (its basic, parameter and empty views) and the lock
+    mask with the level that opens the slot."""
+    w, h = size
+    p = lambda rel: at(path, rel)
+    c = lambda rel: at(p("Card"), rel)
+    small = 16 if h < 140 else 18
+    cls = {"type": "WorkDeckItemSlot", "_button": path, "_slot": p("Slot"), "_lockedMask": p("LockedMask"),
+           "_lockedDescription": p("LockedMask/Text"), "_cardItem": p("Card"), "_plusImage": p("Slot/Plus")}
+    cell = {"type": "CardListItem", "_cardImage": c("Picture"),
+            "_viewList": [c("Views/Basic"), c("Views/Param"), c("Views/Empty")], "_level": c("Views/Basic/Level"),
+            "_name": c("Views/Param/Name"), "_series": c("Views/Param/Series"), "_param1": c("Views/Param/Berry"),
+            "_param2": c("Views/Param/Mint"), "_param3": c("Views/Param/Citrus"), "_viewListRoot": c("Views"),
+            "_errorText": c("Error"), "_attributeImage": c("Attribute"), "_exceedText": c("Exceed")}
+    rows = [("Name", h / 2 - 14), ("Series", h / 2 - 36), ("Berry", 0), ("Mint", -22), ("Citrus", -44)]
+    views = {"name": "Views", "components": [rect(size)],
+             "children": [{"name": "Basic", "components": [rect(size)],
+                           "children": [label("Level", "", [w - 8, 24], (0, h / 2 - 14), font=small,
+                                              color=0xFFFFFF)]},
+                          {"name": "Param", "active": False,
+                           "components": [rect(size), {"type": "Image", "sprite": "bg_deck_slot_param"}],
+                           "children": [label(n, "", [w - 8, 22], (0, y), font=small) for n, y in rows]},
+                          {"name": "Empty", "active": False, "components": [rect(size)]}]}
+    card = {"name": "Card", "active": False, "components": [rect(size), cell],
+            "children": [image("Picture", size, sprite="bg_deck_slot"), views,
+                         label("Error", "", [w - 8, 24], (0, 0), font=small),
+                         {"name": "Attribute", "components": [rect([28, 28], (-w / 2 + 16, h / 2 - 16)),
+                                                              {"type": "Image"},
+                                                              {"type": "CardAttributeImage",
+                                                               "_attributeImage": c("Attribute"),
+                                                               "_attributeSpriteList": ATTRIBUTE_SPRITES}]},
+                         label("Exceed", "", [w - 8, 24], (0, -h / 2 + 14), font=small, color=0xFFFFFF)]}
+    empty = {"name": "Slot", "components": [rect(size), {"type": "Image", "sprite": "deck_slot_empty"}],
+             "children": [image("Plus", [48, 48], sprite="icon_plus")]}
+    return {"name": name,
+            "components": [rect(size, pos), {"type": "Image", "color": "#00000000"}, {"type": "ButtonBase"}, cls],
+            "children": [empty, card,
+                         {"name": "LockedMask", "active": False,
                           "components": [rect(size), {"type": "Image", "color": "#000000AA"}],
                           "children": [label("Text", "", [w - 8, h - 8], (0, 0), font=small, color=0xFFFFFF)]}]}
 
@@ -97,7 +137,8 @@ def slot_grid(kind):
 
 def deck_item(path, name, kind, pos=(0, 0)):
     size, positions = slot_grid(kind)
-    slots = [slot(at(path, "Slot%d" % i), "Slot%d" % i, size, xy) for i, xy in enumerate(positions)]
+    make = slot if kind == "Lesson" else work_slot
+    slots = [make(at(path, "Slot%d" % i), "Slot%d" % i, size, xy) for i, xy in enumerate(positions)]
     view_type = "LessonDeckItem" if kind == "Lesson" else "WorkDeckItem"
     mask = {"name": "Mask", "active": False, "components": [rect(VIEW), {"type": "Image", "color": "#00000080"}],
             "children": [text("Text", "", [400, 40], (0, 0), color=0xFFFFFF)]}

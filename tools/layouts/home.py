@@ -26,7 +26,7 @@ def event_button():
     return node("MypageEventButton", rect([200, 200]),
                 comp("MypageEventButton", _body=ref("Body"), _button=ref("Body"), _buttonImage=ref("Body"),
                      _eventBalloon=ref("Body/Balloon"), _remainingTimeText=ref("Body/RemainingTime")),
-                children=[node("Body", rect([200, 200]), image(), comp("ButtonBase"),
+                children=[node("Body", rect([200, 200]), image(), comp("ButtonBase"), tap_logger("EventButton"),
                                children=[node("Balloon", rect([180, 50], (0, 110)), image("mypage_event_balloon")),
                                          node("RemainingTime", rect([200, 40], (0, -90)), label(font=20))],
                                active=False)])
@@ -39,9 +39,12 @@ def event_banner_slider():
                      _nextButton=ref("Next"), _prevButton=ref("Prev"), _sliderDot=ref("SliderDot")),
                 children=[node("Scroller", rect([492, 180]), comp("RecyclingListView", loop=True, snapping=True),
                                children=[node("Cell", rect([492, 180]), image(), comp("ButtonBase"),
-                                              comp("EventBannerCell", _image=ref(), _button=ref()), active=False)]),
-                          node("Next", rect([60, 60], (270, 0)), image("btn_arrow_next"), comp("ButtonBase")),
-                          node("Prev", rect([60, 60], (-270, 0)), image("btn_arrow_prev"), comp("ButtonBase")),
+                                              comp("EventBannerCell", _image=ref(), _button=ref()),
+                                              comp("TapBannerEventLogger"), active=False)]),
+                          node("Next", rect([60, 60], (270, 0)), image("btn_arrow_next"), comp("ButtonBase"),
+                               tap_logger("BannerScroll")),
+                          node("Prev", rect([60, 60], (-270, 0)), image("btn_arrow_prev"), comp("ButtonBase"),
+                               tap_logger("BannerScroll")),
                           place(widgets.slider_dot(), pos=(0, -100))])
 
 
@@ -76,15 +79,21 @@ def character_concierge_view():
                           node("Serif", rect([260, 200], (150, -20)), label(font=22))])
 
 
-def menu_button(name, pos, message, size=(180, 72), focus=None, badge=False, more=(), **keys):
+def tap_logger(kind):
+    """The tap logger of a home button, by its kind's name."""
+    return comp("TapMypageButtonEventLogger", _type=kind) if kind else None
+
+
+def menu_button(name, pos, message, size=(180, 72), focus=None, badge=False, more=(), logger=None, **keys):
     """A home button with its label ("mypage_button_" + `message`), the
-    tutorial's focus tag and a place for its badge."""
+    tutorial's focus tag, a place for its badge and its tap logger."""
     children = [node("Label", rect(size), label(font=22),
                      comp("TextBase", fontSize=22, _messageId="mypage_button_" + message))]
     if badge:
         children.append(node("BadgeRoot", rect([40, 40], (80, 30))))
     return node(name, rect(size, pos), image(), comp("ButtonBase"),
-                comp("TutorialFocusTarget", _tag=focus) if focus else None, children=children + list(more), **keys)
+                comp("TutorialFocusTarget", _tag=focus) if focus else None, tap_logger(logger),
+                children=children + list(more), **keys)
 
 
 BADGES = ["Present", "Friend", "Memory", "Challenge", "Shop"]
@@ -111,20 +120,23 @@ def mypage_page():
                           place(event_banner_slider(), "BannerSlider", (300, 60)),
                           node("EventMiddleButtons", rect([400, 60], (0, -240)), active=False),
                           node("NoEventMiddleButtons", rect([400, 60], (0, -240))),
-                          menu_button("LessonButton", (-420, -60), "lesson", focus="mypage_lesson"),
-                          menu_button("WorkButton", (-220, -60), "work", focus="mypage_work"),
-                          menu_button("CardButton", (-20, -60), "card"),
-                          menu_button("GachaButton", (180, -60), "gacha", focus="mypage_gacha"),
-                          menu_button("ShopButton", (380, -60), "shop", badge=True),
-                          menu_button("MemoryButton", (-420, -160), "memory", focus="mypage_memory", badge=True),
+                          menu_button("LessonButton", (-420, -60), "lesson", focus="mypage_lesson", logger="Lesson"),
+                          menu_button("WorkButton", (-220, -60), "work", focus="mypage_work", logger="Work"),
+                          menu_button("CardButton", (-20, -60), "card", logger="Card"),
+                          menu_button("GachaButton", (180, -60), "gacha", focus="mypage_gacha", logger="Gacha"),
+                          menu_button("ShopButton", (380, -60), "shop", badge=True, logger="Shop"),
+                          menu_button("MemoryButton", (-420, -160), "memory", focus="mypage_memory", badge=True,
+                                      logger="Memory"),
                           menu_button("AlbumButton", (-220, -160), "album"),
-                          menu_button("FriendButton", (-20, -160), "friend", badge=True),
+                          menu_button("FriendButton", (-20, -160), "friend", badge=True, logger="Friend"),
                           menu_button("ChallengeButton", (180, -160), "challenge", badge=True,
                                       more=[node("BeginnerImage", rect([160, 60]), image()),
-                                            node("NormalImage", rect([160, 60]), image(), active=False)]),
-                          menu_button("PresentBoxButton", (380, -160), "present", badge=True),
+                                            node("NormalImage", rect([160, 60]), image(), active=False)],
+                                      logger="BeginnerChallenge"),
+                          menu_button("PresentBoxButton", (380, -160), "present", badge=True, logger="Present"),
                           menu_button("InfoButton", (480, 160), "info", small,
-                                      more=[node("NewIcon", rect([30, 30], (50, 25)), image(), active=False)]),
+                                      more=[node("NewIcon", rect([30, 30], (50, 25)), image(), active=False)],
+                                      logger="Information"),
                           menu_button("RetweetButton", (-480, 60), "retweet", small, active=False),
                           menu_button("ChallengeBoardButton", (-480, -10), "challenge_board", small, active=False),
                           node("PrivilegeMovies", rect(small, (-480, -80)),

@@ -7,19 +7,19 @@ from layouts.kit import SCREEN, rect, write
 from layouts.parts import text
 
 
-# (object name, page field, label), in the menu's order.
+# (object name, page field, label, tap logger's kind), in the menu's order.
 BUTTONS = [
-    ("ShowProfile", "_showProfile", "プロフィール"),
-    ("ShowFriend", "_showFriend", "フレンド"),
-    ("ShowItem", "_showItem", "アイテム"),
-    ("ShowChangeCostume", "_showChangeCostume", "衣装変更"),
-    ("ShowSetting", "_showSetting", "設定"),
-    ("ShowTransfer", "_showTransfer", "データ引き継ぎ"),
-    ("ShowHowToPlay", "_showHowToPlay", "遊び方"),
-    ("ShowSupport", "_showSupport", "サポート"),
-    ("ShowCredit", "_showCredit", "規約・権利表記"),
-    ("ShowOpeningMovie", "_showOpeningMovie", "オープニング"),
-    ("ShowTitlePage", "_showTitlePage", "タイトルへ"),
+    ("ShowProfile", "_showProfile", "プロフィール", "Profile"),
+    ("ShowFriend", "_showFriend", "フレンド", None),
+    ("ShowItem", "_showItem", "アイテム", "Item"),
+    ("ShowChangeCostume", "_showChangeCostume", "衣装変更", "ChangeCostum"),
+    ("ShowSetting", "_showSetting", "設定", "Setting"),
+    ("ShowTransfer", "_showTransfer", "データ引き継ぎ", "Transfer"),
+    ("ShowHowToPlay", "_showHowToPlay", "遊び方", "HowToPlay"),
+    ("ShowSupport", "_showSupport", "サポート", "Support"),
+    ("ShowCredit", "_showCredit", "規約・権利表記", "Credit"),
+    ("ShowOpeningMovie", "_showOpeningMovie", "オープニング", "OpeningMovie"),
+    ("ShowTitlePage", "_showTitlePage", "タイトルへ", "ToTitle"),
 ]
 
 COLUMNS = 3
@@ -37,7 +37,7 @@ def badge(path):
                           "components": [rect([40, 40]), {"type": "Text", "text": "!", "fontSize": 24}]}]}
 
 
-def menu_button(index, name, label):
+def menu_button(index, name, label, kind):
     column, row = index % COLUMNS, index // COLUMNS
     pos = ((column - 1) * 340, 190 - row * 100)
     children = [text("Label", label, [280, 60], (0, 0), font=24)]
@@ -45,17 +45,18 @@ def menu_button(index, name, label):
         children.append(badge(name))
     return {"name": name,
             "components": [rect(SIZE, pos), {"type": "Image", "sprite": "btn_menu"},
-                           {"type": "ButtonBase", "textObject": name + "/Label"}],
+                           {"type": "ButtonBase", "textObject": name + "/Label"}]
+            + ([{"type": "TapMenuButtonEventLogger", "_type": kind}] if kind else []),
             "children": children}
 
 
 def menu_page():
     root = {"type": "PageMenuController", "_haveNewCostomeBadge": "ShowChangeCostume/Badge"}
-    for name, field, _ in BUTTONS:
+    for name, field, _, _ in BUTTONS:
         root[field] = name
     return {"name": "MainContent", "layer": "UI",
             "components": [rect(SCREEN), root],
-            "children": [menu_button(i, name, label) for i, (name, _, label) in enumerate(BUTTONS)]}
+            "children": [menu_button(i, name, label, kind) for i, (name, _, label, kind) in enumerate(BUTTONS)]}
 
 
 def write_layouts(root):

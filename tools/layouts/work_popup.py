@@ -1,6 +1,7 @@
-"""The work reward list popup layout: a vertical list of one row per stage
-level (its condition, its first reward, a progress bar and text, and the
-cleared mask) and the close button."""
+"""The work popups' layouts: the reward list (a vertical list of one row per
+stage level: its condition, its first reward, a progress bar and text, and
+the cleared mask) and the encore pickup reward (the card it brought, large),
+each with its close button."""
 from layouts.kit import rect, write
 from layouts.parts import BODY_SIZES, LABELS, button_row, list_view, popup_root, reward_icon, text
 
@@ -27,5 +28,26 @@ def reward_list_popup():
                          button_row(body, ["Close"], {"Close": LABELS["jp"]["close"]}, -h / 2 + 56)])
 
 
+def encore_pickup_reward_popup():
+    w, h = BODY_SIZES["Large"]
+    body = "PopupBody"
+    card = body + "/Card"
+    size = [560, 400]
+    large = {"name": "Card",
+             "components": [rect(size, (0, 10)),
+                            {"type": "LargeCard", "_bg": card + "/Bg", "_frame": card + "/Frame", "_name": card + "/Name",
+                             "_indicator": card + "/Indicator"}],
+             "children": [{"name": "Bg", "components": [rect(size), {"type": "Image"}]},
+                          {"name": "Frame", "components": [rect(size), {"type": "Image"}]},
+                          {"name": "Name", "components": [rect([size[0], 90], (0, -size[1] / 2 + 45)), {"type": "Image"}]},
+                          {"name": "Indicator", "components": [rect([80, 80]), {"type": "ItemIndicator"}]}]}
+    return popup_root("WorkEncorePickupRewardPopup", {"type": "WorkEncorePickupRewardPopup", "_card": card}, (w, h),
+                      [text("Title", "", [w - 60, 48], (0, h / 2 - 40), font=28,
+                            message_id="work_result_pickup_reward_title"),
+                       large,
+                       button_row(body, ["Close"], {"Close": LABELS["jp"]["close"]}, -h / 2 + 56)])
+
+
 def write_layouts(root):
     write(root + "/bundles", "initial/popup/work/workrewardlistpopup", reward_list_popup())
+    write(root + "/bundles", "initial/popup/work/workencorepickuprewardpopup", encore_pickup_reward_popup())

@@ -23,6 +23,7 @@
 #include "pages/cards/carddetail/card_popup_openers.h"
 #include "pages/cards/carddetail/card_popups.h"
 #include "pages/cards/carddetail/card_texts.h"
+#include "pages/cards/shared/card_sell_popup_openers.h"
 #include "player/store/user_data.h"
 #include "ui/footer.h"
 #include "ui/popup_manager.h"
@@ -437,20 +438,18 @@ void CardDetailController::OnClickedSell() {
     popups.OpenMessagePopup(title, MessageMasterAccessor::GetMessage(refusal));
     return;
   }
-  // The confirmation of the common kit; the card list's sale popup takes
-  // its place once both pages share it.
-  popups.OpenMessagePopup(
-      title, MessageMasterAccessor::GetMessage(CardDetailMessages::kSellConfirm),
-      [] {
-        if (UI::PopupManager::exists()) UI::PopupManager::instance().Pop();
-      },
-      Guarded(&CardDetailController::SellCard));
+  OpenCardSellPopup({_card}, Guarded(&CardDetailController::SellCard));
 }
 
 void CardDetailController::SellCard() {
-  Send<API::CardSellRequest>(API::CardSellPost{{_card.id}}, [](const auto&) {
-    if (UI::PopupManager::exists()) UI::PopupManager::instance().Clear();
-    Game::AppliSceneManager::instance().ChangePageScene(kCardListPage, std::make_shared<App::CardListParam>());
+  Send<API::CardSellRequest>(API::CardSellPost{{_card.id}}, [](const auto& response) {
+    if (!UI::PopupManager::exists() || !response) return;
+    // The card is gone: the result's button leaves for a fresh card list.
+    OpenCardSellCompletedPopup(
+        response->Reward.value_or(std::vector<Logic::Reward>{}), [] {
+          if (UI::PopupManager::exists()) UI::PopupManager::instance().Clear();
+          Game::AppliSceneManager::instance().ChangePageScene(kCardListPage, std::make_shared<App::CardListParam>());
+        });
   });
 }
 

@@ -27,7 +27,5 @@ inline constexpr std::int32_t kExceedAtMost = 972;
 inline constexpr std::int32_t kLevelAtCap = 973;
 inline constexpr std::int32_t kCharmCondition = 996;
 inline constexpr std::int32_t kNextExpBefore = 1449;
-// Asks before a sale from this page.
-inline constexpr std::int32_t kSellConfirm = 61020001;
 
 }  // namespace Velmo::Pages::Cards::CardDetailMessages

@@ -14,6 +14,7 @@
 #include "pages/cards/carddetail/card_detail_messages.h"
 #include "pages/cards/carddetail/card_popup_openers.h"
 #include "pages/cards/carddetail/card_texts.h"
+#include "pages/cards/shared/card_sell_popups.h"
 #include "player/logic/currency.h"
 #include "player/store/user_data.h"
 #include "ui/icon_maker.h"
@@ -60,6 +61,8 @@ void RegisterCardPopupTypes() {
   UI::PopupManager::SetCardDetailPopupOpeners(
       {[](std::vector<Player::Card> cardList, int index) { OpenCardDetailPopup(std::move(cardList), index); },
        [](const std::vector<std::int32_t>& masterCardIds, int index) { OpenCardDetailPopup(masterCardIds, index); }});
+  // The sale popups of the card pages.
+  RegisterCardSellPopupTypes();
 }
 
 // Level-up popup ----------------------------------------------------------------

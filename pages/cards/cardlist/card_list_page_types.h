@@ -5,7 +5,8 @@
 
 namespace Velmo::Pages::Cards {
 
-// The card list with its cells and its sort popup.
+// The card list with its cells and its sort popup, and the work team slot
+// of the deck page, which shows the list's card cell.
 void RegisterCardListPageTypes();
 
 }  // namespace Velmo::Pages::Cards

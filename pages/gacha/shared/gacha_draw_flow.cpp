@@ -86,10 +86,15 @@ void SendDraw(const Logic::Gacha& entry) {
 
 // The confirmations call these with copies: clearing the popups ends the
 // action that holds the originals.
-void ConfirmDraw(const Logic::Gacha& entry) {
+void ConfirmDraw(const Logic::Gacha& entry, const Action& onPurchased) {
   UI::PopupManager::instance().Clear();
-  // Short of the price: the popup said so, nothing is drawn.
-  if (!entry.CanDraw()) return;
+  if (!entry.CanDraw()) {
+    // Short of the price: the popup said so, nothing is drawn. Asked from
+    // the results, the results come back; the page alone has nothing to
+    // tap.
+    if (onPurchased) onPurchased();
+    return;
+  }
   SendDraw(entry);
 }
 
@@ -177,7 +182,8 @@ void OpenGachaDrawPopup(const Logic::Gacha& entry, const Action& onPurchased) {
   if (!CardBoxHasRoom(entry)) return OpenGachaCardLimitPopup(onPurchased);
   GachaDrawPopup* popup = CreateDrawPopup(entry);
   if (!popup) return;
-  popup->SetCallback([entry] { CancelDraw(Logic::Gacha(entry)); }, [entry] { ConfirmDraw(Logic::Gacha(entry)); });
+  popup->SetCallback([entry] { CancelDraw(Logic::Gacha(entry)); },
+                     [entry, onPurchased] { ConfirmDraw(Logic::Gacha(entry), Action(onPurchased)); });
   UI::PopupManager::instance().Push(popup);
 }
 

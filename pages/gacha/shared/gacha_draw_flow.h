@@ -15,8 +15,10 @@ namespace Velmo::Pages::Gacha {
 
 using Action = std::function<void()>;
 
-// The card-box check, then the confirmation; `onPurchased` runs after a
-// card-box extension bought from the card-box popup.
+// The card-box check, then the confirmation; `onPurchased` brings back what
+// the popups covered: it runs after a card-box extension bought from the
+// card-box popup, and after a confirmed draw the player cannot pay (the
+// results' draw again reopens the results with it).
 void OpenGachaDrawPopup(const Logic::Gacha& entry, const Action& onPurchased);
 void OpenGachaCardLimitPopup(const Action& onPurchased);
 // The friend-point draw; `onFinish` runs once the draw has been made, while

@@ -35,6 +35,7 @@
 #include "player/logic/memory_marks.h"
 #include "player/logic/work_rules.h"
 #include "player/store/user_data.h"
+#include "ui/analytics/tap_event_loggers.h"
 #include "ui/animator_helpers.h"
 #include "ui/footer.h"
 #include "ui/indicator_manager.h"
@@ -202,6 +203,11 @@ void MypageController::Initialize(const std::function<void()>& callback) {
   _isClearedBeginnerChallenge = Logic::IsClearedBeginnerChallenge();
   SetActive(_challengeNormalImage, _isClearedBeginnerChallenge);
   SetActive(_challengeBeginnerImage, !_isClearedBeginnerChallenge);
+  if (UI::ButtonBase* challenge = _challengeButton.get()) {
+    using Type = UI::TapMypageButtonEventLogger::ButtonType;
+    if (auto* logger = challenge->gameObject()->GetComponent<UI::TapMypageButtonEventLogger>())
+      logger->SetType(_isClearedBeginnerChallenge ? Type::Challenge : Type::BeginnerChallenge);
+  }
   SetMemoryBadge();
   SetHaveShopItemNewBadge();
   if (App::AppliSoundManager::exists()) App::AppliSoundManager::instance().PlayBGM(EnumList::BGM::Mypage);

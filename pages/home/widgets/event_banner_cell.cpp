@@ -4,6 +4,7 @@
 
 #include "app/settings/appli_save_data.h"
 #include "engine/ui/component_registry.h"
+#include "ui/analytics/tap_event_loggers.h"
 
 namespace Velmo::Pages::Home {
 
@@ -39,11 +40,13 @@ void EventBannerCell::SetData(const Banner& banner) {
   _image->sprite.clear();
   _navigation.SetTransitionString(_banner.transition);
   _tapAction = _navigation.GetTransition();
+  if (auto* logger = gameObject()->GetComponent<UI::TapBannerEventLogger>()) logger->bannerID = _banner.id;
   const bool korean = App::AppliSaveData::GetUILanguage() == kKorean;
   _navigation.SetBannerSprite(_image.get(), korean ? _banner.imageKo : _banner.imageJa, false);
 }
 
 void EventBannerCell::OnClickBannerButton() {
+  if (auto* logger = gameObject()->GetComponent<UI::TapBannerEventLogger>()) logger->ExecuteEventLog();
   if (_tapAction) _tapAction();
 }
 

@@ -1,5 +1,6 @@
 // EventBannerCell: one home banner in the banner slider: its picture, and a
-// tap that follows the banner's transition text.
+// tap that follows the banner's transition text. Its tap logger carries the
+// banner's id and is called before the banner is followed.
 #pragma once
 
 #include <functional>

@@ -131,7 +131,18 @@ void RunOfflineStep(const OfflineAlbumTitle& title, OfflineStep step) {
 void PrepareOfflineAsset(const OfflineAlbumTitle& title) {
   Downloads().SettingAssetBundle(title.endServiceResourceVersion);
   DA::DownloadAssetManager& assets = DA::DownloadAssetManager::instance();
-  auto failed = [title](DA::ErrorType type) { OnDownloadError(title, type); };
+  auto failed = [title](DA::ErrorType type) {
+    // The addresses in use are those of the last settings file, which may
+    // have moved since: a store that does not answer (no refusal, no
+    // missing or damaged file) gets the settings file of this visit first,
+    // then one more try.
+    const bool unreached =
+        type == DA::ErrorType::Download || type == DA::ErrorType::Timeout || type == DA::ErrorType::Unknown;
+    if (unreached && title.hasDlJsonSettingFile && !*title.hasDlJsonSettingFile &&
+        !App::DateTimeUtil::IsInTermEndForever())
+      return Next(title, OfflineStep::SettingJsonDownload);
+    OnDownloadError(title, type);
+  };
   if (assets.IsNeedDownloadCatalog()) {
     assets.DownloadCatalog([title] { OnPrepared(title); }, failed);
   } else {

@@ -14,6 +14,7 @@
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
+#include "pages/work/shared/work_encore_pickup_reward_popup.h"
 #include "player/logic/level_rules.h"
 #include "player/logic/work_logic.h"
 #include "player/records/work.h"
@@ -26,6 +27,8 @@ namespace Velmo::Pages::Work {
 using ::DTO::Accessor::MessageMasterAccessor;
 
 namespace {
+
+constexpr std::int32_t kCardReward = 2;  // the reward type of cards
 
 void Show(const Engine::Handle<Engine::GameObject>& object, bool shown) {
   if (Engine::GameObject* target = object.get()) target->SetActive(shown);
@@ -208,15 +211,11 @@ void WorkResultUserComponent::OnClickScreen() {
   if (_hasPickupEncoreReward) {
     _hasPickupEncoreReward = false;
     for (const Logic::Reward& reward : _param->rewards) {
-      if (reward.type != 2) continue;
+      if (reward.type != kCardReward) continue;
       // The pickup card: shown once, the next press goes on.
-      UI::PopupManager::instance().OpenMessagePopup(
-          MessageMasterAccessor::GetMessage(kLevelUpText + 2),
-          MessageMasterAccessor::GetMessage(
-              std::string_view(Game::MasterDataAccessor::chara()
-                                   .Find(Game::MasterDataAccessor::card().Find(reward.masterId).charaId)
-                                   .name)),
-          [] { UI::PopupManager::instance().Pop(); });
+      Pages::Work::WorkEncorePickupRewardParam pickup;
+      pickup.card.masterId = reward.masterId;
+      Pages::Work::OpenEventEncorePickupRewardPopup(pickup);
       return;
     }
   }

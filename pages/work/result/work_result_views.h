@@ -70,7 +70,6 @@ class WorkResultUserComponent
  public:
   static constexpr float kPassDelay = 0.5f;
   static constexpr float kPassSeconds = 1.0f;
-  static constexpr std::int32_t kLevelUpText = 63030002;
 
   // Set by the layout.
   Engine::Handle<WorkPowerGauge> _scoreGauge;

@@ -26,8 +26,12 @@ class DateRules : public ::testing::Test {
                   {844, "form_time_min", "{0}m", "{0}m"},
                   {845, "form_time_sec", "{0}s", "{0}s"},
                   {656, "work_remain_time", "left ", "left "},
-                  {958, "common_day_sun", "SUN", "SUN"},
-                  {953, "common_day_tue", "TUE", "TUE"}});
+                  {952, "common_day_sun", "SUN", "SUN"},
+                  {953, "common_day_mon", "MON", "MON"},
+                  {954, "common_day_tue", "TUE", "TUE"},
+                  {956, "common_day_thu", "THU", "THU"},
+                  {957, "common_day_fri", "FRI", "FRI"},
+                  {958, "common_day_sat", "SAT", "SAT"}});
     master.Load();
   }
   void TearDown() override { ResetCache(); }
@@ -134,10 +138,13 @@ TEST_F(DateRules, TheServicePhasesFollowTheDatesTheAppCarries) {
 }
 
 TEST_F(DateRules, TermTextsAgesAndMonthNames) {
-  // 3 March 2019 was a Sunday; 5 March a Tuesday.
-  EXPECT_EQ(ToTermsString(DateTime::FromCivil(2019, 3, 3, 18, 5, 0)), "3/3(SUN) 18:05");
+  // 3 March 2019 was a Sunday: the week runs through the day messages in
+  // their order, and the day without a text (Wednesday) shows none.
+  const char* const week[] = {"3/3(SUN) 18:05", "3/4(MON) 18:05", "3/5(TUE) 18:05", "3/6() 18:05",
+                              "3/7(THU) 18:05", "3/8(FRI) 18:05", "3/9(SAT) 18:05"};
+  for (int day = 0; day < 7; ++day)
+    EXPECT_EQ(ToTermsString(DateTime::FromCivil(2019, 3, 3 + day, 18, 5, 0)), week[day]) << day;
   EXPECT_EQ(ToTermsString(DateTime::FromCivil(2019, 3, 5, 7, 0, 0)), "3/5(TUE) 07:00");
-  EXPECT_EQ(ToTermsString(DateTime::FromCivil(2019, 3, 6, 7, 0, 0)), "3/6() 07:00");  // no text for Wednesday
   EXPECT_EQ(ToTermStringWithoutDateOfWeek("2019-03-03 18:05:09"), "03/03 18:05");
   EXPECT_EQ(ToTermStringWithoutDateOfWeek("never"), "");
   const DateTime birth = DateTime::FromCivil(2006, 7, 20, 0, 0, 0);

@@ -151,6 +151,34 @@ TEST_F(GachaSession, DrawAgainFromTheResultsDrawsTheSameOptionOnceMore) {
   EXPECT_EQ(Logic::TotalDiamond(), diamonds - 2 * ten->price);
 }
 
+// Draw again with the diamonds gone: the confirmation shows the shortage,
+// its draw sends nothing and the results come back, so the player still
+// has their buttons rather than an empty results page.
+TEST_F(GachaSession, DrawAgainThePlayerCannotPayBringsTheResultsBack) {
+  GachaTopScene* page = OpenGacha();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(SelectGacha(*page, kPremiumGacha));
+  ASSERT_TRUE(Tap("AppliSceneManager/MainContent/DrawButtons/Multiple"));
+  ASSERT_TRUE(Tap("PopupManager/GachaDrawPopup/PopupBody/ButtonRoot/Positive"));
+  ASSERT_TRUE(home.StepUntil([&] { return LivePage<GachaAnimationScene>() && !home.session->IsBusy(); }));
+  ASSERT_TRUE(Tap("AppliSceneManager/MainContent/Animation/SkipButton"));
+  ASSERT_TRUE(home.StepUntil([&] { return TopPopup<GachaMultipleResultPopup>() && HomeTests::TopIsReady(); }));
+  for (auto& currency : UserData::Currency()) currency.paid = currency.free = 0;
+
+  ASSERT_TRUE(Tap("PopupManager/GachaMultipleResultPopup/PopupBody/ButtonRoot/Positive"));
+  auto* confirm = TopPopup<GachaDrawPopup>();
+  ASSERT_TRUE(confirm);
+  EXPECT_TRUE(confirm->_alertText->gameObject()->activeSelf());
+  ASSERT_TRUE(Tap("PopupManager/GachaDrawPopup/PopupBody/ButtonRoot/Positive"));
+  ASSERT_TRUE(home.StepUntil([&] { return TopPopup<GachaMultipleResultPopup>() && HomeTests::TopIsReady(); }));
+  EXPECT_EQ(Draws("gacha/draw"), 1);
+  EXPECT_EQ(home.session->CurrentPage(), GachaAnimationScene::kPageName);
+  // Closing the results leads back to the gacha page as after any draw.
+  ASSERT_TRUE(Tap("PopupManager/GachaMultipleResultPopup/PopupBody/ButtonRoot/Negative"));
+  ASSERT_TRUE(home.StepUntil([&] { return LivePage<GachaTopScene>() && !home.session->IsBusy(); }));
+  EXPECT_EQ(Draws("gacha/draw"), 1);
+}
+
 TEST_F(GachaSession, AFullCardBoxRefusesTheDrawBeforeAnyRequest) {
   GachaTopScene* page = OpenGacha();
   ASSERT_TRUE(page);

@@ -2,10 +2,13 @@
 // the home page of the app against the local servers, on a fresh player and
 // on the fixture player: the page it opens (its name as the navigator shows
 // it) and the one popup it opens, if any; a page the content set does not
-// carry leaves the player on the home page.
+// carry leaves the player on the home page. Each button and banner carries
+// its tap logger, which records nothing: a tap sends no behaviour log.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "app/navigation/appli_scene_manager.h"
 #include "engine/core/runtime.h"
@@ -13,8 +16,11 @@
 #include "engine/ui/ui_dump.h"
 #include "framework/scene/scene_manager.h"
 #include "pages/home/mypage/mypage_controller.h"
+#include "pages/home/widgets/event_banner_cell.h"
+#include "player/logic/work_rules.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/pages/home/home_session.h"
+#include "ui/analytics/tap_event_loggers.h"
 #include "ui/popup_manager.h"
 
 namespace Velmo::HomeTests {
@@ -99,6 +105,54 @@ TEST_P(HomeButtons, EachButtonLeadsToItsPageOrPopup) {
       Game::AppliSceneManager::instance().ChangePageScene(MypageController::kPageName);
     ASSERT_TRUE(AtRestOnHome()) << Engine::UIDump::Dump();
   }
+}
+
+TEST_P(HomeButtons, EachButtonCarriesItsTapLoggerAndATapSendsNothingMore) {
+  using Type = UI::TapMypageButtonEventLogger::ButtonType;
+  home = PlayToHome(dir.path(), GetParam());
+  ASSERT_EQ(home.status, 0) << home.transcript;
+  ASSERT_TRUE(home.WaitForForcedInformation());
+  ASSERT_TRUE(AtRestOnHome()) << Engine::UIDump::Dump();
+  const std::string page = "AppliSceneManager/MainContent/";
+  Engine::GameObject* root = Home()->gameObject();
+  // Also the arrows, which show only with two banners or more.
+  const auto kindAt = [&](const std::string& path) -> std::optional<Type> {
+    Engine::GameObject* object = root->Find(path);
+    auto* logger = object ? object->GetComponent<UI::TapMypageButtonEventLogger>() : nullptr;
+    return logger ? std::optional<Type>(logger->type()) : std::nullopt;
+  };
+  const std::pair<const char*, Type> buttons[] = {
+      {"LessonButton", Type::Lesson},      {"WorkButton", Type::Work},
+      {"CardButton", Type::Card},          {"GachaButton", Type::Gacha},
+      {"ShopButton", Type::Shop},          {"MemoryButton", Type::Memory},
+      {"FriendButton", Type::Friend},      {"PresentBoxButton", Type::Present},
+      {"InfoButton", Type::Information},   {"BannerSlider/Next", Type::BannerScroll},
+      {"BannerSlider/Prev", Type::BannerScroll},
+  };
+  for (const auto& [path, type] : buttons) EXPECT_EQ(kindAt(path), type) << path;
+  EXPECT_EQ(kindAt("ChallengeButton"),
+            Logic::IsClearedBeginnerChallenge() ? Type::Challenge : Type::BeginnerChallenge);
+
+  // Each banner's logger holds its banner's id.
+  for (auto* cell : Engine::Runtime::Current().FindObjectsOfType<Pages::Home::EventBannerCell>()) {
+    if (!cell->gameObject()->activeInHierarchy()) continue;
+    auto* logger = cell->gameObject()->GetComponent<UI::TapBannerEventLogger>();
+    ASSERT_NE(logger, nullptr);
+    EXPECT_EQ(logger->bannerID, cell->banner().id);
+  }
+
+  // A tap sends no behaviour log of its own: the news button opens its
+  // popup and nothing reaches the server's log endpoints.
+  const auto logs = [&] {
+    std::size_t n = 0;
+    for (const auto& record : home.server().Log().Entries()) n += record.path.rfind("log/", 0) == 0 ? 1 : 0;
+    return n;
+  };
+  const std::size_t before = logs();
+  ASSERT_TRUE(Engine::UIDriver::Tap(page + "InfoButton")) << Engine::UIDump::Dump();
+  ASSERT_TRUE(home.StepUntil([] { return TopPopupName() == "InformationPopup"; })) << Engine::UIDump::Dump();
+  ASSERT_TRUE(home.StepUntil([&] { return !home.session->IsBusy(); }));
+  EXPECT_EQ(logs(), before);
 }
 
 std::string PlayerName(const ::testing::TestParamInfo<bool>& player) { return player.param ? "fixture" : "fresh"; }

@@ -1,11 +1,13 @@
 // The menu page in the app against the local servers: the header's menu
 // button opens it with history, its header and the bars' extra callbacks,
-// the costume badge read once, the transfer button's method menu, and a
-// page the content set lacks, whose error popup returns to a title that
-// starts again.
+// the costume badge read once, the buttons' tap loggers, the transfer
+// button's method menu, and a page the content set lacks, whose error popup
+// returns to a title that starts again.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "app/settings/appli_save_data.h"
 #include "app/widgets/header.h"
@@ -18,6 +20,7 @@
 #include "player/store/user_data.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/pages/home/home_session.h"
+#include "ui/analytics/tap_event_loggers.h"
 #include "ui/footer.h"
 #include "ui/message_popup.h"
 
@@ -85,12 +88,23 @@ TEST_F(MenuPageTest, OpensWithItsHeaderAndTheBarsKeepTheirWayBack) {
   EXPECT_TRUE(header.onTapHomeButtonCallBack()) << "an empty extra callback while the menu is open";
   ASSERT_TRUE(UI::Footer::exists());
   EXPECT_TRUE(UI::Footer::instance().backButtonCallBack);
-  for (const char* button : {"ShowFriend", "ShowItem", "ShowProfile", "ShowSetting", "ShowSupport", "ShowHowToPlay",
-                             "ShowChangeCostume", "ShowTransfer", "ShowCredit", "ShowOpeningMovie", "ShowTitlePage"}) {
+  using Type = UI::TapMenuButtonEventLogger::ButtonType;
+  const std::pair<const char*, std::optional<Type>> buttons[] = {
+      {"ShowFriend", std::nullopt},          {"ShowItem", Type::Item},
+      {"ShowProfile", Type::Profile},        {"ShowSetting", Type::Setting},
+      {"ShowSupport", Type::Support},        {"ShowHowToPlay", Type::HowToPlay},
+      {"ShowChangeCostume", Type::ChangeCostum}, {"ShowTransfer", Type::Transfer},
+      {"ShowCredit", Type::Credit},          {"ShowOpeningMovie", Type::OpeningMovie},
+      {"ShowTitlePage", Type::ToTitle},
+  };
+  for (const auto& [button, type] : buttons) {
     SCOPED_TRACE(button);
     const Engine::GameObject* object = UIDriver::Find(std::string(kMenuRoot) + button);
     ASSERT_NE(object, nullptr);
     EXPECT_TRUE(UIDriver::IsReachable(object));
+    // Each button's tap logger, by the menu's button list.
+    const auto* logger = object->GetComponent<UI::TapMenuButtonEventLogger>();
+    EXPECT_EQ(logger ? std::optional<Type>(logger->type()) : std::nullopt, type);
   }
 
   // The footer's back goes back in the history, to the home page, and the

@@ -2,7 +2,8 @@
 // player filled from the user-info fixture, given a card of the content set
 // with enhance points and flowers, opens the page from the home page; a
 // level-up through the popup, a limit break by items with its animation,
-// and a popup answer that reaches the page after it went.
+// a sale through the sale popups, and a popup answer that reaches the page
+// after it went.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_driver.h"
+#include "masterdata/catalogue/card_accessors.h"
 #include "masterdata/catalogue/item_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "net/endpoints/user_info_request.h"
@@ -219,6 +221,47 @@ TEST_F(CardDetailPage, ALimitBreakShowLeftAloneEndsWithItsAnimation) {
   for (int i = 0; i < 30; ++i) home.session->Step();
   ASSERT_TRUE(Engine::UIDriver::Tap(path + "/Screen"));  // closes
   EXPECT_TRUE(home.StepUntil([&] { return Engine::UIDriver::Find(path) == nullptr; }, 10));
+}
+
+// The sale from the page: the sale popup lists the card's flowers, a card
+// of rarity 1 sells without a second question, the completed popup lists
+// what the server granted and its button leaves for a fresh card list.
+TEST_F(CardDetailPage, ASaleListsTheFlowersSellsAndLeavesForTheCardList) {
+  OpenDetail();
+  const std::int32_t flower = FlowerOf(1, 1);
+  std::int32_t number = 0;
+  for (const auto& row : Game::MasterDataAccessor::cardSell().All())
+    if (row.rarity == 1 && row.exceed == 0) number = row.number;
+  ASSERT_GT(number, 0);
+  const std::string row = "PopupBody/Scroll/Viewport/Content/RowTemplate#1/";
+  const auto topIs = [](const char* name) {
+    return [name] {
+      auto* top = dynamic_cast<Engine::Component*>(UI::PopupManager::instance().currentPopup());
+      return top && top->gameObject()->name() == name && HomeTests::TopIsReady();
+    };
+  };
+  const std::string expectedCount = "×" + std::to_string(number);
+
+  ASSERT_TRUE(Engine::UIDriver::Tap(std::string(kPage) + "Buttons/Bye"));
+  ASSERT_TRUE(home.StepUntil(topIs("CardSellPopup"))) << UI::PopupManager::instance().DescribeStack();
+  EXPECT_EQ(TextAt("PopupManager/CardSellPopup/" + row + "Count"), expectedCount);
+  EXPECT_EQ(TextAt("PopupManager/CardSellPopup/PopupBody/Warning"), "");
+  ASSERT_TRUE(Engine::UIDriver::Tap("PopupManager/CardSellPopup/PopupBody/ButtonRoot/Positive"));
+  ASSERT_TRUE(home.StepUntil(topIs("CardSellCompletedPopup"))) << UI::PopupManager::instance().DescribeStack();
+  EXPECT_EQ(Count("card/sell"), 1);
+  EXPECT_EQ(TextAt("PopupManager/CardSellCompletedPopup/" + row + "Count"), expectedCount);
+  for (const Player::Card& owned : Player::UserData::Card()) EXPECT_NE(owned.id, kTarget);
+  std::int32_t held = 0;
+  for (const Player::UserItem& item : Player::UserData::Item())
+    if (item.itemId == flower) held = item.number;
+  EXPECT_EQ(held, 10 + number);
+
+  ASSERT_TRUE(Engine::UIDriver::Tap("PopupManager/CardSellCompletedPopup/PopupBody/ButtonRoot/Close"));
+  ASSERT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() == "cardlist" && !home.session->IsBusy(); }))
+      << home.session->CurrentPage();
+  // The card list's first visit opens its tips, and nothing else stays.
+  const std::string stack = UI::PopupManager::instance().DescribeStack();
+  EXPECT_TRUE(stack.empty() || stack == "PopupManager/TipsPopup  open\n") << stack;
 }
 
 // The popup outlives the page: its answer after the page went sends nothing.

@@ -14,9 +14,13 @@
 #include "engine/ui/recycling_list_view.h"
 #include "masterdata/catalogue/shop_accessors.h"
 #include "masterdata/lookups/item_lookups.h"
+#include "masterdata/catalogue/card_accessors.h"
+#include "masterdata/catalogue/item_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
+#include "pages/cards/shared/card_sell_popup_openers.h"
+#include "pages/cards/shared/card_sell_popups.h"
 #include "player/logic/currency.h"
 #include "player/store/user_data.h"
 #include "server/fault_switches.h"
@@ -100,8 +104,6 @@ TEST_F(CardListPage, TheCountShowsTheCardsOwnedAgainstTheCapacityUnderAFilter) {
             std::to_string(UserData::Card().size()) + "/" + std::to_string(UserData::card()));
 }
 
-// A card of rarity 3 among the chosen: the sale popup warns, the
-// confirmation lists both, the server sells them and the list drops them.
 // Once the pictures are in, the tabs and the sale button come down and the
 // list slides in from the right, hidden for its first moment; the screen
 // mask keeps taps off the page until all of it is in place.
@@ -127,6 +129,37 @@ TEST_F(CardListPage, TheListSlidesIntoPlaceOnceLoadedAndOnlyThenTakesTaps) {
   EXPECT_NEAR(start->Top->transform().localPosition.x, 0.0F, 0.5F) << "the tabs too";
 }
 
+// The shown rows of a sale popup's list: "name count" of each reward row,
+// or the text of each card row.
+std::vector<std::string> SaleRows(Engine::GameObject* popup) {
+  std::vector<std::string> rows;
+  Engine::GameObject* content = popup ? popup->Find("PopupBody/Scroll/Viewport/Content") : nullptr;
+  for (std::size_t i = 0; content && i < content->childCount(); ++i) {
+    Engine::GameObject* row = content->GetChild(i);
+    if (!row->activeSelf()) continue;
+    if (auto* reward = row->GetComponent<UI::ReceiveRewardsResultListItem>()) {
+      rows.push_back(TextOf(reward->_nameText) + " " + TextOf(reward->_countText));
+    } else if (auto* card = row->GetComponent<CardSellConfirmPopupItem>()) {
+      rows.push_back(TextOf(card->itemName));
+    }
+  }
+  return rows;
+}
+
+std::string WarningOf(Engine::GameObject* popup) {
+  Engine::GameObject* warning = popup ? popup->Find("PopupBody/Warning") : nullptr;
+  Engine::Text* text = warning ? warning->GetComponent<Engine::Text>() : nullptr;
+  return text ? text->text : "<none>";
+}
+
+std::string FlowerRow(std::int32_t itemId, std::int32_t count) {
+  return MessageMasterAccessor::GetMessage(Game::MasterDataAccessor::item().Find(itemId).name) + " " +
+         MessageMasterAccessor::GetFormatMessage(MessageDefine::form_count_2, {count});
+}
+
+// A card of rarity 3 among the chosen: the sale popup warns and lists the
+// flowers, the confirmation lists both cards, the server sells them, the
+// completed popup lists what it granted and the list drops them.
 TEST_F(CardListPage, ASaleAskedTwiceForARareCardSellsAndRefreshesTheList) {
   CardListController* page = OpenList();
   ASSERT_NE(page, nullptr);
@@ -149,25 +182,35 @@ TEST_F(CardListPage, ASaleAskedTwiceForARareCardSellsAndRefreshesTheList) {
 
   ASSERT_TRUE(Tap(page->_sellButton->gameObject()));
   ASSERT_TRUE(Idle());
-  EXPECT_NE(TopMessage().find(MessageMasterAccessor::GetMessage(MessageDefine::card_sell_rarity_alert)),
-            std::string::npos)
-      << TopMessage();
+  auto* sale = TopPopup() ? TopPopup()->GetComponent<CardSellPopup>() : nullptr;
+  ASSERT_NE(sale, nullptr);
+  EXPECT_EQ(WarningOf(TopPopup()), MessageMasterAccessor::GetMessage(MessageDefine::card_sell_rarity_alert));
+  std::vector<std::string> flowers;
+  for (const auto& result : sale->sellResults()) flowers.push_back(FlowerRow(result.item.id, result.quantity));
+  EXPECT_EQ(SaleRows(TopPopup()), flowers);
+  ASSERT_EQ(sale->RareCardList().size(), 1u);
+  EXPECT_EQ(sale->RareCardList().front().id, first);
+
   ASSERT_TRUE(TapTop("Positive"));
-  ASSERT_TRUE(Idle());
-  const std::string confirm = TopMessage();
-  EXPECT_NE(confirm.find(chosen[0].Name()), std::string::npos) << confirm;
-  EXPECT_NE(confirm.find(chosen[1].Name()), std::string::npos) << confirm;
+  ASSERT_TRUE(home.StepUntil([] {
+    return TopPopup() && TopPopup()->GetComponent<CardSellConfirmPopup>() && TopIsReady();
+  }));
+  const std::vector<std::string> named = {
+      MessageMasterAccessor::GetFormatMessage(MessageDefine::form_icon, {chosen[0].Series(), chosen[0].Name()}),
+      MessageMasterAccessor::GetFormatMessage(MessageDefine::form_icon, {chosen[1].Series(), chosen[1].Name()})};
+  EXPECT_EQ(SaleRows(TopPopup()), named) << "every chosen card, in the order chosen";
+  EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 1) << "the confirmation took the sale popup's place";
   const std::size_t before = UserData::Card().size();
   ASSERT_TRUE(TapTop("Positive"));
-  ASSERT_TRUE(Idle());
+  ASSERT_TRUE(home.StepUntil([] {
+    return TopPopup() && TopPopup()->GetComponent<CardSellCompletedPopup>() && TopIsReady();
+  }));
   EXPECT_EQ(UserData::Card().size(), before - 2);
-  ASSERT_NE(TopPopup(), nullptr) << "the completed popup lists what the sale granted";
-  ASSERT_TRUE(home.StepUntil([&] { return TopMessage() != confirm && TopIsReady(); })) << TopMessage();
-  ASSERT_TRUE(TapTop("Positive"));
+  EXPECT_EQ(SaleRows(TopPopup()), flowers) << "the server granted what the sale popup listed";
+  ASSERT_TRUE(TapTop("Close"));
   ASSERT_TRUE(home.StepUntil([] { return TopPopup() == nullptr; }));
   ASSERT_TRUE(Idle());
 
-  EXPECT_EQ(TopPopup(), nullptr);
   EXPECT_EQ(page->cardList().size(), 598u);
   for (const Player::Card& card : page->cardList()) {
     EXPECT_NE(card.id, first);
@@ -176,6 +219,80 @@ TEST_F(CardListPage, ASaleAskedTwiceForARareCardSellsAndRefreshesTheList) {
   EXPECT_TRUE(page->sellList().empty());
   EXPECT_FALSE(page->_sellButton->IsEnable());
   EXPECT_EQ(TextOf(page->_cardCountText), "598/700");
+}
+
+// The sale popup over chosen cards of the fixture: the rows sum each
+// flower in the order of its first card, the warning comes with a flower
+// above the lowest rarity, and only a card of rarity 3 or higher asks once
+// more; a cancelled confirmation sells nothing.
+TEST_F(CardListPage, TheSalePopupSumsFlowersWarnsAndAsksAgainOnlyForRareCards) {
+  ASSERT_NE(OpenList(), nullptr);
+  const auto pick = [](int attribute, int rarity, std::size_t count) {
+    std::vector<Player::Card> cards;
+    for (const Player::Card& card : UserData::Card()) {
+      if (cards.size() < count && card.exceed == 0 && card.Master().attribute == attribute &&
+          card.Master().rarity == rarity)
+        cards.push_back(card);
+    }
+    EXPECT_EQ(cards.size(), count) << attribute << "/" << rarity;
+    return cards;
+  };
+  const auto number = [](int rarity) {
+    for (const auto& row : Game::MasterDataAccessor::cardSell().All())
+      if (row.rarity == rarity && row.exceed == 0) return row.number;
+    return 0;
+  };
+  const auto flower = [](int attribute, int rarity) {
+    for (const auto& item : Game::MasterDataAccessor::item().All())
+      if (item.type == "Flower" && item.attribute == attribute && item.rarity == rarity) return item.id;
+    return 0;
+  };
+  const auto join = [](std::vector<Player::Card> a, const std::vector<Player::Card>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Player::Card> cards;
+    std::vector<std::string> rows;
+    bool warns;
+    bool asksAgain;
+  };
+  const std::vector<Case> cases = {
+      {"two Berry cards then a Mint card, all of rarity 1", join(pick(1, 1, 2), pick(2, 1, 1)),
+       {FlowerRow(flower(1, 1), 2 * number(1)), FlowerRow(flower(2, 1), number(1))}, false, false},
+      {"one card of rarity 2", pick(3, 2, 1), {FlowerRow(flower(3, 2), number(2))}, true, false},
+      {"a card of rarity 3 among rarity 1", join(pick(1, 1, 1), pick(2, 3, 1)),
+       {FlowerRow(flower(1, 1), number(1)), FlowerRow(flower(2, 3), number(3))}, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int sold = 0;
+    Pages::Cards::OpenCardSellPopup(c.cards, [&sold] { ++sold; });
+    ASSERT_TRUE(home.StepUntil([] { return TopIsReady(); }));
+    ASSERT_NE(TopPopup()->GetComponent<CardSellPopup>(), nullptr);
+    EXPECT_EQ(SaleRows(TopPopup()), c.rows);
+    // Without a warning the layout's own (empty) line stays.
+    EXPECT_EQ(WarningOf(TopPopup()),
+              c.warns ? MessageMasterAccessor::GetMessage(MessageDefine::card_sell_rarity_alert) : "");
+    ASSERT_TRUE(TapTop("Positive"));
+    if (!c.asksAgain) {
+      EXPECT_EQ(sold, 1) << "sold at once";
+      UI::PopupManager::instance().Clear();
+      ASSERT_TRUE(home.StepUntil([] { return TopPopup() == nullptr; }));
+      continue;
+    }
+    EXPECT_EQ(sold, 0);
+    ASSERT_TRUE(home.StepUntil([] {
+      return TopPopup() && TopPopup()->GetComponent<CardSellConfirmPopup>() && TopIsReady();
+    }));
+    EXPECT_EQ(SaleRows(TopPopup()).size(), c.cards.size()) << "every chosen card, not only the rare one";
+    ASSERT_TRUE(TapTop("Negative"));
+    ASSERT_TRUE(home.StepUntil([] { return TopPopup() == nullptr; }));
+    EXPECT_EQ(sold, 0) << "a cancelled confirmation sells nothing";
+  }
+  const std::vector<std::string> paths = home.Paths();
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), "card/sell"), 0);
 }
 
 // The sale's answer comes after the player went back: the page is gone,

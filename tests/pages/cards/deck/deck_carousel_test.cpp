@@ -4,7 +4,7 @@
 // by a swipe opens the card list for that deck and slot, and the card
 // chosen there is what the server holds after the page is left; each slot
 // shows its own card's picture; the card view switch cycles the slots'
-// looks.
+// looks; the work slots lock by the player's level.
 #include <span>
 
 #include "engine/ui/canvas_screen.h"
@@ -13,10 +13,12 @@
 #include "app/widgets/lesson_deck_item_slot.h"
 #include "app/widgets/work_deck_select_scroller_item.h"
 #include "masterdata/catalogue/lesson_accessors.h"
+#include "masterdata/lookups/work_lookups.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 #include "pages/cards/cardlist/card_list_item.h"
+#include "pages/cards/cardlist/work_deck_item_slot.h"
 #include "tests/pages/cards/deck/deck_page_fixture.h"
 
 namespace Velmo::Pages::Cards {
@@ -217,9 +219,10 @@ TEST_F(DeckCarouselTest, EachSlotShowsItsOwnCardsPictureAndTheViewSwitchCyclesTh
 namespace Velmo::Pages::Cards {
 namespace {
 
-// The work tab's carousel: a slot past what the player's level allows
-// shows the lock look with the level that unlocks it and takes no tap;
-// the open slots show their card or the empty look.
+// The work tab's carousel: each work slot has its own rules. A slot past
+// what the player's level allows shows the lock mask with the level that
+// opens it, no plus, and takes no tap; slot 0 is always open; an open
+// slot shows its card's cell, or the empty look with its plus.
 TEST_F(DeckCarouselTest, WorkSlotsPastThePlayersLevelAreLockedWithTheirLevel) {
   ASSERT_TRUE(OpenDeck());
   ASSERT_TRUE(UIDriver::Tap(std::string(DeckTests::kPage) + "Tabs/Work"));
@@ -231,31 +234,68 @@ TEST_F(DeckCarouselTest, WorkSlotsPastThePlayersLevelAreLockedWithTheirLevel) {
   ASSERT_NE(item, nullptr);
   const std::vector<std::int32_t> ids = item->deck()->CardIdList();
   ASSERT_EQ(ids.size(), 12u);
+  const int open = Game::MasterDataAccessor::level().Find(UserData::level()).maxWorkDeckMember;
   int locked = 0;
   std::string lockedPath;
   for (std::size_t i = 0; i < ids.size(); ++i) {
     SCOPED_TRACE(i);
-    auto* slot = dynamic_cast<App::LessonDeckItemSlot*>(item->slotList()[i].get());
+    auto* slot = dynamic_cast<WorkDeckItemSlot*>(item->slotList()[i].get());
     ASSERT_NE(slot, nullptr);
     const std::string path = UIDriver::PathOf(slot->gameObject());
-    const int level = App::WorkDeckSelectScrollerItem::UnlockLevel(i);
-    const int open = Game::MasterDataAccessor::level().Find(UserData::level()).maxWorkDeckMember;
-    const bool expectLocked = static_cast<int>(i) >= open && !Player::Deck::IsSpecialIndex(i) && level > 0;
+    const int level = MasterData::Lookups::Level::GetNeedUserLevelToUnlockWorkDeckSlot(static_cast<int>(i));
+    const bool expectLocked = static_cast<int>(i) >= open && !Player::Deck::IsSpecialIndex(i);
+    if (i == 0) EXPECT_FALSE(expectLocked) << "slot 0 is always open";
     EXPECT_EQ(slot->isLocked(), expectLocked);
-    EXPECT_EQ(UIDriver::Find(path + "/Lock") != nullptr, expectLocked);
+    EXPECT_EQ(UIDriver::Find(path + "/LockedMask") != nullptr, expectLocked);
+    EXPECT_EQ(UIDriver::Find(path + "/Slot/Plus") != nullptr, !expectLocked && ids[i] == 0);
+    EXPECT_EQ(UIDriver::Find(path + "/Card") != nullptr, ids[i] != 0);
+    EXPECT_EQ(UIDriver::Find(path + "/Slot") != nullptr, ids[i] == 0);
+    if (ids[i] != 0) {
+      ASSERT_NE(slot->cardItem(), nullptr);
+      EXPECT_EQ(slot->cardItem()->card().id, ids[i]);
+    }
     if (expectLocked) {
       ++locked;
       lockedPath = path;
-      EXPECT_EQ(TextAt(path + "/Lock/Text"), ::DTO::Accessor::MessageMasterAccessor::GetFormatMessage(
-                                                 MessageDefine::work_deck_extra_condition, {level}));
-    } else {
-      EXPECT_EQ(UIDriver::Find(path + "/EmptyView") != nullptr, ids[i] == 0);
+      ASSERT_GT(level, 0);
+      EXPECT_EQ(TextAt(path + "/LockedMask/Text"), ::DTO::Accessor::MessageMasterAccessor::GetFormatMessage(
+                                                       MessageDefine::work_deck_extra_condition, {level}));
     }
   }
   ASSERT_GT(locked, 0) << "the fixture player's level leaves work slots locked";
   UIDriver::Tap(lockedPath);
   ASSERT_TRUE(Settled());
   EXPECT_EQ(home.session->CurrentPage(), DeckController::kPageName) << "a locked slot opens no card list";
+}
+
+// Another player's team shows what it holds and offers nothing: no plus,
+// no lock, no tap.
+TEST_F(DeckCarouselTest, AWorkSlotOfAnotherPlayersTeamShowsItsCardAndTakesNoTap) {
+  ASSERT_TRUE(OpenDeck());
+  ASSERT_TRUE(UIDriver::Tap(std::string(DeckTests::kPage) + "Tabs/Work"));
+  ASSERT_TRUE(Settled());
+  App::BaseDeckItem* item = Page()->DeckParts(DeckType::Work)->currentItem();
+  ASSERT_NE(item, nullptr);
+  const Player::Card* owned = UserData::Card().empty() ? nullptr : &UserData::Card().front();
+  ASSERT_NE(owned, nullptr);
+  const std::size_t last = item->slotList().size() - 1;
+  for (std::size_t i : {std::size_t{1}, last}) {
+    SCOPED_TRACE(i);
+    auto* slot = dynamic_cast<WorkDeckItemSlot*>(item->slotList()[i].get());
+    ASSERT_NE(slot, nullptr);
+    const std::optional<Player::Card> card = i == 1 ? std::optional<Player::Card>(*owned) : std::nullopt;
+    slot->Initialize(static_cast<int>(i), card, true, nullptr);
+    const std::string path = UIDriver::PathOf(slot->gameObject());
+    EXPECT_FALSE(slot->isLocked());
+    EXPECT_FALSE(UIDriver::Find(path + "/Slot/Plus"));
+    Engine::GameObject* description = slot->gameObject()->Find("LockedMask/Text");
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->GetComponent<Engine::Text>()->text, "");
+    EXPECT_EQ(UIDriver::Find(path + "/Card") != nullptr, card.has_value());
+    auto* button = slot->gameObject()->GetComponent<UI::ButtonBase>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->IsEnable());
+  }
 }
 
 }  // namespace

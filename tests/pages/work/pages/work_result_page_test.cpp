@@ -1,8 +1,8 @@
 // The work result page over the app on the fixture player: a play's end
 // answer kept in the saved play walks the player, card and member views to
-// the write-back and the work detail page, with and without rewards, a
-// stage without a required score that still goes on, the card view's
-// gauges, the loop from the list through an auto play and its result back
+// the write-back and the work detail page, with and without rewards, the
+// pickup reward's card, a stage without a required score that still goes
+// on, the card view's gauges, the loop from the list through an auto play and its result back
 // to the detail page, and the rules of the level gauge, the card gauge,
 // the enhance points, the member rows and the next page.
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "engine/core/time.h"
 #include "masterdata/catalogue/lesson_accessors.h"
 #include "masterdata/master_data_accessor.h"
+#include "pages/work/shared/work_encore_pickup_reward_popup.h"
 #include "pages/work/result/work_result_card_gauge.h"
 #include "pages/work/result/work_result_rules.h"
 #include "pages/work/result/work_result_scene.h"
@@ -172,6 +173,32 @@ TEST_F(WorkResultPage, AWorkMissionRewardShowsItsPopupAndOtherReasonsNone) {
   EXPECT_EQ(TopPopup()->name().find("ReceiveRewardsResultPopup"), 0u);
   ASSERT_TRUE(TapTop("Close"));
   ASSERT_TRUE(home.StepUntil([&] { return LivePage<WorkDetailScene>() != nullptr; }));
+}
+
+// A play that earned an encore's pickup reward: the player view's button
+// shows the card it brought, large, once; the next press goes on.
+TEST_F(WorkResultPage, APickupRewardShowsItsCardOnceBeforeTheCardView) {
+  EnterHome();
+  ASSERT_FALSE(HasFatalFailure());
+  Logic::Reward card;
+  card.type = 2;
+  card.masterId = 101;
+  card.number = 1;
+  std::shared_ptr<WorkResultParam> param = KeepEndAnswer(Player::UserData::experience(), {card});
+  param->extra.HasPickupEncoreReward = true;
+  WorkResultScene* page = Open(param);
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(Continue(*page));
+  ASSERT_TRUE(home.StepUntil([&] { return TopPopup() && HomeTests::TopIsReady(); }));
+  auto* pickup = TopPopup()->GetComponent<Pages::Work::WorkEncorePickupRewardPopup>();
+  ASSERT_NE(pickup, nullptr) << UI::PopupManager::instance().DescribeStack();
+  EXPECT_EQ(pickup->param().card.masterId, 101);
+  EXPECT_EQ(page->state(), WorkResultState::User) << "the popup holds the player view";
+  ASSERT_TRUE(TapTop("Close"));
+  ASSERT_TRUE(home.StepUntil([&] { return TopPopup() == nullptr; }));
+  ASSERT_TRUE(Continue(*page));
+  EXPECT_TRUE(home.StepUntil([&] { return page->state() == WorkResultState::Card; }));
+  EXPECT_EQ(TopPopup(), nullptr) << "shown once";
 }
 
 TEST_F(WorkResultPage, LevelUpComesFromTheRealExperienceAndTheGaugeCrossesLevels) {
