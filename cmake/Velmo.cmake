@@ -268,7 +268,8 @@ endfunction()
 # that comes later in the list, of a page folder (VELMO_PAGE_FOLDERS; only
 # the folders after the last page folder may include those), or of no
 # folder of the list. The list is the layer order of the top-level
-# CMakeLists, bottom first.
+# CMakeLists, bottom first. The build runs the same check for every folder
+# (targets velmo_layers_<folder>, part of the default build).
 function(velmo_layer_checks)
   set(folders ${ARGN})
   set(last_page -1)
@@ -308,6 +309,20 @@ function(velmo_layer_checks)
       add_test(NAME layers.${name}_includes_nothing_above
                COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DFOLDER=${folder} "-DFOLDERS=${all}"
                        "-DALLOWED=${allowed}" -P ${PROJECT_SOURCE_DIR}/cmake/check_layer_includes.cmake)
+      # The same check is a step of the build: a folder whose sources
+      # include upward fails the build, not only the tests. It runs again
+      # when a source of the folder changes.
+      set(stamp ${CMAKE_BINARY_DIR}/layers/${name}.checked)
+      list(TRANSFORM own PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE own_paths)
+      add_custom_command(
+        OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DFOLDER=${folder} "-DFOLDERS=${all}"
+                "-DALLOWED=${allowed}" -P ${PROJECT_SOURCE_DIR}/cmake/check_layer_includes.cmake
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS ${own_paths} ${PROJECT_SOURCE_DIR}/cmake/check_layer_includes.cmake
+        COMMENT "Checking that ${folder}/ includes nothing above it"
+        VERBATIM)
+      add_custom_target(velmo_layers_${name} ALL DEPENDS ${stamp})
       # Kept for the check's own test (tests/layers), which breaks each rule.
       set_property(GLOBAL APPEND PROPERTY VELMO_LAYER_CHECKS "${folder}=${allowed}")
     endif()

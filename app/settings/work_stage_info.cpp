@@ -5,6 +5,18 @@
 
 namespace Velmo::Pages::Work {
 
+void SetStageInfo(App::WorkPlayData& data, const WorkStartParam& param) {
+  data.deckNo = param.deckNo;
+  data.isEncore = param.isEncore;
+  data.eventId = param.eventId;
+  data.workId = param.workId;
+  data.usedAp = param.usedAp;
+  data.level = param.level;
+  data.attribute = param.attribute;
+  data.boost = param.boost;
+  data.skip = param.skip;
+}
+
 const char* StateName(App::WorkState state) {
   static constexpr std::array<const char*, 14> kNames = {"None",
                                                          "Create",

@@ -9,6 +9,7 @@
 #include "app/navigation/work_start_param.h"
 #include "app/popups/notice_popup_openers.h"
 #include "app/settings/appli_save_data.h"
+#include "app/settings/work_stage_info.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "engine/web/system_opener.h"
 #include "framework/config/game_config.h"
@@ -224,7 +225,7 @@ Engine::Routine MypageController::ShowWorkResumePopup() {
         // was not answered sends its end again).
         auto play =
             AppliSaveData::workPlayData() ? AppliSaveData::workPlayData() : std::make_shared<App::WorkPlayData>();
-        App::SetStageInfo(*play, *param);
+        Pages::Work::SetStageInfo(*play, *param);
         AppliSaveData::set_workPlayData(play);
         AppliSceneManager::instance().ChangePageScene(kWorkGamePage, param);
         if (auto* page = self.get()) page->StopPopupChain();

@@ -453,7 +453,7 @@ void WorkDetailScene::SendStart(bool skip) {
 void WorkDetailScene::StartWork(bool skip) {
   const WorkParam& p = *_param;
   const std::shared_ptr<Player::WorkDeck> deck = CurrentDeck();
-  auto start = std::make_shared<App::WorkStartParam>();
+  auto start = std::make_shared<WorkStartParam>();
   start->deckNo = deck ? deck->deckNo : 1;
   start->eventId = p.eventId;
   start->isEncore = p.isEncore;
@@ -474,7 +474,7 @@ void WorkDetailScene::StartWork(bool skip) {
     saved->extra = answered->extra;
     if (skip) saved->reward = answered->reward;
   }
-  App::SetStageInfo(*saved, *start);
+  SetStageInfo(*saved, *start);
   App::AppliSaveData::SetWorkPlayData(p.eventId, saved);
   Game::AppliSceneManager::instance().ChangePageSceneHistory(kGamePageName, start);
 }

@@ -35,7 +35,7 @@ namespace {
 
 std::string Message(int id) { return MessageMasterAccessor::GetMessage(id); }
 
-bool IsSamePlay(const App::WorkPlayData& saved, const App::WorkStartParam& param) {
+bool IsSamePlay(const App::WorkPlayData& saved, const WorkStartParam& param) {
   return saved.workId == param.workId && saved.deckNo == param.deckNo && saved.eventId == 0 && !saved.isEncore;
 }
 
@@ -215,7 +215,7 @@ void WorkListScene::ResumeRunningWork() {
   const Logic::BaseWorkStatus* status = Player::UserData::Work().GetStatus();
   if (!status) return;
   const ::DTO::DTOWork row = Logic::Work::GetDTOWorkMaster(status->WorkId(), 0, false);
-  auto param = std::make_shared<App::WorkStartParam>();
+  auto param = std::make_shared<WorkStartParam>();
   param->eventId = 0;
   param->isEncore = false;
   param->deckNo = status->deckNo;
@@ -235,7 +235,7 @@ void WorkListScene::ResumeRunningWork() {
   } else if (!IsSamePlay(*saved, *param)) {
     *saved = App::WorkPlayData{};
   }
-  App::SetStageInfo(*saved, *param);
+  SetStageInfo(*saved, *param);
   UI::PopupManager::instance().Clear();
   Game::AppliSceneManager::instance().ChangePageScene(kGamePageName, param);
 }
