@@ -163,6 +163,7 @@ TEST_F(GachaSession, DrawAgainThePlayerCannotPayBringsTheResultsBack) {
   ASSERT_TRUE(home.StepUntil([&] { return LivePage<GachaAnimationScene>() && !home.session->IsBusy(); }));
   ASSERT_TRUE(Tap("AppliSceneManager/MainContent/Animation/SkipButton"));
   ASSERT_TRUE(home.StepUntil([&] { return TopPopup<GachaMultipleResultPopup>() && HomeTests::TopIsReady(); }));
+  const std::string resultsPage = home.session->CurrentPage();
   for (auto& currency : UserData::Currency()) currency.paid = currency.free = 0;
 
   ASSERT_TRUE(Tap("PopupManager/GachaMultipleResultPopup/PopupBody/ButtonRoot/Positive"));
@@ -172,7 +173,7 @@ TEST_F(GachaSession, DrawAgainThePlayerCannotPayBringsTheResultsBack) {
   ASSERT_TRUE(Tap("PopupManager/GachaDrawPopup/PopupBody/ButtonRoot/Positive"));
   ASSERT_TRUE(home.StepUntil([&] { return TopPopup<GachaMultipleResultPopup>() && HomeTests::TopIsReady(); }));
   EXPECT_EQ(Draws("gacha/draw"), 1);
-  EXPECT_EQ(home.session->CurrentPage(), GachaAnimationScene::kPageName);
+  EXPECT_EQ(home.session->CurrentPage(), resultsPage) << "the page of the results stays";
   // Closing the results leads back to the gacha page as after any draw.
   ASSERT_TRUE(Tap("PopupManager/GachaMultipleResultPopup/PopupBody/ButtonRoot/Negative"));
   ASSERT_TRUE(home.StepUntil([&] { return LivePage<GachaTopScene>() && !home.session->IsBusy(); }));

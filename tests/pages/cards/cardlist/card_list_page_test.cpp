@@ -33,6 +33,10 @@ namespace {
 using ::DTO::Accessor::MessageMasterAccessor;
 using Pages::Cards::CardListItem;
 using Pages::Cards::CardListItemRoot;
+using Pages::Cards::CardSellCompletedPopup;
+using Pages::Cards::CardSellConfirmPopup;
+using Pages::Cards::CardSellConfirmPopupItem;
+using Pages::Cards::CardSellPopup;
 using Player::UserData;
 
 std::vector<CardListItemRoot*> ShownRows(const Engine::RecyclingListView& list) {
@@ -168,11 +172,12 @@ TEST_F(CardListPage, ASaleAskedTwiceForARareCardSellsAndRefreshesTheList) {
   ASSERT_EQ(page->viewType(), Pages::Cards::ViewType::Sell);
   ASSERT_FALSE(page->_sellButton->IsEnable());
 
-  // A card of rarity 3, then any other.
+  // A card of rarity 3, then one below rarity 3, so exactly one is rare.
   std::vector<Player::Card> chosen =
       ChooseCards(*page, 1, [](const Player::Card& card) { return card.Master().rarity == 3; });
   ASSERT_EQ(chosen.size(), 1u);
-  const std::vector<Player::Card> more = ChooseCards(*page, 1);
+  const std::vector<Player::Card> more =
+      ChooseCards(*page, 1, [](const Player::Card& card) { return card.Master().rarity < 3; });
   ASSERT_EQ(more.size(), 1u);
   chosen.push_back(more.front());
   const std::int32_t first = chosen[0].id;
