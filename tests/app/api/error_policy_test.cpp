@@ -66,20 +66,24 @@ constexpr const char* kError = "エラー";
 constexpr const char* kToTitle = "タイトルへ";
 constexpr const char* kUnexpected = "予期しないエラーが発生しました。";
 
+// The content's text of id 1 ("server_error_code_number_1"), which codes
+// of every type whose id is 1 show (100001, 300001, 500001).
+constexpr const char* kTextOfId1 = "この操作はいま行えません。";
+
 // The error form of the content set, with the code.
 std::string Form(std::int32_t code) { return "エラーが発生しました。（エラーコード：" + std::to_string(code) + "）"; }
 
 std::vector<PolicyCase> Cases() {
   using namespace Server::ResultCode;
   return {
-      {"show message", Fault::Result(kShowMessage, ""), kError, Form(kShowMessage), "", "", "Positive", Then::Closed},
+      {"show message", Fault::Result(kShowMessage, ""), kError, kTextOfId1, "", "", "Positive", Then::Closed},
       {"retry, OK resends", Fault::Result(202001, ""), kError, "このイベントは終了しました", "OK", kToTitle, "Positive",
        Then::Resent},
       {"retry, to title", Fault::Result(202001, ""), kError, "このイベントは終了しました", "OK", kToTitle, "Negative",
        Then::Title},
       {"retry, no text for the id", Fault::Result(200124, ""), kError, Form(200124), "OK", kToTitle, "Positive",
        Then::Resent},
-      {"to title", Fault::Result(kMalformedRequest, ""), kError, Form(kMalformedRequest), kToTitle, "", "Positive",
+      {"to title", Fault::Result(kMalformedRequest, ""), kError, kTextOfId1, kToTitle, "", "Positive",
        Then::Title},
       {"update application", Fault::Result(kUpdateApplication, ""), "アップデート",
        "新しいバージョンのアプリがあります。ストアからアップデートしてください。", "OK", "", "Positive",
@@ -245,7 +249,7 @@ TEST_P(ExpiredForEverTest, OneNewSessionAndOneResendThenTheErrorPopupAndTheTitle
   StartLogin();
   ASSERT_NE(WaitTopPopup(), nullptr) << Engine::UIDump::Dump();
   EXPECT_EQ(TopTitle(), kError);
-  EXPECT_EQ(TopText(), Form(Server::ResultCode::kSessionExpired)) << "no text of its own: the form with the code";
+  EXPECT_EQ(TopText(), kTextOfId1) << "the text of the code's id";
   EXPECT_EQ(TopButton("Positive"), kToTitle);
   EXPECT_EQ(TopButton("Negative"), "");
   EXPECT_FALSE(AppliAPIManager::IsConnecting()) << "nothing holds the back key";

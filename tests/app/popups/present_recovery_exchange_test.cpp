@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "app/popups/point_recovery_popup.h"
 #include "app/popups/point_recovery_rows.h"
@@ -31,6 +32,7 @@
 #include "tests/app/api/app_api_fixture.h"
 #include "tests/boot/booted_app.h"
 #include "tests/net/local_server_client.h"
+#include "tests/server/held_items.h"
 #include "ui/icon_maker.h"
 #include "ui/popup_manager.h"
 
@@ -86,6 +88,15 @@ class PresentRecoveryExchangeTest : public AppApiTest, public ::testing::WithPar
     ASSERT_TRUE(player->state["User"].is_object());
     edit(player->state["User"].get_object());
     server->Players().Put(*player);
+  }
+  // Takes the recovery items of a kind out of the store (the fixture player
+  // holds some of every kind), so the recovery popup of the kind opens on
+  // its diamond tab.
+  static void ForgetRecoveryItems(const std::string& pointType) {
+    std::erase_if(Player::UserData::Item(), [&](const Player::UserItem& item) {
+      return App::PointRecoveryRows::ItemOf(item.itemId, 0).type == pointType;
+    });
+    ASSERT_TRUE(App::PointRecoveryRows::UsableStacks(pointType).empty()) << "event items of the kind are held";
   }
   // Taps with a frame after, so the next tap passes the buttons' guard.
   bool TapAndStep(const std::string& path) {
@@ -216,6 +227,7 @@ TEST_P(PresentRecoveryExchangeTest, ADiamondRecoveryCostsTheShopPriceAndTheHeade
   receipt->SetData(API::Presents::ReceiveOnePost{990003});
   receipt->Send([&](const auto&) { received = true; }, nullptr);
   ASSERT_TRUE(RunUntil([&] { return received; }));
+  ForgetRecoveryItems("Lesson");
   App::Header* header = App::Header::Install();
   ASSERT_NE(header, nullptr);
   header->ChangeType(App::HeaderType::Home);
@@ -246,6 +258,7 @@ TEST_P(PresentRecoveryExchangeTest, TooFewDiamondsDisableThePurchase) {
   LoginWith(nullptr);
   // The diamonds checked come first: a player without any.
   Player::UserData::set_Currency({});
+  ForgetRecoveryItems("Activity");
   PopupManager::instance().OpenPointRecoveryPopup("Activity");
   ASSERT_NE(WaitTop<App::PointRecoveryPopup>(), nullptr);
   EXPECT_EQ(TextAt(TopBody("Views/Diamond/Error")), Message(MessageDefine::purchase_not_enough_dia));
@@ -259,7 +272,12 @@ TEST_P(PresentRecoveryExchangeTest, TooFewDiamondsDisableThePurchase) {
 TEST_P(PresentRecoveryExchangeTest, AnItemRecoveryPostsTheItemAndTheCountChosen) {
   // The drinks arrive as a present, so the player's state holds them as the
   // server does.
-  LoginWith([](json::object& user) { AddDrinkPresent(user, 990002, 3); });
+  // The three of the present are the only drinks held.
+  LoginWith([](json::object& user) {
+    ServerTests::ForgetHeldItem(user, kLessonDrink);
+    AddDrinkPresent(user, 990002, 3);
+  });
+  ForgetRecoveryItems("Lesson");
   bool received = false;
   auto receipt = App::AppliAPIManager::CreateRequest<API::PresentReceiveOneRequest>();
   ASSERT_TRUE(receipt);
@@ -298,7 +316,12 @@ TEST_P(PresentRecoveryExchangeTest, AnItemRecoveryPostsTheItemAndTheCountChosen)
 // The head tabs carry their texts and switch the view: diamonds with the
 // purchase button, items without it, and back.
 TEST_P(PresentRecoveryExchangeTest, TheTabsShowTheirLabelsAndSwitchBetweenItemsAndDiamonds) {
-  LoginWith([](json::object& user) { AddDrinkPresent(user, 990002, 3); });
+  // The three of the present are the only drinks held.
+  LoginWith([](json::object& user) {
+    ServerTests::ForgetHeldItem(user, kLessonDrink);
+    AddDrinkPresent(user, 990002, 3);
+  });
+  ForgetRecoveryItems("Lesson");
   bool received = false;
   auto receipt = App::AppliAPIManager::CreateRequest<API::PresentReceiveOneRequest>();
   ASSERT_TRUE(receipt);

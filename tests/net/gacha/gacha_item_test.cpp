@@ -6,6 +6,7 @@
 #include "framework/game/velmo_save_data.h"
 #include "net/endpoints/user_info_request.h"
 #include "tests/net/endpoint_test_support.h"
+#include "tests/server/held_items.h"
 
 namespace Velmo::API {
 namespace {
@@ -153,9 +154,11 @@ TEST_F(GachaExchangeTest, RecoveryItemsRefillThePointsAndUseUpTheirRows) {
   LoginWithFixture();
   std::optional<Server::Player> held = server->Players().Find(Game::VelmoSaveData::playerID());
   ASSERT_TRUE(held);
-  boost::json::array& items = held->state["User"].as_object()["Item"].as_array();
-  items.push_back(boost::json::object{{"id", 99011}, {"itemId", 11}, {"number", 1}});
-  items.push_back(boost::json::object{{"id", 99012}, {"itemId", 12}, {"number", 18}});
+  boost::json::object& user = held->state["User"].as_object();
+  ServerTests::SetHeldItem(user, 101, 1);
+  ServerTests::SetHeldItem(user, 11, 1);
+  ServerTests::SetHeldItem(user, 12, 18);
+  ServerTests::SetHeldItem(user, 103, 35);
   server->Players().Put(*held);
   ASSERT_TRUE(SendAndWait(*Create<UserInfoRequest>()));
   StepFrames(1);
@@ -176,8 +179,8 @@ TEST_F(GachaExchangeTest, RecoveryItemsRefillThePointsAndUseUpTheirRows) {
 
   Send<ItemConsumeRequest>(Item::ConsumePost{103, 5});
   std::int64_t left = -1;
-  const boost::json::object user = ServerUser();
-  for (const auto& row : user.at("Item").as_array()) {
+  const boost::json::object after = ServerUser();
+  for (const auto& row : after.at("Item").as_array()) {
     if (row.at("itemId") == 103) left = row.at("number").to_number<std::int64_t>();
   }
   EXPECT_EQ(left, 30) << "used in the server's own record";

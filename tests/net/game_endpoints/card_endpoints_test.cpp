@@ -11,6 +11,7 @@
 #include "net/endpoints/user_info_request.h"
 #include "player/logic/card_sale.h"
 #include "tests/net/game_endpoints/game_endpoint_test_support.h"
+#include "tests/server/held_items.h"
 
 namespace Velmo::EndpointTests {
 namespace {
@@ -275,10 +276,8 @@ TEST_F(CardExchangeTest, CardChangesOnAFixturePlayerKeepTheRestOfTheCard) {
   EditServerUser([](boost::json::object& user) {
     user["Card"].as_array()[5].as_object()["masterId"] = 101;
     user["Card"].as_array()[5].as_object()["flagCharmBoard"] = 1;  // the first piece open
-    user["Item"].as_array().push_back(boost::json::object{{"id", 2998}, {"itemId", 1}, {"number", 500}});
-    for (auto& row : user["Item"].as_array()) {
-      if (row.at("itemId") == 101) row.as_object()["number"] = 50;
-    }
+    ServerTests::SetHeldItem(user, 1, 500);
+    ServerTests::SetHeldItem(user, 101, 50);
   });
   auto& api = Game::APIManager::instance();
   const auto cardRow = [](std::int32_t id) -> const Player::Card* {

@@ -165,7 +165,20 @@ TEST_F(TutorialMergeTest, TheCardStepSetsTheFavouriteAndTheStep) {
   EXPECT_EQ(UserData::tutorialProgressedStep(), 8);
 }
 
-using TutorialExchangeTest = ExchangeTest;
+// The server takes the tutorial's steps once and in order: each test puts
+// the player's record at the step before the one it sends.
+class TutorialExchangeTest : public ExchangeTest {
+ protected:
+  // On the server only: the client's store stays as the login left it.
+  void AtStep(std::int64_t step) {
+    const auto ids = server->Players().PlayerIds();
+    ASSERT_FALSE(ids.empty());
+    std::optional<Server::Player> player = server->Players().Find(ids.back());
+    ASSERT_TRUE(player);
+    player->state["User"].as_object()["tutorialProgressedStep"] = step;
+    server->Players().Put(*player);
+  }
+};
 
 TEST_F(TutorialExchangeTest, StepsThreeAndFiveAgainstTheServer) {
   RegisterAndLogin();
@@ -173,6 +186,7 @@ TEST_F(TutorialExchangeTest, StepsThreeAndFiveAgainstTheServer) {
   const std::size_t starting = ServerUser().at("Card").as_array().size();
   EXPECT_EQ(starting, 5u);
   auto& api = Game::APIManager::instance();
+  AtStep(2);
   auto lesson = api.CreateRequest<TutorialProgressRequest>();
   ASSERT_TRUE(lesson);
   lesson->SetData(TutorialStepPost{3});
@@ -187,6 +201,7 @@ TEST_F(TutorialExchangeTest, StepsThreeAndFiveAgainstTheServer) {
 
   // The tutorial work's end grants the tutorial's first card, which the
   // server keeps and the store leaves to the result page.
+  AtStep(4);
   auto work = api.CreateRequest<TutorialProgressRequest>();
   ASSERT_TRUE(work);
   work->SetData(TutorialStepPost{5});
@@ -202,6 +217,7 @@ TEST_F(TutorialExchangeTest, StepsThreeAndFiveAgainstTheServer) {
 
 TEST_F(TutorialExchangeTest, TheTutorialGachaDrawsItsOptionOfTheGachaTables) {
   RegisterAndLogin();
+  AtStep(8);
   const std::size_t starting = ServerUser().at("Card").as_array().size();
   auto draw = Game::APIManager::instance().CreateRequest<TutorialGachaRequest>();
   ASSERT_TRUE(draw);
@@ -244,6 +260,7 @@ TEST_F(TutorialExchangeTest, TheStoryEndAndTheMemoryStepPostTheStoryRecord) {
                                                                  {"storySkippedAt", 12},
                                                                  {"playTime", 0},
                                                                  {"isCollection", 0}}));
+  AtStep(5);
   auto memory = api.CreateRequest<TutorialMemoryRequest>();
   ASSERT_TRUE(memory);
   TutorialMemoryPost post;

@@ -65,11 +65,18 @@ TEST_F(PresentExchangeTest, ReceivedPresentsMoveIntoTheirTablesAndIntoTheHistory
   EXPECT_EQ(Send<PresentListRequest>(NetAPI{})->Response()->User.Present.size(), waiting - 1);
   EXPECT_EQ(Send<PresentHistoryRequest>(NetAPI{})->Response()->User.Present.size(), 1u);
 
+  // The free diamonds (reward type 1 of the first kind) the presents still
+  // waiting carry.
+  std::int64_t waitingDiamonds = 0;
+  for (const auto& present : list->Response()->User.Present) {
+    if (present.id != 70000 && present.rewardTypeId == 1 && present.masterId == 1)
+      waitingDiamonds += present.rewardNumber;
+  }
   const std::size_t cards = UserData::Card().size();
   auto all = Send<PresentReceiveAllRequest>(NetAPI{});
   ASSERT_TRUE(all->Response()->Reward);
   EXPECT_EQ(all->Response()->Reward->size(), waiting - 1);
-  EXPECT_GT(UserData::Currency().size(), 3u) << "diamond kinds not held before are added";
+  EXPECT_EQ(FreeDiamonds(), free + 1 + waitingDiamonds) << "the diamonds of the presents are added";
   EXPECT_GT(UserData::Card().size(), cards);
   EXPECT_TRUE(Send<PresentListRequest>(NetAPI{})->Response()->User.Present.empty());
 }

@@ -7,6 +7,7 @@
 #include "net/endpoints/shop/shop_requests.h"
 #include "player/logic/currency.h"
 #include "tests/net/endpoint_test_support.h"
+#include "tests/server/held_items.h"
 
 namespace Velmo::API {
 namespace {
@@ -79,8 +80,7 @@ TEST_F(ShopPurchaseTest, AnExchangeTakesItsCostInMedalsAndStopsAtItsLimit) {
   // Medals for two trades, given in the server's record.
   std::optional<Server::Player> player = server->Players().Find(Game::VelmoSaveData::playerID());
   ASSERT_TRUE(player);
-  boost::json::array& items = player->state.at("User").as_object()["Item"].as_array();
-  items.push_back(boost::json::object{{"id", 990001}, {"itemId", medal}, {"number", 2 * cost}});
+  ServerTests::SetHeldItem(player->state.at("User").as_object(), medal, 2 * cost);
   server->Players().Put(*player);
   auto info = Create<UserInfoRequest>();
   ASSERT_TRUE(info && SendAndWait(*info));

@@ -37,6 +37,7 @@
 #include "tests/engine/io/temp_folder.h"
 #include "tests/pages/gacha/gacha_session.h"
 #include "tests/pages/home/home_session.h"
+#include "tests/server/held_items.h"
 #include "ui/message_popup.h"
 #include "ui/popup_manager.h"
 
@@ -223,7 +224,8 @@ TEST_F(GachaSession, AFriendDrawShortOfPointsOffersTheFriendList) {
   EXPECT_FALSE(page->_diamondContainer->activeSelf());
   EXPECT_TRUE(page->_friendPointContainer->activeSelf());
   EXPECT_FALSE(page->_gachaDetailButton->gameObject()->activeSelf());
-  ASSERT_EQ(Logic::GetFriendPoint(), 0) << "the fixture player holds no friend points";
+  const auto price = MasterData::TableRows(Game::MasterDataAccessor::gachaFriend(), kFriendGacha).begin()->friendPoint;
+  ASSERT_LT(Logic::GetFriendPoint(), price) << "the fixture player holds fewer friend points than a draw costs";
   ASSERT_TRUE(Tap("AppliSceneManager/MainContent/DrawButtons/Single"));
   auto* confirm = TopPopup<GachaDrawPopup>();
   ASSERT_TRUE(confirm);
@@ -252,10 +254,14 @@ TEST_F(GachaSession, AFriendDrawPlaysItsAnimationThenShowsItsResult) {
   Server::GameServer& server = home.server();
   std::optional<Server::Player> player = server.Players().Find(server.Players().PlayerIds().front());
   ASSERT_TRUE(player.has_value());
-  player->state["User"].as_object()["Item"].as_array().push_back(
-      boost::json::object{{"id", 99001}, {"itemId", kFriendItem}, {"number", kPoints}});
+  // The player's one record of friend points gets the count (the fixture
+  // player may hold some already).
+  const auto record = static_cast<std::int32_t>(ServerTests::SetHeldItem(player->state["User"].as_object(), kFriendItem, kPoints));
   server.Players().Put(*player);
-  UserData::data().Item.push_back({99001, kFriendItem, kPoints});
+  auto& held = UserData::data().Item;
+  held.erase(std::remove_if(held.begin(), held.end(), [&](const auto& item) { return item.itemId == kFriendItem; }),
+             held.end());
+  held.push_back({record, kFriendItem, kPoints});
   ASSERT_EQ(Logic::GetFriendPoint(), kPoints);
   const auto price = MasterData::TableRows(Game::MasterDataAccessor::gachaFriend(), kFriendGacha).begin()->friendPoint;
 

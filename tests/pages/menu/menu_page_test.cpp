@@ -126,19 +126,17 @@ TEST_F(MenuPageTest, TheTransferButtonOpensTheTransferMethodMenu) {
   EXPECT_EQ(home.session->CurrentPage(), Pages::Menu::PageMenuController::kPageName);
 }
 
-// The content set holds no friend page yet: the navigator's error popup
-// takes the player to the title, which starts again to the home page.
-TEST_F(MenuPageTest, APageTheContentLacksEndsAtATitleThatStartsAgain) {
+// The content set holds no friend page yet: a page no catalog lists is no
+// broken file, so the tap leaves the player on the menu, with no popup,
+// and the menu's other buttons still work.
+TEST_F(MenuPageTest, APageTheContentLacksLeavesThePlayerOnTheMenu) {
   ASSERT_NE(OpenMenu(false), nullptr);
   ASSERT_TRUE(TapMenu("ShowFriend"));
-  UI::MessagePopup* error = nullptr;
-  ASSERT_TRUE(home.StepUntil([&] {
-    error = dynamic_cast<UI::MessagePopup*>(UI::PopupManager::instance().currentPopup());
-    return error && TopIsReady() && !home.session->IsBusy();
-  })) << Engine::UIDump::Dump();
-  ASSERT_TRUE(UIDriver::Tap(error->gameObject()->Find("PopupBody/ButtonRoot/Negative")));
-  ASSERT_TRUE(home.StepUntil([&] { return Pages::Title::TopController::Current() && !home.session->IsBusy(); }));
-  ASSERT_TRUE(UIDriver::Tap("AppliSceneManager/MainContent/FrontCanvas/TouchMask"));
+  int frames = 0;
+  ASSERT_TRUE(home.StepUntil([&] { return ++frames > 60 && !home.session->IsBusy(); }));
+  EXPECT_EQ(UI::PopupManager::instance().currentPopup(), nullptr) << Engine::UIDump::Dump();
+  EXPECT_EQ(home.session->CurrentPage(), Pages::Menu::PageMenuController::kPageName);
+  ASSERT_TRUE(UIDriver::Tap("Footer/BackButton"));
   ASSERT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() == "mypage" && !home.session->IsBusy(); }))
       << Engine::UIDump::Dump();
 }

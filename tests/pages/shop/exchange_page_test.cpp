@@ -24,6 +24,7 @@
 #include "pages/shop/ticket_exchange_detail/shop_ticket_exchange_detail_scene.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/pages/home/home_session.h"
+#include "tests/server/held_items.h"
 #include "ui/popup_manager.h"
 
 namespace Velmo::ShopTests {
@@ -108,8 +109,7 @@ class ExchangeSession : public ::testing::Test {
       const auto ids = home.server().Players().PlayerIds();
       EXPECT_EQ(ids.size(), 1u);
       auto player = home.server().Players().Find(ids.front());
-      json::array& items = player->state["User"].as_object()["Item"].as_array();
-      items.push_back(json::object{{"id", 9000000}, {"itemId", ExchangeItem()}, {"number", medals}});
+      ServerTests::SetHeldItem(player->state["User"].as_object(), ExchangeItem(), medals);
       // Room below the card box's upper limit, which the box trades fill.
       player->state["User"].as_object()["card"] = 400;
       home.server().Players().Put(*player);

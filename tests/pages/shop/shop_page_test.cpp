@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "app/api/appli_api_manager.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/recycling_list_view.h"
 #include "engine/ui/ui_driver.h"
@@ -17,6 +19,7 @@
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
+#include "net/endpoints/user_info_request.h"
 #include "pages/shop/shop/shop_currency_history_popup.h"
 #include "pages/shop/shop/shop_item_detail_popup.h"
 #include "pages/shop/shop/shop_item_top_scene.h"
@@ -27,6 +30,7 @@
 #include "player/store/user_data.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/pages/home/home_session.h"
+#include "tests/server/held_items.h"
 #include "ui/button_base.h"
 #include "ui/popup_manager.h"
 
@@ -286,11 +290,25 @@ TEST_F(ShopPageTest, AnEventEntryIsBoughtThroughItsKindsEndpointAndItsDetailList
   CloseAllPopups();
 }
 
-// The fixture player holds no exchange item: the exchange page opens with
-// no row and its empty-list text, and the header's back goes to the shop.
+// A player who holds no exchange item (the fixture player's medals taken
+// away on the server, then a user info): the exchange page opens with no
+// row and its empty-list text.
 TEST_F(ShopPageTest, TheExchangeButtonOpensTheExchangePageEmptyWithoutExchangeItems) {
   Pages::Shop::ShopItemTopScene* page = OpenShop();
   ASSERT_NE(page, nullptr);
+  {
+    const auto ids = home.server().Players().PlayerIds();
+    ASSERT_EQ(ids.size(), 1u);
+    auto player = home.server().Players().Find(ids.front());
+    for (const auto& row : Game::MasterDataAccessor::shopExchange().All())
+      ServerTests::ForgetHeldItem(player->state["User"].as_object(), row.itemId);
+    home.server().Players().Put(*player);
+    bool done = false;
+    auto info = App::AppliAPIManager::CreateRequest<API::UserInfoRequest>();
+    ASSERT_TRUE(info);
+    info->Send([&done](const auto&) { done = true; }, nullptr);
+    ASSERT_TRUE(home.StepUntil([&] { return done && !home.session->IsBusy(); }));
+  }
   ASSERT_TRUE(Tap(page->gameObject()->Find("ExchangeButton")));
   Pages::Shop::ShopTicketExchangeListScene* exchange = nullptr;
   ASSERT_TRUE(home.StepUntil([&] {

@@ -244,6 +244,15 @@ TEST_F(LessonControllerTest, TheTutorialLessonPlaysOnTheDeviceAndPostsItsStep) {
       Tutorial::TutorialStep::Lesson,
       [](Tutorial::TutorialStep) -> std::unique_ptr<Tutorial::ITutorialStep> { return std::make_unique<HeldStage>(); });
   ASSERT_TRUE(Tutorial::TutorialManager::HasAnyStep());
+  // The server takes the tutorial's steps in order: its record of the
+  // player stands at the step before the one the lesson reports.
+  {
+    std::optional<Server::Player> player = server->Players().Find(Game::VelmoSaveData::playerID());
+    ASSERT_TRUE(player.has_value());
+    player->state["User"].as_object()["tutorialProgressedStep"] =
+        static_cast<std::int64_t>(Tutorial::TutorialProgressStep::Work) - 1;
+    server->Players().Put(*player);
+  }
   server->Log().Clear();
   controller = std::make_unique<LessonController>(views);
   LessonParam param = Param();

@@ -95,6 +95,8 @@ TEST_F(EventLesson, PlaysFromTheEventTabThroughItsResultPopupsBackToTheEventStag
     if (Engine::GameObject* top = TopPopup()) {
       seen.insert(top->name());
       if (top->name() == "EventPvrPointResultPopup") {
+        // The total counts up while the popup plays; it stops at the sum.
+        for (int frame = 0; frame < 300 && TopText("Total") != "150pt"; ++frame) home.session->Step();
         EXPECT_EQ(TopText("Total"), "150pt");
       }
       // A popup that opened late in the frames below (the mission stars
