@@ -175,7 +175,7 @@ TEST_P(RunSnapshotTest, APutBackRunEndsWhereTheFreshRunEndedAndKeepsNothingOfThe
 INSTANTIATE_TEST_SUITE_P(FirstRuns, RunSnapshotTest,
                          ::testing::Values(KeptCase{"WithoutBonus", false, false}, KeptCase{"WithBonus", true, false},
                                            KeptCase{"FixturePlayer", false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace Velmo::CliTests
