@@ -14,6 +14,20 @@ namespace Velmo::Server {
 class OutcomeRandom {
  public:
   explicit OutcomeRandom(std::uint64_t seed) : seed_(seed), engine_(seed) {}
+  // A copy stands where the original stood: the same seed and the same
+  // draws to come.
+  OutcomeRandom(const OutcomeRandom& other) {
+    std::lock_guard lock(other.mutex_);
+    seed_ = other.seed_;
+    engine_ = other.engine_;
+  }
+  OutcomeRandom& operator=(const OutcomeRandom& other) {
+    if (this == &other) return *this;
+    std::scoped_lock lock(mutex_, other.mutex_);
+    seed_ = other.seed_;
+    engine_ = other.engine_;
+    return *this;
+  }
 
   // A seed no earlier start is likely to have had.
   static std::uint64_t FreshSeed() {

@@ -13,6 +13,7 @@
 #include "engine/io/app_folders.h"
 #include "server/server_options.h"
 #include "tests/cli/client_state.h"
+#include "tests/cli/run_snapshot.h"
 
 namespace Velmo::CliTests {
 
@@ -22,17 +23,23 @@ struct PlayedSession {
   std::string transcript;
 };
 
+inline Cli::Play::AppSessionOptions ScriptOptions(const std::string& script, const std::string& content,
+                                                  Cli::Play::AppSessionOptions options) {
+  options.contentDir = content;
+  if (ScriptHeaderNames(script, "--past-tutorial"))
+    options.newPlayerTutorialStep = Server::GameServerOptions::kTutorialDone;
+  if (!options.outcomeSeed) options.outcomeSeed = 1;  // a script replays the same dice
+  return options;
+}
+
 // The app's folders go below `folder`; `content` is the share folder.
 inline PlayedSession PlayScript(const std::string& folder, const std::string& content, const std::string& scriptFile,
                                 Cli::Play::AppSessionOptions options = {}) {
   ResetClientState();
   Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(folder + "/app"));
   options.dataDir = folder;
-  options.contentDir = content;
   const std::string script = ReadWhole(scriptFile);
-  if (ScriptHeaderNames(script, "--past-tutorial"))
-    options.newPlayerTutorialStep = Server::GameServerOptions::kTutorialDone;
-  if (!options.outcomeSeed) options.outcomeSeed = 1;  // a script replays the same dice
+  options = ScriptOptions(script, content, std::move(options));
   PlayedSession played;
   played.session = std::make_unique<Cli::Play::AppSession>(options);
   std::istringstream in(script);
@@ -40,6 +47,15 @@ inline PlayedSession PlayScript(const std::string& folder, const std::string& co
   played.status = Cli::Play::RunPlay(*played.session, in, out, Cli::Play::PlayOptions{});
   played.transcript = out.str();
   return played;
+}
+
+// As PlayScript, for the run a test program's fixtures start from: played
+// once in the process and put back for each later test (run_snapshot.h).
+inline PlayedSession PlayScriptOnce(const std::string& folder, const std::string& content,
+                                    const std::string& scriptFile, Cli::Play::AppSessionOptions options = {}) {
+  const std::string script = ReadWhole(scriptFile);
+  SnapshotRun run = PlayOnce(folder, script, ScriptOptions(script, content, std::move(options)), nullptr);
+  return PlayedSession{std::move(run.session), run.status, std::move(run.transcript)};
 }
 
 // Steps the session until `done` holds or `maxFrames` frames have passed.

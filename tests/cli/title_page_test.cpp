@@ -252,7 +252,8 @@ TEST_F(TitlePageTest, TheBackKeyAsksBeforeQuittingAndDoesNothingWhileAPopupIsOpe
 // notice over the title.
 TEST_F(TitlePageTest, AReturnFromTheHomePageLandsOnATitleThatLogsInAgain) {
   session.reset();  // one app at a time
-  CliTests::PlayedSession played = CliTests::PlayScript(dir.path() + "/home", VELMO_SHARE_DIR, VELMO_FIRST_RUN_SCRIPT);
+  CliTests::PlayedSession played =
+      CliTests::PlayScriptOnce(dir.path() + "/home", VELMO_SHARE_DIR, VELMO_FIRST_RUN_SCRIPT);
   session = std::move(played.session);
   ASSERT_EQ(played.status, 0) << played.transcript;
   ASSERT_EQ(session->CurrentPage(), "mypage");
@@ -271,7 +272,8 @@ TEST_F(TitlePageTest, AReturnFromTheHomePageLandsOnATitleThatLogsInAgain) {
 
 TEST_F(TitlePageTest, AnErrorPopupsWayBackLandsOnATitleWhoseStartWorksAgain) {
   session.reset();  // one app at a time
-  CliTests::PlayedSession played = CliTests::PlayScript(dir.path() + "/error", VELMO_SHARE_DIR, VELMO_FIRST_RUN_SCRIPT);
+  CliTests::PlayedSession played =
+      CliTests::PlayScriptOnce(dir.path() + "/error", VELMO_SHARE_DIR, VELMO_FIRST_RUN_SCRIPT);
   ASSERT_EQ(played.status, 0) << played.transcript;
   played.session.reset();
   // The server forgets its players; the install keeps its account.

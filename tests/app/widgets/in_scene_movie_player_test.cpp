@@ -43,7 +43,7 @@ class InSceneMoviePlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     CliTests::PlayedSession played =
-        CliTests::PlayScript(dir.path() + "/data", VELMO_SHARE_DIR, VELMO_FIRST_RUN_SCRIPT);
+        CliTests::PlayScriptOnce(dir.path() + "/data", VELMO_SHARE_DIR, VELMO_FIRST_RUN_SCRIPT);
     session = std::move(played.session);
     ASSERT_EQ(played.status, 0) << played.transcript;
     ASSERT_EQ(session->CurrentPage(), "mypage") << played.transcript;

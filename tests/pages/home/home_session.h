@@ -23,6 +23,8 @@
 #include "server/answer_additions.h"
 #include "server/game_server.h"
 #include "tests/cli/client_state.h"
+#include "tests/cli/hooked_session.h"
+#include "tests/cli/run_snapshot.h"
 #include "ui/popup_base.h"
 #include "ui/popup_manager.h"
 
@@ -50,19 +52,7 @@ inline bool TopIsReady() {
   return top && top->gameObject()->activeInHierarchy() && !top->isDoingAnimation();
 }
 
-class HookedSession : public Cli::Play::AppSession {
- public:
-  HookedSession(Cli::Play::AppSessionOptions options, std::function<void(Server::GameServer&)> hook)
-      : AppSession(std::move(options)), hook_(std::move(hook)) {}
-  bool Start(std::string& error) override {
-    if (!AppSession::Start(error)) return false;
-    if (hook_) hook_(services()->server());
-    return true;
-  }
-
- private:
-  std::function<void(Server::GameServer&)> hook_;
-};
+using HookedSession = CliTests::HookedSession;
 
 struct HomeSession {
   std::unique_ptr<HookedSession> session;
@@ -130,17 +120,23 @@ inline void NoLoginBonus(Server::GameServer& server) {
   Server::AddAnswerFields(server.Handlers(), "user/login", {{"Reward", boost::json::array{}}});
 }
 
+// With `once` the run is played once in the test program and put back for
+// each later test that asks for the same run (tests/cli/run_snapshot.h).
 inline HomeSession PlayText(const std::string& folder, bool fixturePlayer, const std::string& script,
-                            std::function<void(Server::GameServer&)> beforeScript) {
-  CliTests::ResetClientState();
-  Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(folder + "/app"));
+                            std::function<void(Server::GameServer&)> beforeScript, bool once = false) {
   Cli::Play::AppSessionOptions options;
   options.outcomeSeed = 1;
-  options.dataDir = folder;
   options.contentDir = VELMO_SHARE_DIR;
   options.fixturePlayer = fixturePlayer;
   if (CliTests::ScriptHeaderNames(script, "--past-tutorial"))
     options.newPlayerTutorialStep = Server::GameServerOptions::kTutorialDone;
+  if (once) {
+    CliTests::SnapshotRun run = CliTests::PlayOnce(folder, script, options, beforeScript);
+    return HomeSession{std::move(run.session), run.status, std::move(run.transcript)};
+  }
+  CliTests::ResetClientState();
+  Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(folder + "/app"));
+  options.dataDir = folder;
   HomeSession played;
   played.session = std::make_unique<HookedSession>(options, std::move(beforeScript));
   std::istringstream in(script);
@@ -151,21 +147,22 @@ inline HomeSession PlayText(const std::string& folder, bool fixturePlayer, const
 }
 
 inline HomeSession PlayScript(const std::string& folder, bool fixturePlayer, const std::string& scriptFile,
-                              std::function<void(Server::GameServer&)> beforeScript = NoLoginBonus) {
-  return PlayText(folder, fixturePlayer, CliTests::ReadWhole(scriptFile), std::move(beforeScript));
+                              std::function<void(Server::GameServer&)> beforeScript = NoLoginBonus, bool once = false) {
+  return PlayText(folder, fixturePlayer, CliTests::ReadWhole(scriptFile), std::move(beforeScript), once);
 }
 
-// The first run to the home page. Its script ends with the back keys that
-// pass the first login's bonus displays; with a `beforeScript` (which keeps
-// the login bonus away: NoLoginBonus) there are none to pass, so they are
-// left out and the home page's entry popups wait for the test.
+// The first run to the home page, once per test program (see PlayText).
+// Its script ends with the back keys that pass the first login's bonus
+// displays; with a `beforeScript` (which keeps the login bonus away:
+// NoLoginBonus) there are none to pass, so they are left out and the home
+// page's entry popups wait for the test.
 inline HomeSession PlayToHome(const std::string& folder, bool fixturePlayer,
                               std::function<void(Server::GameServer&)> beforeScript = NoLoginBonus) {
   std::string script = CliTests::ReadWhole(VELMO_FIRST_RUN_SCRIPT);
   if (beforeScript) {
     while (script.ends_with("back\n")) script.resize(script.size() - 5);
   }
-  return PlayText(folder, fixturePlayer, script, std::move(beforeScript));
+  return PlayText(folder, fixturePlayer, script, std::move(beforeScript), true);
 }
 
 }  // namespace Velmo::HomeTests

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "app/api/appli_api_manager.h"
@@ -197,6 +198,14 @@ TEST_F(CardDetailPage, ALimitBreakShowLeftAloneEndsWithItsAnimation) {
   EXPECT_EQ(start->Left->name(), "Picture");
   EXPECT_EQ(start->Right->name(), "Info");
   // Jumped apart and slid back as the picture loaded: where they started.
+  // The picture is read on a worker thread, so on a loaded machine the
+  // slide may still be under way for a few frames once the page settled.
+  home.StepUntil(
+      [&] {
+        return std::abs(start->Left->transform().localPosition.x) < 0.5F &&
+               std::abs(start->Right->transform().localPosition.x) < 0.5F;
+      },
+      30);
   EXPECT_NEAR(start->Left->transform().localPosition.x, 0.0F, 0.5F);
   EXPECT_NEAR(start->Right->transform().localPosition.x, 0.0F, 0.5F);
 

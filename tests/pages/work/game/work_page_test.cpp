@@ -48,7 +48,7 @@ constexpr double kTimeScale = 4.0;
 class WorkPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    home = HomeTests::PlayScript(dir.path(), FixturePlayer(), VELMO_FIRST_RUN_SCRIPT);
+    home = HomeTests::PlayScript(dir.path(), FixturePlayer(), VELMO_FIRST_RUN_SCRIPT, HomeTests::NoLoginBonus, true);
     ASSERT_EQ(home.status, 0) << home.transcript;
     ASSERT_EQ(home.session->CurrentPage(), "mypage") << home.transcript;
     Engine::Time::SetTimeScale(kTimeScale);

@@ -55,7 +55,7 @@ WorkController* Page() {
 class WorkResumeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    home = HomeTests::PlayScript(dir.path(), true, VELMO_FIRST_RUN_SCRIPT);
+    home = HomeTests::PlayScript(dir.path(), true, VELMO_FIRST_RUN_SCRIPT, HomeTests::NoLoginBonus, true);
     ASSERT_EQ(home.status, 0) << home.transcript;
     ASSERT_EQ(home.session->CurrentPage(), "mypage") << home.transcript;
     Engine::Time::SetTimeScale(kTimeScale);
