@@ -4,6 +4,7 @@
 #include "server/handlers/handler_json.h"
 #include "server/handlers/point_stock.h"
 #include "server/handlers/rewards.h"
+#include "server/handlers/wallet.h"
 
 #include <algorithm>
 #include <charconv>
@@ -227,7 +228,7 @@ void GrantPlay(const MasterTables& masters, const json::object& row, std::int64_
   }
   Rewards::Grant(masters, context, Rewards::FromRow(row), kLessonRewardReason, answerUser, rewards);
   json::object& stored = User(context);
-  stored["experience"] = IntOf(stored, "experience") + IntOf(row, "experienceUser");
+  Wallet::AddExperience(masters, stored, IntOf(row, "experienceUser"));
   answerUser["experience"] = stored["experience"];
 }
 

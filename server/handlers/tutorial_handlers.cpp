@@ -101,7 +101,7 @@ void GrantStep(const MasterTables& masters, PlayerContext& context, json::object
   const std::int64_t step = Int(user, "tutorialProgressedStep");
   if (step == kLessonStep) {
     if (const json::object* lesson = masters.Find("tutorial/lesson", kTutorialLessonId)) {
-      user["experience"] = Int(user, "experience") + IntOf(*lesson, "experienceUser");
+      Wallet::AddExperience(masters, user, IntOf(*lesson, "experienceUser"));
       json::array rewards;
       if (IntOf(*lesson, "quantity") > 0) {
         Rewards::Grant(masters, context, Rewards::FromRow(*lesson), kReasonTutorial, answerUser, rewards);
@@ -119,7 +119,7 @@ void GrantStep(const MasterTables& masters, PlayerContext& context, json::object
 HandlerResult Progress(const MasterTables& masters, const json::value& post, PlayerContext& context) {
   json::object* user = Step(post, context);
   if (user == nullptr) return NoStep();
-  user->operator[]("experience") = Int(*user, "experience") + kStepExperience;
+  Wallet::AddExperience(masters, *user, kStepExperience);
   if (Int(*user, "tutorialProgressedStep") == kLastStep) CompleteTutorial(masters, *user, context.serverTime);
   json::array cards;
 
@@ -316,7 +316,6 @@ void StartNewPlayer(const MasterTables& masters, OutcomeRandom& outcomes, Player
     User(context)["tutorialProgressedStep"] = step;
   }
 }
-
 
 void RegisterTutorialHandlers(HandlerRegistry& registry, OutcomeRandom& outcomes, const MasterTables& masters) {
   registry.Register("tutorial/progress", Wallet::WithMasters<Progress>(masters));

@@ -91,6 +91,16 @@ bool PayItem(json::object& user, std::int64_t itemId, std::int64_t number, json:
   return true;
 }
 
+void AddExperience(const MasterTables& masters, json::object& user, std::int64_t experience) {
+  const std::int64_t total = Int(user, "experience") + experience;
+  user["experience"] = total;
+  std::int64_t level = 0;
+  for (const json::object& row : masters.Rows("level")) {
+    if (IntOf(row, "totalExperience") <= total) level = IntOf(row, "id");
+  }
+  if (level > Int(user, "level")) user["level"] = level;
+}
+
 json::object AddCard(json::object& user, std::int64_t masterId, json::object& answerUser) {
   json::array& cards = ArrayAt(user, "Card");
   json::object card{{"id", NextId(cards, 1)}, {"masterId", masterId}, {"experience", 0},   {"exceed", 0},

@@ -42,6 +42,11 @@ json::array& CurrencyHistory(PlayerContext& context);
 // A new owned card of the master id, stored and answered under "Card".
 json::object AddCard(json::object& user, std::int64_t masterId, json::object& answerUser);
 
+// Adds to the player's experience and raises the stored level to the row
+// of the level table the experience reaches (the last row in file order
+// whose total it reaches), as the client reads its level.
+void AddExperience(const MasterTables& masters, json::object& user, std::int64_t experience);
+
 // Appends the row to the answer table, replacing a row of the same id.
 void Answer(json::object& answerUser, std::string_view table, const json::object& row);
 

@@ -216,7 +216,7 @@ HandlerResult Finish(const MasterTables& masters, const json::value& post, Playe
   json::object answerUser;
   json::array rewards;
   CardGrowth::Grow(masters, user, cards, IntOf(*level, "cardExperience"), IntOf(*level, "charaExperience"), answerUser);
-  user["experience"] = Int(user, "experience") + IntOf(*level, "userExperience");
+  Wallet::AddExperience(masters, user, IntOf(*level, "userExperience"));
 
   // Made before the rows are held: a key added to the work record moves
   // its members.

@@ -72,6 +72,16 @@ class AppSessionTest : public ::testing::Test {
   }
 };
 
+// The transcript without the sound section's voice lines. The player's
+// home card speaks its line when the home page opens; the voice lasts the
+// line's length of game time, and whether it still plays when a step
+// settles depends on how many frames ran while the server's answers were
+// on their way.
+std::string WithoutVoiceStates(const std::string& transcript) {
+  static const std::regex voice("\n  voice: [^\n]*, playing(?=\n)");
+  return std::regex_replace(transcript, voice, "");
+}
+
 // A copy of the built share folder whose store lacks one bundle of the
 // initial group: its catalog row and its file are gone.
 std::string ContentWithout(const std::string& bundle, const std::filesystem::path& folder) {
@@ -105,7 +115,7 @@ TEST_F(AppSessionTest, TheFirstRunScriptEndsOnTheHomePageTheSameWayTwice) {
   EXPECT_EQ(status, 0) << first;
   const std::string second = Run(script, &status);
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(first, second);
+  EXPECT_EQ(WithoutVoiceStates(first), WithoutVoiceStates(second));
 
   // The start-up and the login end on the title under the download
   // question, whose buttons alone can be tapped.
@@ -130,7 +140,8 @@ TEST_F(AppSessionTest, TheFirstRunScriptEndsOnTheHomePageTheSameWayTwice) {
       "tap PopupManager/DownloadConfirmationPopup/PopupBody/ButtonRoot/Positive\n"
       "passed page download/index\n"
       "passed page mypage\n"
-      "download: ([0-9]+)/\\1 files, ([0-9]+)/\\2 bytes \\(100%\\)\n== page loginbonus ==\n");
+      "download: ([0-9]+)/\\1 files, ([0-9]+)/\\2 bytes \\(100%\\)\n"
+      "plays voice: voice_[0-9]+_home_[0-9]+\n== page loginbonus ==\n");
   EXPECT_TRUE(std::regex_search(first, arrival)) << first;
   EXPECT_NE(first.find("AppliSceneManager/MainContent/PlayerName  text \"Velmo-Pr\""), std::string::npos) << first;
   EXPECT_EQ(first.find("note: "), std::string::npos) << first;
@@ -162,9 +173,11 @@ TEST_F(AppSessionTest, AKeptDataFolderLogsInWithItsAccountStraightToTheHomePage)
   // No question and no download: the stored account and bundles serve.
   EXPECT_EQ(again.find("DownloadConfirmationPopup"), std::string::npos) << again;
   EXPECT_EQ(again.find("download: "), std::string::npos) << again;
-  EXPECT_NE(again.find("tap AppliSceneManager/MainContent/FrontCanvas/TouchMask\n== page mypage ==\n"),
-            std::string::npos)
-      << again;
+  // The home card's member greets the player.
+  const std::regex home(
+      "tap AppliSceneManager/MainContent/FrontCanvas/TouchMask\n"
+      "plays voice: voice_[0-9]+_home_[0-9]+\n== page mypage ==\n");
+  EXPECT_TRUE(std::regex_search(again, home)) << again;
 }
 
 TEST_F(AppSessionTest, AnAccountTheServerDoesNotKnowEndsAtTheErrorPopupWithANote) {

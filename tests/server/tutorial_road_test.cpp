@@ -116,6 +116,17 @@ TEST_F(TutorialRoadTest, TheEndOpensLessonsWorksAndADraw) {
     EXPECT_TRUE(owned) << "slot " << slot << " holds an owned card";
   }
 
+  // The stored level is the level table's row the experience the steps
+  // gave reaches, the level the client shows.
+  const std::int64_t experience = user.at("experience").to_number<std::int64_t>();
+  std::int64_t reached = 0;
+  for (const json::object& row : server->Masters().Rows("level")) {
+    if (row.at("totalExperience").to_number<std::int64_t>() <= experience)
+      reached = row.at("id").to_number<std::int64_t>();
+  }
+  EXPECT_GE(reached, 2) << experience;
+  EXPECT_EQ(user.at("level").to_number<std::int64_t>(), reached);
+
   EXPECT_GE(Diamonds(user), 250);
   EXPECT_TRUE(Send("gacha/draw", {{"gachaId", 3}, {"gachaDetailId", 1}, {"consumeRewardTypeId", 1}}).Ok())
       << "the first single draw";
@@ -132,6 +143,8 @@ TEST_F(TutorialRoadTest, APlayerPastTheTutorialHoldsWhatTheRoadGives) {
   EXPECT_EQ(past.at("tutorialProgressedStep"), 10);
   EXPECT_EQ(past.at("tutorialCompletedAt"), json::value(kNow));
   EXPECT_EQ(Diamonds(past), Diamonds(walked));
+  EXPECT_EQ(past.at("experience"), walked.at("experience"));
+  EXPECT_EQ(past.at("level"), walked.at("level"));
   for (const char* table : {"Card", "Chara", "Item"}) {
     EXPECT_EQ(past.at(table).as_array().size(), walked.at(table).as_array().size()) << table;
   }

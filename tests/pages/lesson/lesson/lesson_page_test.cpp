@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
@@ -393,17 +394,19 @@ TEST_F(LessonPageTest, AFailedOrStalledStageDownloadEndsItsWait) {
 }
 
 // Skill turns: the automatic choice takes the deck's card of the partner's
-// member. Member 3 has a cut-in layout, member 1 none.
+// member. Member 3 has a cut-in layout, members 1 and 2 none. Stage 2's
+// one partner is member 3; stage 1's partner is member 1 or 2, as the
+// server's dice fall, so its deck holds a card of each.
 TEST_F(LessonPageTest, ASkillTurnPlaysItsMembersCutInOrGoesOnWithout) {
   const struct {
     int stage;
-    int partnerCard;  // the card master of the partner's member
+    std::vector<int> deck;  // the card masters, first those of the partners' members
     bool cutIn;
-  } cases[] = {{2, 103, true}, {1, 101, false}};
+  } cases[] = {{2, {103, 105, 106, 107, 109}, true}, {1, {101, 102, 106, 107, 109}, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stage);
     home.server().Log().Clear();
-    ASSERT_TRUE(GiveDeckMasters({c.partnerCard, 105, 106, 107, 109}));
+    ASSERT_TRUE(GiveDeckMasters(c.deck));
     ASSERT_TRUE(OpenLesson(true, c.stage));
     int skillFrames = 0;
     int startedSeen = 0;

@@ -285,6 +285,16 @@ TEST_F(WorkPageTest, AnEndResentAfterACutOffGetsTheFirstAnswerAndPaysOnce) {
 TEST_F(WorkPageTest, TheTutorialKindPlaysOneTurnAndEndsWithItsTutorialStep) {
   App::AppliSaveData::set_workAuto(true);
   TutorialTests::HoldIdleStage(Tutorial::TutorialStep::Work);
+  // The server takes the tutorial's steps in order: this player stands
+  // where the work's step comes next.
+  {
+    const std::vector<std::string> ids = home.server().Players().PlayerIds();
+    ASSERT_EQ(ids.size(), 1u);
+    std::optional<Server::Player> player = home.server().Players().Find(ids[0]);
+    ASSERT_TRUE(player.has_value());
+    player->state["User"].as_object()["tutorialProgressedStep"] = 4;
+    home.server().Players().Put(*player);
+  }
   const std::shared_ptr<App::WorkPlayData> before = App::AppliSaveData::GetWorkPlayData(0);
   const WorkStartParam param = Param();  // work 1, team 1, one point, level 1, boost 1
   WorkController* page = Open(param);
