@@ -28,6 +28,7 @@
 #include "engine/ui/ui_driver.h"
 #include "engine/ui/ui_dump_pictures.h"
 #include "engine/web/system_opener.h"
+#include "engine/web/web_view_object.h"
 #include "framework/config/game_config.h"
 #include "framework/game/game_date_time.h"
 #include "framework/game/scene_object_manager.h"
@@ -44,6 +45,7 @@
 #include "pages/title/top/top_controller.h"
 #include "server/asset_store.h"
 #include "server/game_server.h"
+#include "server/static_pages.h"
 #include "ui/message_popup.h"
 #include "ui/popup_factory.h"
 #include "ui/popup_manager.h"
@@ -170,6 +172,8 @@ void AppSession::StartClient(const std::string& nickName) {
   boot.settingsFileUrl = services_->store().UrlOf("settings");
   boot.serverPublicKeyXml = services_->server().PublicKeyXml();
   boot.caFile = services_->server().CaFile();
+  // The support FAQ is one of the local server's web pages.
+  boot.supportSiteUrl = services_->server().Origin() + Server::StaticPages::kRoot;
   counter_ = std::make_unique<DownloadCounter>();
   startUp_ = std::make_unique<App::TitleStartUp>(nickName);
   App::AppliController::Start(boot);
@@ -217,6 +221,9 @@ bool AppSession::IsBusy() const {
   if (!runtime_) return false;
   if (startUp_ && startUp_->busy()) return true;
   if (Game::APIManager::instance().QueuedCount() > 0) return true;
+  // A web page on its way from the server is an exchange too.
+  for (const Engine::WebViewObject* view : runtime_->FindObjectsOfType<Engine::WebViewObject>())
+    if (view->isLoading()) return true;
   const UI::PopupBaseCore* top = nullptr;
   if (UI::PopupManager::exists())
     top = dynamic_cast<const UI::PopupBaseCore*>(UI::PopupManager::instance().currentPopup());
