@@ -29,6 +29,13 @@ void WebViewObject::Navigate(const std::string& url, bool pushHistory) {
     _forward.clear();
   }
   _request.reset();
+  // An address of no web server (the page addresses before the settings
+  // file named the base) fails at once rather than waiting on nothing.
+  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
+    _lastError = "cannot load " + url;
+    if (_onError) _onError(_lastError);
+    return;
+  }
   if (!_client) _client = std::make_unique<HttpClient>();
   _client->SetCaFile(CaFile());
   _pendingUrl = url;
