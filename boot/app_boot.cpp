@@ -27,6 +27,7 @@
 #include "engine/core/device.h"
 #include "engine/core/resources.h"
 #include "engine/ui/layout_files.h"
+#include "engine/web/web_view_object.h"
 #include "framework/config/game_config.h"
 #include "framework/game/velmo_save_data.h"
 #include "net/networking_config.h"
@@ -58,19 +59,22 @@ void Step(const char* name, F&& step) {
   Steps().emplace_back(name);
 }
 
-// Where this run's servers are: the settings store, the server's mask key
-// and the certificate authority, each only when given.
+// Where this run's servers are: the settings store, the server's mask key,
+// the certificate authority and the support site, each only when given.
 void ApplyServerOptions(const AppBootOptions& options) {
   if (!options.settingsFileUrl.empty()) DA::SettingsFile::SetSettingsStorePath(options.settingsFileUrl);
-  if (!options.serverPublicKeyXml.empty()) {
+  if (!options.serverPublicKeyXml.empty() || !options.supportSiteUrl.empty()) {
     Game::GameConfigValues config = Game::GameConfig::Get();
-    config.ServerPublicKeyXml = options.serverPublicKeyXml;
+    if (!options.serverPublicKeyXml.empty()) config.ServerPublicKeyXml = options.serverPublicKeyXml;
+    if (!options.supportSiteUrl.empty()) config.SupportSiteUrl = options.supportSiteUrl;
     Game::GameConfig::Set(config);
   }
   if (!options.caFile.empty()) {
     Networking::NetworkingSettings settings = Networking::NetworkingConfig::settings();
     settings.caFile = options.caFile;
     Networking::NetworkingConfig::SetSettings(settings);
+    // The web pages come from the same servers.
+    Engine::WebViewObject::SetCaFile(options.caFile);
   }
 }
 

@@ -48,9 +48,12 @@ struct AppBootOptions {
   std::string settingsFileUrl;
   // The server's mask key (XML key-value form); empty keeps the built-in key.
   std::string serverPublicKeyXml;
-  // The CA the servers' certificates are checked against; empty keeps the
-  // system's.
+  // The CA the servers' certificates are checked against (the API client's,
+  // the downloads' and the web view's); empty keeps the system's.
   std::string caFile;
+  // The support site (scheme and host, or a base address) the support FAQ
+  // page is opened on; empty keeps the built-in address.
+  std::string supportSiteUrl;
 };
 
 class AppBoot {

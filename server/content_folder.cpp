@@ -30,7 +30,7 @@ std::string ContentFolderBesideProgram() {
 std::string CheckContentFolder(const std::string& folder) {
   if (folder.empty()) return "no content folder";
   std::string missing;
-  for (const char* part : {"master", "store", "resources", "server"}) {
+  for (const char* part : {"master", "store", "resources", "server", "web"}) {
     std::error_code ec;
     if (fs::is_directory(fs::path(folder) / part, ec)) continue;
     missing += missing.empty() ? "" : ", ";

@@ -6,6 +6,7 @@
 //   store/     the asset-store tree (settings file, catalogs, bundles)
 //   resources/ the client's built-in resources (layouts)
 //   server/    the local server's certificates, keys and fixtures
+//   web/       the web pages the local game server serves below "/web/"
 // A program never looks into the source tree for any of it.
 #pragma once
 
@@ -20,7 +21,7 @@ class AssetStore;
 // normal; empty when the program's own path cannot be read.
 std::string ContentFolderBesideProgram();
 
-// Empty when `folder` holds the four parts above, else what is missing.
+// Empty when `folder` holds the five parts above, else what is missing.
 std::string CheckContentFolder(const std::string& folder);
 
 // The content's settings file with the marks "{gameServer}" and

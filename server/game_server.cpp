@@ -216,7 +216,7 @@ bool GameServer::Start(std::string* error) {
                              });
   });
 
-  StaticPages::RegisterRoute(*http);
+  StaticPages::RegisterRoute(*http, options_.webDir);
 
   const int port = options_.port == 0 ? http->bind_to_any_port(options_.host)
                                       : (http->bind_to_port(options_.host, options_.port) ? options_.port : -1);

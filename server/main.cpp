@@ -157,6 +157,7 @@ int main(int argc, char** argv) {
   }
   Velmo::Server::SetFixturesDir(contentFolder + "/server");
   Velmo::Server::SetMasterDir(contentFolder + "/master");
+  Velmo::Server::SetWebDir(contentFolder + "/web");
   {
     GameServerOptions defaults = fixturePlayer ? GameServerOptions::WithFixturePlayer() : GameServerOptions::Defaults();
     defaults.port = options.port;

@@ -16,7 +16,16 @@ std::string& MasterFolder() {
   return folder;
 }
 
+std::string& WebFolder() {
+  static std::string folder = VELMO_SERVER_WEB_DIR;
+  return folder;
+}
+
 }  // namespace
+
+std::string WebDir() { return WebFolder(); }
+
+void SetWebDir(std::string folder) { WebFolder() = std::move(folder); }
 
 std::string MasterDir() { return MasterFolder(); }
 
@@ -36,6 +45,7 @@ GameServerOptions GameServerOptions::Defaults() {
   options.publicKeyXmlFile = dir + "/rsa_public.xml";
   options.eventFixture = dir + "/events.json";
   options.masterDir = MasterDir();
+  options.webDir = WebDir();
   return options;
 }
 

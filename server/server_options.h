@@ -31,6 +31,11 @@ void SetFixturesDir(std::string folder);
 // folder's "master" part (SetMasterDir) before it makes any options.
 std::string MasterDir();
 void SetMasterDir(std::string folder);
+// The web pages served below "/web/": the checked-in content set's, unless
+// a program that runs from a content folder points it at that folder's
+// "web" part (SetWebDir) before it makes any options.
+std::string WebDir();
+void SetWebDir(std::string folder);
 
 struct GameServerOptions {
   std::string host = "127.0.0.1";
@@ -53,6 +58,9 @@ struct GameServerOptions {
   std::int64_t newPlayerTutorialStep = 0;
   // The master tables the prices, costs and rewards come from.
   std::string masterDir;
+  // The web pages the client's web views open ("/web/<path>"); empty: only
+  // the pages put in by StaticPages::Put.
+  std::string webDir;
   // The scheduled events and their kinds; empty: no event has a kind.
   std::string eventFixture;
   std::string apiRoot = "/api";

@@ -2,8 +2,13 @@
 
 #include <httplib.h>
 
+#include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <sstream>
+
+#include "server/asset_store.h"
 
 namespace Velmo::Server {
 
@@ -19,6 +24,21 @@ Store& Pages() {
   return store;
 }
 
+constexpr std::string_view kPageExtension = ".html";
+
+// The page of the web folder at `path`, when the path may name one.
+std::optional<std::string> ReadPage(const std::string& folder, const std::string& path) {
+  if (folder.empty() || !IsServablePath(path) || path.size() <= kPageExtension.size() ||
+      path.compare(path.size() - kPageExtension.size(), kPageExtension.size(), kPageExtension) != 0)
+    return std::nullopt;
+  std::ifstream in(folder + "/" + path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(text).str();
+}
+
 }  // namespace
 
 void StaticPages::Put(const std::string& path, std::string html) {
@@ -31,15 +51,23 @@ void StaticPages::Clear() {
   Pages().pages.clear();
 }
 
-void StaticPages::RegisterRoute(httplib::Server& server) {
-  server.Get(std::string(kRoot) + "/(.*)", [](const httplib::Request& req, httplib::Response& res) {
-    std::lock_guard<std::mutex> guard(Pages().lock);
-    auto it = Pages().pages.find(req.matches[1]);
-    if (it == Pages().pages.end()) {
+void StaticPages::RegisterRoute(httplib::Server& server, std::string folder) {
+  server.Get(std::string(kRoot) + "/(.*)", [folder](const httplib::Request& req, httplib::Response& res) {
+    const std::string path = req.matches[1];
+    {
+      std::lock_guard<std::mutex> guard(Pages().lock);
+      auto it = Pages().pages.find(path);
+      if (it != Pages().pages.end()) {
+        res.set_content(it->second, "text/html; charset=utf-8");
+        return;
+      }
+    }
+    std::optional<std::string> page = ReadPage(folder, path);
+    if (!page) {
       res.status = 404;
       return;
     }
-    res.set_content(it->second, "text/html; charset=utf-8");
+    res.set_content(std::move(*page), "text/html; charset=utf-8");
   });
 }
 

@@ -1,6 +1,8 @@
-// Plain web pages the local server serves under "/web/" (GET), for the
-// client's web views: help and notice pages in the demo, pages with bridge
-// calls in the tests. Pages are put in by path and kept for the process.
+// The web pages the local server serves under "/web/" (GET) for the
+// client's web views: the content set's pages (the news, help, support and
+// notice pages, from the web folder of the server's options) and pages put
+// in by path, which the tests use for pages with bridge calls and which
+// come first. Put pages are kept for the process.
 #pragma once
 
 #include <string>
@@ -18,7 +20,10 @@ class StaticPages {
   // "/web/help/ja.html" is Put("help/ja.html", ...).
   static void Put(const std::string& path, std::string html);
   static void Clear();
-  static void RegisterRoute(httplib::Server& server);
+  // A path of plain segments (IsServablePath) that ends in ".html" is read
+  // from `folder` when no page was put under it; any other path, and a file
+  // that is not there, is 404. An empty folder serves the put pages only.
+  static void RegisterRoute(httplib::Server& server, std::string folder);
 };
 
 }  // namespace Velmo::Server

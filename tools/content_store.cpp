@@ -324,6 +324,7 @@ bool BuildShareFolder(const ContentSources& sources, const fs::path& out, std::s
   WrittenAssetStore endOfService;
   if (!WriteAssetStore(store, (next / "store").string(), endOfService, error) ||
       !CopyTables(sources.content / "master", next / "master", error) ||
+      !CopyTables(sources.content / "web", next / "web", error) ||
       !CopyLayouts(sources.layouts / "resources", next / "resources", error) ||
       !CopyBuiltInPictures(sources.content / "pictures", next / "resources" / "pictures", error) ||
       !CopyAnimatorControllers(sources.content / "animations", next / "animations", error)) {

@@ -12,6 +12,7 @@
 //   <out>/resources/              the built-in layouts, as LayoutFiles::RegisterFolder reads them
 //   <out>/animations/             the animator controllers, as AnimatorControllerFiles::RegisterFolder
 //                                 reads them
+//   <out>/web/                    the web pages the local game server serves below "/web/"
 //
 // Every layout is read once here, so a broken one fails the build. A popup
 // whose layout the repository does not have yet gets a least layout: its

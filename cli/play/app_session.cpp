@@ -1,8 +1,10 @@
 #include "cli/play/app_session.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
+#include <thread>
 #include <utility>
 
 #include "app/api/appli_api_manager.h"
@@ -28,6 +30,7 @@
 #include "engine/ui/ui_driver.h"
 #include "engine/ui/ui_dump_pictures.h"
 #include "engine/web/system_opener.h"
+#include "engine/web/web_view_object.h"
 #include "framework/config/game_config.h"
 #include "framework/game/game_date_time.h"
 #include "framework/game/scene_object_manager.h"
@@ -44,6 +47,7 @@
 #include "pages/title/top/top_controller.h"
 #include "server/asset_store.h"
 #include "server/game_server.h"
+#include "server/static_pages.h"
 #include "ui/message_popup.h"
 #include "ui/popup_factory.h"
 #include "ui/popup_manager.h"
@@ -59,6 +63,8 @@ using AppDownload::AppliDownloadAssetManager;
 using DA::DownloadAssetManager;
 
 constexpr double kFrameSeconds = 1.0 / 30.0;
+// What a frame waits while a web page loads.
+constexpr int kWebPageWaitMs = 5;
 
 // What a process keeps of the app outside its runtime: the stored records
 // read at start-up, the server's clock, the configuration, the message
@@ -170,6 +176,8 @@ void AppSession::StartClient(const std::string& nickName) {
   boot.settingsFileUrl = services_->store().UrlOf("settings");
   boot.serverPublicKeyXml = services_->server().PublicKeyXml();
   boot.caFile = services_->server().CaFile();
+  // The support FAQ is one of the local server's web pages.
+  boot.supportSiteUrl = services_->server().Origin() + Server::StaticPages::kRoot;
   counter_ = std::make_unique<DownloadCounter>();
   startUp_ = std::make_unique<App::TitleStartUp>(nickName);
   App::AppliController::Start(boot);
@@ -202,11 +210,23 @@ bool AppSession::Install(const std::string& name, std::string& error) {
   return true;
 }
 
+namespace {
+
+bool AnyWebPageLoading(const Engine::Runtime& runtime) {
+  for (const Engine::WebViewObject* view : runtime.FindObjectsOfType<Engine::WebViewObject>())
+    if (view->isLoading()) return true;
+  return false;
+}
+
+}  // namespace
+
 void AppSession::Step() {
   if (!runtime_) return;
   // Waiting on the sockets for at most a frame keeps a run from spinning
-  // while an answer is on its way, and costs nothing when none is.
+  // while an answer is on its way, and costs nothing when none is. A web
+  // view loads over a client of its own: a frame waits a little for it.
   Engine::HttpClient::Default().WaitForActivity(static_cast<int>(kFrameSeconds * 1000));
+  if (AnyWebPageLoading(*runtime_)) std::this_thread::sleep_for(std::chrono::milliseconds(kWebPageWaitMs));
   runtime_->Step();
   if (startUp_) startUp_->Update();
 }
@@ -217,6 +237,8 @@ bool AppSession::IsBusy() const {
   if (!runtime_) return false;
   if (startUp_ && startUp_->busy()) return true;
   if (Game::APIManager::instance().QueuedCount() > 0) return true;
+  // A web page on its way from the server is an exchange too.
+  if (AnyWebPageLoading(*runtime_)) return true;
   const UI::PopupBaseCore* top = nullptr;
   if (UI::PopupManager::exists())
     top = dynamic_cast<const UI::PopupBaseCore*>(UI::PopupManager::instance().currentPopup());

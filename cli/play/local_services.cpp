@@ -23,6 +23,7 @@ bool LocalServices::Start(const std::string& dataDir, const std::string& content
   }
   Server::SetFixturesDir(contentDir + "/server");
   Server::SetMasterDir(contentDir + "/master");
+  Server::SetWebDir(contentDir + "/web");
   // The players live in the data folder, so a run that keeps its folder
   // (--data) logs in again with the account it stored.
   Server::GameServerOptions options =

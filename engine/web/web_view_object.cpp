@@ -1,5 +1,7 @@
 #include "engine/web/web_view_object.h"
 
+#include "engine/web/web_page_text.h"
+
 namespace Velmo::Engine {
 
 std::string& WebViewObject::CaFile() {
@@ -27,6 +29,13 @@ void WebViewObject::Navigate(const std::string& url, bool pushHistory) {
     _forward.clear();
   }
   _request.reset();
+  // An address of no web server (the page addresses before the settings
+  // file named the base) fails at once rather than waiting on nothing.
+  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
+    _lastError = "cannot load " + url;
+    if (_onError) _onError(_lastError);
+    return;
+  }
   if (!_client) _client = std::make_unique<HttpClient>();
   _client->SetCaFile(CaFile());
   _pendingUrl = url;
@@ -36,7 +45,8 @@ void WebViewObject::Navigate(const std::string& url, bool pushHistory) {
   if (!_request->Start()) {
     const std::string error = _request->Error();
     _request.reset();
-    if (_onError) _onError(error.empty() ? "cannot load " + url : error);
+    _lastError = error.empty() ? "cannot load " + url : error;
+    if (_onError) _onError(_lastError);
     return;
   }
   if (_hook == 0 && Runtime::HasCurrent()) {
@@ -56,12 +66,14 @@ void WebViewObject::Poll() {
   const int status = done->StatusCode();
   if (done->HasNetworkError() || status < 200 || status >= 300) {
     const std::string error = done->HasNetworkError() ? done->Error() : "HTTP " + std::to_string(status);
+    _lastError = error.empty() ? "cannot load " + _pendingUrl : error;
     if (_onError) _onError(error);
     return;
   }
   const auto& body = done->Body();
   _page.assign(body.begin(), body.end());
   _url = _pendingUrl;
+  _lastError.clear();
   _progress = 100;
   ++_loadCount;
   if (_onLoaded) _onLoaded(_url);
@@ -73,6 +85,7 @@ void WebViewObject::LoadHTML(const std::string& html, const std::string& baseUrl
   if (!_url.empty()) _back.push_back(_url);
   _page = html;
   _url = baseUrl;
+  _lastError.clear();
   _progress = 100;
   ++_loadCount;
   Handle<WebViewObject> self(this);
@@ -99,6 +112,30 @@ void WebViewObject::GoForward() {
   _forward.pop_back();
   if (!_url.empty()) _back.push_back(_url);
   Navigate(target, false);
+}
+
+namespace {
+
+std::string Quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '"')
+      out += "\\\"";
+    else
+      out.push_back(c);
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
+std::string WebViewObject::DescribeForDump() const {
+  if (!_lastError.empty()) return "web page not loaded";
+  if (!_visible || _loadCount == 0) return {};
+  const WebPageText shown = WebPageText::Read(_page);
+  return "web page " + Quoted(shown.title) + "  text " + Quoted(shown.text);
 }
 
 void WebViewObject::ReceivePageMessage(const std::string& message) {

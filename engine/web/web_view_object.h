@@ -4,7 +4,9 @@
 // page text, a visibility flag and the scripts evaluated in it. What a page
 // would send from its scripts arrives through ReceivePageMessage (the
 // driver, a test or the command line acting as the page), and links are
-// followed with FollowLink. Loads are polled in the Input phase.
+// followed with FollowLink. Loads are polled in the Input phase. In the UI
+// dump the view shows what a person would read: the page's title and text
+// while it is visible, or that its last load failed.
 #pragma once
 
 #include <functional>
@@ -15,6 +17,7 @@
 #include "engine/core/component.h"
 #include "engine/core/runtime.h"
 #include "engine/net/http_client.h"
+#include "engine/ui/ui_dump.h"
 
 namespace Velmo::Engine {
 
@@ -23,7 +26,7 @@ struct ScreenMargins {
   friend bool operator==(const ScreenMargins&, const ScreenMargins&) = default;
 };
 
-class WebViewObject : public ComponentBase<WebViewObject> {
+class WebViewObject : public ComponentBase<WebViewObject>, public IUIDumpDescribed {
  public:
   using TextCallback = std::function<void(const std::string&)>;
   static constexpr const char* kDefaultUserAgent = "VelmoWebView";
@@ -54,6 +57,11 @@ class WebViewObject : public ComponentBase<WebViewObject> {
   const std::string& pageText() const { return _page; }
   const std::vector<std::string>& evaluatedScripts() const { return _evaluated; }
   int loadCount() const { return _loadCount; }
+  // The last load's error; empty once a page has come in.
+  const std::string& lastError() const { return _lastError; }
+  // `web page "<title>"  text "<text>"` while visible with a page in;
+  // "web page not loaded" after a failed load.
+  std::string DescribeForDump() const override;
   bool isLoading() const { return _request != nullptr; }
 
   // A message the page's script sends to the app.
@@ -83,7 +91,7 @@ class WebViewObject : public ComponentBase<WebViewObject> {
   std::unique_ptr<HttpRequest> _request;
   std::string _pendingUrl;
   Runtime::HookId _hook = 0;
-  std::string _url, _page;
+  std::string _url, _page, _lastError;
   int _progress = 0;
   int _loadCount = 0;
   std::vector<std::string> _evaluated;

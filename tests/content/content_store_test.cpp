@@ -6,7 +6,7 @@
 // music table in the partial group, a clip for every sound effect the
 // client names and every member voice the home and card pages play in the
 // initial group, and a settings file that names both servers once their
-// addresses are filled in.
+// addresses are filled in; and every picture the tutorial's talks name.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,8 @@
 #include <sstream>
 
 #include "app/download/appli_download_asset_manager.h"
+#include "app/shell/path_utils.h"
+#include "app/tutorial/talk/tutorial_talk.h"
 #include "app/sound/appli_sound_controllers.h"
 #include "app/sound/appli_sound_manager.h"
 #include "assets/cache/catalog_list_reader.h"
@@ -28,6 +30,7 @@
 #include "framework/util/crypto_util.h"
 #include "masterdata/catalogue/chara_accessors.h"
 #include "masterdata/catalogue/misc_accessors.h"
+#include "masterdata/catalogue/tutorial_accessors.h"
 #include "server/content_folder.h"
 #include "tests/content/content_test_support.h"
 #include "tools/content_store.h"
@@ -219,6 +222,8 @@ TEST_F(ContentStoreTest, TheSettingsFileNamesBothServersOnceTheirAddressesAreFil
       << error;
   EXPECT_EQ(url.apiServerUrl, "https://127.0.0.1:40001/api");
   EXPECT_EQ(url.resourceUrl, "https://127.0.0.1:40002/resources");
+  // The page addresses add their own "/": the base has none.
+  EXPECT_EQ(url.webViewUrl, "https://127.0.0.1:40001/web");
   // As it stands in the tree the file names no server: only the programs
   // that start the servers can serve it.
   EXPECT_FALSE(DA::ReadSettingsFile(text.str(), url, error));
@@ -226,3 +231,50 @@ TEST_F(ContentStoreTest, TheSettingsFileNamesBothServersOnceTheirAddressesAreFil
 }
 
 }  // namespace
+
+// Every picture the tutorial's talks name is in the content: a talk row's
+// extra picture is a bundle of the initial group and an image of that name
+// in the talk window, its member pictures are the members' bundles of the
+// partial group, and each description picture of the talk window (in both
+// languages) is a built-in picture.
+TEST_F(ContentStoreTest, EveryPictureTheTutorialNamesIsThere) {
+  Tools::LayoutPack::RegisterLayoutTypes();
+  auto initial = Catalog("initial");
+  auto partial = Catalog("partial");
+  ASSERT_TRUE(initial && partial);
+  std::vector<Engine::LayoutReadResult> windows;
+  for (const char* file : {"TutorialTalk.json", "TutorialTalkKr.json"}) {
+    auto text = Engine::FileSystem::ReadAll((ShareFolder() / "resources" / "Prefabs" / "Tutorial" / file).string());
+    ASSERT_TRUE(text) << file;
+    windows.push_back(Engine::LayoutReader::Read(std::string_view(reinterpret_cast<const char*>(text->data()), text->size())));
+    ASSERT_TRUE(windows.back()) << file << ": " << windows.back().error;
+  }
+
+  int extras = 0, members = 0;
+  for (const auto& file : fs::directory_iterator(ContentMaster() / "tutorial" / "talk")) {
+    const int index = std::stoi(file.path().stem().string());
+    for (const ::DTO::DTOTutorialTalk& row : Game::MasterDataAccessor::tutorialTalk().All(index)) {
+      SCOPED_TRACE("tutorial talk " + std::to_string(index) + " row " + std::to_string(row.id));
+      if (!row.imageType.empty()) {
+        ++extras;
+        EXPECT_TRUE(Row(*initial, std::string(Tutorial::TutorialTalk::EX_IMAGE_DIRECTORY) + "/" + row.imageType));
+        for (const auto& window : windows) EXPECT_TRUE(window.root->Find("ExtraImages/" + row.imageType));
+      }
+      for (const std::string* name : {&row.charaImg1, &row.charaImg2, &row.charaImg3, &row.charaImg4, &row.charaImg5}) {
+        if (name->empty()) continue;
+        ++members;
+        EXPECT_TRUE(Row(*partial, App::PathUtils::GetMemberStoryImageFilePath(std::stoi(*name), *name))) << *name;
+      }
+    }
+  }
+  EXPECT_GT(extras, 0);
+  EXPECT_GT(members, 0);
+
+  for (const auto& window : windows) {
+    const auto* talk = window.root->GetComponent<Tutorial::TutorialTalk>();
+    ASSERT_NE(talk, nullptr);
+    EXPECT_EQ(talk->_descriptionsSprites.size(), 4u) << "one picture per description talk";
+    for (const std::string& sprite : talk->_descriptionsSprites)
+      EXPECT_TRUE(fs::is_regular_file(ShareFolder() / "resources" / "pictures" / (sprite + ".png"))) << sprite;
+  }
+}

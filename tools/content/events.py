@@ -96,9 +96,12 @@ def add_talk(book, stage, partners, text):
         titles = book.rows(folder("lesson/talk/title/%d" % stage))
         titles.append(dict(id=len(titles) + 1, talkId=tid, partnerIndex=slot, charaId=partner,
                            title=text("event_talk_title_%d" % tid, "イベントの合間に", "이벤트 틈틈이")))
+    # An event lesson talks with its first partner only: the one talk table
+    # holds that partner's rows, and the synchro titles are of that slot.
     rows = book.rows(folder("lesson/talk/partner1/%d" % stage))
-    for slot, partner in enumerate(partners, 1):
+    for slot, partner in list(enumerate(partners, 1))[:1]:
         for member in MEMBER_IDS:
+            text("talk_%d_%d_%d" % (stage, slot, member), "イベントで息ぴったり！", "이벤트에서 호흡 척척!")
             for syncro in (1, 2):
                 for sequence, is_partner in ((1, 0), (2, 1)):
                     name = text("event_talk_%d_%d_%d_%d" % (stage, member, syncro, sequence),

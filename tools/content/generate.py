@@ -14,7 +14,8 @@ works.py, stories.py, gachas.py (gachas and shop), home.py (presents,
 missions, constants), home_widgets.py (the home page's widgets),
 login_bonus.py, mypage.py (the home page), presents.py, pictures.py,
 tutorial.py, skeletons.py (the skeletal characters), voices.py (the members'
-voices), animations.py (the animator controllers). book.py holds the registries they share (texts,
+voices), animations.py (the animator controllers), web.py (the web pages the
+local server serves). book.py holds the registries they share (texts,
 rewards and reward groups).
 """
 import argparse
@@ -46,6 +47,7 @@ import story_scripts
 import tutorial
 import tutorial_stages
 import voices
+import web
 import works
 
 GENERATED_BY = "tools/content/generate.py"
@@ -174,12 +176,14 @@ def main():
     events.write_pictures(out)
     script_bundles = story_scripts.write_story_scripts(out)
     controllers = animations.write_animations(out)
-    write_readme(out, written, effects, voice_clips, skeleton_bundles, script_bundles, built_in_pictures)
+    web_pages = web.write_pages(out)
+    write_readme(out, written, effects, voice_clips, skeleton_bundles, script_bundles, built_in_pictures, web_pages)
     write_readme_animations(out, controllers)
     print("wrote %d tables, %d rows" % (len(written), sum(n for _, n in written)))
 
 
-def write_readme(out, written, effects, voice_clips, skeleton_bundles, script_bundles, built_in_pictures):
+def write_readme(out, written, effects, voice_clips, skeleton_bundles, script_bundles, built_in_pictures,
+                 web_pages):
     text = io.StringIO()
     text.write("<!-- Written by %s; do not edit: change the description in tools/content/ and run it again. -->\n"
                % GENERATED_BY)
@@ -212,6 +216,10 @@ def write_readme(out, written, effects, voice_clips, skeleton_bundles, script_bu
     text.write("- `sound/voice/<cue>.wav`: %d member voices (tools/content/voices.py): every line of the\n"
                "  home concierge, each member's card level-up voice and the story scripts' voices, each a bundle\n"
                "  \"initial/audio/voice/<cue>\".\n" % voice_clips)
+    text.write("- `web/<path>`: %d web pages (tools/content/web.py) that the local game server serves below\n"
+               "  \"/web/\", the settings file's web-view address: the news lists and articles, the how-to-play\n"
+               "  page, the support FAQ, the contact page and the notices, each at the path the client builds.\n"
+               % web_pages)
     text.write("- `master/<file key>.csv`: the master tables, %d files:\n\n" % len(written))
     for key, rows in written:
         text.write("  - `%s` (%d rows)\n" % (key, rows))

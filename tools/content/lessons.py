@@ -68,8 +68,9 @@ def add_lessons(book):
                                        (2, 0, "ちょっと休憩しよっか。", "잠깐 쉴까?")]:
             book.add("lesson/entrymessage", id=len(book.rows("lesson/entrymessage")) + 1, charaId=mid, type=kind,
                      colorful=colorful,
-                     message=book.text("lesson_entry_%d_%d_%d" % (mid, kind, colorful), ja, ko,
-                                       table="lesson/main/talk/message"),
+                     # The entry lines are texts of the message table for
+                     # every kind of lesson.
+                     message=book.text("lesson_entry_%d_%d_%d" % (mid, kind, colorful), ja, ko),
                      voice="voice_%02d_entry_%d%d" % (mid, kind, colorful))
 
 
@@ -108,6 +109,9 @@ def add_talk(book, kind, stage, partners, slots):
                  title=book.text("talk_title_%d" % tid, "ふたりのリズム", "두 사람의 리듬", table=message_table))
         rows = book.rows("%s/talk/partner%d/%d" % (kind, slot, stage))
         for member in MEMBER_IDS:
+            # The synchro title of a colourful talk turn with this partner.
+            book.text("talk_%d_%d_%d" % (stage, slot, member), "息ぴったりのふたり", "호흡이 척척인 두 사람",
+                      table=message_table)
             for syncro, (ja, ko) in ((1, ("いい感じ！", "좋은 느낌!")), (2, ("息がぴったり！", "호흡이 딱 맞아!"))):
                 for sequence, is_partner in ((1, 0), (2, 1)):
                     name = book.text("talk_%d_%d_%d_%d" % (stage, member, syncro, sequence),

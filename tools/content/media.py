@@ -15,7 +15,7 @@ import struct
 SETTINGS = {
     "apiServerUrl": "{gameServer}/api",
     "resourceUrl": "{assetStore}/resources",
-    "webViewUrl": "{gameServer}/web/",
+    "webViewUrl": "{gameServer}/web",
     "movieUrl": "",
     "bannerUrl": "",
     "badgeJsonUrl": "",

@@ -145,3 +145,9 @@ def add_tutorial(book):
         member = m[0]
         rows = [(member,) + row for row in MEMBER_GACHA_TALK]
         add_talk(book, int("28%02d" % member), rows, messages)
+    for slot in partners:
+        # The synchro titles of a colourful talk turn, for every member the
+        # deck may play.
+        for m in MEMBERS:
+            book.text("talk_%d_%d_%d" % (TUTORIAL_STAGE, slot, m[0]), "はじめてのシンクロ", "첫 싱크로", table=messages)
+

@@ -208,9 +208,6 @@ class EventSelectCard : public LessonBaseStateSelectCard {
 class TutorialSelectCard : public LessonBaseStateSelectCard {
   bool CanShowMenu() const override { return false; }
 };
-class EventAfterPlay : public LessonBaseStateAfterPlay {
-  bool CanShowGetEventTicketPopup() const override { return true; }
-};
 
 // The event's ticket popups, one per ticket item of the event that the
 // turn's lottery won: the turn goes on once none is open.
@@ -236,8 +233,8 @@ class KindPlayTalk : public LessonBaseStatePlayTalk {
 
  private:
   LessonTalkGroups FindTalkData(std::int32_t synchro, std::int32_t stageId, std::int32_t partnerId,
-                                std::int32_t charaId, std::int32_t /*eventId*/) override {
-    return FindKindTalk(kind_, synchro, stageId, partnerId, charaId);
+                                std::int32_t charaId, std::int32_t eventId) override {
+    return FindKindTalk(kind_, synchro, stageId, partnerId, charaId, eventId);
   }
   ::EnumList::LessonType kind_;
 };
@@ -256,6 +253,16 @@ class KindTitled : public Base {
   ::EnumList::LessonType kind_;
 };
 using KindAfterPlay = KindTitled<LessonBaseStateAfterPlay>;
+
+// The event's after-play: its synchro title from the event's texts, and
+// the ticket popups of the turn.
+class EventAfterPlay : public KindTitled<LessonBaseStateAfterPlay> {
+ public:
+  EventAfterPlay() : KindTitled(::EnumList::LessonType::EVENT) {}
+
+ private:
+  bool CanShowGetEventTicketPopup() const override { return true; }
+};
 
 template <class Start, class Skip, class End>
 std::unique_ptr<ILessonState> CreateRequestState(State state, ::EnumList::LessonType kind) {

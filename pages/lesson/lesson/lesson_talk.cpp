@@ -4,6 +4,7 @@
 
 #include "masterdata/catalogue/lesson_accessors.h"
 #include "masterdata/catalogue/tutorial_accessors.h"
+#include "masterdata/event/event_manager_master_accessor.h"
 #include "masterdata/lookups/feature_text_lookups.h"
 #include "masterdata/master_data_accessor.h"
 
@@ -13,7 +14,7 @@ using ::EnumList::LessonType;
 using Game::MasterDataAccessor;
 
 LessonTalkGroups FindKindTalk(LessonType kind, std::int32_t synchro, std::int32_t stageId, std::int32_t partnerId,
-                              std::int32_t charaId) {
+                              std::int32_t charaId, std::int32_t eventId) {
   switch (kind) {
     case LessonType::MAIN:
       if (partnerId == 1)
@@ -35,10 +36,12 @@ LessonTalkGroups FindKindTalk(LessonType kind, std::int32_t synchro, std::int32_
         return GroupTalkRows(MasterDataAccessor::tutorialLessonTalkPartner3().All(stageId), charaId, synchro);
       }
       return {};
-    default:
-      // The event kind's talk rows come from the event's own tables, which
-      // this client does not read yet.
+    case LessonType::EVENT:
+      if (partnerId == 1)
+        return GroupTalkRows(MasterDataAccessor::eventManager().LessonTalkPartnerAll(eventId, stageId), charaId,
+                             synchro);
       return {};
+    default: return {};
   }
 }
 

@@ -41,9 +41,10 @@ LessonTalkGroups GroupTalkRows(const std::vector<Row>& rows, std::int32_t charaI
 }
 
 // The talk rows of a kind and partner slot; empty where the kind has no
-// talk for that slot (daily and event: slot 1 only; tutorial: 2 and 3).
+// talk for that slot (daily and event: slot 1 only; tutorial: 2 and 3). An
+// event lesson's rows are the event's own (its kind's table of the stage).
 LessonTalkGroups FindKindTalk(::EnumList::LessonType kind, std::int32_t synchro, std::int32_t stageId,
-                              std::int32_t partnerId, std::int32_t charaId);
+                              std::int32_t partnerId, std::int32_t charaId, std::int32_t eventId);
 // "talk_{stageId}_{partner}_{chara}" in the kind's talk message table; the
 // name itself when it is not found.
 std::string KindSynchroTitle(::EnumList::LessonType kind, std::int32_t stageId, std::int32_t partnerId,

@@ -459,9 +459,10 @@ TEST(LessonTalkTest, RowsGroupBySequenceInFirstOccurrenceOrder) {
   ASSERT_EQ(groups[1].size(), 1U);
   EXPECT_EQ(groups[1][0].sequence, 1);
   EXPECT_TRUE(Pages::Lesson::GroupTalkRows(rows, 9, 1).empty());
-  // Slots without talk: daily 2, tutorial 1.
-  EXPECT_TRUE(Pages::Lesson::FindKindTalk(::EnumList::LessonType::DAILY, 1, 1, 2, 1).empty());
-  EXPECT_TRUE(Pages::Lesson::FindKindTalk(::EnumList::LessonType::TUTORIAL, 1, 1, 1, 1).empty());
+  // Slots without talk: daily 2, event 2, tutorial 1.
+  EXPECT_TRUE(Pages::Lesson::FindKindTalk(::EnumList::LessonType::DAILY, 1, 1, 2, 1, 0).empty());
+  EXPECT_TRUE(Pages::Lesson::FindKindTalk(::EnumList::LessonType::EVENT, 1, 1, 2, 1, 0).empty());
+  EXPECT_TRUE(Pages::Lesson::FindKindTalk(::EnumList::LessonType::TUTORIAL, 1, 1, 1, 1, 0).empty());
 }
 
 }  // namespace

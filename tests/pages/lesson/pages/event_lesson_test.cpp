@@ -3,7 +3,8 @@
 // detail starts one, the lesson plays by itself (the ticket popups closing
 // by themselves in the automatic mode) to its end request with every turn
 // posted, and the result page shows the event point and event ticket
-// result popups before End leads back to the event's stage list.
+// result popups before End leads back to the event's stage list; its talk
+// comes from the event's tables.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +13,10 @@
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
 #include "engine/core/runtime.h"
+#include "app/widgets/lesson_synchro_talk.h"
 #include "pages/lesson/lesson/lesson_page_controller.h"
+#include "pages/lesson/lesson/lesson_stage_objects.h"
+#include "pages/lesson/lesson/lesson_talk.h"
 #include "pages/lesson/lesson_detail/lesson_detail_controller.h"
 #include "pages/lesson/lesson_list/lesson_list_controller.h"
 #include "pages/lesson/lesson_result/lesson_result_controller.h"
@@ -95,8 +99,8 @@ TEST_F(EventLesson, PlaysFromTheEventTabThroughItsResultPopupsBackToTheEventStag
     if (Engine::GameObject* top = TopPopup()) {
       seen.insert(top->name());
       if (top->name() == "EventPvrPointResultPopup") {
-        // The total counts up while the popup plays; it stops at the sum.
-        for (int frame = 0; frame < 300 && TopText("Total") != "150pt"; ++frame) home.session->Step();
+        // The points count up to the total (a second at most).
+        home.StepUntil([&] { return TopText("Total") == "150pt"; }, 60);
         EXPECT_EQ(TopText("Total"), "150pt");
       }
       // A popup that opened late in the frames below (the mission stars
@@ -150,6 +154,50 @@ TEST_F(EventLesson, EndAfterAResumedEventLessonLeadsToTheEventsStages) {
   // The list's first visit shows its tips; no error message shows.
   Engine::GameObject* top = TopPopup();
   EXPECT_TRUE(top == nullptr || top->name() == "TipsPopup") << top->name();
+}
+
+// An event lesson talks in the event's own lines: the talk rows of the
+// event's table of the stage (with the first partner only), their texts
+// and the synchro title from the event's messages, never the main
+// lesson's; the balloons of the played lesson show those lines, and the
+// members' entry lines are texts, not their names.
+TEST_F(EventLesson, TalksWithTheEventsLinesAndSynchroTitles) {
+  using ::EnumList::LessonType;
+  EnterHome();
+  const std::int32_t member = 1;
+  const Pages::Lesson::LessonTalkGroups groups = Pages::Lesson::FindKindTalk(LessonType::EVENT, 1, 1, 1, member, kEvent);
+  ASSERT_EQ(groups.size(), 2U) << "the member's line, then the partner's";
+  ASSERT_EQ(groups[0].size(), 1U) << "one row per group: the table holds the first partner's rows";
+  EXPECT_EQ(App::LessonTalkMessage(LessonType::EVENT, kEvent, groups[0][0].message), "イベント、がんばろう！");
+  EXPECT_EQ(App::LessonTalkMessage(LessonType::EVENT, kEvent, groups[1][0].message), "その意気！");
+  EXPECT_EQ(groups[1][0].isPartner, 1);
+  EXPECT_EQ(Pages::Lesson::FindKindTalk(LessonType::EVENT, 2, 1, 1, member, kEvent).size(), 2U) << "colourful";
+  EXPECT_TRUE(Pages::Lesson::FindKindTalk(LessonType::EVENT, 1, 1, 2, member, kEvent).empty()) << "second partner";
+  EXPECT_EQ(Pages::Lesson::KindSynchroTitle(LessonType::EVENT, 1, 1, member, kEvent), "イベントで息ぴったり！");
+  EXPECT_EQ(Pages::Lesson::KindSynchroTitle(LessonType::MAIN, 1, 1, member, kEvent), "息ぴったりのふたり");
+
+  GivePoints();
+  ASSERT_NE(OpenEventStages(), nullptr);
+  ASSERT_TRUE(TapPath(std::string(kPage) + "StageList/List/Stage1"));
+  ASSERT_NE(WaitPage<Pages::Lesson::LessonDetailController>("lesson_detail"), nullptr);
+  App::AppliSaveData::set_lessonAuto(true);
+  ASSERT_TRUE(TapPath(std::string(kPage) + "Start/StartButton"));
+  std::set<std::string> shown;
+  ASSERT_TRUE(home.StepUntil(
+      [&] {
+        for (auto* balloon : Engine::Runtime::Current().FindObjectsOfType<Pages::Lesson::LessonCharacterMessageBalloon>())
+          if (balloon->gameObject()->activeInHierarchy() && !balloon->message().empty()) shown.insert(balloon->message());
+        return Last("event/pvr/lesson/end").has_value();
+      },
+      20000));
+  const std::set<std::string> eventLines = {"イベント、がんばろう！", "その意気！"};
+  EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const std::string& m) { return eventLines.count(m) > 0; }))
+      << "a talk turn with the first partner shows the event's lines";
+  for (const std::string& message : shown) {
+    EXPECT_EQ(message.find("talk_"), std::string::npos) << message << ": a name the event's texts lack";
+    EXPECT_EQ(message.find("lesson_entry_"), std::string::npos) << message << ": an entry line's name";
+    EXPECT_NE(message, "いい感じ！") << "a main lesson line";
+  }
 }
 
 // The checked-in script plays the event lesson through its result and back
