@@ -58,7 +58,7 @@ TEST(RegisterNamesTest, OnlyNamesWithTextAndNoControlCharacterAreRegistrable) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    EXPECT_EQ(Title::IsRegistrableName(Title::CleanName(c.typed)), c.registrable);
+    EXPECT_EQ(Pages::Title::IsRegistrableName(Pages::Title::CleanName(c.typed)), c.registrable);
   }
 }
 

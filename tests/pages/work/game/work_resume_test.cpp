@@ -13,6 +13,7 @@
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
+#include "app/settings/work_stage_info.h"
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_driver.h"
