@@ -1,5 +1,7 @@
 #include "server/fault_switches.h"
 
+#include <algorithm>
+
 namespace Velmo::Server {
 
 const char* FaultName(FaultKind kind) {
@@ -75,11 +77,13 @@ std::optional<Fault> FaultSwitches::Take(std::string_view endpointPath) {
   return std::nullopt;
 }
 
-void FaultSwitches::Stall(const Fault& fault) {
+void FaultSwitches::Stall(const Fault& fault, int clientPort) {
   std::unique_lock lock(mutex_);
   if (shutdown_) return;
   const std::uint64_t generation = releaseGeneration_;
   ++stalled_;
+  const bool held = fault.stallFor.count() <= 0 && clientPort > 0;
+  if (held) heldPorts_.push_back(clientPort);
   changed_.notify_all();
   const auto released = [&] { return shutdown_ || releaseGeneration_ != generation; };
   if (fault.stallFor.count() > 0) {
@@ -88,6 +92,7 @@ void FaultSwitches::Stall(const Fault& fault) {
     changed_.wait(lock, released);
   }
   --stalled_;
+  if (held) heldPorts_.erase(std::find(heldPorts_.begin(), heldPorts_.end(), clientPort));
   changed_.notify_all();
 }
 
@@ -100,6 +105,11 @@ void FaultSwitches::ReleaseStalls() {
 std::size_t FaultSwitches::StalledCount() const {
   std::lock_guard lock(mutex_);
   return stalled_;
+}
+
+bool FaultSwitches::HoldsAnswerTo(int clientPort) const {
+  std::lock_guard lock(mutex_);
+  return std::find(heldPorts_.begin(), heldPorts_.end(), clientPort) != heldPorts_.end();
 }
 
 bool FaultSwitches::WaitForStalled(std::size_t count, std::chrono::milliseconds limit) const {

@@ -153,6 +153,11 @@ bool AppSession::Start(std::string& error) {
   if (!services_->Start(options_.dataDir, options_.contentDir, error, options_.fixturePlayer, clock_->ServerClock()))
     return false;
   for (const Server::Fault& fault : options_.faults) services_->server().Faults().Add(fault);
+  if (!options_.realTime) {
+    answerHeld_ = [services = services_.get()](int port) {
+      return services->server().Faults().HoldsAnswerTo(port) || services->store().Faults().HoldsAnswerTo(port);
+    };
+  }
 
   StartClient(options_.nickName);
   return true;
@@ -205,8 +210,9 @@ bool AppSession::Install(const std::string& name, std::string& error) {
 void AppSession::Step() {
   if (!runtime_) return;
   // Waiting on the sockets for at most a frame keeps a run from spinning
-  // while an answer is on its way, and costs nothing when none is.
-  Engine::HttpClient::Default().WaitForActivity(static_cast<int>(kFrameSeconds * 1000));
+  // while an answer is on its way, and costs nothing when none is, nor, off
+  // real time, when the local servers hold back every answer under way.
+  Engine::HttpClient::Default().WaitForActivity(static_cast<int>(kFrameSeconds * 1000), answerHeld_);
   runtime_->Step();
   if (startUp_) startUp_->Update();
 }
@@ -281,6 +287,7 @@ std::string AppSession::Notice() const {
 
 void AppSession::Shutdown() {
   StopClient();
+  answerHeld_ = nullptr;
   if (services_) services_->Stop();
   services_.reset();
   clock_.reset();
