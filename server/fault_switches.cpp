@@ -83,7 +83,7 @@ void FaultSwitches::Stall(const Fault& fault, int clientPort) {
   const std::uint64_t generation = releaseGeneration_;
   ++stalled_;
   const bool held = fault.stallFor.count() <= 0 && clientPort > 0;
-  if (held) heldPorts_.push_back(clientPort);
+  if (held) held_.push_back({clientPort, generation});
   changed_.notify_all();
   const auto released = [&] { return shutdown_ || releaseGeneration_ != generation; };
   if (fault.stallFor.count() > 0) {
@@ -92,7 +92,12 @@ void FaultSwitches::Stall(const Fault& fault, int clientPort) {
     changed_.wait(lock, released);
   }
   --stalled_;
-  if (held) heldPorts_.erase(std::find(heldPorts_.begin(), heldPorts_.end(), clientPort));
+  if (held) {
+    const auto mine = std::find_if(held_.begin(), held_.end(), [&](const Held& h) {
+      return h.clientPort == clientPort && h.generation == generation;
+    });
+    if (mine != held_.end()) held_.erase(mine);
+  }
   changed_.notify_all();
 }
 
@@ -109,7 +114,9 @@ std::size_t FaultSwitches::StalledCount() const {
 
 bool FaultSwitches::HoldsAnswerTo(int clientPort) const {
   std::lock_guard lock(mutex_);
-  return std::find(heldPorts_.begin(), heldPorts_.end(), clientPort) != heldPorts_.end();
+  if (shutdown_) return false;
+  return std::any_of(held_.begin(), held_.end(),
+                     [&](const Held& h) { return h.clientPort == clientPort && h.generation == releaseGeneration_; });
 }
 
 bool FaultSwitches::WaitForStalled(std::size_t count, std::chrono::milliseconds limit) const {

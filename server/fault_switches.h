@@ -118,7 +118,14 @@ class FaultSwitches {
   mutable std::condition_variable changed_;
   std::vector<Fault> rules_;
   std::size_t stalled_ = 0;
-  std::vector<int> heldPorts_;  // client ports of the stalls until released
+  // The stalls until released, by client port and the release they wait
+  // for: one let go holds nothing from the moment of ReleaseStalls, before
+  // its worker wakes.
+  struct Held {
+    int clientPort;
+    std::uint64_t generation;
+  };
+  std::vector<Held> held_;
   std::uint64_t releaseGeneration_ = 0;
   bool shutdown_ = false;
 };
