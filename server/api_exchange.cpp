@@ -82,7 +82,7 @@ ExchangeResponse ApiExchange::Handle(const ExchangeRequest& request, RequestReco
   const std::optional<Fault> fault = faults_.Take(request.endpointPath);
   if (fault) record.fault = FaultName(fault->kind);
   // A stall holds this worker before any game logic, so other requests go on.
-  if (fault && fault->kind == FaultKind::Stall) faults_.Stall(*fault);
+  if (fault && fault->kind == FaultKind::Stall) faults_.Stall(*fault, request.clientPort);
 
   Answer answer = Process(request, fault, record);
   ExchangeResponse response = Render(answer, record);

@@ -29,6 +29,7 @@ struct ExchangeRequest {
   std::string endpointPath;
   HeaderMap headers;
   std::string body;
+  int clientPort = -1;  // the port it came from, on the client's side
 };
 
 struct ExchangeResponse {

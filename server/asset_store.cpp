@@ -220,7 +220,7 @@ bool AssetStore::Start(std::string* error) {
       kind = fault.kind;
       record.fault = FaultName(kind);
     }
-    if (kind == FaultKind::Stall) faults_.Stall(fault);
+    if (kind == FaultKind::Stall) faults_.Stall(fault, req.remote_port);
     if (kind == FaultKind::DropAfterRequest) {
       log_.Add(std::move(record));
       DropConnectionOf(req);

@@ -1,5 +1,7 @@
 #include "server/fault_switches.h"
 
+#include <algorithm>
+
 namespace Velmo::Server {
 
 const char* FaultName(FaultKind kind) {
@@ -75,11 +77,13 @@ std::optional<Fault> FaultSwitches::Take(std::string_view endpointPath) {
   return std::nullopt;
 }
 
-void FaultSwitches::Stall(const Fault& fault) {
+void FaultSwitches::Stall(const Fault& fault, int clientPort) {
   std::unique_lock lock(mutex_);
   if (shutdown_) return;
   const std::uint64_t generation = releaseGeneration_;
   ++stalled_;
+  const bool held = fault.stallFor.count() <= 0 && clientPort > 0;
+  if (held) held_.push_back({clientPort, generation});
   changed_.notify_all();
   const auto released = [&] { return shutdown_ || releaseGeneration_ != generation; };
   if (fault.stallFor.count() > 0) {
@@ -88,6 +92,12 @@ void FaultSwitches::Stall(const Fault& fault) {
     changed_.wait(lock, released);
   }
   --stalled_;
+  if (held) {
+    const auto mine = std::find_if(held_.begin(), held_.end(), [&](const Held& h) {
+      return h.clientPort == clientPort && h.generation == generation;
+    });
+    if (mine != held_.end()) held_.erase(mine);
+  }
   changed_.notify_all();
 }
 
@@ -100,6 +110,13 @@ void FaultSwitches::ReleaseStalls() {
 std::size_t FaultSwitches::StalledCount() const {
   std::lock_guard lock(mutex_);
   return stalled_;
+}
+
+bool FaultSwitches::HoldsAnswerTo(int clientPort) const {
+  std::lock_guard lock(mutex_);
+  if (shutdown_) return false;
+  return std::any_of(held_.begin(), held_.end(),
+                     [&](const Held& h) { return h.clientPort == clientPort && h.generation == releaseGeneration_; });
 }
 
 bool FaultSwitches::WaitForStalled(std::size_t count, std::chrono::milliseconds limit) const {

@@ -91,10 +91,16 @@ class FaultSwitches {
   std::optional<Fault> Take(std::string_view endpointPath);
 
   // Parks the calling worker until ReleaseStalls, Shutdown, or the fault's
-  // duration when it has one.
-  void Stall(const Fault& fault);
+  // duration when it has one. `clientPort` is the port the request came
+  // from, on the client's side (-1 when unknown).
+  void Stall(const Fault& fault, int clientPort = -1);
   void ReleaseStalls();
   std::size_t StalledCount() const;
+  // Whether the answer to the connection from `clientPort` is parked until
+  // released: nothing comes on that connection until the test lets it go,
+  // so a client need not wait for it. A stall of a set duration ends by
+  // itself and does not count.
+  bool HoldsAnswerTo(int clientPort) const;
   // Lets a test wait for a request to reach the stall without sleeping; the
   // limit only keeps a broken test from hanging.
   bool WaitForStalled(std::size_t count, std::chrono::milliseconds limit) const;
@@ -112,6 +118,14 @@ class FaultSwitches {
   mutable std::condition_variable changed_;
   std::vector<Fault> rules_;
   std::size_t stalled_ = 0;
+  // The stalls until released, by client port and the release they wait
+  // for: one let go holds nothing from the moment of ReleaseStalls, before
+  // its worker wakes.
+  struct Held {
+    int clientPort;
+    std::uint64_t generation;
+  };
+  std::vector<Held> held_;
   std::uint64_t releaseGeneration_ = 0;
   bool shutdown_ = false;
 };

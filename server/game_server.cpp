@@ -179,6 +179,7 @@ bool GameServer::Start(std::string* error) {
       if (!IsLibraryHeader(name)) request.headers.Add(name, value);
     }
     request.body = req.body;
+    request.clientPort = req.remote_port;
 
     RequestRecord record;
     ExchangeResponse response = exchange_.Handle(request, record);

@@ -159,6 +159,11 @@ bool AppSession::Start(std::string& error) {
   if (!services_->Start(options_.dataDir, options_.contentDir, error, options_.fixturePlayer, clock_->ServerClock()))
     return false;
   for (const Server::Fault& fault : options_.faults) services_->server().Faults().Add(fault);
+  if (!options_.realTime) {
+    answerHeld_ = [services = services_.get()](int port) {
+      return services->server().Faults().HoldsAnswerTo(port) || services->store().Faults().HoldsAnswerTo(port);
+    };
+  }
 
   StartClient(options_.nickName);
   return true;
@@ -223,9 +228,10 @@ bool AnyWebPageLoading(const Engine::Runtime& runtime) {
 void AppSession::Step() {
   if (!runtime_) return;
   // Waiting on the sockets for at most a frame keeps a run from spinning
-  // while an answer is on its way, and costs nothing when none is. A web
-  // view loads over a client of its own: a frame waits a little for it.
-  Engine::HttpClient::Default().WaitForActivity(static_cast<int>(kFrameSeconds * 1000));
+  // while an answer is on its way, and costs nothing when none is, nor, off
+  // real time, when the local servers hold back every answer under way. A
+  // web view loads over a client of its own: a frame waits a little for it.
+  Engine::HttpClient::Default().WaitForActivity(static_cast<int>(kFrameSeconds * 1000), answerHeld_);
   if (AnyWebPageLoading(*runtime_)) std::this_thread::sleep_for(std::chrono::milliseconds(kWebPageWaitMs));
   runtime_->Step();
   if (startUp_) startUp_->Update();
@@ -303,6 +309,7 @@ std::string AppSession::Notice() const {
 
 void AppSession::Shutdown() {
   StopClient();
+  answerHeld_ = nullptr;
   if (services_) services_->Stop();
   services_.reset();
   clock_.reset();

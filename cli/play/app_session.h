@@ -55,6 +55,12 @@ struct AppSessionOptions {
   // the local game server seeds its outcomes, so the same commands play
   // the same run (the daily bonus member, the concierge's line).
   std::uint32_t randomSeed = 1;
+  // A person plays (at the terminal or in the browser view): each frame
+  // waits on the sockets while an answer is under way, also one the local
+  // servers hold back, so a time-out takes its real length. Otherwise (a
+  // script, a test) the frames run on their own clock and do not wait for
+  // an answer that cannot come: a time-out takes its frames, not seconds.
+  bool realTime = false;
 };
 
 class AppSession : public PlaySession {
@@ -99,6 +105,9 @@ class AppSession : public PlaySession {
   std::unique_ptr<Engine::Runtime> runtime_;
   std::unique_ptr<DownloadCounter> counter_;
   std::unique_ptr<App::TitleStartUp> startUp_;
+  // Whether the local servers hold back the answer on a connection, by its
+  // port on this side; none when the frames wait in real time.
+  std::function<bool(int)> answerHeld_;
   mutable PictureNames pictures_;
   bool booted_ = false;
 };

@@ -220,6 +220,7 @@ int RunPlayCommand(const std::vector<std::string>& args, std::istream& in, std::
   }
   Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dataDir));
   session.dataDir = dataDir;
+  session.realTime = interactive || web;
   play.echoCommands = !interactive;
   LiveLine liveLine(live);
   std::optional<ConsoleBesideLiveLine> console;

@@ -171,8 +171,19 @@ void HttpClient::Poll() {
   }
 }
 
-void HttpClient::WaitForActivity(int maxMs) {
-  if (running_.empty() || maxMs <= 0) return;
+bool HttpClient::EveryAnswerHeld(const std::function<bool(int localPort)>& answerHeld) const {
+  if (!answerHeld) return false;
+  for (const HttpRequest* request : running_) {
+    // 0 until the transfer has a connection of its own.
+    long port = 0;
+    if (curl_easy_getinfo(request->easy_, CURLINFO_LOCAL_PORT, &port) != CURLE_OK || port <= 0) return false;
+    if (!answerHeld(static_cast<int>(port))) return false;
+  }
+  return true;
+}
+
+void HttpClient::WaitForActivity(int maxMs, const std::function<bool(int localPort)>& answerHeld) {
+  if (running_.empty() || maxMs <= 0 || EveryAnswerHeld(answerHeld)) return;
   int ready = 0;
   curl_multi_poll(multi_, nullptr, 0, maxMs, &ready);
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,9 +48,12 @@ class HttpClient {
   void Poll();
 
   // Waits at most maxMs for socket activity of a running transfer (or for the
-  // time curl asked to be called back at). Returns at once when nothing runs.
-  // For tests and the command-line tool; the game never waits.
-  void WaitForActivity(int maxMs);
+  // time curl asked to be called back at). Returns at once when nothing runs,
+  // and when `answerHeld` says of the local port of every running transfer's
+  // connection that its server holds the answer back: nothing can come
+  // then, and a frame stepped on a test's clock need not wait for it. For
+  // tests and the command-line tool; the game never waits.
+  void WaitForActivity(int maxMs, const std::function<bool(int localPort)>& answerHeld = {});
 
   std::size_t RunningCount() const { return running_.size(); }
 
@@ -70,6 +74,8 @@ class HttpClient {
   void NoteIdle(CURL* easy, const HttpRequest& request);
   // Has curl open and close the transfer's sockets through this client.
   bool TrackSockets(CURL* easy);
+  // Whether `answerHeld` holds for the connection of every running transfer.
+  bool EveryAnswerHeld(const std::function<bool(int localPort)>& answerHeld) const;
   bool Attach(HttpRequest* request);
   void Detach(HttpRequest* request);
   void Forget(HttpRequest* request);

@@ -87,15 +87,19 @@ void AssetsTest::ServeStore(const Tools::AssetStoreFixture& fixture) {
 bool AssetsTest::RunUntil(const std::function<bool()>& done, int maxFrames) {
   for (int i = 0; i < maxFrames; ++i) {
     if (done()) return true;
-    Engine::HttpClient::Default().WaitForActivity(50);
+    Engine::HttpClient::Default().WaitForActivity(50, HeldByStore());
     harness->Step();
   }
   return done();
 }
 
+::Velmo::Testing::AnswerHeld AssetsTest::HeldByStore() {
+  return [this](int port) { return store && store->Faults().HoldsAnswerTo(port); };
+}
+
 void AssetsTest::StepFrames(int frames) {
   for (int i = 0; i < frames; ++i) {
-    Engine::HttpClient::Default().WaitForActivity(20);
+    Engine::HttpClient::Default().WaitForActivity(20, HeldByStore());
     harness->Step();
   }
 }

@@ -14,6 +14,7 @@
 #include "engine/core/testing/frame_harness.h"
 #include "server/asset_store.h"
 #include "tests/engine/io/temp_folder.h"
+#include "tests/net/network_frames.h"
 #include "tools/asset_store_fixture.h"
 
 namespace Velmo::AssetsTests {
@@ -33,6 +34,9 @@ class AssetsTest : public ::testing::Test {
   void ServeStore(const Tools::AssetStoreFixture& fixture);
   bool RunUntil(const std::function<bool()>& done, int maxFrames = 900);
   void StepFrames(int frames);
+  // Whether the store holds back the answer on a connection (the frames
+  // need not wait for it).
+  ::Velmo::Testing::AnswerHeld HeldByStore();
 
   // The address of a bundle file of the written store.
   std::string BundleUrl(const std::string& group, const std::string& fullName) const;

@@ -244,6 +244,42 @@ TEST_F(ConnectorTest, SlowButMovingExchangeIsNeverCut) {
   EXPECT_GT(frames * 4.0, 10.0) << "the answer should span more than one time-out of frame time";
 }
 
+// The server knows an answer it holds back by the port the request came
+// from, which is the port of the client's connection: frames on a test's
+// clock skip their socket wait for it while it is held, and only then. A
+// stall of a set duration ends by itself, so it is never counted as held.
+TEST_F(ConnectorTest, AHeldAnswerIsKnownByTheClientsPortUntilReleased) {
+  Outcome outcome;
+  int lastProgress = 0;
+  auto connector = StalledExchange(outcome, lastProgress);
+  ASSERT_TRUE(RunUntil([&] { return server->Faults().StalledCount() == 1; }));
+  std::vector<int> asked;
+  const auto held = [&](int port) {
+    asked.push_back(port);
+    return server->Faults().HoldsAnswerTo(port);
+  };
+  Engine::HttpClient::Default().WaitForActivity(10, held);
+  ASSERT_EQ(asked.size(), 1u) << "one running transfer";
+  EXPECT_TRUE(server->Faults().HoldsAnswerTo(asked[0]));
+  EXPECT_FALSE(server->Faults().HoldsAnswerTo(asked[0] + 1));
+  server->Faults().ReleaseStalls();
+  ASSERT_TRUE(RunUntil([&] { return outcome.done(); }));
+  EXPECT_TRUE(outcome.success);
+  EXPECT_FALSE(server->Faults().HoldsAnswerTo(asked[0]));
+
+  server->Faults().Add(Fault::StallFor(std::chrono::milliseconds(300)).ForPath("time/get"));
+  Outcome timed;
+  auto second = std::make_shared<WebRequestBufferConnector>(Url(), HTTPMethod::Post);
+  Send(*second, timed);
+  ASSERT_TRUE(RunUntil([&] { return server->Faults().StalledCount() == 1 || timed.done(); }));
+  asked.clear();
+  Engine::HttpClient::Default().WaitForActivity(10, held);
+  if (!timed.done()) EXPECT_EQ(asked.size(), 1u);
+  for (int port : asked) EXPECT_FALSE(server->Faults().HoldsAnswerTo(port));
+  ASSERT_TRUE(RunUntil([&] { return timed.done(); }));
+  EXPECT_TRUE(timed.success);
+}
+
 TEST_F(ConnectorTest, AbortEndsTheExchangeAsAborted) {
   Outcome outcome;
   int lastProgress = 0;

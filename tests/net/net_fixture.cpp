@@ -79,10 +79,14 @@ void NetTest::RestartServer(Server::GameServerOptions options) {
 }
 
 bool NetTest::RunUntil(const std::function<bool()>& done, int maxFrames) {
-  return ::Velmo::Testing::RunNetworkFramesUntil(*harness, done, maxFrames, 50);
+  return ::Velmo::Testing::RunNetworkFramesUntil(*harness, done, maxFrames, 50, HeldByServer());
 }
 
-void NetTest::StepFrames(int frames) { ::Velmo::Testing::StepNetworkFrames(*harness, frames, 20); }
+void NetTest::StepFrames(int frames) { ::Velmo::Testing::StepNetworkFrames(*harness, frames, 20, HeldByServer()); }
+
+::Velmo::Testing::AnswerHeld NetTest::HeldByServer() {
+  return [this](int port) { return server && server->Faults().HoldsAnswerTo(port); };
+}
 
 std::vector<Server::RequestRecord> NetTest::LogFor(const std::string& path) const {
   std::vector<Server::RequestRecord> out;

@@ -16,6 +16,7 @@
 #include "server/game_server.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/net/local_server_client.h"
+#include "tests/net/network_frames.h"
 
 namespace Velmo::NetTests {
 
@@ -45,6 +46,9 @@ class NetTest : public ::testing::Test {
   bool RunUntil(const std::function<bool()>& done, int maxFrames = 600);
   // Steps this many frames, each followed by a wait for socket activity.
   void StepFrames(int frames);
+  // Whether the server holds back the answer on a connection (the frames
+  // need not wait for it).
+  ::Velmo::Testing::AnswerHeld HeldByServer();
 
   // The server's log entries for one endpoint path, in arrival order.
   std::vector<Server::RequestRecord> LogFor(const std::string& path) const;

@@ -90,10 +90,14 @@ void AppApiTest::TearDown() {
 }
 
 bool AppApiTest::RunUntil(const std::function<bool()>& done, int maxFrames) {
-  return ::Velmo::Testing::RunNetworkFramesUntil(*harness, done, maxFrames, 20);
+  return ::Velmo::Testing::RunNetworkFramesUntil(*harness, done, maxFrames, 20, HeldByServer());
 }
 
-void AppApiTest::StepFrames(int frames) { ::Velmo::Testing::StepNetworkFrames(*harness, frames, 5); }
+void AppApiTest::StepFrames(int frames) { ::Velmo::Testing::StepNetworkFrames(*harness, frames, 5, HeldByServer()); }
+
+::Velmo::Testing::AnswerHeld AppApiTest::HeldByServer() {
+  return [this](int port) { return server && server->Faults().HoldsAnswerTo(port); };
+}
 
 void AppApiTest::Register() {
   auto registration = AppliAPIManager::CreateRegisterRequest();

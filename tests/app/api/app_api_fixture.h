@@ -19,6 +19,7 @@
 #include "engine/core/testing/frame_harness.h"
 #include "server/game_server.h"
 #include "tests/engine/io/temp_folder.h"
+#include "tests/net/network_frames.h"
 #include "ui/message_popup.h"
 
 namespace Velmo::AppApiTests {
@@ -35,6 +36,9 @@ class AppApiTest : public ::testing::Test {
   // Steps frames until `done` holds, waiting for socket activity between.
   bool RunUntil(const std::function<bool()>& done, int maxFrames = 600);
   void StepFrames(int frames);
+  // Whether the server holds back the answer on a connection (the frames
+  // need not wait for it).
+  ::Velmo::Testing::AnswerHeld HeldByServer();
 
   // A new player through the app layer; must succeed.
   void Register();

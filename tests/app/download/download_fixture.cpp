@@ -158,10 +158,18 @@ void DownloadFlowTest::RegisterAndLogin() {
 }
 
 bool DownloadFlowTest::RunUntil(const std::function<bool()>& done, int maxFrames) {
-  return ::Velmo::Testing::RunNetworkFramesUntil(*harness, done, maxFrames, 50);
+  return ::Velmo::Testing::RunNetworkFramesUntil(*harness, done, maxFrames, 50, HeldByServers());
 }
 
-void DownloadFlowTest::StepFrames(int frames) { ::Velmo::Testing::StepNetworkFrames(*harness, frames, 20); }
+void DownloadFlowTest::StepFrames(int frames) {
+  ::Velmo::Testing::StepNetworkFrames(*harness, frames, 20, HeldByServers());
+}
+
+::Velmo::Testing::AnswerHeld DownloadFlowTest::HeldByServers() {
+  return [this](int port) {
+    return (server && server->Faults().HoldsAnswerTo(port)) || (store && store->Faults().HoldsAnswerTo(port));
+  };
+}
 
 UI::MessagePopup* DownloadFlowTest::WaitForPopup() {
   // Buttons answer once the open animation has ended.

@@ -19,6 +19,7 @@
 #include "server/asset_store.h"
 #include "server/game_server.h"
 #include "tests/engine/io/temp_folder.h"
+#include "tests/net/network_frames.h"
 #include "tools/asset_store_fixture.h"
 #include "ui/message_popup.h"
 
@@ -45,6 +46,9 @@ class DownloadFlowTest : public ::testing::Test {
 
   bool RunUntil(const std::function<bool()>& done, int maxFrames = 900);
   void StepFrames(int frames);
+  // Whether the game server or the store holds back the answer on a
+  // connection (the frames need not wait for it).
+  ::Velmo::Testing::AnswerHeld HeldByServers();
 
   // The popup on top, once its open animation has ended; null when none.
   UI::MessagePopup* WaitForPopup();
