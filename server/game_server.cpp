@@ -69,11 +69,10 @@ GameServer::GameServer(GameServerOptions options)
     : options_(std::move(options)),
       outcomes_(options_.outcomeSeed ? *options_.outcomeSeed : OutcomeRandom::FreshSeed()),
       exchange_(handlers_, players_, faults_, maskKey_) {
-  RegisterBuiltinHandlers(
-      handlers_, BuiltinSettings{options_.resourceVersion, options_.newPlayerTutorialStep,
-                                 [this](PlayerContext& context, std::int64_t step) {
-                                   StartNewPlayer(masters_, outcomes_, context, step);
-                                 }});
+  RegisterBuiltinHandlers(handlers_, BuiltinSettings{options_.resourceVersion, options_.newPlayerTutorialStep,
+                                                     [this](PlayerContext& context, std::int64_t step) {
+                                                       StartNewPlayer(masters_, outcomes_, context, step);
+                                                     }});
   RegisterUserInfoHandlers(handlers_, options_.userInfoFixture);
   // The game's own endpoints, one registration per area.
   RegisterWorkHandlers(handlers_, outcomes_, masters_);

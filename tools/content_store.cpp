@@ -257,7 +257,8 @@ bool CopyAnimatorControllers(const fs::path& from, const fs::path& to, std::stri
     const std::string file = name + Engine::AnimatorControllerFiles::kExtension;
     std::vector<std::uint8_t> text;
     if (!ReadBytes(from / file, text, error)) return false;
-    auto read = Engine::AnimatorController::Read(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+    auto read =
+        Engine::AnimatorController::Read(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
     if (!read) {
       error = "animator controller " + (from / file).string() + " does not read: " + read.message();
       return false;

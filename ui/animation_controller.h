@@ -69,8 +69,8 @@ class AnimationController : public Engine::ComponentBase<AnimationController>, p
   float _defaultSpeed = 1.0f;
   float _timeScale = 1.0f;
   Engine::Handle<Engine::Animator> _animator;
-  bool ran_ = false;      // Start has run
-  bool pending_ = false;  // a start waits for its end
+  bool ran_ = false;          // Start has run
+  bool pending_ = false;      // a start waits for its end
   std::uint64_t starts_ = 0;  // counts the starts, so a watch knows its own
 };
 

@@ -7,9 +7,7 @@ namespace Velmo::App {
 
 namespace {
 
-void Trace(const char* handler, const char* operation) {
-  Debug::Logger::Log(std::string(handler) + ": " + operation);
-}
+void Trace(const char* handler, const char* operation) { Debug::Logger::Log(std::string(handler) + ": " + operation); }
 
 bool CallActivity(const char* operation, const std::string& method, const std::vector<std::string>& arguments = {}) {
   Trace("AndroidKakaoTalkPluginHandler", operation);
@@ -30,7 +28,9 @@ bool AndroidKakaoTalkPluginHandler::Login() { return CallActivity("Login", "kaka
 bool AndroidKakaoTalkPluginHandler::Logout() { return CallActivity("Logout", "kakaoTalkLogout"); }
 bool AndroidKakaoTalkPluginHandler::GetProfile() { return CallActivity("GetProfile", "kakaoTalkGetProfile"); }
 
-bool WebViewKakaoTalkPluginHandler::Init(const std::string&) { return Trace("WebViewKakaoTalkPluginHandler", "Init"), true; }
+bool WebViewKakaoTalkPluginHandler::Init(const std::string&) {
+  return Trace("WebViewKakaoTalkPluginHandler", "Init"), true;
+}
 bool WebViewKakaoTalkPluginHandler::Login() { return Trace("WebViewKakaoTalkPluginHandler", "Login"), true; }
 bool WebViewKakaoTalkPluginHandler::Logout() { return Trace("WebViewKakaoTalkPluginHandler", "Logout"), true; }
 bool WebViewKakaoTalkPluginHandler::VerifyToken() {
@@ -42,9 +42,7 @@ bool WebViewKakaoTalkPluginHandler::GetCurrentAccessToken() {
 bool WebViewKakaoTalkPluginHandler::RefreshToken() {
   return Trace("WebViewKakaoTalkPluginHandler", "RefreshToken"), true;
 }
-bool WebViewKakaoTalkPluginHandler::GetProfile() {
-  return Trace("WebViewKakaoTalkPluginHandler", "GetProfile"), true;
-}
+bool WebViewKakaoTalkPluginHandler::GetProfile() { return Trace("WebViewKakaoTalkPluginHandler", "GetProfile"), true; }
 void WebViewKakaoTalkPluginHandler::Dispose() { Trace("WebViewKakaoTalkPluginHandler", "Dispose"); }
 
 void KakaoTalkPlugin::Awake() {
@@ -89,9 +87,7 @@ void KakaoTalkPlugin::OnMessageLogoutSuccess(const std::string&) {
   if (onLogoutSuccess) onLogoutSuccess();
 }
 void KakaoTalkPlugin::OnMessageProfileReceived(const std::string& message) { Run(onProfileReceived, message); }
-void KakaoTalkPlugin::OnMessageAccessTokenReceived(const std::string& message) {
-  Run(onAccessTokenReceived, message);
-}
+void KakaoTalkPlugin::OnMessageAccessTokenReceived(const std::string& message) { Run(onAccessTokenReceived, message); }
 void KakaoTalkPlugin::OnMessageCredentialReceived(const std::string& message) { Run(onCredentialReceived, message); }
 void KakaoTalkPlugin::OnMessageVerifyResultReceived(const std::string& message) {
   Run(onVerifyResultReceived, message);

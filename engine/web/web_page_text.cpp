@@ -17,8 +17,8 @@ std::string Lower(std::string_view text) {
 
 bool IsBlock(std::string_view name) {
   static constexpr std::array<std::string_view, 22> kBlocks = {
-      "p",  "br", "li", "ul", "ol",      "div",     "section", "article", "header", "footer", "h1",
-      "h2", "h3", "h4", "h5", "h6",      "tr",      "table",   "dt",      "dd",     "hr",     "blockquote"};
+      "p",  "br", "li", "ul", "ol", "div", "section", "article", "header", "footer", "h1",
+      "h2", "h3", "h4", "h5", "h6", "tr",  "table",   "dt",      "dd",     "hr",     "blockquote"};
   for (std::string_view block : kBlocks)
     if (name == block) return true;
   return false;

@@ -27,5 +27,4 @@ void GrantTutorialStarters(const MasterTables& masters, boost::json::object& use
 void StartNewPlayer(const MasterTables& masters, OutcomeRandom& outcomes, PlayerContext& context,
                     std::int64_t tutorialStep);
 
-
 }  // namespace Velmo::Server

@@ -83,8 +83,7 @@ TEST_P(MonkeyTest, ARandomPlayerNeverMeetsADeadEndOrABrokenFile) {
     const std::string dump = session->DumpUI();
     const Cli::Play::Screen screen = Cli::Play::ReadScreen(dump, session->CurrentPage(), session->TapScope());
     const std::string fault = Fault(screen, dump, settled.settled);
-    ASSERT_TRUE(fault.empty()) << fault << " on " << screen.page << " at step " << step << "; "
-                               << Trail(trail, screen);
+    ASSERT_TRUE(fault.empty()) << fault << " on " << screen.page << " at step " << step << "; " << Trail(trail, screen);
     // The back key one time in twelve, else a tap on one of the widgets
     // that take taps now. On the home page and the title with nothing over
     // them the back key asks to end the app, which would end the run: it

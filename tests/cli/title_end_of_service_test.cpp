@@ -266,8 +266,9 @@ TEST_F(TitleEndOfServiceTest, AfterARestartTheAlbumButtonFindsTheStoreAtItsNewAd
   ASSERT_EQ(Game::VelmoSaveData::playerID(), playerId) << "the same device";
 
   ASSERT_TRUE(UIDriver::Tap(kFront + "AlbumButton")) << Engine::UIDump::Dump();
-  ASSERT_TRUE(Until([] { return Has(kAlbumQuestion + "ButtonRoot/Positive") || Has("PopupManager/MessageSmallPopup"); }))
-      << Engine::UIDump::Dump();
+  ASSERT_TRUE(Until([] {
+    return Has(kAlbumQuestion + "ButtonRoot/Positive") || Has("PopupManager/MessageSmallPopup");
+  })) << Engine::UIDump::Dump();
   EXPECT_TRUE(Has(kAlbumQuestion + "ButtonRoot/Positive")) << Engine::UIDump::Dump();
   EXPECT_NE(Title()->state(), State::Error);
 }

@@ -58,9 +58,9 @@ class WebPagesTest : public ::testing::Test {
 
 TEST_F(WebPagesTest, EachButtonShowsItsPageFromTheLocalServer) {
   const std::string& transcript = played.transcript;
-  for (const char* shown : {"web page \"お知らせ\"", "web page \"アップデート\"", "web page \"不具合\"",
-                            "web page \"遊び方\"", "web page \"よくある質問 / 자주 묻는 질문\"",
-                            "サービス開始のお知らせ", "レッスン"})
+  for (const char* shown :
+       {"web page \"お知らせ\"", "web page \"アップデート\"", "web page \"不具合\"", "web page \"遊び方\"",
+        "web page \"よくある質問 / 자주 묻는 질문\"", "サービス開始のお知らせ", "レッスン"})
     EXPECT_NE(transcript.find(shown), std::string::npos) << shown << "\n" << transcript;
   EXPECT_EQ(transcript.find("web page not loaded"), std::string::npos) << transcript;
   EXPECT_EQ(played.session->CurrentPage(), "mypage");
@@ -86,7 +86,8 @@ TEST_F(WebPagesTest, EveryAddressTheAppBuildsAnswersItsPageInBothLanguages) {
         {Config::CURRENCY(), "資金決済法に基づく表示 / 자금결제법에 따른 표시"},
     };
     for (const auto& [url, title] : pages) {
-      EXPECT_EQ(url.rfind(played.session->services()->server().Origin(), 0), 0u) << url << " is an address of the local server";
+      EXPECT_EQ(url.rfind(played.session->services()->server().Origin(), 0), 0u)
+          << url << " is an address of the local server";
       EXPECT_EQ(Fetch(url), std::make_pair(200, title)) << url;
     }
   }

@@ -15,9 +15,9 @@
 
 #include "app/download/appli_download_asset_manager.h"
 #include "app/shell/path_utils.h"
-#include "app/tutorial/talk/tutorial_talk.h"
 #include "app/sound/appli_sound_controllers.h"
 #include "app/sound/appli_sound_manager.h"
+#include "app/tutorial/talk/tutorial_talk.h"
 #include "assets/cache/catalog_list_reader.h"
 #include "assets/settings/settings_file.h"
 #include "engine/core/device.h"
@@ -246,7 +246,8 @@ TEST_F(ContentStoreTest, EveryPictureTheTutorialNamesIsThere) {
   for (const char* file : {"TutorialTalk.json", "TutorialTalkKr.json"}) {
     auto text = Engine::FileSystem::ReadAll((ShareFolder() / "resources" / "Prefabs" / "Tutorial" / file).string());
     ASSERT_TRUE(text) << file;
-    windows.push_back(Engine::LayoutReader::Read(std::string_view(reinterpret_cast<const char*>(text->data()), text->size())));
+    windows.push_back(
+        Engine::LayoutReader::Read(std::string_view(reinterpret_cast<const char*>(text->data()), text->size())));
     ASSERT_TRUE(windows.back()) << file << ": " << windows.back().error;
   }
 

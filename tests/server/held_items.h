@@ -26,7 +26,8 @@ inline std::int64_t SetHeldItem(boost::json::object& user, std::int64_t itemId, 
   ForgetHeldItem(user, itemId);
   boost::json::array& items = user["Item"].as_array();
   std::int64_t next = 1;
-  for (const boost::json::value& row : items) next = std::max(next, row.as_object().at("id").to_number<std::int64_t>() + 1);
+  for (const boost::json::value& row : items)
+    next = std::max(next, row.as_object().at("id").to_number<std::int64_t>() + 1);
   items.push_back(boost::json::object{{"id", next}, {"itemId", itemId}, {"number", number}});
   return next;
 }

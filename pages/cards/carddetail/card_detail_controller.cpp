@@ -445,11 +445,10 @@ void CardDetailController::SellCard() {
   Send<API::CardSellRequest>(API::CardSellPost{{_card.id}}, [](const auto& response) {
     if (!UI::PopupManager::exists() || !response) return;
     // The card is gone: the result's button leaves for a fresh card list.
-    OpenCardSellCompletedPopup(
-        response->Reward.value_or(std::vector<Logic::Reward>{}), [] {
-          if (UI::PopupManager::exists()) UI::PopupManager::instance().Clear();
-          Game::AppliSceneManager::instance().ChangePageScene(kCardListPage, std::make_shared<App::CardListParam>());
-        });
+    OpenCardSellCompletedPopup(response->Reward.value_or(std::vector<Logic::Reward>{}), [] {
+      if (UI::PopupManager::exists()) UI::PopupManager::instance().Clear();
+      Game::AppliSceneManager::instance().ChangePageScene(kCardListPage, std::make_shared<App::CardListParam>());
+    });
   });
 }
 

@@ -28,10 +28,9 @@ std::string Message(std::int32_t id) { return MessageMasterAccessor::GetMessage(
 
 void CardListController::OpenSellPopup() {
   if (_sellList.empty()) return;
-  OpenCardSellPopup(
-      _sellList, [self = Engine::Handle<CardListController>(this)] {
-        if (CardListController* page = self.get()) page->SendCardSellAPI();
-      });
+  OpenCardSellPopup(_sellList, [self = Engine::Handle<CardListController>(this)] {
+    if (CardListController* page = self.get()) page->SendCardSellAPI();
+  });
 }
 
 void CardListController::SendCardSellAPI() {
@@ -45,10 +44,9 @@ void CardListController::SendCardSellAPI() {
   request->Send(
       [self](const std::shared_ptr<API::CardDeletingResponse>& response) {
         if (!self.get() || !response) return;
-        OpenCardSellCompletedPopup(
-            response->Reward.value_or(std::vector<Logic::Reward>{}), [self] {
-              if (CardListController* page = self.get()) page->AfterSale();
-            });
+        OpenCardSellCompletedPopup(response->Reward.value_or(std::vector<Logic::Reward>{}), [self] {
+          if (CardListController* page = self.get()) page->AfterSale();
+        });
       },
       nullptr);
 }

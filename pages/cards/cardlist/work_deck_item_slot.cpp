@@ -59,11 +59,11 @@ void WorkDeckItemSlot::Initialize(int slotIndex, const std::optional<Player::Car
   const bool open = slotIndex < opened || Player::Deck::IsSpecialIndex(static_cast<std::size_t>(slotIndex));
   SetShown(_plusImage, open);
   SetShown(_lockedMask, !open);
-  SetText(_lockedDescription,
-          open ? ""
-               : ::DTO::Accessor::MessageMasterAccessor::GetFormatMessage(
-                     MessageDefine::work_deck_extra_condition,
-                     {MasterData::Lookups::Level::GetNeedUserLevelToUnlockWorkDeckSlot(slotIndex)}));
+  SetText(_lockedDescription, open
+                                  ? ""
+                                  : ::DTO::Accessor::MessageMasterAccessor::GetFormatMessage(
+                                        MessageDefine::work_deck_extra_condition,
+                                        {MasterData::Lookups::Level::GetNeedUserLevelToUnlockWorkDeckSlot(slotIndex)}));
   if (button) button->SetEnable(open);
 }
 

@@ -24,8 +24,7 @@ void OpenCardSellPopup(const std::vector<Player::Card>& cards, Action sellAction
     }
     // Every chosen card is listed once more, not only the rare ones.
     PopupManager& popups = PopupManager::instance();
-    auto* confirm =
-        popups.factory().Create<CardSellConfirmPopup>("CardSellConfirmPopup", popups.gameObject(), cards);
+    auto* confirm = popups.factory().Create<CardSellConfirmPopup>("CardSellConfirmPopup", popups.gameObject(), cards);
     if (!confirm) return;
     confirm->SetCallback(popups.PopAction(), sellAction);
     popups.Swap(confirm);
@@ -36,8 +35,8 @@ void OpenCardSellPopup(const std::vector<Player::Card>& cards, Action sellAction
 void OpenCardSellCompletedPopup(const std::vector<Logic::Reward>& rewards, Action onClicked) {
   PopupManager& popupManager = PopupManager::instance();
   if (!popupManager.IsReady()) return;
-  auto* popup =
-      popupManager.factory().Create<CardSellCompletedPopup>("CardSellCompletedPopup", popupManager.gameObject(), rewards);
+  auto* popup = popupManager.factory().Create<CardSellCompletedPopup>("CardSellCompletedPopup",
+                                                                      popupManager.gameObject(), rewards);
   if (!popup) return;
   popup->SetCallback(std::move(onClicked));
   popupManager.Push(popup);

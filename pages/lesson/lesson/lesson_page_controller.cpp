@@ -279,7 +279,8 @@ void LessonPageController::PlayStart(const std::string& place, const std::string
 
 void LessonPageController::PlayMusic() { App::AppliSoundManager::instance().PlayBGM(::EnumList::BGM::Lesson); }
 
-void LessonPageController::SetDeckUI(std::int32_t partnerAttribute, std::int32_t partnerCharaId, std::int32_t restingUserCardId) {
+void LessonPageController::SetDeckUI(std::int32_t partnerAttribute, std::int32_t partnerCharaId,
+                                     std::int32_t restingUserCardId) {
   _deckCardRoot->SetUI(partnerAttribute, partnerCharaId, restingUserCardId);
 }
 

@@ -7,9 +7,9 @@
 // initialised (a sign-in that runs) keeps the callbacks it has.
 //
 // KeepWaiting is the step of each frame: it starts the login once the
-// plug-in is initialised, and waits while no user id and no error is in. A sign-in with no answer within kTimeOutSeconds of real
-// time fails. When the wait ends the plug-in's object is destroyed, so
-// every sign-in gets a fresh one.
+// plug-in is initialised, and waits while no user id and no error is in. A sign-in with no answer within
+// kTimeOutSeconds of real time fails. When the wait ends the plug-in's object is destroyed, so every sign-in gets a
+// fresh one.
 #pragma once
 
 #include <memory>

@@ -112,7 +112,7 @@ TEST_F(NotationPopupTest, TheMusicRightsNoticeShowsItsLogoAboveTheText) {
 
 TEST_F(NotationPopupTest, AMissingTextShowsAnEmptyNoticeAndAnyButtonCloses) {
   int closed = 0;
-  Popups();  // readies the built-in popups
+  Popups();                                                   // readies the built-in popups
   App::OpenNotationDetailPopup(12, [&closed] { ++closed; });  // a licence slot with no library
   harness.StepSeconds(0.5);
   auto* popup = dynamic_cast<NotationPopup*>(Popups().currentPopup());

@@ -22,7 +22,8 @@ TEST(WebPageTextTest, ReadsTheTitleAndTheLinesAPersonSees) {
       {"<html><head><title> お知らせ </title><meta charset=\"utf-8\"></head><body><h1>お知らせ</h1>"
        "<ul>\n<li><a href=\"a.html\">2026-01-01   開始</a></li>\n<li>更新</li></ul></body></html>",
        "お知らせ", "お知らせ\n2026-01-01 開始\n更新"},
-      {"<p>a &amp; b &lt;c&gt; &quot;d&quot; &#39;e&#39;&nbsp;f &bogus; g&</p>", "", "a & b <c> \"d\" 'e' f &bogus; g&"},
+      {"<p>a &amp; b &lt;c&gt; &quot;d&quot; &#39;e&#39;&nbsp;f &bogus; g&</p>", "",
+       "a & b <c> \"d\" 'e' f &bogus; g&"},
       {"<P>x<SCRIPT>var y = '<p>';</SCRIPT><style>p{}</style><!-- <p>hidden</p> -->z</P>", "", "xz"},
       {"line<br>next<br/><br>  last  ", "", "line\nnext\nlast"},
       {"no tags at all", "", "no tags at all"},

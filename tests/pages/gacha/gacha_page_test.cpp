@@ -256,7 +256,8 @@ TEST_F(GachaSession, AFriendDrawPlaysItsAnimationThenShowsItsResult) {
   ASSERT_TRUE(player.has_value());
   // The player's one record of friend points gets the count (the fixture
   // player may hold some already).
-  const auto record = static_cast<std::int32_t>(ServerTests::SetHeldItem(player->state["User"].as_object(), kFriendItem, kPoints));
+  const auto record =
+      static_cast<std::int32_t>(ServerTests::SetHeldItem(player->state["User"].as_object(), kFriendItem, kPoints));
   server.Players().Put(*player);
   auto& held = UserData::data().Item;
   held.erase(std::remove_if(held.begin(), held.end(), [&](const auto& item) { return item.itemId == kFriendItem; }),

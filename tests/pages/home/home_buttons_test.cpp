@@ -122,16 +122,20 @@ TEST_P(HomeButtons, EachButtonCarriesItsTapLoggerAndATapSendsNothingMore) {
     return logger ? std::optional<Type>(logger->type()) : std::nullopt;
   };
   const std::pair<const char*, Type> buttons[] = {
-      {"LessonButton", Type::Lesson},      {"WorkButton", Type::Work},
-      {"CardButton", Type::Card},          {"GachaButton", Type::Gacha},
-      {"ShopButton", Type::Shop},          {"MemoryButton", Type::Memory},
-      {"FriendButton", Type::Friend},      {"PresentBoxButton", Type::Present},
-      {"InfoButton", Type::Information},   {"BannerSlider/Next", Type::BannerScroll},
+      {"LessonButton", Type::Lesson},
+      {"WorkButton", Type::Work},
+      {"CardButton", Type::Card},
+      {"GachaButton", Type::Gacha},
+      {"ShopButton", Type::Shop},
+      {"MemoryButton", Type::Memory},
+      {"FriendButton", Type::Friend},
+      {"PresentBoxButton", Type::Present},
+      {"InfoButton", Type::Information},
+      {"BannerSlider/Next", Type::BannerScroll},
       {"BannerSlider/Prev", Type::BannerScroll},
   };
   for (const auto& [path, type] : buttons) EXPECT_EQ(kindAt(path), type) << path;
-  EXPECT_EQ(kindAt("ChallengeButton"),
-            Logic::IsClearedBeginnerChallenge() ? Type::Challenge : Type::BeginnerChallenge);
+  EXPECT_EQ(kindAt("ChallengeButton"), Logic::IsClearedBeginnerChallenge() ? Type::Challenge : Type::BeginnerChallenge);
 
   // Each banner's logger holds its banner's id.
   for (auto* cell : Engine::Runtime::Current().FindObjectsOfType<Pages::Home::EventBannerCell>()) {

@@ -90,11 +90,16 @@ TEST_F(MenuPageTest, OpensWithItsHeaderAndTheBarsKeepTheirWayBack) {
   EXPECT_TRUE(UI::Footer::instance().backButtonCallBack);
   using Type = UI::TapMenuButtonEventLogger::ButtonType;
   const std::pair<const char*, std::optional<Type>> buttons[] = {
-      {"ShowFriend", std::nullopt},          {"ShowItem", Type::Item},
-      {"ShowProfile", Type::Profile},        {"ShowSetting", Type::Setting},
-      {"ShowSupport", Type::Support},        {"ShowHowToPlay", Type::HowToPlay},
-      {"ShowChangeCostume", Type::ChangeCostum}, {"ShowTransfer", Type::Transfer},
-      {"ShowCredit", Type::Credit},          {"ShowOpeningMovie", Type::OpeningMovie},
+      {"ShowFriend", std::nullopt},
+      {"ShowItem", Type::Item},
+      {"ShowProfile", Type::Profile},
+      {"ShowSetting", Type::Setting},
+      {"ShowSupport", Type::Support},
+      {"ShowHowToPlay", Type::HowToPlay},
+      {"ShowChangeCostume", Type::ChangeCostum},
+      {"ShowTransfer", Type::Transfer},
+      {"ShowCredit", Type::Credit},
+      {"ShowOpeningMovie", Type::OpeningMovie},
       {"ShowTitlePage", Type::ToTitle},
   };
   for (const auto& [button, type] : buttons) {

@@ -117,8 +117,10 @@ TEST_F(UserRegisterTest, TheNameFieldsDropEmojiAsTheyAreTyped) {
   UserRegisterPopup* popup = OpenPage();
   ASSERT_NE(popup, nullptr) << Engine::UIDump::Dump();
   ASSERT_TRUE(TypeNames("星\U0001F600野", "美\u2606緒", "Mio\U0001F3B5"));
-  for (const auto& [field, typed] : std::vector<std::pair<std::string, std::string>>{
-           {"LastNameRow/LastName", "星野"}, {"FirstNameRow/FirstName", "美\u2606緒"}, {"NickNameRow/NickName", "Mio"}}) {
+  for (const auto& [field, typed] :
+       std::vector<std::pair<std::string, std::string>>{{"LastNameRow/LastName", "星野"},
+                                                        {"FirstNameRow/FirstName", "美\u2606緒"},
+                                                        {"NickNameRow/NickName", "Mio"}}) {
     SCOPED_TRACE(field);
     Engine::GameObject* object = UIDriver::Find(kPopup + field);
     ASSERT_NE(object, nullptr);

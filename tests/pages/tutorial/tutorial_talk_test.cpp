@@ -11,8 +11,8 @@
 #include "engine/ui/slider.h"
 #include "masterdata/lookups/feature_text_lookups.h"
 #include "player/store/user_data.h"
-#include "ui/popup_manager.h"
 #include "tests/pages/tutorial/tutorial_talk_session.h"
+#include "ui/popup_manager.h"
 
 namespace Velmo::TutorialTests {
 namespace {

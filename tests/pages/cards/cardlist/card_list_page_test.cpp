@@ -12,10 +12,10 @@
 #include "app/settings/appli_save_data.h"
 #include "engine/core/time.h"
 #include "engine/ui/recycling_list_view.h"
-#include "masterdata/catalogue/shop_accessors.h"
-#include "masterdata/lookups/item_lookups.h"
 #include "masterdata/catalogue/card_accessors.h"
 #include "masterdata/catalogue/item_accessors.h"
+#include "masterdata/catalogue/shop_accessors.h"
+#include "masterdata/lookups/item_lookups.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
@@ -197,9 +197,8 @@ TEST_F(CardListPage, ASaleAskedTwiceForARareCardSellsAndRefreshesTheList) {
   EXPECT_EQ(sale->RareCardList().front().id, first);
 
   ASSERT_TRUE(TapTop("Positive"));
-  ASSERT_TRUE(home.StepUntil([] {
-    return TopPopup() && TopPopup()->GetComponent<CardSellConfirmPopup>() && TopIsReady();
-  }));
+  ASSERT_TRUE(
+      home.StepUntil([] { return TopPopup() && TopPopup()->GetComponent<CardSellConfirmPopup>() && TopIsReady(); }));
   const std::vector<std::string> named = {
       MessageMasterAccessor::GetFormatMessage(MessageDefine::form_icon, {chosen[0].Series(), chosen[0].Name()}),
       MessageMasterAccessor::GetFormatMessage(MessageDefine::form_icon, {chosen[1].Series(), chosen[1].Name()})};
@@ -207,9 +206,8 @@ TEST_F(CardListPage, ASaleAskedTwiceForARareCardSellsAndRefreshesTheList) {
   EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 1) << "the confirmation took the sale popup's place";
   const std::size_t before = UserData::Card().size();
   ASSERT_TRUE(TapTop("Positive"));
-  ASSERT_TRUE(home.StepUntil([] {
-    return TopPopup() && TopPopup()->GetComponent<CardSellCompletedPopup>() && TopIsReady();
-  }));
+  ASSERT_TRUE(
+      home.StepUntil([] { return TopPopup() && TopPopup()->GetComponent<CardSellCompletedPopup>() && TopIsReady(); }));
   EXPECT_EQ(UserData::Card().size(), before - 2);
   EXPECT_EQ(SaleRows(TopPopup()), flowers) << "the server granted what the sale popup listed";
   ASSERT_TRUE(TapTop("Close"));
@@ -264,11 +262,17 @@ TEST_F(CardListPage, TheSalePopupSumsFlowersWarnsAndAsksAgainOnlyForRareCards) {
     bool asksAgain;
   };
   const std::vector<Case> cases = {
-      {"two Berry cards then a Mint card, all of rarity 1", join(pick(1, 1, 2), pick(2, 1, 1)),
-       {FlowerRow(flower(1, 1), 2 * number(1)), FlowerRow(flower(2, 1), number(1))}, false, false},
+      {"two Berry cards then a Mint card, all of rarity 1",
+       join(pick(1, 1, 2), pick(2, 1, 1)),
+       {FlowerRow(flower(1, 1), 2 * number(1)), FlowerRow(flower(2, 1), number(1))},
+       false,
+       false},
       {"one card of rarity 2", pick(3, 2, 1), {FlowerRow(flower(3, 2), number(2))}, true, false},
-      {"a card of rarity 3 among rarity 1", join(pick(1, 1, 1), pick(2, 3, 1)),
-       {FlowerRow(flower(1, 1), number(1)), FlowerRow(flower(2, 3), number(3))}, true, true},
+      {"a card of rarity 3 among rarity 1",
+       join(pick(1, 1, 1), pick(2, 3, 1)),
+       {FlowerRow(flower(1, 1), number(1)), FlowerRow(flower(2, 3), number(3))},
+       true,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -288,9 +292,8 @@ TEST_F(CardListPage, TheSalePopupSumsFlowersWarnsAndAsksAgainOnlyForRareCards) {
       continue;
     }
     EXPECT_EQ(sold, 0);
-    ASSERT_TRUE(home.StepUntil([] {
-      return TopPopup() && TopPopup()->GetComponent<CardSellConfirmPopup>() && TopIsReady();
-    }));
+    ASSERT_TRUE(
+        home.StepUntil([] { return TopPopup() && TopPopup()->GetComponent<CardSellConfirmPopup>() && TopIsReady(); }));
     EXPECT_EQ(SaleRows(TopPopup()).size(), c.cards.size()) << "every chosen card, not only the rare one";
     ASSERT_TRUE(TapTop("Negative"));
     ASSERT_TRUE(home.StepUntil([] { return TopPopup() == nullptr; }));

@@ -12,8 +12,8 @@
 
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
-#include "engine/core/runtime.h"
 #include "app/widgets/lesson_synchro_talk.h"
+#include "engine/core/runtime.h"
 #include "pages/lesson/lesson/lesson_page_controller.h"
 #include "pages/lesson/lesson/lesson_stage_objects.h"
 #include "pages/lesson/lesson/lesson_talk.h"
@@ -165,7 +165,8 @@ TEST_F(EventLesson, TalksWithTheEventsLinesAndSynchroTitles) {
   using ::EnumList::LessonType;
   EnterHome();
   const std::int32_t member = 1;
-  const Pages::Lesson::LessonTalkGroups groups = Pages::Lesson::FindKindTalk(LessonType::EVENT, 1, 1, 1, member, kEvent);
+  const Pages::Lesson::LessonTalkGroups groups =
+      Pages::Lesson::FindKindTalk(LessonType::EVENT, 1, 1, 1, member, kEvent);
   ASSERT_EQ(groups.size(), 2U) << "the member's line, then the partner's";
   ASSERT_EQ(groups[0].size(), 1U) << "one row per group: the table holds the first partner's rows";
   EXPECT_EQ(App::LessonTalkMessage(LessonType::EVENT, kEvent, groups[0][0].message), "イベント、がんばろう！");
@@ -185,8 +186,10 @@ TEST_F(EventLesson, TalksWithTheEventsLinesAndSynchroTitles) {
   std::set<std::string> shown;
   ASSERT_TRUE(home.StepUntil(
       [&] {
-        for (auto* balloon : Engine::Runtime::Current().FindObjectsOfType<Pages::Lesson::LessonCharacterMessageBalloon>())
-          if (balloon->gameObject()->activeInHierarchy() && !balloon->message().empty()) shown.insert(balloon->message());
+        for (auto* balloon :
+             Engine::Runtime::Current().FindObjectsOfType<Pages::Lesson::LessonCharacterMessageBalloon>())
+          if (balloon->gameObject()->activeInHierarchy() && !balloon->message().empty())
+            shown.insert(balloon->message());
         return Last("event/pvr/lesson/end").has_value();
       },
       20000));

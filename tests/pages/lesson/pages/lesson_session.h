@@ -74,7 +74,8 @@ class LessonSession : public ::testing::Test {
       ASSERT_TRUE(closed) << top->name() << ": " << TopText("Title") << " / " << TopText("Message");
       ASSERT_TRUE(Idle());
     }
-    ASSERT_EQ(TopPopup(), nullptr) << UI::PopupManager::instance().DescribeStack() << ": " << TopText("Title") << " / " << TopText("Message");
+    ASSERT_EQ(TopPopup(), nullptr) << UI::PopupManager::instance().DescribeStack() << ": " << TopText("Title") << " / "
+                                   << TopText("Message");
   }
 
   // To the home page of the fixture's player, its entry popups closed.

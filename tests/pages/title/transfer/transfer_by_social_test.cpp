@@ -94,7 +94,9 @@ TEST_F(TransferBySocialTest, ALinkedLineAccountMovesThePlayerToAnotherInstall) {
 TEST_F(TransferBySocialTest, AKakaoTalkAccountLinkedThroughThePluginMovesThePlayerToAnotherInstall) {
   LoginWithBundlePopups();
   const std::string oldPlayerId = Game::VelmoSaveData::playerID();
-  const auto pluginObject = [] { return Engine::Runtime::Current().Find(SocialLinkManager::kKakaoTalkPluginObjectName); };
+  const auto pluginObject = [] {
+    return Engine::Runtime::Current().Find(SocialLinkManager::kKakaoTalkPluginObjectName);
+  };
 
   TransferPopups::OpenTransferRegisterPopup();
   ASSERT_TRUE(WaitTop<TransferRegisterPopup>());
