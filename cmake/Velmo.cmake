@@ -202,9 +202,13 @@ endfunction()
 # that many (0: whole).
 set(VELMO_TEST_SHARD_SIZE 0 CACHE STRING "Most tests of a suite in one process with VELMO_TEST_SHARDS (0: all)")
 
-# velmo_test(<name> SOURCES ... DEPS ... [TIMEOUT <s per test>])
+# velmo_test(<name> SOURCES ... DEPS ... [TIMEOUT <s per test>]
+#            [SHARD_SIZE <most tests of a suite in one process>])
+# SHARD_SIZE stands in for VELMO_TEST_SHARD_SIZE in a program whose suites
+# hold many long tests (the checked-in play scripts): their shards run side
+# by side instead of one after the other.
 function(velmo_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;SHARD_SIZE" "SOURCES;DEPS" ${ARGN})
   velmo_present_deps(deps ${ARG_DEPS})
   velmo_use_support_sources(srcs support ${ARG_SOURCES})
   add_executable(${name} ${srcs})
@@ -217,6 +221,9 @@ function(velmo_test name)
   endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
+  endif()
+  if(NOT DEFINED ARG_SHARD_SIZE)
+    set(ARG_SHARD_SIZE ${VELMO_TEST_SHARD_SIZE})
   endif()
   # Both registrations are written once the program is built; ctest reads
   # the one the environment asks for (VELMO_TEST_SHARDS, see above).
@@ -234,7 +241,7 @@ function(velmo_test name)
   add_custom_command(TARGET ${name} POST_BUILD
     BYPRODUCTS "${base}_shards.cmake"
     COMMAND "${CMAKE_COMMAND}" -D "EXE=$<TARGET_FILE:${name}>" -D "CTEST_FILE=${base}_shards.cmake"
-            -D "TIMEOUT=${ARG_TIMEOUT}" -D "SHARD_SIZE=${VELMO_TEST_SHARD_SIZE}" -D "WEIGHT=${weight}" -D "LABEL=${name}"
+            -D "TIMEOUT=${ARG_TIMEOUT}" -D "SHARD_SIZE=${ARG_SHARD_SIZE}" -D "WEIGHT=${weight}" -D "LABEL=${name}"
             -D "WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}"
             -P "${PROJECT_SOURCE_DIR}/cmake/velmo_test_shards.cmake"
     VERBATIM)
