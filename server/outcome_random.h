@@ -15,7 +15,8 @@ class OutcomeRandom {
  public:
   explicit OutcomeRandom(std::uint64_t seed) : seed_(seed), engine_(seed) {}
   // A copy stands where the original stood: the same seed and the same
-  // draws to come.
+  // draws to come (the engine takes the original's state under its lock).
+  // NOLINTNEXTLINE(cert-msc51-cpp): the engine is not seeded here but copied
   OutcomeRandom(const OutcomeRandom& other) {
     std::lock_guard lock(other.mutex_);
     seed_ = other.seed_;

@@ -51,7 +51,7 @@ void StaticPages::Clear() {
   Pages().pages.clear();
 }
 
-void StaticPages::RegisterRoute(httplib::Server& server, std::string folder) {
+void StaticPages::RegisterRoute(httplib::Server& server, const std::string& folder) {
   server.Get(std::string(kRoot) + "/(.*)", [folder](const httplib::Request& req, httplib::Response& res) {
     const std::string path = req.matches[1];
     {
@@ -67,7 +67,7 @@ void StaticPages::RegisterRoute(httplib::Server& server, std::string folder) {
       res.status = 404;
       return;
     }
-    res.set_content(std::move(*page), "text/html; charset=utf-8");
+    res.set_content(*page, "text/html; charset=utf-8");
   });
 }
 

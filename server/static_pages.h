@@ -23,7 +23,7 @@ class StaticPages {
   // A path of plain segments (IsServablePath) that ends in ".html" is read
   // from `folder` when no page was put under it; any other path, and a file
   // that is not there, is 404. An empty folder serves the put pages only.
-  static void RegisterRoute(httplib::Server& server, std::string folder);
+  static void RegisterRoute(httplib::Server& server, const std::string& folder);
 };
 
 }  // namespace Velmo::Server

@@ -55,7 +55,7 @@ std::string NotationPopupLogic::GetNotationTitle(NotationType type, int referenc
 std::string NotationPopupLogic::GetNotationDetailFilePath(NotationType type, int referenceId) {
   const std::string uiFolder = UI::UISettings::GetUILanguage() == UI::UISettings::kLanguageKorean ? "kr/" : "jp/";
   const std::string referenceFolder = referenceId == UI::UISettings::kLanguageJapanese ? "jp/" : "kr/";
-  const std::string licenses = kLicensesFolder;
+  std::string licenses = kLicensesFolder;
   switch (type) {
     case NotationType::LICENSE_BOOST: return licenses + "boost";
     case NotationType::LICENSE_OPENSSL: return licenses + "openssl";

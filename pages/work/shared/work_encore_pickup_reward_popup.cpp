@@ -11,7 +11,7 @@ void WorkEncorePickupRewardPopup::RegisterLayoutType() {
 }
 
 void WorkEncorePickupRewardPopup::Initialize(Param param) {
-  _param = std::move(param);
+  _param = param;
   if (App::LargeCard* card = _card.get()) card->Initialize(_param.card);
 }
 
