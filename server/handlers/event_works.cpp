@@ -223,7 +223,7 @@ json::object Play(const MasterTables& masters, OutcomeRandom& outcomes, PlayerCo
   std::vector<std::int64_t> cards = skipped ? std::vector<std::int64_t>{} : WorkScores::PlayedCards(post);
   if (cards.empty()) cards = CardGrowth::TeamCards(user, "Work", deckNo, kWorkTeamSlots);
   CardGrowth::Grow(masters, user, cards, IntOf(level, "cardExperience"), IntOf(level, "charaExperience"), answerUser);
-  user["experience"] = Int(user, "experience") + IntOf(level, "userExperience");
+  Wallet::AddExperience(masters, user, IntOf(level, "userExperience"));
 
   const std::string levels = TableOf(event, kind, "stage", id);
   const std::int64_t levelNo = IntOf(level, "id");

@@ -47,7 +47,12 @@ class WebPagesTest : public ::testing::Test {
     client.SetCaFile(Networking::NetworkingConfig::settings().caFile);
     std::unique_ptr<Engine::HttpRequest> request = client.CreateRequest(url, "GET");
     if (!request->Start()) return {0, request->Error()};
-    for (int poll = 0; poll < 100000 && !request->IsDone(); ++poll) client.Poll();
+    // Waits on the socket, up to 30 s: a count of bare polls can run out
+    // before a loaded machine answers.
+    for (int wait = 0; wait < 6000 && !request->IsDone(); ++wait) {
+      client.WaitForActivity(5);
+      client.Poll();
+    }
     const auto& body = request->Body();
     return {request->StatusCode(), Engine::WebPageText::Read(std::string(body.begin(), body.end())).title};
   }

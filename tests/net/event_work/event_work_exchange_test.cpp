@@ -5,6 +5,8 @@
 // paid once. (The client's merge of the event state needs the event
 // schedule, which the page tests have; here the server's stored state is
 // read.)
+#include <algorithm>
+
 #include "net/endpoints/event/event_play_requests.h"
 #include "server/handlers/work_scores.h"
 
@@ -210,6 +212,27 @@ TEST_F(EventWorkExchangeTest, ASkipSpendsThePointsAndPaysTheLevelAndAStartNeedsT
   StartWork(1, false);
   Send<EventWorkSkipRequest>(skip, false);
   EXPECT_EQ(Points(), points);
+}
+
+// A play's player experience raises the stored level once it passes a
+// level's total, as a plain work's does.
+TEST_F(EventWorkExchangeTest, AnEndThatPassesALevelsTotalRaisesThePlayersLevel) {
+  LoginWithPoints();
+  const std::int64_t gained = Row("work/stage/1", 1, "userExperience");
+  ASSERT_GT(gained, 0);
+  const boost::json::object* second = server->Masters().Find("level", 2);
+  ASSERT_NE(second, nullptr);
+  const std::int64_t total = second->at("totalExperience").to_number<std::int64_t>();
+  EditPlayer([&](boost::json::object& state) {
+    boost::json::object& user = state["User"].as_object();
+    user["level"] = 1;
+    user["experience"] = std::max<std::int64_t>(0, total - gained);
+  });
+  StartWork(1);
+  EndWork(1);
+  const boost::json::object user = State().at("User").as_object();
+  EXPECT_GE(user.at("experience").to_number<std::int64_t>(), total);
+  EXPECT_GE(user.at("level").to_number<std::int64_t>(), 2);
 }
 
 // An event the content set does not hold keeps the fixture's answers.
