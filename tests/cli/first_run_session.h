@@ -3,6 +3,7 @@
 // logged-in app on the home page.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -58,9 +59,15 @@ inline PlayedSession PlayScriptOnce(const std::string& folder, const std::string
   return PlayedSession{std::move(run.session), run.status, std::move(run.transcript)};
 }
 
-// Steps the session until `done` holds or `maxFrames` frames have passed.
-inline bool StepUntil(Cli::Play::PlaySession& session, const std::function<bool()>& done, int maxFrames) {
-  for (int frame = 0; frame < maxFrames; ++frame) {
+// Steps the session until `done` holds, or `maxFrames` frames have passed
+// and at least `minSeconds` of wall time with them (a frame waits for the
+// sockets, not for the app's worker threads, so on a loaded machine a frame
+// count alone can run out while a file is still being read).
+inline bool StepUntil(Cli::Play::PlaySession& session, const std::function<bool()>& done, int maxFrames,
+                      double minSeconds = 0) {
+  const auto start = std::chrono::steady_clock::now();
+  const auto waited = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+  for (int frame = 0; frame < maxFrames || waited() < minSeconds; ++frame) {
     if (done()) return true;
     session.Step();
   }

@@ -5,7 +5,6 @@
 // login without bonus) through `beforeScript`.
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -23,6 +22,7 @@
 #include "server/answer_additions.h"
 #include "server/game_server.h"
 #include "tests/cli/client_state.h"
+#include "tests/cli/first_run_session.h"
 #include "tests/cli/hooked_session.h"
 #include "tests/cli/run_snapshot.h"
 #include "ui/popup_base.h"
@@ -67,17 +67,9 @@ struct HomeSession {
     return paths;
   }
   // Steps until `done` holds, or `maxFrames` have passed and at least
-  // `minSeconds` of wall time with them (a frame waits for the sockets, not
-  // for the app's worker threads, so on a loaded machine a frame count alone
-  // can run out while a file is still being read).
+  // `minSeconds` of wall time with them (CliTests::StepUntil).
   bool StepUntil(const std::function<bool()>& done, int maxFrames = 900, double minSeconds = 0) {
-    const auto start = std::chrono::steady_clock::now();
-    const auto waited = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
-    for (int frame = 0; frame < maxFrames || waited() < minSeconds; ++frame) {
-      if (done()) return true;
-      session->Step();
-    }
-    return done();
+    return CliTests::StepUntil(*session, done, maxFrames, minSeconds);
   }
   // Steps to the home page's forced information, closing the day's appeal
   // on the way when it shows (without its action; the first run's back

@@ -40,7 +40,9 @@ class StoryPageTest : public ::testing::Test {
     Engine::AppFolders::Reset();
   }
 
-  bool RunUntil(const std::function<bool()>& done) { return CliTests::StepUntil(*session, done, kMaxFrames); }
+  bool RunUntil(const std::function<bool()>& done, double minSeconds = 0) {
+    return CliTests::StepUntil(*session, done, kMaxFrames, minSeconds);
+  }
   // A popup's buttons take taps once its opening has run.
   void Settle() {
     int frames = 0;
@@ -59,7 +61,9 @@ class StoryPageTest : public ::testing::Test {
   void Open(std::shared_ptr<StoryParam> param) {
     Settle();
     Game::AppliSceneManager::instance().ChangePageSceneHistory(StoryParam::kPageName, std::move(param));
-    ASSERT_TRUE(RunUntil([&] { return Page() != nullptr; }));
+    // The page's layout is read off the disk on the way.
+    constexpr double kLoadSeconds = 30;
+    ASSERT_TRUE(RunUntil([&] { return Page() != nullptr; }, kLoadSeconds)) << Dump();
   }
 
   std::string Dump() {
