@@ -60,7 +60,7 @@ void EventPvrEncorePopup::RemapReferences(const Engine::ReferenceMap& map) {
 }
 
 std::optional<std::vector<std::string>> EventPvrEncorePopup::CutInBundleNames(std::int32_t charaId,
-                                                                             std::string_view image) {
+                                                                              std::string_view image) {
   if (charaId < 1 || image.empty()) return std::nullopt;
   if (!Engine::FileSystem::IsSafeName(image)) {
     Engine::Console::Warning("encore cut-in picture refused: not a plain file name");

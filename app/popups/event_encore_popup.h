@@ -17,13 +17,12 @@
 namespace Velmo::App {
 
 struct EventPvrEncorePopupParam {
-  std::string cutInCharImage;  // the cut-in's picture name, from the encore row
+  std::string cutInCharImage;     // the cut-in's picture name, from the encore row
   std::int32_t cutInCharaId = 0;  // 0: no member
   std::string encoreType;         // "normal", "extra" or "loop"
 };
 
-class EventPvrEncorePopup
-    : public Engine::ComponentBase<EventPvrEncorePopup, UI::PopupBase<EventPvrEncorePopupParam>> {
+class EventPvrEncorePopup : public Engine::ComponentBase<EventPvrEncorePopup, UI::PopupBase<EventPvrEncorePopupParam>> {
  public:
   using Param = EventPvrEncorePopupParam;
   enum class EncoreType { normal = 0, extra = 1, loop = 2 };

@@ -40,6 +40,15 @@ std::string BonusText(int value) {
   return MessageMasterAccessor::GetFormatMessage(MessageDefine::event_special_up_percentage, {value});
 }
 
+// Every group cell reads the same three fields.
+template <class T>
+void RegisterItem(const char* name) {
+  Engine::ComponentRegistry::Register<T>(name)
+      .Field("_titleText", &T::_titleText)
+      .Field("_grid", &T::_grid)
+      .Field("_iconTemplate", &T::_iconTemplate);
+}
+
 }  // namespace
 
 // Icons ------------------------------------------------------------------------------
@@ -107,7 +116,8 @@ float EventPvrSpecialBonusPopupItem::HeightFor(std::size_t icons, float iconHeig
   const Engine::GridLayoutGroup* grid = _grid.get();
   const int columns = grid && grid->constraintCount > 0 ? grid->constraintCount : 1;
   const float margins = grid ? static_cast<float>(grid->padding.top + grid->padding.bottom) : 0.0f;
-  const auto rows = static_cast<float>((icons + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns));
+  const auto rows =
+      static_cast<float>((icons + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns));
   return iconHeight * rows + BASE_HEIGHT + margins;
 }
 
@@ -131,30 +141,28 @@ Engine::GameObject* EventPvrSpecialBonusPopupItem::AddIcon() {
   return copy;
 }
 
-void EventPvrSpecialBonusPopupSeriesCardItem::RegisterLayoutType() {
-  Engine::ComponentRegistry::Register<EventPvrSpecialBonusPopupSeriesCardItem>(
-      "EventPvrSpecialBonusPopupSeriesCardItem")
-      .Field("_titleText", &EventPvrSpecialBonusPopupSeriesCardItem::_titleText)
-      .Field("_grid", &EventPvrSpecialBonusPopupSeriesCardItem::_grid)
-      .Field("_iconTemplate", &EventPvrSpecialBonusPopupSeriesCardItem::_iconTemplate);
-}
-
-void EventPvrSpecialBonusPopupSeriesCardItem::Setup(std::int32_t eventId, std::int32_t seriesId,
-                                                    const std::vector<::DTO::DTOEventPrdSpecialCard>& cards) {
-  DestroyIcons();
-  SetTitle(MessageMasterAccessor::GetMessage(
-      std::string_view(Game::MasterDataAccessor::cardSeries().Find(seriesId).name)));
+void EventPvrSpecialBonusPopupItem::AddCardIcons(std::int32_t eventId,
+                                                 const std::vector<::DTO::DTOEventPrdSpecialCard>& cards) {
   for (const auto& card : cards)
     if (Engine::GameObject* icon = AddIcon())
       if (auto* view = icon->GetComponent<EventPvrSpecialBonusPopupCardItemIcon>())
         view->Initialize(eventId, card.cardId);
 }
 
+void EventPvrSpecialBonusPopupSeriesCardItem::RegisterLayoutType() {
+  RegisterItem<EventPvrSpecialBonusPopupSeriesCardItem>("EventPvrSpecialBonusPopupSeriesCardItem");
+}
+
+void EventPvrSpecialBonusPopupSeriesCardItem::Setup(std::int32_t eventId, std::int32_t seriesId,
+                                                    const std::vector<::DTO::DTOEventPrdSpecialCard>& cards) {
+  DestroyIcons();
+  SetTitle(
+      MessageMasterAccessor::GetMessage(std::string_view(Game::MasterDataAccessor::cardSeries().Find(seriesId).name)));
+  AddCardIcons(eventId, cards);
+}
+
 void EventPvrSpecialBonusPopupCardItem::RegisterLayoutType() {
-  Engine::ComponentRegistry::Register<EventPvrSpecialBonusPopupCardItem>("EventPvrSpecialBonusPopupCardItem")
-      .Field("_titleText", &EventPvrSpecialBonusPopupCardItem::_titleText)
-      .Field("_grid", &EventPvrSpecialBonusPopupCardItem::_grid)
-      .Field("_iconTemplate", &EventPvrSpecialBonusPopupCardItem::_iconTemplate);
+  RegisterItem<EventPvrSpecialBonusPopupCardItem>("EventPvrSpecialBonusPopupCardItem");
 }
 
 void EventPvrSpecialBonusPopupCardItem::Setup(std::int32_t eventId, std::int32_t gachaId,
@@ -167,17 +175,11 @@ void EventPvrSpecialBonusPopupCardItem::Setup(std::int32_t eventId, std::int32_t
     SetTitle(MessageMasterAccessor::GetMessage(kBdsRewardTitle));
   else
     SetTitle(MessageMasterAccessor::GetMessage(MessageDefine::event_reward_title));
-  for (const auto& card : cards)
-    if (Engine::GameObject* icon = AddIcon())
-      if (auto* view = icon->GetComponent<EventPvrSpecialBonusPopupCardItemIcon>())
-        view->Initialize(eventId, card.cardId);
+  AddCardIcons(eventId, cards);
 }
 
 void EventPvrSpecialBonusPopupUnknownItem::RegisterLayoutType() {
-  Engine::ComponentRegistry::Register<EventPvrSpecialBonusPopupUnknownItem>("EventPvrSpecialBonusPopupUnknownItem")
-      .Field("_titleText", &EventPvrSpecialBonusPopupUnknownItem::_titleText)
-      .Field("_grid", &EventPvrSpecialBonusPopupUnknownItem::_grid)
-      .Field("_iconTemplate", &EventPvrSpecialBonusPopupUnknownItem::_iconTemplate);
+  RegisterItem<EventPvrSpecialBonusPopupUnknownItem>("EventPvrSpecialBonusPopupUnknownItem");
 }
 
 void EventPvrSpecialBonusPopupUnknownItem::Setup(std::size_t cards) {
@@ -191,10 +193,7 @@ float EventPvrSpecialBonusPopupUnknownItem::PlaceholderHeight() const {
 }
 
 void EventPvrSpecialBonusPopupCostumeItem::RegisterLayoutType() {
-  Engine::ComponentRegistry::Register<EventPvrSpecialBonusPopupCostumeItem>("EventPvrSpecialBonusPopupCostumeItem")
-      .Field("_titleText", &EventPvrSpecialBonusPopupCostumeItem::_titleText)
-      .Field("_grid", &EventPvrSpecialBonusPopupCostumeItem::_grid)
-      .Field("_iconTemplate", &EventPvrSpecialBonusPopupCostumeItem::_iconTemplate);
+  RegisterItem<EventPvrSpecialBonusPopupCostumeItem>("EventPvrSpecialBonusPopupCostumeItem");
 }
 
 void EventPvrSpecialBonusPopupCostumeItem::Setup(std::int32_t eventId, const std::string& title,
@@ -248,25 +247,23 @@ void EventPvrSpecialBonusPopup::RemapReferences(const Engine::ReferenceMap& map)
 void EventPvrSpecialBonusPopup::Initialize(std::int32_t eventId) {
   _eventId = eventId;
   auto& events = Game::MasterDataAccessor::eventManager();
-  _index = EventPvrSpecialBonusIndex(events.SpecialCardAll(eventId), events.SpecialCostumeAll(eventId),
-                                     [](std::int32_t gachaId) {
-                                       // An empty or unreadable start counts as begun.
-                                       return DateTimeUtil::IsInTerm(
-                                           std::string_view(Game::MasterDataAccessor::gacha().Find(gachaId).startAt),
-                                           "");
-                                     });
+  _index = EventPvrSpecialBonusIndex(
+      events.SpecialCardAll(eventId), events.SpecialCostumeAll(eventId), [](std::int32_t gachaId) {
+        // An empty or unreadable start counts as begun.
+        return DateTimeUtil::IsInTerm(std::string_view(Game::MasterDataAccessor::gacha().Find(gachaId).startAt), "");
+      });
   _filterOptions = {MessageMasterAccessor::GetMessage(MessageDefine::event_producer_center_point_gift_all)};
   for (std::int32_t seriesId : _index.seriesIds())
-    _filterOptions.push_back(
-        MessageMasterAccessor::GetMessage(std::string_view(Game::MasterDataAccessor::cardSeries().Find(seriesId).name)));
+    _filterOptions.push_back(MessageMasterAccessor::GetMessage(
+        std::string_view(Game::MasterDataAccessor::cardSeries().Find(seriesId).name)));
   for (std::int32_t gachaId : _index.gachaIds()) _filterOptions.push_back(GachaTitle(gachaId));
 
   if (UI::PopupHeadTab* tab = _headTab.get()) {
+    tab->Initialize(0);
     const Engine::Handle<EventPvrSpecialBonusPopup> self(this);
     tab->_onClickedButton.AddListener([self] {
       if (auto* popup = self.get()) popup->OnClickedTab();
     });
-    tab->Initialize(0);
     if (UI::PopupHeadTabButton* costumes = tab->GetButton(1)) costumes->gameObject()->SetActive(_index.HasCostumes());
   }
   for (Engine::Component* header : {static_cast<Engine::Component*>(_cardHeaderTemplate.get()),
@@ -306,7 +303,9 @@ void EventPvrSpecialBonusPopup::OnChangedFilter(int index) {
   Reload();
 }
 
-int EventPvrSpecialBonusPopup::GetNumberOfCells(Engine::RecyclingListView&) { return _index.NumberOfCells(IsCardTab()); }
+int EventPvrSpecialBonusPopup::GetNumberOfCells(Engine::RecyclingListView&) {
+  return _index.NumberOfCells(IsCardTab());
+}
 
 float EventPvrSpecialBonusPopup::GetCellViewSize(Engine::RecyclingListView&, int dataIndex) {
   const EventPvrSpecialBonusIndex::Cell cell = _index.CellAt(IsCardTab(), dataIndex);

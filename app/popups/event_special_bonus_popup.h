@@ -67,6 +67,8 @@ class EventPvrSpecialBonusPopupItem : public Engine::ListViewCell {
   void DestroyIcons();
   // A new icon from the template in the grid, shown.
   Engine::GameObject* AddIcon();
+  // One card icon per row, in order.
+  void AddCardIcons(std::int32_t eventId, const std::vector<::DTO::DTOEventPrdSpecialCard>& cards);
 
  private:
   std::vector<Engine::Handle<Engine::GameObject>> _icons;
@@ -113,9 +115,8 @@ class EventPvrSpecialBonusPopupFilterButton
   Engine::Handle<Engine::Dropdown> _dropdown;
 };
 
-class EventPvrSpecialBonusPopup
-    : public Engine::ComponentBase<EventPvrSpecialBonusPopup, UI::PopupBase<std::int32_t>>,
-      public Engine::IListViewDataSource {
+class EventPvrSpecialBonusPopup : public Engine::ComponentBase<EventPvrSpecialBonusPopup, UI::PopupBase<std::int32_t>>,
+                                  public Engine::IListViewDataSource {
  public:
   static void RegisterLayoutType();
   void Initialize(std::int32_t eventId) override;

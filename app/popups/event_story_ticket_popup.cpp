@@ -47,10 +47,11 @@ void EventPvrStoryTicketUnlockPopup::RemapReferences(const Engine::ReferenceMap&
 }
 
 EventPvrStoryTicketUnlockPopup::Ticket EventPvrStoryTicketUnlockPopup::TicketOf(std::int32_t eventId,
-                                                                               std::int32_t storyId) {
+                                                                                std::int32_t storyId) {
   Ticket ticket;
   const auto rows = Game::MasterDataAccessor::eventManager().StoryAll(eventId);
-  const auto first = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.typeId == kTicketCondition; });
+  const auto first =
+      std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.typeId == kTicketCondition; });
   if (first != rows.end()) ticket.itemId = first->storypassItemId;
   const auto story = std::find_if(rows.begin(), rows.end(), [storyId](const auto& row) { return row.id == storyId; });
   if (story != rows.end()) ticket.cost = story->cost;

@@ -14,8 +14,7 @@
 namespace Velmo::App {
 
 class EventPvrStoryTicketUnlockPopup
-    : public Engine::ComponentBase<EventPvrStoryTicketUnlockPopup,
-                                   UI::PairPopupBase<std::int32_t, std::int32_t>> {
+    : public Engine::ComponentBase<EventPvrStoryTicketUnlockPopup, UI::PairPopupBase<std::int32_t, std::int32_t>> {
  public:
   static void RegisterLayoutType();
   using UI::PairPopupBase<std::int32_t, std::int32_t>::Initialize;

@@ -65,7 +65,10 @@ std::vector<Opener> Openers() {
       {"EventPvrPointResultPopup", [] { OpenEventPvrPointResultPopup(1, 2, 3, 4); }},
       {"EventPvrTicketResultPopup",
        [] { OpenEventPvrTicketResultPopup(kEvent, {Logic::Reward{.masterId = kTicket, .relationId = kEvent}}); }},
-      {"EventPvrEncorePopup", [] { OpenEventPvrEncorePopup({"", 0, "normal"}, nullptr, nullptr); }},
+      {"EventPvrEncorePopup",
+       [] {
+         OpenEventPvrEncorePopup({"", 0, "normal"}, nullptr, nullptr);
+       }},
       {"EventPvrStoryTicketUnlockPopup", [] { OpenEventPvrStoryTicketUnlockPopup(kEvent, 1, nullptr); }},
       {"EventPvrSpecialBonusPopup", [] { OpenEventPvrSpecialBonusPopup(kEvent); }},
   };
@@ -107,7 +110,8 @@ TEST_F(EventPopupsTest, EveryOpenerDoesNothingUntilTheBundlePopupsAreReadyThenOp
     EXPECT_EQ(Popups().OpenedPopupCount(), 0);
   }
   EXPECT_FALSE(OpenEventPvrPointResultPopup(1, 2, 3, 4, [&called] { called = true; }));
-  EXPECT_FALSE(OpenEventPvrEncorePopup({}, [&called] { called = true; }, [&called] { called = true; }));
+  EXPECT_FALSE(OpenEventPvrEncorePopup(
+      {}, [&called] { called = true; }, [&called] { called = true; }));
   harness.StepSeconds(1);
   EXPECT_FALSE(called) << "a popup that did not open never calls back";
 
@@ -129,15 +133,17 @@ TEST_F(EventPopupsTest, ThePointCountUpEndsOnTheGivenValuesAndATapPopsThenFinish
   };
   // Above 2^53 a double cannot hold every value; the last step must still
   // show the value itself.
-  const Case cases[] = {{150, 0, 150, 1650}, {0, 0, 0, 0}, {(1LL << 53) + 1, 7, (1LL << 53) + 8, LLONG_MAX},
-                        {-5, 0, -5, 10}};
+  const Case cases[] = {
+      {150, 0, 150, 1650}, {0, 0, 0, 0}, {(1LL << 53) + 1, 7, (1LL << 53) + 8, LLONG_MAX}, {-5, 0, -5, 10}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.total);
     int finished = 0;
     ASSERT_TRUE(OpenEventPvrPointResultPopup(c.acquired, c.special, c.totalAcquired, c.total, [&] { ++finished; }));
     harness.StepSeconds(0.4);
     const std::string total = TopPath("Total");
-    if (c.total > 1000) EXPECT_NE(TextAt(total), std::to_string(c.total) + "pt") << "still counting";
+    if (c.total > 1000) {
+      EXPECT_NE(TextAt(total), std::to_string(c.total) + "pt") << "still counting";
+    }
     harness.StepSeconds(1.5);
     EXPECT_EQ(TextAt(TopPath("Acquired")), std::to_string(c.acquired) + "pt");
     EXPECT_EQ(TextAt(TopPath("Special")), std::to_string(c.special) + "pt");
@@ -192,7 +198,8 @@ TEST_F(EventPopupsTest, TheEncoreShowsTheTitleOfItsKindAndAnswersThroughTheCalle
     int given = 0;
     int taken = 0;
     // An extra encore without a member shows the layout's cut-in pictures.
-    ASSERT_TRUE(OpenEventPvrEncorePopup({"", 0, c.type}, [&] { ++given; }, [&] { ++taken; }));
+    ASSERT_TRUE(OpenEventPvrEncorePopup(
+        {"", 0, c.type}, [&] { ++given; }, [&] { ++taken; }));
     auto* popup = Top<EventPvrEncorePopup>();
     ASSERT_NE(popup, nullptr);
     for (const char* title : {"NormalTitle", "ExtraTitle", "LoopTitle"})
@@ -218,17 +225,25 @@ TEST_F(EventPopupsTest, ACutInPictureNameFromTheTablesIsCheckedBeforeAnyStoreSee
     bool loads;
   };
   const Case cases[] = {
-      {3, "3_cut_in", true},    {3, "", false},           {0, "3_cut_in", false},      {3, "../3_cut_in", false},
-      {3, "..", false},         {3, "a/b", false},        {3, std::string("a\0b", 3), false},
-      {3, "/etc", false},       {3, "3 cut", false},      {-1, "x", false},
+      {3, "3_cut_in", true},
+      {3, "", false},
+      {0, "3_cut_in", false},
+      {3, "../3_cut_in", false},
+      {3, "..", false},
+      {3, "a/b", false},
+      {3, std::string("a\0b", 3), false},
+      {3, "/etc", false},
+      {3, "3 cut", false},
+      {-1, "x", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.image);
     const auto names = EventPvrEncorePopup::CutInBundleNames(c.chara, c.image);
     ASSERT_EQ(names.has_value(), c.loads);
-    if (names)
+    if (names) {
       EXPECT_EQ(*names, (std::vector<std::string>{"partial/textures/zemra/member/3/3_cut_in",
                                                   "initial/textures/page/zemra/event/universal"}));
+    }
   }
   EXPECT_EQ(EventPvrEncorePopup::CharaNameSpriteName(3), "event_img_member_02_03");
   EXPECT_EQ(EventPvrEncorePopup::CharaNameSpriteName(12), "event_img_member_02_12");
@@ -336,10 +351,15 @@ TEST(EventSpecialBonusIndex, TheCardTabListsSeriesThenGachasInFirstAppearanceOrd
     int id;
     std::size_t icons;
   };
-  const Case cases[] = {{0, CellKind::CardHeader, 0, 0}, {1, CellKind::Filter, 0, 0}, {2, CellKind::Series, 4, 2},
-                        {3, CellKind::Series, 5, 2},     {4, CellKind::Card, 8, 1},
+  const Case cases[] = {{0, CellKind::CardHeader, 0, 0},
+                        {1, CellKind::Filter, 0, 0},
+                        {2, CellKind::Series, 4, 2},
+                        {3, CellKind::Series, 5, 2},
+                        {4, CellKind::Card, 8, 1},
                         // Every card of a gacha not begun hides, with a series or not.
-                        {5, CellKind::Unknown, 9, 2},    {6, CellKind::Card, 0, 1},   {7, CellKind::None, 0, 0},
+                        {5, CellKind::Unknown, 9, 2},
+                        {6, CellKind::Card, 0, 1},
+                        {7, CellKind::None, 0, 0},
                         {-1, CellKind::None, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dataIndex);
@@ -374,8 +394,11 @@ TEST(EventSpecialBonusIndex, AFilterEntryShowsItsOneGroupOnTheCardTabAndTheCostu
     int id;
   };
   // The options follow the groups: all, series 4, 5, gachas 8, 9, 0.
-  const Case cases[] = {{1, CellKind::Series, 4}, {2, CellKind::Series, 5}, {3, CellKind::Card, 8},
-                        {4, CellKind::Unknown, 9}, {5, CellKind::Card, 0}};
+  const Case cases[] = {{1, CellKind::Series, 4},
+                        {2, CellKind::Series, 5},
+                        {3, CellKind::Card, 8},
+                        {4, CellKind::Unknown, 9},
+                        {5, CellKind::Card, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.option);
     index.SetFilter(c.option);
@@ -409,8 +432,7 @@ TEST_F(EventPopupsTest, TheSpecialBonusPopupListsTheEventsCardsByGachaAndItsCost
   EXPECT_EQ(popup->filterOptions().front(), "すべて");
   EXPECT_TRUE(popup->IsCardTab());
   EXPECT_TRUE(ShownAt(TopPath("HeadTab/Costumes"))) << "the event has costumes";
-  Engine::RecyclingListView* list =
-      UIDriver::Find(TopPath("List"))->GetComponent<Engine::RecyclingListView>();
+  Engine::RecyclingListView* list = UIDriver::Find(TopPath("List"))->GetComponent<Engine::RecyclingListView>();
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->numberOfCells(), 3);
   std::vector<std::size_t> icons;
