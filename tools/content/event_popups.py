@@ -1,19 +1,13 @@
-"""The point event's popups: the texts the result, encore, story-ticket and
-special-bonus popups name (under the ids the app names them by), and the
-event's special cards and costumes, which the special-bonus popup lists:
-two cards of no gacha (the event's own), three of the premium gacha, and
-three costumes under two titles.
+"""The point event's popups: the texts the encore and special-bonus popups
+name by text, and the event's special cards and costumes, which the
+special-bonus popup lists: two cards of no gacha (the event's own), three
+of the premium gacha, and three costumes under two titles.
 """
 from events import folder
 
+# The app names these by text only (its MessageDefine texts ship built in);
+# their ids are this content's own.
 FIXED_MESSAGES = [  # id, name, ja, ko
-    (753, "form_point", "{0}pt", "{0}pt"),
-    (1600, "event_reward_title", "イベント報酬", "이벤트 보상"),
-    (1662, "event_special_up_percentage", "特効+{0}%", "특효+{0}%"),
-    (2093, "event_producer_center_point_gift_all", "すべて", "전체"),
-    (200300031, "story_popup_open", "ストーリーチケットを{0}枚使って解放しますか？",
-     "스토리 티켓 {0}장을 써서 해방하겠습니까?"),
-    # Named by text only; their ids are this content's own.
     (67050001, "event_message_encore_confirm", "アンコールに挑戦しますか？", "앙코르에 도전하겠습니까?"),
     (67050002, "event_message_extra_encore_confirm", "メンバーがアンコールを待っています！挑戦しますか？",
      "멤버가 앙코르를 기다리고 있습니다! 도전하겠습니까?"),
