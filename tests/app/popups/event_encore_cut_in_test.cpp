@@ -11,7 +11,6 @@
 #include "app/popups/shell_widgets.h"
 #include "assets/download_asset_manager.h"
 #include "engine/ui/layout_files.h"
-#include "engine/ui/ui_driver.h"
 #include "masterdata/master_data_manager.h"
 #include "tests/assets/assets_fixture.h"
 #include "tests/boot/booted_app.h"
@@ -21,18 +20,8 @@
 namespace Velmo::App {
 namespace {
 
-using Engine::UIDriver;
 using Networking::DownloadAsset::DownloadAssetManager;
 using UI::PopupManager;
-
-Tools::FixtureBundle Pictures(const std::string& bundle, const std::vector<std::string>& sprites) {
-  Tools::FixtureBundle b;
-  b.name = bundle;
-  const std::vector<uint8_t> png{0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 7, 7, 7};
-  for (const std::string& sprite : sprites)
-    b.assets.push_back({sprite, Engine::AssetType::Sprite, Engine::SpriteAsset::Encode(40, 60, png), {}});
-  return b;
-}
 
 class EventEncoreCutInTest : public AssetsTests::AssetsTest {
  protected:
@@ -47,8 +36,9 @@ class EventEncoreCutInTest : public AssetsTests::AssetsTest {
 
     Tools::AssetStoreFixture fixture = AssetsTests::SampleStore();
     fixture.groups[0].bundles.push_back(
-        Pictures("initial/textures/page/zemra/event/universal", {"event_img_member_02_03"}));
-    fixture.groups[1].bundles.push_back(Pictures("partial/textures/zemra/member/3/3_encore", {"3_encore"}));
+        AssetsTests::SpriteBundle("initial/textures/page/zemra/event/universal", {"event_img_member_02_03"}));
+    fixture.groups[1].bundles.push_back(
+        AssetsTests::SpriteBundle("partial/textures/zemra/member/3/3_encore", {"3_encore"}));
     ServeStore(fixture);
     DownloadAssetManager::instance().Initialize();
     DownloadAssetManager::instance().SettingConnectParam(store->UrlOf("resources"), written.resourceVersion, "jp");
