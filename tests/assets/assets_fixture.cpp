@@ -2,8 +2,8 @@
 
 #include "assets/download/download_manager.h"
 #include "engine/core/device.h"
-#include "engine/io/bundle_asset.h"
 #include "engine/io/app_folders.h"
+#include "engine/io/bundle_asset.h"
 #include "engine/net/http_client.h"
 #include "framework/config/game_config.h"
 #include "net/networking_config.h"
