@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <utility>
 
+#include "app/popups/event_encore_popup.h"
+#include "app/popups/event_popup_support.h"
+#include "app/popups/event_special_bonus_popup.h"
+#include "app/popups/event_story_ticket_popup.h"
 #include "app/shell/icon.h"
-#include "engine/core/console.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/master_data_accessor.h"
+#include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 #include "player/store/user_data.h"
 #include "ui/popup_manager.h"
@@ -23,26 +26,10 @@ using ::DTO::Accessor::MessageMasterAccessor;
 
 // The reward kind an event ticket shows as.
 constexpr int kItemRewardType = 4;
-// The point form ("{0}pt") of the count-ups.
-constexpr std::int32_t kPointMessage = 67010001;
 
-template <class T, class Arg>
-T* TryCreate(std::string_view name, Arg arg) {
-  UI::PopupManager& popups = UI::PopupManager::instance();
-  try {
-    return popups.factory().Create<T>(name, popups.gameObject(), std::move(arg));
-  } catch (const std::exception& e) {
-    Engine::Console::Error(std::string("popup not opened: ") + e.what());
-    return nullptr;
-  }
-}
-
-bool Ready() { return UI::PopupManager::exists() && UI::PopupManager::instance().IsReady(); }
-
-void PopThen(const UI::Action& action) {
-  if (UI::PopupManager::exists()) UI::PopupManager::instance().Pop();
-  if (action) action();
-}
+using EventPopups::PopThen;
+using EventPopups::Ready;
+using EventPopups::TryCreate;
 
 }  // namespace
 
@@ -97,7 +84,7 @@ void EventPvrPointResultPopup::RemapReferences(const Engine::ReferenceMap& map) 
 }
 
 std::string EventPvrPointResultPopup::PointText(std::int64_t value) {
-  return MessageMasterAccessor::GetFormatMessage(kPointMessage, {value});
+  return MessageMasterAccessor::GetFormatMessage(MessageDefine::form_point, {value});
 }
 
 void EventPvrPointResultPopup::Initialize(Param param) {
@@ -128,14 +115,18 @@ void EventPvrPointResultPopup::OnOpen() {
 }
 
 void EventPvrPointResultPopup::Update() {
-  const float step = static_cast<float>(Engine::Time::deltaTime());
+  const float frame = static_cast<float>(Engine::Time::deltaTime());
   for (CountUp& count : _counts) {
     if (count.elapsed < 0) continue;
-    count.elapsed += step;
+    count.elapsed += frame;
     const float t = _countUpDuration > 0 ? std::min(1.0F, count.elapsed / _countUpDuration) : 1.0F;
-    const float eased = 1.0F - std::pow(1.0F - t, 3.0F);
-    const auto value =
-        t >= 1.0F ? count.target : static_cast<std::int64_t>(std::llround(static_cast<double>(count.target) * eased));
+    const double eased = 1.0 - std::pow(1.0 - static_cast<double>(t), 3.0);
+    // The last step shows the server's value itself, never a rounded one;
+    // a step that rounds to it or past it shows it too.
+    const double step = static_cast<double>(count.target) * eased;
+    const auto value = t >= 1.0F || std::abs(step) >= std::abs(static_cast<double>(count.target))
+                           ? count.target
+                           : static_cast<std::int64_t>(step);
     if (Engine::Text* text = count.text.get()) text->text = PointText(value);
     if (t >= 1.0F) count.elapsed = -1;
   }
@@ -229,6 +220,9 @@ void RegisterEventResultPopupTypes() {
   EventPvrPointResultPopup::RegisterLayoutType();
   EventPvrTicketResultPopupItem::RegisterLayoutType();
   EventPvrTicketResultPopup::RegisterLayoutType();
+  RegisterEventEncorePopupType();
+  RegisterEventStoryTicketPopupType();
+  RegisterEventSpecialBonusPopupTypes();
 }
 
 }  // namespace Velmo::App

@@ -3,6 +3,7 @@
 #include "assets/download/download_manager.h"
 #include "engine/core/device.h"
 #include "engine/io/app_folders.h"
+#include "engine/io/bundle_asset.h"
 #include "engine/net/http_client.h"
 #include "framework/config/game_config.h"
 #include "net/networking_config.h"
@@ -34,6 +35,15 @@ Tools::FixtureBundle Plain(std::string name, std::vector<std::string> deps, std:
 }
 
 }  // namespace
+
+Tools::FixtureBundle SpriteBundle(const std::string& bundle, const std::vector<std::string>& sprites) {
+  Tools::FixtureBundle b;
+  b.name = bundle;
+  const std::vector<uint8_t> png{0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 7, 7, 7};
+  for (const std::string& sprite : sprites)
+    b.assets.push_back({sprite, Engine::AssetType::Sprite, Engine::SpriteAsset::Encode(40, 60, png), {}});
+  return b;
+}
 
 Tools::AssetStoreFixture SampleStore() {
   Tools::AssetStoreFixture fixture;

@@ -25,6 +25,9 @@ namespace Velmo::AssetsTests {
 // several frames when trickled.
 Tools::AssetStoreFixture SampleStore();
 
+// A bundle of small sprite pictures (40 x 60) under the given names.
+Tools::FixtureBundle SpriteBundle(const std::string& bundle, const std::vector<std::string>& sprites);
+
 class AssetsTest : public ::testing::Test {
  protected:
   void SetUp() override;

@@ -30,6 +30,7 @@ import book as bookmod
 import cards
 import cast
 import client_tables
+import event_popups
 import events
 import gachas
 import home
@@ -89,6 +90,7 @@ def describe(repo):
     login_bonus.add_term_bonuses(book)
     presents.add_present_texts(book)
     events.add_events(book)
+    event_popups.add_event_popups(book)
     works.add_work_campaigns(book)  # last: its texts take ids after every other text
     for table, names in book.texts.items():
         rows = sorted(names.items(), key=lambda item: item[1][0])

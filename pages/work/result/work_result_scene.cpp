@@ -2,6 +2,7 @@
 
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/work_param.h"
+#include "app/popups/event_encore_popup.h"
 #include "app/popups/event_result_popups.h"
 #include "app/settings/appli_save_data.h"
 #include "app/shell/path_utils.h"
@@ -195,19 +196,27 @@ void WorkResultScene::EnterEncore() {
   }
   _encoreWorkId = encore.EncoreWorkId();
   const Engine::Handle<WorkResultScene> self(this);
-  UI::PopupManager::instance().OpenMessagePopup(
-      UI::MessagePopup::Size::Small, Message(kEncoreTitle), Message(kEncoreTitle + 1),
-      [self] {
-        UI::PopupManager::instance().Clear();
-        if (WorkResultScene* page = self.get()) {
-          page->_isRetireEncore = true;
-          page->ChangeState(WorkResultState::Destroy);
-        }
-      },
-      [self] {
-        UI::PopupManager::instance().Clear();
-        if (WorkResultScene* page = self.get()) page->ChangeState(WorkResultState::Destroy);
-      });
+  const auto giveUp = [self] {
+    UI::PopupManager::instance().Clear();
+    if (WorkResultScene* page = self.get()) {
+      page->_isRetireEncore = true;
+      page->ChangeState(WorkResultState::Destroy);
+    }
+  };
+  const auto take = [self] {
+    UI::PopupManager::instance().Clear();
+    if (WorkResultScene* page = self.get()) page->ChangeState(WorkResultState::Destroy);
+  };
+  const ::DTO::DTOWork row = Logic::Work::GetDTOWorkMaster(_encoreWorkId, p.eventId, true);
+  App::EventPvrEncorePopup::Param offer;
+  offer.cutInCharaId = row.encoreCharaId;
+  offer.cutInCharImage = row.encoreCharaImage;
+  offer.encoreType = row.encoreType;
+  if (App::OpenEventPvrEncorePopup(std::move(offer), giveUp, take)) return;
+  // Without the bundle popup the built-in question asks the same, so the
+  // page never waits for an answer that cannot come.
+  UI::PopupManager::instance().OpenMessagePopup(UI::MessagePopup::Size::Small, Message(kEncoreTitle),
+                                                Message(kEncoreTitle + 1), giveUp, take);
 }
 
 void WorkResultScene::EnterDestroy() {

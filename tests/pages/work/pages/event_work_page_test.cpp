@@ -136,6 +136,8 @@ TEST_F(EventWorkPage, AWorkOfTheEventPlaysToItsResultWithTheServersPointsAndTheE
   EXPECT_EQ(total, std::to_string(counted) + "pt");
   ASSERT_EQ(LivePage<WorkResultScene>(), page);
   ASSERT_EQ(page->state(), WorkResultState::Encore) << "the work's odds opened the encore";
+  ASSERT_NE(TopPopup(), nullptr);
+  EXPECT_EQ(TopPopup()->name(), "EventPvrEncorePopup") << "the offer is the encore popup";
 
   // Given up: the retire goes first, then the played work's detail page.
   ASSERT_TRUE(TapTop("Negative"));
