@@ -84,8 +84,7 @@ EventPvrPointResultPopupParam GuildBenefitValues(std::int64_t benefit, std::int6
   return {Clamped(static_cast<Wide>(total) - benefit), benefit, 0, total};
 }
 
-EventPvrPointResultPopupParam GuildLeaderBenefitValues(std::int64_t benefit, std::int64_t total,
-                                                      std::int64_t bonus) {
+EventPvrPointResultPopupParam GuildLeaderBenefitValues(std::int64_t benefit, std::int64_t total, std::int64_t bonus) {
   return {Clamped(static_cast<Wide>(total) - benefit - bonus), benefit, bonus, total};
 }
 

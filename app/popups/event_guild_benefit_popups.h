@@ -20,8 +20,7 @@ namespace Velmo::App {
 std::int64_t GuildLeaderBonus(std::int64_t benefit, std::string_view factor);
 // The four values of the member and the leader popup.
 EventPvrPointResultPopupParam GuildBenefitValues(std::int64_t benefit, std::int64_t total);
-EventPvrPointResultPopupParam GuildLeaderBenefitValues(std::int64_t benefit, std::int64_t total,
-                                                      std::int64_t bonus);
+EventPvrPointResultPopupParam GuildLeaderBenefitValues(std::int64_t benefit, std::int64_t total, std::int64_t bonus);
 
 // Do nothing while the bundle popups are not ready; a tap pops them.
 void OpenEventTvrBenefitResultPopup(std::int64_t benefitPoint, std::int64_t totalPoint);

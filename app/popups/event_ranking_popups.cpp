@@ -6,10 +6,10 @@
 #include "app/popups/event_popup_open.h"
 #include "app/shell/icon.h"
 #include "engine/ui/component_registry.h"
+#include "masterdata/catalogue/reward_accessors.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
-#include "masterdata/catalogue/reward_accessors.h"
 #include "player/store/user_data.h"
 
 namespace Velmo::App {
@@ -33,9 +33,7 @@ void Show(Engine::GameObject* part, bool shown) {
 }
 
 // The player's center member in the event; 0 while none is chosen.
-std::int32_t CenterCharaId(std::int32_t eventId) {
-  return Player::UserData::Event().GetCenterChara(eventId).charaId;
-}
+std::int32_t CenterCharaId(std::int32_t eventId) { return Player::UserData::Event().GetCenterChara(eventId).charaId; }
 
 }  // namespace
 
@@ -276,8 +274,8 @@ void OpenEventSspRankingPopup(EventSspRankingPopupParam param) {
 
 void OpenEventPvrRankingFilterPopup(EventPvrRankingFilterPopupParam popupParam) {
   if (!EventPopupOpen::Ready()) return;
-  auto* popup = EventPopupOpen::TryCreate<EventPvrRankingFilterPopup>("EventPvrRankingFilterPopup",
-                                                                      std::move(popupParam));
+  auto* popup =
+      EventPopupOpen::TryCreate<EventPvrRankingFilterPopup>("EventPvrRankingFilterPopup", std::move(popupParam));
   if (!popup) return;
   const Engine::Handle<EventPvrRankingFilterPopup> self(popup);
   popup->SetCallback([] { EventPopupOpen::Pop(); },

@@ -44,8 +44,7 @@ class EventPvrWorkListPopupItem : public Engine::ComponentBase<EventPvrWorkListP
   bool _connected = false;
 };
 
-class EventPvrWorkListPopup
-    : public Engine::ComponentBase<EventPvrWorkListPopup, UI::PopupBase<std::int32_t>> {
+class EventPvrWorkListPopup : public Engine::ComponentBase<EventPvrWorkListPopup, UI::PopupBase<std::int32_t>> {
  public:
   static void RegisterLayoutType();
   // One row per work of the event in table order, as many as the slots of

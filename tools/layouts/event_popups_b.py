@@ -39,19 +39,18 @@ def work_row(list_path, name, y):
                          button(path, "InProgress", "進行中", (300, 0))]}
 
 
-def work_list(name, active):
+def work_list(name):
+    """A list of row slots, all hidden until a work fills them."""
     path = BODY + "/" + name
     rows = [work_row(path, "Work%d" % i, 120 - i * 120) for i in range(WORK_SLOTS)]
     node = {"name": name, "components": [rect([820, 380], (0, -10))], "children": rows}
-    if not active:
-        node["active"] = False
     return node, [path + "/Work%d" % i for i in range(WORK_SLOTS)]
 
 
 def work_list_popup():
     w, h = BODY_SIZES["Large"]
-    standard, items = work_list("Works", True)
-    bds, bds_items = work_list("BdsWorks", False)
+    standard, items = work_list("Works")
+    bds, bds_items = work_list("BdsWorks")
     cls = {"type": "EventPvrWorkListPopup", "_items": items, "_bdsItems": bds_items}
     return popup_root("EventPvrWorkListPopup", cls, (w, h), [title("お仕事リスト", h), standard, bds, close_row(h)])
 
