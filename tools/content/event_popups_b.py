@@ -2,9 +2,9 @@
 the point event: the title of each of its works in the work list (the
 work's name), the ranking reward ranges with their rewards (the top range
 holds a lottery ticket, so its popup shows the lottery attention), that
-lottery ticket among the event's items, and the main texts of the rank
-popups under the ids the app names them by. Run after every other part, so
-the ids it hands out move no one else's.
+lottery ticket among the event's items. (The rank popups' main texts are
+built into the app: masterdata/resources/master/message.csv.) Run after
+every other part, so the ids it hands out move no one else's.
 """
 import os
 
@@ -20,17 +20,9 @@ RANKS = [  # first rank, last rank, rewards
     (101, 1000, [(CURRENCY, DIAMOND, 50)]),
     (1001, 10000, [(CURRENCY, DIAMOND, 20)]),
 ]
-TEXTS = [  # id, name, ja, ko
-    (1577, "event_ranking_text", "{0}位", "{0}위"),
-    (1628, "event_ranking_sort_text", "すべての順位", "모든 순위"),
-    (1743, "event_mygroup", "自分のグループ", "내 그룹"),
-    (1789, "event_group_ranking_result", "グループランキング結果", "그룹 랭킹 결과"),
-]
 
 
 def add_event_popups(book):
-    for message_id, name, ja, ko in TEXTS:
-        book.fixed_text(message_id, name, ja, ko)
     text = lambda name, ja, ko: book.text(name, ja, ko, table=folder("message"))  # noqa: E731
     # The work list titles a work by its pass message: the work's name.
     for row in book.rows(folder("work")):
