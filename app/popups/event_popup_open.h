@@ -32,4 +32,14 @@ inline void Pop() {
   if (UI::PopupManager::exists()) UI::PopupManager::instance().Pop();
 }
 
+// The whole opener of a popup whose one button closes it.
+template <class T, class Arg>
+void OpenClosedByItsButton(std::string_view name, Arg arg) {
+  if (!Ready()) return;
+  T* popup = TryCreate<T>(name, std::move(arg));
+  if (!popup) return;
+  popup->SetCallback([] { Pop(); });
+  UI::PopupManager::instance().Push(popup);
+}
+
 }  // namespace Velmo::App::EventPopupOpen

@@ -24,11 +24,11 @@ constexpr int kEventItemRewardType = 13;
 // The event item kinds a ranking reward draws lots with.
 constexpr std::string_view kLotteryItemTypes[] = {"Lottery", "Preferential"};
 
-void Show(Engine::Component* part, bool shown) {
+void SetShown(Engine::Component* part, bool shown) {
   if (part) part->gameObject()->SetActive(shown);
 }
 
-void Show(Engine::GameObject* part, bool shown) {
+void SetShown(Engine::GameObject* part, bool shown) {
   if (part) part->SetActive(shown);
 }
 
@@ -42,15 +42,31 @@ std::string EventRankText(std::int32_t rank) {
   return MessageMasterAccessor::GetFormatMessage(MessageDefine::event_ranking_text, {rank});
 }
 
-void ShowEventRank(std::int32_t rank, Engine::Text* topRankText, Engine::Image* topRankImage,
-                   const std::vector<std::string>& topRankSprites, Engine::Text* rankText) {
-  const bool top = rank >= 1 && static_cast<std::size_t>(rank) <= topRankSprites.size();
-  Show(topRankText, top);
-  Show(topRankImage, top);
-  Show(rankText, !top);
+void EventRankView::RegisterLayoutType() {
+  Engine::ComponentRegistry::Register<EventRankView>("EventRankView")
+      .Field("_topRankText", &EventRankView::_topRankText)
+      .Field("_topRankImage", &EventRankView::_topRankImage)
+      .Field("_topRankSprites", &EventRankView::_topRankSprites)
+      .Field("_rankText", &EventRankView::_rankText);
+}
+
+void EventRankView::RemapReferences(const Engine::ReferenceMap& map) {
+  _topRankText.Remap(map);
+  _topRankImage.Remap(map);
+  _rankText.Remap(map);
+}
+
+void EventRankView::Show(std::int32_t rank) {
+  Engine::Text* topRankText = _topRankText.get();
+  Engine::Image* topRankImage = _topRankImage.get();
+  Engine::Text* rankText = _rankText.get();
+  const bool top = rank >= 1 && static_cast<std::size_t>(rank) <= _topRankSprites.size();
+  SetShown(topRankText, top);
+  SetShown(topRankImage, top);
+  SetShown(rankText, !top);
   if (top) {
     if (topRankText) topRankText->text = EventRankText(rank);
-    if (topRankImage) topRankImage->sprite = topRankSprites[static_cast<std::size_t>(rank) - 1];
+    if (topRankImage) topRankImage->sprite = _topRankSprites[static_cast<std::size_t>(rank) - 1];
   } else if (rankText) {
     rankText->text = EventRankText(rank);
   }
@@ -61,10 +77,7 @@ void ShowEventRank(std::int32_t rank, Engine::Text* topRankText, Engine::Image* 
 void EventPvrRankingRewardPopup::RegisterLayoutType() {
   Engine::ComponentRegistry::Register<EventPvrRankingRewardPopup>("EventPvrRankingRewardPopup")
       .Field("_titleText", &EventPvrRankingRewardPopup::_titleText)
-      .Field("_topRankText", &EventPvrRankingRewardPopup::_topRankText)
-      .Field("_topRankImage", &EventPvrRankingRewardPopup::_topRankImage)
-      .Field("_topRankSprites", &EventPvrRankingRewardPopup::_topRankSprites)
-      .Field("_rankText", &EventPvrRankingRewardPopup::_rankText)
+      .Field("_rank", &EventPvrRankingRewardPopup::_rank)
       .Field("_rewardIcons", &EventPvrRankingRewardPopup::_rewardIcons)
       .Field("_rewardContainer", &EventPvrRankingRewardPopup::_rewardContainer)
       .Field("_attentionText", &EventPvrRankingRewardPopup::_attentionText)
@@ -75,9 +88,7 @@ void EventPvrRankingRewardPopup::RegisterLayoutType() {
 void EventPvrRankingRewardPopup::RemapReferences(const Engine::ReferenceMap& map) {
   UI::PopupBase<Param>::RemapReferences(map);
   _titleText.Remap(map);
-  _topRankText.Remap(map);
-  _topRankImage.Remap(map);
-  _rankText.Remap(map);
+  _rank.Remap(map);
   for (auto& icon : _rewardIcons) icon.Remap(map);
   _rewardContainer.Remap(map);
   _attentionText.Remap(map);
@@ -87,7 +98,7 @@ void EventPvrRankingRewardPopup::RemapReferences(const Engine::ReferenceMap& map
 
 void EventPvrRankingRewardPopup::Initialize(Param param) {
   if (Engine::Text* title = _titleText.get()) title->text = param.title;
-  ShowEventRank(param.rank, _topRankText.get(), _topRankImage.get(), _topRankSprites, _rankText.get());
+  if (EventRankView* rank = _rank.get()) rank->Show(param.rank);
   const std::vector<Logic::Reward>& rewards = param.rewardList;
   for (std::size_t i = 0; i < _rewardIcons.size(); ++i) {
     Icon* icon = _rewardIcons[i].get();
@@ -96,10 +107,10 @@ void EventPvrRankingRewardPopup::Initialize(Param param) {
     icon->gameObject()->SetActive(shown);
     if (shown) icon->Create(rewards[i].type, rewards[i].masterId, rewards[i].number);
   }
-  Show(_rewardContainer.get(), !rewards.empty());
-  Show(_attentionText.get(), !rewards.empty());
-  Show(_emptyText.get(), rewards.empty());
-  Show(_lotteryAttentionText.get(), HasAnyLotteryRewards(param.eventId, param.rank));
+  SetShown(_rewardContainer.get(), !rewards.empty());
+  SetShown(_attentionText.get(), !rewards.empty());
+  SetShown(_emptyText.get(), rewards.empty());
+  SetShown(_lotteryAttentionText.get(), HasAnyLotteryRewards(param.eventId, param.rank));
 }
 
 bool EventPvrRankingRewardPopup::HasAnyLotteryRewards(std::int32_t eventId, std::int32_t rank) {
@@ -129,23 +140,18 @@ bool EventPvrRankingRewardPopup::HasAnyLotteryRewards(std::int32_t eventId, std:
 void EventSspRankingPopup::RegisterLayoutType() {
   Engine::ComponentRegistry::Register<EventSspRankingPopup>("EventSspRankingPopup")
       .Field("_titleText", &EventSspRankingPopup::_titleText)
-      .Field("_topRankText", &EventSspRankingPopup::_topRankText)
-      .Field("_topRankImage", &EventSspRankingPopup::_topRankImage)
-      .Field("_topRankSprites", &EventSspRankingPopup::_topRankSprites)
-      .Field("_rankText", &EventSspRankingPopup::_rankText);
+      .Field("_rank", &EventSspRankingPopup::_rank);
 }
 
 void EventSspRankingPopup::RemapReferences(const Engine::ReferenceMap& map) {
   UI::PopupBase<EventSspRankingPopupParam>::RemapReferences(map);
   _titleText.Remap(map);
-  _topRankText.Remap(map);
-  _topRankImage.Remap(map);
-  _rankText.Remap(map);
+  _rank.Remap(map);
 }
 
 void EventSspRankingPopup::Initialize(EventSspRankingPopupParam param) {
   if (Engine::Text* title = _titleText.get()) title->text = param.title;
-  ShowEventRank(param.rank, _topRankText.get(), _topRankImage.get(), _topRankSprites, _rankText.get());
+  if (EventRankView* rank = _rank.get()) rank->Show(param.rank);
 }
 
 // Filter row ---------------------------------------------------------------------
@@ -255,21 +261,13 @@ std::int32_t EventPvrRankingFilterPopup::SelectedFilterRange() const {
 
 void OpenEventPvrRankingRewardPopup(std::int32_t eventId, std::string title, std::int32_t ranking,
                                     std::vector<Logic::Reward> rewardList) {
-  if (!EventPopupOpen::Ready()) return;
-  auto* popup = EventPopupOpen::TryCreate<EventPvrRankingRewardPopup>(
+  EventPopupOpen::OpenClosedByItsButton<EventPvrRankingRewardPopup>(
       "EventPvrRankingRewardPopup",
       EventPvrRankingRewardPopupParam{ranking, std::move(rewardList), std::move(title), eventId});
-  if (!popup) return;
-  popup->SetCallback([] { EventPopupOpen::Pop(); });
-  UI::PopupManager::instance().Push(popup);
 }
 
 void OpenEventSspRankingPopup(EventSspRankingPopupParam param) {
-  if (!EventPopupOpen::Ready()) return;
-  auto* popup = EventPopupOpen::TryCreate<EventSspRankingPopup>("EventSspRankingPopup", std::move(param));
-  if (!popup) return;
-  popup->SetCallback([] { EventPopupOpen::Pop(); });
-  UI::PopupManager::instance().Push(popup);
+  EventPopupOpen::OpenClosedByItsButton<EventSspRankingPopup>("EventSspRankingPopup", std::move(param));
 }
 
 void OpenEventPvrRankingFilterPopup(EventPvrRankingFilterPopupParam popupParam) {
@@ -290,6 +288,7 @@ void RegisterEventRankingPopupTypes() {
   static bool done = false;
   if (done) return;
   done = true;
+  EventRankView::RegisterLayoutType();
   EventPvrRankingRewardPopup::RegisterLayoutType();
   EventSspRankingPopup::RegisterLayoutType();
   RankFilterPopupItem::RegisterLayoutType();

@@ -40,11 +40,22 @@ struct EventSspRankingPopupParam {
 // The rank form ("{0}位") with the rank, "-" for no rank (0 or below).
 std::string EventRankText(std::int32_t rank);
 
-// Shows a rank with the layout parts both rank popups have: within the
-// top-rank sprites (sprite n - 1 for rank n) as that picture and the top
-// text, else as the plain text alone.
-void ShowEventRank(std::int32_t rank, Engine::Text* topRankText, Engine::Image* topRankImage,
-                   const std::vector<std::string>& topRankSprites, Engine::Text* rankText);
+// The rank part both rank popups show a rank with: within the top-rank
+// sprites (sprite n - 1 for rank n) as that picture and the top text, else
+// as the plain text alone.
+class EventRankView : public Engine::ComponentBase<EventRankView> {
+ public:
+  static void RegisterLayoutType();
+  void Show(std::int32_t rank);
+
+  void RemapReferences(const Engine::ReferenceMap& map) override;
+
+ private:
+  Engine::Handle<Engine::Text> _topRankText;
+  Engine::Handle<Engine::Image> _topRankImage;
+  std::vector<std::string> _topRankSprites;
+  Engine::Handle<Engine::Text> _rankText;
+};
 
 struct EventPvrRankingRewardPopupParam {
   std::int32_t rank = 0;  // 0: no rank
@@ -67,10 +78,7 @@ class EventPvrRankingRewardPopup
 
  private:
   Engine::Handle<Engine::Text> _titleText;
-  Engine::Handle<Engine::Text> _topRankText;
-  Engine::Handle<Engine::Image> _topRankImage;
-  std::vector<std::string> _topRankSprites;
-  Engine::Handle<Engine::Text> _rankText;
+  Engine::Handle<EventRankView> _rank;
   std::vector<Engine::Handle<Icon>> _rewardIcons;
   Engine::Handle<Engine::GameObject> _rewardContainer;
   Engine::Handle<Engine::GameObject> _attentionText;
@@ -88,10 +96,7 @@ class EventSspRankingPopup
 
  private:
   Engine::Handle<Engine::Text> _titleText;
-  Engine::Handle<Engine::Text> _topRankText;
-  Engine::Handle<Engine::Image> _topRankImage;
-  std::vector<std::string> _topRankSprites;
-  Engine::Handle<Engine::Text> _rankText;
+  Engine::Handle<EventRankView> _rank;
 };
 
 // One range of the filter: a toggle and the range's text.

@@ -153,11 +153,7 @@ void EventPvrWorkListPopup::Initialize(std::int32_t eventId) {
 // Opener -------------------------------------------------------------------------
 
 void OpenEventPvrWorkListPopup(std::int32_t eventId) {
-  if (!EventPopupOpen::Ready()) return;
-  auto* popup = EventPopupOpen::TryCreate<EventPvrWorkListPopup>("EventPvrWorkListPopup", eventId);
-  if (!popup) return;
-  popup->SetCallback([] { EventPopupOpen::Pop(); });
-  UI::PopupManager::instance().Push(popup);
+  EventPopupOpen::OpenClosedByItsButton<EventPvrWorkListPopup>("EventPvrWorkListPopup", eventId);
 }
 
 void RegisterEventWorkListPopupTypes() {

@@ -57,28 +57,29 @@ def work_list_popup():
 
 # Ranks --------------------------------------------------------------------------
 
-def rank_parts(y):
+def rank_part(y):
     """The rank shown as a picture with its text, or as the plain text."""
-    refs = {"_topRankText": BODY + "/TopRankText", "_topRankImage": BODY + "/TopRankImage",
-            "_topRankSprites": TOP_RANK_SPRITES, "_rankText": BODY + "/RankText"}
-    children = [{"name": "TopRankImage", "components": [rect([120, 120], (-120, y)),
-                                                        {"type": "Image", "sprite": TOP_RANK_SPRITES[0]}]},
-                text("TopRankText", "", [200, 60], (60, y), font=40),
-                text("RankText", "", [400, 60], (0, y), font=40)]
-    return refs, children
+    path = BODY + "/Rank"
+    return {"name": "Rank",
+            "components": [rect([600, 130], (0, y)),
+                           {"type": "EventRankView", "_topRankText": path + "/TopRankText",
+                            "_topRankImage": path + "/TopRankImage", "_topRankSprites": TOP_RANK_SPRITES,
+                            "_rankText": path + "/RankText"}],
+            "children": [{"name": "TopRankImage", "components": [rect([120, 120], (-120, 0)),
+                                                                {"type": "Image", "sprite": TOP_RANK_SPRITES[0]}]},
+                         text("TopRankText", "", [200, 60], (60, 0), font=40),
+                         text("RankText", "", [400, 60], (0, 0), font=40)]}
 
 
 def ranking_reward_popup():
     w, h = BODY_SIZES["Large"]
-    refs, rank = rank_parts(130)
     rewards = BODY + "/Rewards"
     icons = [reward_icon(rewards, "Reward%d" % i, ((i - (REWARD_SLOTS - 1) / 2) * 120, 0)) for i in range(REWARD_SLOTS)]
     cls = {"type": "EventPvrRankingRewardPopup", "_titleText": BODY + "/Title", "_rewardIcons":
            [rewards + "/Reward%d" % i for i in range(REWARD_SLOTS)], "_rewardContainer": rewards,
            "_attentionText": BODY + "/Attention", "_lotteryAttentionText": BODY + "/LotteryAttention",
-           "_emptyText": BODY + "/Empty"}
-    cls.update(refs)
-    return popup_root("EventPvrRankingRewardPopup", cls, (w, h), [title("", h)] + rank + [
+           "_emptyText": BODY + "/Empty", "_rank": BODY + "/Rank"}
+    return popup_root("EventPvrRankingRewardPopup", cls, (w, h), [title("", h), rank_part(130),
         {"name": "Rewards", "components": [rect([800, 120], (0, 0))], "children": icons},
         text("Attention", "報酬はプレゼントボックスに送られました", [700, 36], (0, -90), font=20),
         text("LotteryAttention", "抽選で当たる報酬が含まれています", [700, 36], (0, -130), font=20),
@@ -87,10 +88,8 @@ def ranking_reward_popup():
 
 def ssp_ranking_popup():
     w, h = BODY_SIZES["Middle"]
-    refs, rank = rank_parts(10)
-    cls = {"type": "EventSspRankingPopup", "_titleText": BODY + "/Title"}
-    cls.update(refs)
-    return popup_root("EventSspRankingPopup", cls, (w, h), [title("", h)] + rank + [close_row(h)])
+    cls = {"type": "EventSspRankingPopup", "_titleText": BODY + "/Title", "_rank": BODY + "/Rank"}
+    return popup_root("EventSspRankingPopup", cls, (w, h), [title("", h), rank_part(10), close_row(h)])
 
 
 # Rank filter --------------------------------------------------------------------

@@ -89,12 +89,12 @@ TEST_F(EventRankingPopupsTest, TheRankShowsAsATopPictureOrAsPlainText) {
       harness.StepSeconds(0.5);
       ASSERT_NE(Popups().currentPopup(), nullptr);
       EXPECT_EQ(TextAt("Title"), term ? "第1ターム" : "ランキング結果");
-      EXPECT_EQ(ShownAt("TopRankText"), c.top);
-      EXPECT_EQ(ShownAt("TopRankImage"), c.top);
-      EXPECT_EQ(ShownAt("RankText"), !c.top);
-      EXPECT_EQ(TextAt(c.top ? "TopRankText" : "RankText"), c.text);
+      EXPECT_EQ(ShownAt("Rank/TopRankText"), c.top);
+      EXPECT_EQ(ShownAt("Rank/TopRankImage"), c.top);
+      EXPECT_EQ(ShownAt("Rank/RankText"), !c.top);
+      EXPECT_EQ(TextAt(c.top ? "Rank/TopRankText" : "Rank/RankText"), c.text);
       if (c.top) {
-        EXPECT_EQ(At("TopRankImage")->GetComponent<Engine::Image>()->sprite, c.sprite);
+        EXPECT_EQ(At("Rank/TopRankImage")->GetComponent<Engine::Image>()->sprite, c.sprite);
       }
       Close();
     }
