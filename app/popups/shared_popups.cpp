@@ -3,7 +3,9 @@
 #include "app/popups/shared_popups.h"
 #include "app/popups/change_costume_popup.h"
 #include "app/popups/deck_skill_popup.h"
+#include "app/popups/event_ranking_popups.h"
 #include "app/popups/event_result_popups.h"
+#include "app/popups/event_work_list_popup.h"
 #include "app/popups/point_recovery_openers.h"
 #include "app/popups/point_recovery_popup.h"
 #include "app/popups/point_recovery_use_item_popup.h"
@@ -39,6 +41,8 @@ void RegisterSharedPopupTypes() {
   TwitterRetweetPopup::RegisterLayoutType();
   RegisterResultPopupTypes();
   RegisterEventResultPopupTypes();
+  RegisterEventWorkListPopupTypes();
+  RegisterEventRankingPopupTypes();
 }
 
 namespace {

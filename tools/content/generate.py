@@ -31,6 +31,7 @@ import cards
 import cast
 import client_tables
 import event_popups
+import event_popups_b
 import events
 import gachas
 import home
@@ -92,6 +93,7 @@ def describe(repo):
     events.add_events(book)
     event_popups.add_event_popups(book)
     works.add_work_campaigns(book)  # last: its texts take ids after every other text
+    event_popups_b.add_event_popups(book)
     for table, names in book.texts.items():
         rows = sorted(names.items(), key=lambda item: item[1][0])
         book.tables[table] = [dict(id=i, messageId=name, message=ja, messageKo=ko) for name, (i, ja, ko) in rows]
@@ -176,6 +178,7 @@ def main():
     voice_clips = voices.write_voices(repo, out, book.tables)
     skeleton_bundles = skeletons.write_skeletons(out, book.tables)
     events.write_pictures(out)
+    event_popups_b.write_pictures(out)
     script_bundles = story_scripts.write_story_scripts(out)
     controllers = animations.write_animations(out)
     web_pages = web.write_pages(out)
