@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/ui_driver.h"
 #include "masterdata/message_master_accessor.h"
+#include "net/endpoints/user_info_request.h"
 #include "pages/event/story/event_pvr_story_list_item.h"
 #include "pages/event/story/event_pvr_story_scene.h"
 #include "server/fault_switches.h"
@@ -100,6 +102,13 @@ class EventStoryPage : public ::testing::Test {
       story["femaleReadMasterIds"] = 0b111;
       if (tickets > 0) Server::HandlerJson::AddItem(user, kTicket, tickets);
     });
+    // The tickets reach the client as a reward answer would bring them: in
+    // the player's tables, here those of a fresh user info.
+    auto answered = std::make_shared<bool>(false);
+    auto request = App::AppliAPIManager::CreateRequest<API::UserInfoRequest>();
+    ASSERT_TRUE(request);
+    request->Send([answered](const auto&) { *answered = true; }, nullptr);
+    ASSERT_TRUE(home.StepUntil([&] { return *answered && !home.session->IsBusy(); }));
   }
   std::int64_t Tickets() const {
     const std::vector<std::string> ids = home.server().Players().PlayerIds();
@@ -170,6 +179,8 @@ TEST_F(EventStoryPage, AnUnlockedStoryReadsToItsEndAndTheListComesBackWithTheNex
   EXPECT_EQ(page->_ticketPossessionText->text, "0");
   EventPvrStoryListItem* opening = Item(*page, 1);
   ASSERT_NE(opening, nullptr);
+  EXPECT_EQ(Engine::UIDriver::PathOf(opening->gameObject()), "AppliSceneManager/MainContent/Stories/Content/Story1")
+      << "the path the play script taps";
   EXPECT_FALSE(opening->isLocked()) << "joined: the opening is open";
   EXPECT_TRUE(Shown(opening->_newImage));
   EXPECT_EQ(opening->_episodeText->text, "プロローグ");
@@ -249,6 +260,24 @@ TEST_F(EventStoryPage, ATicketUnlockWhoseAnswerIsLostGoesOutOnceAndPaysOnce) {
   EXPECT_EQ(Requests(kUnlockPath), 1u) << "never resent by itself";
   EXPECT_EQ(Tickets(), 0) << "paid once";
   EXPECT_EQ(home.session->CurrentPage(), EventPvrStoryScene::kPageName) << "the story did not open";
+}
+
+// An event with no content to show (no schedule row, so no module to name
+// its bundle) ends on the error message, whose button goes back home.
+TEST_F(EventStoryPage, AnEventWithoutContentEndsOnTheErrorMessageAndGoesBack) {
+  EnterHome();
+  auto param = std::make_shared<App::EventPvrStoryParam>();
+  param->eventId = 999;
+  Game::AppliSceneManager::instance().ChangePageSceneHistory(EventPvrStoryScene::kPageName, param);
+  const std::string ok = "PopupManager/MessageSmallPopup/PopupBody/ButtonRoot/Negative";
+  ASSERT_TRUE(home.StepUntil([&] { return Engine::UIDriver::Find(ok) != nullptr && !home.session->IsBusy(); }, 30 * 60))
+      << home.session->CurrentPage();
+  ASSERT_NE(LivePage<EventPvrStoryScene>(), nullptr);
+  EXPECT_FALSE(LivePage<EventPvrStoryScene>()->failure().empty());
+  EXPECT_EQ(Requests("event/memory/story/info"), 0u) << "nothing asked for an event of no row";
+  for (int frame = 0; frame < 30; ++frame) home.session->Step();
+  ASSERT_TRUE(Engine::UIDriver::Tap(ok));
+  ASSERT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() == "mypage" && !home.session->IsBusy(); }));
 }
 
 }  // namespace
