@@ -75,10 +75,11 @@ bool Released(const json::object& row, const std::string& now) {
 }
 
 HandlerResult Info(const MasterTables& masters, const json::value& post, PlayerContext& context) {
+  // Asked without an event (the offline album's copy of every event's
+  // state), it answers the state as it stands.
   const EventOf event(masters, Int(post, "eventId"));
-  if (event.row == nullptr) return Refused("no such event");
-  Settle(masters, context, event, EventStory::RecordOf(context, event));
-  return HandlerResult::Ok(json::object{{"Event", context.player->state.at("Event")}});
+  if (event.row != nullptr) Settle(masters, context, event, EventStory::RecordOf(context, event));
+  return HandlerResult::Ok(json::object{{"Event", HandlerJson::ObjectAt(context.player->state, "Event")}});
 }
 
 HandlerResult UnlockWithTickets(const MasterTables& masters, const json::value& post, PlayerContext& context) {

@@ -2,8 +2,8 @@
 episodes that open once the story before them was read, one that costs a
 story ticket, one released only later, and the ending (open once the
 event is closed for the player), each with its script in both gender
-variants; the story ticket (a plain item), won as a point reward of the
-event; and the messages the event's story list shows.
+variants; and the story ticket (a plain item), won as a point reward of
+the event. The list's own messages are the app's built-in ones.
 """
 import os
 
@@ -34,20 +34,8 @@ STORIES = [
      ("みお", "楽しかったね、また来年も！", "즐거웠어, 내년에도 또!", "school.png")),
 ]
 
-# The story list's own messages, by the ids the app names them.
-MESSAGES = [
-    (1633, "event_album_prologue_text", "プロローグ", "프롤로그"),
-    (1872, "event_album_epilogue_text", "エピローグ", "에필로그"),
-    (50010005, "event_story_locked_until_start_at", "{0}/{1}/{2} {3}:{4:D2}に公開", "{0}/{1}/{2} {3}:{4:D2}에 공개"),
-    (200300028, "story_epilogue_open", "イベント終了後に解放", "이벤트 종료 후 해방"),
-    (200300029, "story_ticket_shortage", "ストーリーチケットが足りません", "스토리 티켓이 부족합니다"),
-]
-
-
 def add_event_story(book):
     text = lambda name, ja, ko: book.text(name, ja, ko, table=folder("message"))  # noqa: E731
-    for message_id, name, ja, ko in MESSAGES:
-        book.fixed_text(message_id, name, ja, ko)
     book.add("item", id=TICKET_ITEM, type="StoryPass", startAt="", endAt="", upperLimit=99, attribute=0, rarity=1,
              effect=0, name=book.text("item_name_%d" % TICKET_ITEM, "ストーリーチケット", "스토리 티켓"),
              description=book.text("item_text_%d" % TICKET_ITEM, "イベントのストーリーを解放する。",

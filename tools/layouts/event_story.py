@@ -49,7 +49,7 @@ def story_item(story, pos):
 
 def chapter_label():
     return node("Chapter", rect([300, 40], (-400, 215)), image(color="#FFFFFF99"),
-                comp("EventPvrStoryLabelImage", _text=ref("Label"), _image=ref(), _charaId=0),
+                comp("EventPvrStoryLabelImage", _text=ref("Label"), _image=ref(), _charaId=1),
                 children=[text("Label", "第1章", [280, 36], (0, 0), font=22)])
 
 
