@@ -6,6 +6,7 @@
 #include "app/shell/date_time_util.h"
 #include "app/shell/sprite_utils.h"
 #include "engine/core/game_object.h"
+#include "engine/core/set_shown.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_master_accessor.h"
@@ -21,16 +22,7 @@ namespace {
 
 using ::DTO::Accessor::MessageMasterAccessor;
 
-void SetShown(Engine::GameObject* object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
-
-template <class T>
-void SetShown(const Engine::Handle<T>& handle, bool shown) {
-  if (T* target = handle.get()) SetShown(target->gameObject(), shown);
-}
-
-void SetShown(const Engine::Handle<Engine::GameObject>& handle, bool shown) { SetShown(handle.get(), shown); }
+using Engine::SetShown;
 
 std::vector<MasterData::FormatArg> Args(const std::vector<std::int32_t>& values) {
   return {values.begin(), values.end()};
