@@ -9,6 +9,7 @@
 // pays once.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "app/navigation/appli_scene_manager.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/ui_driver.h"
+#include "framework/scene/scene_manager.h"
 #include "masterdata/message_master_accessor.h"
 #include "net/endpoints/user_info_request.h"
 #include "pages/event/story/event_pvr_story_list_item.h"
@@ -260,6 +262,50 @@ TEST_F(EventStoryPage, ATicketUnlockWhoseAnswerIsLostGoesOutOnceAndPaysOnce) {
   EXPECT_EQ(Requests(kUnlockPath), 1u) << "never resent by itself";
   EXPECT_EQ(Tickets(), 0) << "paid once";
   EXPECT_EQ(home.session->CurrentPage(), EventPvrStoryScene::kPageName) << "the story did not open";
+}
+
+// The lines the event top's story button is to be followed by in the play
+// script (cli/event_story_tail.txt): each path is tapped once it can be,
+// as velmo play does, and the run ends on the home page.
+TEST_F(EventStoryPage, TheScriptsTailReadsTheOpeningAndGoesHome) {
+  EnterHome();
+  EditPlayer([](json::object&, json::object&) {});
+  ASSERT_NE(OpenList(), nullptr);
+  std::istringstream tail(CliTests::ReadWhole(VELMO_EVENT_STORY_TAIL));
+  int n = 0;
+  for (std::string line; std::getline(tail, line);) {
+    if (line.starts_with("#")) continue;
+    ++n;
+    if (line.empty()) {
+      // The game runs until the screen changes (the story's end waits in
+      // real time before it leaves).
+      const std::string before = home.session->CurrentPage();
+      ASSERT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() != before; }, 900, 10))
+          << before << " ends " << Requests("event/pvr/memory/story/end") << "\n"
+          << Engine::UIDump::Dump();
+      ASSERT_TRUE(Idle());
+      continue;
+    }
+    SCOPED_TRACE(std::to_string(n) + " " + line);
+    ASSERT_TRUE(home.StepUntil(
+        [&] {
+          Engine::GameObject* target = Engine::UIDriver::Find(line);
+          // velmo play waits for what the page runs by itself: the story's start.
+          const bool story = line.find("StoryBoard") == std::string::npos ||
+                             (Game::Story::StoryManager::exists() && Game::Story::StoryManager::instance().isPlaying());
+          return story && target && Engine::UIDriver::IsReachable(target) && !home.session->IsBusy() &&
+                 !Game::SceneManager::instance().isProgressing();
+        },
+        30 * 60))
+        << home.session->CurrentPage() << " busy " << home.session->IsBusy() << "\n"
+        << Engine::UIDump::Dump();
+    // The screen settles (its openings and line animations end) before a tap.
+    for (int frame = 0; frame < 90; ++frame) home.session->Step();
+    ASSERT_TRUE(Engine::UIDriver::Tap(line)) << Engine::UIDump::Dump();
+    for (int frame = 0; frame < 30; ++frame) home.session->Step();
+  }
+  ASSERT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() == "mypage" && !home.session->IsBusy(); }));
+  EXPECT_EQ(Requests("event/pvr/memory/story/end"), 1u) << "the opening was read to its end";
 }
 
 // An event with no content to show (no schedule row, so no module to name
