@@ -15,6 +15,7 @@
 
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
+#include "cli/play/play_clock.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/ui_driver.h"
 #include "framework/scene/scene_manager.h"
@@ -306,6 +307,29 @@ TEST_F(EventStoryPage, TheScriptsTailReadsTheOpeningAndGoesHome) {
   }
   ASSERT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() == "mypage" && !home.session->IsBusy(); }));
   EXPECT_EQ(Requests("event/pvr/memory/story/end"), 1u) << "the opening was read to its end";
+}
+
+// Opened (as from the album) after the event, by a player whose event was
+// never closed: the ending is asked for once and opens; the next visit
+// asks nothing.
+TEST_F(EventStoryPage, AfterTheEventTheEndingIsAskedForOnceAndOpens) {
+  EnterHome();
+  EditPlayer([](json::object&, json::object& story) { story["unlockedMasterIds"] = 1; });
+  std::string error;
+  const std::optional<Cli::Play::DateMove> after = Cli::Play::ParseDateMove("2031-01-08 12:00", error);
+  ASSERT_TRUE(after) << error;
+  ASSERT_TRUE(home.session->MoveGameDate(*after, error)) << error;
+  EventPvrStoryScene* page = OpenList();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(Requests("event/pvr/memory/story/unlock/ending"), 1u);
+  EventPvrStoryListItem* ending = Item(*page, 6);
+  EXPECT_FALSE(ending->isLocked());
+  EXPECT_TRUE(Shown(ending->_newImage));
+  EXPECT_EQ(ending->_unlockConditionText->text, "") << "the event is over";
+  Game::AppliSceneManager::instance().HistoryPopBackScene();
+  ASSERT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() == "mypage" && !home.session->IsBusy(); }));
+  ASSERT_NE(OpenList(), nullptr);
+  EXPECT_EQ(Requests("event/pvr/memory/story/unlock/ending"), 1u) << "the next visit asks nothing";
 }
 
 // An event with no content to show (no schedule row, so no module to name
