@@ -1,6 +1,7 @@
 #include "server/handlers/event_records.h"
 
 #include "server/handlers/event_rows.h"
+#include "server/handlers/event_story_handlers.h"
 #include "server/handlers/handler_json.h"
 #include "server/handlers/wallet.h"
 #include "server/result_code.h"
@@ -56,18 +57,7 @@ HandlerResult StoryEnd(const MasterTables& masters, const json::value& post, Pla
   const std::int64_t id = Int(post, "id");
   if (event.row == nullptr || id < 1) return Refused("no such story");
   const std::string readKey = IntOf(User(context), "gender") == kMale ? "maleReadMasterIds" : "femaleReadMasterIds";
-  json::array& stories = ArrayAt(ObjectAt(ObjectAt(EventRows::ModuleOf(context, event), "User"), "Memory"), "Story");
-  json::object* story = FindBy(stories, "eventId", event.id());
-  if (story == nullptr) {
-    stories.push_back(json::object{{"id", NextId(stories, 1)},
-                                   {"eventId", event.id()},
-                                   {"groupNo", 0},
-                                   {"groupId", 0},
-                                   {"unlockedMasterIds", 0},
-                                   {"maleReadMasterIds", 0},
-                                   {"femaleReadMasterIds", 0}});
-    story = &stories.back().get_object();
-  }
+  json::object* story = &EventStory::RecordOf(context, event);
   (*story)[readKey] = WithBit(IntOf(*story, readKey), id);
   return HandlerResult::Ok(ModuleAnswer(event, json::object{{"Memory", json::object{{"Story", json::array{*story}}}}}));
 }

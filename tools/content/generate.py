@@ -33,6 +33,7 @@ import client_tables
 import event_popups
 import event_popups_b
 import events
+import event_story
 import gachas
 import home
 import home_widgets
@@ -92,6 +93,7 @@ def describe(repo):
     presents.add_present_texts(book)
     events.add_events(book)
     event_popups.add_event_popups(book)
+    event_story.add_event_story(book)
     works.add_work_campaigns(book)  # last: its texts take ids after every other text
     event_popups_b.add_event_popups(book)
     for table, names in book.texts.items():
@@ -180,6 +182,7 @@ def main():
     events.write_pictures(out)
     event_popups_b.write_pictures(out)
     script_bundles = story_scripts.write_story_scripts(out)
+    script_bundles += event_story.write_scripts(out)
     controllers = animations.write_animations(out)
     web_pages = web.write_pages(out)
     write_readme(out, written, effects, voice_clips, skeleton_bundles, script_bundles, built_in_pictures, web_pages)

@@ -61,7 +61,8 @@ bool ResolveStory(int masterId, int charaId, int eventId, int storyType, StoryId
         out.storyId = row.storyId;
         out.chapter = std::to_string(row.chapterId);
         out.episode = std::to_string(row.episode);
-        out.title = row.title;
+        // The row names its title in the event's own message table.
+        out.title = MasterDataAccessor::eventManager().GetMessage(eventId, row.title);
         return true;
       }
       return false;
