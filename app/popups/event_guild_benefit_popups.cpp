@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "app/popups/event_popup_open.h"
+#include "app/popups/event_popup_support.h"
 #include "masterdata/catalogue/misc_accessors.h"
 #include "masterdata/master_data_accessor.h"
 
@@ -64,10 +64,10 @@ bool ParseDecimal(std::string_view text, Decimal& out) {
 }
 
 void OpenBenefitPopup(std::string_view name, const EventPvrPointResultPopupParam& values) {
-  if (!EventPopupOpen::Ready()) return;
-  auto* popup = EventPopupOpen::TryCreate<EventPvrPointResultPopup>(name, values);
+  if (!EventPopups::Ready()) return;
+  auto* popup = EventPopups::TryCreate<EventPvrPointResultPopup>(name, values);
   if (!popup) return;
-  popup->SetClickedCallback([] { EventPopupOpen::Pop(); });
+  popup->SetClickedCallback([] { EventPopups::Pop(); });
   UI::PopupManager::instance().Push(popup);
 }
 

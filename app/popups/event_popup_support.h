@@ -30,9 +30,23 @@ T* TryCreate(std::string_view name, Arg arg) {
   }
 }
 
-inline void PopThen(const UI::Action& action) {
+inline void Pop() {
   if (UI::PopupManager::exists()) UI::PopupManager::instance().Pop();
+}
+
+inline void PopThen(const UI::Action& action) {
+  Pop();
   if (action) action();
+}
+
+// The whole opener of a popup whose one button closes it.
+template <class T, class Arg>
+void OpenClosedByItsButton(std::string_view name, Arg arg) {
+  if (!Ready()) return;
+  T* popup = TryCreate<T>(name, std::move(arg));
+  if (!popup) return;
+  popup->SetCallback([] { Pop(); });
+  UI::PopupManager::instance().Push(popup);
 }
 
 }  // namespace Velmo::App::EventPopups

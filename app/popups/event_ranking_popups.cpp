@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/popups/event_popup_open.h"
+#include "app/popups/event_popup_support.h"
 #include "app/shell/icon.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/catalogue/reward_accessors.h"
@@ -261,22 +261,22 @@ std::int32_t EventPvrRankingFilterPopup::SelectedFilterRange() const {
 
 void OpenEventPvrRankingRewardPopup(std::int32_t eventId, std::string title, std::int32_t ranking,
                                     std::vector<Logic::Reward> rewardList) {
-  EventPopupOpen::OpenClosedByItsButton<EventPvrRankingRewardPopup>(
+  EventPopups::OpenClosedByItsButton<EventPvrRankingRewardPopup>(
       "EventPvrRankingRewardPopup",
       EventPvrRankingRewardPopupParam{ranking, std::move(rewardList), std::move(title), eventId});
 }
 
 void OpenEventSspRankingPopup(EventSspRankingPopupParam param) {
-  EventPopupOpen::OpenClosedByItsButton<EventSspRankingPopup>("EventSspRankingPopup", std::move(param));
+  EventPopups::OpenClosedByItsButton<EventSspRankingPopup>("EventSspRankingPopup", std::move(param));
 }
 
 void OpenEventPvrRankingFilterPopup(EventPvrRankingFilterPopupParam popupParam) {
-  if (!EventPopupOpen::Ready()) return;
+  if (!EventPopups::Ready()) return;
   auto* popup =
-      EventPopupOpen::TryCreate<EventPvrRankingFilterPopup>("EventPvrRankingFilterPopup", std::move(popupParam));
+      EventPopups::TryCreate<EventPvrRankingFilterPopup>("EventPvrRankingFilterPopup", std::move(popupParam));
   if (!popup) return;
   const Engine::Handle<EventPvrRankingFilterPopup> self(popup);
-  popup->SetCallback([] { EventPopupOpen::Pop(); },
+  popup->SetCallback([] { EventPopups::Pop(); },
                      [self] {
                        const EventPvrRankingFilterPopup* live = self.get();
                        if (live && live->param().FilterAction) live->param().FilterAction(live->SelectedFilterRange());

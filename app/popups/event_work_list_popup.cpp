@@ -5,7 +5,7 @@
 
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/work_param.h"
-#include "app/popups/event_popup_open.h"
+#include "app/popups/event_popup_support.h"
 #include "app/shell/sprite_utils.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/master_data_accessor.h"
@@ -153,7 +153,7 @@ void EventPvrWorkListPopup::Initialize(std::int32_t eventId) {
 // Opener -------------------------------------------------------------------------
 
 void OpenEventPvrWorkListPopup(std::int32_t eventId) {
-  EventPopupOpen::OpenClosedByItsButton<EventPvrWorkListPopup>("EventPvrWorkListPopup", eventId);
+  EventPopups::OpenClosedByItsButton<EventPvrWorkListPopup>("EventPvrWorkListPopup", eventId);
 }
 
 void RegisterEventWorkListPopupTypes() {
