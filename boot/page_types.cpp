@@ -55,6 +55,7 @@ void RegisterPageTypes() {
   RegisterShopPageTypes();
   Pages::Menu::RegisterMenuPageTypes();
   Pages::Tutorial::RegisterTutorialPageTypes();
+  Pages::Event::RegisterEventTopPageTypes();
 }
 
 }  // namespace Velmo::App

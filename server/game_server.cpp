@@ -11,6 +11,7 @@
 #include "server/handlers/event_lessons.h"
 #include "server/handlers/event_records.h"
 #include "server/handlers/event_shop.h"
+#include "server/handlers/event_top_handlers.h"
 #include "server/handlers/event_works.h"
 #include "server/handlers/friend_handlers.h"
 #include "server/handlers/gacha_handlers.h"
@@ -100,6 +101,7 @@ GameServer::GameServer(GameServerOptions options)
   RegisterEventLessonHandlers(handlers_, outcomes_, masters_);
   RegisterEventWorkHandlers(handlers_, outcomes_, masters_);
   RegisterEventShopHandlers(handlers_, masters_);
+  RegisterEventTopHandlers(handlers_, masters_);
 
   RegisterCampaignHandlers(handlers_, FixturesDir() + "/campaigns.json");
   RegisterChallengeHandlers(handlers_, masters_);

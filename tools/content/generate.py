@@ -31,6 +31,7 @@ import cards
 import cast
 import client_tables
 import events
+import event_top
 import gachas
 import home
 import home_widgets
@@ -89,6 +90,7 @@ def describe(repo):
     login_bonus.add_term_bonuses(book)
     presents.add_present_texts(book)
     events.add_events(book)
+    event_top.add_event_top(book)
     works.add_work_campaigns(book)  # last: its texts take ids after every other text
     for table, names in book.texts.items():
         rows = sorted(names.items(), key=lambda item: item[1][0])
@@ -175,6 +177,7 @@ def main():
     skeleton_bundles = skeletons.write_skeletons(out, book.tables)
     events.write_pictures(out)
     script_bundles = story_scripts.write_story_scripts(out)
+    script_bundles += event_top.write_event_top(out)
     controllers = animations.write_animations(out)
     web_pages = web.write_pages(out)
     write_readme(out, written, effects, voice_clips, skeleton_bundles, script_bundles, built_in_pictures, web_pages)

@@ -1,0 +1,160 @@
+// An event work cut off by the end of the app's process: the start reached
+// the server, then the app ended. After the app starts again on the same
+// folders against the same servers, the event top page's work button
+// offers to resume the work (which plays on to its result and its end) or
+// to give it up (the retire is sent once and the server's run stops). An
+// open encore shows the encore button with its countdown, and a running
+// encore is offered by the encore's own popup.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/navigation/appli_scene_manager.h"
+#include "app/navigation/event_top_param.h"
+#include "app/settings/appli_save_data.h"
+#include "engine/core/time.h"
+#include "masterdata/message_define.h"
+#include "masterdata/message_master_accessor.h"
+#include "cli/play/play_clock.h"
+#include "server/player_store.h"
+#include "tests/pages/event/top/event_top_session.h"
+
+namespace Velmo::EventTopTests {
+namespace {
+
+using ::DTO::Accessor::MessageMasterAccessor;
+
+std::string Message(std::int32_t id) { return MessageMasterAccessor::GetMessage(id); }
+
+class EventWorkResume : public EventTopSession {
+ protected:
+  void TearDown() override {
+    Engine::Time::SetTimeScale(1);
+    App::AppliSaveData::set_workAuto(false);
+    EventTopSession::TearDown();
+  }
+
+  // Work 1 of the event runs on the server for team 1, as a start that
+  // reached it before the app ended leaves it.
+  void SeedRunningWork() {
+    SeedJoined(0);
+    EditModule([](boost::json::object& user) {
+      user["Work"] = boost::json::object{
+          {"Score", boost::json::array{}},
+          {"Stage", boost::json::array{}},
+          {"Status", boost::json::array{boost::json::object{
+                         {"id", 1}, {"workId", 1}, {"deckNo", 1}, {"usedAp", 1}, {"useEventItemId", 0}, {"status", 1}}}}};
+    });
+  }
+
+  // The process ends; the app starts again on the same folders, through the
+  // title's tap and the login to the home page, its popups closed.
+  void Restart() {
+    home.session.reset();
+    CliTests::ResetClientState();
+    home = HomeTests::PlayText(dir.path(), true, "", HomeTests::NoLoginBonus);
+    ASSERT_EQ(home.status, 0) << home.transcript;
+    ASSERT_TRUE(home.StepUntil(
+        [&] {
+          if (home.session->IsBusy()) return false;
+          if (home.session->CurrentPage() == "mypage" && !TopPopup() && Engine::UIDriver::Find(kEventButton) &&
+              Engine::UIDriver::IsReachable(Engine::UIDriver::Find(kEventButton)))
+            return true;
+          if (TopIsReady()) {
+            Engine::GameObject* top = TopPopup();
+            for (const char* button : {"PopupBody/ButtonRoot/Negative", "PopupBody/ButtonRoot/Close",
+                                       "PopupBody/CloseButton", "PopupBody/ButtonRoot/Positive"}) {
+              Engine::GameObject* target = top->Find(button);
+              if (target && target->activeInHierarchy() && Engine::UIDriver::Tap(target)) break;
+            }
+            return false;
+          }
+          Engine::GameObject* mask = Engine::UIDriver::Find("AppliSceneManager/MainContent/FrontCanvas/TouchMask");
+          if (!TopPopup() && mask && mask->activeInHierarchy()) Engine::UIDriver::Tap(mask);
+          return false;
+        },
+        30 * 120))
+        << home.session->CurrentPage();
+  }
+
+  EventTopScene* OpenTop() {
+    EXPECT_TRUE(TapPath(kEventButton));
+    return WaitTop();
+  }
+
+  void TapWorkButton() {
+    ASSERT_TRUE(TapPath(std::string(kContent) + "Work/WorkButton"));
+    ASSERT_TRUE(WaitPopup());
+  }
+
+  std::int64_t StoredWorkStatus() const { return StoredUser().at("Work").at("Status").at(0).at("status").as_int64(); }
+};
+
+TEST_F(EventWorkResume, AWorkCutOffByTheEndOfTheAppResumesToItsResult) {
+  EnterHome();
+  SeedRunningWork();
+  Restart();
+  ASSERT_NE(OpenTop(), nullptr);
+  TapWorkButton();
+  EXPECT_EQ(LessonPagesTests::TopText("Title"), Message(MessageDefine::work_restart_ttle));
+  Engine::Time::SetTimeScale(4.0);
+  App::AppliSaveData::set_workAuto(true);
+  ASSERT_TRUE(TapTop("Positive"));
+  ASSERT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() == "work/result/index"; }, 30 * 300))
+      << home.session->CurrentPage();
+  EXPECT_EQ(Count("event/pvr/work/start"), 0) << "the run the server holds is played, not a new one";
+  EXPECT_EQ(Count("event/pvr/work/end"), 1);
+  EXPECT_EQ(StoredWorkStatus(), 0);
+}
+
+TEST_F(EventWorkResume, AWorkCutOffByTheEndOfTheAppIsGivenUpOnce) {
+  EnterHome();
+  SeedRunningWork();
+  Restart();
+  EventTopScene* page = OpenTop();
+  ASSERT_NE(page, nullptr);
+  TapWorkButton();
+  ASSERT_TRUE(TapTop("Middle"));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Count("event/pvr/work/retire"), 1);
+  EXPECT_EQ(StoredWorkStatus(), 0);
+  EXPECT_FALSE(Content(page)->IsExistWorkStatus());
+  EXPECT_EQ(home.session->CurrentPage(), EventTopScene::kPageName);
+}
+
+TEST_F(EventWorkResume, AnOpenEncoreCountsDownWithItsDaysAndARunningOneHasItsOwnPopup) {
+  EnterHome();
+  SeedJoined(0);
+  // An encore open for 25 more hours, running on the server for team 1.
+  EditModule([](boost::json::object& user) {
+    user["Encore"] = boost::json::object{
+        {"Score", boost::json::array{}},
+        {"Stage", boost::json::array{boost::json::object{
+                      {"id", 1}, {"encoreId", 1}, {"nextLevel", 1}, {"isComplete", 0}, {"receivedAt", ""},
+                      {"endAt", "2030-06-02 13:00:00"}}}},
+        {"Status", boost::json::array{boost::json::object{
+                       {"id", 1}, {"encoreId", 1}, {"deckNo", 1}, {"usedAp", 1}, {"useEventItemId", 0}, {"status", 1}}}},
+        {"Reward", boost::json::array{}}};
+  });
+  std::string error;
+  ASSERT_TRUE(home.session->MoveGameDate(*Cli::Play::ParseDateMove("2030-06-01 12:00", error), error)) << error;
+  EventTopScene* page = OpenTop();
+  ASSERT_NE(page, nullptr);
+  EventPvrTopContainer* content = Content(page);
+  ASSERT_TRUE(content->_workButton->isEncoreShown());
+  EXPECT_FALSE(content->_workButton->_workButton->gameObject()->activeSelf());
+  const std::string shown = TextAt(std::string(kContent) + "Work/EncoreButton/RemainingTime");
+  EXPECT_NE(shown.find("1日 00:"), std::string::npos) << shown;
+  ASSERT_TRUE(TapPath(std::string(kContent) + "Work/EncoreButton"));
+  ASSERT_TRUE(WaitPopup());
+  EXPECT_EQ(LessonPagesTests::TopText("Title"), Message(MessageDefine::encore_restart_title));
+  ASSERT_TRUE(TapTop("Middle"));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Count("event/pvr/encore/retire"), 1);
+  // The retire closed the encore: the button pair follows it.
+  EXPECT_FALSE(content->_workButton->isEncoreShown());
+  EXPECT_TRUE(content->_workButton->_workButton->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace Velmo::EventTopTests
