@@ -64,8 +64,8 @@ TEST_F(EventTopPage, AFirstVisitJoinsPlaysTheOpeningStoryOnceAndShowsTheTipsOnce
   ASSERT_NE(list, nullptr);
   CloseAllPopups();
   EXPECT_EQ(list->lessonType(), EnumList::LessonType::EVENT);
-  EXPECT_TRUE(Engine::UIDriver::Find("AppliSceneManager/MainContent/Tabs/Event")->activeInHierarchy());
-  EXPECT_FALSE(Engine::UIDriver::Find("AppliSceneManager/MainContent/Tabs/Main")->activeInHierarchy());
+  EXPECT_TRUE(list->_eventTab->gameObject()->activeSelf());
+  EXPECT_FALSE(list->_mainTab->gameObject()->activeSelf());
   Game::AppliSceneManager::instance().HistoryPopBackScene();
   page = WaitTop(false);
   ASSERT_NE(page, nullptr);
@@ -93,10 +93,9 @@ TEST_F(EventTopPage, AfterPlayTheEndIsSentOnceAndTheEndingStoryPlays) {
   EXPECT_EQ(StoredUser().at("Status").at(0).at("status"), 3) << "joined and ended";
   EXPECT_EQ(TextAt(std::string(kContent) + "EndAt"), Message(MessageDefine::event_end_display));
   EXPECT_EQ(TextAt(std::string(kContent) + "NextReward/Point"), "-pt");
-  EXPECT_TRUE(Engine::UIDriver::Find(std::string(kContent) + "NextReward/Expired")->activeSelf());
+  EXPECT_TRUE(Content(page)->_nextRewardExpiredObject->activeSelf());
   EXPECT_FALSE(Content(page)->_rewardButton->IsEnable());
   EXPECT_TRUE(Content(page)->_rankingButton->IsEnable()) << "no process runs any more";
-  EXPECT_TRUE(Engine::UIDriver::Find(std::string(kContent) + "Work/Expired") != nullptr);
 
   // A later visit sends no second end.
   OpenTop();

@@ -1,4 +1,4 @@
-// An event work cut off by the end of the app's process: the start reached
+// An event work cut off by the end of the app's process: its start reached
 // the server, then the app ended. After the app starts again on the same
 // folders against the same servers, the event top page's work button
 // offers to resume the work (which plays on to its result and its end) or
@@ -13,6 +13,8 @@
 #include "app/navigation/event_top_param.h"
 #include "app/settings/appli_save_data.h"
 #include "engine/core/time.h"
+#include "net/endpoints/event/event_api_factory.h"
+#include "net/endpoints/event/event_play_requests.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 #include "cli/play/play_clock.h"
@@ -34,17 +36,24 @@ class EventWorkResume : public EventTopSession {
     EventTopSession::TearDown();
   }
 
-  // Work 1 of the event runs on the server for team 1, as a start that
-  // reached it before the app ended leaves it.
-  void SeedRunningWork() {
+  // Work 1 of the event starts on the server for team 1, as the detail
+  // page starts it; the app then ends before the game page plays a turn.
+  void StartWorkThenEndTheApp() {
     SeedJoined(0);
-    EditModule([](boost::json::object& user) {
-      user["Work"] = boost::json::object{
-          {"Score", boost::json::array{}},
-          {"Stage", boost::json::array{}},
-          {"Status", boost::json::array{boost::json::object{
-                         {"id", 1}, {"workId", 1}, {"deckNo", 1}, {"usedAp", 1}, {"useEventItemId", 0}, {"status", 1}}}}};
-    });
+    ASSERT_NE(OpenTop(), nullptr);
+    auto start = API::EventAPIFactory::CreateRequest<API::EventWorkStartRequest>(kEvent);
+    ASSERT_TRUE(start);
+    API::EventWorkStartPost post;
+    post.eventId = kEvent;
+    post.deckNo = 1;
+    post.workId = 1;
+    post.usedAp = 1;
+    start->SetData(post);
+    bool started = false;
+    start->Send([&](const auto&) { started = true; }, nullptr);
+    ASSERT_TRUE(home.StepUntil([&] { return started; }, 30 * 60));
+    ASSERT_EQ(StoredWorkStatus(), 1);
+    Restart();
   }
 
   // The process ends; the app starts again on the same folders, through the
@@ -79,7 +88,10 @@ class EventWorkResume : public EventTopSession {
 
   EventTopScene* OpenTop() {
     EXPECT_TRUE(TapPath(kEventButton));
-    return WaitTop();
+    EventTopScene* page = WaitTop();
+    EXPECT_NE(page, nullptr) << home.session->CurrentPage() << " popup "
+                             << (TopPopup() ? TopPopup()->name() + " " + LessonPagesTests::TopText("Title") : "none");
+    return page;
   }
 
   void TapWorkButton() {
@@ -92,8 +104,7 @@ class EventWorkResume : public EventTopSession {
 
 TEST_F(EventWorkResume, AWorkCutOffByTheEndOfTheAppResumesToItsResult) {
   EnterHome();
-  SeedRunningWork();
-  Restart();
+  StartWorkThenEndTheApp();
   ASSERT_NE(OpenTop(), nullptr);
   TapWorkButton();
   EXPECT_EQ(LessonPagesTests::TopText("Title"), Message(MessageDefine::work_restart_ttle));
@@ -109,8 +120,7 @@ TEST_F(EventWorkResume, AWorkCutOffByTheEndOfTheAppResumesToItsResult) {
 
 TEST_F(EventWorkResume, AWorkCutOffByTheEndOfTheAppIsGivenUpOnce) {
   EnterHome();
-  SeedRunningWork();
-  Restart();
+  StartWorkThenEndTheApp();
   EventTopScene* page = OpenTop();
   ASSERT_NE(page, nullptr);
   TapWorkButton();
