@@ -39,10 +39,11 @@ def add_event_top(book):
     for message_id, name, ja, ko in MESSAGES:
         book.fixed_text(message_id, name, ja, ko)
     text = lambda name, ja, ko: book.text(name, ja, ko, table=folder("message"))  # noqa: E731
-    for sid, script, type_id, ja, ko in ((OPENING_STORY, OPENING_SCRIPT, 1, "はじまりの幕開け", "시작의 막"),
-                                         (ENDING_STORY, ENDING_SCRIPT, 2, "ステージのあとで", "무대가 끝나고")):
-        book.add(folder("memory/story"), id=sid, storyId=script, typeId=type_id, chapterId=0, episode=sid - 100,
-                 title=text("event_story_title_%d" % sid, ja, ko), startAt=START_AT)
+    for sid, script, type_id, ja in ((OPENING_STORY, OPENING_SCRIPT, 1, "はじまりの幕開け"),
+                                     (ENDING_STORY, ENDING_SCRIPT, 2, "ステージのあとで")):
+        # The story page shows the title as it stands.
+        book.add(folder("memory/story"), id=sid, storyId=script, typeId=type_id, chapterId=1, episode=sid - 100,
+                 title=ja, startAt=START_AT)
     book.add(folder("tips"), id=1, pageKey="EventTop", image="tips_01",
              description=text("event_tips_top", "レッスンやお仕事でポイントを集めて報酬をもらおう！",
                               "레슨과 일로 포인트를 모아 보상을 받자!"))
