@@ -31,8 +31,8 @@ std::string Text(const json::object& row, std::string_view key) { return TextOf(
 // they compare as text; an empty end leaves that side open.
 bool CanShow(const EventOf& event, const std::string& now) {
   if (event.row == nullptr) return false;
-  const std::string end = Text(*event.row, "completedAt").empty() ? Text(*event.row, "endAt")
-                                                                    : Text(*event.row, "completedAt");
+  const std::string end =
+      Text(*event.row, "completedAt").empty() ? Text(*event.row, "endAt") : Text(*event.row, "completedAt");
   return Text(*event.row, "startAt") <= now && (end.empty() || now <= end);
 }
 

@@ -215,7 +215,9 @@ void EventPvrTopContainer::OpenRanking(std::int32_t pageType) {
   Game::AppliSceneManager::instance().ChangePageSceneHistory(App::EventPvrRankingParam::kPageName, param);
 }
 
-void EventPvrTopContainer::OnClickedReward() { OpenRanking(static_cast<std::int32_t>(App::RankingPageType::PointReward)); }
+void EventPvrTopContainer::OnClickedReward() {
+  OpenRanking(static_cast<std::int32_t>(App::RankingPageType::PointReward));
+}
 
 void EventPvrTopContainer::OnClickedRanking() { OpenRanking(static_cast<std::int32_t>(App::RankingPageType::Ranking)); }
 

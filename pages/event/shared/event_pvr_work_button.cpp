@@ -80,8 +80,6 @@ void EventPvrWorkButton::Update() {
   if (Engine::Animator* animator = _animator.get()) animator->SetTrigger(TRIGGER_END);
 }
 
-void EventPvrWorkButton::OnDestroy() {
-  Player::UserData::UpdateDelegate().Remove(this);
-}
+void EventPvrWorkButton::OnDestroy() { Player::UserData::UpdateDelegate().Remove(this); }
 
 }  // namespace Velmo::Pages::Event

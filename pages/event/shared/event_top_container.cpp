@@ -127,8 +127,8 @@ void EventTopContainer::UpdateEndAt() {
   if (Events().CanPlay(id)) {
     const std::optional<Engine::DateTime> end = Engine::DateTime::Parse(_eventData.endAt);
     const Engine::DateTime at = end.value_or(Engine::DateTime{});
-    text->text = MessageMasterAccessor::GetFormatMessage(
-        MessageDefine::event_dates_display, {at.Year(), at.Month(), at.Day(), at.Hour(), at.Minute()});
+    text->text = MessageMasterAccessor::GetFormatMessage(MessageDefine::event_dates_display,
+                                                         {at.Year(), at.Month(), at.Day(), at.Hour(), at.Minute()});
     return;
   }
   text->text = MessageMasterAccessor::GetMessage(Events().IsCampaign(id) ? MessageDefine::campaign_end_display
@@ -189,7 +189,9 @@ void EventTopContainer::OnClickedChallenge() {
       MessageMasterAccessor::GetMessage(MessageDefine::challenge_access_limitation));
 }
 
-void EventTopContainer::OnClickedShop() { Game::AppliSceneManager::instance().ChangePageSceneHistory(kShopPage, nullptr); }
+void EventTopContainer::OnClickedShop() {
+  Game::AppliSceneManager::instance().ChangePageSceneHistory(kShopPage, nullptr);
+}
 
 void EventTopContainer::OnClickedGacha() {
   auto param = std::make_shared<App::GachaTopParam>();

@@ -31,10 +31,10 @@ enum class RankView { Progressing, Dash, TopPicture, Text };
 
 struct RankInput {
   bool canPlay = false;
-  bool processing = false;       // a ranking, benefit or lottery process runs
-  bool centerUnpicked = false;   // a centre record exists and has no pick time
+  bool processing = false;      // a ranking, benefit or lottery process runs
+  bool centerUnpicked = false;  // a centre record exists and has no pick time
   std::int32_t ranking = 0;
-  std::size_t topPictures = 0;   // pictures of the top ranks 1..n
+  std::size_t topPictures = 0;  // pictures of the top ranks 1..n
 };
 RankView RankViewOf(const RankInput& in);
 

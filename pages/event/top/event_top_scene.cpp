@@ -1,6 +1,8 @@
 #include "pages/event/top/event_top_scene.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 #include <utility>
 
 #include "app/navigation/appli_scene_manager.h"
@@ -43,10 +45,16 @@ bool NoPopupOpen() { return !UI::PopupManager::exists() || UI::PopupManager::ins
 // The rewards of one reason, in the order they came.
 std::vector<Logic::Reward> OfReason(const std::vector<Logic::Reward>& rewards, bool (Logic::Reward::*is)() const) {
   std::vector<Logic::Reward> picked;
-  std::copy_if(rewards.begin(), rewards.end(), std::back_inserter(picked), [is](const Logic::Reward& r) {
-    return (r.*is)();
-  });
+  std::copy_if(rewards.begin(), rewards.end(), std::back_inserter(picked),
+               [is](const Logic::Reward& r) { return (r.*is)(); });
   return picked;
+}
+
+bool IsPlainName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '-';
+  });
 }
 
 void Append(std::vector<Logic::Reward>& into, const std::optional<std::vector<Logic::Reward>>& rewards) {
@@ -75,9 +83,10 @@ void EventTopScene::Create(std::shared_ptr<App::EventTopParam> param) {
     param->eventId = Events().GetCurrentEventId(EventType::None);
   if (param->eventId <= 0) return GiveUp(true);
   _eventData = Events().Find(param->eventId);
-  // A schedule row names its content bundle; one without a module name
-  // has none to load.
-  if (_eventData.id == 0 || _eventData.moduleName.empty()) return GiveUp(true);
+  // The row's module name becomes a bundle name: one that is no plain
+  // name (empty, ".", "..", or with anything but letters, digits, "_", "."
+  // and "-") names no content.
+  if (_eventData.id == 0 || !IsPlainName(_eventData.moduleName)) return GiveUp(true);
 
   // The one-shot values: taken here and reset in the record, so a return
   // through the history shows none of them again.
@@ -99,74 +108,59 @@ void EventTopScene::Create(std::shared_ptr<App::EventTopParam> param) {
 
 void EventTopScene::OnRequestFailed() { GiveUp(false); }
 
+// Sends one request of the entry for the page's event, with the page's
+// success action; its failure (the error policy has shown it) ends the
+// entry.
+template <class Request, class OnSuccess>
+void EventTopScene::SendEntryRequest(OnSuccess onSuccess) {
+  const int id = _eventData.id;
+  auto request = API::EventAPIFactory::CreateRequest<Request>(id);
+  if (!request) return GiveUp(true);
+  API::EventBarePost post;
+  post.eventId = id;
+  request->SetData(post);
+  const Engine::Handle<EventTopScene> self(this);
+  request->Send(
+      [self, onSuccess](const std::shared_ptr<typename Request::ResponseObject>& response) {
+        if (EventTopScene* page = self.get()) onSuccess(*page, response);
+      },
+      [self](auto&&...) {
+        if (EventTopScene* page = self.get()) page->OnRequestFailed();
+      });
+}
+
 void EventTopScene::SendRequests(std::function<void()> done) {
   const int id = _eventData.id;
   if (Events().IsCampaign(id)) return done();
-  auto request = API::EventAPIFactory::CreateRequest<API::EventInfoRequest>(id);
-  if (!request) return GiveUp(true);
-  API::EventBarePost post;
-  post.eventId = id;
-  request->SetData(post);
-  const Engine::Handle<EventTopScene> self(this);
-  request->Send(
-      [self, id, done](const std::shared_ptr<API::EventInfoResponse>& response) {
-        EventTopScene* page = self.get();
-        if (!page) return;
-        if (response) Append(page->_rewardList, response->Reward);
-        const Logic::Event& state = Player::UserData::Event();
-        if (!state.HasStatus(id, Logic::EventStatus::Joined)) {
-          page->_isTipsFirst = true;
-          return page->SendStart(done);
-        }
-        if (Events().CanPlay(id) || Events().IsProgressingAnyProcess(id) ||
-            state.HasStatus(id, Logic::EventStatus::Ended))
-          return done();
-        page->SendEnd(done);
-      },
-      [self](auto&&...) {
-        if (EventTopScene* page = self.get()) page->OnRequestFailed();
-      });
+  SendEntryRequest<API::EventInfoRequest>([id, done](EventTopScene& page,
+                                                     const std::shared_ptr<API::EventInfoResponse>& response) {
+    if (response) Append(page._rewardList, response->Reward);
+    const Logic::Event& state = Player::UserData::Event();
+    if (!state.HasStatus(id, Logic::EventStatus::Joined)) {
+      page._isTipsFirst = true;
+      return page.SendStart(done);
+    }
+    if (Events().CanPlay(id) || Events().IsProgressingAnyProcess(id) || state.HasStatus(id, Logic::EventStatus::Ended))
+      return done();
+    page.SendEnd(done);
+  });
 }
 
 void EventTopScene::SendStart(std::function<void()> done) {
-  const int id = _eventData.id;
-  auto request = API::EventAPIFactory::CreateRequest<API::EventStartRequest>(id);
-  if (!request) return GiveUp(true);
-  API::EventBarePost post;
-  post.eventId = id;
-  request->SetData(post);
-  const Engine::Handle<EventTopScene> self(this);
-  request->Send(
-      [self, done](const auto&) {
-        EventTopScene* page = self.get();
-        if (page && !page->OpenStory(kOpeningStory, false)) done();
-      },
-      [self](auto&&...) {
-        if (EventTopScene* page = self.get()) page->OnRequestFailed();
-      });
+  SendEntryRequest<API::EventStartRequest>([done](EventTopScene& page, const auto&) {
+    if (!page.OpenStory(kOpeningStory, false)) done();
+  });
 }
 
 void EventTopScene::SendEnd(std::function<void()> done) {
-  const int id = _eventData.id;
-  auto request = API::EventAPIFactory::CreateRequest<API::EventEndRequest>(id);
-  if (!request) return GiveUp(true);
-  API::EventBarePost post;
-  post.eventId = id;
-  request->SetData(post);
-  const Engine::Handle<EventTopScene> self(this);
-  request->Send(
-      [self, done](const std::shared_ptr<API::EventBareResponse>& response) {
-        EventTopScene* page = self.get();
-        if (!page) return;
+  SendEntryRequest<API::EventEndRequest>(
+      [done](EventTopScene& page, const std::shared_ptr<API::EventBareResponse>& response) {
         if (response) {
-          Append(page->_rewardList, response->Reward);
-          page->_benefitPoint = response->Extra ? response->Extra->Benefit : 0;
+          Append(page._rewardList, response->Reward);
+          page._benefitPoint = response->Extra ? response->Extra->Benefit : 0;
         }
-        page->_showBenefitResult = page->_showGuildRankingRewards = page->IsJoinedGuild();
-        if (!page->OpenStory(kEndingStory, true)) done();
-      },
-      [self](auto&&...) {
-        if (EventTopScene* page = self.get()) page->OnRequestFailed();
+        page._showBenefitResult = page._showGuildRankingRewards = page.IsJoinedGuild();
+        if (!page.OpenStory(kEndingStory, true)) done();
       });
 }
 
@@ -204,18 +198,8 @@ bool EventTopScene::OpenStory(std::int32_t typeId, bool ending) {
 }
 
 void EventTopScene::SendItemGet(std::function<void()> done) {
-  const int id = _eventData.id;
-  if (Events().IsCampaign(id)) return done();
-  auto request = API::EventAPIFactory::CreateRequest<API::EventItemGetRequest>(id);
-  if (!request) return GiveUp(true);
-  API::EventBarePost post;
-  post.eventId = id;
-  request->SetData(post);
-  const Engine::Handle<EventTopScene> self(this);
-  request->Send([done](const auto&) { done(); },
-                [self](auto&&...) {
-                  if (EventTopScene* page = self.get()) page->OnRequestFailed();
-                });
+  if (Events().IsCampaign(_eventData.id)) return done();
+  SendEntryRequest<API::EventItemGetRequest>([done](EventTopScene&, const auto&) { done(); });
 }
 
 void EventTopScene::LoadContainer() {
@@ -297,9 +281,9 @@ Engine::Routine EventTopScene::ShowPopups() {
   if (_showGuildRankingRewards) {
     const Logic::EventGuild guild = Player::UserData::Event().GetGuild(id);
     const std::int32_t ranking = guild.Info.empty() ? 0 : guild.Info.front().ranking;
-    App::OpenEventPvrRankingRewardPopup(
-        id, MessageMasterAccessor::GetMessage(MessageDefine::event_group_ranking_result), ranking,
-        OfReason(_rewardList, &Logic::Reward::IsEventGuildRankingReason));
+    App::OpenEventPvrRankingRewardPopup(id,
+                                        MessageMasterAccessor::GetMessage(MessageDefine::event_group_ranking_result),
+                                        ranking, OfReason(_rewardList, &Logic::Reward::IsEventGuildRankingReason));
     co_await Engine::WaitUntil(quiet);
   }
   // The guild benefit announcements belong to the guild event's content,

@@ -63,6 +63,8 @@ class EventTopScene : public Engine::ComponentBase<EventTopScene, Game::PageScen
   void Update() override;
 
  private:
+  template <class Request, class OnSuccess>
+  void SendEntryRequest(OnSuccess onSuccess);
   void SendRequests(std::function<void()> done);
   void SendStart(std::function<void()> done);
   void SendEnd(std::function<void()> done);

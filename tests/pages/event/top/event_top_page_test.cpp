@@ -113,9 +113,8 @@ TEST_F(EventTopPage, PointsRankAndRewardsFollowTheServer) {
     bool pickupCompleted;
   };
   // Point rewards at 100 and 1000 points; the second is the pickup.
-  const Case cases[] = {{50, "50pt", false, "950pt", false},
-                        {150, "850pt", false, "850pt", false},
-                        {1200, "0pt", true, "0pt", true}};
+  const Case cases[] = {
+      {50, "50pt", false, "950pt", false}, {150, "850pt", false, "850pt", false}, {1200, "0pt", true, "0pt", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.points);
     SeedJoined(c.points);
@@ -142,9 +141,12 @@ TEST_F(EventTopPage, TheCountdownKeepsItsDays) {
     double seconds;
     std::string text;
   };
-  const Case cases[] = {{25 * 3600.0, head + "1日 01:00:00"}, {2 * 86400.0 + 59, head + "2日 00:00:59"},
-                        {600, head + "00:10:00"},            {599.5, head + "00:09:59"},
-                        {0, head + "00:00:00"},              {-30, head + "00:00:00"}};
+  const Case cases[] = {{25 * 3600.0, head + "1日 01:00:00"},
+                        {2 * 86400.0 + 59, head + "2日 00:00:59"},
+                        {600, head + "00:10:00"},
+                        {599.5, head + "00:09:59"},
+                        {0, head + "00:00:00"},
+                        {-30, head + "00:00:00"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seconds);
     EXPECT_EQ(Pages::Event::RemainingTimeText(c.seconds), c.text);
@@ -157,8 +159,8 @@ TEST_F(EventTopPage, ARefusedEntryRequestGoesBackOnceItsPopupCloses) {
   OpenTop();
   ASSERT_TRUE(home.StepUntil([] { return TopIsReady(); }, 30 * 60));
   CloseAllPopups();
-  ASSERT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() == "mypage" && !home.session->IsBusy(); },
-                             30 * 60))
+  ASSERT_TRUE(
+      home.StepUntil([&] { return home.session->CurrentPage() == "mypage" && !home.session->IsBusy(); }, 30 * 60))
       << home.session->CurrentPage();
 }
 

@@ -31,11 +31,16 @@ TEST(EventTopRules, TheRewardSlotsNeverReadPastTheEnd) {
     std::int64_t missing;
   };
   const Case cases[] = {
-      {rows, 0, false, 1, false, 100},     {rows, 100, false, 2, false, 400},  {rows, 999, false, 3, false, 1},
-      {rows, 5000, false, 3, true, 0},     {rows, 0, true, 2, false, 500},     {rows, 700, true, 2, true, 0},
-      {{}, 50, false, 0, true, 0},         {{}, 50, true, 0, true, 0},
+      {rows, 0, false, 1, false, 100},
+      {rows, 100, false, 2, false, 400},
+      {rows, 999, false, 3, false, 1},
+      {rows, 5000, false, 3, true, 0},
+      {rows, 0, true, 2, false, 500},
+      {rows, 700, true, 2, true, 0},
+      {{}, 50, false, 0, true, 0},
+      {{}, 50, true, 0, true, 0},
       {{Row(1, 100, 0)}, 10, true, 0, true, 0},  // no pickup row: the all-zero row, completed
-      {rows, -20, false, 1, false, 100},   // never more than the row's points
+      {rows, -20, false, 1, false, 100},         // never more than the row's points
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.rows.size() << " rows, " << c.points << " points, pickup " << c.pickup);
@@ -52,10 +57,10 @@ TEST(EventTopRules, TheRankAreaShowsWhatThePhaseAllows) {
     RankView view;
   };
   const Case cases[] = {
-      {{true, false, false, 1, 3}, RankView::TopPicture}, {{true, false, false, 3, 3}, RankView::TopPicture},
-      {{true, false, false, 4, 3}, RankView::Text},       {{true, false, false, 0, 3}, RankView::Dash},
+      {{true, false, false, 1, 3}, RankView::TopPicture},  {{true, false, false, 3, 3}, RankView::TopPicture},
+      {{true, false, false, 4, 3}, RankView::Text},        {{true, false, false, 0, 3}, RankView::Dash},
       {{false, true, false, 1, 3}, RankView::Progressing}, {{false, false, true, 2, 3}, RankView::Dash},
-      {{true, false, true, 2, 3}, RankView::TopPicture},  {{false, false, false, 9, 0}, RankView::Text},
+      {{true, false, true, 2, 3}, RankView::TopPicture},   {{false, false, false, 9, 0}, RankView::Text},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.in.canPlay << c.in.processing << c.in.centerUnpicked << " rank "

@@ -67,7 +67,8 @@ class EventTopSession : public LessonPagesTests::LessonSession {
   }
   void SeedJoined(std::int64_t points) {
     EditModule([points](boost::json::object& user) {
-      user["Status"] = boost::json::array{boost::json::object{{"id", 1}, {"status", 1}, {"joinedAt", ""}, {"endedAt", ""}}};
+      user["Status"] =
+          boost::json::array{boost::json::object{{"id", 1}, {"status", 1}, {"joinedAt", ""}, {"endedAt", ""}}};
       user["Point"] = boost::json::array{boost::json::object{{"id", 1}, {"scheduleId", 0}, {"point", points}}};
     });
   }

@@ -12,12 +12,12 @@
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/event_top_param.h"
 #include "app/settings/appli_save_data.h"
+#include "cli/play/play_clock.h"
 #include "engine/core/time.h"
-#include "net/endpoints/event/event_api_factory.h"
-#include "net/endpoints/event/event_play_requests.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
-#include "cli/play/play_clock.h"
+#include "net/endpoints/event/event_api_factory.h"
+#include "net/endpoints/event/event_play_requests.h"
 #include "server/player_store.h"
 #include "tests/pages/event/top/event_top_session.h"
 
@@ -139,11 +139,15 @@ TEST_F(EventWorkResume, AnOpenEncoreCountsDownWithItsDaysAndARunningOneHasItsOwn
   EditModule([](boost::json::object& user) {
     user["Encore"] = boost::json::object{
         {"Score", boost::json::array{}},
-        {"Stage", boost::json::array{boost::json::object{
-                      {"id", 1}, {"encoreId", 1}, {"nextLevel", 1}, {"isComplete", 0}, {"receivedAt", ""},
-                      {"endAt", "2030-06-02 13:00:00"}}}},
-        {"Status", boost::json::array{boost::json::object{
-                       {"id", 1}, {"encoreId", 1}, {"deckNo", 1}, {"usedAp", 1}, {"useEventItemId", 0}, {"status", 1}}}},
+        {"Stage", boost::json::array{boost::json::object{{"id", 1},
+                                                         {"encoreId", 1},
+                                                         {"nextLevel", 1},
+                                                         {"isComplete", 0},
+                                                         {"receivedAt", ""},
+                                                         {"endAt", "2030-06-02 13:00:00"}}}},
+        {"Status",
+         boost::json::array{boost::json::object{
+             {"id", 1}, {"encoreId", 1}, {"deckNo", 1}, {"usedAp", 1}, {"useEventItemId", 0}, {"status", 1}}}},
         {"Reward", boost::json::array{}}};
   });
   std::string error;
