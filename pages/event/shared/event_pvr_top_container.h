@@ -23,7 +23,6 @@ class EventPvrTopContainer : public Engine::ComponentBase<EventPvrTopContainer, 
   static constexpr const char* kLessonListPage = "lesson_list";
   static constexpr const char* kEncoreInfoPage = "work/encore_info/index";
   static constexpr const char* kWorkDetailPage = "work/detail/index";
-  static constexpr const char* kWorkGamePage = "work/game/index";
 
   // Set by the layout.
   Engine::Handle<Engine::Text> _totalPointText;

@@ -6,17 +6,14 @@
 
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/work_param.h"
-#include "app/navigation/work_start_param.h"
 #include "app/popups/event_work_list_popup.h"
-#include "app/settings/appli_save_data.h"
-#include "app/settings/work_stage_info.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 #include "net/endpoints/event/event_api_factory.h"
 #include "net/endpoints/event/event_play_requests.h"
 #include "pages/event/shared/event_pvr_top_container.h"
+#include "pages/work/shared/work_resume.h"
 #include "player/logic/running_status.h"
-#include "player/logic/work_rules.h"
 #include "player/store/user_data.h"
 #include "ui/message_popup.h"
 #include "ui/popup_manager.h"
@@ -111,36 +108,7 @@ void EventPvrTopContainer::SendRetire(bool encore) {
 }
 
 void EventPvrTopContainer::Resume(const Logic::BaseWorkStatus& running, bool encore) {
-  const std::int32_t eventId = _eventData.id;
-  const ::DTO::DTOWork row = Logic::Work::GetDTOWorkMaster(running.WorkId(), eventId, encore);
-  auto param = std::make_shared<Work::WorkStartParam>();
-  param->changeSceneMask = "work";
-  param->eventId = eventId;
-  param->isEncore = encore;
-  param->deckNo = running.deckNo;
-  param->workId = running.WorkId();
-  param->usedAp = running.usedAp;
-  param->attribute = row.attribute;
-  if (param->attribute == 0) {
-    if (std::shared_ptr<Player::WorkDeck> deck = Player::UserData::GetWorkDeck(running.deckNo, eventId))
-      param->attribute = static_cast<std::int32_t>(deck->GetHighestParamAttribute());
-  }
-  param->boost = Logic::GetApBoostValue(running.usedAp);
-  param->skip = false;
-  param->level = Logic::GetNextWorkLevel(running.WorkId(), eventId, encore);
-  // The saved play keeps its turns only when they are this run's.
-  std::shared_ptr<App::WorkPlayData> saved = App::AppliSaveData::GetWorkPlayData(eventId);
-  if (!saved) {
-    saved = std::make_shared<App::WorkPlayData>();
-    App::AppliSaveData::SetWorkPlayData(eventId, saved);
-  } else if (saved->workId != param->workId || saved->deckNo != param->deckNo || saved->isEncore != encore ||
-             saved->eventId != eventId) {
-    *saved = App::WorkPlayData{};
-  }
-  Work::SetStageInfo(*saved, *param);
-  App::AppliSaveData::Save();
-  UI::PopupManager::instance().Clear();
-  Game::AppliSceneManager::instance().ChangePageScene(kWorkGamePage, param);
+  Work::ResumeWorkPlay(_eventData.id, encore, running, true);
 }
 
 }  // namespace Velmo::Pages::Event
