@@ -39,17 +39,26 @@ void EventPvrWorkButton::RemapReferences(const Engine::ReferenceMap& map) {
 void EventPvrWorkButton::Initialize(std::optional<std::string> endAt) {
   _endAt = std::move(endAt);
   const std::optional<Engine::DateTime> end = _endAt ? Engine::DateTime::Parse(*_endAt) : std::nullopt;
-  _encoreShown = end.has_value();
-  if (end) {
+  const double remaining = end ? (*end - Game::GameDateTime::Now()).TotalSeconds() : 0;
+  _encoreShown = end.has_value() && remaining > 0;
+  if (end && remaining <= 0) {
+    // Over already (a refresh after the countdown ended): the state the
+    // countdown's end left, not one more second of an open encore.
+    _remainingSeconds = 0;
+    SetShown(_workButton.get(), true);
+    if (UI::ButtonBase* encore = _encoreButton.get()) encore->SetEnable(false);
+    UpdateTime(0);
+  } else if (end) {
     SetShown(_workButton.get(), false);
     if (UI::ButtonBase* encore = _encoreButton.get()) {
       encore->SetEnable(true);
       encore->gameObject()->SetActive(true);
     }
     if (Engine::GameObject* effect = _encoreEffect.get()) effect->SetActive(true);
-    const double remaining = (*end - Game::GameDateTime::Now()).TotalSeconds();
     _remainingSeconds = std::max(1.0, remaining - BUFFER_SECONDS);
-    UpdateTime(_remainingSeconds);
+    // The text starts from the span itself; the countdown runs a second
+    // short of it.
+    UpdateTime(remaining);
   } else {
     _remainingSeconds = 0;
     SetShown(_workButton.get(), true);

@@ -13,7 +13,9 @@
 #include "app/navigation/event_top_param.h"
 #include "app/settings/appli_save_data.h"
 #include "cli/play/play_clock.h"
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
+#include "framework/game/game_date_time.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 #include "net/endpoints/event/event_api_factory.h"
@@ -168,6 +170,58 @@ TEST_F(EventWorkResume, AnOpenEncoreCountsDownWithItsDaysAndARunningOneHasItsOwn
   // The retire closed the encore: the button pair follows it.
   EXPECT_FALSE(content->_workButton->isEncoreShown());
   EXPECT_TRUE(content->_workButton->_workButton->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace Velmo::EventTopTests
+
+namespace Velmo::EventTopTests {
+namespace {
+
+// The button pair on its own, on the app's clock: the text starts from the
+// span, the countdown runs a second short of it (at least one second), its
+// end brings the work button back and disables the encore button, and an
+// end time already past or no date at all shows the work button.
+TEST_F(EventWorkResume, TheEncoreCountdownStartsFromTheSpanAndEndsOnTheWorkButton) {
+  EnterHome();
+  Engine::GameObject* root = Engine::GameObject::Create("WorkButtonPair");
+  auto* pair = root->AddComponent<Pages::Event::EventPvrWorkButton>();
+  Engine::GameObject* work = Engine::GameObject::Create("Work", root);
+  Engine::GameObject* encore = Engine::GameObject::Create("Encore", root);
+  pair->_workButton = Engine::Handle<UI::ButtonBase>(work->AddComponent<UI::ButtonBase>());
+  pair->_encoreButton = Engine::Handle<UI::ButtonBase>(encore->AddComponent<UI::ButtonBase>());
+  pair->_remainingTimeText = Engine::Handle<Engine::Text>(encore->AddComponent<Engine::Text>());
+  // The times are whole seconds: a second more, so the span left lies in
+  // (seconds, seconds + 1].
+  const auto at = [](double seconds) {
+    seconds += 1;
+    return (Game::GameDateTime::Now() + Engine::TimeSpan::FromMilliseconds(static_cast<std::int64_t>(seconds * 1000)))
+        .ToString();
+  };
+  const std::string head = Message(MessageDefine::lesson_remain_time);
+
+  pair->Initialize(at(600));
+  EXPECT_TRUE(pair->isEncoreShown());
+  EXPECT_EQ(pair->_remainingTimeText->text, head + "00:10:00");
+  EXPECT_GT(pair->remainingSeconds(), 599);
+  EXPECT_LE(pair->remainingSeconds(), 600);
+  EXPECT_FALSE(work->activeSelf());
+
+  pair->Initialize(at(0.2));
+  EXPECT_DOUBLE_EQ(pair->remainingSeconds(), 1.0) << "at least one full second";
+  for (int frame = 0; frame < 45; ++frame) home.session->Step();
+  EXPECT_TRUE(work->activeSelf()) << "the countdown's end";
+  EXPECT_TRUE(encore->activeSelf());
+  EXPECT_FALSE(pair->_encoreButton->IsEnable());
+
+  for (const std::optional<std::string>& end :
+       {std::optional<std::string>(at(-60)), std::optional<std::string>("not a date"), std::optional<std::string>()}) {
+    SCOPED_TRACE(end.value_or("none"));
+    pair->Initialize(end);
+    EXPECT_FALSE(pair->isEncoreShown());
+    EXPECT_TRUE(work->activeSelf());
+  }
+  Engine::Runtime::Current().Destroy(root);
 }
 
 }  // namespace
