@@ -1,8 +1,9 @@
 """The event top page's side of the content's point event: the event's
 opening and ending stories (rows of its story table, typeId 1 and 2, and
 their scripts), its tips on the top page, its background picture (the
-bundle "partial/textures/zemra/event/<kind>/<module>/universal") and the
-main messages the page and its content show by id. The content layout
+bundle "partial/textures/zemra/event/<kind>/<module>/universal"). The main messages the page and its content show
+by id are rows of the built-in message table
+(masterdata/resources/master/message.csv). The content layout
 itself is tools/layouts/event_top.py ("partial/page/event/top/container/
 <module>").
 """
@@ -16,28 +17,7 @@ ENDING_STORY = 102
 OPENING_SCRIPT = 5101  # their scripts, "partial/script/story/event/<id>_0x"
 ENDING_SCRIPT = 5102
 
-# (id, name, ja, ko): the main messages the top page and its content name by id.
-MESSAGES = [
-    (21, "challenge_button", "ミッション", "미션"),
-    (326, "card_sell_item_full_alert", "所持上限を超えた報酬はプレゼントボックスに送られました",
-     "소지 상한을 넘은 보상은 선물함으로 보내졌습니다"),
-    (753, "form_point", "{0}pt", "{0}pt"),
-    (1375, "lesson_remain_time", "残り", "남은 시간 "),
-    (1568, "challenge_access_limitation", "ビギナーミッションをすべてクリアすると挑戦できます",
-     "비기너 미션을 모두 클리어하면 도전할 수 있습니다"),
-    (1577, "event_ranking_text", "{0}位", "{0}위"),
-    (1587, "event_dates_display", "{0}/{1:D2}/{2:D2} {3:D2}:{4:D2}まで", "{0}/{1:D2}/{2:D2} {3:D2}:{4:D2}까지"),
-    (1621, "reason_message_type27", "イベントログインボーナス", "이벤트 로그인 보너스"),
-    (1789, "event_group_ranking_result", "グループランキング結果", "그룹 랭킹 결과"),
-    (1910, "campaign_end_display", "キャンペーンは終了しました", "캠페인이 종료되었습니다"),
-    (67000008, "encore_restart_title", "アンコールの再開", "앙코르 재개"),
-    (67000009, "encore_restart_message", "中断したアンコールがあります。再開しますか？", "중단된 앙코르가 있습니다. 재개하시겠습니까?"),
-]
-
-
 def add_event_top(book):
-    for message_id, name, ja, ko in MESSAGES:
-        book.fixed_text(message_id, name, ja, ko)
     text = lambda name, ja, ko: book.text(name, ja, ko, table=folder("message"))  # noqa: E731
     for sid, script, type_id, ja in ((OPENING_STORY, OPENING_SCRIPT, 1, "はじまりの幕開け"),
                                      (ENDING_STORY, ENDING_SCRIPT, 2, "ステージのあとで")):
