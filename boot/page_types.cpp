@@ -56,6 +56,7 @@ void RegisterPageTypes() {
   Pages::Menu::RegisterMenuPageTypes();
   Pages::Tutorial::RegisterTutorialPageTypes();
   Pages::EventStory::RegisterEventStoryPageTypes();
+  Pages::Event::RegisterEventTopPageTypes();
 }
 
 }  // namespace Velmo::App

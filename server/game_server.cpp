@@ -12,6 +12,7 @@
 #include "server/handlers/event_records.h"
 #include "server/handlers/event_shop.h"
 #include "server/handlers/event_story_handlers.h"
+#include "server/handlers/event_top_handlers.h"
 #include "server/handlers/event_works.h"
 #include "server/handlers/friend_handlers.h"
 #include "server/handlers/gacha_handlers.h"
@@ -102,6 +103,7 @@ GameServer::GameServer(GameServerOptions options)
   RegisterEventWorkHandlers(handlers_, outcomes_, masters_);
   RegisterEventShopHandlers(handlers_, masters_);
   RegisterEventStoryHandlers(handlers_, masters_);
+  RegisterEventTopHandlers(handlers_, masters_);
 
   RegisterCampaignHandlers(handlers_, FixturesDir() + "/campaigns.json");
   RegisterChallengeHandlers(handlers_, masters_);

@@ -34,6 +34,7 @@ import event_popups
 import event_popups_b
 import events
 import event_story
+import event_top
 import gachas
 import home
 import home_widgets
@@ -94,6 +95,7 @@ def describe(repo):
     events.add_events(book)
     event_popups.add_event_popups(book)
     event_story.add_event_story(book)
+    event_top.add_event_top(book)
     works.add_work_campaigns(book)  # last: its texts take ids after every other text
     event_popups_b.add_event_popups(book)
     for table, names in book.texts.items():
@@ -183,6 +185,7 @@ def main():
     event_popups_b.write_pictures(out)
     script_bundles = story_scripts.write_story_scripts(out)
     script_bundles += event_story.write_scripts(out)
+    event_top.write_event_top(out)
     controllers = animations.write_animations(out)
     web_pages = web.write_pages(out)
     write_readme(out, written, effects, voice_clips, skeleton_bundles, script_bundles, built_in_pictures, web_pages)

@@ -89,17 +89,11 @@ void LessonListController::Create(std::shared_ptr<App::LessonListParam> param) {
   for (const auto* tab : {&_mainTab, &_dailyTab}) {
     if (App::TabButton* button = tab->get()) button->gameObject()->SetActive(!eventOnly);
   }
-  // The event tab also shows beside the other two while an event with
-  // lessons can be played: the event's own top page, which opens this list
-  // on the event, is not part of this client, so the tab is the way in.
-  if (App::TabButton* button = _eventTab.get()) button->gameObject()->SetActive(eventOnly || HasPlayableEventLessons());
+  // The event tab shows only on a list opened on an event (from the event's
+  // top page), and then alone.
+  _eventId = eventOnly ? chapter.eventId : 0;
+  if (App::TabButton* button = _eventTab.get()) button->gameObject()->SetActive(eventOnly);
   ShowReleaseNotice(param && param->showStorySaveMessage);
-}
-
-bool LessonListController::HasPlayableEventLessons() {
-  auto& events = Game::MasterDataAccessor::eventManager();
-  const int eventId = events.GetCurrentPlayableEventId(EnumList::EventType::None);
-  return eventId > 0 && !events.LessonAll(eventId).empty();
 }
 
 void LessonListController::ConnectTabs() {
@@ -118,8 +112,7 @@ void LessonListController::ConnectTabs() {
   });
   connect(_eventTab, [self] {
     if (LessonListController* page = self.get()) {
-      const int eventId = Game::MasterDataAccessor::eventManager().GetCurrentPlayableEventId(EnumList::EventType::None);
-      page->ShowStageList(LessonType::EVENT, Logic::Chapter(0, eventId, LessonType::EVENT));
+      page->ShowStageList(LessonType::EVENT, Logic::Chapter(0, page->_eventId, LessonType::EVENT));
     }
   });
   if (LessonChapterList* chapters = _chapterList.get()) {

@@ -74,12 +74,12 @@ class LessonListController
 
  private:
   void ConnectTabs();
-  static bool HasPlayableEventLessons();
   void SetHeaderTitle(EnumList::LessonType type);
   void ShowReleaseNotice(bool showStorySaveMessage);
 
   ListType _listType = ListType::NONE;
   EnumList::LessonType _lessonType = EnumList::LessonType::NONE;
+  std::int32_t _eventId = 0;  // the event the list was opened on; 0: none
 };
 
 }  // namespace Velmo::Pages::Lesson

@@ -21,6 +21,7 @@
 #include "masterdata/message_master_accessor.h"
 #include "net/endpoints/work/work_requests.h"
 #include "pages/work/shared/work_bundle.h"
+#include "pages/work/shared/work_resume.h"
 #include "player/logic/running_status.h"
 #include "player/logic/work_rules.h"
 #include "player/store/user_data.h"
@@ -34,10 +35,6 @@ using ::DTO::Accessor::MessageMasterAccessor;
 namespace {
 
 std::string Message(int id) { return MessageMasterAccessor::GetMessage(id); }
-
-bool IsSamePlay(const App::WorkPlayData& saved, const WorkStartParam& param) {
-  return saved.workId == param.workId && saved.deckNo == param.deckNo && saved.eventId == 0 && !saved.isEncore;
-}
 
 }  // namespace
 
@@ -214,30 +211,7 @@ void WorkListScene::SendRetire(std::int32_t workId) {
 void WorkListScene::ResumeRunningWork() {
   const Logic::BaseWorkStatus* status = Player::UserData::Work().GetStatus();
   if (!status) return;
-  const ::DTO::DTOWork row = Logic::Work::GetDTOWorkMaster(status->WorkId(), 0, false);
-  auto param = std::make_shared<WorkStartParam>();
-  param->eventId = 0;
-  param->isEncore = false;
-  param->deckNo = status->deckNo;
-  param->workId = status->WorkId();
-  param->usedAp = status->usedAp;
-  param->attribute = row.attribute;
-  param->boost = Logic::GetApBoostValue(status->usedAp);
-  param->skip = false;
-  param->level = Logic::GetNextWorkLevel(status->WorkId(), 0, false);
-  // The saved play keeps its turns and the game resumes from them, but only
-  // when they are this run's: a saved play of another work or team starts
-  // afresh, so no other play's cards or turns come back.
-  std::shared_ptr<App::WorkPlayData> saved = App::AppliSaveData::GetWorkPlayData(0);
-  if (!saved) {
-    saved = std::make_shared<App::WorkPlayData>();
-    App::AppliSaveData::SetWorkPlayData(0, saved);
-  } else if (!IsSamePlay(*saved, *param)) {
-    *saved = App::WorkPlayData{};
-  }
-  SetStageInfo(*saved, *param);
-  UI::PopupManager::instance().Clear();
-  Game::AppliSceneManager::instance().ChangePageScene(kGamePageName, param);
+  ResumeWorkPlay(0, false, *status, false);
 }
 
 }  // namespace Velmo::Pages::Work

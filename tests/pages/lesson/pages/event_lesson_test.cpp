@@ -1,5 +1,5 @@
 // The content's point event played from the home page on the fixture's
-// player: the lesson list's event tab lists the event's stages, the
+// player: the lesson list opened on the event lists its stages, the
 // detail starts one, the lesson plays by itself (the ticket popups closing
 // by themselves in the automatic mode) to its end request with every turn
 // posted, and the result page shows the event point and event ticket
@@ -54,12 +54,16 @@ class EventLesson : public LessonSession {
     const auto at = std::find_if(entries.rbegin(), entries.rend(), [&](const auto& r) { return r.path == path; });
     return at == entries.rend() ? std::nullopt : std::optional<Server::RequestRecord>(*at);
   }
+  // Stands in for the event top page's lesson button, which opens the list
+  // on the event's stages.
   LessonListController* OpenEventStages() {
-    if (!TapPath(std::string(kPage) + "LessonButton")) return nullptr;
+    auto param = std::make_shared<App::LessonListParam>();
+    param->eventId = kEvent;
+    param->lessonType = EnumList::LessonType::EVENT;
+    Game::AppliSceneManager::instance().ChangePageSceneHistory("lesson_list", param);
     LessonListController* list = WaitPage<LessonListController>("lesson_list");
     if (!list) return nullptr;
     CloseAllPopups();
-    if (!TapPath(std::string(kPage) + "Tabs/Event")) return nullptr;
     return list;
   }
 };
@@ -68,7 +72,7 @@ TEST_F(EventLesson, PlaysFromTheEventTabThroughItsResultPopupsBackToTheEventStag
   EnterHome();
   GivePoints();
   LessonListController* list = OpenEventStages();
-  ASSERT_NE(list, nullptr) << "the event tab shows while the event's lessons can be played";
+  ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->listType(), LessonListController::ListType::STAGE_LIST);
   EXPECT_EQ(list->lessonType(), EnumList::LessonType::EVENT);
 

@@ -1,0 +1,13 @@
+#include "pages/event/shared/event_shared_types.h"
+
+#include "pages/event/shared/event_pvr_top_container.h"
+
+namespace Velmo::Pages::Event {
+
+void RegisterEventSharedLayoutTypes() {
+  EventBackgroundImage::RegisterLayoutType();
+  EventPvrWorkButton::RegisterLayoutType();
+  EventPvrTopContainer::RegisterLayoutType();
+}
+
+}  // namespace Velmo::Pages::Event
