@@ -55,6 +55,7 @@ void RegisterPageTypes() {
   RegisterShopPageTypes();
   Pages::Menu::RegisterMenuPageTypes();
   Pages::Tutorial::RegisterTutorialPageTypes();
+  Pages::Event::RegisterEventRankingPageTypes();
 }
 
 }  // namespace Velmo::App

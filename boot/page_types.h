@@ -9,6 +9,7 @@
 #include "pages/cards/cardtop/card_top_page_types.h"
 #include "pages/cards/deck/deck_page_types.h"
 #include "pages/cards/potential/potential_page_types.h"
+#include "pages/event/ranking/event_ranking_page_types.h"
 #include "pages/gacha/gacha_animation/gacha_animation_page_types.h"
 #include "pages/gacha/gacha_result/gacha_result_page_types.h"
 #include "pages/gacha/gacha_top/gacha_top_page_types.h"

@@ -9,6 +9,7 @@
 #include "server/handlers/challenge_handlers.h"
 #include "server/handlers/event_handlers.h"
 #include "server/handlers/event_lessons.h"
+#include "server/handlers/event_ranking_handlers.h"
 #include "server/handlers/event_records.h"
 #include "server/handlers/event_shop.h"
 #include "server/handlers/event_works.h"
@@ -100,6 +101,7 @@ GameServer::GameServer(GameServerOptions options)
   RegisterEventLessonHandlers(handlers_, outcomes_, masters_);
   RegisterEventWorkHandlers(handlers_, outcomes_, masters_);
   RegisterEventShopHandlers(handlers_, masters_);
+  RegisterEventRankingHandlers(handlers_, masters_, FixturesDir() + "/event_rivals.json");
 
   RegisterCampaignHandlers(handlers_, FixturesDir() + "/campaigns.json");
   RegisterChallengeHandlers(handlers_, masters_);

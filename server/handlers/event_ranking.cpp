@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmo::Server {
@@ -34,8 +35,22 @@ std::int64_t EventPointOf(const json::object& module) {
 
 namespace {
 
+// A player ranks once it has taken part: joined the event or earned points
+// in it (any event request makes the module, so its presence says nothing).
+bool TookPart(const json::object& module) {
+  if (EventPointOf(module) > 0) return true;
+  const json::value* user = module.if_contains("User");
+  const json::value* status = user != nullptr && user->is_object() ? user->get_object().if_contains("Status") : nullptr;
+  if (status == nullptr || !status->is_array()) return false;
+  for (const json::value& row : status->get_array()) {
+    if (row.is_object() && IntOf(row.get_object(), "status") >= 1) return true;
+  }
+  return false;
+}
+
 void Add(std::vector<Ranked>& ranked, const std::string& playerId, const json::object& state,
          const json::object& module) {
+  if (!TookPart(module)) return;
   const json::value* user = state.if_contains("User");
   const json::object* guild = OwnGuildInfo(&module);
   ranked.push_back(Ranked{playerId, EventPointOf(module),
@@ -58,6 +73,26 @@ std::vector<std::int64_t> Ranks(const std::vector<T>& sorted) {
 std::size_t PageStart(const RankingAsk& ask, std::int64_t mine) {
   const std::int64_t page = ask.aroundMine ? mine / kRankingPageSize : std::max<std::int64_t>(ask.page, 1) - 1;
   return static_cast<std::size_t>(page * kRankingPageSize);
+}
+
+// The indexes [first, last) of the ranked players a personal ranking
+// answers: the stretch around the caller's index, every rank of the range,
+// or the page.
+std::pair<std::size_t, std::size_t> Window(const RankingAsk& ask, const std::vector<std::int64_t>& ranks,
+                                           std::int64_t mine) {
+  const std::size_t size = ranks.size();
+  if (ask.aroundMine) {
+    const std::int64_t first = std::max<std::int64_t>(0, mine - kRankingStretch);
+    return {static_cast<std::size_t>(first), std::min(size, static_cast<std::size_t>(mine + kRankingStretch + 1))};
+  }
+  if (ask.range) {
+    // Ranks ascend along the list, so the range is one stretch of it.
+    const auto first = std::lower_bound(ranks.begin(), ranks.end(), ask.range->startRank);
+    const auto last = std::upper_bound(first, ranks.end(), ask.range->endRank);
+    return {static_cast<std::size_t>(first - ranks.begin()), static_cast<std::size_t>(last - ranks.begin())};
+  }
+  const std::size_t first = std::min(size, PageStart(ask, mine));
+  return {first, std::min(size, first + static_cast<std::size_t>(kRankingPageSize))};
 }
 
 struct RankedGuild {
@@ -106,6 +141,11 @@ json::object PlayerRanking(PlayerContext& context, const RankingAsk& ask) {
       Add(ranked, id, other->state, *module);
     }
   }
+  if (ask.rivals != nullptr) {
+    for (const EventRival& rival : *ask.rivals) {
+      if (rival.eventId == ask.eventId) ranked.push_back(Ranked{rival.playerId, rival.point, rival.user, {}});
+    }
+  }
   std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
     return a.point != b.point ? a.point > b.point : a.playerId < b.playerId;
   });
@@ -123,8 +163,8 @@ json::object PlayerRanking(PlayerContext& context, const RankingAsk& ask) {
                                   {"scheduleId", ask.scheduleId}});
   }
   json::array rows;
-  const std::size_t first = PageStart(ask, mine);
-  for (std::size_t i = first; i < ranked.size() && i < first + kRankingPageSize; ++i) {
+  const auto [first, last] = Window(ask, ranks, mine);
+  for (std::size_t i = first; i < last; ++i) {
     json::object row = ProfileOf(ranked[i].playerId, ranked[i].user);
     row["point"] = ranked[i].point;
     row["ranking"] = ranks[i];

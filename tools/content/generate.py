@@ -30,6 +30,7 @@ import book as bookmod
 import cards
 import cast
 import client_tables
+import event_ranking
 import events
 import gachas
 import home
@@ -89,6 +90,7 @@ def describe(repo):
     login_bonus.add_term_bonuses(book)
     presents.add_present_texts(book)
     events.add_events(book)
+    event_ranking.add_event_ranking(book)
     works.add_work_campaigns(book)  # last: its texts take ids after every other text
     for table, names in book.texts.items():
         rows = sorted(names.items(), key=lambda item: item[1][0])
@@ -174,6 +176,7 @@ def main():
     voice_clips = voices.write_voices(repo, out, book.tables)
     skeleton_bundles = skeletons.write_skeletons(out, book.tables)
     events.write_pictures(out)
+    event_ranking.write_rivals(repo)
     script_bundles = story_scripts.write_story_scripts(out)
     controllers = animations.write_animations(out)
     web_pages = web.write_pages(out)
