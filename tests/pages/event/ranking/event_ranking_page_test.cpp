@@ -96,7 +96,9 @@ class EventRankingPage : public ::testing::Test {
     }
     if (!ownPoints) return;
     std::optional<Server::Player> player = players.Find(self);
-    player->state["Event"].as_object()["Pvr"] = PointModule(*ownPoints);
+    json::value& events = player->state["Event"];
+    if (!events.is_object()) events = json::object();
+    events.as_object()["Pvr"] = PointModule(*ownPoints);
     players.Put(*player);
     // The event pages ask for the own rank before the ranking page opens.
     bool done = false;
@@ -144,6 +146,11 @@ class EventRankingPage : public ::testing::Test {
     }
     return ranks;
   }
+  // The list shows exactly the ranks `first` to `last`.
+  bool Shows(const PvrRankingComponent& list, std::int32_t first, std::int32_t last) {
+    const std::set<std::int32_t> ranks = RanksShown(list);
+    return !ranks.empty() && *ranks.begin() == first && *ranks.rbegin() == last;
+  }
   std::string Msg(int id) { return MessageMasterAccessor::GetMessage(id); }
 
   Testing::TempFolder dir;
@@ -188,14 +195,12 @@ TEST_F(EventRankingPage, AJoinedPlayerSeesTheStretchAroundItsRankAndPicksRewardR
        {std::tuple{2, 11, 30, std::string("～30")}, {1, 1, 10, std::string("1～10")}}) {
     SCOPED_TRACE(filter);
     ranking->FilterAction(filter);
-    ASSERT_TRUE(home.StepUntil([&] { return !RanksShown(*ranking).count(16) && !home.session->IsBusy(); }));
-    const std::set<std::int32_t> ranks = RanksShown(*ranking);
-    ASSERT_FALSE(ranks.empty());
-    EXPECT_EQ(*ranks.begin(), first);
-    EXPECT_EQ(*ranks.rbegin(), last);
+    ASSERT_TRUE(home.StepUntil([&] { return Shows(*ranking, first, last) && !home.session->IsBusy(); }));
     EXPECT_EQ(Str(label), MessageMasterAccessor::GetFormatMessage(MessageDefine::event_ranking_text, {period}));
+    // Back to the stretch around rank 16: ranks 6 to 26.
     ranking->FilterAction(0);
-    ASSERT_TRUE(home.StepUntil([&] { return RanksShown(*ranking).count(16) && !home.session->IsBusy(); }));
+    ASSERT_TRUE(home.StepUntil([&] { return Shows(*ranking, 6, 26) && !home.session->IsBusy(); }));
+    EXPECT_EQ(Str(label), Msg(MessageDefine::event_ranking_sort_text));
   }
 
   // The point rewards: every threshold up to 20000 is reached.
@@ -269,7 +274,9 @@ TEST_F(EventRankingPage, ANewPlayerOpensOnTheFirstRangeAndThePointRewardsFilterI
   auto* filter = page->Container()->gameObject()->Find("PointRewardComponent/Filter");
   const auto tapFilter = [&] {
     EXPECT_TRUE(Engine::UIDriver::Tap(filter));
-    home.session->Step();
+    // A button takes one tap at a time: the next after its guard has passed.
+    for (int frame = 0; frame < 12; ++frame) home.session->Step();
+    EXPECT_TRUE(Idle());
   };
   tapFilter();
   EXPECT_EQ(rewards->CurrentFilterType(), Pages::Event::PointRankingFilterType::PICK_UP);
