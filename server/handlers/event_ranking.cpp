@@ -176,6 +176,23 @@ json::object PlayerRanking(PlayerContext& context, const RankingAsk& ask) {
   return json::object{{"Myself", std::move(myself)}, {"User", std::move(rows)}};
 }
 
+std::int64_t GuildPointOf(PlayerContext& context, std::string_view moduleKey, std::int64_t eventId,
+                          std::int64_t guildId) {
+  std::int64_t sum = 0;
+  auto count = [&](const json::object& state) {
+    const json::object* module = EventModuleOf(state, moduleKey, eventId);
+    const json::object* own = OwnGuildInfo(module);
+    if (own != nullptr && IntOf(*own, "id") == guildId) sum += EventPointOf(*module);
+  };
+  const std::string& self = context.player->playerId;
+  count(context.player->state);
+  for (const std::string& id : context.players.PlayerIds()) {
+    if (id == self) continue;
+    if (const std::optional<Player> other = context.players.Find(id)) count(other->state);
+  }
+  return sum;
+}
+
 json::array GuildRanking(PlayerContext& context, const RankingAsk& ask) {
   std::vector<RankedGuild> ranked;
   for (json::object& info : EventGuilds(context, ask.moduleKey, ask.eventId)) {

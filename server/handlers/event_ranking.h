@@ -42,8 +42,8 @@ struct RankRange {
 struct RankingAsk {
   std::string_view moduleKey;  // the event module in each player's state
   std::int64_t eventId = 0;
-  bool aroundMine = false;         // the stretch around the caller's rank
-  std::int64_t page = 1;           // otherwise this page of kRankingPageSize (from 1)
+  bool aroundMine = false;  // the stretch around the caller's rank
+  std::int64_t page = 1;    // otherwise this page of kRankingPageSize (from 1)
   std::int64_t scheduleId = 0;
   std::optional<RankRange> range;  // otherwise, when set, the ranks of this range
   const std::vector<EventRival>* rivals = nullptr;
@@ -57,6 +57,11 @@ boost::json::object PlayerRanking(PlayerContext& context, const RankingAsk& ask)
 // first as a row of its own, then the page asked for (`page` from 1, or
 // the page holding the caller's guild when `aroundMine`).
 boost::json::array GuildRanking(PlayerContext& context, const RankingAsk& ask);
+
+// The sum of the event points of the guild's members among the stored
+// players (the caller's from its copy of this request).
+std::int64_t GuildPointOf(PlayerContext& context, std::string_view moduleKey, std::int64_t eventId,
+                          std::int64_t guildId);
 
 // The event points of a player's module of the event.
 std::int64_t EventPointOf(const boost::json::object& module);

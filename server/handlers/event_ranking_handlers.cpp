@@ -1,5 +1,6 @@
 #include "server/handlers/event_ranking_handlers.h"
 
+#include "server/handlers/event_ranking_guild_rewards.h"
 #include "server/handlers/event_rows.h"
 #include "server/handlers/handler_json.h"
 #include "server/result_code.h"
@@ -85,6 +86,7 @@ void RegisterEventRankingHandlers(HandlerRegistry& registry, const MasterTables&
     RegisterForEveryKind(registry, mine ? kRankingNames[0] : kRankingNames[1], handler);
   }
   RefuseForOtherKinds(registry, kRankingKinds, {kRankingNames[0], kRankingNames[1]});
+  RegisterEventGuildRewardHandlers(registry, masters);
 }
 
 }  // namespace Velmo::Server

@@ -6,6 +6,8 @@
 // ranking-reward table ("ranking/reward", by term for a term event's
 // `scheduleId`) whose ranks it lists; a row the table lacks lists nobody.
 // An event of no kind, or of the kind without a ranking (Mcp), is refused.
+// The guild point rewards of the ranking page register with them
+// (event_ranking_guild_rewards.h).
 #pragma once
 
 #include <string>

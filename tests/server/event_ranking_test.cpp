@@ -3,6 +3,7 @@
 // points sharing a rank, each ranking-reward range listing exactly its
 // ranks, the stretch around the caller's own rank, a range the table
 // lacks, kinds without a ranking, and a ranking of ten thousand players.
+#include "server/handlers/event_ranking_guild_rewards.h"
 #include "server/handlers/event_ranking_handlers.h"
 #include "server/result_code.h"
 #include "server/server_options.h"
@@ -11,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -190,6 +193,121 @@ TEST_F(EventRankingTest, TenThousandPlayersPageByRange) {
   EXPECT_EQ(last.users.size(), 9000u);
   EXPECT_EQ(last.users.front().second, 1001);
   EXPECT_EQ(last.users.back().second, 10000);
+}
+
+}  // namespace
+}  // namespace Velmo::Server::Testing
+
+namespace Velmo::Server::Testing {
+namespace {
+
+namespace json = boost::json;
+
+constexpr std::int64_t kGuildEvent = 102;
+
+std::string ContentTable(const std::string& key) {
+  std::ifstream in(MasterDir() + "/" + key + ".csv", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A guild event beside the content's point event, its guild term closed
+// a month before the server's clock, with three team point rewards.
+class GuildPointRewardTest : public RulesTest {
+ protected:
+  void SetUp() override {
+    Start({{"event/manager", ContentTable("event/manager") +
+                                 "102,tvr,0,tvr01,event_title,,2026-01-01 00:00:00,2030-12-31 23:59:59,,"
+                                 "2031-01-01 12:00:00,,,2031-01-07 23:59:59,2026-01-01 00:00:00,2026-05-01 00:00:00\n"},
+           {"event/tvr01/team/point/reward",
+            "id,point,rewardTypeId,masterId,reasonId,quantity,isPickup\n1,100,1,1,27,10,0\n2,500,1,1,27,20,0\n"
+            "3,5000,1,1,27,30,1\n"}});
+    SetDiamonds(0);
+  }
+  static json::object Member(std::int64_t guildId, std::int64_t points) {
+    return json::object{
+        {"eventId", kGuildEvent},
+        {"Guild", json::object{{"Info", json::array{json::object{{"id", guildId}, {"guildName", "G"}}}}}},
+        {"User", json::object{{"Point", json::array{json::object{{"id", 1}, {"scheduleId", 0}, {"point", points}}}}}}};
+  }
+  // The player and one more member of guild 7: 600 points together,
+  // which unlock rewards 1 and 2.
+  void JoinGuild() {
+    std::optional<Player> player = server->Players().Find(client->playerId);
+    player->state["Event"] = json::object{{"Tvr", Member(7, 300)}};
+    server->Players().Put(*player);
+    Player other;
+    other.playerId = "800000001";
+    other.state["Event"] = json::object{{"Tvr", Member(7, 300)}};
+    server->Players().Put(other);
+  }
+  std::int64_t Diamonds() const {
+    const json::object user = User();
+    const json::value* rows = user.if_contains("Currency");
+    return rows != nullptr && rows->is_array() && !rows->get_array().empty()
+               ? rows->get_array().front().at("free").to_number<std::int64_t>()
+               : -1;
+  }
+  WireReply Receive(std::int64_t id) {
+    return Send("event/tvr/guild/point/reward/receive",
+                json::object{{"eventId", kGuildEvent}, {"teamPointRewardId", id}});
+  }
+  WireReply Lump() { return Send("event/tvr/guild/point/reward/lump", json::object{{"eventId", kGuildEvent}}); }
+};
+
+TEST(GuildRewardBits, SixtyIdsAGroup) {
+  for (const auto& [id, group, bit] :
+       {std::tuple{1, 1, 0}, {59, 1, 58}, {60, 1, 59}, {61, 2, 0}, {120, 2, 59}, {121, 3, 0}}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(GuildRewardBit(id), (std::pair<std::int64_t, std::int64_t>{group, bit}));
+  }
+}
+
+TEST_F(GuildPointRewardTest, TheGuildsPointsUnlockRewardsEachPaidOnce) {
+  JoinGuild();
+  const WireReply content = Send("event/tvr/guild/point/reward/content", json::object{{"eventId", kGuildEvent}});
+  ASSERT_TRUE(content.Ok()) << content.ed;
+  EXPECT_EQ(
+      content.record.at("Event").at("Tvr").at("Misc").at("Guild").at("Point").at("Reward").at(0).at("unlockedMasterId"),
+      2);
+
+  const WireReply first = Receive(1);
+  ASSERT_TRUE(first.Ok()) << first.ed;
+  EXPECT_EQ(first.record.at("Reward").as_array().size(), 1u);
+  EXPECT_EQ(Diamonds(), 10);
+  // A resend after a lost answer: answered, not paid again.
+  const WireReply again = Receive(1);
+  ASSERT_TRUE(again.Ok()) << again.ed;
+  EXPECT_TRUE(again.record.at("Reward").as_array().empty());
+  EXPECT_EQ(Diamonds(), 10);
+  // A reward the guild has not reached is refused and changes nothing.
+  const json::object before = State();
+  EXPECT_EQ(Receive(3).r, ResultCode::kShowMessage);
+  EXPECT_EQ(Receive(99).r, ResultCode::kShowMessage);
+  EXPECT_EQ(State(), before);
+
+  // All at once: the one unlocked reward still to receive.
+  const WireReply lump = Lump();
+  ASSERT_TRUE(lump.Ok()) << lump.ed;
+  EXPECT_EQ(lump.record.at("Reward").as_array().size(), 1u);
+  EXPECT_EQ(Diamonds(), 30);
+  EXPECT_TRUE(Lump().record.at("Reward").as_array().empty());
+  EXPECT_EQ(Diamonds(), 30);
+  // Received: bits 0 and 1 of group 1.
+  const json::object state = State();
+  const json::value& received = state.at("Event").at("Tvr").at("User").at("Guild").at("Point").at("Reward");
+  ASSERT_EQ(received.as_array().size(), 1u);
+  EXPECT_EQ(received.at(0).at("groupNo"), 1);
+  EXPECT_EQ(received.at(0).at("receivedMasterIds"), 3);
+}
+
+TEST_F(GuildPointRewardTest, APlayerWithoutAGuildOrAnEventWithoutGuildsIsRefused) {
+  EXPECT_EQ(Receive(1).r, ResultCode::kShowMessage);
+  EXPECT_EQ(Lump().r, ResultCode::kShowMessage);
+  EXPECT_EQ(Send("event/guild/point/reward/receive", json::object{{"eventId", 101}, {"teamPointRewardId", 1}}).r,
+            ResultCode::kShowMessage);
+  EXPECT_EQ(Diamonds(), 0);
 }
 
 }  // namespace
