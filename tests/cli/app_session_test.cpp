@@ -210,7 +210,7 @@ TEST_F(AppSessionTest, APopupBundleTheStoreLacksKeepsThePopupsNotReadyAndTheLogi
   // The download passes (every bundle of the initial group but the one left
   // out); the login's wait for the popups then ends in the
   // error popup on the download page instead of the home page.
-  EXPECT_NE(transcript.find("download: 301/301 files"), std::string::npos) << transcript;
+  EXPECT_TRUE(std::regex_search(transcript, std::regex("download: ([0-9]+)/\\1 files"))) << transcript;
   EXPECT_EQ(transcript.find("== page mypage =="), std::string::npos) << transcript;
   const std::string last = transcript.substr(transcript.rfind("== page "));
   EXPECT_EQ(last.rfind("== page download/index ==\n", 0), 0u) << transcript;

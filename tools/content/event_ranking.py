@@ -27,6 +27,9 @@ TEXTS = [
     (1628, "event_ranking_sort_text", "自分の順位", "내 순위"),
     (1630, "event_reward_sort_card", "カード", "카드"),
     (1631, "event_reward_sort_pickup", "ピックアップ", "픽업"),
+    (2003, "event_group_point_reward_title", "ギルドポイント報酬", "길드 포인트 보상"),
+    (50010050, "groupreward_allreceive_popup_title", "一括受け取り", "일괄 수령"),
+    (50010051, "groupreward_allreceive_message", "受け取れる報酬をすべて受け取りました", "받을 수 있는 보상을 모두 받았습니다"),
 ]
 
 # The ranking-reward ranges: start rank, end rank, rewards.

@@ -54,8 +54,9 @@ def rank_row(row, name, height, emblems):
     cls = {"type": "EventRankingRankItem", "_playerRankTxt": here + "/RankLabel/Rank", "_rankImg": here + "/RankImg",
            "_rankLabel": here + "/RankLabel", "_playerEventPointTxt": here + "/Point", "_playerName": here + "/Name",
            "_playerIcon": here + "/Icon", "_guildName": here + "/GuildName", "_rankSpites": RANK_SPRITES,
-           "_highlightObj": here + "/Highlight",
-           "_emblemImageList": [here + "/Emblems/Emblem%d" % k for k in range(emblems)]}
+           "_highlightObj": here + "/Highlight"}
+    if emblems:
+        cls["_emblemImageList"] = [here + "/Emblems/Emblem%d" % k for k in range(emblems)]
     children = [image("Highlight", [LIST[0] - 20, height - 10], (0, 0), "event_ranking_mine", active=False),
                 image("RankImg", [80, 80], (-420, 0)),
                 {"name": "RankLabel", "components": [rect([100, 60], (-420, 0))],

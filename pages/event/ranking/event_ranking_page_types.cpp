@@ -6,6 +6,7 @@
 #include "pages/event/ranking/pvr_point_reward_component.h"
 #include "pages/event/ranking/pvr_ranking_component.h"
 #include "pages/event/ranking/pvr_ranking_reward_component.h"
+#include "pages/event/ranking/tvr_guild_point_reward_component.h"
 
 namespace Velmo::Pages::Event {
 
@@ -18,6 +19,7 @@ void RegisterEventRankingPageTypes() {
   EventRankingPointRewardItem::RegisterLayoutType();
   PvrRankingRewardComponent::RegisterLayoutType();
   EventRankingRankRewardItem::RegisterLayoutType();
+  TvrGuildPointRewardComponent::RegisterLayoutType();
 }
 
 }  // namespace Velmo::Pages::Event

@@ -12,7 +12,11 @@
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 #include "masterdata/records/reward_type.h"
+#include "net/endpoints/event/event_api_factory.h"
+#include "net/endpoints/event/event_guild_requests.h"
+#include "pages/event/ranking/tvr_guild_point_reward_component.h"
 #include "ui/icon_maker.h"
+#include "ui/popup_manager.h"
 
 namespace Velmo::Pages::Event {
 
@@ -64,6 +68,8 @@ void EventRankingPointRewardItem::RegisterLayoutType() {
       .Field("_repeatImg", &T::_repeatImg)
       .Field("_pickupImg", &T::_pickupImg)
       .Field("_isLimitedObj", &T::_isLimitedObj)
+      .Field("_receiveRewardBtn", &T::_receiveRewardBtn)
+      .Field("_disabledButtonObject", &T::_disabledButtonObject)
       .Field("_pickupOrRepeatImageDefaultColor", &T::_pickupOrRepeatImageDefaultColor)
       .Field("_pickupOrRepeatImageDisabledColor", &T::_pickupOrRepeatImageDisabledColor);
 }
@@ -77,6 +83,8 @@ void EventRankingPointRewardItem::RemapReferences(const Engine::ReferenceMap& ma
   _repeatImg.Remap(map);
   _pickupImg.Remap(map);
   _isLimitedObj.Remap(map);
+  _receiveRewardBtn.Remap(map);
+  _disabledButtonObject.Remap(map);
 }
 
 void EventRankingPointRewardItem::Initiate(const EventRankSceneItemDataBase& base) {
@@ -102,6 +110,57 @@ void EventRankingPointRewardItem::Initiate(const EventRankSceneItemDataBase& bas
   if (App::Icon* icon = _rewardIcon.get()) icon->Create(dto.rewardTypeId, dto.masterId, dto.quantity);
   SetActive(_isLimitedObj.get(), type == ::EnumList::RewardType::EventItem);
   if (Engine::Image* repeat = _repeatImg.get()) repeat->gameObject()->SetActive(dto.isRepeatable > 0);
+  const bool guild = row->GetPointRewardType() == PointRewardType::GUILD_TOTAL_POINT;
+  if (UI::ButtonBase* button = _receiveRewardBtn.get()) button->gameObject()->SetActive(guild);
+  if (guild) InitiateGuildTotalPointReward(*row);
+}
+
+void EventRankingPointRewardItem::InitiateGuildTotalPointReward(const EventRankingPointRewardItemData& row) {
+  if (Engine::Image* repeat = _repeatImg.get()) repeat->gameObject()->SetActive(false);
+  UpdateRewardGotObj(row.HasReceivedReward());
+  // The window of the row's own event, not whichever event is current.
+  const bool receivable = InGuildRewardWindow(row.EventId()) && row.HasReleaseReward() && !row.HasReceivedReward();
+  SetActive(_disabledButtonObject.get(), !receivable);
+  UI::ButtonBase* button = _receiveRewardBtn.get();
+  if (!button || _receiveBound) return;
+  _receiveBound = true;
+  const Engine::Handle<EventRankingPointRewardItem> self(this);
+  button->onClick.AddListener([self] {
+    if (EventRankingPointRewardItem* cell = self.get()) cell->OnClickedReceiveGrpTotalPntReward();
+  });
+}
+
+void EventRankingPointRewardItem::OnClickedReceiveGrpTotalPntReward() {
+  const std::shared_ptr<EventRankingPointRewardItemData> row = _data.lock();
+  if (!row || row->HasReceivedReward() || !row->HasReleaseReward()) return;
+  // The page's own event receives it.
+  const std::int32_t eventId = row->EventId();
+  auto request = API::EventAPIFactory::CreateRequest<API::EventGuildPointRewardReceiveRequest>(eventId);
+  if (!request) return;
+  API::EventGuildPointRewardReceivePost post;
+  post.eventId = eventId;
+  post.teamPointRewardId = row->PntCommonRewardDto().id;
+  request->SetData(post);
+  const Engine::Handle<EventRankingPointRewardItem> self(this);
+  const std::weak_ptr<EventRankingPointRewardItemData> weak = row;
+  request->Send(
+      [self, weak](const std::shared_ptr<API::EventRewardResponse>& response) {
+        const std::shared_ptr<EventRankingPointRewardItemData> received = weak.lock();
+        if (!received) return;
+        received->SetHasReceivedReward(true);
+        if (EventRankingPointRewardItem* cell = self.get(); cell && cell->_data.lock() == received) {
+          SetActive(cell->_disabledButtonObject.get(), true);
+          cell->UpdateRewardGotObj(true);
+        }
+        UI::ReceiveRewardsResultPopupParam popup;
+        popup.title = MessageMasterAccessor::GetMessage(MessageDefine::event_group_point_reward_title);
+        popup.description = MessageMasterAccessor::GetMessage(MessageDefine::challenge_reward_status_receive);
+        popup.alert = MessageMasterAccessor::GetMessage(MessageDefine::over_capacity_sent_to_presentbox);
+        if (response && response->Reward) popup.rewardList = *response->Reward;
+        if (UI::PopupManager::exists()) UI::PopupManager::instance().OpenReceiveRewardsResultPopup(std::move(popup));
+        if (received->OnClickReceivedGuildPointReward) received->OnClickReceivedGuildPointReward(*received);
+      },
+      nullptr);
 }
 
 void EventRankingPointRewardItem::UpdateRewardGotObj(bool active) {
@@ -219,7 +278,9 @@ Engine::ListViewCell* PvrPointRewardComponent::GetCellView(Engine::RecyclingList
       row.IsPickup() && _pickupRewardItem.get() ? _pickupRewardItem.get() : _normalRewardItem.get();
   if (!prototype) return nullptr;
   auto* cell = dynamic_cast<EventRankingPointRewardItem*>(list.GetCellView(*prototype));
-  if (cell) cell->Initiate(row);
+  if (!cell) return nullptr;
+  cell->SetRow(_filterDataLst[static_cast<std::size_t>(dataIndex)]);
+  cell->Initiate(row);
   return cell;
 }
 

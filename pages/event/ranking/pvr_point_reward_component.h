@@ -55,7 +55,12 @@ PointRankingFilterType NextPointRewardFilter(PointRankingFilterType filter);
 class EventRankingPointRewardItem : public Engine::ComponentBase<EventRankingPointRewardItem, EventRankingItemBase> {
  public:
   void Initiate(const EventRankSceneItemDataBase& row) override;
+  // The row the cell shows next, kept weakly for the receive button: a row
+  // gone with its list is not received.
+  void SetRow(std::weak_ptr<EventRankingPointRewardItemData> row) { _data = std::move(row); }
   void UpdateRewardGotObj(bool active);
+  // The receive button of a guild row.
+  void OnClickedReceiveGrpTotalPntReward();
   static std::string FormatCardName(int cardMasterId);
 
   void RemapReferences(const Engine::ReferenceMap& map) override;
@@ -70,8 +75,14 @@ class EventRankingPointRewardItem : public Engine::ComponentBase<EventRankingPoi
   Engine::Handle<Engine::Image> _repeatImg;
   Engine::Handle<Engine::Image> _pickupImg;
   Engine::Handle<Engine::GameObject> _isLimitedObj;
+  Engine::Handle<UI::ButtonBase> _receiveRewardBtn;
+  Engine::Handle<Engine::GameObject> _disabledButtonObject;
   Engine::Color _pickupOrRepeatImageDefaultColor{1, 1, 1, 1};
   Engine::Color _pickupOrRepeatImageDisabledColor{0.5f, 0.5f, 0.5f, 1};
+  std::weak_ptr<EventRankingPointRewardItemData> _data;
+  bool _receiveBound = false;
+
+  void InitiateGuildTotalPointReward(const EventRankingPointRewardItemData& row);
 };
 
 class PvrPointRewardComponent : public Engine::ComponentBase<PvrPointRewardComponent, RankingComponentBase> {

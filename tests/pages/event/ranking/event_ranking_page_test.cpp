@@ -23,6 +23,7 @@
 #include "pages/event/ranking/pvr_point_reward_component.h"
 #include "pages/event/ranking/pvr_ranking_component.h"
 #include "pages/event/ranking/pvr_ranking_reward_component.h"
+#include "pages/event/ranking/tvr_guild_point_reward_component.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/pages/home/home_session.h"
 #include "ui/popup_manager.h"
@@ -360,6 +361,42 @@ TEST_F(EventRankingPage, AnEventWithoutAContainerShowsThePageAndGoesBack) {
     return home.session->CurrentPage() == "mypage" && LivePage<EventRankingScene>() == nullptr &&
            !home.session->IsBusy();
   })) << home.session->CurrentPage();
+}
+
+TEST(EventGuildPointRewardRows, SixtyIdsAGroupAndReceivableRowsFirst) {
+  using namespace Pages::Event;
+  for (const auto& [id, group, bit] : {std::tuple{1, 1, 0}, {60, 1, 59}, {61, 2, 0}, {120, 2, 59}}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(GuildRewardBitOf(id).group, group);
+    EXPECT_EQ(GuildRewardBitOf(id).bit, bit);
+  }
+  // Bits 0 and 59 of group 1, bit 0 of group 2: ids 1, 60 and 61.
+  Logic::EventGuildReward first;
+  first.groupNo = 1;
+  first.receivedMasterIds = 1 | (std::int64_t{1} << 59);
+  Logic::EventGuildReward second;
+  second.groupNo = 2;
+  second.receivedMasterIds = 1;
+  const std::vector<Logic::EventGuildReward> received{first, second};
+  for (const auto& [id, expected] : {std::pair{1, true}, {2, false}, {60, true}, {61, true}, {62, false}, {0, false}}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(IsGuildRewardReceived(received, id), expected);
+  }
+  // Unlocked up to 3; 1 received. Rows come unlocked-to-receive (2, 3),
+  // locked (4, 5), received (1).
+  PointRewardRows rows;
+  for (int id : {5, 1, 4, 3, 2}) {
+    DTOCommonEventPointReward dto;
+    dto.id = id;
+    auto row = std::make_shared<EventRankingPointRewardItemData>(dto);
+    row->SetHasReleaseReward(id <= 3);
+    row->SetHasReceivedReward(id == 1);
+    rows.push_back(row);
+  }
+  SortGuildTotalPointLst(rows);
+  std::vector<std::int32_t> order;
+  for (const auto& row : rows) order.push_back(row->PntCommonRewardDto().id);
+  EXPECT_EQ(order, (std::vector<std::int32_t>{2, 3, 4, 5, 1}));
 }
 
 }  // namespace
