@@ -25,10 +25,17 @@ struct Ranked {
 
 }  // namespace
 
-std::int64_t EventPointOf(const json::object& module) {
+std::int64_t EventPointOf(const json::object& module, std::int64_t scheduleId) {
   const json::value* user = module.if_contains("User");
   const json::value* points = user != nullptr && user->is_object() ? user->get_object().if_contains("Point") : nullptr;
   if (points == nullptr || !points->is_array() || points->get_array().empty()) return 0;
+  if (scheduleId > 0) {
+    for (const json::value& row : points->get_array()) {
+      if (row.is_object() && IntOf(row.get_object(), "scheduleId") == scheduleId)
+        return IntOf(row.get_object(), "point");
+    }
+    return 0;
+  }
   const json::value& first = points->get_array().front();
   return first.is_object() ? IntOf(first.get_object(), "point") : 0;
 }
@@ -49,11 +56,11 @@ bool TookPart(const json::object& module) {
 }
 
 void Add(std::vector<Ranked>& ranked, const std::string& playerId, const json::object& state,
-         const json::object& module) {
-  if (!TookPart(module)) return;
+         const json::object& module, std::int64_t scheduleId) {
+  if (!TookPart(module) || (scheduleId > 0 && EventPointOf(module, scheduleId) < 1)) return;
   const json::value* user = state.if_contains("User");
   const json::object* guild = OwnGuildInfo(&module);
-  ranked.push_back(Ranked{playerId, EventPointOf(module),
+  ranked.push_back(Ranked{playerId, EventPointOf(module, scheduleId),
                           user != nullptr && user->is_object() ? user->get_object() : json::object{},
                           guild != nullptr ? TextOf(*guild, "guildName") : std::string()});
 }
@@ -131,17 +138,18 @@ json::object PlayerRanking(PlayerContext& context, const RankingAsk& ask) {
   const std::string& self = context.player->playerId;
   // The caller's own copy holds this request's state; the store's may be older.
   if (const json::object* module = EventModuleOf(context.player->state, ask.moduleKey, ask.eventId)) {
-    Add(ranked, self, context.player->state, *module);
+    Add(ranked, self, context.player->state, *module, ask.scheduleId);
   }
   for (const std::string& id : context.players.PlayerIds()) {
     if (id == self) continue;
     const std::optional<Player> other = context.players.Find(id);
     if (!other) continue;
     if (const json::object* module = EventModuleOf(other->state, ask.moduleKey, ask.eventId)) {
-      Add(ranked, id, other->state, *module);
+      Add(ranked, id, other->state, *module, ask.scheduleId);
     }
   }
-  if (ask.rivals != nullptr) {
+  // The rivals hold no term points: they rank in whole-event rankings.
+  if (ask.rivals != nullptr && ask.scheduleId == 0) {
     for (const EventRival& rival : *ask.rivals) {
       if (rival.eventId == ask.eventId) ranked.push_back(Ranked{rival.playerId, rival.point, rival.user, {}});
     }

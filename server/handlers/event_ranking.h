@@ -2,7 +2,8 @@
 // has taken part in that event and from the content set's rivals: ranked by
 // event points, highest first. Equal points share a rank and the next rank
 // skips (100, 90, 90, 80 rank 1, 2, 2, 4); players of one rank are listed
-// by player id. The ranking is carried as the "Ranking" record of the event
+// by player id. A term's ranking (a term event's `scheduleId`) ranks the
+// players who earned points in that term by them. The ranking is carried as the "Ranking" record of the event
 // module: the caller's own score and the ranked players asked for (the
 // stretch around the caller's rank, or every rank of one ranking-reward
 // range).
@@ -63,8 +64,9 @@ boost::json::array GuildRanking(PlayerContext& context, const RankingAsk& ask);
 std::int64_t GuildPointOf(PlayerContext& context, std::string_view moduleKey, std::int64_t eventId,
                           std::int64_t guildId);
 
-// The event points of a player's module of the event.
-std::int64_t EventPointOf(const boost::json::object& module);
+// The event points of a player's module of the event: its first total, or
+// the total of one term (0 when the module has none for it).
+std::int64_t EventPointOf(const boost::json::object& module, std::int64_t scheduleId = 0);
 
 // A player's module of the event in a stored state; null when none.
 const boost::json::object* EventModuleOf(const boost::json::object& state, std::string_view moduleKey,

@@ -49,7 +49,21 @@ HandlerResult Answer(const MasterTables& masters, const std::vector<EventRival>&
   if (!events.is_object()) events = json::object();
   json::object& module = ObjectAt(events.get_object(), event.moduleKey);
   module["eventId"] = event.id();
-  module["Ranking"] = PlayerRanking(context, ask);
+  const MasterRows& terms = masters.Rows(event.folder + "schedule");
+  if (!aroundMine || event.moduleKey != "Ssp" || terms.empty()) {
+    module["Ranking"] = PlayerRanking(context, ask);
+    return HandlerResult::Ok(json::object{{"Event", std::move(events)}});
+  }
+  // A term event's mine answer holds the stretch of every term, each row
+  // with its term.
+  json::array myself, users;
+  for (const json::object& term : terms) {
+    ask.scheduleId = IntOf(term, "id");
+    json::object ranking = PlayerRanking(context, ask);
+    for (json::value& row : ranking["Myself"].as_array()) myself.push_back(std::move(row));
+    for (json::value& row : ranking["User"].as_array()) users.push_back(std::move(row));
+  }
+  module["Ranking"] = json::object{{"Myself", std::move(myself)}, {"User", std::move(users)}};
   return HandlerResult::Ok(json::object{{"Event", std::move(events)}});
 }
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -308,6 +309,67 @@ TEST_F(GuildPointRewardTest, APlayerWithoutAGuildOrAnEventWithoutGuildsIsRefused
   EXPECT_EQ(Send("event/guild/point/reward/receive", json::object{{"eventId", 101}, {"teamPointRewardId", 1}}).r,
             ResultCode::kShowMessage);
   EXPECT_EQ(Diamonds(), 0);
+}
+
+// A term event: two terms, each ranked by the points earned in it.
+class TermRankingTest : public RulesTest {
+ protected:
+  void SetUp() override {
+    Start({{"event/manager", ContentTable("event/manager") +
+                                 "108,ssp,0,ssp01,event_title,,2026-01-01 00:00:00,2030-12-31 23:59:59,,"
+                                 "2031-01-01 12:00:00,,,2031-01-07 23:59:59,,\n"},
+           {"event/ssp01/schedule",
+            "id,name,startAt,endAt,displayEndAt\n1,term1,2026-01-01 00:00:00,"
+            "2026-03-31 23:59:59,2026-03-31 23:59:59\n2,term2,2026-04-01 00:00:00,"
+            "2026-12-31 23:59:59,2026-12-31 23:59:59\n"},
+           {"event/ssp01/ranking/reward/2", "id,startRank,endRank,rewardGroupId\n1,1,2,1\n2,3,10,1\n"}});
+  }
+  static json::object Terms(std::int64_t first, std::int64_t second) {
+    json::array points;
+    if (first > 0) points.push_back(json::object{{"id", 1}, {"scheduleId", 1}, {"point", first}});
+    if (second > 0) points.push_back(json::object{{"id", 2}, {"scheduleId", 2}, {"point", second}});
+    return json::object{{"Ssp", json::object{{"eventId", 108}, {"User", json::object{{"Point", std::move(points)}}}}}};
+  }
+  void Put(const std::string& id, std::int64_t first, std::int64_t second) {
+    std::optional<Player> player = server->Players().Find(id);
+    Player fresh;
+    fresh.playerId = id;
+    Player& target = player ? *player : fresh;
+    target.state["Event"] = Terms(first, second);
+    server->Players().Put(target);
+  }
+};
+
+TEST_F(TermRankingTest, TheMineAnswerHoldsEveryTermAndARangeOneTerm) {
+  // Term 1: A 500, the player 300. Term 2: B 900, A 100, the player 400.
+  Put("810000001", 500, 100);
+  Put("810000002", 0, 900);
+  Put(client->playerId, 300, 400);
+  const WireReply mine = Send("event/ssp/ranking/content/mine", json::object{{"eventId", 108}});
+  ASSERT_TRUE(mine.Ok()) << mine.ed;
+  const json::object& ranking = mine.record.at("Event").at("Ssp").at("Ranking").as_object();
+  std::map<std::int64_t, std::vector<std::pair<std::string, std::int64_t>>> users;
+  for (const json::value& user : ranking.at("User").as_array()) {
+    users[user.at("scheduleId").as_int64()].emplace_back(std::string(user.at("playerId").as_string()),
+                                                         user.at("ranking").as_int64());
+  }
+  using Rows = std::vector<std::pair<std::string, std::int64_t>>;
+  EXPECT_EQ(users[1], (Rows{{"810000001", 1}, {client->playerId, 2}}));
+  EXPECT_EQ(users[2], (Rows{{"810000002", 1}, {client->playerId, 2}, {"810000001", 3}}));
+  std::map<std::int64_t, std::int64_t> own;
+  for (const json::value& score : ranking.at("Myself").as_array()) {
+    own[score.at("scheduleId").as_int64()] = score.at("ranking").as_int64();
+  }
+  EXPECT_EQ(own, (std::map<std::int64_t, std::int64_t>{{1, 2}, {2, 2}}));
+
+  // Range 2 of term 2's table: ranks 3 to 10.
+  const WireReply range =
+      Send("event/ssp/ranking/content/range", json::object{{"eventId", 108}, {"page", 2}, {"scheduleId", 2}});
+  ASSERT_TRUE(range.Ok()) << range.ed;
+  const json::array& rows = range.record.at("Event").at("Ssp").at("Ranking").at("User").as_array();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows.front().at("playerId"), "810000001");
+  EXPECT_EQ(rows.front().at("scheduleId"), 2);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "pages/event/ranking/pvr_point_reward_component.h"
 #include "pages/event/ranking/pvr_ranking_component.h"
 #include "pages/event/ranking/pvr_ranking_reward_component.h"
+#include "pages/event/ranking/ssp_personal_ranking_component.h"
 #include "pages/event/ranking/tvr_guild_point_reward_component.h"
 
 namespace Velmo::Pages::Event {
@@ -20,6 +21,8 @@ void RegisterEventRankingPageTypes() {
   PvrRankingRewardComponent::RegisterLayoutType();
   EventRankingRankRewardItem::RegisterLayoutType();
   TvrGuildPointRewardComponent::RegisterLayoutType();
+  SspMineRankApiDataWrapper::RegisterLayoutType();
+  SspPersonalRankingComponent::RegisterLayoutType();
 }
 
 }  // namespace Velmo::Pages::Event

@@ -1,5 +1,7 @@
 #include "pages/event/ranking/pvr_ranking_component.h"
 
+#include "pages/event/ranking/ssp_personal_ranking_component.h"
+
 #include <algorithm>
 
 #include "app/navigation/appli_scene_manager.h"
@@ -80,7 +82,9 @@ void PvrRankingComponent::ReloadData(const std::function<void()>& done) {
   if (done) done();
 }
 
-void PvrRankingComponent::FilterRankingApiCall(std::int32_t filter) {
+void PvrRankingComponent::FilterRankingApiCall(std::int32_t filter) { SendRankingRequest(filter, 0); }
+
+void PvrRankingComponent::SendRankingRequest(std::int32_t filter, std::int32_t scheduleId) {
   const std::int32_t eventId = ComponentParam().eventId;
   const Engine::Handle<PvrRankingComponent> self(this);
   // The answer may come after the page has gone: the handle then reads as
@@ -97,6 +101,7 @@ void PvrRankingComponent::FilterRankingApiCall(std::int32_t filter) {
     API::EventRankingContentRangePost post;
     post.eventId = eventId;
     post.page = filter;
+    post.scheduleId = scheduleId;
     request->SetData(post);
     request->Send(received, failed);
     return;
@@ -120,16 +125,16 @@ void PvrRankingComponent::OnListFailed() {
   if (!_hasFinishAsyncProcess) _hasFailedAsyncProcess = true;
 }
 
-void PvrRankingComponent::CreateRankingList(const Logic::Event& event) {
-  _renderDataList.clear();
-  const std::int32_t eventId = ComponentParam().eventId;
+RankRows PersonalRankRows(const Logic::Event& event, std::int32_t eventId, std::int32_t scheduleId) {
   std::vector<Logic::EventRankingUser> users = event.GetRanking(eventId).User;
   std::stable_sort(users.begin(), users.end(), [](const Logic::EventRankingUser& a, const Logic::EventRankingUser& b) {
     return a.ranking < b.ranking;
   });
   const ::EnumList::EventType kind = MasterDataAccessor::eventManager().GetType(eventId);
   const std::string& self = Game::VelmoSaveData::playerID();
+  RankRows rows;
   for (Logic::EventRankingUser& user : users) {
+    if (user.scheduleId != scheduleId) continue;
     auto row = std::make_shared<EventPersonalRankItemData>();
     row->SetGameEventType(kind);
     row->SetEventId(eventId);
@@ -137,11 +142,21 @@ void PvrRankingComponent::CreateRankingList(const Logic::Event& event) {
     row->IsMyRank = !self.empty() && user.playerId == self;
     row->OnLongTapCard = [id = user.playerId] { OpenProfile(id); };
     row->EventRankingUserData = std::move(user);
-    _renderDataList.push_back(std::move(row));
+    rows.push_back(std::move(row));
   }
+  return rows;
+}
+
+void PvrRankingComponent::CreateRankingList(const Logic::Event& event) {
+  const std::int32_t eventId = ComponentParam().eventId;
+  ShowRankRows(PersonalRankRows(event, eventId, 0), Player::UserData::Event().GetCenterChara(eventId).charaId);
+}
+
+void PvrRankingComponent::ShowRankRows(RankRows rows, std::int32_t metaId) {
+  _renderDataList = std::move(rows);
   if (Engine::RecyclingListView* list = Scroller()) list->ReloadData(0);
   UpdateEmptyTextObject();
-  UpdateRankingFilterButton(Player::UserData::Event().GetCenterChara(eventId).charaId);
+  UpdateRankingFilterButton(metaId);
   JumpToMyRankIndex();
 }
 
@@ -190,12 +205,14 @@ void PvrRankingComponent::JumpToMyRankIndex() {
   }
 }
 
-void PvrRankingComponent::OnClickFilterRankingRange() {
+void PvrRankingComponent::OnClickFilterRankingRange() { OpenFilterPopup(0); }
+
+void PvrRankingComponent::OpenFilterPopup(std::int32_t metaId) {
   App::EventPvrRankingFilterPopupParam param;
   param.IsTeamFilter = false;
   param.EventId = ComponentParam().eventId;
   param.CurrentFilter = _currentFilter;
-  param.MetaId = 0;
+  param.MetaId = metaId;
   const Engine::Handle<PvrRankingComponent> self(this);
   param.FilterAction = [self](std::int32_t filter) {
     if (PvrRankingComponent* list = self.get()) list->FilterAction(filter);

@@ -34,6 +34,9 @@ class PvrRankingComponent : public Engine::ComponentBase<PvrRankingComponent, Ra
   virtual void UpdateEmptyTextObject();
   // The filter popup's pick: the list of that filter.
   void FilterAction(std::int32_t filter);
+  // The request of a filter's list, answered into CreateRankingList;
+  // `scheduleId` is the term of a term tab.
+  void SendRankingRequest(std::int32_t filter, std::int32_t scheduleId);
   void JumpToMyRankIndex();
   void UpdateRankingFilterButton(std::int32_t metaId);
 
@@ -50,7 +53,12 @@ class PvrRankingComponent : public Engine::ComponentBase<PvrRankingComponent, Ra
  protected:
   // The list of an answer and the end of the first wait.
   void OnListReceived(const std::shared_ptr<Logic::Event>& event);
+  // Shows `rows` in place of the rows shown, with the filter label of the
+  // ranges of `metaId`.
+  void ShowRankRows(std::vector<std::shared_ptr<EventRankSceneItemDataBase>> rows, std::int32_t metaId);
   void OnListFailed();
+  // The rank filter popup over the ranges of `metaId` (a term's).
+  void OpenFilterPopup(std::int32_t metaId);
   bool HasEmblems(const EventRankSceneItemDataBase& row) const;
 
   Engine::Handle<Engine::GameObject> _emptyTextObj;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/navigation/appli_scene_manager.h"
+#include "engine/core/runtime.h"
 #include "engine/ui/recycling_list_view.h"
 #include "engine/ui/ui_driver.h"
 #include "masterdata/message_define.h"
@@ -23,6 +24,7 @@
 #include "pages/event/ranking/pvr_point_reward_component.h"
 #include "pages/event/ranking/pvr_ranking_component.h"
 #include "pages/event/ranking/pvr_ranking_reward_component.h"
+#include "pages/event/ranking/ssp_personal_ranking_component.h"
 #include "pages/event/ranking/tvr_guild_point_reward_component.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/pages/home/home_session.h"
@@ -223,6 +225,40 @@ TEST_F(EventRankingPage, AJoinedPlayerSeesTheStretchAroundItsRankAndPicksRewardR
   EXPECT_EQ(tiers->RenderList().front()->RankingRewardDto().endRank, 10);
   EXPECT_EQ(tiers->RenderList().front()->RewardInfos().size(), 2u);
   EXPECT_EQ(Str(tiers->RankingTxt()), MessageMasterAccessor::GetFormatMessage(MessageDefine::event_ranking_text, {16}));
+}
+
+TEST_F(EventRankingPage, TheTermTabsShareOneMineRequestWhoseLateAnswerFindsNoPage) {
+  ReachHome(0, 1234);
+  const auto mines = [&] {
+    const std::vector<std::string> paths = home.Paths();
+    return std::count_if(paths.begin(), paths.end(),
+                         [](const std::string& path) { return path.ends_with("ranking/content/mine"); });
+  };
+  const auto before = mines();
+  // Four term tabs of one page ask the one wrapper of their container.
+  Engine::GameObject* holder = Engine::GameObject::Create("Wrapper");
+  auto* wrapper = holder->AddComponent<Pages::Event::SspMineRankApiDataWrapper>();
+  int answers = 0;
+  for (int tab = 0; tab < 4; ++tab) wrapper->Init(kEvent, [&answers](bool answered) { answers += answered ? 1 : 0; });
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(mines() - before, 1) << "one mine request for every term tab";
+  EXPECT_EQ(answers, 4);
+  EXPECT_TRUE(wrapper->FinishedInit());
+  // Asked again, it answers from what it keeps.
+  wrapper->Init(kEvent, [&answers](bool answered) { answers += answered ? 1 : 0; });
+  EXPECT_EQ(answers, 5);
+  EXPECT_EQ(mines() - before, 1);
+
+  // The page goes before the answer comes: the answer changes nothing.
+  Engine::GameObject* gone = Engine::GameObject::Create("GoneWrapper");
+  auto* late = gone->AddComponent<Pages::Event::SspMineRankApiDataWrapper>();
+  bool called = false;
+  late->Init(kEvent, [&called](bool) { called = true; });
+  Engine::Runtime::Current().DestroyImmediate(gone);
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(mines() - before, 2) << "the request went out";
+  EXPECT_FALSE(called);
+  Engine::Runtime::Current().Destroy(holder);
 }
 
 TEST(EventRankingRewardRows, GrowByALineForEveryFiveRewards) {
