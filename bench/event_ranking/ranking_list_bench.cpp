@@ -19,6 +19,7 @@
 #include "pages/event/ranking/event_ranking_container.h"
 #include "pages/event/ranking/event_ranking_page_types.h"
 #include "pages/event/ranking/pvr_ranking_component.h"
+#include "player/event/master_data_event_rules.h"
 #include "tests/engine/io/temp_folder.h"
 #include "ui/ui_kit.h"
 
@@ -87,6 +88,8 @@ int main(int argc, char** argv) {
   Testing::TempFolder dir;
   Engine::AppFolders::SetRoots(Engine::AppFolders::RootsUnder(dir.path()));
   Game::MasterDataManager::instance().UseFolder(std::string(VELMO_SHARE_DIR) + "/master");
+  // The event's kind picks its module in the ranking answer.
+  Logic::EventMasterRules::Set(std::make_shared<Logic::MasterDataEventRules>());
   UI::InstallUIKit();
   App::RegisterShellWidgetTypes();
   Pages::Event::RegisterEventRankingPageTypes();
@@ -104,6 +107,7 @@ int main(int argc, char** argv) {
   Bench::gList->Bind(Pages::Event::RankingComponentParam{Bench::kEvent, nullptr, nullptr});
   Bench::gList->CreateRankingList(Bench::Ranked());
   std::printf("ranking list of %d rows\n", Bench::gList->Scroller()->numberOfCells());
+  if (Bench::gList->Scroller()->activeCells().empty()) return 1;
 
   benchmark::Initialize(&argc, argv);
   Velmo::Bench::RatioReporter reporter;

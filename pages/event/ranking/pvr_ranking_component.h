@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "pages/event/ranking/event_ranking_rank_item.h"
 #include "pages/event/ranking/ranking_component_base.h"
+#include "player/event/event_state.h"
 #include "ui/button_base.h"
 
 namespace Velmo::Pages::Event {
