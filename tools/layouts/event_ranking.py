@@ -4,7 +4,8 @@ container" (layout "<kind>EventRankingContainer"): the tab buttons over one
 content area, each tab a component with its own list view, own rank and
 points, and row templates. The point event's container holds the ranking
 list, the point rewards and the ranking rewards, each opened by its page
-type."""
+type. The guild event's container adds the guild point rewards; the term
+event's holds one ranking tab per term over one shared mine request."""
 import os
 
 from layouts.kit import SCREEN, rect, write
@@ -33,14 +34,14 @@ def button(path, name, label, size, pos):
 def tab(path, name, label, x):
     full = path + "/" + name
     return {"name": name,
-            "components": [rect([240, 60], (x, 0)), {"type": "Image", "sprite": "tab_common_off"},
+            "components": [rect([200, 64], (x, 0)), {"type": "Image", "sprite": "tab_common_off"},
                            {"type": "Toggle", "group": path},
                            {"type": "ButtonBase", "textObject": full + "/Label"},
                            {"type": "TabToggleButtonBase", "_toggleTextBase": full + "/Label",
                             "_selectedFrame": full + "/Frame"}],
-            "children": [text("Label", label, [230, 52], (0, 0), font=22),
+            "children": [text("Label", label, [190, 56], (0, 0), font=22),
                          {"name": "Frame", "active": False,
-                          "components": [rect([244, 64]), {"type": "Image", "sprite": "tab_common_frame"}]}]}
+                          "components": [rect([204, 68]), {"type": "Image", "sprite": "tab_common_frame"}]}]}
 
 
 def own_score(path):
@@ -73,10 +74,10 @@ def rank_row(row, name, height, emblems):
             "children": children}
 
 
-def ranking_component(name):
+def ranking_component(name, type_="PvrRankingComponent", **extra):
     here = name
     lst = here + "/List"
-    cls = {"type": "PvrRankingComponent", "_scroller": lst, "_rankingTxt": here + "/Own/Rank",
+    cls = {"type": type_, **extra, "_scroller": lst, "_rankingTxt": here + "/Own/Rank",
            "_pointTxt": here + "/Own/Point", "_emptyTextObj": here + "/Empty", "_emptyTextObjectTxt": here + "/Empty/Text",
            "_emblemRankingObject": lst + "/EmblemRow", "_normalRankingObject": lst + "/NormalRow",
            "_filterBtn": here + "/Filter", "_filterBtnText": here + "/Filter/Label"}
@@ -89,11 +90,14 @@ def ranking_component(name):
                           "children": [text("Text", "", [800, 56], (0, 0), font=24)]}]}
 
 
-def point_row(row, name, pickup):
+def point_row(row, name, pickup, receive=False):
     here = row + "/" + name
     cls = {"type": "EventRankingPointRewardItem", "_rewardGotObj": here + "/Got", "_rewardNameTxt": here + "/Name",
            "_rewardNeedPntTxt": here + "/NeedPoint", "_rewardDescriptionTxt": here + "/Description",
            "_rewardIcon": here + "/Icon", "_repeatImg": here + "/Repeat", "_isLimitedObj": here + "/Limited"}
+    if receive:
+        cls["_receiveRewardBtn"] = here + "/Receive"
+        cls["_disabledButtonObject"] = here + "/Receive/Disabled"
     children = [reward_icon(here, "Icon", (-400, 0)),
                 text("NeedPoint", "", [200, 40], (-220, 30), font=24),
                 text("Name", "", [480, 40], (100, 30), font=22),
@@ -101,6 +105,10 @@ def point_row(row, name, pickup):
                 image("Repeat", [80, 32], (400, 40), "event_reward_repeat", active=False),
                 image("Limited", [80, 32], (400, 0), "event_reward_limited", active=False),
                 image("Got", [LIST[0] - 10, 130], (0, 0), "event_reward_got", active=False)]
+    if receive:
+        receive_button = button(here, "Receive", "受け取る", [160, 56], (400, -30))
+        receive_button["children"].append(image("Disabled", [160, 56], (0, 0), "btn_common_disabled"))
+        children.append(receive_button)
     if pickup:
         cls["_pickupImg"] = here + "/Pickup"
         children.insert(0, image("Pickup", [100, 36], (-430, 50), "event_reward_pickup"))
@@ -109,18 +117,21 @@ def point_row(row, name, pickup):
             "children": children}
 
 
-def point_reward_component(name):
+def point_reward_component(name, guild=False):
     here = name
     lst = here + "/List"
-    cls = {"type": "PvrPointRewardComponent", "_scroller": lst, "_rankingTxt": here + "/Own/Rank",
+    cls = {"type": "TvrGuildPointRewardComponent" if guild else "PvrPointRewardComponent", "_scroller": lst, "_rankingTxt": here + "/Own/Rank",
            "_pointTxt": here + "/Own/Point", "_normalRewardItem": lst + "/NormalRow",
            "_pickupRewardItem": lst + "/PickupRow", "_filterTxt": here + "/Filter/Label",
            "_filterButton": here + "/Filter"}
-    return {"name": name, "components": [rect(AREA, (0, -40)), cls],
-            "children": [own_score(here), button(here, "Filter", "すべて", [260, 56], (380, 200)),
-                         {"name": "List",
-                          "components": [rect(LIST, (0, -30)), {"type": "RecyclingListView", "horizontal": False}],
-                          "children": [point_row(lst, "NormalRow", False), point_row(lst, "PickupRow", True)]}]}
+    children = [own_score(here), button(here, "Filter", "すべて", [260, 56], (380, 200)),
+                {"name": "List",
+                 "components": [rect(LIST, (0, -30)), {"type": "RecyclingListView", "horizontal": False}],
+                 "children": [point_row(lst, "NormalRow", False, guild), point_row(lst, "PickupRow", True, guild)]}]
+    if guild:
+        cls["_receiveAllButton"] = here + "/ReceiveAll"
+        children.append(button(here, "ReceiveAll", "一括受け取り", [260, 56], (100, 200)))
+    return {"name": name, "components": [rect(AREA, (0, -40)), cls], "children": children}
 
 
 def reward_slot(line, k):
@@ -158,23 +169,63 @@ def ranking_reward_component(name):
                           "children": [reward_row(lst, "Row")]}]}
 
 
-def pvr_container():
+def container(kind, pairs, navigation, extra_components=()):
+    """A kind's container: `pairs` (tab object, component, label, built
+    component) in tab order, `navigation` (page type, component)."""
     tabs = "Tabs"
-    pairs = [("RankingComponentTab", "RankingComponent", "ランキング"),
-             ("PointRewardComponentTab", "PointRewardComponent", "ポイント報酬"),
-             ("RankingRewardComponentTab", "RankingRewardComponent", "ランキング報酬")]
     cls = {"type": "EventRankingContainer",
-           "_componentPairSetting": [{"TabButton": tabs + "/" + t, "TabComponent": c} for t, c, _ in pairs],
-           "_defaultNavigation": [{"NavigatePageType": "Ranking", "TabComponent": "RankingComponent"},
-                                  {"NavigatePageType": "PointReward", "TabComponent": "PointRewardComponent"},
-                                  {"NavigatePageType": "RankingReward", "TabComponent": "RankingRewardComponent"}]}
-    return {"name": "pvrEventRankingContainer", "layer": "UI", "components": [rect(SCREEN), cls],
+           "_componentPairSetting": [{"TabButton": tabs + "/" + t, "TabComponent": c} for t, c, _, _ in pairs],
+           "_defaultNavigation": [{"NavigatePageType": t, "TabComponent": c} for t, c in navigation]}
+    width = 220
+    return {"name": kind + "EventRankingContainer", "layer": "UI", "components": [rect(SCREEN), cls, *extra_components],
             "children": [{"name": "Tabs",
                           "components": [rect([1000, 60], (0, 240)), {"type": "ToggleGroup"},
                                          {"type": "TabGroup", "_toggleGroup": tabs}],
-                          "children": [tab(tabs, t, label, (i - 1) * 260) for i, (t, _, label) in enumerate(pairs)]},
-                         ranking_component("RankingComponent"), point_reward_component("PointRewardComponent"),
-                         ranking_reward_component("RankingRewardComponent")]}
+                          "children": [tab(tabs, t, label, (i - (len(pairs) - 1) / 2) * width)
+                                       for i, (t, _, label, _) in enumerate(pairs)]}]
+            + [built for _, _, _, built in pairs]}
+
+
+def pvr_container():
+    pairs = [("RankingComponentTab", "RankingComponent", "ランキング", ranking_component("RankingComponent")),
+             ("PointRewardComponentTab", "PointRewardComponent", "ポイント報酬",
+              point_reward_component("PointRewardComponent")),
+             ("RankingRewardComponentTab", "RankingRewardComponent", "ランキング報酬",
+              ranking_reward_component("RankingRewardComponent"))]
+    return container("pvr", pairs, [("Ranking", "RankingComponent"), ("PointReward", "PointRewardComponent"),
+                                    ("RankingReward", "RankingRewardComponent")])
+
+
+def tvr_container():
+    """A guild event: the personal ranking and rewards and the guild point
+    rewards, received by hand."""
+    pairs = [("RankingComponentTab", "RankingComponent", "ランキング", ranking_component("RankingComponent")),
+             ("PointRewardComponentTab", "PointRewardComponent", "ポイント報酬",
+              point_reward_component("PointRewardComponent")),
+             ("GuildPointRewardComponentTab", "GuildPointRewardComponent", "ギルド報酬",
+              point_reward_component("GuildPointRewardComponent", guild=True)),
+             ("RankingRewardComponentTab", "RankingRewardComponent", "ランキング報酬",
+              ranking_reward_component("RankingRewardComponent"))]
+    return container("tvr", pairs, [("Ranking", "RankingComponent"), ("GuildRanking", "RankingComponent"),
+                                    ("PointReward", "PointRewardComponent"),
+                                    ("GuildPointReward", "GuildPointRewardComponent"),
+                                    ("RankingReward", "RankingRewardComponent"),
+                                    ("GuildRankingReward", "RankingRewardComponent")])
+
+
+SSP_TERMS = (1, 2)
+
+
+def ssp_container():
+    """A term event: one ranking tab per term, all sharing the container's
+    one mine request."""
+    pairs = [("RankingComponentTab_%d" % t, "RankingComponent_%d" % t, "第%d期" % t,
+              ranking_component("RankingComponent_%d" % t, "SspPersonalRankingComponent", _scheduleId=t,
+                                _tabBtn="Tabs/RankingComponentTab_%d" % t, _mineRankingApiDataWrapper=""))
+             for t in SSP_TERMS]
+    first = "RankingComponent_%d" % SSP_TERMS[0]
+    return container("ssp", pairs, [("Ranking", first), ("PointReward", first), ("RankingReward", first)],
+                     [{"type": "SspMineRankApiDataWrapper"}])
 
 
 def page():
@@ -186,4 +237,5 @@ def page():
 def write_layouts(root):
     bundles = os.path.join(root, "bundles")
     write(bundles, "initial/page/event/ranking/index/MainContent", page())
-    write(bundles, "initial/page/event/ranking/components/container/pvrEventRankingContainer", pvr_container())
+    for kind, build in (("pvr", pvr_container), ("tvr", tvr_container), ("ssp", ssp_container)):
+        write(bundles, "initial/page/event/ranking/components/container/%sEventRankingContainer" % kind, build())

@@ -14,6 +14,7 @@
 
 #include "app/navigation/appli_scene_manager.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/layout_files.h"
 #include "engine/ui/recycling_list_view.h"
 #include "engine/ui/ui_driver.h"
 #include "masterdata/message_define.h"
@@ -259,6 +260,48 @@ TEST_F(EventRankingPage, TheTermTabsShareOneMineRequestWhoseLateAnswerFindsNoPag
   EXPECT_EQ(mines() - before, 2) << "the request went out";
   EXPECT_FALSE(called);
   Engine::Runtime::Current().Destroy(holder);
+}
+
+// The containers of the guild and term events: every tab wired to its
+// component, the guild tab and the term tabs of their kinds, the term tabs
+// over the container's one wrapper.
+TEST_F(EventRankingPage, EachKindsContainerWiresItsTabs) {
+  ReachHome(0, std::nullopt);
+  for (const char* kind : {"pvr", "tvr", "ssp"}) {
+    SCOPED_TRACE(kind);
+    auto read = Engine::LayoutFiles::ReadFile(Engine::LayoutFiles::SourceFolder() /
+                                              ("bundles/initial/page/event/ranking/components/container/" +
+                                               std::string(kind) + "EventRankingContainer.json"));
+    ASSERT_TRUE(read) << read.error;
+    Engine::GameObject* root = Engine::Runtime::Current().Instantiate(*read.root, nullptr);
+    auto* container = root->GetComponent<Pages::Event::EventRankingContainer>();
+    ASSERT_TRUE(container);
+    ASSERT_GE(container->Pairs().size(), 2u);
+    for (const auto& pair : container->Pairs()) {
+      EXPECT_TRUE(pair.TabButton.get());
+      ASSERT_TRUE(pair.TabComponent.get());
+      EXPECT_TRUE(pair.TabComponent->Scroller());
+    }
+    if (std::string(kind) == "tvr") {
+      const bool guild = std::any_of(container->Pairs().begin(), container->Pairs().end(), [](const auto& pair) {
+        return dynamic_cast<Pages::Event::TvrGuildPointRewardComponent*>(pair.TabComponent.get()) != nullptr;
+      });
+      EXPECT_TRUE(guild);
+    }
+    if (std::string(kind) == "ssp") {
+      auto* wrapper = root->GetComponent<Pages::Event::SspMineRankApiDataWrapper>();
+      ASSERT_TRUE(wrapper);
+      std::set<std::int32_t> terms;
+      for (const auto& pair : container->Pairs()) {
+        auto* term = dynamic_cast<Pages::Event::SspPersonalRankingComponent*>(pair.TabComponent.get());
+        ASSERT_TRUE(term);
+        terms.insert(term->ScheduleId());
+        EXPECT_TRUE(pair.TabComponent->gameObject()->name().ends_with("_" + std::to_string(term->ScheduleId())));
+      }
+      EXPECT_EQ(terms, (std::set<std::int32_t>{1, 2}));
+    }
+    Engine::Runtime::Current().DestroyImmediate(root);
+  }
 }
 
 TEST(EventRankingRewardRows, GrowByALineForEveryFiveRewards) {
