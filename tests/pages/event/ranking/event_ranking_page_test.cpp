@@ -43,6 +43,7 @@ using Pages::Event::PvrPointRewardComponent;
 using Pages::Event::PvrRankingComponent;
 
 constexpr std::int32_t kEvent = 101;
+constexpr const char* kContainerPath = "AppliSceneManager/MainContent/TabContainer/pvrEventRankingContainer/";
 
 std::string Str(const UI::TextBase* text) {
   return text && text->textComponent() ? text->textComponent()->text : "<none>";
@@ -207,6 +208,11 @@ TEST_F(EventRankingPage, AJoinedPlayerSeesTheStretchAroundItsRankAndPicksRewardR
     EXPECT_EQ(Str(label), Msg(MessageDefine::event_ranking_sort_text));
   }
 
+  // The paths the play script's lines tap (cli/event_ranking_tail.txt).
+  for (const char* path : {"Tabs/PointRewardComponentTab", "Tabs/RankingRewardComponentTab", "Tabs/RankingComponentTab",
+                           "PointRewardComponent/Filter", "RankingComponent/List"}) {
+    EXPECT_TRUE(Engine::UIDriver::Find(std::string(kContainerPath) + path)) << path;
+  }
   // The point rewards: every threshold up to 20000 is reached.
   PvrPointRewardComponent* rewards = Tab<PvrPointRewardComponent>(*page);
   ASSERT_TRUE(rewards);
