@@ -1,5 +1,6 @@
-"""The ranking page of the content's point event: the texts of its lists,
-the ranking-reward ranges (each with its reward group), the point rewards
+"""The ranking page of the content's point event (its texts are the app's
+built-in ones, masterdata/resources/master/message.csv): the ranking-reward
+ranges (each with its reward group), the point rewards
 beyond the two of events.py, and the event's rivals: players of the content
 set who take part without a client, so that a new player's ranking fills
 several reward ranges. The rivals are the local server's
@@ -13,24 +14,6 @@ from book import CARD, CURRENCY, ITEM
 from cards import card_id
 from cast import DIAMOND, ENHANCE_ITEM, MEMBER_IDS
 from events import EVENT_ID, MODULE
-
-# The texts the ranking page's lists name by id.
-TEXTS = [
-    (753, "form_point", "{0}pt", "{0}pt"),
-    (1444, "info_all_text", "すべて", "전체"),
-    (1576, "event_reward_card_text", "イベント報酬のカードです", "이벤트 보상 카드입니다"),
-    (1577, "event_ranking_text", "{0}位", "{0}위"),
-    (1603, "event_ranking_empty", "ランキングに表示できるプレイヤーがいません", "랭킹에 표시할 플레이어가 없습니다"),
-    (1610, "event_point_reward_repeat_text", "{0}ptごと", "{0}pt마다"),
-    (1611, "event_point_text", "pt", "pt"),
-    (1619, "event_join_not_yet", "イベントに参加するとランキングが表示されます", "이벤트에 참가하면 랭킹이 표시됩니다"),
-    (1628, "event_ranking_sort_text", "自分の順位", "내 순위"),
-    (1630, "event_reward_sort_card", "カード", "카드"),
-    (1631, "event_reward_sort_pickup", "ピックアップ", "픽업"),
-    (2003, "event_group_point_reward_title", "ギルドポイント報酬", "길드 포인트 보상"),
-    (50010050, "groupreward_allreceive_popup_title", "一括受け取り", "일괄 수령"),
-    (50010051, "groupreward_allreceive_message", "受け取れる報酬をすべて受け取りました", "받을 수 있는 보상을 모두 받았습니다"),
-]
 
 # The ranking-reward ranges: start rank, end rank, rewards.
 RANGES = [
@@ -70,8 +53,6 @@ def rivals():
 
 
 def add_event_ranking(book):
-    for message_id, name, ja, ko in TEXTS:
-        book.fixed_text(message_id, name, ja, ko)
     folder = "event/%s/" % MODULE
     for rid, (start, end, rewards) in enumerate(RANGES, 1):
         book.add(folder + "ranking/reward", id=rid, startRank=start, endRank=end, rewardGroupId=book.group(*rewards))

@@ -125,7 +125,7 @@ void PvrRankingComponent::OnListFailed() {
   if (!_hasFinishAsyncProcess) _hasFailedAsyncProcess = true;
 }
 
-RankRows PersonalRankRows(const Logic::Event& event, std::int32_t eventId, std::int32_t scheduleId) {
+RankRows PersonalRankRows(const Logic::Event& event, std::int32_t eventId, std::optional<std::int32_t> scheduleId) {
   std::vector<Logic::EventRankingUser> users = event.GetRanking(eventId).User;
   std::stable_sort(users.begin(), users.end(), [](const Logic::EventRankingUser& a, const Logic::EventRankingUser& b) {
     return a.ranking < b.ranking;
@@ -134,7 +134,7 @@ RankRows PersonalRankRows(const Logic::Event& event, std::int32_t eventId, std::
   const std::string& self = Game::VelmoSaveData::playerID();
   RankRows rows;
   for (Logic::EventRankingUser& user : users) {
-    if (user.scheduleId != scheduleId) continue;
+    if (scheduleId && user.scheduleId != *scheduleId) continue;
     auto row = std::make_shared<EventPersonalRankItemData>();
     row->SetGameEventType(kind);
     row->SetEventId(eventId);
@@ -149,7 +149,7 @@ RankRows PersonalRankRows(const Logic::Event& event, std::int32_t eventId, std::
 
 void PvrRankingComponent::CreateRankingList(const Logic::Event& event) {
   const std::int32_t eventId = ComponentParam().eventId;
-  ShowRankRows(PersonalRankRows(event, eventId, 0), Player::UserData::Event().GetCenterChara(eventId).charaId);
+  ShowRankRows(PersonalRankRows(event, eventId, std::nullopt), Player::UserData::Event().GetCenterChara(eventId).charaId);
 }
 
 void PvrRankingComponent::ShowRankRows(RankRows rows, std::int32_t metaId) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/widgets/tab_toggle_button_base.h"
@@ -20,9 +21,9 @@ namespace Velmo::Pages::Event {
 
 using RankRows = std::vector<std::shared_ptr<EventRankSceneItemDataBase>>;
 
-// The personal rows of a ranking answer for one term (every term: 0 keeps
-// the rows of term 0 only), by rank.
-RankRows PersonalRankRows(const Logic::Event& event, std::int32_t eventId, std::int32_t scheduleId);
+// The personal rows of a ranking answer, by rank: those of one term, or
+// every row without one.
+RankRows PersonalRankRows(const Logic::Event& event, std::int32_t eventId, std::optional<std::int32_t> scheduleId);
 
 class SspMineRankApiDataWrapper : public Engine::ComponentBase<SspMineRankApiDataWrapper> {
  public:

@@ -210,7 +210,7 @@ TEST_F(EventRankingPage, AJoinedPlayerSeesTheStretchAroundItsRankAndPicksRewardR
 
   // The paths the play script's lines tap (cli/event_ranking_tail.txt).
   for (const char* path : {"Tabs/PointRewardComponentTab", "Tabs/RankingRewardComponentTab", "Tabs/RankingComponentTab",
-                           "PointRewardComponent/Filter", "RankingComponent/List"}) {
+                           "RankingComponent/List"}) {
     EXPECT_TRUE(Engine::UIDriver::Find(std::string(kContainerPath) + path)) << path;
   }
   // The point rewards: every threshold up to 20000 is reached.
@@ -219,6 +219,7 @@ TEST_F(EventRankingPage, AJoinedPlayerSeesTheStretchAroundItsRankAndPicksRewardR
   ASSERT_TRUE(TapTabOf(*page, rewards));
   EXPECT_EQ(page->Container()->CurrentComponent(), rewards);
   EXPECT_FALSE(ranking->gameObject()->activeSelf());
+  EXPECT_TRUE(Engine::UIDriver::Find(std::string(kContainerPath) + "PointRewardComponent/Filter"));
   ASSERT_EQ(rewards->FilterDataLst().size(), 6u);
   for (const auto& row : rewards->FilterDataLst())
     EXPECT_TRUE(row->HasReceivedReward()) << row->PntCommonRewardDto().id;
@@ -266,6 +267,23 @@ TEST_F(EventRankingPage, TheTermTabsShareOneMineRequestWhoseLateAnswerFindsNoPag
   EXPECT_EQ(mines() - before, 2) << "the request went out";
   EXPECT_FALSE(called);
   Engine::Runtime::Current().Destroy(holder);
+
+  // A term's rows are its own, by rank, whatever else the answer holds.
+  Logic::Event answer;
+  answer.Pvr.eventId = kEvent;
+  for (const auto& [id, term, rank] : {std::tuple{"A", 1, 1}, {"B", 2, 2}, {"C", 2, 1}, {"D", 1, 2}}) {
+    Logic::EventRankingUser user;
+    user.playerId = id;
+    user.scheduleId = term;
+    user.ranking = rank;
+    answer.Pvr.Ranking.User.push_back(user);
+  }
+  std::vector<std::string> shown;
+  for (const auto& row : Pages::Event::PersonalRankRows(answer, kEvent, 2)) {
+    shown.push_back(dynamic_cast<const Pages::Event::EventPersonalRankItemData&>(*row).EventRankingUserData.playerId);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"C", "B"}));
+  EXPECT_EQ(Pages::Event::PersonalRankRows(answer, kEvent, std::nullopt).size(), 4u);
 }
 
 // The containers of the guild and term events: every tab wired to its
