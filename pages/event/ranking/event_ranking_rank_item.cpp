@@ -12,6 +12,7 @@
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
+#include "pages/event/ranking/ranking_scene_view_helper.h"
 #include "player/records/card.h"
 
 namespace Velmo::Pages::Event {
@@ -20,13 +21,8 @@ namespace {
 
 using ::DTO::Accessor::MessageMasterAccessor;
 
-void SetText(const Engine::Handle<UI::TextBase>& handle, const std::string& value) {
-  if (UI::TextBase* text = handle.get()) text->SetText(value);
-}
-
-void SetActive(Engine::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
+using RankingSceneViewHelper::SetActive;
+using RankingSceneViewHelper::SetText;
 
 }  // namespace
 

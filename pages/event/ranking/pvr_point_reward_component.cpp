@@ -14,6 +14,7 @@
 #include "masterdata/records/reward_type.h"
 #include "net/endpoints/event/event_api_factory.h"
 #include "net/endpoints/event/event_guild_requests.h"
+#include "pages/event/ranking/ranking_scene_view_helper.h"
 #include "pages/event/ranking/tvr_guild_point_reward_component.h"
 #include "ui/icon_maker.h"
 #include "ui/popup_manager.h"
@@ -25,13 +26,8 @@ namespace {
 using ::DTO::Accessor::MessageMasterAccessor;
 using Game::MasterDataAccessor;
 
-void SetText(const Engine::Handle<UI::TextBase>& handle, const std::string& value) {
-  if (UI::TextBase* text = handle.get()) text->SetText(value);
-}
-
-void SetActive(Engine::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
+using RankingSceneViewHelper::SetActive;
+using RankingSceneViewHelper::SetText;
 
 }  // namespace
 
@@ -182,14 +178,8 @@ std::string EventRankingPointRewardItem::FormatCardName(int cardMasterId) {
 // The tab --------------------------------------------------------------------
 
 void PvrPointRewardComponent::RegisterLayoutType() {
-  using T = PvrPointRewardComponent;
-  auto type = Engine::ComponentRegistry::Register<T>("PvrPointRewardComponent");
-  AddBaseFields(type)
-      .Field("_normalRewardItem", &T::_normalRewardItem)
-      .Field("_pickupRewardItem", &T::_pickupRewardItem)
-      .Field("_filterTxt", &T::_filterTxt)
-      .Field("_filterButton", &T::_filterButton)
-      .Field("_rewardCellSize", &T::_rewardCellSize);
+  auto type = Engine::ComponentRegistry::Register<PvrPointRewardComponent>("PvrPointRewardComponent");
+  AddPointRewardFields(type);
 }
 
 void PvrPointRewardComponent::RemapReferences(const Engine::ReferenceMap& map) {

@@ -104,6 +104,18 @@ class PvrPointRewardComponent : public Engine::ComponentBase<PvrPointRewardCompo
 
   void RemapReferences(const Engine::ReferenceMap& map) override;
   static void RegisterLayoutType();
+  // The layout fields of a point-reward list, for the registrations of the
+  // lists derived from it.
+  template <class Builder>
+  static Builder& AddPointRewardFields(Builder& type) {
+    using T = PvrPointRewardComponent;
+    return AddBaseFields(type)
+        .Field("_normalRewardItem", &T::_normalRewardItem)
+        .Field("_pickupRewardItem", &T::_pickupRewardItem)
+        .Field("_filterTxt", &T::_filterTxt)
+        .Field("_filterButton", &T::_filterButton)
+        .Field("_rewardCellSize", &T::_rewardCellSize);
+  }
 
  protected:
   Engine::Handle<EventRankingPointRewardItem> _normalRewardItem;

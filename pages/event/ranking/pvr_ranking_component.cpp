@@ -41,15 +41,7 @@ void OpenProfile(const std::string& playerId) {
 
 void PvrRankingComponent::RegisterLayoutType() {
   auto type = Engine::ComponentRegistry::Register<PvrRankingComponent>("PvrRankingComponent");
-  AddBaseFields(type)
-      .Field("_emptyTextObj", &PvrRankingComponent::_emptyTextObj)
-      .Field("_emptyTextObjectTxt", &PvrRankingComponent::_emptyTextObjectTxt)
-      .Field("_emblemRankingObject", &PvrRankingComponent::_emblemRankingObject)
-      .Field("_normalRankingObject", &PvrRankingComponent::_normalRankingObject)
-      .Field("_filterBtn", &PvrRankingComponent::_filterBtn)
-      .Field("_filterBtnText", &PvrRankingComponent::_filterBtnText)
-      .Field("_emblemRankingCellSize", &PvrRankingComponent::_emblemRankingCellSize)
-      .Field("_rankingCellSize", &PvrRankingComponent::_rankingCellSize);
+  AddRankingFields(type);
 }
 
 void PvrRankingComponent::RemapReferences(const Engine::ReferenceMap& map) {
@@ -149,7 +141,8 @@ RankRows PersonalRankRows(const Logic::Event& event, std::int32_t eventId, std::
 
 void PvrRankingComponent::CreateRankingList(const Logic::Event& event) {
   const std::int32_t eventId = ComponentParam().eventId;
-  ShowRankRows(PersonalRankRows(event, eventId, std::nullopt), Player::UserData::Event().GetCenterChara(eventId).charaId);
+  ShowRankRows(PersonalRankRows(event, eventId, std::nullopt),
+               Player::UserData::Event().GetCenterChara(eventId).charaId);
 }
 
 void PvrRankingComponent::ShowRankRows(RankRows rows, std::int32_t metaId) {

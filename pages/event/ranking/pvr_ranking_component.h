@@ -50,6 +50,21 @@ class PvrRankingComponent : public Engine::ComponentBase<PvrRankingComponent, Ra
 
   void RemapReferences(const Engine::ReferenceMap& map) override;
   static void RegisterLayoutType();
+  // The layout fields of a ranking list, for the registrations of the
+  // lists derived from it.
+  template <class Builder>
+  static Builder& AddRankingFields(Builder& type) {
+    using T = PvrRankingComponent;
+    return AddBaseFields(type)
+        .Field("_emptyTextObj", &T::_emptyTextObj)
+        .Field("_emptyTextObjectTxt", &T::_emptyTextObjectTxt)
+        .Field("_emblemRankingObject", &T::_emblemRankingObject)
+        .Field("_normalRankingObject", &T::_normalRankingObject)
+        .Field("_filterBtn", &T::_filterBtn)
+        .Field("_filterBtnText", &T::_filterBtnText)
+        .Field("_emblemRankingCellSize", &T::_emblemRankingCellSize)
+        .Field("_rankingCellSize", &T::_rankingCellSize);
+  }
 
  protected:
   // The list of an answer and the end of the first wait.

@@ -17,10 +17,6 @@ namespace {
 
 using ::DTO::Accessor::MessageMasterAccessor;
 
-void SetText(UI::TextBase* text, const std::string& value) {
-  if (text) text->SetText(value);
-}
-
 template <class Keep>
 PointRows Filter(const PointRows& rows, Keep keep) {
   PointRows kept;
@@ -31,6 +27,14 @@ PointRows Filter(const PointRows& rows, Keep keep) {
 }
 
 }  // namespace
+
+void SetText(UI::TextBase* text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+
+void SetActive(Engine::GameObject* object, bool active) {
+  if (object) object->SetActive(active);
+}
 
 void SetPointText(const Logic::EventRankingScore& score, UI::TextBase* rankText, UI::TextBase* pointText) {
   const std::string unit = MessageMasterAccessor::GetMessage(MessageDefine::event_point_text);

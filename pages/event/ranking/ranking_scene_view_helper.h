@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "masterdata/event/generated/event_tables_pvr.h"
@@ -40,6 +41,11 @@ struct DTOEventCommonReward {
 class EventRankingPointRewardItemData;
 
 namespace RankingSceneViewHelper {
+
+// A text or an object the layout may leave out: set when it is there.
+void SetText(UI::TextBase* text, const std::string& value);
+inline void SetText(const Engine::Handle<UI::TextBase>& text, const std::string& value) { SetText(text.get(), value); }
+void SetActive(Engine::GameObject* object, bool active);
 
 // "{rank}位" (or "-" for a player who has not joined) and "{points}pt".
 void SetPointText(const Logic::EventRankingScore& score, UI::TextBase* rankText, UI::TextBase* pointText);

@@ -84,15 +84,7 @@ const RankRows& SspMineRankApiDataWrapper::GetRenderDataList(std::int32_t schedu
 void SspPersonalRankingComponent::RegisterLayoutType() {
   using T = SspPersonalRankingComponent;
   auto type = Engine::ComponentRegistry::Register<T>("SspPersonalRankingComponent");
-  AddBaseFields(type)
-      .Field("_emptyTextObj", &T::_emptyTextObj)
-      .Field("_emptyTextObjectTxt", &T::_emptyTextObjectTxt)
-      .Field("_emblemRankingObject", &T::_emblemRankingObject)
-      .Field("_normalRankingObject", &T::_normalRankingObject)
-      .Field("_filterBtn", &T::_filterBtn)
-      .Field("_filterBtnText", &T::_filterBtnText)
-      .Field("_emblemRankingCellSize", &T::_emblemRankingCellSize)
-      .Field("_rankingCellSize", &T::_rankingCellSize)
+  AddRankingFields(type)
       .Field("_scheduleId", &T::_scheduleId)
       .Field("_tabBtn", &T::_tabBtn)
       .Field("_mineRankingApiDataWrapper", &T::_mineRankingApiDataWrapper);

@@ -63,13 +63,7 @@ bool InGuildRewardWindow(std::int32_t eventId) {
 void TvrGuildPointRewardComponent::RegisterLayoutType() {
   using T = TvrGuildPointRewardComponent;
   auto type = Engine::ComponentRegistry::Register<T>("TvrGuildPointRewardComponent");
-  AddBaseFields(type)
-      .Field("_normalRewardItem", &T::_normalRewardItem)
-      .Field("_pickupRewardItem", &T::_pickupRewardItem)
-      .Field("_filterTxt", &T::_filterTxt)
-      .Field("_filterButton", &T::_filterButton)
-      .Field("_rewardCellSize", &T::_rewardCellSize)
-      .Field("_receiveAllButton", &T::_receiveAllButton);
+  AddPointRewardFields(type).Field("_receiveAllButton", &T::_receiveAllButton);
 }
 
 void TvrGuildPointRewardComponent::RemapReferences(const Engine::ReferenceMap& map) {
