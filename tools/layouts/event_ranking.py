@@ -4,7 +4,8 @@ container" (layout "<kind>EventRankingContainer"): the tab buttons over one
 content area, each tab a component with its own list view, own rank and
 points, and row templates. The point event's container holds the ranking
 list, the point rewards and the ranking rewards, each opened by its page
-type. The guild event's container adds the guild point rewards; the term
+type. The guild event's container adds the guild ranking and the guild point
+rewards; the term
 event's holds one ranking tab per term over one shared mine request."""
 import os
 
@@ -197,16 +198,18 @@ def pvr_container():
 
 
 def tvr_container():
-    """A guild event: the personal ranking and rewards and the guild point
-    rewards, received by hand."""
+    """A guild event: the personal ranking and rewards, the guild ranking and
+    the guild point rewards, received by hand."""
     pairs = [("RankingComponentTab", "RankingComponent", "ランキング", ranking_component("RankingComponent")),
              ("PointRewardComponentTab", "PointRewardComponent", "ポイント報酬",
               point_reward_component("PointRewardComponent")),
+             ("GuildRankingComponentTab", "GuildRankingComponent", "ギルドランキング",
+              ranking_component("GuildRankingComponent", "TvrGuildRankingComponent")),
              ("GuildPointRewardComponentTab", "GuildPointRewardComponent", "ギルド報酬",
               point_reward_component("GuildPointRewardComponent", guild=True)),
              ("RankingRewardComponentTab", "RankingRewardComponent", "ランキング報酬",
               ranking_reward_component("RankingRewardComponent"))]
-    return container("tvr", pairs, [("Ranking", "RankingComponent"), ("GuildRanking", "RankingComponent"),
+    return container("tvr", pairs, [("Ranking", "RankingComponent"), ("GuildRanking", "GuildRankingComponent"),
                                     ("PointReward", "PointRewardComponent"),
                                     ("GuildPointReward", "GuildPointRewardComponent"),
                                     ("RankingReward", "RankingRewardComponent"),

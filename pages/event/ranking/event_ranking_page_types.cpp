@@ -8,6 +8,7 @@
 #include "pages/event/ranking/pvr_ranking_reward_component.h"
 #include "pages/event/ranking/ssp_personal_ranking_component.h"
 #include "pages/event/ranking/tvr_guild_point_reward_component.h"
+#include "pages/event/ranking/tvr_guild_ranking_component.h"
 
 namespace Velmo::Pages::Event {
 
@@ -21,6 +22,7 @@ void RegisterEventRankingPageTypes() {
   PvrRankingRewardComponent::RegisterLayoutType();
   EventRankingRankRewardItem::RegisterLayoutType();
   TvrGuildPointRewardComponent::RegisterLayoutType();
+  TvrGuildRankingComponent::RegisterLayoutType();
   SspMineRankApiDataWrapper::RegisterLayoutType();
   SspPersonalRankingComponent::RegisterLayoutType();
 }

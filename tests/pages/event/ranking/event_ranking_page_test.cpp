@@ -27,6 +27,7 @@
 #include "pages/event/ranking/pvr_ranking_reward_component.h"
 #include "pages/event/ranking/ssp_personal_ranking_component.h"
 #include "pages/event/ranking/tvr_guild_point_reward_component.h"
+#include "pages/event/ranking/tvr_guild_ranking_component.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/pages/home/home_session.h"
 #include "ui/popup_manager.h"
@@ -311,6 +312,10 @@ TEST_F(EventRankingPage, EachKindsContainerWiresItsTabs) {
         return dynamic_cast<Pages::Event::TvrGuildPointRewardComponent*>(pair.TabComponent.get()) != nullptr;
       });
       EXPECT_TRUE(guild);
+      const bool guildRanking = std::any_of(container->Pairs().begin(), container->Pairs().end(), [](const auto& pair) {
+        return dynamic_cast<Pages::Event::TvrGuildRankingComponent*>(pair.TabComponent.get()) != nullptr;
+      });
+      EXPECT_TRUE(guildRanking);
     }
     if (std::string(kind) == "ssp") {
       auto* wrapper = root->GetComponent<Pages::Event::SspMineRankApiDataWrapper>();
