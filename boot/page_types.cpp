@@ -57,6 +57,7 @@ void RegisterPageTypes() {
   Pages::Tutorial::RegisterTutorialPageTypes();
   Pages::EventStory::RegisterEventStoryPageTypes();
   Pages::Event::RegisterEventTopPageTypes();
+  Pages::Event::RegisterEventRankingPageTypes();
 }
 
 }  // namespace Velmo::App

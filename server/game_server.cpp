@@ -9,6 +9,7 @@
 #include "server/handlers/challenge_handlers.h"
 #include "server/handlers/event_handlers.h"
 #include "server/handlers/event_lessons.h"
+#include "server/handlers/event_ranking_handlers.h"
 #include "server/handlers/event_records.h"
 #include "server/handlers/event_shop.h"
 #include "server/handlers/event_story_handlers.h"
@@ -104,6 +105,7 @@ GameServer::GameServer(GameServerOptions options)
   RegisterEventShopHandlers(handlers_, masters_);
   RegisterEventStoryHandlers(handlers_, masters_);
   RegisterEventTopHandlers(handlers_, masters_);
+  RegisterEventRankingHandlers(handlers_, masters_, FixturesDir() + "/event_rivals.json");
 
   RegisterCampaignHandlers(handlers_, FixturesDir() + "/campaigns.json");
   RegisterChallengeHandlers(handlers_, masters_);

@@ -128,8 +128,11 @@ bool AddLayoutBundles(const ContentSources& sources, FixtureGroup& initial, Fixt
   // bundle the folder names.
   std::map<std::string, FixtureBundle> components;
   for (auto it = layouts.begin(); it != layouts.end();) {
-    const bool pageComponent =
-        it->starts_with("initial/page/") && fs::path(*it).parent_path().filename() == "components";
+    // A page's components folder, or one bundle folder below it ("initial/
+    // page/event/ranking/components/container").
+    const fs::path parent = fs::path(*it).parent_path();
+    const bool pageComponent = it->starts_with("initial/page/") &&
+                               (parent.filename() == "components" || parent.parent_path().filename() == "components");
     if (!it->starts_with("initial/components/") && !pageComponent) {
       ++it;
       continue;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmo::Server {
@@ -24,21 +25,42 @@ struct Ranked {
 
 }  // namespace
 
-std::int64_t EventPointOf(const json::object& module) {
+std::int64_t EventPointOf(const json::object& module, std::int64_t scheduleId) {
   const json::value* user = module.if_contains("User");
   const json::value* points = user != nullptr && user->is_object() ? user->get_object().if_contains("Point") : nullptr;
   if (points == nullptr || !points->is_array() || points->get_array().empty()) return 0;
+  if (scheduleId > 0) {
+    for (const json::value& row : points->get_array()) {
+      if (row.is_object() && IntOf(row.get_object(), "scheduleId") == scheduleId)
+        return IntOf(row.get_object(), "point");
+    }
+    return 0;
+  }
   const json::value& first = points->get_array().front();
   return first.is_object() ? IntOf(first.get_object(), "point") : 0;
 }
 
 namespace {
 
+// A player ranks once it has taken part: joined the event or earned points
+// in it (any event request makes the module, so its presence says nothing).
+bool TookPart(const json::object& module) {
+  if (EventPointOf(module) > 0) return true;
+  const json::value* user = module.if_contains("User");
+  const json::value* status = user != nullptr && user->is_object() ? user->get_object().if_contains("Status") : nullptr;
+  if (status == nullptr || !status->is_array()) return false;
+  for (const json::value& row : status->get_array()) {
+    if (row.is_object() && IntOf(row.get_object(), "status") >= 1) return true;
+  }
+  return false;
+}
+
 void Add(std::vector<Ranked>& ranked, const std::string& playerId, const json::object& state,
-         const json::object& module) {
+         const json::object& module, std::int64_t scheduleId) {
+  if (!TookPart(module) || (scheduleId > 0 && EventPointOf(module, scheduleId) < 1)) return;
   const json::value* user = state.if_contains("User");
   const json::object* guild = OwnGuildInfo(&module);
-  ranked.push_back(Ranked{playerId, EventPointOf(module),
+  ranked.push_back(Ranked{playerId, EventPointOf(module, scheduleId),
                           user != nullptr && user->is_object() ? user->get_object() : json::object{},
                           guild != nullptr ? TextOf(*guild, "guildName") : std::string()});
 }
@@ -58,6 +80,26 @@ std::vector<std::int64_t> Ranks(const std::vector<T>& sorted) {
 std::size_t PageStart(const RankingAsk& ask, std::int64_t mine) {
   const std::int64_t page = ask.aroundMine ? mine / kRankingPageSize : std::max<std::int64_t>(ask.page, 1) - 1;
   return static_cast<std::size_t>(page * kRankingPageSize);
+}
+
+// The indexes [first, last) of the ranked players a personal ranking
+// answers: the stretch around the caller's index, every rank of the range,
+// or the page.
+std::pair<std::size_t, std::size_t> Window(const RankingAsk& ask, const std::vector<std::int64_t>& ranks,
+                                           std::int64_t mine) {
+  const std::size_t size = ranks.size();
+  if (ask.aroundMine) {
+    const std::int64_t first = std::max<std::int64_t>(0, mine - kRankingStretch);
+    return {static_cast<std::size_t>(first), std::min(size, static_cast<std::size_t>(mine + kRankingStretch + 1))};
+  }
+  if (ask.range) {
+    // Ranks ascend along the list, so the range is one stretch of it.
+    const auto first = std::lower_bound(ranks.begin(), ranks.end(), ask.range->startRank);
+    const auto last = std::upper_bound(first, ranks.end(), ask.range->endRank);
+    return {static_cast<std::size_t>(first - ranks.begin()), static_cast<std::size_t>(last - ranks.begin())};
+  }
+  const std::size_t first = std::min(size, PageStart(ask, mine));
+  return {first, std::min(size, first + static_cast<std::size_t>(kRankingPageSize))};
 }
 
 struct RankedGuild {
@@ -96,14 +138,20 @@ json::object PlayerRanking(PlayerContext& context, const RankingAsk& ask) {
   const std::string& self = context.player->playerId;
   // The caller's own copy holds this request's state; the store's may be older.
   if (const json::object* module = EventModuleOf(context.player->state, ask.moduleKey, ask.eventId)) {
-    Add(ranked, self, context.player->state, *module);
+    Add(ranked, self, context.player->state, *module, ask.scheduleId);
   }
   for (const std::string& id : context.players.PlayerIds()) {
     if (id == self) continue;
     const std::optional<Player> other = context.players.Find(id);
     if (!other) continue;
     if (const json::object* module = EventModuleOf(other->state, ask.moduleKey, ask.eventId)) {
-      Add(ranked, id, other->state, *module);
+      Add(ranked, id, other->state, *module, ask.scheduleId);
+    }
+  }
+  // The rivals hold no term points: they rank in whole-event rankings.
+  if (ask.rivals != nullptr && ask.scheduleId == 0) {
+    for (const EventRival& rival : *ask.rivals) {
+      if (rival.eventId == ask.eventId) ranked.push_back(Ranked{rival.playerId, rival.point, rival.user, {}});
     }
   }
   std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
@@ -123,8 +171,8 @@ json::object PlayerRanking(PlayerContext& context, const RankingAsk& ask) {
                                   {"scheduleId", ask.scheduleId}});
   }
   json::array rows;
-  const std::size_t first = PageStart(ask, mine);
-  for (std::size_t i = first; i < ranked.size() && i < first + kRankingPageSize; ++i) {
+  const auto [first, last] = Window(ask, ranks, mine);
+  for (std::size_t i = first; i < last; ++i) {
     json::object row = ProfileOf(ranked[i].playerId, ranked[i].user);
     row["point"] = ranked[i].point;
     row["ranking"] = ranks[i];
@@ -134,6 +182,23 @@ json::object PlayerRanking(PlayerContext& context, const RankingAsk& ask) {
     rows.push_back(std::move(row));
   }
   return json::object{{"Myself", std::move(myself)}, {"User", std::move(rows)}};
+}
+
+std::int64_t GuildPointOf(PlayerContext& context, std::string_view moduleKey, std::int64_t eventId,
+                          std::int64_t guildId) {
+  std::int64_t sum = 0;
+  auto count = [&](const json::object& state) {
+    const json::object* module = EventModuleOf(state, moduleKey, eventId);
+    const json::object* own = OwnGuildInfo(module);
+    if (own != nullptr && IntOf(*own, "id") == guildId) sum += EventPointOf(*module);
+  };
+  const std::string& self = context.player->playerId;
+  count(context.player->state);
+  for (const std::string& id : context.players.PlayerIds()) {
+    if (id == self) continue;
+    if (const std::optional<Player> other = context.players.Find(id)) count(other->state);
+  }
+  return sum;
 }
 
 json::array GuildRanking(PlayerContext& context, const RankingAsk& ask) {

@@ -1,25 +1,17 @@
 """What the event popups around works, rankings and guild benefits read of
 the point event: the title of each of its works in the work list (the
-work's name), the ranking reward ranges with their rewards (the top range
-holds a lottery ticket, so its popup shows the lottery attention), that
-lottery ticket among the event's items. (The rank popups' main texts are
+work's name) and the lottery ticket among the event's items (the top
+ranking-reward range of event_ranking.py holds it, so its popup shows the
+lottery attention). (The rank popups' main texts are
 built into the app: masterdata/resources/master/message.csv.) Run after
 every other part, so the ids it hands out move no one else's.
 """
 import os
 
-from book import CURRENCY, EVENT_ITEM, ITEM
-from cast import DIAMOND, ENHANCE_ITEM
+from book import EVENT_ITEM
 from events import EVENT_ID, folder
 
 LOTTERY_ITEM = 10102  # drawn for the prize lottery after the event
-RANKS = [  # first rank, last rank, rewards
-    (1, 1, [(CURRENCY, DIAMOND, 300), (EVENT_ITEM, LOTTERY_ITEM, 1), (ITEM, ENHANCE_ITEM, 1000)]),
-    (2, 10, [(CURRENCY, DIAMOND, 200), (ITEM, ENHANCE_ITEM, 800)]),
-    (11, 100, [(CURRENCY, DIAMOND, 100), (ITEM, ENHANCE_ITEM, 500)]),
-    (101, 1000, [(CURRENCY, DIAMOND, 50)]),
-    (1001, 10000, [(CURRENCY, DIAMOND, 20)]),
-]
 
 
 def add_event_popups(book):
@@ -30,8 +22,6 @@ def add_event_popups(book):
     book.add(folder("item"), id=LOTTERY_ITEM, type="Lottery",
              name=text("event_item_lottery", "抽選券", "추첨권"), upperLimit=1, attribute=0, rarity=3, effect=0,
              description=text("event_item_lottery_text", "イベント後の抽選に参加できる券", "이벤트 후 추첨에 참가하는 권"))
-    for rid, (first, last, rewards) in enumerate(RANKS, 1):
-        book.add(folder("ranking/reward"), id=rid, startRank=first, endRank=last, rewardGroupId=book.group(*rewards))
     for row in book.rows("reward"):
         if row["rewardTypeId"] == EVENT_ITEM and row["masterId"] == LOTTERY_ITEM:
             row["eventManagerId"] = EVENT_ID

@@ -32,6 +32,7 @@ import cast
 import client_tables
 import event_popups
 import event_popups_b
+import event_ranking
 import events
 import event_story
 import event_top
@@ -96,6 +97,7 @@ def describe(repo):
     event_popups.add_event_popups(book)
     event_story.add_event_story(book)
     event_top.add_event_top(book)
+    event_ranking.add_event_ranking(book)
     works.add_work_campaigns(book)  # last: its texts take ids after every other text
     event_popups_b.add_event_popups(book)
     for table, names in book.texts.items():
@@ -183,6 +185,7 @@ def main():
     skeleton_bundles = skeletons.write_skeletons(out, book.tables)
     events.write_pictures(out)
     event_popups_b.write_pictures(out)
+    event_ranking.write_rivals(repo)
     script_bundles = story_scripts.write_story_scripts(out)
     script_bundles += event_story.write_scripts(out)
     event_top.write_event_top(out)

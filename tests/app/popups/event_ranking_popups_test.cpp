@@ -125,14 +125,15 @@ TEST_F(EventRankingPopupsTest, TheLotteryAttentionNeedsACenterMemberAndALotteryI
   EXPECT_FALSE(EventPvrRankingRewardPopup::HasAnyLotteryRewards(kPointEvent, 1)) << "no center member chosen";
   ChooseCenter(3);
   EXPECT_TRUE(EventPvrRankingRewardPopup::HasAnyLotteryRewards(kPointEvent, 1));
-  EXPECT_FALSE(EventPvrRankingRewardPopup::HasAnyLotteryRewards(kPointEvent, 2));
+  EXPECT_TRUE(EventPvrRankingRewardPopup::HasAnyLotteryRewards(kPointEvent, 10));
+  EXPECT_FALSE(EventPvrRankingRewardPopup::HasAnyLotteryRewards(kPointEvent, 11));
   EXPECT_FALSE(EventPvrRankingRewardPopup::HasAnyLotteryRewards(kPointEvent, 0)) << "no range holds rank 0";
   MakeReady();
   OpenEventPvrRankingRewardPopup(kPointEvent, "T", 1, {Diamonds(300)});
   harness.StepSeconds(0.5);
   EXPECT_TRUE(ShownAt("LotteryAttention"));
   Close();
-  OpenEventPvrRankingRewardPopup(kPointEvent, "T", 5, {Diamonds(200)});
+  OpenEventPvrRankingRewardPopup(kPointEvent, "T", 11, {Diamonds(300)});
   harness.StepSeconds(0.5);
   EXPECT_FALSE(ShownAt("LotteryAttention"));
 }
@@ -183,15 +184,15 @@ TEST_F(RankFilterTest, EachRowIsARewardRangeOfTheEventsKind) {
   const Case cases[] = {
       {"point event",
        {kPointEvent, 0, false, 0, nullptr},
-       {"すべての順位", "1～1位", "～10位", "～100位", "～1000位", "～10000位"}},
-      {"term 2 of the term event", {kSsp, 0, false, 2, nullptr}, {"すべての順位", "1～1位", "～50位", "", "", ""}},
+       {"自分の順位", "1～10位", "～30位", "～60位", "～100位", "～1000位"}},
+      {"term 2 of the term event", {kSsp, 0, false, 2, nullptr}, {"自分の順位", "1～1位", "～50位", "", "", ""}},
       {"guild ranking, personal",
        {kTvr, 0, false, 0, nullptr},
-       {"すべての順位", "1～1位", "～10位", "～100位", "", ""}},
+       {"自分の順位", "1～1位", "～10位", "～100位", "", ""}},
       {"guild ranking, teams", {kTvr, 0, true, 0, nullptr}, {"自分のグループ", "1～3位", "～20位", "", "", ""}},
       {"center event, none chosen: member 1",
        {kPrd, 0, false, 0, nullptr},
-       {"すべての順位", "1～1位", "～30位", "", "", ""}},
+       {"自分の順位", "1～1位", "～30位", "", "", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

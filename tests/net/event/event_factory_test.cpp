@@ -25,6 +25,8 @@
 #include "net/endpoints/user_info_request.h"
 #include "player/event/master_data_event_rules.h"
 #include "player/store/user_data.h"
+#include "server/handlers/event_ranking_handlers.h"
+#include "server/server_options.h"
 #include "tests/net/net_fixture.h"
 
 namespace Velmo::API {
@@ -313,7 +315,15 @@ TEST_F(EventFactoryTest, TheRankingRanksThePlayersTheServerKeeps) {
   ASSERT_GT(mine, 10);
   ASSERT_LT(mine, 900000);
 
-  for (const int page : {0, 1, 2}) {
+  // The content's rivals rank beside the players the server keeps: the
+  // caller's rank counts every score above its own.
+  std::int32_t above = 1;  // Ami
+  for (const Server::EventRival& rival : Server::LoadEventRivals(Server::FixturesDir() + "/event_rivals.json")) {
+    if (rival.eventId == 101 && rival.point > mine) ++above;
+  }
+  // `page` names a ranking-reward range: 1 holds ranks 1 to 10, 5 ranks
+  // 101 to 1000 (the caller, Bea and Cho below the rivals), 99 none.
+  for (const int page : {1, 5, 99}) {
     SCOPED_TRACE(page);
     auto range = EventAPIFactory::CreateRequest<EventRankingContentRangeRequest>(101);
     EventRankingContentRangePost post;
@@ -325,21 +335,29 @@ TEST_F(EventFactoryTest, TheRankingRanksThePlayersTheServerKeeps) {
     const Logic::EventRanking& ranking = range->Response()->Event->Pvr.Ranking;
     ASSERT_EQ(ranking.Myself.size(), 1u);
     EXPECT_EQ(ranking.Myself[0].point, mine);
-    EXPECT_EQ(ranking.Myself[0].ranking, 2);
-    if (page == 2) {
-      EXPECT_TRUE(ranking.User.empty()) << "past the last page";
+    EXPECT_EQ(ranking.Myself[0].ranking, above + 1);
+    if (page == 99) {
+      EXPECT_TRUE(ranking.User.empty()) << "no such range";
       continue;
     }
-    ASSERT_EQ(ranking.User.size(), 4u);
-    EXPECT_EQ(ranking.User[0].nickName, "Ami");
-    EXPECT_EQ(ranking.User[0].ranking, 1);
-    EXPECT_EQ(ranking.User[1].point, mine);
-    EXPECT_EQ(ranking.User[2].ranking, 3);
-    EXPECT_EQ(ranking.User[3].ranking, 3) << "equal points share a rank";
-    EXPECT_EQ(ranking.User[3].level, 3);
+    ASSERT_GE(ranking.User.size(), 3u);
+    if (page == 1) {
+      EXPECT_EQ(ranking.User[0].nickName, "Ami");
+      EXPECT_EQ(ranking.User[0].ranking, 1);
+      EXPECT_EQ(ranking.User[0].level, 3);
+      continue;
+    }
+    const auto& last = ranking.User.back();
+    const auto& before = ranking.User[ranking.User.size() - 2];
+    EXPECT_EQ(last.point, 10);
+    EXPECT_EQ(before.point, 10);
+    EXPECT_EQ(last.ranking, before.ranking) << "equal points share a rank";
+    EXPECT_EQ(last.ranking, above + 2);
+    EXPECT_TRUE(std::any_of(ranking.User.begin(), ranking.User.end(),
+                            [&](const Logic::EventRankingUser& user) { return user.point == mine; }));
   }
   // The own score is merged into the store.
-  EXPECT_EQ(UserData::Event().Pvr.Ranking.Myself.at(0).ranking, 2);
+  EXPECT_EQ(UserData::Event().Pvr.Ranking.Myself.at(0).ranking, above + 1);
 }
 
 // Guild rankings sum the event points of every member the server keeps,
