@@ -104,8 +104,10 @@ GameServer::GameServer(GameServerOptions options)
   RegisterEventWorkHandlers(handlers_, outcomes_, masters_);
   RegisterEventShopHandlers(handlers_, masters_);
   RegisterEventStoryHandlers(handlers_, masters_);
-  RegisterEventTopHandlers(handlers_, masters_);
-  RegisterEventRankingHandlers(handlers_, masters_, FixturesDir() + "/event_rivals.json");
+  // The rivals rank beside the stored players in both.
+  const auto rivals = std::make_shared<const std::vector<EventRival>>(LoadEventRivals(FixturesDir() + "/event_rivals.json"));
+  RegisterEventTopHandlers(handlers_, masters_, rivals);
+  RegisterEventRankingHandlers(handlers_, masters_, rivals);
 
   RegisterCampaignHandlers(handlers_, FixturesDir() + "/campaigns.json");
   RegisterChallengeHandlers(handlers_, masters_);

@@ -10,6 +10,7 @@
 // (event_ranking_guild_rewards.h).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,8 @@ namespace Velmo::Server {
 // unreadable file gives none (with `error` set).
 std::vector<EventRival> LoadEventRivals(const std::string& file, std::string* error = nullptr);
 
-void RegisterEventRankingHandlers(HandlerRegistry& registry, const MasterTables& masters,
-                                  const std::string& rivalsFile);
+using EventRivals = std::shared_ptr<const std::vector<EventRival>>;
+
+void RegisterEventRankingHandlers(HandlerRegistry& registry, const MasterTables& masters, EventRivals rivals);
 
 }  // namespace Velmo::Server

@@ -53,6 +53,13 @@ json::object& ModuleOf(PlayerContext& context, const EventOf& event) {
   return module;
 }
 
+json::object& StatusOf(PlayerContext& context, const EventOf& event) {
+  json::array& status = ArrayAt(ObjectAt(ModuleOf(context, event), "User"), "Status");
+  if (status.empty() || !status.front().is_object())
+    status = json::array{json::object{{"id", event.id()}, {"status", 0}, {"joinedAt", ""}, {"endedAt", ""}}};
+  return status.front().get_object();
+}
+
 void GrantReward(const MasterTables& masters, PlayerContext& context, const EventOf& event, std::int64_t type,
                  std::int64_t masterId, std::int64_t quantity, std::int64_t reasonId, json::object& answerUser,
                  json::array& rewards) {

@@ -48,6 +48,9 @@ void RefuseForOtherKinds(HandlerRegistry& registry, std::span<const std::string_
 
 // The event's module in the player's state, made on first use.
 json::object& ModuleOf(PlayerContext& context, const EventOf& event);
+// The player's status record of the event (its status bits: joined 1,
+// ended 2), made unjoined on first use. The client reads the first row.
+json::object& StatusOf(PlayerContext& context, const EventOf& event);
 // Gives one reward: an event item to the module's items (its reward row
 // names the event as its relation), anything else as the wallet does.
 void GrantReward(const MasterTables& masters, PlayerContext& context, const EventOf& event, std::int64_t type,

@@ -37,9 +37,7 @@ const json::object* FirstOfType(const MasterRows& rows, std::int64_t type) {
 
 // The player's status in the event: 0 before joining.
 std::int64_t Status(PlayerContext& context, const EventOf& event) {
-  json::array& rows = ArrayAt(ObjectAt(EventRows::ModuleOf(context, event), "User"), "Status");
-  const json::object* status = FindBy(rows, "id", event.id());
-  return status != nullptr ? IntOf(*status, "status") : 0;
+  return IntOf(EventRows::StatusOf(context, event), "status");
 }
 
 bool Unlocked(const json::object& record, std::int64_t id) { return HasBit(IntOf(record, "unlockedMasterIds"), id); }

@@ -17,6 +17,7 @@ namespace {
 namespace json = boost::json;
 using namespace HandlerJson;
 using EventRows::EventOf;
+using EventRows::StatusOf;
 
 // The status bits of the player's record of an event: joined, ended.
 constexpr std::int64_t kJoinedBit = 1;
@@ -43,42 +44,48 @@ bool CanClose(const EventOf& event, const std::string& now) {
   return now > Text(*event.row, "endAt") && (aggregated.empty() || now > aggregated);
 }
 
-json::object& StatusOf(PlayerContext& context, const EventOf& event) {
-  json::array& status = ArrayAt(ObjectAt(EventRows::ModuleOf(context, event), "User"), "Status");
-  if (status.empty() || !status.front().is_object())
-    status = json::array{json::object{{"id", 1}, {"status", 0}, {"joinedAt", ""}, {"endedAt", ""}}};
-  return status.front().get_object();
+// What the handlers read: the tables and the content set's rivals.
+struct Sources {
+  const MasterTables& masters;
+  const std::vector<EventRival>& rivals;
+};
+
+// The stretch around the player's own rank among the stored players and
+// the rivals.
+json::object OwnRanking(const Sources& sources, PlayerContext& context, const EventOf& event) {
+  const RankingAsk ask{event.moduleKey, event.id(), true, 1, 0, std::nullopt, &sources.rivals};
+  return PlayerRanking(context, ask);
 }
 
 // The player's state with the player's own ranking in the event's module;
 // the ranking itself is not stored.
-json::object EventAnswer(PlayerContext& context, const EventOf& event) {
+json::object EventAnswer(const Sources& sources, PlayerContext& context, const EventOf& event) {
   EventRows::ModuleOf(context, event);
   json::object events = context.player->state.at("Event").as_object();
-  const RankingAsk ask{event.moduleKey, event.id(), true, 1, 0};
-  json::object ranking = PlayerRanking(context, ask);
+  json::object ranking = OwnRanking(sources, context, event);
   json::object mine{{"Myself", ranking.contains("Myself") ? ranking.at("Myself") : json::value(json::array{})}};
   events[event.moduleKey].as_object()["Ranking"] = std::move(mine);
   return events;
 }
 
-std::int64_t OwnRank(PlayerContext& context, const EventOf& event) {
-  const RankingAsk ask{event.moduleKey, event.id(), true, 1, 0};
-  const json::object ranking = PlayerRanking(context, ask);
+std::int64_t OwnRank(const Sources& sources, PlayerContext& context, const EventOf& event) {
+  const json::object ranking = OwnRanking(sources, context, event);
   const json::value* mine = ranking.if_contains("Myself");
   if (mine == nullptr || !mine->is_array() || mine->get_array().empty() || !mine->get_array().front().is_object())
     return 0;
   return IntOf(mine->get_array().front().get_object(), "ranking");
 }
 
-HandlerResult Info(const MasterTables& masters, const json::value& post, PlayerContext& context) {
+HandlerResult Info(const Sources& sources, const json::value& post, PlayerContext& context) {
+  const MasterTables& masters = sources.masters;
   const EventOf event(masters, Int(post, "eventId"));
   if (event.row == nullptr) return Refused("no such event");
   return HandlerResult::Ok(
-      json::object{{"User", json::object{}}, {"Reward", json::array{}}, {"Event", EventAnswer(context, event)}});
+      json::object{{"User", json::object{}}, {"Reward", json::array{}}, {"Event", EventAnswer(sources, context, event)}});
 }
 
-HandlerResult Start(const MasterTables& masters, const json::value& post, PlayerContext& context) {
+HandlerResult Start(const Sources& sources, const json::value& post, PlayerContext& context) {
+  const MasterTables& masters = sources.masters;
   const EventOf event(masters, Int(post, "eventId"));
   if (!CanShow(event, context.serverTime)) return Refused("the event is not open");
   json::object& status = StatusOf(context, event);
@@ -87,10 +94,11 @@ HandlerResult Start(const MasterTables& masters, const json::value& post, Player
     status["status"] = IntOf(status, "status") | kJoinedBit;
     status["joinedAt"] = context.serverTime;
   }
-  return HandlerResult::Ok(json::object{{"Event", EventAnswer(context, event)}});
+  return HandlerResult::Ok(json::object{{"Event", EventAnswer(sources, context, event)}});
 }
 
-HandlerResult End(const MasterTables& masters, const json::value& post, PlayerContext& context) {
+HandlerResult End(const Sources& sources, const json::value& post, PlayerContext& context) {
+  const MasterTables& masters = sources.masters;
   const EventOf event(masters, Int(post, "eventId"));
   if (event.row == nullptr) return Refused("no such event");
   const std::int64_t held = IntOf(StatusOf(context, event), "status");
@@ -99,7 +107,7 @@ HandlerResult End(const MasterTables& masters, const json::value& post, PlayerCo
   json::array rewards;
   if ((held & kEndedBit) == 0) {
     if (!CanClose(event, context.serverTime)) return Refused("the event is still running");
-    const std::int64_t rank = OwnRank(context, event);
+    const std::int64_t rank = OwnRank(sources, context, event);
     for (const json::object& row : masters.Rows(event.folder + "ranking/reward")) {
       if (rank < 1 || rank < IntOf(row, "startRank") || rank > IntOf(row, "endRank")) continue;
       std::vector<Rewards::Reward> goods = Rewards::GroupRewards(masters, IntOf(row, "rewardGroupId"));
@@ -116,14 +124,14 @@ HandlerResult End(const MasterTables& masters, const json::value& post, PlayerCo
   return HandlerResult::Ok(json::object{{"User", std::move(answerUser)},
                                         {"Reward", std::move(rewards)},
                                         {"Extra", json::object{{"Benefit", 0}}},
-                                        {"Event", EventAnswer(context, event)}});
+                                        {"Event", EventAnswer(sources, context, event)}});
 }
 
-using Action = HandlerResult (*)(const MasterTables&, const json::value&, PlayerContext&);
+using Action = HandlerResult (*)(const Sources&, const json::value&, PlayerContext&);
 
 }  // namespace
 
-void RegisterEventTopHandlers(HandlerRegistry& registry, const MasterTables& masters) {
+void RegisterEventTopHandlers(HandlerRegistry& registry, const MasterTables& masters, EventRivals rivals) {
   const std::pair<std::string_view, Action> actions[] = {{"info", &Info}, {"start", &Start}, {"end", &End}};
   std::vector<std::string> bases = {"event/"};
   for (std::string_view kind : EventRows::kKindWords) bases.push_back("event/" + std::string(kind) + "/");
@@ -132,10 +140,10 @@ void RegisterEventTopHandlers(HandlerRegistry& registry, const MasterTables& mas
       const std::string path = base + std::string(name);
       std::optional<HandlerRegistry::Endpoint> before = registry.Find(path);
       Handler fallback = before ? before->handler : Handler{};
-      registry.Register(path, [&masters, action, fallback](const json::value& post, PlayerContext& context) {
+      registry.Register(path, [&masters, rivals, action, fallback](const json::value& post, PlayerContext& context) {
         // An event the content set does not hold keeps its earlier answer.
         if (fallback && EventOf(masters, Int(post, "eventId")).row == nullptr) return fallback(post, context);
-        return action(masters, post, context);
+        return action(Sources{masters, *rivals}, post, context);
       });
     }
   }

@@ -4,12 +4,14 @@
 // play and the ranking aggregation are over an end closes the event for the
 // player with the ranking reward of the player's rank, and an end sent
 // again pays nothing twice. The info answers the player's own rank from the
-// points the stored players earned.
+// points the stored players and the content's rivals earned.
 #include "tests/server/rules_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include "server/handlers/event_ranking_handlers.h"
 #include "server/result_code.h"
+#include "server/server_options.h"
 
 namespace Velmo::Server::Testing {
 namespace {
@@ -19,14 +21,14 @@ namespace json = boost::json;
 constexpr std::int64_t kEvent = 101;
 // The schedule of the content's event with play and the ranking aggregation
 // over at the fixture's clock (2026-06-01), still shown; and a ranking
-// reward (reward group 1) for ranks 1 to 10.
+// reward (reward group 1) for ranks 1 to 1000.
 const std::map<std::string, std::string> kAfterPlay = {
     {"event/manager",
      "id,type,terms,moduleName,title,bgm,startAt,endAt,centerChoiceAt,rankingAggregatedAt,rankingBenefitAt,"
      "lotteryConfirmAt,completedAt,guildOpenAt,guildCloseAt\n"
      "101,pvr,0,pvr01,event_title,,2026-01-01 00:00:00,2026-05-01 00:00:00,,2026-05-02 00:00:00,,,"
      "2026-12-31 23:59:59,,\n"},
-    {"event/pvr01/ranking/reward", "id,startRank,endRank,rewardGroupId\n1,1,10,1\n"}};
+    {"event/pvr01/ranking/reward", "id,startRank,endRank,rewardGroupId\n1,1,1000,1\n"}};
 
 class EventTopRules : public RulesTest {
  protected:
@@ -54,12 +56,17 @@ TEST_F(EventTopRules, AnEndAfterPlayPaysTheRankingRewardOnce) {
   ASSERT_TRUE(Post("start").Ok());
   const WireReply info = Post("info");
   ASSERT_TRUE(info.Ok()) << info.ed;
-  EXPECT_EQ(info.record.at("Event").at("Pvr").at("Ranking").at("Myself").at(0).at("ranking"), 1);
+  // Without points the player ranks after the content's rivals, who all
+  // have some.
+  std::int64_t rivals = 0;
+  for (const EventRival& rival : LoadEventRivals(FixturesDir() + "/event_rivals.json")) rivals += rival.eventId == kEvent;
+  ASSERT_GT(rivals, 0);
+  EXPECT_EQ(info.record.at("Event").at("Pvr").at("Ranking").at("Myself").at(0).at("ranking"), rivals + 1);
   const WireReply ended = Post("end");
   ASSERT_TRUE(ended.Ok()) << ended.ed;
   EXPECT_EQ(Status(), 3) << "joined and ended";
   const json::array& rewards = ended.record.at("Reward").as_array();
-  ASSERT_FALSE(rewards.empty()) << "the reward of rank 1";
+  ASSERT_FALSE(rewards.empty()) << "the reward of the player's rank";
   for (const json::value& reward : rewards) EXPECT_EQ(reward.at("reasonId"), 28);
   const json::object after = User();
   const WireReply again = Post("end");

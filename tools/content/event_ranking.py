@@ -62,6 +62,12 @@ def add_event_ranking(book):
     for pid, (point, (kind, master, quantity), pickup) in enumerate(POINT_REWARDS, first):
         book.add(folder + "point/reward", id=pid, point=point, rewardTypeId=kind, masterId=master, reasonId=26,
                  quantity=quantity, isPickup=pickup, isRepeatable=0)
+    # The event top names the first reward above the player's points in
+    # table order, so the rows of every part go in point order.
+    rows = book.rows(folder + "point/reward")
+    rows.sort(key=lambda row: (row["point"], row["id"]))
+    for pid, row in enumerate(rows, 1):
+        row["id"] = pid
 
 
 def write_rivals(repo):

@@ -209,7 +209,7 @@ TEST_F(EventRankingPage, AJoinedPlayerSeesTheStretchAroundItsRankAndPicksRewardR
     EXPECT_EQ(Str(label), Msg(MessageDefine::event_ranking_sort_text));
   }
 
-  // The paths the play script's lines tap (cli/event_ranking_tail.txt).
+  // The paths the play script's lines tap (cli/scripts/event_ranking.txt).
   for (const char* path : {"Tabs/PointRewardComponentTab", "Tabs/RankingRewardComponentTab", "Tabs/RankingComponentTab",
                            "RankingComponent/List"}) {
     EXPECT_TRUE(Engine::UIDriver::Find(std::string(kContainerPath) + path)) << path;
@@ -221,7 +221,7 @@ TEST_F(EventRankingPage, AJoinedPlayerSeesTheStretchAroundItsRankAndPicksRewardR
   EXPECT_EQ(page->Container()->CurrentComponent(), rewards);
   EXPECT_FALSE(ranking->gameObject()->activeSelf());
   EXPECT_TRUE(Engine::UIDriver::Find(std::string(kContainerPath) + "PointRewardComponent/Filter"));
-  ASSERT_EQ(rewards->FilterDataLst().size(), 6u);
+  ASSERT_EQ(rewards->FilterDataLst().size(), 7u);
   for (const auto& row : rewards->FilterDataLst())
     EXPECT_TRUE(row->HasReceivedReward()) << row->PntCommonRewardDto().id;
 
@@ -232,7 +232,7 @@ TEST_F(EventRankingPage, AJoinedPlayerSeesTheStretchAroundItsRankAndPicksRewardR
   EXPECT_EQ(page->Container()->CurrentComponent(), tiers);
   ASSERT_EQ(tiers->RenderList().size(), 6u);
   EXPECT_EQ(tiers->RenderList().front()->RankingRewardDto().endRank, 10);
-  EXPECT_EQ(tiers->RenderList().front()->RewardInfos().size(), 2u);
+  EXPECT_EQ(tiers->RenderList().front()->RewardInfos().size(), 3u) << "diamonds, a card and the lottery ticket";
   EXPECT_EQ(Str(tiers->RankingTxt()), MessageMasterAccessor::GetFormatMessage(MessageDefine::event_ranking_text, {16}));
 }
 
@@ -379,7 +379,7 @@ TEST_F(EventRankingPage, ANewPlayerOpensOnTheFirstRangeAndThePointRewardsFilterI
     ids.push_back(row->PntCommonRewardDto().id);
     EXPECT_FALSE(row->HasReceivedReward());
   }
-  EXPECT_EQ(ids, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(ids, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7}));
   auto* filter = page->Container()->gameObject()->Find("PointRewardComponent/Filter");
   const auto tapFilter = [&] {
     EXPECT_TRUE(Engine::UIDriver::Tap(filter));
@@ -397,7 +397,7 @@ TEST_F(EventRankingPage, ANewPlayerOpensOnTheFirstRangeAndThePointRewardsFilterI
   for (const auto& row : rewards->FilterDataLst()) EXPECT_TRUE(row->IsCard());
   tapFilter();
   EXPECT_EQ(rewards->CurrentFilterType(), Pages::Event::PointRankingFilterType::ALL);
-  EXPECT_EQ(rewards->FilterDataLst().size(), 6u);
+  EXPECT_EQ(rewards->FilterDataLst().size(), 7u);
   EXPECT_EQ(
       Str(page->Container()->gameObject()->Find("PointRewardComponent/Filter/Label")->GetComponent<UI::TextBase>()),
       Msg(MessageDefine::info_all_text));

@@ -265,14 +265,18 @@ TEST_F(EventStoryPage, ATicketUnlockWhoseAnswerIsLostGoesOutOnceAndPaysOnce) {
   EXPECT_EQ(home.session->CurrentPage(), EventPvrStoryScene::kPageName) << "the story did not open";
 }
 
-// The lines the event top's story button is to be followed by in the play
-// script (cli/event_story_tail.txt): each path is tapped once it can be,
-// as velmo play does, and the run ends on the home page.
+// The lines of the play script (cli/scripts/event_story.txt) after the
+// event top's story button: each path is tapped once it can be, as velmo
+// play does, and the run ends on the home page.
 TEST_F(EventStoryPage, TheScriptsTailReadsTheOpeningAndGoesHome) {
   EnterHome();
   EditPlayer([](json::object&, json::object&) {});
   ASSERT_NE(OpenList(), nullptr);
-  std::istringstream tail(CliTests::ReadWhole(VELMO_EVENT_STORY_TAIL));
+  const std::string script = CliTests::ReadWhole(VELMO_EVENT_STORY_SCRIPT);
+  constexpr std::string_view kStoryButton = "AppliSceneManager/MainContent/Container/pvr01/StoryButton\n";
+  const std::size_t from = script.find(kStoryButton);
+  ASSERT_NE(from, std::string::npos);
+  std::istringstream tail(script.substr(from + kStoryButton.size()));
   int n = 0;
   for (std::string line; std::getline(tail, line);) {
     if (line.starts_with("#")) continue;

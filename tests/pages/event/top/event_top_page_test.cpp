@@ -17,7 +17,9 @@
 #include "pages/event/shared/event_top_rules.h"
 #include "pages/lesson/lesson_list/lesson_list_controller.h"
 #include "server/fault_switches.h"
+#include "server/handlers/event_ranking_handlers.h"
 #include "server/result_code.h"
+#include "server/server_options.h"
 #include "tests/pages/event/top/event_top_session.h"
 
 namespace Velmo::EventTopTests {
@@ -105,6 +107,13 @@ TEST_F(EventTopPage, AfterPlayTheEndIsSentOnceAndTheEndingStoryPlays) {
 
 TEST_F(EventTopPage, PointsRankAndRewardsFollowTheServer) {
   EnterHome();
+  // The player ranks among the content's rivals by points.
+  const std::vector<Server::EventRival> rivals = Server::LoadEventRivals(Server::FixturesDir() + "/event_rivals.json");
+  const auto rankOf = [&](std::int64_t points) {
+    std::int64_t rank = 1;
+    for (const Server::EventRival& rival : rivals) rank += rival.eventId == 101 && rival.point > points;
+    return rank;
+  };
   struct Case {
     std::int64_t points;
     const char* next;
@@ -112,9 +121,12 @@ TEST_F(EventTopPage, PointsRankAndRewardsFollowTheServer) {
     const char* pickup;
     bool pickupCompleted;
   };
-  // Point rewards at 100 and 1000 points; the second is the pickup.
-  const Case cases[] = {
-      {50, "50pt", false, "950pt", false}, {150, "850pt", false, "850pt", false}, {1200, "0pt", true, "0pt", true}};
+  // Point rewards at 100, 200, 1000 (pickup), 3000 (pickup), 5000, 10000
+  // and 20000 (pickup) points.
+  const Case cases[] = {{50, "50pt", false, "950pt", false},
+                        {150, "50pt", false, "850pt", false},
+                        {1200, "1800pt", false, "1800pt", false},
+                        {100000, "0pt", true, "0pt", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.points);
     SeedJoined(c.points);
@@ -126,11 +138,18 @@ TEST_F(EventTopPage, PointsRankAndRewardsFollowTheServer) {
     EXPECT_EQ(Content(page)->_nextRewardCompletedImage->activeSelf(), c.nextCompleted);
     EXPECT_EQ(TextAt(std::string(kContent) + "PickupReward/Point"), c.pickup);
     EXPECT_EQ(Content(page)->_pickupRewardCompletedImage->activeSelf(), c.pickupCompleted);
-    // The only player with points ranks first: the first rank's picture.
-    EXPECT_TRUE(Content(page)->_topRankContainer->activeSelf());
-    EXPECT_FALSE(Content(page)->_rankText->gameObject()->activeSelf());
-    EXPECT_EQ(TextAt(std::string(kContent) + "Points/TopRank/Text"), "1位");
-    EXPECT_EQ(Content(page)->_topRankImage->sprite, "event_rank_1");
+    const std::int64_t rank = rankOf(c.points);
+    if (rank == 1) {
+      // The first rank's picture.
+      EXPECT_TRUE(Content(page)->_topRankContainer->activeSelf());
+      EXPECT_FALSE(Content(page)->_rankText->gameObject()->activeSelf());
+      EXPECT_EQ(TextAt(std::string(kContent) + "Points/TopRank/Text"), "1位");
+      EXPECT_EQ(Content(page)->_topRankImage->sprite, "event_rank_1");
+    } else {
+      EXPECT_GT(rank, 3);
+      EXPECT_FALSE(Content(page)->_topRankContainer->activeSelf());
+      EXPECT_EQ(TextAt(std::string(kContent) + "Points/Rank"), std::to_string(rank) + "位");
+    }
   }
 }
 
