@@ -105,7 +105,8 @@ GameServer::GameServer(GameServerOptions options)
   RegisterEventShopHandlers(handlers_, masters_);
   RegisterEventStoryHandlers(handlers_, masters_);
   // The rivals rank beside the stored players in both.
-  const auto rivals = std::make_shared<const std::vector<EventRival>>(LoadEventRivals(FixturesDir() + "/event_rivals.json"));
+  const auto rivals =
+      std::make_shared<const std::vector<EventRival>>(LoadEventRivals(FixturesDir() + "/event_rivals.json"));
   RegisterEventTopHandlers(handlers_, masters_, rivals);
   RegisterEventRankingHandlers(handlers_, masters_, rivals);
 

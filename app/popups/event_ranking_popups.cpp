@@ -272,8 +272,7 @@ void OpenEventSspRankingPopup(EventSspRankingPopupParam param) {
 
 void OpenEventPvrRankingFilterPopup(EventPvrRankingFilterPopupParam popupParam) {
   if (!EventPopups::Ready()) return;
-  auto* popup =
-      EventPopups::TryCreate<EventPvrRankingFilterPopup>("EventPvrRankingFilterPopup", std::move(popupParam));
+  auto* popup = EventPopups::TryCreate<EventPvrRankingFilterPopup>("EventPvrRankingFilterPopup", std::move(popupParam));
   if (!popup) return;
   const Engine::Handle<EventPvrRankingFilterPopup> self(popup);
   popup->SetCallback([] { EventPopups::Pop(); },

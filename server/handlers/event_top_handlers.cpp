@@ -80,8 +80,8 @@ HandlerResult Info(const Sources& sources, const json::value& post, PlayerContex
   const MasterTables& masters = sources.masters;
   const EventOf event(masters, Int(post, "eventId"));
   if (event.row == nullptr) return Refused("no such event");
-  return HandlerResult::Ok(
-      json::object{{"User", json::object{}}, {"Reward", json::array{}}, {"Event", EventAnswer(sources, context, event)}});
+  return HandlerResult::Ok(json::object{
+      {"User", json::object{}}, {"Reward", json::array{}}, {"Event", EventAnswer(sources, context, event)}});
 }
 
 HandlerResult Start(const Sources& sources, const json::value& post, PlayerContext& context) {

@@ -59,7 +59,8 @@ TEST_F(EventTopRules, AnEndAfterPlayPaysTheRankingRewardOnce) {
   // Without points the player ranks after the content's rivals, who all
   // have some.
   std::int64_t rivals = 0;
-  for (const EventRival& rival : LoadEventRivals(FixturesDir() + "/event_rivals.json")) rivals += rival.eventId == kEvent;
+  for (const EventRival& rival : LoadEventRivals(FixturesDir() + "/event_rivals.json"))
+    rivals += rival.eventId == kEvent;
   ASSERT_GT(rivals, 0);
   EXPECT_EQ(info.record.at("Event").at("Pvr").at("Ranking").at("Myself").at(0).at("ranking"), rivals + 1);
   const WireReply ended = Post("end");
