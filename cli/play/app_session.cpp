@@ -215,6 +215,21 @@ bool AppSession::Install(const std::string& name, std::string& error) {
   return true;
 }
 
+bool AppSession::Restart(std::string& error) {
+  if (!services_) {
+    error = "the client has not started";
+    return false;
+  }
+  // As a phone would after the app was killed: the process ends and the app
+  // starts again on the folders it ran on, with nothing of it in memory.
+  const Engine::FolderRoots roots = Engine::AppFolders::roots();
+  StopClient();
+  ResetProcessState();
+  Engine::AppFolders::SetRoots(roots);
+  StartClient({});
+  return true;
+}
+
 namespace {
 
 bool AnyWebPageLoading(const Engine::Runtime& runtime) {

@@ -86,6 +86,7 @@ class AppSession : public PlaySession {
   // The app of the install `name`: its folders under the data folder's
   // "installs/NAME", the servers and their players kept.
   bool Install(const std::string& name, std::string& error) override;
+  bool Restart(std::string& error) override;
 
   // The local servers of this session; null before Start.
   LocalServices* services() const { return services_.get(); }

@@ -183,6 +183,7 @@ Command ReadCommand(std::string_view line, const Screen& screen) {
   if (StartsWithWord(text, "clear")) return PathOnly(Command::Kind::Clear, text.substr(5), screen, "clear PATH");
   if (StartsWithWord(text, "remember")) return Remember(text.substr(8), screen);
   if (StartsWithWord(text, "install")) return Install(text.substr(7));
+  if (text == "restart") return Of(Command::Kind::Restart);
   if (StartsWithWord(text, "type")) return PathAndText(Command::Kind::Type, text.substr(4), screen, "type PATH TEXT");
   if (StartsWithWord(text, "choose")) {
     Command command = PathAndText(Command::Kind::Choose, text.substr(6), screen, "choose PATH OPTION");

@@ -50,6 +50,7 @@ struct Command {
     Wait,
     Remember,
     Install,
+    Restart,
     Run,
     Quit,
     Skip,

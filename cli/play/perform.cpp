@@ -56,6 +56,9 @@ std::string Perform(PlaySession& session, const Command& command, const Remember
       if (!session.Install(command.text, error))
         return "error: cannot start the install " + command.text + ": " + error;
       return "install " + command.text;
+    case Command::Kind::Restart:
+      if (!session.Restart(error)) return "error: cannot restart the app: " + error;
+      return "restart";
     case Command::Kind::Back: session.Back(); return "back";
     case Command::Kind::Tap:
       if (!session.Tap(command.path)) return "error: nothing to tap at " + command.path;

@@ -92,6 +92,7 @@ std::string PlayUsage() {
          "                        typed or chosen ($$ is a $)\n"
          "    install NAME        end the app and start a second install NAME (folders of its\n"
          "                        own, fresh the first time) against the same servers\n"
+         "    restart             end the app and start it again on its folders, as after a kill\n"
          "    (empty line)        let the game run until the screen changes\n"
          "    q                   quit\n"
          "  A step ends when the UI is quiet and nothing the page plays by itself is\n"

@@ -71,6 +71,11 @@ bool PlaySession::Install(const std::string& /*name*/, std::string& error) {
   return false;
 }
 
+bool PlaySession::Restart(std::string& error) {
+  error = "this session cannot restart its app";
+  return false;
+}
+
 std::string PlaySession::TapScope() const {
   const Engine::GameObject* root = Engine::UIDriver::ModalRoot();
   return root ? Engine::UIDriver::PathOf(root) : std::string();

@@ -88,6 +88,10 @@ class PlaySession {
   // data folder of its own, fresh the first time) against the same
   // servers; false with `error` set when this session has no such thing.
   virtual bool Install(const std::string& name, std::string& error);
+  // Ends the running app and starts it again on the folders it ran on, as
+  // after the app was killed; false with `error` set when this session
+  // cannot.
+  virtual bool Restart(std::string& error);
   // The path under which taps land while a modal layer (an open popup) is
   // up; empty when every widget can be tapped.
   virtual std::string TapScope() const;

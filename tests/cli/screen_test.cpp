@@ -171,6 +171,7 @@ TEST(CommandReaderTest, RememberAndInstall) {
       {"remember c$de title/Logo", Command::Kind::Error, "a name is letters, digits, \"_\" or \"-\": c$de", ""},
       {"remember code 7", Command::Kind::Error, "no widget numbered 7 (choose 1 to 3)", ""},
       {"install second", Command::Kind::Install, "", "second"},
+      {"restart", Command::Kind::Restart, "", ""},
       {"install", Command::Kind::Error, "usage: install NAME", ""},
       // The name becomes a folder: nothing that leaves the installs folder.
       {"install ../first", Command::Kind::Error, "a name is letters, digits, \"_\" or \"-\": ../first", ""},

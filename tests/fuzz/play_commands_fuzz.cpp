@@ -68,6 +68,7 @@ void CheckCommand(std::string_view line, const Screen& screen) {
     }
     case Command::Kind::Install: VELMO_FUZZ_CHECK_MSG(!command.text.empty() && command.path.empty(), line); break;
     case Command::Kind::Back:
+    case Command::Kind::Restart:
     case Command::Kind::Pause:
     case Command::Kind::Resume:
     case Command::Kind::Run:
