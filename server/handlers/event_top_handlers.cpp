@@ -136,7 +136,8 @@ void RegisterEventTopHandlers(HandlerRegistry& registry, const MasterTables& mas
   std::vector<std::string> bases = {"event/"};
   for (std::string_view kind : EventRows::kKindWords) bases.push_back("event/" + std::string(kind) + "/");
   for (const std::string& base : bases) {
-    for (const auto& [name, action] : actions) {
+    for (const auto& [name, bound] : actions) {
+      const Action action = bound;  // copied: clang 14 captures no structured binding
       const std::string path = base + std::string(name);
       std::optional<HandlerRegistry::Endpoint> before = registry.Find(path);
       Handler fallback = before ? before->handler : Handler{};

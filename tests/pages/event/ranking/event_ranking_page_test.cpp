@@ -201,7 +201,8 @@ TEST_F(EventRankingPage, AJoinedPlayerSeesTheStretchAroundItsRankAndPicksRewardR
        {std::tuple{2, 11, 30, std::string("～30")}, {1, 1, 10, std::string("1～10")}}) {
     SCOPED_TRACE(filter);
     ranking->FilterAction(filter);
-    ASSERT_TRUE(home.StepUntil([&] { return Shows(*ranking, first, last) && !home.session->IsBusy(); }));
+    const int from = first, to = last;  // clang 14 captures no structured binding
+    ASSERT_TRUE(home.StepUntil([&] { return Shows(*ranking, from, to) && !home.session->IsBusy(); }));
     EXPECT_EQ(Str(label), MessageMasterAccessor::GetFormatMessage(MessageDefine::event_ranking_text, {period}));
     // Back to the stretch around rank 16: ranks 6 to 26.
     ranking->FilterAction(0);
