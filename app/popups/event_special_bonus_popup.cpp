@@ -116,9 +116,8 @@ float EventPvrSpecialBonusPopupItem::HeightFor(std::size_t icons, float iconHeig
   const Engine::GridLayoutGroup* grid = _grid.get();
   const int columns = grid && grid->constraintCount > 0 ? grid->constraintCount : 1;
   const float margins = grid ? static_cast<float>(grid->padding.top + grid->padding.bottom) : 0.0f;
-  const auto rows =
-      static_cast<float>((icons + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns));
-  return iconHeight * rows + BASE_HEIGHT + margins;
+  const std::size_t rows = (icons + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns);
+  return iconHeight * static_cast<float>(rows) + BASE_HEIGHT + margins;
 }
 
 void EventPvrSpecialBonusPopupItem::SetTitle(const std::string& title) { SetText(_titleText, title); }

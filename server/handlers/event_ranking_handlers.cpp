@@ -90,7 +90,7 @@ std::vector<EventRival> LoadEventRivals(const std::string& file, std::string* er
   return rivals;
 }
 
-void RegisterEventRankingHandlers(HandlerRegistry& registry, const MasterTables& masters, EventRivals rivals) {
+void RegisterEventRankingHandlers(HandlerRegistry& registry, const MasterTables& masters, const EventRivals& rivals) {
   for (const bool mine : {true, false}) {
     const Handler handler = [&masters, rivals, mine](const json::value& post, PlayerContext& context) {
       return Answer(masters, *rivals, mine, post, context);

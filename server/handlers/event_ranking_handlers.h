@@ -28,6 +28,6 @@ std::vector<EventRival> LoadEventRivals(const std::string& file, std::string* er
 
 using EventRivals = std::shared_ptr<const std::vector<EventRival>>;
 
-void RegisterEventRankingHandlers(HandlerRegistry& registry, const MasterTables& masters, EventRivals rivals);
+void RegisterEventRankingHandlers(HandlerRegistry& registry, const MasterTables& masters, const EventRivals& rivals);
 
 }  // namespace Velmo::Server

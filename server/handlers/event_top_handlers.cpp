@@ -131,7 +131,7 @@ using Action = HandlerResult (*)(const Sources&, const json::value&, PlayerConte
 
 }  // namespace
 
-void RegisterEventTopHandlers(HandlerRegistry& registry, const MasterTables& masters, EventRivals rivals) {
+void RegisterEventTopHandlers(HandlerRegistry& registry, const MasterTables& masters, const EventRivals& rivals) {
   const std::pair<std::string_view, Action> actions[] = {{"info", &Info}, {"start", &Start}, {"end", &End}};
   std::vector<std::string> bases = {"event/"};
   for (std::string_view kind : EventRows::kKindWords) bases.push_back("event/" + std::string(kind) + "/");

@@ -18,6 +18,6 @@
 
 namespace Velmo::Server {
 
-void RegisterEventTopHandlers(HandlerRegistry& registry, const MasterTables& masters, EventRivals rivals);
+void RegisterEventTopHandlers(HandlerRegistry& registry, const MasterTables& masters, const EventRivals& rivals);
 
 }  // namespace Velmo::Server

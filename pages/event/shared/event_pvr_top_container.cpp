@@ -107,7 +107,7 @@ void EventPvrTopContainer::RemapReferences(const Engine::ReferenceMap& map) {
   _pickupRewardExpiredObject.Remap(map);
 }
 
-void EventPvrTopContainer::Initialize(std::int32_t eventId, std::function<void()> done) {
+void EventPvrTopContainer::Initialize(std::int32_t eventId, const std::function<void()>& done) {
   Connect(this, _lessonButton, &EventPvrTopContainer::OnClickedLesson);
   Connect(this, _encoreInfoButton, &EventPvrTopContainer::OnClickEncoreInfo);
   Connect(this, _rewardButton, &EventPvrTopContainer::OnClickedReward);

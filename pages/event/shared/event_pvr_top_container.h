@@ -52,7 +52,7 @@ class EventPvrTopContainer : public Engine::ComponentBase<EventPvrTopContainer, 
   static void RegisterLayoutType();
   void RemapReferences(const Engine::ReferenceMap& map) override;
 
-  void Initialize(std::int32_t eventId, std::function<void()> done) override;
+  void Initialize(std::int32_t eventId, const std::function<void()>& done) override;
   virtual std::vector<::DTO::DTOEventPvrPointReward> PointRewards() const;
 
   void UpdateRewards();

@@ -93,7 +93,7 @@ void EventTopContainer::RemapReferences(const Engine::ReferenceMap& map) {
   _bgImage.Remap(map);
 }
 
-void EventTopContainer::Initialize(std::int32_t eventId, std::function<void()> done) {
+void EventTopContainer::Initialize(std::int32_t eventId, const std::function<void()>& done) {
   _eventData = Events().Find(eventId);
   UpdateEndAt();
   UpdateButtons();

@@ -57,7 +57,7 @@ class EventTopContainer : public Engine::Component {
 
   // Fills the content; `done` runs exactly once when it is ready. A texture
   // load that fails leaves `done` uncalled (the page's bound ends the wait).
-  virtual void Initialize(std::int32_t eventId, std::function<void()> done);
+  virtual void Initialize(std::int32_t eventId, const std::function<void()>& done);
   // The kind's own entry popups, run to their end by the page.
   virtual Engine::Routine ShowPopups();
   virtual void OnInAnimationBegin() {}

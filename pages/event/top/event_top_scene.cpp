@@ -129,7 +129,7 @@ void EventTopScene::SendEntryRequest(OnSuccess onSuccess) {
       });
 }
 
-void EventTopScene::SendRequests(std::function<void()> done) {
+void EventTopScene::SendRequests(const std::function<void()>& done) {
   const int id = _eventData.id;
   if (Events().IsCampaign(id)) return done();
   SendEntryRequest<API::EventInfoRequest>([id, done](EventTopScene& page,
@@ -146,13 +146,13 @@ void EventTopScene::SendRequests(std::function<void()> done) {
   });
 }
 
-void EventTopScene::SendStart(std::function<void()> done) {
+void EventTopScene::SendStart(const std::function<void()>& done) {
   SendEntryRequest<API::EventStartRequest>([done](EventTopScene& page, const auto&) {
     if (!page.OpenStory(kOpeningStory, false)) done();
   });
 }
 
-void EventTopScene::SendEnd(std::function<void()> done) {
+void EventTopScene::SendEnd(const std::function<void()>& done) {
   SendEntryRequest<API::EventEndRequest>(
       [done](EventTopScene& page, const std::shared_ptr<API::EventBareResponse>& response) {
         if (response) {
@@ -197,7 +197,7 @@ bool EventTopScene::OpenStory(std::int32_t typeId, bool ending) {
   return true;
 }
 
-void EventTopScene::SendItemGet(std::function<void()> done) {
+void EventTopScene::SendItemGet(const std::function<void()>& done) {
   if (Events().IsCampaign(_eventData.id)) return done();
   SendEntryRequest<API::EventItemGetRequest>([done](EventTopScene&, const auto&) { done(); });
 }

@@ -65,10 +65,10 @@ class EventTopScene : public Engine::ComponentBase<EventTopScene, Game::PageScen
  private:
   template <class Request, class OnSuccess>
   void SendEntryRequest(OnSuccess onSuccess);
-  void SendRequests(std::function<void()> done);
-  void SendStart(std::function<void()> done);
-  void SendEnd(std::function<void()> done);
-  void SendItemGet(std::function<void()> done);
+  void SendRequests(const std::function<void()>& done);
+  void SendStart(const std::function<void()>& done);
+  void SendEnd(const std::function<void()>& done);
+  void SendItemGet(const std::function<void()>& done);
   void LoadContainer();
   void ShowContainer(const std::string& layoutText);
   void OnContainerReady();

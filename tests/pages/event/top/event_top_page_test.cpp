@@ -16,6 +16,8 @@
 #include "masterdata/message_master_accessor.h"
 #include "pages/event/shared/event_top_rules.h"
 #include "pages/lesson/lesson_list/lesson_list_controller.h"
+#include "player/event/event_records.h"
+#include "player/store/user_data.h"
 #include "server/fault_switches.h"
 #include "server/handlers/event_ranking_handlers.h"
 #include "server/result_code.h"
