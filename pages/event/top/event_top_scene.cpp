@@ -7,6 +7,7 @@
 
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/story_param.h"
+#include "app/popups/event_guild_benefit_popups.h"
 #include "app/popups/event_ranking_popups.h"
 #include "app/sound/appli_sound_manager.h"
 #include "app/widgets/header.h"
@@ -17,6 +18,7 @@
 #include "engine/io/asset_bundle.h"
 #include "engine/ui/component_registry.h"
 #include "engine/ui/layout_reader.h"
+#include "framework/game/velmo_save_data.h"
 #include "framework/scene/scene_manager.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
@@ -286,8 +288,17 @@ Engine::Routine EventTopScene::ShowPopups() {
                                         ranking, OfReason(_rewardList, &Logic::Reward::IsEventGuildRankingReason));
     co_await Engine::WaitUntil(quiet);
   }
-  // The guild benefit announcements belong to the guild event's content,
-  // which this client does not build; a point event never has a guild.
+  if (_showBenefitResult) {
+    // The leader of the player's guild hears of the leader's bonus.
+    const Logic::Event& state = Player::UserData::Event();
+    const Logic::EventGuild guild = state.GetGuild(id);
+    const std::int64_t total = state.GetRanking(id).MyselfScore(0).point;
+    if (!guild.Info.empty() && guild.Info.front().leaderPlayerId == Game::VelmoSaveData::playerID())
+      App::OpenEventTvrLeaderBenefitResultPopup(_benefitPoint, total);
+    else
+      App::OpenEventTvrBenefitResultPopup(_benefitPoint, total);
+    co_await Engine::WaitUntil(quiet);
+  }
   const std::vector<Logic::Reward> login = OfReason(_rewardList, &Logic::Reward::IsEventLoginReason);
   if (!login.empty()) {
     UI::ReceiveRewardsResultPopup::Param param;
