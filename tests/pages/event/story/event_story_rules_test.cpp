@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 #include "masterdata/message_define.h"
 #include "pages/event/story/event_story_rules.h"
@@ -28,8 +29,8 @@ StoryRow Row(std::int32_t id, StoryConditionType type, std::int32_t needed = 0, 
 
 StoryMarks Marks(std::set<std::int32_t> unlocked, std::set<std::int32_t> read, std::int64_t tickets) {
   StoryMarks marks;
-  marks.isUnlocked = [unlocked](std::int32_t id) { return unlocked.count(id) > 0; };
-  marks.hasRead = [read](std::int32_t id) { return read.count(id) > 0; };
+  marks.isUnlocked = [unlocked = std::move(unlocked)](std::int32_t id) { return unlocked.count(id) > 0; };
+  marks.hasRead = [read = std::move(read)](std::int32_t id) { return read.count(id) > 0; };
   marks.tickets = tickets;
   return marks;
 }
@@ -125,7 +126,9 @@ TEST(EventStoryRules, TheEpisodeLineNamesPrologueEpisodeEpilogueOrChapter) {
 TEST(EventStoryRules, TheEndingIsAskedForOnlyAfterTheEventWithTheOpeningOpen) {
   using T = StoryConditionType;
   const std::vector<StoryRow> rows = {Row(1, T::LOGIN), Row(2, T::USE_STORY_PASS), Row(3, T::END_LOGIN)};
-  const auto unlocked = [](std::set<std::int32_t> ids) { return [ids](std::int32_t id) { return ids.count(id) > 0; }; };
+  const auto unlocked = [](std::set<std::int32_t> ids) {
+    return [ids = std::move(ids)](std::int32_t id) { return ids.count(id) > 0; };
+  };
   EXPECT_TRUE(NeedsEndingUnlock(rows, unlocked({1}), false));
   EXPECT_FALSE(NeedsEndingUnlock(rows, unlocked({1}), true)) << "the event still shows";
   EXPECT_FALSE(NeedsEndingUnlock(rows, unlocked({1, 3}), false)) << "the next visit asks nothing";
