@@ -442,7 +442,8 @@ TEST_F(EventRankingPage, TenThousandRowsScrollEndToEndOnRecycledCells) {
   std::vector<int> seen(kRows, 0);
   std::size_t mostViews = 0;
   const float step = list->ScrollRectSize() / 2;
-  for (float at = 0;; at += step) {
+  for (int n = 0;; ++n) {
+    const float at = step * static_cast<float>(n);
     list->SetScrollPosition(std::min(at, list->scrollSize()));
     home.session->Step();
     mostViews = std::max(mostViews, list->activeCells().size() + list->pooledCount());
