@@ -128,9 +128,7 @@ void TvrGuildPointRewardComponent::ApplyGuildState(const std::vector<Logic::Even
     }
   }
   UpdateReceiveAllButton();
-  SortGuildTotalPointLst(_renderDataLst);
-  _filterDataLst = _renderDataLst;
-  if (Engine::RecyclingListView* list = Scroller()) list->ReloadData(0);
+  ResortAtTop();
 }
 
 void TvrGuildPointRewardComponent::UpdateReceiveAllButton() {
