@@ -122,6 +122,20 @@ std::string EndPageNamedBy(const std::filesystem::path& script) {
   return "mypage";
 }
 
+// The lines a script's run must show: each opening comment line of the
+// form `# Shows "TEXT"` names one.
+std::vector<std::string> ShownTextsNamedBy(const std::filesystem::path& script) {
+  std::ifstream in(script);
+  std::string line;
+  constexpr std::string_view marker = "# Shows \"";
+  std::vector<std::string> texts;
+  while (std::getline(in, line) && line.rfind('#', 0) == 0) {
+    if (line.rfind(marker, 0) != 0 || line.size() <= marker.size() || line.back() != '"') continue;
+    texts.push_back(line.substr(marker.size(), line.size() - marker.size() - 1));
+  }
+  return texts;
+}
+
 // The play scripts checked in under cli/scripts, by file name, in order.
 std::vector<std::string> CheckedInScripts() {
   std::vector<std::string> names;
@@ -135,8 +149,8 @@ std::vector<std::string> CheckedInScripts() {
 
 // Each checked-in play script plays from a fresh install (on the fixture's
 // player, at a date or with a fault where its header asks for it) to its
-// end without an error line and ends on the home page, or on the page its
-// header names, with the server's dice started from one seed. One test a
+// end without an error line, shows the texts its header names and ends on
+// the home page, or on the page its header names, with the server's dice started from one seed. One test a
 // script, so each has its own time.
 class CheckedInScript : public ::testing::TestWithParam<std::string> {};
 
@@ -146,6 +160,8 @@ TEST_P(CheckedInScript, PlaysToTheHomePage) {
   const Outcome outcome = RunVelmo("play --seed 1 " + OptionsNamedBy(script) + "--script " + script.string());
   EXPECT_EQ(outcome.status, 0) << outcome.output;
   EXPECT_EQ(outcome.output.find("\nerror: "), std::string::npos) << outcome.output;
+  for (const std::string& text : ShownTextsNamedBy(script))
+    EXPECT_NE(outcome.output.find(text), std::string::npos) << "not shown: " << text;
   const std::size_t last = outcome.output.rfind("== page ");
   ASSERT_NE(last, std::string::npos) << outcome.output;
   const std::string page = "== page " + EndPageNamedBy(script) + " ==\npo";
