@@ -6,10 +6,12 @@ from layouts.kit import comp, image, label, node, rect, ref, refs, stretch, writ
 
 
 def badge():
+    """The count or "!" badge; it jumps while the page lets it."""
     return node("Badge", rect([40, 40], anchor_min=(1, 1), anchor_max=(1, 1)),
                 image("badge_bg", raycastTarget=False),
                 comp("Badge", _text=ref("Num"), _textForExclamation=ref("Exclamation"), _badgeDefaultSpt="badge_bg",
                      _image=ref()),
+                comp("Animator", controller="animations/decor/BadgeJump"), comp("BadgeAnimation", _animator=ref()),
                 children=[node("Num", rect([40, 40]), label(font=20)),
                           node("Exclamation", rect([40, 40]), label("!", 24), active=False)])
 
@@ -84,8 +86,11 @@ def curtain_move():
 
 
 def tap_effect():
-    return node("TapEffect", comp("TapEffect", Effect=ref("Ripple")),
-                children=[node("Ripple", rect([64, 64]), image("tap_ripple"), active=False)], layer="UI")
+    """The ripple over every page and popup (below the debug menu); it takes
+    no taps itself."""
+    return node("TapEffect", comp("Canvas", sortingOrder=31000), comp("TapEffect", Effect=ref("Ripple")),
+                children=[node("Ripple", rect([64, 64]), image("tap_ripple", raycastTarget=False), active=False)],
+                layer="UI")
 
 
 def footer():
