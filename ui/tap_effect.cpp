@@ -1,11 +1,11 @@
 #include "ui/tap_effect.h"
 
-#include "engine/anim/tweens.h"
 #include "engine/core/console.h"
 #include "engine/core/device.h"
 #include "engine/core/input.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
+#include "engine/core/time.h"
 #include "engine/ui/component_registry.h"
 
 namespace Velmo::UI {
@@ -75,14 +75,12 @@ Engine::GameObject* TapEffect::SpawnOnCanvas(const Engine::GameObject& effect, c
 
 void TapEffect::Expire(Engine::GameObject* ripple) {
   ripple->SetActive(true);
-  // The timer is bound to the ripple, so it goes with it whatever happens
-  // to this component.
-  Engine::Handle<Engine::GameObject> handle(ripple);
-  Engine::Tweens::Value(
-      0, 1, kLifeSeconds, [](float) {}, ripple)
-      .OnComplete([handle] {
-        if (Engine::GameObject* o = handle.get()) Engine::Runtime::Current().Destroy(o);
-      });
+  ripple->AddComponent<TapRipple>()->remainingSeconds = kLifeSeconds;
+}
+
+void TapRipple::Update() {
+  remainingSeconds -= Engine::Time::deltaTime();
+  if (remainingSeconds <= 0) Engine::Runtime::Current().Destroy(gameObject());
 }
 
 }  // namespace Velmo::UI

@@ -13,6 +13,18 @@
 
 namespace Velmo::UI {
 
+// One ripple's second: it counts its own game time and removes its object
+// at the end, whatever becomes of the effect that made it. A count of its
+// own (no tween, no timed wait) keeps the ripple from holding up what waits
+// for the page to play out.
+class TapRipple : public Engine::ComponentBase<TapRipple> {
+ public:
+  double remainingSeconds = 0;
+
+ protected:
+  void Update() override;
+};
+
 class TapEffect : public Engine::ComponentBase<TapEffect> {
  public:
   static constexpr float kDepth = 5;

@@ -89,8 +89,9 @@ def tap_effect():
     """The ripple over every page and popup (below the debug menu); it takes
     no taps itself."""
     return node("TapEffect", comp("Canvas", sortingOrder=31000), comp("TapEffect", Effect=ref("Ripple")),
-                children=[node("Ripple", rect([64, 64]), image("tap_ripple", raycastTarget=False), active=False)],
-                layer="UI")
+                children=[node("Ripple", rect([64, 64]), image("tap_ripple", raycastTarget=False), active=False,
+                               layer="TapEffect")],
+                layer="TapEffect")
 
 
 def footer():

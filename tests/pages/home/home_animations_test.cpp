@@ -24,13 +24,12 @@ namespace {
 
 using Pages::Home::MypageController;
 
-// The lines of the player's screen that show the ripple.
-int RippleLines(const std::string& dump) {
-  int lines = 0;
-  for (std::size_t at = dump.find("picture \"tap_ripple\""); at != std::string::npos;
-       at = dump.find("picture \"tap_ripple\"", at + 1))
-    ++lines;
-  return lines;
+// The ripples shown now.
+std::vector<const Engine::GameObject*> Ripples() {
+  std::vector<const Engine::GameObject*> out;
+  for (const Engine::Image* image : Engine::Runtime::Current().FindObjectsOfType<Engine::Image>())
+    if (image->sprite == "tap_ripple" && image->gameObject()->activeInHierarchy()) out.push_back(image->gameObject());
+  return out;
 }
 
 class HomeAnimationsTest : public ::testing::Test {
@@ -71,27 +70,28 @@ TEST_F(HomeAnimationsTest, TheShownBadgesJumpOnceTheEntryHasPlayed) {
   EXPECT_GT(shown, 0) << "the fixture player has presents: " << Engine::UIDump::Dump();
 }
 
+// The ripple shows over the page where the finger went down and is gone a
+// second later; it is no part of the screen's text.
 TEST_F(HomeAnimationsTest, ATapLeavesARippleOnTheScreenForASecond) {
   ASSERT_NE(Engine::Runtime::Current().FindObjectOfType<UI::TapEffect>(), nullptr) << "installed at start-up";
-  EXPECT_EQ(RippleLines(home.session->DumpUI()), 0);
+  EXPECT_TRUE(Ripples().empty());
   // A button that leads nowhere in the content set: the player stays home.
-  ASSERT_TRUE(Engine::UIDriver::Tap("AppliSceneManager/MainContent/FriendButton"));
+  const std::string path = "AppliSceneManager/MainContent/FriendButton";
+  ASSERT_TRUE(Engine::UIDriver::Tap(path));
   home.session->Step();
-  EXPECT_EQ(RippleLines(home.session->DumpUI()), 1) << home.session->DumpUI();
-  // Where the finger went down: on the button.
-  const Engine::GameObject* button = Engine::UIDriver::Find("AppliSceneManager/MainContent/FriendButton");
+  const std::vector<const Engine::GameObject*> ripples = Ripples();
+  ASSERT_EQ(ripples.size(), 1u);
+  const Engine::GameObject* button = Engine::UIDriver::Find(path);
   ASSERT_NE(button, nullptr);
-  for (const Engine::Image* image : Engine::Runtime::Current().FindObjectsOfType<Engine::Image>()) {
-    if (image->sprite != "tap_ripple" || !image->gameObject()->activeInHierarchy()) continue;
-    EXPECT_NEAR(image->gameObject()->position().x, button->position().x, 1.0f);
-    EXPECT_NEAR(image->gameObject()->position().y, button->position().y, 1.0f);
-  }
+  EXPECT_NEAR(ripples[0]->position().x, button->position().x, 1.0f);
+  EXPECT_NEAR(ripples[0]->position().y, button->position().y, 1.0f);
+  EXPECT_EQ(home.session->DumpUI().find("tap_ripple"), std::string::npos);
   // Still there just before its second is out, gone after.
   const int frames = static_cast<int>(UI::TapEffect::kLifeSeconds / home.session->FrameSeconds());
   for (int i = 0; i < frames - 3; ++i) home.session->Step();
-  EXPECT_EQ(RippleLines(home.session->DumpUI()), 1);
+  EXPECT_EQ(Ripples().size(), 1u);
   for (int i = 0; i < 6; ++i) home.session->Step();
-  EXPECT_EQ(RippleLines(home.session->DumpUI()), 0) << home.session->DumpUI();
+  EXPECT_TRUE(Ripples().empty());
 }
 
 }  // namespace
