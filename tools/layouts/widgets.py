@@ -85,6 +85,18 @@ def curtain_move():
                 children=[node("Next", rect([80, 80]), image("story_next"), position=(400, -260, 0))], layer="UI")
 
 
+def glossy_animation():
+    """The shine over a high rank's trophy, made under the trophy's picture:
+    the mask takes the trophy's picture (see-through here, the toolkit has
+    no clipping), and the shine is a pale band with no picture of its own."""
+    return node("GlossyAnimation", rect([140, 140]),
+                comp("GlossyAnimation", _glossyImage=ref("Mask/Shine"), _maskImage=ref("Mask")),
+                children=[node("Mask", rect([140, 140]), image(color="#FFFFFF00", raycastTarget=False),
+                               children=[node("Shine", rect([60, 140]),
+                                              image(color="#FFFFFF66", raycastTarget=False))])],
+                layer="UI")
+
+
 def tap_effect():
     """The ripple over every page and popup (below the debug menu); it takes
     no taps itself."""
@@ -207,6 +219,7 @@ def base_deck_item_slot():
 def write_layouts(root):
     write(root, "bundles/initial/components/page/Badge", badge())
     write(root, "bundles/initial/components/page/TabButton", tab_button())
+    write(root, "bundles/initial/animations/zemra/prefab/GlossyAnimation", glossy_animation())
     write(root, "resources/Prefabs/ItemIndicator", item_indicator())
     write(root, "resources/components/decor/BgBlur", bg_blur())
     write(root, "resources/components/decor/CampaignBalloons", campaign_balloons())
