@@ -36,6 +36,7 @@
 #include "ui/popup_factory.h"
 #include "ui/popup_manager.h"
 #include "ui/scene_change_param.h"
+#include "ui/tap_effect.h"
 #include "ui/ui_kit.h"
 
 namespace Velmo::App {
@@ -107,6 +108,7 @@ void SetUpPopups(const AppBootOptions& options) {
   if (!options.animationFolder.empty()) Engine::AnimatorControllerFiles::RegisterFolder(options.animationFolder);
   UI::PopupManager::instance().InitializeLocal();
   UI::IndicatorManager::instance();
+  UI::TapEffect::Install();
   Pages::Download::DownloadController::RegisterLayoutType();
   Header::RegisterLayoutType();
   Tutorial::RegisterTutorialTalkTypes();

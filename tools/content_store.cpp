@@ -123,7 +123,8 @@ bool AddLayoutBundles(const ContentSources& sources, FixtureGroup& initial, Fixt
     initial.bundles.push_back(TextBundle(name, entry.name, std::move(text)));
   }
   // Shared component templates: every layout of a folder under
-  // "initial/components/", or of a page's "components" folder (the story
+  // "initial/components/" or "initial/animations/" (the trophy's shine), or
+  // of a page's "components" folder (the story
   // page's screen effects), is one text asset, named after its file, of the
   // bundle the folder names.
   std::map<std::string, FixtureBundle> components;
@@ -133,7 +134,7 @@ bool AddLayoutBundles(const ContentSources& sources, FixtureGroup& initial, Fixt
     const fs::path parent = fs::path(*it).parent_path();
     const bool pageComponent = it->starts_with("initial/page/") &&
                                (parent.filename() == "components" || parent.parent_path().filename() == "components");
-    if (!it->starts_with("initial/components/") && !pageComponent) {
+    if (!it->starts_with("initial/components/") && !it->starts_with("initial/animations/") && !pageComponent) {
       ++it;
       continue;
     }

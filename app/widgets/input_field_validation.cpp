@@ -93,6 +93,8 @@ bool InputFieldValidation::ValidateEqualToOther(const std::string& text) {
 }
 
 void InputFieldValidation::ShowResult(bool valid) {
+  const bool warns = _isUseValidateText && _inValidWarningText && _inValidWarningObj;
+  if (_isUseValidateColor || warns) shownInvalid_ = !valid;
   if (_isUseValidateColor) {
     if (Engine::Image* bg = _bgImg.get()) bg->color = valid ? _validColor : _invalidColor;
   }
@@ -104,6 +106,7 @@ void InputFieldValidation::ShowResult(bool valid) {
 }
 
 void InputFieldValidation::OnSelect() {
+  shownInvalid_ = false;
   Engine::Image* bg = _bgImg.get();
   if (bg && bg->color == _invalidColor) bg->color = _validColor;
   if (_inValidWarningText) {

@@ -2,7 +2,8 @@
 // field (both trimmed). The result can colour the field's background, show
 // the warning object and run a valid or an invalid callback. The warning
 // object is shown exactly when the text is invalid, and hidden when the
-// field is selected again.
+// field is selected again. A field that shows itself invalid says so in the
+// UI dump ("invalid").
 #pragma once
 
 #include <boost/describe/enum.hpp>
@@ -12,10 +13,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_dump.h"
 
 namespace Velmo::App {
 
-class InputFieldValidation : public Engine::ComponentBase<InputFieldValidation> {
+class InputFieldValidation : public Engine::ComponentBase<InputFieldValidation>, public Engine::IUIDumpDescribed {
  public:
   enum class ValidateType : int { NONE = 0, EQUAL_TO_OTHER = 1, INPUT_EMPTY = 2 };
   BOOST_DESCRIBE_NESTED_ENUM(ValidateType, NONE, EQUAL_TO_OTHER, INPUT_EMPTY)
@@ -34,6 +36,7 @@ class InputFieldValidation : public Engine::ComponentBase<InputFieldValidation> 
   void OnSelect();
 
   void RemapReferences(const Engine::ReferenceMap& map) override;
+  std::string DescribeForDump() const override { return shownInvalid_ ? "invalid" : ""; }
 
  protected:
   void Awake() override;
@@ -57,6 +60,8 @@ class InputFieldValidation : public Engine::ComponentBase<InputFieldValidation> 
   std::function<void()> _validCallback;
   Engine::Handle<Engine::Image> _bgImg;
 
+  // The field shows the last check's failure (colour or warning).
+  bool shownInvalid_ = false;
   Engine::UIEvent<const std::string&>::ListenerId endEditListener_ = 0;
   Engine::UIEvent<>::ListenerId selectListener_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/camera.h"
 #include "engine/core/input.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/canvas_screen.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/recycling_list_view.h"
@@ -82,8 +83,14 @@ bool Down(GameObject* object) {
   p.data.pointerId = 0;
   EventSystem::SetTouchCount(1);
   // The finger lands where the object is on the screen, so what follows
-  // touches rather than widgets (the tap ripple) sees it too.
-  if (const Camera* camera = Camera::main()) Input::BeginTouch(camera->WorldToScreenPoint(object->position()));
+  // touches rather than widgets (the tap ripple) sees it too; with no main
+  // camera, where its canvas puts it.
+  if (const Camera* camera = Camera::main()) {
+    Input::BeginTouch(camera->WorldToScreenPoint(object->position()));
+  } else {
+    const Vector2 screen = WorldToScreenPoint(RootCanvasOf(object), object->position());
+    Input::BeginTouch({screen.x, screen.y, 0});
+  }
   GameObject* pressed = EventSystem::ExecuteHierarchy<IPointerDownHandler>(
       object, [&](IPointerDownHandler& h) { h.OnPointerDown(p.data); });
   if (!pressed) pressed = EventSystem::GetEventHandler<IPointerClickHandler>(object);

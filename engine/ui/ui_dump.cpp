@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_driver.h"
+#include "engine/ui/ui_layers.h"
 
 namespace Velmo::Engine {
 
@@ -85,6 +86,9 @@ std::string Describe(const GameObject& o, const UIDumpPictures::Describer* pictu
 
 void Walk(const GameObject& o, std::string& out, const UIDumpPictures::Describer* pictures = nullptr) {
   if (!o.IsAlive() || !o.activeInHierarchy()) return;
+  // Touch feedback comes and goes with the fingers: it is not what the
+  // screen shows.
+  if (o.layer() == UILayers::TapEffect) return;
   const std::string d = Describe(o, pictures);
   if (!d.empty()) out += UIDriver::PathOf(&o) + "  " + d + "\n";
   for (size_t i = 0; i < o.childCount(); ++i) Walk(*o.GetChild(i), out, pictures);

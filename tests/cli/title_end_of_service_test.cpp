@@ -212,6 +212,13 @@ TEST_F(TitleEndOfServiceTest, ARefundByPostRunsFromTheTitleThroughItsTermsToTheS
   ASSERT_TRUE(Settle());
   ASSERT_TRUE(UIDriver::Type(kCash + "Email", "mio@mail.jp"));
   ASSERT_TRUE(UIDriver::Type(kCash + "EmailConfirm", "mio@mail.jp"));
+  // A confirmation that does not repeat the address shows itself invalid on
+  // the screen, as the player types it; typed again, it no longer does.
+  const auto confirmShown = [] { return Engine::UIDump::DumpObject(UIDriver::Find(kCash + "EmailConfirm")); };
+  ASSERT_TRUE(session->Type(kCash + "EmailConfirm", "mio@mail.j"));
+  EXPECT_NE(confirmShown().find("  invalid"), std::string::npos) << confirmShown();
+  ASSERT_TRUE(session->Type(kCash + "EmailConfirm", "mio@mail.jp"));
+  EXPECT_EQ(confirmShown().find("invalid"), std::string::npos) << confirmShown();
   auto* form = dynamic_cast<Pages::Title::RefundRegisterPopup*>(UI::PopupManager::instance().currentPopup());
   ASSERT_NE(form, nullptr);
   ASSERT_TRUE(Until([form] { return form->GetPositiveButton()->IsEnable(); }));

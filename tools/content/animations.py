@@ -74,6 +74,9 @@ CONTROLLERS = {
         "defaultState": "Idle",
         "states": [state("Idle", 0), state("Hide", 0.3), state("LevelUp", 0.6, "Idle")],
     },
+    # The lesson's synchro burst after the turn that filled the gauge: it
+    # plays once as it shows, within the state's five seconds.
+    "lesson/SynchroAnimation": played_once(2.5),
     # A day of the login bonus: received days show their stamp at once,
     # today's stamp is pushed in and reports its end.
     "loginbonus/LoginBonusItem": {
@@ -103,6 +106,11 @@ CONTROLLERS = {
         "states": [state("Off", 0.2), state("On", 0.2)],
         "transitions": [{"parameter": "IsOn", "value": True, "to": "On"},
                         {"parameter": "IsOn", "value": False, "to": "Off"}],
+    },
+    # A badge's jump, again and again while it plays; it rests until then.
+    "decor/BadgeJump": {
+        "defaultState": "rest",
+        "states": [state("rest", 0), state("jump", 1.2, "jump")],
     },
     # The home appeal popup: each open state brings the popup in and
     # settles, each close state takes it out; the hook beside the animator

@@ -1,13 +1,13 @@
 """The content set's small pictures: a card picture in two sizes for every
 card, a standing picture of every character, a background for every gacha
-and an icon for every item, each a PNG of a few kilobytes drawn here from
+an icon for every item and a trophy for every level's rank and grade, each a PNG of a few kilobytes drawn here from
 numbers (the same run writes the same bytes). The store builder turns each
 into one bundle named after its path below content/textures, holding the
 picture as a sprite of the PNG's size; the paths are the ones the client's
 pages load them by. The tips pictures beside them are kept as they are.
 
 Each kind has its own size (small card 64x64, icon 72x72, medium card
-120x168, character 160x280, background 284x160, large card 280x200 with its
+120x168, character 160x280, background 284x160, trophy 96x96, large card 280x200 with its
 frame of that size and its name plate 280x40), so a picture shown by its
 sprite name and size is told from another kind's of the same name. The
 large card is three pictures, as the detail pages lay them over each other:
@@ -35,7 +35,11 @@ FOLDERS = {
     "member": "partial/textures/zemra/member",
     "gacha": "partial/textures/zemra/gacha",
     "item": "initial/textures/page/zemra/item/universal",
+    "trophy": "initial/textures/page/zemra/trophy/universal",
 }
+
+# The trophy of each grade, one colour a grade (bronze, silver, gold).
+GRADE_COLOURS = {1: (196, 124, 72), 2: (176, 186, 200), 3: (236, 192, 64)}
 
 # The three attributes' colours, and one hue a character.
 ATTRIBUTE_COLOURS = {1: (236, 112, 160), 2: (96, 150, 232), 3: (246, 168, 64)}
@@ -245,9 +249,21 @@ def item_icon(row):
     return c
 
 
+def trophy(rank, grade):
+    """A cup of the grade's colour with one notch a rank, up to ten."""
+    metal = GRADE_COLOURS.get(grade, GRADE_COLOURS[1])
+    c = Canvas(96, 96)
+    c.ellipse(48, 36, 30, 26, metal)
+    c.ellipse(40, 28, 9, 7, lighter(metal, 0.5))
+    c.diamond(48, 70, 12, darker(metal, 0.2))
+    for i in range(min(rank, 10)):
+        c.span(86, 8 + i * 8, 12 + i * 8, darker(metal, 0.35))
+    return c
+
+
 def write_pictures(out, tables):
-    """Writes every picture below out/textures from the card, chara, gacha
-    and item tables; the number written."""
+    """Writes every picture below out/textures from the card, chara, gacha,
+    item and level tables; the number written."""
     root = os.path.join(out, "textures")
     for folder in FOLDERS.values():
         shutil.rmtree(os.path.join(root, folder), ignore_errors=True)
@@ -282,6 +298,10 @@ def write_pictures(out, tables):
         pictures.append((FOLDERS["gacha"] + "/%s/universal/gacha_bg" % row["id"], gacha_background(int(row["id"]))))
     for row in tables["item"]:
         pictures.append((FOLDERS["item"] + "/%s" % row["id"], item_icon(row)))
+    # The trophy of every level's rank and grade, named rank then grade in
+    # three digits ("3002").
+    for rank, grade in sorted({(int(r["rank"]), int(r["gradeId"])) for r in tables["level"]}):
+        pictures.append((FOLDERS["trophy"] + "/%d%03d" % (rank, grade), trophy(rank, grade)))
     for name, picture in pictures:
         path = os.path.join(root, name + ".png")
         os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -102,10 +102,25 @@ def finished(lang):
                  groups, ["Close"], lang)
 
 
+INVALID_COLOR = "#FFC8C8FF"
+
+
+def validation(name):
+    """Every field of a form must be filled, and the confirmation must repeat
+    the e-mail: a field that ends its editing otherwise turns red until it is
+    selected again."""
+    if name == "EmailConfirm":
+        return {"type": "InputFieldValidation", "_inputFieldValidateType": "EQUAL_TO_OTHER",
+                "_equalToOtherInputField": "PopupBody/Email", "_isAutoValidate": True, "_isUseValidateColor": True,
+                "_invalidColor": INVALID_COLOR}
+    return {"type": "InputFieldValidation", "_inputFieldValidateType": "INPUT_EMPTY", "_isAutoValidate": True,
+            "_isUseValidateColor": True, "_invalidColor": INVALID_COLOR}
+
+
 def field(name, label, pos):
     return {"name": name, "components": [rect([360, 44], pos), {"type": "Image", "sprite": "input_frame"},
                                          {"type": "InputFieldBase", "textComponent": "PopupBody/" + name + "/Text"},
-                                         {"type": "AvoidEmojiInput"}],
+                                         {"type": "AvoidEmojiInput"}, validation(name)],
             "children": [text("Text", "", [340, 40], (0, 0), font=20), text("Label", label, [240, 40], (-310, 0), font=20)]}
 
 

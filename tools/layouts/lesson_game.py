@@ -146,6 +146,13 @@ def widgets():
              [tap("Pause", "btn_lesson_pause", [80, 60], (-100, 0)),
               tap("Speed", "btn_lesson_speed_1", [80, 60], (0, 0)),
               tap("Auto", "btn_lesson_auto_off", [80, 60], (100, 0))], active=False),
+        # The burst after the turn that filled the gauge; the lesson shows it
+        # and it hides itself at the end of its animation.
+        node("SynchroAnimation", [1136, 640], (0, 0),
+             [{"type": "Animator", "controller": "animations/lesson/SynchroAnimation"},
+              {"type": "AnimationController"}],
+             [image("Burst", "lesson_synchro_burst", [900, 400]),
+              text("Label", "SYNCHRO!", [700, 100], (0, 0), font=64)], active=False),
         node("FadeImage", [1136, 640], (0, 0),
              [{"type": "Image", "color": "#FFFFFFFF"},
               {"type": "LessonFadeImage", "_fadeImage": "FadeImage"}], active=False),
@@ -160,7 +167,7 @@ def lesson_page():
               "_guideText": "GuideText", "_synchroGauge": "SynchroGauge", "_synchroIconRoot": "SynchroIconRoot",
               "_synchroTitle": "SynchroTitle", "_turnCounter": "TurnCounter", "_jewelBoard": "JewelBoard",
               "_exp": "Exp", "_eventTicketContainer": "EventTicketContainer", "_menu": "Menu",
-              "_fadeImage": "FadeImage", "_skillCutIn": "SkillCutIn"}
+              "_fadeImage": "FadeImage", "_skillCutIn": "SkillCutIn", "_synchroAnimation": "SynchroAnimation"}
     return {"name": "MainContent", "layer": "UI", "components": [{"type": "RectTransform", "sizeDelta": [1136, 640]},
                                                                 fields],
             "children": [stage(), node("SkillCutIn", [1136, 640], [{"type": "LessonSkillCutInController"}])]

@@ -81,12 +81,22 @@ def policy_popup(lang):
                   button_row(-200, [("Negative", t["cancel"]), ("Positive", t["agree"])], DARK)])
 
 
+def gender_icon():
+    """The symbol of the gender chosen on the form, beside its name."""
+    return node("GenderIcon", rect([40, 40], (200, 0)), image(raycastTarget=False),
+                comp("GenderIcon", _iconImage=ref(), _maleSprite="icon_gender_male",
+                     _femaleSprite="icon_gender_female"))
+
+
 def confirmation_popup(lang):
     t = TEXTS[lang]
     rows = ["UserName", "LastName", "FirstName", "Gender"]
-    return popup("UserRegisterConfirmationPopup", "UserRegisterConfirmationPopup",
-                 {"_%s%s" % (r[0].lower(), r[1:]): ref("PopupBody/" + r) for r in rows}, t["confirm"],
-                 [text(r, None, [500, 48], (0, 150 - 70 * i), 24) for i, r in enumerate(rows)] +
+    fields = {"_%s%s" % (r[0].lower(), r[1:]): ref("PopupBody/" + r) for r in rows}
+    fields["_genderIcon"] = ref("PopupBody/Gender/GenderIcon")
+    labels = [text(r, None, [500, 48], (0, 150 - 70 * i), 24) for i, r in enumerate(rows)]
+    labels[-1]["children"] = labels[-1].get("children", []) + [gender_icon()]
+    return popup("UserRegisterConfirmationPopup", "UserRegisterConfirmationPopup", fields, t["confirm"],
+                 labels +
                  [button_row(-220, [("Negative", t["cancel"]), ("Positive", t["ok"])], 0xFFFFFF)])
 
 
@@ -95,6 +105,10 @@ def input_row(name, field, caption, y):
                 children=[text("Caption", caption, [160, 48], (-240, 0), 22),
                           node(field, rect([400, 48], (80, 0)), image("input_frame"),
                                comp("InputField", textComponent=ref("Text")), comp("AvoidEmojiInput"),
+                               # Every name is needed: an empty one turns red
+                               # when its editing ends.
+                               comp("InputFieldValidation", _inputFieldValidateType="INPUT_EMPTY",
+                                    _isAutoValidate=True, _isUseValidateColor=True, _invalidColor="#FFC8C8FF"),
                                children=[node("Text", rect([380, 40]), label(font=22))])])
 
 

@@ -6,10 +6,12 @@ from layouts.kit import comp, image, label, node, rect, ref, refs, stretch, writ
 
 
 def badge():
+    """The count or "!" badge; it jumps while the page lets it."""
     return node("Badge", rect([40, 40], anchor_min=(1, 1), anchor_max=(1, 1)),
                 image("badge_bg", raycastTarget=False),
                 comp("Badge", _text=ref("Num"), _textForExclamation=ref("Exclamation"), _badgeDefaultSpt="badge_bg",
                      _image=ref()),
+                comp("Animator", controller="animations/decor/BadgeJump"), comp("BadgeAnimation", _animator=ref()),
                 children=[node("Num", rect([40, 40]), label(font=20)),
                           node("Exclamation", rect([40, 40]), label("!", 24), active=False)])
 
@@ -83,9 +85,25 @@ def curtain_move():
                 children=[node("Next", rect([80, 80]), image("story_next"), position=(400, -260, 0))], layer="UI")
 
 
+def glossy_animation():
+    """The shine over a high rank's trophy, made under the trophy's picture:
+    the mask takes the trophy's picture (see-through here, the toolkit has
+    no clipping), and the shine is a pale band with no picture of its own."""
+    return node("GlossyAnimation", rect([140, 140]),
+                comp("GlossyAnimation", _glossyImage=ref("Mask/Shine"), _maskImage=ref("Mask")),
+                children=[node("Mask", rect([140, 140]), image(color="#FFFFFF00", raycastTarget=False),
+                               children=[node("Shine", rect([60, 140]),
+                                              image(color="#FFFFFF66", raycastTarget=False))])],
+                layer="UI")
+
+
 def tap_effect():
-    return node("TapEffect", comp("TapEffect", Effect=ref("Ripple")),
-                children=[node("Ripple", rect([64, 64]), image("tap_ripple"), active=False)], layer="UI")
+    """The ripple over every page and popup (below the debug menu); it takes
+    no taps itself."""
+    return node("TapEffect", comp("Canvas", sortingOrder=31000), comp("TapEffect", Effect=ref("Ripple")),
+                children=[node("Ripple", rect([64, 64]), image("tap_ripple", raycastTarget=False), active=False,
+                               layer="TapEffect")],
+                layer="TapEffect")
 
 
 def footer():
@@ -201,6 +219,7 @@ def base_deck_item_slot():
 def write_layouts(root):
     write(root, "bundles/initial/components/page/Badge", badge())
     write(root, "bundles/initial/components/page/TabButton", tab_button())
+    write(root, "bundles/initial/animations/zemra/prefab/GlossyAnimation", glossy_animation())
     write(root, "resources/Prefabs/ItemIndicator", item_indicator())
     write(root, "resources/components/decor/BgBlur", bg_blur())
     write(root, "resources/components/decor/CampaignBalloons", campaign_balloons())

@@ -95,10 +95,13 @@ class PlaySkill : public ILessonState {
 
 class SynchroAnimation : public ILessonState {
  public:
-  void Enter(LessonController& ctrl) override { ctrl.Views().Show(LessonPart::SynchroTitle, false); }
+  // The state's own timer bounds the wait: an animation that never reports
+  // its end is cut off when the state leaves.
+  void Enter(LessonController& ctrl) override { ctrl.Views().Show(LessonPart::SynchroAnimation, true); }
   void Complete(LessonController& ctrl) override {
     ctrl.SetNextState(ctrl.CurrentTurn() >= ctrl.MaxTurn() ? State::EndStage : State::EndTurn);
   }
+  void Exit(LessonController& ctrl) override { ctrl.Views().Show(LessonPart::SynchroAnimation, false); }
 };
 
 class EndTurn : public ILessonState {

@@ -38,7 +38,8 @@ void LessonPageController::RegisterLayoutType() {
       .Field("_eventTicketContainer", &LessonPageController::_eventTicketContainer)
       .Field("_menu", &LessonPageController::_menu)
       .Field("_fadeImage", &LessonPageController::_fadeImage)
-      .Field("_skillCutIn", &LessonPageController::_skillCutIn);
+      .Field("_skillCutIn", &LessonPageController::_skillCutIn)
+      .Field("_synchroAnimation", &LessonPageController::_synchroAnimation);
 }
 
 void LessonPageController::RemapReferences(const Engine::ReferenceMap& map) {
@@ -61,6 +62,7 @@ void LessonPageController::RemapReferences(const Engine::ReferenceMap& map) {
   _menu.Remap(map);
   _fadeImage.Remap(map);
   _skillCutIn.Remap(map);
+  _synchroAnimation.Remap(map);
 }
 
 void LessonPageController::Create(std::shared_ptr<App::LessonParam> param) {
@@ -257,6 +259,16 @@ void LessonPageController::Show(LessonPart part, bool shown) {
     } else {
       character->Hide();
       character->Reset();
+    }
+    return;
+  }
+  if (part == LessonPart::SynchroAnimation) {
+    UI::AnimationController* animation = _synchroAnimation.get();
+    if (!animation) return;
+    if (shown) {
+      animation->AnimationStart(nullptr, true);
+    } else if (animation->gameObject()->activeSelf()) {
+      animation->AnimationEnd();
     }
     return;
   }

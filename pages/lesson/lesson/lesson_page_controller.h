@@ -16,6 +16,7 @@
 #include "pages/lesson/lesson/lesson_skill_cut_in.h"
 #include "pages/lesson/lesson/lesson_stage_objects.h"
 #include "pages/lesson/lesson/lesson_views.h"
+#include "ui/animation_controller.h"
 
 namespace Velmo::Pages::Lesson {
 
@@ -36,6 +37,7 @@ class LessonPageController : public Engine::ComponentBase<LessonPageController, 
   LessonTurnCounter* turnCounter() const { return _turnCounter.get(); }
   LessonSynchroGauge* synchroGauge() const { return _synchroGauge.get(); }
   LessonSkillCutInController* skillCutIn() const { return _skillCutIn.get(); }
+  UI::AnimationController* synchroAnimation() const { return _synchroAnimation.get(); }
 
   // LessonViews.
   void SetLoadData(const std::vector<LessonCharacterData>& partners,
@@ -96,6 +98,7 @@ class LessonPageController : public Engine::ComponentBase<LessonPageController, 
   Engine::Handle<LessonMenuButtonRoot> _menu;
   Engine::Handle<LessonFadeImage> _fadeImage;
   Engine::Handle<LessonSkillCutInController> _skillCutIn;
+  Engine::Handle<UI::AnimationController> _synchroAnimation;
 
   // Made by Create: the layout's prototype never holds one.
   std::shared_ptr<LessonController> _controller;

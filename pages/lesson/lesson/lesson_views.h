@@ -56,6 +56,9 @@ enum class LessonPart : std::int32_t {
   EventTicketContainer,
   CurrentPartner,
   SelectedCharacter,
+  // The burst that follows the turn whose points filled the gauge: shown, it
+  // plays once and hides itself at its end; hidden, it ends at once.
+  SynchroAnimation,
 };
 
 enum class LoadStatus : std::int32_t { Loading, Loaded, Missing };

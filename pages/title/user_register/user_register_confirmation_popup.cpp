@@ -16,7 +16,8 @@ void UserRegisterConfirmationPopup::RegisterLayoutType() {
       .Field("_userName", &UserRegisterConfirmationPopup::_userName)
       .Field("_lastName", &UserRegisterConfirmationPopup::_lastName)
       .Field("_firstName", &UserRegisterConfirmationPopup::_firstName)
-      .Field("_gender", &UserRegisterConfirmationPopup::_gender);
+      .Field("_gender", &UserRegisterConfirmationPopup::_gender)
+      .Field("_genderIcon", &UserRegisterConfirmationPopup::_genderIcon);
 }
 
 void UserRegisterConfirmationPopup::Initialize(Param param) {
@@ -28,6 +29,8 @@ void UserRegisterConfirmationPopup::Initialize(Param param) {
   _firstName->text = param.firstName;
   _gender->text = MessageMasterAccessor::GetMessage(
       param.gender == App::Config::GENDER_MALE ? MessageDefine::profile_user_male : MessageDefine::profile_user_female);
+  // The gender chosen on the form, not yet the saved one.
+  if (App::GenderIcon* icon = _genderIcon.get()) icon->Initialize(param.gender);
 }
 
 }  // namespace Velmo::Pages::Title

@@ -1,11 +1,13 @@
 // The confirmation before a registration: the nickname, the two names and
-// the gender as they will be sent. Built into the app
+// the gender as they will be sent, the gender also by its symbol. Built into
+// the app
 // ("popup/top/UserRegisterConfirmationPopup").
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "app/shell/gender_icon.h"
 #include "engine/ui/text.h"
 #include "ui/popup_base.h"
 
@@ -28,6 +30,7 @@ class UserRegisterConfirmationPopup
   Engine::Handle<Engine::Text> _lastName;
   Engine::Handle<Engine::Text> _firstName;
   Engine::Handle<Engine::Text> _gender;
+  Engine::Handle<App::GenderIcon> _genderIcon;  // optional
 
   void Initialize(Param param) override;
 
@@ -36,6 +39,7 @@ class UserRegisterConfirmationPopup
     _lastName.Remap(map);
     _firstName.Remap(map);
     _gender.Remap(map);
+    _genderIcon.Remap(map);
   }
 
   static void RegisterLayoutType();

@@ -13,8 +13,10 @@
 
 #include "app/navigation/appli_scene_manager.h"
 #include "app/settings/appli_save_data.h"
+#include "app/shell/config.h"
 #include "boot/page_types.h"
 #include "engine/core/resources.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui_driver.h"
 #include "engine/ui/ui_dump.h"
@@ -128,6 +130,29 @@ TEST_F(UserRegisterTest, TheNameFieldsDropEmojiAsTheyAreTyped) {
   }
 }
 
+// Each name field left empty when its editing ends shows itself invalid on
+// the screen (red, "invalid" in the dump) until it is selected again or a
+// name is typed.
+TEST_F(UserRegisterTest, ANameFieldLeftEmptyShowsItselfInvalidUntilSelectedOrFilled) {
+  ASSERT_NE(OpenPage(), nullptr);
+  for (const char* field : {"LastNameRow/LastName", "FirstNameRow/FirstName", "NickNameRow/NickName"}) {
+    SCOPED_TRACE(field);
+    const std::string path = kPopup + field;
+    const auto shown = [&] {
+      const std::string dump = Engine::UIDump::DumpObject(UIDriver::Find(path));
+      return dump.substr(0, dump.find('\n'));
+    };
+    ASSERT_TRUE(UIDriver::TypeOver(path, "") && UIDriver::EndEdit(path));
+    EXPECT_NE(shown().find("  invalid"), std::string::npos) << shown();
+    auto* input = UIDriver::Find(path)->GetComponent<Engine::InputField>();
+    input->Select();
+    EXPECT_EQ(shown().find("invalid"), std::string::npos) << shown();
+    ASSERT_TRUE(UIDriver::EndEdit(path));
+    ASSERT_TRUE(UIDriver::TypeOver(path, "Mio") && UIDriver::EndEdit(path));
+    EXPECT_EQ(shown().find("invalid"), std::string::npos) << shown();
+  }
+}
+
 TEST_F(UserRegisterTest, AnEmptyNameOpensTheInputErrorAndSendsNothing) {
   ASSERT_NE(OpenPage(), nullptr);
   ASSERT_TRUE(TypeNames("Aoi", "", "Mio"));
@@ -181,6 +206,27 @@ TEST_F(UserRegisterTest, CancellingTheConfirmationKeepsTheTextsAndSendingAgainCh
   ASSERT_NE(WaitTop<UserRegisterConfirmationPopup>(), nullptr);
   EXPECT_EQ(LogFor("check/name").size(), 2u);
   EXPECT_TRUE(LogFor("user/register").empty());
+}
+
+// The confirmation shows the gender chosen on the form by its symbol too,
+// whatever the app saved before.
+TEST_F(UserRegisterTest, TheConfirmationShowsTheChosenGendersSymbol) {
+  App::AppliSaveData::set_gender(App::Config::GENDER_FEMALE);
+  ASSERT_NE(OpenPage(), nullptr);
+  ASSERT_TRUE(TypeNames("Aoi", "Mio", "Mio"));
+  for (const auto& [button, symbol] : std::vector<std::pair<std::string, std::string>>{
+           {"MaleButton", "icon_gender_male"}, {"FemaleButton", "icon_gender_female"}}) {
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(UIDriver::Tap(kPopup + button));
+    ASSERT_TRUE(UIDriver::Tap(kPopup + "ButtonRoot/Positive"));
+    ASSERT_NE(WaitTop<UserRegisterConfirmationPopup>(), nullptr);
+    Engine::GameObject* icon = UIDriver::Find(kConfirm + "Gender/GenderIcon");
+    ASSERT_NE(icon, nullptr) << Engine::UIDump::Dump();
+    EXPECT_TRUE(icon->activeInHierarchy());
+    EXPECT_EQ(icon->GetComponent<Engine::Image>()->sprite, symbol);
+    ASSERT_TRUE(UIDriver::Tap(kConfirm + "ButtonRoot/Negative"));
+    ASSERT_NE(WaitTop<UserRegisterPopup>(), nullptr);
+  }
 }
 
 TEST_F(UserRegisterTest, ANameTheServerRefusesGetsNoConfirmation) {

@@ -18,11 +18,13 @@
 #include "app/widgets/header.h"
 #include "app/widgets/lesson_synchro_talk.h"
 #include "assets/download_asset_manager.h"
+#include "engine/anim/animator.h"
 #include "engine/core/input.h"
 #include "engine/core/runtime.h"
 #include "engine/media/audio_source.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_driver.h"
+#include "engine/ui/ui_dump.h"
 #include "framework/scene/scene_manager.h"
 #include "net/endpoints/user_info_request.h"
 #include "pages/lesson/lesson/lesson_page_controller.h"
@@ -477,6 +479,46 @@ TEST_F(LessonPageTest, ThePausePopupsSynchroTalksListOnePartnerPerTab) {
   // A stage with fewer partners hides the tab of each empty slot.
   Engine::GameObject* third = Engine::UIDriver::Find(TopPath("Tab2"));
   EXPECT_EQ(third == nullptr || !third->activeInHierarchy(), stage.GetPartnerCharaId(3) == 0);
+}
+
+// The synchro burst after the turn that filled the gauge plays its
+// controller's animation from the content set on the page and hides itself
+// at its end, before the state's five seconds are out; one that never ends
+// is cut off when the state's timer leads on, and the lesson goes on to its
+// end either way.
+TEST_F(LessonPageTest, TheSynchroBurstPlaysItsAnimationAndItsWaitIsBounded) {
+  ASSERT_TRUE(OpenLesson(true));
+  for (const bool stalled : {false, true}) {
+    SCOPED_TRACE(stalled ? "an animation that never ends" : "the animation's own end");
+    // Right after a turn's result, where the turn that fills the gauge leads.
+    ASSERT_TRUE(home.StepUntil([&] { return InState(State::AfterPlay); }, 5000));
+    LessonPageController* page = Page();
+    UI::AnimationController* burst = page->synchroAnimation();
+    ASSERT_NE(burst, nullptr);
+    EXPECT_FALSE(burst->gameObject()->activeSelf());
+    page->controller()->SetNextState(State::SynchroAnimation);
+    ASSERT_TRUE(home.StepUntil([&] { return InState(State::SynchroAnimation); }, 60));
+    ASSERT_TRUE(burst->gameObject()->activeInHierarchy());
+    EXPECT_NE(Engine::UIDump::Dump().find(std::string(kPage) + "SynchroAnimation/Label  text \"SYNCHRO!\""),
+              std::string::npos);
+    auto* animator = burst->gameObject()->GetComponent<Engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    ASSERT_TRUE(animator->hasState()) << "the content set holds its controller";
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Play"));
+    if (stalled) burst->AnimationPause(true);
+    int frames = 0;
+    ASSERT_TRUE(home.StepUntil(
+        [&] {
+          ++frames;
+          return !burst->gameObject()->activeSelf();
+        },
+        600));
+    // The state's timer is five seconds of game time at the lesson's pace.
+    EXPECT_EQ(InState(State::SynchroAnimation), !stalled) << "after " << frames << " frames";
+    burst->AnimationPause(false);
+    ASSERT_TRUE(home.StepUntil([&] { return !InState(State::SynchroAnimation); }, 600));
+  }
+  ASSERT_TRUE(home.StepUntil([&] { return Posts("lesson/main/end") == 1; }, 20000));
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 
 #include "app/navigation/appli_scene_manager.h"
 #include "app/popups/result_popups.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_driver.h"
+#include "engine/ui/ui_dump.h"
 #include "masterdata/catalogue/catalogue.h"
 #include "masterdata/lookups/feature_text_lookups.h"
 #include "masterdata/master_data_accessor.h"
@@ -201,6 +204,45 @@ TEST_F(LessonResult, ALevelGainedOpensTheLevelUpPopupOnceAndThePageWaitsForIt) {
   EXPECT_FALSE(user->IsPlayingAnimation());
   ASSERT_TRUE(TapThrough(page));
   EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 0);
+}
+
+// The level gained changes the rank, so the grade-up popup follows with the
+// trophies of the rank before and now; a trophy of rank 3 or more carries
+// the shine, which sweeps across it every few seconds and hides between.
+TEST_F(LessonResult, AGradeUpShowsBothTrophiesAndTheShineSweepsTheHighRanksOnes) {
+  EnterHome();
+  const auto param = OneLevelGained();
+  LessonResultController* page = OpenResult(param);
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(Tap(page->_screenButton->gameObject()));
+  ASSERT_TRUE(WaitPopup());
+  ASSERT_NE(OpenPopup("UserLevelUpPopup"), nullptr) << UI::PopupManager::instance().DescribeStack();
+  ASSERT_TRUE(TapPath("PopupManager/UserLevelUpPopup/PopupBody/Screen"));
+  ASSERT_TRUE(Idle());
+  Engine::GameObject* popup = OpenPopup("UserGradeUpPopup");
+  ASSERT_NE(popup, nullptr) << UI::PopupManager::instance().DescribeStack();
+  const std::string body = "PopupManager/UserGradeUpPopup/PopupBody/";
+  for (const char* trophy : {"PrevGrade", "Grade"}) {
+    SCOPED_TRACE(trophy);
+    const std::string shine = body + trophy + "/GlossyAnimation/Mask/Shine";
+    ASSERT_TRUE(home.StepUntil([&] { return Engine::UIDriver::Find(shine) != nullptr; }, 300))
+        << "rank 3 and up shines: " << Engine::UIDump::DumpObject(popup);
+    EXPECT_FALSE(Engine::UIDriver::Find(body + trophy)->GetComponent<Engine::Image>()->sprite.empty());
+    const Engine::GameObject* band = Engine::UIDriver::Find(shine);
+    bool swept = false;
+    float from = 0;
+    ASSERT_TRUE(home.StepUntil(
+        [&] {
+          if (band->activeSelf() && !swept) {
+            swept = true;
+            from = band->transform().localPosition.x;
+          }
+          return swept && !band->activeSelf();
+        },
+        300))
+        << "a sweep within the interval";
+    EXPECT_GT(band->transform().localPosition.x, from) << "left to right";
+  }
 }
 
 // A card that gained levels fills its gauge level by level; a tap during a

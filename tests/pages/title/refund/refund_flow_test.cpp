@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/settings/appli_save_data.h"
@@ -17,6 +18,7 @@
 #include "boot/page_types.h"
 #include "engine/core/console.h"
 #include "engine/core/device.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/ui_driver.h"
 #include "engine/ui/ui_dump.h"
 #include "framework/game/velmo_save_data.h"
@@ -180,6 +182,54 @@ TEST_F(RefundFlowTest, TheKoreanBankTransferPostsTheBanksOwnIdAndNoLogHoldsItsFi
     EXPECT_EQ(serverConsole->find(personal), std::string::npos) << personal;
   }
   EXPECT_FALSE(IndicatorShown());
+}
+
+// The line of the screen's dump for the widget at `path`.
+std::string DumpLine(const std::string& path) {
+  const std::string dump = Engine::UIDump::Dump();
+  const std::string head = path + "  ";
+  for (std::size_t at = dump.find(head); at != std::string::npos; at = dump.find(head, at + 1)) {
+    if (at == 0 || dump[at - 1] == '\n') return dump.substr(at, dump.find('\n', at) - at);
+  }
+  return {};
+}
+
+bool ShowsInvalid(const std::string& path) { return DumpLine(path).find("  invalid") != std::string::npos; }
+
+// Every field of the bank-transfer form turns red on the screen when its
+// editing ends empty, until it is selected again; the confirmation turns red
+// when it does not repeat the e-mail, spaces at its ends aside.
+TEST_F(RefundFlowTest, TheKoreanFormMarksEmptyFieldsAndADifferentConfirmation) {
+  PlayerWithPaidDiamonds(120);
+  Tools::PinnedClock clock(Engine::DateTime::Parse("2099-04-01 12:00:00").value());
+  Pages::Title::OnClickRegisterRefund(title);
+  ASSERT_NE(WaitTop<Pages::Title::RefundLanguageSelectionPopup>(), nullptr) << Why();
+  ASSERT_TRUE(UIDriver::Choose(kLanguage + "Languages/Korean", "on"));
+  Settle();
+  ASSERT_TRUE(UIDriver::Tap(kLanguage + "ButtonRoot/Positive"));
+  ASSERT_NE(WaitTop<UI::MessagePopup>(), nullptr);
+  ASSERT_TRUE(UIDriver::Tap(kNotice + "ButtonRoot/Positive"));
+  ASSERT_NE(WaitTop<Pages::Title::RefundKoreaRegisterPopup>(), nullptr) << Why();
+
+  for (const char* field : {"BankCode", "AccountNumber", "AccountNameKr", "AccountNameEng", "Email"}) {
+    SCOPED_TRACE(field);
+    const std::string path = kKorea + field;
+    ASSERT_TRUE(UIDriver::TypeOver(path, "x") && UIDriver::EndEdit(path));
+    EXPECT_FALSE(ShowsInvalid(path)) << DumpLine(path);
+    ASSERT_TRUE(UIDriver::TypeOver(path, "") && UIDriver::EndEdit(path));
+    EXPECT_TRUE(ShowsInvalid(path)) << DumpLine(path);
+    UIDriver::Find(path)->GetComponent<Engine::InputField>()->Select();
+    EXPECT_FALSE(ShowsInvalid(path)) << "selected again: " << DumpLine(path);
+  }
+
+  const std::string confirm = kKorea + "EmailConfirm";
+  ASSERT_TRUE(UIDriver::TypeOver(kKorea + "Email", "kim@mail.kr") && UIDriver::EndEdit(kKorea + "Email"));
+  for (const auto& [typed, invalid] : std::vector<std::pair<std::string, bool>>{
+           {"kim@mail.k", true}, {" kim@mail.kr ", false}, {"", true}, {"kim@mail.kr", false}}) {
+    SCOPED_TRACE(typed);
+    ASSERT_TRUE(UIDriver::TypeOver(confirm, typed) && UIDriver::EndEdit(confirm));
+    EXPECT_EQ(ShowsInvalid(confirm), invalid) << DumpLine(confirm);
+  }
 }
 
 TEST_F(RefundFlowTest, CashByPostIsConfirmedAndAnEarlierApplicationShowsItsConfirmation) {
