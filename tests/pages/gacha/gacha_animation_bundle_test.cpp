@@ -1,10 +1,11 @@
 // The draw animation from the downloaded animation bundle
 // "initial/animations/zemra/prefab", on a store built from the content set
-// with that bundle added: a bundle without the layout of the gacha's kind
+// with that bundle added (or joined, where the content has one): a bundle without the layout of the gacha's kind
 // keeps the page's own animation and the draw reaches its results; with
 // the layout the page plays the downloaded one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "pages/gacha/gacha_animation/gacha_animation.h"
@@ -29,11 +30,19 @@ class GachaAnimationBundleTest : public GachaSession {
     Tools::AssetStoreFixture store;
     std::string error;
     ASSERT_TRUE(Tools::ContentStoreFixture({VELMO_CONTENT_DIR, VELMO_LAYOUTS_DIR}, store, error)) << error;
-    Tools::FixtureBundle bundle;
-    bundle.name = GachaAnimationScene::kAnimationBundle;
+    // The content's own animations (the trophy's shine) live in the same
+    // bundle: the layouts join it.
+    std::vector<Tools::FixtureBundle>& bundles = store.groups.front().bundles;
+    auto bundle = std::find_if(bundles.begin(), bundles.end(), [](const Tools::FixtureBundle& b) {
+      return b.name == GachaAnimationScene::kAnimationBundle;
+    });
+    if (bundle == bundles.end()) {
+      bundles.emplace_back().name = GachaAnimationScene::kAnimationBundle;
+      bundle = std::prev(bundles.end());
+    }
     for (const auto& [name, text] : layouts)
-      bundle.assets.push_back({name, Engine::AssetType::Text, std::vector<std::uint8_t>(text.begin(), text.end()), ""});
-    store.groups.front().bundles.push_back(std::move(bundle));
+      bundle->assets.push_back(
+          {name, Engine::AssetType::Text, std::vector<std::uint8_t>(text.begin(), text.end()), ""});
     fs::remove_all(share / "store");
     Tools::WrittenAssetStore written;
     ASSERT_TRUE(Tools::WriteAssetStore(store, (share / "store").string(), written, error)) << error;
