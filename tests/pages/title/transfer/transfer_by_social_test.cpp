@@ -166,6 +166,9 @@ TEST_F(TransferBySocialTest, AKakaoTalkSignInThatFailsReportsItAndTheNextOneStar
 // up and waits on it without callbacks of its own: the first gets the id
 // and token, the second ends once the first's plug-in is gone.
 TEST_F(TransferBySocialTest, ASecondKakaoTalkSignInWhileOneRunsEndsWhenTheFirstsPluginGoes) {
+  // Logged in first, as the other sign-ins are: run alone without it, the
+  // plug-in's exchange with the local server failed its certificate check.
+  LoginWithBundlePopups();
   std::optional<Engine::SocialLoginResult> first;
   std::string firstError, secondError;
   bool secondSucceeded = false;
