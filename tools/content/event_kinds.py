@@ -32,12 +32,13 @@ def _window(year):
                 rankingAggregatedAt=y + "-02-01 12:00:00", completedAt=y + "-02-07 23:59:59", terms=terms)
 
 
-# kind, event id, module, year of its days, title (ja, ko), opening and ending story script ids
+# kind, event id, module, year of its days, title (ja, ko), opening and ending story script ids (the
+# birthday kind has no story list)
 KINDS = [
     ("dvr", 301, "dvr01", 2041, ("対決のイベント", "대결 이벤트"), (5301, 5302)),
     ("ccp", 401, "ccp01", 2042, ("キャンペーンのイベント", "캠페인 이벤트"), (5401, 5402)),
     ("ssp", 501, "ssp01", 2043, ("期間ランキングのイベント", "기간 랭킹 이벤트"), (5501, 5502)),
-    ("bds", 601, "bds01", 2044, ("誕生日のイベント", "생일 이벤트"), (5601, 5602)),
+    ("bds", 601, "bds01", 2044, ("誕生日のイベント", "생일 이벤트"), None),
 ]
 TERM_KINDS = ("dvr", "ccp", "ssp")  # the kinds with a schedule of terms
 TERM_NAMES = [("前半戦", "전반전"), ("中盤戦", "중반전"), ("後半戦", "후반전")]
@@ -73,7 +74,8 @@ def add_event_kinds(book):
                  guildOpenAt="", guildCloseAt="")
         tips = text("event_tips_top", title[0] + "でポイントを集めよう！", title[1] + "에서 포인트를 모으자!")
         book.add(folder("tips"), id=1, pageKey="EventTop", image="tips_01", description=tips)
-        for sid, script, type_id, (chapter, episode), _, cost, start, story_title, _ in stories_of(scripts):
+        stories = stories_of(scripts) if scripts else []
+        for sid, script, type_id, (chapter, episode), _, cost, start, story_title, _ in stories:
             book.add(folder("memory/story"), id=sid, storyId=script, conditionValue=0, storypassItemId=0, cost=cost,
                      typeId=type_id, charaId=0, title=text("event_story_title_%d" % sid, *story_title),
                      chapterId=chapter, episode=episode, startAt=start)
@@ -144,9 +146,5 @@ def write_event_kinds(out):
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "wb") as f:
             f.write(canvas.png())
-    return sum(write_story_scripts(out, stories_of(scripts)) for *_, scripts in KINDS)
+    return sum(write_story_scripts(out, stories_of(scripts)) for *_, scripts in KINDS if scripts)
 
-
-def story_containers():
-    """module -> the story ids its story list shows (for the layouts)."""
-    return {module: [sid for sid, *_ in stories_of(scripts)] for _, _, module, *_, scripts in KINDS}

@@ -12,7 +12,7 @@ from layouts.event_top import button, pvr_container
 from layouts.kit import comp, image, label, node, rect, ref, refs, write
 
 TERMS = 3  # the schedule terms of the content's term events
-STORIES = [1, 2]  # the opening and the ending of each event
+STORIES = [1, 2]  # the opening and the ending of each event with stories
 
 
 def term_block():
@@ -102,4 +102,5 @@ def write_layouts(root):
     for module, content in (("dvr01", dvr_container), ("ccp01", ccp_container), ("ssp01", ssp_container),
                             ("bds01", bds_container)):
         write(bundles, "partial/page/event/top/container/" + module, content())
-        write(bundles, "partial/page/event/story/container/" + module, event_story_content(STORIES))
+        if module != "bds01":  # the birthday kind has no story list
+            write(bundles, "partial/page/event/story/container/" + module, event_story_content(STORIES))
