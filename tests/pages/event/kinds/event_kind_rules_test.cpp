@@ -2,12 +2,16 @@
 // shows, which per-term key visual shows, how many rank blocks are filled,
 // which ended terms owe the player a rank popup, and which term blocks say
 // the ranking is being counted. Layouts with fewer entries than the tables
-// have rows leave the extra rows out.
+// have rows leave the extra rows out. The clock face's hands follow its
+// stepped frames.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
+#include "engine/core/testing/frame_harness.h"
+#include "engine/ui/material.h"
+#include "pages/event/shared/event_ccp_top_container.h"
 #include "pages/event/shared/event_dvr_term_rules.h"
 
 namespace Velmo::Pages::Event {
@@ -104,6 +108,44 @@ TEST(EventKindRules, WhileTheRankingIsCountedOnlyTheLastTermShowsTheProgressingT
   EXPECT_FALSE(TermRankIsProgressing(3, 2)) << "an earlier term shows its rank";
   EXPECT_FALSE(TermRankIsProgressing(3, 0));
   EXPECT_TRUE(TermRankIsProgressing(0, 0)) << "an event whose terms have no ids";
+}
+
+}  // namespace
+}  // namespace Velmo::Pages::Event
+
+namespace Velmo::Pages::Event {
+namespace {
+
+// The clock at its default speed (5 clock seconds a second): the long hand
+// moves one 6-degree step every 12 seconds, and each clock's picture has a
+// material of its own.
+TEST(ClockAnimationTest, TheLongHandStepsSixDegreesEveryTwelveSeconds) {
+  Engine::Testing::FrameHarness frames(0.5);
+  const auto clock = [](const char* name) {
+    Engine::GameObject* object = Engine::GameObject::Create(name);
+    auto* image = object->AddComponent<Engine::Image>();
+    auto* hands = object->AddComponent<ClockAnimation>();
+    hands->_clockMaterial = "clock_hands";
+    hands->_image = Engine::Handle<Engine::Image>(image);
+    return image;
+  };
+  Engine::Image* first = clock("first");
+  Engine::Image* second = clock("second");
+  frames.Step();
+  ASSERT_NE(first->material, nullptr);
+  EXPECT_NE(first->material, second->material);
+  EXPECT_EQ(first->material->shader(), "clock_hands");
+  constexpr float kStep = 6.0F * 3.14159265F / 180.0F;
+  const auto longHand = [&] { return first->GetMaterialFloat(ClockAnimation::kLongHandAngle).value_or(-1); };
+  EXPECT_FLOAT_EQ(longHand(), 0.0F);
+  // 11.5 s after the start the hand has not moved; at 12 s it has.
+  frames.Step(22);
+  EXPECT_FLOAT_EQ(longHand(), 0.0F);
+  frames.Step(1);
+  EXPECT_NEAR(longHand(), kStep, 1e-4);
+  frames.Step(24);
+  EXPECT_NEAR(longHand(), 2 * kStep, 1e-4);
+  EXPECT_TRUE(first->GetMaterialFloat(ClockAnimation::kShortHandAngle).has_value());
 }
 
 }  // namespace
