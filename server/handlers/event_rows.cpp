@@ -1,5 +1,6 @@
 #include "server/handlers/event_rows.h"
 
+#include "server/handlers/event_kind_terms.h"
 #include "server/handlers/handler_json.h"
 #include "server/handlers/rewards.h"
 #include "server/result_code.h"
@@ -73,7 +74,13 @@ std::int64_t AddEventPoints(const MasterTables& masters, PlayerContext& context,
   const std::int64_t before =
       !points.empty() && points.front().is_object() ? IntOf(points.front().get_object(), "point") : 0;
   const std::int64_t total = before + added;
-  points = json::array{json::object{{"id", 1}, {"scheduleId", 0}, {"point", total}}};
+  // The first row is the event's total; a term event's term rows follow it.
+  const json::object totalRow{{"id", 1}, {"scheduleId", 0}, {"point", total}};
+  if (points.empty() || !points.front().is_object())
+    points = json::array{totalRow};
+  else
+    points.front() = totalRow;
+  EventKindTerms::AddTermPoints(masters, context, event, added, answerUser, rewards);
   for (const json::object& reward : masters.Rows(event.folder + "point/reward")) {
     const std::int64_t at = IntOf(reward, "point");
     if (at <= before || at > total) continue;

@@ -1,5 +1,6 @@
 #include "server/handlers/event_top_handlers.h"
 
+#include "server/handlers/event_kind_terms.h"
 #include "server/handlers/event_ranking.h"
 #include "server/handlers/event_rows.h"
 #include "server/handlers/handler_json.h"
@@ -64,6 +65,7 @@ json::object EventAnswer(const Sources& sources, PlayerContext& context, const E
   json::object events = context.player->state.at("Event").as_object();
   json::object ranking = OwnRanking(sources, context, event);
   json::object mine{{"Myself", ranking.contains("Myself") ? ranking.at("Myself") : json::value(json::array{})}};
+  EventKindTerms::AddTermScores(sources.masters, context, event, &sources.rivals, mine["Myself"].as_array());
   events[event.moduleKey].as_object()["Ranking"] = std::move(mine);
   return events;
 }

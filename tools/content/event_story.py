@@ -57,11 +57,12 @@ def _script(line):
     return lambda variant: story_scripts.short(speaker, ja, ko, bg)
 
 
-def write_scripts(out):
-    """The stories' scripts, below the folder story_scripts.py writes
-    afresh (so after it); the number of script bundles."""
+def write_scripts(out, stories=STORIES):
+    """The stories' scripts (of `stories`, rows of the shape of STORIES),
+    below the folder story_scripts.py writes afresh (so after it); the
+    number of script bundles."""
     count = 0
-    for _, script, *_, line in STORIES:
+    for _, script, *_, line in stories:
         for variant in (1, 2):
             name = "%d_%02d" % (script, variant)
             path = os.path.join(out, story_scripts.ROOT, "partial", "script", "story", "event", name, name + ".csv")

@@ -113,16 +113,17 @@ def add_talk(book, stage, partners, text):
                                      uiEvent=""))
 
 
-def _kind_tables(tools):
-    """The event kind's tables by file key below the module, from the one
-    description of the event tables."""
+def kind_tables(tools, kind_word=KIND, module=MODULE):
+    """An event kind's tables by file key below the event's module, from the
+    one description of the event tables."""
     sys.path.insert(0, tools)
     try:
         import event_tables_gen as gen
     finally:
         sys.path.pop(0)
-    kind = KIND.capitalize()
+    kind = kind_word.capitalize()
     index = gen.KINDS.index(kind)
+    where = lambda key: "event/%s/%s" % (module, key)  # noqa: E731
     tables = {}
     for line in gen.TABLES.strip().splitlines():
         name, letters = line.split()
@@ -131,7 +132,7 @@ def _kind_tables(tools):
         key = "/".join(w.lower() for w in re.findall(r"[A-Z][a-z]*[0-9]*", name))
         kinds = {"i": "int", "t": "text", "f": "float"}
         columns = [(c, kinds[k]) for c, k in gen.columns(name, kind)]
-        tables[folder(key)] = client_tables.Table(folder(key), "DTOEvent" + kind + name, letters[index] == "n",
+        tables[where(key)] = client_tables.Table(where(key), "DTOEvent" + kind + name, letters[index] == "n",
                                                   columns)
     return tables
 
@@ -147,7 +148,7 @@ def client_tables_of_events(repo):
     names = [c.strip() for c in described.group(3).split(",") if c.strip()]
     tables = {"event/manager": client_tables.Table("event/manager", "DTOEventManager", False,
                                                    [(n, fields[n]) for n in names])}
-    tables.update(_kind_tables(os.path.join(repo, "tools")))
+    tables.update(kind_tables(os.path.join(repo, "tools")))
     return tables
 
 

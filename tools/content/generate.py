@@ -30,6 +30,7 @@ import book as bookmod
 import cards
 import cast
 import client_tables
+import event_kinds
 import event_popups
 import event_popups_b
 import event_ranking
@@ -100,6 +101,7 @@ def describe(repo):
     event_ranking.add_event_ranking(book)
     works.add_work_campaigns(book)  # last: its texts take ids after every other text
     event_popups_b.add_event_popups(book)
+    event_kinds.add_event_kinds(book)  # after the others: its one main text takes the next id
     for table, names in book.texts.items():
         rows = sorted(names.items(), key=lambda item: item[1][0])
         book.tables[table] = [dict(id=i, messageId=name, message=ja, messageKo=ko) for name, (i, ja, ko) in rows]
@@ -160,6 +162,7 @@ def main():
     out = os.path.abspath(args.out) if args.out else os.path.join(repo, "content")
     tables = client_tables.read_tables(repo)
     tables.update(events.client_tables_of_events(repo))
+    tables.update(event_kinds.client_tables(repo))
     book = describe(repo)
     master = os.path.join(out, "master")
     if os.path.isdir(master):
@@ -188,6 +191,7 @@ def main():
     event_ranking.write_rivals(repo)
     script_bundles = story_scripts.write_story_scripts(out)
     script_bundles += event_story.write_scripts(out)
+    script_bundles += event_kinds.write_event_kinds(out)
     event_top.write_event_top(out)
     controllers = animations.write_animations(out)
     web_pages = web.write_pages(out)

@@ -53,8 +53,8 @@ def chapter_label():
                 children=[text("Label", "第1章", [280, 36], (0, 0), font=22)])
 
 
-def event_story_content():
-    items = [story_item(story, (-370 + 370 * (i % 3), 100 - 220 * (i // 3))) for i, story in enumerate(STORIES)]
+def event_story_content(stories=STORIES):
+    items = [story_item(story, (-370 + 370 * (i % 3), 100 - 220 * (i // 3))) for i, story in enumerate(stories)]
     return node("Content", rect([1136, 460]), comp("EventPvrStoryContainer"), children=[chapter_label()] + items,
                 layer="UI")
 

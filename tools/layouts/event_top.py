@@ -43,7 +43,9 @@ def work_button():
                           node("EncoreEffect", rect([240, 120]), image("event_encore_effect"), active=False)])
 
 
-def pvr_container():
+def pvr_container(module=MODULE, component="EventPvrTopContainer", more_fields=None, more_children=()):
+    """The point event's content; a kind content built on it names its own
+    component, module, fields and children."""
     fields = dict(
         _endAtText=ref("EndAt"), _ticketImage=ref("Ticket/Picture"), _ticketPossessionText=ref("Ticket/Count"),
         _challengeButton=ref("MissionButton"), _shopButton=ref("ShopButton"), _gachaButton=ref("GachaButton"),
@@ -64,7 +66,8 @@ def pvr_container():
     work["children"].append(node("Expired", rect([220, 100]), image("event_cover"), active=False))
     lesson = button("LessonButton", [220, 100], (-40, -150), "event_btn_lesson", "レッスン", 26,
                     more=[node("Expired", rect([220, 100]), image("event_cover"), active=False)])
-    return node(MODULE, rect(SCREEN), comp("EventPvrTopContainer", **fields), children=[
+    fields.update(more_fields or {})
+    return node(module, rect(SCREEN), comp(component, **fields), children=[
         node("Background", rect(SCREEN), image(), comp("EventBackgroundImage", _image=ref())),
         node("EndAt", rect([420, 30], (300, 230)), label(font=18)),
         node("Points", rect([360, 120], (-360, 150)), image("event_point_frame"), children=[
@@ -88,7 +91,7 @@ def pvr_container():
         button("MissionButton", [160, 56], (240, -40), "event_btn_small", "ミッション", 18),
         button("ShopButton", [160, 56], (420, -40), "event_btn_small", "ショップ", 18),
         button("GachaButton", [160, 56], (60, -260), "event_btn_small", "ガチャ", 18),
-        button("TipsButton", [64, 56], (500, 230), "event_btn_small", "?", 22)])
+        button("TipsButton", [64, 56], (500, 230), "event_btn_small", "?", 22)] + list(more_children))
 
 
 def event_top_page():

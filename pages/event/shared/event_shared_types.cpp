@@ -1,6 +1,8 @@
 #include "pages/event/shared/event_shared_types.h"
 
+#include "pages/event/shared/event_bds_top_container.h"
 #include "pages/event/shared/event_pvr_top_container.h"
+#include "pages/event/shared/event_ssp_top_container.h"
 
 namespace Velmo::Pages::Event {
 
@@ -8,6 +10,10 @@ void RegisterEventSharedLayoutTypes() {
   EventBackgroundImage::RegisterLayoutType();
   EventPvrWorkButton::RegisterLayoutType();
   EventPvrTopContainer::RegisterLayoutType();
+  EventDvrTopContainer::RegisterLayoutType();
+  EventCcpTopContainer::RegisterLayoutType();
+  EventSspTopContainer::RegisterLayoutType();
+  EventBdsTopContainer::RegisterLayoutType();
 }
 
 }  // namespace Velmo::Pages::Event

@@ -15,7 +15,7 @@ namespace Velmo::App::Testing {
 namespace {
 
 constexpr const char* kRangeHeader = "id,startRank,endRank,rewardGroupId\n";
-constexpr int kSsp = 301;
+constexpr int kSsp = 391;
 constexpr int kTvr = 302;
 constexpr int kPrd = 303;
 
@@ -147,13 +147,13 @@ class RankFilterTest : public EventRankingPopupsTest {
  protected:
   void SetUp() override {
     EventRankingPopupsTest::SetUp();
-    AddEvent(kSsp, "ssp", "ssp01");
+    AddEvent(kSsp, "ssp", "ssp91");
     AddEvent(kTvr, "tvr", "tvr01");
     AddEvent(kPrd, "prd", "prd01");
     // The term event's second term has two ranges; the guild event three
     // personal and two team ranges; the center event two for member 1 and
     // four for member 2.
-    AddRows("event/ssp01/ranking/reward/2", kRangeHeader, "1,1,1,1\n2,2,50,1\n");
+    AddRows("event/ssp91/ranking/reward/2", kRangeHeader, "1,1,1,1\n2,2,50,1\n");
     AddRows("event/tvr01/ranking/reward", kRangeHeader, "1,1,1,1\n2,2,10,1\n3,11,100,1\n");
     AddRows("event/tvr01/ranking/team/reward", kRangeHeader, "1,1,3,1\n2,4,20,1\n");
     AddRows("event/prd01/ranking/reward/1", kRangeHeader, "1,1,1,1\n2,2,30,1\n");

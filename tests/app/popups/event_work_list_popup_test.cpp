@@ -122,17 +122,17 @@ TEST_F(EventWorkListPopupTest, StartOpensTheDetailPageOfThatEventWork) {
 
 TEST_F(EventWorkListPopupTest, ABdsEventFillsItsOwnSlotsAndNoMoreThanTheyHold) {
   constexpr int kBds = 201;
-  AddEvent(kBds, "bds", "bds01");
+  AddEvent(kBds, "bds", "bds91");
   std::string rows;
   for (int id = 1; id <= 4; ++id) {
     rows += std::to_string(id) + ",1,0,,0,work_" + std::to_string(id) + ",work_" + std::to_string(id) +
             ",1,smile,sad,1,work_icon_01,work_bg_01,0,0\n";
   }
-  AddRows("event/bds01/work",
+  AddRows("event/bds91/work",
           "id,type,hasMovie,movieName,encountPassId,name,encountPassMessage,image,successExpression,"
           "failureExpression,attribute,icon,bg,expireTime,appearanceTime\n",
           rows);
-  AddRows("event/bds01/message", "id,messageId,message,messageKo\n",
+  AddRows("event/bds91/message", "id,messageId,message,messageKo\n",
           "1,work_1,W1,W1\n2,work_2,W2,W2\n3,work_3,W3,W3\n4,work_4,W4,W4\n");
   OpenEventPvrWorkListPopup(kBds);
   harness.StepSeconds(0.5);
