@@ -13,6 +13,8 @@
 #include "app/api/appli_api_manager.h"
 #include "app/navigation/appli_scene_manager.h"
 #include "engine/ui/recycling_list_view.h"
+#include "engine/ui/ui_dump.h"
+#include "framework/scene/scene_manager.h"
 #include "engine/ui/ui_driver.h"
 #include "masterdata/catalogue/challenge_accessors.h"
 #include "masterdata/master_data_accessor.h"
