@@ -32,8 +32,10 @@ EVENT_MISSIONS = {
 }
 
 
-def content_row(book, table, n, kind, text, page, category, colour, how_to=True):
-    row = book.add(table, id=n, type=kind, description=book.text("mission_%s" % kind.lower(), *text),
+def content_row(book, table, n, kind, text, page, category, colour, how_to=True, messages="message"):
+    """A content row; its description is a text of `messages` (an event's
+    missions read it from the event's own message table)."""
+    row = book.add(table, id=n, type=kind, description=book.text("mission_%s" % kind.lower(), *text, table=messages),
                    transition=page, categoryText=book.text("mission_category_%s" % kind.lower(), *category),
                    categoryColor=colour, showNameByCondition=0)
     if how_to:  # an event's content rows have no how-to text
@@ -58,7 +60,7 @@ def add_missions(book):
     # The point event's: its own content rows, of the plain types.
     folder = "event/%s/" % MODULE
     for n, row in enumerate(MISSION_CONTENTS, 1):
-        content_row(book, folder + "challenge/content", n, *row, how_to=False)
+        content_row(book, folder + "challenge/content", n, *row, how_to=False, messages=folder + "message")
     for kind, missions in EVENT_MISSIONS.items():
         for mid, (content, steps) in enumerate(missions, 1):
             book.add(folder + "challenge/" + kind, id=mid, challengeContentType=content, condition="")
