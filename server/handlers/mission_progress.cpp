@@ -161,9 +161,16 @@ void Wrap(HandlerRegistry& registry, const std::string& path, const MasterTables
   registry.Register(
       path,
       [inner, type, missionsOnly, &masters](const json::value& post, PlayerContext& context) {
-        if (context.player && missionsOnly) Missions::ResetStaleDailies(masters, context);
+        if (!context.player) return inner(post, context);
+        if (missionsOnly) {
+          Missions::ResetStaleDailies(masters, context);
+          return inner(post, context);
+        }
+        // An answer that changed nothing (an end sent again, answered as
+        // the first was) did nothing the missions count.
+        const json::object before = context.player->state;
         HandlerResult result = inner(post, context);
-        if (result.code != 0 || !context.player || missionsOnly) return result;
+        if (result.code != 0 || !context.player || context.player->state == before) return result;
         if (type != kLoginType || FirstLoginOfTheDay(masters, context)) Missions::Count(masters, context, type, 1);
         return result;
       },

@@ -11,8 +11,10 @@
 // reads as all zero before it is counted, answered or claimed, so a step
 // received yesterday can be reached and paid again today, once.
 //
-// The counting wraps the handlers already registered for those paths and
-// for the mission info and claim, so it is installed after them.
+// Only an answer that changed the player's record counts: an end sent
+// again and answered as the first one was is not a second lesson. The
+// counting wraps the handlers already registered for those paths and for
+// the mission info and claim, so it is installed after them.
 #pragma once
 
 #include "server/handler_registry.h"

@@ -1,24 +1,13 @@
-"""The mission list's and the beginner missions' own rows: the texts the two
-pages show (titles, the reset balloon's units, the rewards popups), the
-story missions, and the missions of the point event (its common missions
-on the Event tab, its daily ones on the EventDaily tab). The plain missions
-themselves are the home page's (home.py). Campaign missions have no rows
-here: no campaign of the content set runs."""
+"""The mission list's and the beginner missions' own rows: the story
+missions, and the missions of the point event (its common missions on the
+Event tab, its daily ones on the EventDaily tab). The texts the two pages
+name by id are the app's built-in ones (masterdata/resources/master/
+message.csv); the plain missions are the home page's (home.py). Campaign
+missions have no rows here: no campaign of the content set runs."""
 from book import CURRENCY, ITEM
 from cast import ENHANCE_ITEM, LESSON_DRINK
 from events import MODULE
 from home import MISSION_CONTENTS
-
-# The texts the app names by their ids.
-FIXED_TEXTS = [
-    (17, "challenge_title", "ミッション", "미션"),
-    (236, "dialog_age_authentication_day", "日", "일"),
-    (796, "challenge_reward_status", "ミッション報酬", "미션 보상"),
-    (825, "common_minute", "分", "분"),
-    (853, "form_time_hour", "時間", "시간"),
-    (1406, "dialog_challenge_beginner_complete_message", "ビギナーミッションをすべて達成しました！",
-     "비기너 미션을 모두 달성했습니다!"),
-]
 
 STORY = ("StoryRead", ("ストーリーを[:value:]話読む", "스토리를 [:value:]화 읽는다"), "memory_member_list",
          ("ストーリー", "스토리"), "Purple")
@@ -50,8 +39,6 @@ def add_steps(book, folder, kind, mid, steps):
 
 
 def add_missions(book):
-    for message_id, name, ja, ko in FIXED_TEXTS:
-        book.fixed_text(message_id, name, ja, ko)
     # The story missions join the plain common ones.
     content_row(book, "challenge/content", len(book.rows("challenge/content")) + 1, *STORY)
     mid = len(book.rows("challenge/common")) + 1

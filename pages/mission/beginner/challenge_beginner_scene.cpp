@@ -33,10 +33,6 @@ const Player::UserChallengeBeginner* RecordOf(std::int32_t missionId) {
   return found == records.end() ? nullptr : &*found;
 }
 
-void SetText(const Engine::Handle<UI::TextBase>& handle, const std::string& value) {
-  if (UI::TextBase* text = handle.get()) text->SetText(value);
-}
-
 void SetShown(const Engine::Handle<UI::ButtonBase>& handle, bool shown) {
   if (UI::ButtonBase* button = handle.get()) button->gameObject()->SetActive(shown);
 }
@@ -115,15 +111,10 @@ void ChallengeBeginnerScene::UpdateUI() {
   const Player::UserChallengeBeginner* record = RecordOf(current);
   _currentChallenge = Logic::Challenge(EnumList::ChallengeType::Beginner, current, 0, record ? record->value : 0);
   const Logic::Challenge& challenge = _currentChallenge;
-  if (Engine::Slider* slider = _progressSlider.get())
-    slider->SetValue(
-        challenge.maxValue > 0 ? static_cast<float>(challenge.value) / static_cast<float>(challenge.maxValue) : 0.0f,
-        false);
+  ShowProgress(challenge, _progressSlider.get(), _progressText);
   ShowRewardIcons(challenge, _rewardIconList);
   SetText(_descriptionText, challenge.Description());
   SetText(_howToText, challenge.howTo ? MessageMasterAccessor::GetMessage(challenge.howTo->str()) : "");
-  SetText(_progressText,
-          MessageMasterAccessor::GetFormatMessage(MessageDefine::form_fraction, {challenge.value, challenge.maxValue}));
   const auto total = static_cast<std::int32_t>(MasterDataAccessor::challengeBeginner().All().size());
   SetText(_statusText, MessageMasterAccessor::GetFormatMessage(MessageDefine::form_fraction, {current - 1, total}));
   const bool claimable = challenge.CanReceiveReward();

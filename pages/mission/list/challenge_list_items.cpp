@@ -15,10 +15,6 @@ namespace {
 
 using ::DTO::Accessor::MessageMasterAccessor;
 
-void SetText(const Engine::Handle<UI::TextBase>& handle, const std::string& value) {
-  if (UI::TextBase* text = handle.get()) text->SetText(value);
-}
-
 template <class Handle>
 void SetActive(const Handle& handle, bool active) {
   if (auto* target = handle.get()) {
@@ -68,16 +64,11 @@ void ChallengeListItem::Initialize(const Logic::Challenge& challenge) {
   SetText(_categoryLabelText,
           challenge.categoryText ? MessageMasterAccessor::GetMessage(challenge.categoryText->str()) : "");
   SetText(_descriptionText, challenge.Description());
-  SetText(_progressText,
-          MessageMasterAccessor::GetFormatMessage(MessageDefine::form_fraction, {challenge.value, challenge.maxValue}));
   const bool claimable = challenge.CanReceiveReward();
   SetActive(_receivedView, challenge.IsReceivedReward());
   SetActive(_receiveButton, claimable);
   SetActive(_challengeButton, !claimable && challenge.transition && !challenge.transition->empty());
-  if (Engine::Slider* slider = _progressSlider.get())
-    slider->SetValue(
-        challenge.maxValue > 0 ? static_cast<float>(challenge.value) / static_cast<float>(challenge.maxValue) : 0.0f,
-        false);
+  ShowProgress(challenge, _progressSlider.get(), _progressText);
   ShowRewardIcons(challenge, _iconList);
 }
 
@@ -116,8 +107,8 @@ void ChallengeRemainingTimeBalloon::InitEventLastDay(const std::string& eventEnd
 
 void ChallengeRemainingTimeBalloon::SetText(Engine::TimeSpan remaining) {
   const BalloonText text = BalloonTextOf(remaining);
-  Mission::SetText(_remainingTimeValueText, std::to_string(text.value));
-  Mission::SetText(_remainingTimeUnitText, MessageMasterAccessor::GetMessage(text.unitMessageId));
+  Pages::Mission::SetText(_remainingTimeValueText, std::to_string(text.value));
+  Pages::Mission::SetText(_remainingTimeUnitText, MessageMasterAccessor::GetMessage(text.unitMessageId));
 }
 
 }  // namespace Velmo::Pages::Mission

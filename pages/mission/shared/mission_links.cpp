@@ -49,6 +49,15 @@ Engine::Routine LeaveWhenPopupsClose() {
     scenes.ChangePageScene("mypage");
 }
 
+void ShowProgress(const Logic::Challenge& challenge, Engine::Slider* bar, const Engine::Handle<UI::TextBase>& text) {
+  if (bar)
+    bar->SetValue(
+        challenge.maxValue > 0 ? static_cast<float>(challenge.value) / static_cast<float>(challenge.maxValue) : 0.0f,
+        false);
+  SetText(text,
+          MessageMasterAccessor::GetFormatMessage(MessageDefine::form_fraction, {challenge.value, challenge.maxValue}));
+}
+
 void FollowMissionLink(const Logic::Challenge& challenge) {
   const std::optional<Logic::ChallengeTransition> link = challenge.CreateTransitionAction();
   if (!link || link->path.empty() || !Game::AppliSceneManager::exists()) return;

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "engine/core/routine.h"
+#include "engine/ui/slider.h"
 #include "player/logic/challenge_rules.h"
 #include "player/records/progress.h"
+#include "ui/text_base.h"
 
 namespace Velmo::Pages::Mission {
 
@@ -27,6 +29,15 @@ bool OpenMissionRewards(std::vector<Logic::Reward> rewards, std::int32_t descrip
 // policy's popups are closed, the page before (the home page when there is
 // no history). The page fades in first, so that it can be left.
 Engine::Routine LeaveWhenPopupsClose();
+
+// A text of a layout, when the layout has it.
+inline void SetText(const Engine::Handle<UI::TextBase>& handle, const std::string& value) {
+  if (UI::TextBase* text = handle.get()) text->SetText(value);
+}
+
+// A mission's progress: the bar at value / target (empty for no target)
+// and the "value/target" text.
+void ShowProgress(const Logic::Challenge& challenge, Engine::Slider* bar, const Engine::Handle<UI::TextBase>& text);
 
 // The reward icons of a mission in the slots, in order: the slots it fills
 // shown, the others hidden.
