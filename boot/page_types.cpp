@@ -58,6 +58,8 @@ void RegisterPageTypes() {
   Pages::EventStory::RegisterEventStoryPageTypes();
   Pages::Event::RegisterEventTopPageTypes();
   Pages::Event::RegisterEventRankingPageTypes();
+  Pages::Mission::RegisterMissionListPageTypes();
+  Pages::Mission::RegisterMissionBeginnerPageTypes();
 }
 
 }  // namespace Velmo::App

@@ -26,6 +26,8 @@
 #include "pages/loginbonus/loginbonus/login_bonus_page_types.h"
 #include "pages/memory/memory_member_list/memory_page_types.h"
 #include "pages/menu/menu/menu_page_types.h"
+#include "pages/mission/beginner/mission_beginner_page_types.h"
+#include "pages/mission/list/mission_list_page_types.h"
 #include "pages/shop/shop/shop_page_types.h"
 #include "pages/shop/ticket_exchange/ticket_exchange_page_types.h"
 #include "pages/shop/ticket_exchange_detail/ticket_exchange_detail_page_types.h"

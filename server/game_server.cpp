@@ -22,6 +22,7 @@
 #include "server/handlers/lesson_handlers.h"
 #include "server/handlers/login_handlers.h"
 #include "server/handlers/memory_handlers.h"
+#include "server/handlers/mission_progress.h"
 #include "server/handlers/present_handlers.h"
 #include "server/handlers/prize_handlers.h"
 #include "server/handlers/profile_handlers.h"
@@ -113,6 +114,8 @@ GameServer::GameServer(GameServerOptions options)
   RegisterCampaignHandlers(handlers_, FixturesDir() + "/campaigns.json");
   RegisterChallengeHandlers(handlers_, masters_);
   RegisterPrizeHandlers(handlers_, outcomes_, FixturesDir() + "/prizes.json");
+  // Last: it wraps the handlers of what the missions count.
+  RegisterMissionCounting(handlers_, masters_);
   exchange_.SetResponseEncryption(options_.responseEncryption);
   exchange_.SetRefuseReplays(options_.refuseReplays);
   exchange_.SetClock(options_.clock);

@@ -43,6 +43,7 @@ import home_widgets
 import lessons
 import login_bonus
 import media
+import missions
 import mypage
 import pictures
 import presents
@@ -101,6 +102,7 @@ def describe(repo):
     event_ranking.add_event_ranking(book)
     works.add_work_campaigns(book)  # last: its texts take ids after every other text
     event_popups_b.add_event_popups(book)
+    missions.add_missions(book)
     event_kinds.add_event_kinds(book)  # after the others: its one main text takes the next id
     for table, names in book.texts.items():
         rows = sorted(names.items(), key=lambda item: item[1][0])

@@ -2,6 +2,7 @@
 
 #include "engine/core/console.h"
 #include "framework/game/game_date_time.h"
+#include "masterdata/lookups/time_lookups.h"
 #include "player/event/event_master_rules.h"
 #include "player/store/list_extensions.h"
 #include "player/store/user_data.h"
@@ -71,8 +72,10 @@ const char* ChallengeTypeName(ChallengeType type) {
 bool IsToday(const std::string& text) {
   const std::optional<Engine::DateTime> at = Engine::DateTime::Parse(text);
   if (!at) return false;
-  const Engine::DateTime now = Game::GameDateTime::Now();
-  return at->Year() == now.Year() && at->Month() == now.Month() && at->Day() == now.Day();
+  // The game day, which turns at the reset hour, not at midnight: a
+  // mission advanced at 3 o'clock belongs to the day before.
+  const Engine::DateTime dayStart = MasterData::DateTimeUtil::LastResetDateTime();
+  return *at >= dayStart && *at < dayStart + Engine::TimeSpan::FromDays(1);
 }
 
 void MergeChallengeInfo(ChallengeInfoResponse& response) {

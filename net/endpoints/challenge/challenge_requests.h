@@ -1,8 +1,8 @@
 // The missions: their info (the player's progress in the common, beginner
 // and daily missions, in each event's missions and in the campaign
 // missions) and the claim of mission rewards. The info replaces the stored
-// progress, dropping daily missions not advanced today by the calendar day
-// of the server clock; the claim merges the claimed missions by id, the
+// progress, dropping daily missions not advanced in the current game day
+// (which turns at the daily reset hour) of the server clock; the claim merges the claimed missions by id, the
 // rewards and the event state. Both leave every mission list sorted by its
 // master id.
 #pragma once
@@ -73,8 +73,9 @@ class ChallengeReceiveRequest
 void SortMissions(Player::UserChallengeAchieve& achieve);
 void SortMissions(Player::UserCampaignChallenge& campaign);
 
-// Whether a time text falls on today's calendar day by the server clock; a
-// text that does not read as "yyyy-MM-dd HH:mm:ss" is not today.
+// Whether a time text falls in the current game day of the server clock
+// (from the last daily reset on); a text that does not read as
+// "yyyy-MM-dd HH:mm:ss" is not today.
 bool IsToday(const std::string& text);
 
 }  // namespace Velmo::API

@@ -1,5 +1,6 @@
-// The mission endpoints: the info's daily filter by the calendar day of the
-// server clock, its replacement of the player's, the events' and the
+// The mission endpoints: the info's daily filter by the game day of the
+// server clock (which turns at the reset hour, not at midnight), its
+// replacement of the player's, the events' and the
 // campaign's missions, the claim's upsert, and the sorts both leave; then
 // both against the local game server.
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include "player/store/user_data.h"
 #include "tests/net/endpoint_test_support.h"
 #include "tests/player/fake_event_rules.h"
+#include "tools/master_fixture.h"
+#include "tools/pinned_clock.h"
 
 namespace Velmo::API {
 namespace {
@@ -30,8 +33,9 @@ std::vector<std::int32_t> Ids(const List& list, Key key) {
 class ChallengeMergeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // Before four in the morning, when the game's own day would not have
-    // turned yet: the filter goes by the calendar day all the same.
+    // The game day turns at 5 o'clock: at 3 in the morning it is still the
+    // day that began on the 1st at 5.
+    master.Table("constant", {"id", "name", "value"}, {{46, "DAILY_RESET_HOUR", "5"}}).Load();
     Engine::WallClock::Pin(*Engine::DateTime::Parse("2024-04-02 03:00:00"));
     Game::GameDateTime::ResetForTests();
     rules.rules->kinds[12] = Logic::EventType::Pvr;
@@ -44,6 +48,7 @@ class ChallengeMergeTest : public ::testing::Test {
     Engine::WallClock::Reset();
   }
 
+  Tools::MasterFixture master;
   PlayerTests::ScopedEventRules rules;
   Engine::Testing::FrameHarness harness{0.1};
 };
@@ -54,13 +59,12 @@ TEST_F(ChallengeMergeTest, InfoKeepsOnlyTheDailyMissionsAdvancedToday) {
     bool kept;
   };
   const Case cases[] = {
-      {"2024-04-02 00:00:00", true},
-      {"2024-04-02 23:59:59", true},
-      {"2024-04-01 23:59:59", false},
-      {"2023-04-02 03:00:00", false},
-      {"", false},
-      {"2024-04-02", false},
-      {"not a time", false},
+      {"2024-04-02 00:00:00", true},  {"2024-04-01 05:00:00", true},  // the turn itself
+      {"2024-04-01 23:59:59", true},                                  // the calendar day before, the same game day
+      {"2024-04-01 04:59:59", false},                                 // before the turn
+      {"2024-04-02 05:00:00", false},                                 // the next game day's
+      {"2024-04-02 23:59:59", false}, {"2023-04-02 03:00:00", false}, {"", false},
+      {"2024-04-02", false},          {"not a time", false},
   };
   std::string dailies;
   std::vector<std::int32_t> expected;
@@ -82,10 +86,32 @@ TEST_F(ChallengeMergeTest, InfoKeepsOnlyTheDailyMissionsAdvancedToday) {
   EXPECT_EQ(response->User.Challenge.Achieve.Daily.size(), expected.size());  // the page sees the filtered list
 }
 
+// One daily record, the clock pinned a second either side of the turn: it
+// is dropped from the turn on, and not at midnight.
+TEST_F(ChallengeMergeTest, InfoDropsADailyMissionWhenTheGameDayTurns) {
+  struct Case {
+    const char* now;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"2024-04-02 23:59:59", true},  {"2024-04-03 00:00:00", true},  {"2024-04-03 04:59:59", true},
+      {"2024-04-03 05:00:00", false}, {"2024-04-03 05:00:01", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.now);
+    Tools::PinnedClock::Set(c.now);
+    auto response = Decode<ChallengeInfoResponse>(
+        R"({"User":{"Challenge":{"Achieve":{"Daily":[{"id":1,"challengeDailyId":1,"currentStep":1,)"
+        R"("updatedCurrentStepAt":"2024-04-02 06:30:00"}]}}}})");
+    RunMerge<ChallengeInfoRequest>(response);
+    EXPECT_EQ(UserData::Challenge().Achieve.Daily.size(), c.kept ? 1u : 0u);
+  }
+}
+
 TEST_F(ChallengeMergeTest, InfoReplacesTheMissionsOfTheEventsItNamesAndSortsThem) {
   auto response = Decode<ChallengeInfoResponse>(R"({"User":{},"Event":{"Pvr":{"eventId":12,"User":{"Challenge":{
       "Achieve":{"Common":[{"id":7,"challengeCommonId":5},{"id":6,"challengeCommonId":2}],
-                 "Daily":[{"id":8,"challengeDailyId":4,"updatedCurrentStepAt":"2024-04-01 22:00:00"},
+                 "Daily":[{"id":8,"challengeDailyId":4,"updatedCurrentStepAt":"2024-04-01 04:00:00"},
                           {"id":9,"challengeDailyId":3,"updatedCurrentStepAt":"2024-04-02 01:00:00"}]}}}}}})");
   RunMerge<ChallengeInfoRequest>(response);
   const auto& achieve = UserData::Event().Pvr.User.Challenge.Achieve;

@@ -82,11 +82,13 @@ TEST_P(HomeButtons, EachButtonLeadsToItsPageOrPopup) {
       {"MemoryButton", "memory_member_list", ""},
       {"PresentBoxButton", "mypage", "PresentBoxPopup"},
       {"InfoButton", "mypage", "InformationPopup"},
+      // The beginner missions until the series is cleared (the fixture's
+      // player has cleared it), then the mission list.
+      {"ChallengeButton", GetParam() ? "challenge/list" : "challenge/beginner", ""},
       // Pages the content set does not carry: the player stays home, with
       // no popup (no error, no broken-file notice).
       {"AlbumButton", "mypage", ""},
       {"FriendButton", "mypage", ""},
-      {"ChallengeButton", "mypage", ""},
   };
   for (const ButtonCase& c : cases) {
     SCOPED_TRACE(c.button);
