@@ -58,6 +58,8 @@ void RegisterPageTypes() {
   Pages::EventStory::RegisterEventStoryPageTypes();
   Pages::Event::RegisterEventTopPageTypes();
   Pages::Event::RegisterEventRankingPageTypes();
+  Pages::EventLottery::RegisterLotteryPageTypes();
+  Pages::Prize::RegisterPrizePageTypes();
 }
 
 }  // namespace Velmo::App

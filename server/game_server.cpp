@@ -24,6 +24,7 @@
 #include "server/handlers/memory_handlers.h"
 #include "server/handlers/present_handlers.h"
 #include "server/handlers/prize_handlers.h"
+#include "server/handlers/prize_rules.h"
 #include "server/handlers/profile_handlers.h"
 #include "server/handlers/setting_handlers.h"
 #include "server/handlers/shop_handlers.h"
@@ -113,6 +114,7 @@ GameServer::GameServer(GameServerOptions options)
   RegisterCampaignHandlers(handlers_, FixturesDir() + "/campaigns.json");
   RegisterChallengeHandlers(handlers_, masters_);
   RegisterPrizeHandlers(handlers_, outcomes_, FixturesDir() + "/prizes.json");
+  RegisterPrizeRules(handlers_, outcomes_, masters_);
   exchange_.SetResponseEncryption(options_.responseEncryption);
   exchange_.SetRefuseReplays(options_.refuseReplays);
   exchange_.SetClock(options_.clock);

@@ -45,6 +45,7 @@ import media
 import mypage
 import pictures
 import presents
+import prize
 import ui_pictures
 import skeletons
 import stories
@@ -100,6 +101,7 @@ def describe(repo):
     event_ranking.add_event_ranking(book)
     works.add_work_campaigns(book)  # last: its texts take ids after every other text
     event_popups_b.add_event_popups(book)
+    prize.add_prize(book)
     for table, names in book.texts.items():
         rows = sorted(names.items(), key=lambda item: item[1][0])
         book.tables[table] = [dict(id=i, messageId=name, message=ja, messageKo=ko) for name, (i, ja, ko) in rows]
@@ -172,12 +174,14 @@ def main():
         with open(path, "w", encoding="utf-8", newline="") as f:
             f.write(text)
         written.append((key, len(book.tables[key])))
+    prize.write_addresses(out)
     media.write_media(out)
     # The drawn pictures first: they clear their own folders, and the login
     # bonus pictures fill in only the bundles they leave out.
     pictures.write_pictures(out, book.tables)
     login_bonus.write_pictures(book, out)
     mypage.write_pictures(repo, out)
+    prize.write_pictures(out)
     tutorial.write_pictures(out)
     built_in_pictures = ui_pictures.write_ui_pictures(repo, out)
     effects = media.write_sound_effects(repo, out)
