@@ -42,9 +42,7 @@ void GoodsApplicationFormScene::RemapReferences(const Engine::ReferenceMap& map)
   _canvas.Remap(map);
 }
 
-RealGoodsApplicantContentBase* GoodsApplicationFormScene::Content(int index) const {
-  return dynamic_cast<RealGoodsApplicantContentBase*>(_contents[index].get());
-}
+RealGoodsApplicantContentBase* GoodsApplicationFormScene::Content(int index) const { return _contents[index].get(); }
 
 ApplicantFormContent* GoodsApplicationFormScene::formContent() const {
   return dynamic_cast<ApplicantFormContent*>(_contents[0].get());

@@ -67,7 +67,7 @@ class GoodsApplicationFormScene
   ContentType _formState = ContentType::NONE;
   // Input, confirmation, finished, error, address search: the order the
   // contents are set up and shown in.
-  Engine::Handle<Engine::Component> _contents[5];
+  Engine::Handle<RealGoodsApplicantContentBase> _contents[5];
   Engine::Handle<Engine::GameObject> _privacyPolicyForm;
   Engine::Handle<Engine::Text> _privacyPolicyText;
   Engine::Handle<UI::ButtonBase> _privacyCloseButton;

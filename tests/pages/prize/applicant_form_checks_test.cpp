@@ -85,12 +85,8 @@ TEST(ApplicantFormChecks, EachCheckFailsAloneWithItsMessageOnItsField) {
        "server_error_code_number_1921"},
       {"address", FormLanguage::JAPANESE, [](FormTexts& t) { t[F::Address] = ""; }, F::Address,
        "server_error_code_number_1919"},
-      {"mail", FormLanguage::JAPANESE,
-       [](FormTexts& t) {
-         t[F::Mail] = "";
-         t[F::ConfirmMail] = "";
-       },
-       F::Mail, "server_error_code_number_1923"},
+      {"confirm mail", FormLanguage::JAPANESE, [](FormTexts& t) { t[F::ConfirmMail] = ""; }, F::ConfirmMail,
+       "server_error_code_number_1923"},
       {"mails differ", FormLanguage::JAPANESE, [](FormTexts& t) { t[F::ConfirmMail] = "hanako@example.org"; },
        F::ConfirmMail, "server_error_code_number_1924"},
       {"post code", FormLanguage::JAPANESE, [](FormTexts& t) { t[F::PostCode] = ""; }, F::PostCode,
@@ -149,6 +145,16 @@ TEST(ApplicantFormChecks, AnUnderTwelveNeedsAGuardianAndTwelveDoesNot) {
   twelve.day = 30;
   EXPECT_EQ(AgeAt(twelve.year, twelve.month, twelve.day, kToday), 12);
   Check(twelve, FormLanguage::JAPANESE, true);
+}
+
+TEST(ApplicantFormChecks, AnEmptyMailIsWantingOnBothMailFields) {
+  FormTexts t = Japanese();
+  t[F::Mail] = "";
+  t[F::ConfirmMail] = "";
+  const FormWarnings warnings = Check(t, FormLanguage::JAPANESE, false);
+  EXPECT_EQ(warnings.size(), 2u);
+  EXPECT_EQ(warnings.at(F::Mail), "server_error_code_number_1923");
+  EXPECT_EQ(warnings.at(F::ConfirmMail), "server_error_code_number_1923");
 }
 
 TEST(ApplicantFormChecks, ReadingsAndMailsFollowTheirRules) {

@@ -70,6 +70,18 @@ class PrizePages : public ::testing::Test {
   bool Idle() {
     return home.StepUntil([&] { return !home.session->IsBusy(); });
   }
+  // A button takes no second tap within 0.2 s of the last one.
+  void Settle() {
+    int frames = 0;
+    home.StepUntil([&] { return ++frames > 30; }, 60, 0.25);
+  }
+  // Taps and waits until the endpoint has been answered once more.
+  bool TapAndAnswer(const std::string& path, const std::string& endpoint) {
+    const std::size_t before = Requests(endpoint);
+    Settle();
+    if (!Engine::UIDriver::Tap(path)) return false;
+    return home.StepUntil([&] { return Requests(endpoint) > before && !home.session->IsBusy(); });
+  }
   void EnterHome() {
     home = HomeTests::PlayToHome(dir.path(), true);
     ASSERT_EQ(home.status, 0) << home.transcript;
@@ -116,6 +128,14 @@ class PrizePages : public ::testing::Test {
   void Fill() {
     for (const auto& [field, value] : kTyped) ASSERT_TRUE(Engine::UIDriver::Type(kInput + field, value)) << field;
   }
+  std::string Shown(GoodsApplicationFormScene& page) {
+    std::string out;
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+      InfoInputValidationWrapper* w = page.formContent()->currentWrapper()->Field(static_cast<FormField>(i));
+      if (w && w->IsShown()) out += std::to_string(i) + ":" + w->Message() + " ";
+    }
+    return out;
+  }
   InfoInputValidationWrapper* Warning(GoodsApplicationFormScene& page, FormField field) {
     return page.formContent()->currentWrapper()->Field(field);
   }
@@ -147,38 +167,41 @@ TEST_F(PrizePages, AWonLotteryLeadsToTheFormWhichShowsRejectedFieldsAndRegisters
   EXPECT_EQ(form->formState(), ContentType::USER_INPUT);
   EXPECT_EQ(form->registryInfo().lotteryId, kLottery) << "a first application belongs to the page's lottery";
   Fill();
-  ASSERT_TRUE(Engine::UIDriver::Tap(kForm + "ApplicationForm/Confirm"));
-  ASSERT_TRUE(Idle());
+  ASSERT_TRUE(TapAndAnswer(kForm + "ApplicationForm/Confirm", "personal/confirm"));
   EXPECT_EQ(Requests("personal/confirm"), 1u);
   EXPECT_EQ(form->formState(), ContentType::USER_INPUT) << "the server rejects the phone number";
   ASSERT_TRUE(Warning(*form, FormField::Phone)->IsShown());
   EXPECT_EQ(Warning(*form, FormField::Phone)->Message(), "電話番号は数字とハイフンで入力してください");
 
   ASSERT_TRUE(Engine::UIDriver::TypeOver(kInput + "Phone", "090-1234-9876"));
-  ASSERT_TRUE(Engine::UIDriver::Tap(kForm + "ApplicationForm/Confirm"));
-  ASSERT_TRUE(Idle());
-  ASSERT_EQ(form->formState(), ContentType::USER_CONFIRM);
+  ASSERT_TRUE(TapAndAnswer(kForm + "ApplicationForm/Confirm", "personal/confirm")) << Shown(*form);
+  ASSERT_EQ(form->formState(), ContentType::USER_CONFIRM) << Shown(*form);
   EXPECT_EQ(form->registryInfo().tel, "090-1234-9876");
   EXPECT_EQ(kForm + "ConfirmationForm/Name", "AppliSceneManager/MainContent/Canvas/ConfirmationForm/Name");
 
   // A register answer that rejects a field shows it on the input.
   form->registryInfo().email = "not-a-mail";
-  ASSERT_TRUE(Engine::UIDriver::Tap(kForm + "ConfirmationForm/Confirm"));
-  ASSERT_TRUE(Idle());
+  ASSERT_TRUE(TapAndAnswer(kForm + "ConfirmationForm/Confirm", "personal/register"));
   EXPECT_EQ(form->formState(), ContentType::USER_INPUT);
   EXPECT_TRUE(Warning(*form, FormField::Mail)->IsShown());
+  EXPECT_EQ(
+      form->gameObject()->Find("Canvas/ApplicationForm/Japanese/Mail")->GetComponent<Engine::InputField>()->text(),
+      "not-a-mail")
+      << "the input shows the record it was sent";
+  ASSERT_TRUE(Engine::UIDriver::TypeOver(kInput + "Mail", "hanako.velmo@example.com"));
+  ASSERT_TRUE(Engine::UIDriver::TypeOver(kInput + "ConfirmMail", "hanako.velmo@example.com"));
 
-  ASSERT_TRUE(Engine::UIDriver::Tap(kForm + "ApplicationForm/Confirm"));
-  ASSERT_TRUE(Idle());
+  ASSERT_TRUE(TapAndAnswer(kForm + "ApplicationForm/Confirm", "personal/confirm"));
   ASSERT_EQ(form->formState(), ContentType::USER_CONFIRM);
-  ASSERT_TRUE(Engine::UIDriver::Tap(kForm + "ConfirmationForm/Confirm"));
-  ASSERT_TRUE(Idle());
+  ASSERT_TRUE(TapAndAnswer(kForm + "ConfirmationForm/Confirm", "personal/register"));
   EXPECT_EQ(form->formState(), ContentType::FINISHED_REGISTRY);
   EXPECT_TRUE(form->registryInfo().HasRegistry());
+  Settle();
   ASSERT_TRUE(Engine::UIDriver::Tap(kForm + "FinishedForm/ConfirmRegInfo"));
   EXPECT_EQ(form->formState(), ContentType::USER_CONFIRM);
   EXPECT_FALSE(form->gameObject()->Find("Canvas/ConfirmationForm/Confirm")->activeSelf()) << "read-only";
 
+  Settle();
   ASSERT_TRUE(Engine::UIDriver::Tap(kForm + "ConfirmationForm/Logout"));
   ASSERT_TRUE(home.StepUntil([&] { return !LivePage<GoodsApplicationFormScene>() && !home.session->IsBusy(); }));
   EXPECT_EQ(Engine::Device::orientation(), Engine::ScreenOrientation::LandscapeLeft);

@@ -6,6 +6,7 @@
 // look-ups read the content's address table.
 #include <gtest/gtest.h>
 
+#include "server/handlers/prize_rules.h"
 #include "server/result_code.h"
 #include "tests/server/server_fixture.h"
 
