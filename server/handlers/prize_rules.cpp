@@ -116,7 +116,7 @@ class PrizeRules {
       banners.push_back(json::object{{"id", kLotteryBannerIdBase + Int(lottery, "id")},
                                      {"imageJa", "banner/lottery_" + id + "_ja"},
                                      {"imageKo", "banner/lottery_" + id + "_ko"},
-                                     {"transition", "event_lottery_result?lottery_id=" + id},
+                                     {"transition", "event_lottery_result/index?lottery_id=" + id},
                                      {"language", 0},
                                      {"osType", 0},
                                      {"priority", 5},

@@ -48,7 +48,7 @@ ADDRESSES = [
 
 # Message ids the app names: the lottery pages' and the form's.
 TEXTS = [
-    (2129, "event_producer_real_event_winning_message", "{0}賞に当選しました！", "{0}상에 당첨되었습니다!"),
+    (2129, "event_producer_real_event_winning_message", "{0}の賞品に当選しました！", "{0}의 상품에 당첨되었습니다!"),
     (2130, "event_producer_real_event_winning_alert", "{0}までに応募してください", "{0}까지 응모해 주세요"),
     (2131, "event_producer_real_event_defeat_message", "残念ながら落選しました", "아쉽게도 낙첨되었습니다"),
     (2136, "event_producer_real_lottery_result", "抽選結果", "추첨 결과"),

@@ -106,7 +106,7 @@ def region(name, fields, japanese):
 def form_header():
     return node("Header", rect([640, 120], (0, 500)), image(color="#FFE6F0FF"),
                 comp("FormHeader", _bgImage=ref(), _periodText=ref("Period"), _prizeText=ref("Prize")),
-                children=[text("Prize", "", [600, 40], (0, 20), font=24), text("Period", "", [600, 32], (0, -24),
+                children=[text("Prize", "賞品のお届け先", [600, 40], (0, 20), font=24), text("Period", "", [600, 32], (0, -24),
                                                                                 font=18)])
 
 
