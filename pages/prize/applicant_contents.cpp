@@ -9,6 +9,7 @@
 #include "app/widgets/date_time_picker.h"
 #include "assets/download_asset_manager.h"
 #include "engine/core/device.h"
+#include "engine/core/set_shown.h"
 #include "engine/io/asset_bundle.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/catalogue/chara_accessors.h"
@@ -32,10 +33,6 @@ using Networking::DownloadAsset::TextErrorCallback;
 
 void SetText(const Engine::Handle<Engine::Text>& text, const std::string& value) {
   if (Engine::Text* target = text.get()) target->text = value;
-}
-
-void SetShown(const Engine::Handle<Engine::GameObject>& object, bool shown) {
-  if (Engine::GameObject* target = object.get()) target->SetActive(shown);
 }
 
 }  // namespace
@@ -79,11 +76,11 @@ void InfoInputValidationWrapper::RegisterLayoutType() {
 }
 
 void InfoInputValidationWrapper::Show(const std::string& message) {
-  SetShown(WarningObj, true);
+  Engine::SetShown(WarningObj, true);
   if (!message.empty()) SetText(WarningText, message);
 }
 
-void InfoInputValidationWrapper::Hide() { SetShown(WarningObj, false); }
+void InfoInputValidationWrapper::Hide() { Engine::SetShown(WarningObj, false); }
 
 bool InfoInputValidationWrapper::IsShown() const {
   const Engine::GameObject* object = WarningObj.get();
@@ -238,8 +235,8 @@ void ApplicantConfirmContent::UpdateData() {
   SetText(_addressText, r.prefectures + r.city + r.address);
   SetText(_parentNameText, r.parentLastName + r.parentFirstName);
   SetText(_parentNameKanaText, r.parentLastNameKana + r.parentFirstNameKana);
-  SetShown(_parentNameObj, r.IsMinority());
-  SetShown(_parentNameKanaObj, r.IsMinority());
+  Engine::SetShown(_parentNameObj, r.IsMinority());
+  Engine::SetShown(_parentNameKanaObj, r.IsMinority());
 }
 
 void ApplicantConfirmContent::OnClickEditInfo() {

@@ -4,6 +4,7 @@
 #include "app/shell/date_time_util.h"
 #include "app/shell/path_utils.h"
 #include "assets/download_asset_manager.h"
+#include "engine/core/set_shown.h"
 #include "engine/io/asset_bundle.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/catalogue/chara_accessors.h"
@@ -23,10 +24,6 @@ using Networking::DownloadAsset::DownloadAssetManager;
 using Networking::DownloadAsset::LoadBundleData;
 using Networking::DownloadAsset::TextErrorCallback;
 using Velmo::MessageDefine;
-
-void SetShown(const Engine::Handle<Engine::GameObject>& object, bool shown) {
-  if (Engine::GameObject* target = object.get()) target->SetActive(shown);
-}
 
 void SetText(const Engine::Handle<Engine::Text>& text, const std::string& value) {
   if (Engine::Text* target = text.get()) target->text = value;
@@ -94,21 +91,21 @@ void DvrUIContentContainer::RemapReferences(const Engine::ReferenceMap& map) {
 void DvrUIContentContainer::SetupUiContent(std::function<void()> callback) {
   const API::LotteryResultInfo& result = _sceneParam.resultInfo;
   const bool won = result.HasWinLottery();
-  SetShown(_winningUiContainer, won);
-  SetShown(_failedUiContainer, !won);
-  SetShown(_specialAwardContainer, false);
-  SetShown(_normalAwardContainer, false);
+  Engine::SetShown(_winningUiContainer, won);
+  Engine::SetShown(_failedUiContainer, !won);
+  Engine::SetShown(_specialAwardContainer, false);
+  Engine::SetShown(_normalAwardContainer, false);
   if (won) {
     SetText(_winAwardTxt, MessageMasterAccessor::GetMessage(MessageDefine::winning_award, result.effectType));
     const bool special = result.effectType == "A";
     if (UI::ButtonBase* apply = _applyFormButtonBase.get()) apply->gameObject()->SetActive(special);
     if (special) {
-      SetShown(_specialAwardContainer, true);
+      Engine::SetShown(_specialAwardContainer, true);
       SetText(_applyExpiredDateTxt,
               MessageMasterAccessor::GetMessage(MessageDefine::event_lottery_winning_expired_alert,
                                                 LotteryOf(_sceneParam).endAt));
     } else {
-      SetShown(_normalAwardContainer, true);
+      Engine::SetShown(_normalAwardContainer, true);
       std::size_t i = 0;
       for (const ::DTO::DTORewardGroup& entry : Game::MasterDataAccessor::rewardGroup().All()) {
         if (entry.groupId != result.rewardGroupId) continue;
@@ -157,8 +154,8 @@ void PrdUIContentContainer::SetupUiContent(std::function<void()> callback) {
   const API::LotteryResultInfo& result = _sceneParam.resultInfo;
   const bool won = result.HasWinLottery();
   const ::DTO::DTOChara chara = Game::MasterDataAccessor::chara().Find(result.charaId == 0 ? 1 : result.charaId);
-  SetShown(_winningGo, won);
-  SetShown(_failedGo, !won);
+  Engine::SetShown(_winningGo, won);
+  Engine::SetShown(_failedGo, !won);
   if (won) {
     SetText(_winningMessTxt, MessageMasterAccessor::GetMessage(MessageDefine::event_producer_real_event_winning_message,
                                                                MessageMasterAccessor::GetMessage(chara.name)));
