@@ -114,7 +114,7 @@ GameServer::GameServer(GameServerOptions options)
   RegisterCampaignHandlers(handlers_, FixturesDir() + "/campaigns.json");
   RegisterChallengeHandlers(handlers_, masters_);
   RegisterPrizeHandlers(handlers_, outcomes_, FixturesDir() + "/prizes.json");
-  RegisterPrizeRules(handlers_, outcomes_, masters_);
+  RegisterPrizeRules(handlers_, outcomes_, masters_, FixturesDir() + "/prizes.json");
   exchange_.SetResponseEncryption(options_.responseEncryption);
   exchange_.SetRefuseReplays(options_.refuseReplays);
   exchange_.SetClock(options_.clock);

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Velmo::Server {
 
@@ -17,7 +18,6 @@ using namespace HandlerJson;
 namespace {
 
 constexpr std::string_view kLotteryTable = "lottery";
-constexpr std::string_view kAddressTable = "prize/address";
 constexpr std::int64_t kJapanese = 1;
 constexpr std::int64_t kKorean = 2;
 constexpr std::size_t kMaxFieldBytes = 256;  // 64 characters of up to four bytes
@@ -90,8 +90,15 @@ bool IsMailAddress(const std::string& text) {
 
 class PrizeRules {
  public:
-  PrizeRules(OutcomeRandom& outcomes, const MasterTables& masters, HandlerRegistry& registry)
+  PrizeRules(OutcomeRandom& outcomes, const MasterTables& masters, HandlerRegistry& registry,
+             const std::string& addressFile)
       : outcomes_(outcomes), masters_(masters) {
+    const json::object fixture = LoadObjectFile(addressFile);
+    if (const json::value* rows = fixture.if_contains("Address"); rows != nullptr && rows->is_array()) {
+      for (const json::value& row : rows->get_array()) {
+        if (row.is_object()) addresses_.push_back(row.get_object());
+      }
+    }
     auto previous = [&registry](std::string_view path) {
       std::optional<HandlerRegistry::Endpoint> found = registry.Find(path);
       return found ? found->handler : Handler();
@@ -129,10 +136,10 @@ class PrizeRules {
   const json::object* Lottery(std::int64_t id) const { return masters_.Find(kLotteryTable, id); }
 
   HandlerResult SearchZip(const json::value& post, PlayerContext& context) const {
-    if (masters_.Rows(kAddressTable).empty() && fixtureZip_) return fixtureZip_(post, context);
+    if (addresses_.empty() && fixtureZip_) return fixtureZip_(post, context);
     const std::string zip = DigitsOf(Text(post, "zipcode"));
     json::array found;
-    for (const json::object& row : masters_.Rows(kAddressTable)) {
+    for (const json::object& row : addresses_) {
       if (!zip.empty() && DigitsOf(CellText(row, "zip")) == zip) found.push_back(SearchResult(row));
     }
     json::object personal = EmptyPersonal();
@@ -143,10 +150,10 @@ class PrizeRules {
   }
 
   HandlerResult SearchStreet(const json::value& post, PlayerContext& context) const {
-    if (masters_.Rows(kAddressTable).empty() && fixtureStreet_) return fixtureStreet_(post, context);
+    if (addresses_.empty() && fixtureStreet_) return fixtureStreet_(post, context);
     const std::string street = Text(post, "street");
     json::array found;
-    for (const json::object& row : masters_.Rows(kAddressTable)) {
+    for (const json::object& row : addresses_) {
       const std::string place = CellText(row, "city") + CellText(row, "address");
       if (!street.empty() && place.find(street) != std::string::npos) found.push_back(SearchResult(row));
     }
@@ -208,7 +215,7 @@ class PrizeRules {
           report(rule.key, 1912);
         } else if (digits.size() != (korean ? 5u : 7u)) {
           report(rule.key, 1913);
-        } else if (!korean && !masters_.Rows(kAddressTable).empty() && !KnownZip(digits)) {
+        } else if (!korean && !addresses_.empty() && !KnownZip(digits)) {
           report(rule.key, 1914);
         }
       }
@@ -302,7 +309,7 @@ class PrizeRules {
 
  private:
   bool KnownZip(const std::string& digits) const {
-    return std::any_of(masters_.Rows(kAddressTable).begin(), masters_.Rows(kAddressTable).end(),
+    return std::any_of(addresses_.begin(), addresses_.end(),
                        [&digits](const json::object& row) { return DigitsOf(CellText(row, "zip")) == digits; });
   }
 
@@ -339,6 +346,7 @@ class PrizeRules {
 
   OutcomeRandom& outcomes_;
   const MasterTables& masters_;
+  std::vector<json::object> addresses_;
   static constexpr std::int64_t kLotteryBannerIdBase = 100000;
 
   Handler fixtureZip_, fixtureStreet_, fixtureConfirm_, fixtureRegister_, fixtureLottery_, homeNotice_;
@@ -346,8 +354,9 @@ class PrizeRules {
 
 }  // namespace
 
-void RegisterPrizeRules(HandlerRegistry& registry, OutcomeRandom& outcomes, const MasterTables& masters) {
-  auto rules = std::make_shared<PrizeRules>(outcomes, masters, registry);
+void RegisterPrizeRules(HandlerRegistry& registry, OutcomeRandom& outcomes, const MasterTables& masters,
+                        const std::string& addressFile) {
+  auto rules = std::make_shared<PrizeRules>(outcomes, masters, registry, addressFile);
   registry.Register("personal/search/zip", [rules](const json::value& post, PlayerContext& context) {
     return rules->SearchZip(post, context);
   });

@@ -174,7 +174,6 @@ def main():
         with open(path, "w", encoding="utf-8", newline="") as f:
             f.write(text)
         written.append((key, len(book.tables[key])))
-    prize.write_addresses(out)
     media.write_media(out)
     # The drawn pictures first: they clear their own folders, and the login
     # bonus pictures fill in only the bundles they leave out.

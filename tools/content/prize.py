@@ -1,17 +1,16 @@
 """The prize lotteries and the prize-winner form: the lottery table's rows
 (a lottery hangs on an event and holds the term in which its winners
 apply), the constant the local server draws them by, the texts of the
-lottery pages and of the form's checks, and the small address table the
-local server answers the post-code and street look-ups from
-(master/prize/address.csv; the client reads no such table).
+lottery pages and of the form's checks. (The address table the local
+server answers the post-code and street look-ups from is the server's
+prize fixture, server/fixtures/prizes.json: the master tables hold the
+client's tables only.)
 
 The lotteries are listed per event id in LOTTERIES; a row is written only
 when its event is in the schedule, so the rows of events another part of
 the content adds (301 "dvr01", 401 "ccp01", 701 "prd01") can stand here
 before those events do. Run after the events are added.
 """
-import csv
-import io
 import os
 
 from events import EVENT_ID
@@ -32,32 +31,8 @@ LOTTERIES = {
     701: [dict(id=7011, startAt="2026-01-01 00:00:00", endAt="2031-01-31 23:59:59")],
 }
 
-# The look-ups' addresses: Japanese rows by post code, Korean ones by street.
-ADDRESSES = [
-    dict(zip="1500001", prefectures="東京都", prefecturesKana="トウキョウト", city="渋谷区", cityKana="シブヤク",
-         address="神宮前", addressKana="ジングウマエ"),
-    dict(zip="1500002", prefectures="東京都", prefecturesKana="トウキョウト", city="渋谷区", cityKana="シブヤク",
-         address="渋谷", addressKana="シブヤ"),
-    dict(zip="5300001", prefectures="大阪府", prefecturesKana="オオサカフ", city="大阪市北区",
-         cityKana="オオサカシキタク", address="梅田", addressKana="ウメダ"),
-    dict(zip="13487", prefectures="경기도", prefecturesKana="Gyeonggi-do", city="성남시 분당구 판교역로",
-         cityKana="Seongnam-si Bundang-gu Pangyoyeok-ro", address="", addressKana=""),
-    dict(zip="48058", prefectures="부산광역시", prefecturesKana="Busan", city="해운대구 센텀중앙로",
-         cityKana="Haeundae-gu Centum jungang-ro", address="", addressKana=""),
-]
-
-# Message ids the app names: the lottery pages' and the form's.
-TEXTS = [
-    (2129, "event_producer_real_event_winning_message", "{0}の賞品に当選しました！", "{0}의 상품에 당첨되었습니다!"),
-    (2130, "event_producer_real_event_winning_alert", "{0}までに応募してください", "{0}까지 응모해 주세요"),
-    (2131, "event_producer_real_event_defeat_message", "残念ながら落選しました", "아쉽게도 낙첨되었습니다"),
-    (2136, "event_producer_real_lottery_result", "抽選結果", "추첨 결과"),
-    (2189, "server_error_code_number_1800", "応募期間外です", "응모 기간이 아닙니다"),
-    (2219, "apply_form_duration_text", "応募期間：{0}～{1}", "응모 기간: {0}~{1}"),
-    (2221, "apply_form_gift_content", "当選賞品", "당첨 상품"),
-    (50010009, "winning_award", "{0}賞 当選", "{0}상 당첨"),
-    (50010012, "event_lottery_winning_expired_alert", "応募期限：{0}", "응모 기한: {0}"),
-]
+# The lottery pages' texts the app names are built in
+# (masterdata/resources/master/message.csv); the field codes' texts:
 CODE_TEXTS = {
     1901: ("名を入力してください", "이름을 입력해 주세요"),
     1902: ("名（ふりがな）を入力してください", "이름(읽기)을 입력해 주세요"),
@@ -101,8 +76,6 @@ def add_prize(book):
         for row in rows:
             book.add("lottery", eventManagerId=event_id, **row)
     book.add("constant", id=WIN_CHANCE_CONSTANT, name="lottery_win_chance_percent", value=WIN_CHANCE_PERCENT)
-    for message_id, name, ja, ko in TEXTS:
-        book.fixed_text(message_id, name, ja, ko)
     for code, (ja, ko) in sorted(CODE_TEXTS.items()):
         name = "server_error_code_number_%d" % code
         if code in CODE_MESSAGE_IDS:
@@ -131,18 +104,3 @@ def write_pictures(out):
                     f.write(canvas.png())
                 written += 1
     return written
-
-
-def write_addresses(out):
-    """The address table beside the master tables; returns its rows."""
-    names = ["id", "zip", "prefectures", "prefecturesKana", "city", "cityKana", "address", "addressKana"]
-    text = io.StringIO()
-    writer = csv.writer(text, lineterminator="\n")
-    writer.writerow(names)
-    for i, row in enumerate(ADDRESSES, 1):
-        writer.writerow([i] + [row[name] for name in names[1:]])
-    path = os.path.join(out, "master", "prize", "address.csv")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="") as f:
-        f.write(text.getvalue())
-    return len(ADDRESSES)
