@@ -60,6 +60,8 @@ void RegisterPageTypes() {
   Pages::Event::RegisterEventRankingPageTypes();
   Pages::Mission::RegisterMissionListPageTypes();
   Pages::Mission::RegisterMissionBeginnerPageTypes();
+  Pages::EventLottery::RegisterLotteryPageTypes();
+  Pages::Prize::RegisterPrizePageTypes();
 }
 
 }  // namespace Velmo::App

@@ -25,6 +25,7 @@
 #include "server/handlers/mission_progress.h"
 #include "server/handlers/present_handlers.h"
 #include "server/handlers/prize_handlers.h"
+#include "server/handlers/prize_rules.h"
 #include "server/handlers/profile_handlers.h"
 #include "server/handlers/setting_handlers.h"
 #include "server/handlers/shop_handlers.h"
@@ -114,6 +115,7 @@ GameServer::GameServer(GameServerOptions options)
   RegisterCampaignHandlers(handlers_, FixturesDir() + "/campaigns.json");
   RegisterChallengeHandlers(handlers_, masters_);
   RegisterPrizeHandlers(handlers_, outcomes_, FixturesDir() + "/prizes.json");
+  RegisterPrizeRules(handlers_, outcomes_, masters_, FixturesDir() + "/prizes.json");
   // Last: it wraps the handlers of what the missions count.
   RegisterMissionCounting(handlers_, masters_);
   exchange_.SetResponseEncryption(options_.responseEncryption);

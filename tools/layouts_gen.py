@@ -18,13 +18,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from layouts import (  # noqa: E402
     card_detail, card_list, card_popup, debug, deck, deck_select, end_of_service, event_popups, event_popups_b,
     event_kinds, event_ranking, event_result, event_story, event_top, exchange, gacha, header, home, home_popup, lesson,
-    lesson_game, lesson_widgets, login_bonus, memory, menu, missions, notice, popups, potential, shop, skill_cut_in, story,
+    lesson_game, lesson_widgets, login_bonus, memory, menu, missions, notice, popups, potential, prize, shop, skill_cut_in, story,
     tips, title, transfer, tutorial, widgets, work, work_game, work_popup)
 
 # Every area's layouts; no area reads another's files, so the order is free.
 AREAS = [card_detail, card_list, card_popup, debug, deck, deck_select, end_of_service, event_popups, event_popups_b,
          event_kinds, event_ranking, event_result, event_story, event_top, exchange, gacha, header, home, home_popup,
-         lesson, lesson_game, lesson_widgets, login_bonus, memory, menu, notice, popups, potential, shop,
+         lesson, lesson_game, lesson_widgets, login_bonus, memory, menu, notice, popups, potential, prize, shop,
          skill_cut_in, story, tips, title, transfer, tutorial, widgets, work, work_game, work_popup,
          missions]
 

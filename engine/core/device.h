@@ -30,6 +30,10 @@ enum class SystemLanguage {
 // The language's English name as the platform's enumeration spells it.
 std::string_view SystemLanguageName(SystemLanguage language);
 
+// The screen's orientation as the app sets it; the app starts in
+// landscape-left.
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 // Sleep timeout values of the platform: -1 never sleep, -2 the system
@@ -53,6 +57,7 @@ struct DeviceState {
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   std::string storeCurrencyCode = "JPY";  // ISO 4217 code of the phone store's region
   bool quitRequested = false;             // the app asked the host to end it
+  ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
 };
 
 class Device {
@@ -84,6 +89,8 @@ class Device {
   static int osApiLevel() { return state().osApiLevel; }
   static NetworkReachability internetReachability() { return state().reachability; }
   static bool isReachable() { return state().reachability != NetworkReachability::NotReachable; }
+  static ScreenOrientation orientation() { return state().orientation; }
+  static void SetOrientation(ScreenOrientation value) { state().orientation = value; }
   // The app's own quit: the host ends the run when it sees the request.
   static void Quit() { state().quitRequested = true; }
   static bool quitRequested() { return state().quitRequested; }

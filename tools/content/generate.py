@@ -47,6 +47,7 @@ import missions
 import mypage
 import pictures
 import presents
+import prize
 import ui_pictures
 import skeletons
 import stories
@@ -102,6 +103,7 @@ def describe(repo):
     event_ranking.add_event_ranking(book)
     works.add_work_campaigns(book)  # last: its texts take ids after every other text
     event_popups_b.add_event_popups(book)
+    prize.add_prize(book)
     missions.add_missions(book)
     event_kinds.add_event_kinds(book)  # after the others: its one main text takes the next id
     for table, names in book.texts.items():
@@ -183,6 +185,7 @@ def main():
     pictures.write_pictures(out, book.tables)
     login_bonus.write_pictures(book, out)
     mypage.write_pictures(repo, out)
+    prize.write_pictures(out)
     tutorial.write_pictures(out)
     built_in_pictures = ui_pictures.write_ui_pictures(repo, out)
     effects = media.write_sound_effects(repo, out)
