@@ -58,6 +58,7 @@ void RegisterPageTypes() {
   Pages::EventStory::RegisterEventStoryPageTypes();
   Pages::Event::RegisterEventTopPageTypes();
   Pages::Event::RegisterEventRankingPageTypes();
+  Pages::EventChallengeBoard::RegisterEventChallengeBoardPageTypes();
 }
 
 }  // namespace Velmo::App

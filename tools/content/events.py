@@ -113,15 +113,15 @@ def add_talk(book, stage, partners, text):
                                      uiEvent=""))
 
 
-def _kind_tables(tools):
-    """The event kind's tables by file key below the module, from the one
+def _kind_tables(tools, kind_word=KIND, folder_of=folder):
+    """An event kind's tables by file key below its module, from the one
     description of the event tables."""
     sys.path.insert(0, tools)
     try:
         import event_tables_gen as gen
     finally:
         sys.path.pop(0)
-    kind = KIND.capitalize()
+    kind = kind_word.capitalize()
     index = gen.KINDS.index(kind)
     tables = {}
     for line in gen.TABLES.strip().splitlines():
@@ -131,8 +131,8 @@ def _kind_tables(tools):
         key = "/".join(w.lower() for w in re.findall(r"[A-Z][a-z]*[0-9]*", name))
         kinds = {"i": "int", "t": "text", "f": "float"}
         columns = [(c, kinds[k]) for c, k in gen.columns(name, kind)]
-        tables[folder(key)] = client_tables.Table(folder(key), "DTOEvent" + kind + name, letters[index] == "n",
-                                                  columns)
+        tables[folder_of(key)] = client_tables.Table(folder_of(key), "DTOEvent" + kind + name,
+                                                     letters[index] == "n", columns)
     return tables
 
 
