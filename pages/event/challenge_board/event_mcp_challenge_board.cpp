@@ -171,7 +171,7 @@ void EventMcpChallengeBoardCenterItem::SendClaim() {
   post.eventId = _eventId;
   post.boardId = _boardId;
   const Engine::Handle<EventMcpChallengeBoardCenterItem> self(this);
-  SendEventClaim<API::EventMcpChallengeBoardReceiveRequest>(post, [self] {
+  SendEventClaim<API::EventChallengeBoardReceiveRequest>(post, [self] {
     if (EventMcpChallengeBoardCenterItem* item = self.get()) item->OnClaimed();
   });
 }

@@ -27,9 +27,9 @@ namespace {
 namespace json = boost::json;
 using ::DTO::Accessor::MessageMasterAccessor;
 using HomeTests::LivePage;
-using LessonPagesTests::TopText;
 using HomeTests::TopIsReady;
 using HomeTests::TopPopup;
+using LessonPagesTests::TopText;
 using Pages::Event::EventMcpTopContainer;
 using Pages::Event::EventTopScene;
 using Pages::EventChallengeBoard::EventMcpChallengeBoard;
@@ -164,12 +164,17 @@ TEST_F(McpBoardPage, ThePageOpensOnTheFirstBoardNotCompletelyReceived) {
     json::array boards;
     int board;
   };
+  // Every case names both missions and both boards: the client merges the
+  // records by id.
   const Case cases[] = {
-      {"nothing received", {}, {}, 1},
-      {"board 1 panels received, its centre not", {Mission(1, 2, 2), Mission(2, 2, 2)}, {}, 1},
-      {"board 1 all received", {Mission(1, 2, 2), Mission(2, 2, 2)}, {Board(1, true)}, 2},
+      {"nothing received", {Mission(1, 0, 0), Mission(2, 0, 0)}, {Board(1, false), Board(2, false)}, 1},
+      {"a centre alone received", {Mission(1, 0, 0), Mission(2, 0, 0)}, {Board(1, true), Board(2, false)}, 1},
+      {"board 1 panels received, its centre not",
+       {Mission(1, 2, 2), Mission(2, 2, 2)},
+       {Board(1, false), Board(2, false)},
+       1},
+      {"board 1 all received", {Mission(1, 2, 2), Mission(2, 2, 2)}, {Board(1, true), Board(2, false)}, 2},
       {"everything received", {Mission(1, 5, 4), Mission(2, 5, 4)}, {Board(1, true), Board(2, true)}, 2},
-      {"a centre alone received", {}, {Board(1, true)}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -182,7 +187,7 @@ TEST_F(McpBoardPage, ThePageOpensOnTheFirstBoardNotCompletelyReceived) {
   }
   // By position, not by the received board's id: ids that are not 1, 2, 3
   // still open the board after the one completely received.
-  Seed({}, {Board(10, true)});
+  Seed({Mission(1, 0, 0), Mission(2, 0, 0)}, {Board(1, false), Board(2, false), Board(10, true)});
   ASSERT_NE(OpenBoardPage(), nullptr);
   EXPECT_EQ(Pages::EventChallengeBoard::FirstBoardIndex(kEvent, {10, 20, 30}), 1);
   EXPECT_EQ(Pages::EventChallengeBoard::FirstBoardIndex(kEvent, {20, 30}), 0);
@@ -206,7 +211,8 @@ TEST_F(McpBoardPage, APanelAndTheCentreAreClaimedThroughTheServer) {
 
   Claim(page, "Center");
   EXPECT_EQ(home.Paths().back(), "event/mcp/challenge/board/receive");
-  const json::value& board = StoredChallenge().at("Board").at("Common").at(0);
+  const json::object stored = StoredChallenge();
+  const json::value& board = stored.at("Board").at("Common").at(0);
   EXPECT_EQ(board.at("boardId"), 1);
   EXPECT_FALSE(board.at("receivedAt").as_string().empty());
 
