@@ -23,7 +23,7 @@ def expired(name, size, pos):
 def mcp_container():
     fields = dict(
         _endAtText=ref("EndAt"), _challengeButton=ref("BoardButton"), _shopButton=ref("ShopButton"),
-        _gachaButton=ref("GachaButton"), _storyButton=ref("StoryButton"), _tipsButton=ref("TipsButton"),
+        _gachaButton=ref("GachaButton"), _tipsButton=ref("TipsButton"),
         _bgImage=ref("Background"), _challengeExpiredText=ref("BoardExpired"), _shopExpiredText=ref("ShopExpired"),
         _gachaExpiedText=ref("GachaExpired"), _challengeAttentionObject=ref("Attention"),
         _challengeAttentionText=ref("Attention/Text"), _lessonButton=ref("LessonButton"),
@@ -37,7 +37,6 @@ def mcp_container():
         expired("BoardExpired", [300, 30], (-200, -75)),
         button("LessonButton", [220, 100], (-40, -150), "event_btn_lesson", "レッスン", 26),
         button("WorkButton", [220, 100], (200, -150), "event_btn_work", "お仕事", 26),
-        button("StoryButton", [160, 56], (60, 40), "event_btn_small", "ストーリー", 18),
         button("ShopButton", [160, 56], (420, -40), "event_btn_small", "ショップ", 18),
         expired("ShopExpired", [160, 24], (420, -80)),
         button("GachaButton", [160, 56], (60, -260), "event_btn_small", "ガチャ", 18),
