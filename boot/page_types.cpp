@@ -62,6 +62,7 @@ void RegisterPageTypes() {
   Pages::Mission::RegisterMissionBeginnerPageTypes();
   Pages::EventLottery::RegisterLotteryPageTypes();
   Pages::Prize::RegisterPrizePageTypes();
+  Pages::EventChallengeBoard::RegisterEventChallengeBoardPageTypes();
 }
 
 }  // namespace Velmo::App

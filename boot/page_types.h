@@ -9,6 +9,7 @@
 #include "pages/cards/cardtop/card_top_page_types.h"
 #include "pages/cards/deck/deck_page_types.h"
 #include "pages/cards/potential/potential_page_types.h"
+#include "pages/event/challenge_board/event_challenge_board_page_types.h"
 #include "pages/event/lottery/lottery_page_types.h"
 #include "pages/event/ranking/event_ranking_page_types.h"
 #include "pages/event/story/event_story_page_types.h"

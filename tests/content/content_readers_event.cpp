@@ -6,6 +6,7 @@
 #include "masterdata/event/generated/event_tables_bds.h"
 #include "masterdata/event/generated/event_tables_ccp.h"
 #include "masterdata/event/generated/event_tables_dvr.h"
+#include "masterdata/event/generated/event_tables_mcp.h"
 #include "masterdata/event/generated/event_tables_pvr.h"
 #include "masterdata/event/generated/event_tables_ssp.h"
 #include "masterdata/event/master_data_accessor_event_tables.h"
@@ -46,7 +47,8 @@ void AddEventReaders(TableReaders& readers) {
   readers[folder + (key)] = [event](std::optional<std::int32_t> index) { \
     return ReadEventTable(::Velmo::Game::MasterDataAccessor::event##Kind##Table(), event, index, true); \
   };
-  // The content's events (tools/content/events.py, tools/content/event_kinds.py).
+  // The content's events (tools/content/events.py, tools/content/event_kinds.py,
+  // tools/content/event_mcp.py).
   {
     const std::int32_t event = 101;
     const std::string folder = "event/pvr01/";
@@ -71,6 +73,11 @@ void AddEventReaders(TableReaders& readers) {
     const std::int32_t event = 601;
     const std::string folder = "event/bds01/";
     VELMO_EVENT_TABLES_BDS(VELMO_CONTENT_EVENT_FILE, VELMO_CONTENT_EVENT_NUMBERED)
+  }
+  {
+    const std::int32_t event = 801;
+    const std::string folder = "event/mcp01/";
+    VELMO_EVENT_TABLES_MCP(VELMO_CONTENT_EVENT_FILE, VELMO_CONTENT_EVENT_NUMBERED)
   }
 #undef VELMO_CONTENT_EVENT_FILE
 #undef VELMO_CONTENT_EVENT_NUMBERED

@@ -357,6 +357,14 @@ class EndpointListTest : public ::testing::Test {
     SCOPED_TRACE(path);
     const std::optional<HandlerAnswers> answers = Answers(path);
     ASSERT_TRUE(answers) << "the server does not answer it";
+    // Kind forms of pending names that the server already plays: the board
+    // event's missions.
+    static constexpr std::string_view kPlayedKindForms[] = {"event/mcp/challenge/board/receive",
+                                                            "event/mcp/challenge/info", "event/mcp/challenge/receive"};
+    if (std::find(std::begin(kPlayedKindForms), std::end(kPlayedKindForms), path) != std::end(kPlayedKindForms)) {
+      EXPECT_EQ(*answers, HandlerAnswers::Rules) << "the board event's missions are played";
+      return;
+    }
     if (entry.does == Does::Acts) {
       EXPECT_EQ(*answers, HandlerAnswers::Rules) << "the request changes the player, but the answer only echoes";
     }

@@ -37,6 +37,7 @@ import event_ranking
 import events
 import event_story
 import event_top
+import event_mcp
 import gachas
 import home
 import home_widgets
@@ -103,6 +104,7 @@ def describe(repo):
     event_ranking.add_event_ranking(book)
     works.add_work_campaigns(book)  # last: its texts take ids after every other text
     event_popups_b.add_event_popups(book)
+    event_mcp.add_event_mcp(book)
     prize.add_prize(book)
     missions.add_missions(book)
     event_kinds.add_event_kinds(book)  # after the others: its one main text takes the next id
@@ -110,6 +112,9 @@ def describe(repo):
         rows = sorted(names.items(), key=lambda item: item[1][0])
         book.tables[table] = [dict(id=i, messageId=name, message=ja, messageKo=ko) for name, (i, ja, ko) in rows]
     book.tables["constant"].sort(key=lambda row: row["id"])
+    # The home page opens the first event of the schedule that can be shown:
+    # the events go in id order, whichever module added them first.
+    book.tables["event/manager"].sort(key=lambda row: row["id"])
     return book
 
 
@@ -167,6 +172,7 @@ def main():
     tables = client_tables.read_tables(repo)
     tables.update(events.client_tables_of_events(repo))
     tables.update(event_kinds.client_tables(repo))
+    tables.update(event_mcp.client_tables(repo))
     book = describe(repo)
     master = os.path.join(out, "master")
     if os.path.isdir(master):
@@ -198,6 +204,7 @@ def main():
     script_bundles += event_story.write_scripts(out)
     script_bundles += event_kinds.write_event_kinds(out)
     event_top.write_event_top(out)
+    event_mcp.write_pictures(out)
     controllers = animations.write_animations(out)
     web_pages = web.write_pages(out)
     write_readme(out, written, effects, voice_clips, skeleton_bundles, script_bundles, built_in_pictures, web_pages)

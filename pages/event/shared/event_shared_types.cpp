@@ -1,6 +1,7 @@
 #include "pages/event/shared/event_shared_types.h"
 
 #include "pages/event/shared/event_bds_top_container.h"
+#include "pages/event/shared/event_mcp_top_container.h"
 #include "pages/event/shared/event_pvr_top_container.h"
 #include "pages/event/shared/event_ssp_top_container.h"
 
@@ -14,6 +15,7 @@ void RegisterEventSharedLayoutTypes() {
   EventCcpTopContainer::RegisterLayoutType();
   EventSspTopContainer::RegisterLayoutType();
   EventBdsTopContainer::RegisterLayoutType();
+  EventMcpTopContainer::RegisterLayoutType();
 }
 
 }  // namespace Velmo::Pages::Event
