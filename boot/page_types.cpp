@@ -58,6 +58,9 @@ void RegisterPageTypes() {
   Pages::EventStory::RegisterEventStoryPageTypes();
   Pages::Event::RegisterEventTopPageTypes();
   Pages::Event::RegisterEventRankingPageTypes();
+  Pages::Event::RegisterEventRehearsalDetailPageTypes();
+  Pages::Event::RegisterEventRehearsalPageTypes();
+  Pages::Event::RegisterEventRehearsalResultPageTypes();
 }
 
 }  // namespace Velmo::App

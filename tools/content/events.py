@@ -116,13 +116,19 @@ def add_talk(book, stage, partners, text):
 def _kind_tables(tools):
     """The event kind's tables by file key below the module, from the one
     description of the event tables."""
+    return kind_tables(tools, KIND, MODULE)
+
+
+def kind_tables(tools, kind_word, module):
+    """The tables of an event of that kind by file key below its module."""
     sys.path.insert(0, tools)
     try:
         import event_tables_gen as gen
     finally:
         sys.path.pop(0)
-    kind = KIND.capitalize()
+    kind = kind_word.capitalize()
     index = gen.KINDS.index(kind)
+    at = lambda key: "event/%s/%s" % (module, key)  # noqa: E731
     tables = {}
     for line in gen.TABLES.strip().splitlines():
         name, letters = line.split()
@@ -131,7 +137,7 @@ def _kind_tables(tools):
         key = "/".join(w.lower() for w in re.findall(r"[A-Z][a-z]*[0-9]*", name))
         kinds = {"i": "int", "t": "text", "f": "float"}
         columns = [(c, kinds[k]) for c, k in gen.columns(name, kind)]
-        tables[folder(key)] = client_tables.Table(folder(key), "DTOEvent" + kind + name, letters[index] == "n",
+        tables[at(key)] = client_tables.Table(at(key), "DTOEvent" + kind + name, letters[index] == "n",
                                                   columns)
     return tables
 

@@ -36,6 +36,7 @@ import event_ranking
 import events
 import event_story
 import event_top
+import event_prd
 import gachas
 import home
 import home_widgets
@@ -100,6 +101,7 @@ def describe(repo):
     event_ranking.add_event_ranking(book)
     works.add_work_campaigns(book)  # last: its texts take ids after every other text
     event_popups_b.add_event_popups(book)
+    event_prd.add_event_prd(book)
     for table, names in book.texts.items():
         rows = sorted(names.items(), key=lambda item: item[1][0])
         book.tables[table] = [dict(id=i, messageId=name, message=ja, messageKo=ko) for name, (i, ja, ko) in rows]
@@ -160,6 +162,7 @@ def main():
     out = os.path.abspath(args.out) if args.out else os.path.join(repo, "content")
     tables = client_tables.read_tables(repo)
     tables.update(events.client_tables_of_events(repo))
+    tables.update(event_prd.client_tables(repo))
     book = describe(repo)
     master = os.path.join(out, "master")
     if os.path.isdir(master):
@@ -189,6 +192,7 @@ def main():
     script_bundles = story_scripts.write_story_scripts(out)
     script_bundles += event_story.write_scripts(out)
     event_top.write_event_top(out)
+    event_prd.write_pictures(out)
     controllers = animations.write_animations(out)
     web_pages = web.write_pages(out)
     write_readme(out, written, effects, voice_clips, skeleton_bundles, script_bundles, built_in_pictures, web_pages)

@@ -1,5 +1,6 @@
 #include "pages/event/shared/event_shared_types.h"
 
+#include "pages/event/shared/event_prd_top_container.h"
 #include "pages/event/shared/event_pvr_top_container.h"
 
 namespace Velmo::Pages::Event {
@@ -8,6 +9,7 @@ void RegisterEventSharedLayoutTypes() {
   EventBackgroundImage::RegisterLayoutType();
   EventPvrWorkButton::RegisterLayoutType();
   EventPvrTopContainer::RegisterLayoutType();
+  EventPrdTopContainer::RegisterLayoutType();
 }
 
 }  // namespace Velmo::Pages::Event
