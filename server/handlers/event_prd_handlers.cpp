@@ -68,6 +68,7 @@ HandlerResult CenterChoice(const MasterTables& masters, const json::value& post,
   bool offered = false;
   for (const json::object& row : masters.Rows(event.folder + "chara")) offered |= IntOf(row, "charaId") == charaId;
   if (!offered || charaId < 1) return Refused("no such centre member");
+  User(context);
   json::object& user = EventUserOf(context, event);
   json::object& center = CenterChara(user);
   const std::string until = TextOf(*event.row, "centerChoiceAt");
@@ -84,6 +85,7 @@ HandlerResult CenterChoice(const MasterTables& masters, const json::value& post,
 HandlerResult GiftAppend(const MasterTables& masters, const json::value& post, PlayerContext& context) {
   const EventOf event(masters, Int(post, "eventId"));
   if (!event.CanPlay(context.serverTime)) return Refused("the event cannot be played now");
+  User(context);
   json::object& user = EventUserOf(context, event);
   const std::int64_t charaId = IntOf(CenterChara(user), "charaId");
   if (charaId < 1) return Refused("no centre chosen");
@@ -118,11 +120,13 @@ HandlerResult Rehearsal(const MasterTables& masters, const json::value& post, Pl
   if (row == nullptr) return Refused("no such rehearsal");
   const std::int64_t boost = Int(post, "lpBoost");
   if (boost < 1 || boost > kMaxBoost) return Refused("no such boost");
-  json::object& eventUser = EventUserOf(context, event);
-  json::object& roulette = RouletteOf(eventUser, IntOf(*row, "id"));
+  const std::int64_t rehearsalId = IntOf(*row, "id");
   const std::int64_t size = IntOf(*row, "maxRoulettePoint");
-  if (IntOf(roulette, "counter") >= size) return Refused("the roulette is full");
+  // The player's record first: adding a key to the state may move the
+  // others, so no reference into the event state is held across a grant.
   json::object& user = User(context);
+  if (IntOf(RouletteOf(EventUserOf(context, event), rehearsalId), "counter") >= size)
+    return Refused("the roulette is full");
   if (!PointStock::Spend(masters, user, PointStock::Point::kLesson, IntOf(*row, "cost") * boost, context.serverTime))
     return Wallet::NotEnough("lesson points");
 
@@ -135,14 +139,16 @@ HandlerResult Rehearsal(const MasterTables& masters, const json::value& post, Pl
   }
   const std::int64_t points = IntOf(*row, "rewardEventPoint") * boost;
   const std::int64_t total = AddEventPoints(masters, context, event, points, answerUser, rewards);
+  json::object& eventUser = EventUserOf(context, event);
   json::object& held = CenterPoint(eventUser);
   held["point"] = IntOf(held, "point") + points;
+  json::object& roulette = RouletteOf(eventUser, rehearsalId);
   roulette["counter"] = std::min(size, IntOf(roulette, "counter") + IntOf(*row, "rewardRoulettePoint"));
 
-  answerUser["experience"] = IntOf(user, "experience");
+  answerUser["experience"] = IntOf(User(context), "experience");
   answerUser["training"] = 0;
   ArrayAt(answerUser, "Chara");
-  PointStock::AddStocks(answerUser, user);
+  PointStock::AddStocks(answerUser, User(context));
   return Answer(context, std::move(answerUser), std::move(rewards),
                 json::object{{"AddedCenterPoint", points},
                              {"ExtendSpecialPoint", 0},
@@ -158,8 +164,9 @@ HandlerResult Roulette(const MasterTables& masters, OutcomeRandom& outcomes, con
   if (event.row == nullptr) return Refused("no such event");
   const json::object* row = event.Find(masters, "rehearsal", Int(post, "rehearsalId"));
   if (row == nullptr) return Refused("no such rehearsal");
-  json::object& roulette = RouletteOf(EventUserOf(context, event), IntOf(*row, "id"));
-  if (IntOf(roulette, "counter") < IntOf(*row, "maxRoulettePoint")) return Refused("the roulette is not full");
+  User(context);
+  if (IntOf(RouletteOf(EventUserOf(context, event), IntOf(*row, "id")), "counter") < IntOf(*row, "maxRoulettePoint"))
+    return Refused("the roulette is not full");
   const auto& odds = masters.Rows(event.folder + "roulette/odds/" + std::to_string(IntOf(*row, "id")));
   std::int64_t sum = 0;
   for (const json::object& chance : odds) sum += std::max<std::int64_t>(0, IntOf(chance, "rate"));
@@ -174,7 +181,7 @@ HandlerResult Roulette(const MasterTables& masters, OutcomeRandom& outcomes, con
     }
   }
   if (drawn == nullptr) return Refused("the roulette has no rewards");
-  roulette["counter"] = 0;
+  RouletteOf(EventUserOf(context, event), IntOf(*row, "id"))["counter"] = 0;
   json::object answerUser;
   json::array rewards;
   GrantReward(masters, context, event, IntOf(*drawn, "rewardType"), IntOf(*drawn, "itemId"), IntOf(*drawn, "quantity"),

@@ -118,8 +118,8 @@ TEST_F(EventPrdRules, AGiftGoesToTheCentreAndPaysEachPassedRewardOnce) {
     ASSERT_TRUE(Rehearse(1).Ok());
   }
   EXPECT_EQ(CenterPoints(), 360);
-  EXPECT_EQ(gift(361).r, ResultCode::kShowMessage) << "more than held";
-  EXPECT_EQ(gift(0).r, ResultCode::kShowMessage);
+  EXPECT_EQ(gift(361).r, ResultCode::kNotEnoughToPay) << "more than held";
+  EXPECT_EQ(gift(0).r, ResultCode::kNotEnoughToPay);
   const WireReply first = gift(150);
   ASSERT_TRUE(first.Ok()) << first.ed;
   EXPECT_EQ(first.record.at("Reward").as_array().size(), 1u) << "the 100-point reward";
