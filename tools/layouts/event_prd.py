@@ -38,7 +38,7 @@ def gift_panel():
     return node(p, rect([600, 200], (0, -120)), image("event_point_frame"),
                 comp("EventPrdTopGiftContainer", _toggleButtonList=[ref(t["name"]) for t in toggles],
                      _beforePoint=ref("Before"), _afterPoint=ref("After"), _giftButton=ref("GiftButton")),
-                active=True,
+                active=False,
                 children=toggles + [node("Before", rect([160, 36], (-120, -40)), label(font=22)),
                                     node("After", rect([160, 36], (120, -40)), label(font=22)),
                                     button("GiftButton", [180, 56], (0, -80), "event_btn_small", "プレゼント", 20)])
@@ -207,6 +207,15 @@ def rehearsal_result_page():
                                       node("Screen", rect(SCREEN), image(), comp("ButtonBase"))])
 
 
+def center_point_result_popup():
+    """The point-event popup's layout, titled for the centre points."""
+    popup = point_result_popup()
+    body = next(c for c in popup["children"] if c["name"] == "PopupBody")
+    title = next(c for c in body["children"] if c["name"] == "Title")
+    title["components"][1]["text"] = "センターポイント"
+    return popup
+
+
 def write_layouts(root):
     bundles = os.path.join(root, "bundles")
     write(bundles, "partial/page/event/top/container/" + MODULE, prd_container())
@@ -215,7 +224,7 @@ def write_layouts(root):
     write(bundles, prd + "eventprdcharaselectionconfirmpopup", confirmation_popup())
     write(bundles, prd + "eventprdroulettepopup", roulette_popup())
     write(bundles, prd + "eventprdroulettecounterpopup", counter_popup())
-    write(bundles, prd + "eventprdpointresultpopup", point_result_popup())
+    write(bundles, prd + "eventprdpointresultpopup", center_point_result_popup())
     write(bundles, "initial/page/event/rehearsal_detail/index/MainContent", rehearsal_detail_page())
     write(bundles, "initial/page/event/rehearsal/index/MainContent", rehearsal_page())
     write(bundles, "initial/page/event/rehearsal_result/index/MainContent", rehearsal_result_page())

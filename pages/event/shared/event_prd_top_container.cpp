@@ -444,12 +444,14 @@ void EventPrdTopContainer::SendGift(std::int64_t amount) {
 
 void EventPrdTopContainer::OnClickedShowGift() {
   _isGiftMode = true;
+  if (EventPrdTopGiftContainer* panel = _giftContainer.get()) panel->gameObject()->SetActive(true);
   if (Engine::Animator* animator = _animator.get()) animator->Play(ANIMATION_SHOW_GIFT);
 }
 
 void EventPrdTopContainer::OnClickedBack() {
   if (_isGiftMode) {
     _isGiftMode = false;
+    if (EventPrdTopGiftContainer* panel = _giftContainer.get()) panel->gameObject()->SetActive(false);
     if (Engine::Animator* animator = _animator.get()) animator->Play(ANIMATION_SHOW_TOP);
     return;
   }
