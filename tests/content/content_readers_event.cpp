@@ -1,8 +1,9 @@
 // Readers of the content's event tables: the schedule, and every table of
-// the point event's folder ("event/pvr01/...") through its kind's
-// accessor for the event.
+// the point event's folder ("event/pvr01/...") and of the producer event's
+// ("event/prd01/...") through its kind's accessor for the event.
 #include "masterdata/event/event_manager_master_accessor.h"
 #include "masterdata/event/generated/event_table_list.h"
+#include "masterdata/event/generated/event_tables_prd.h"
 #include "masterdata/event/generated/event_tables_pvr.h"
 #include "masterdata/event/master_data_accessor_event_tables.h"
 #include "masterdata/master_data_accessor.h"
@@ -12,11 +13,7 @@ namespace Velmo::Testing {
 
 namespace {
 
-// The content's point event (tools/content/events.py).
-constexpr std::int32_t kEvent = 101;
-constexpr const char* kFolder = "event/pvr01/";
-
-template <class A>
+template <std::int32_t kEvent, class A>
 TableReading ReadEventTable(A& accessor, std::optional<std::int32_t> index, bool numbered) {
   TableReading reading;
   if constexpr (requires { accessor.All(kEvent, 0); }) {
@@ -39,14 +36,25 @@ void AddEventReaders(TableReaders& readers) {
     return ReadTable(Game::MasterDataAccessor::eventManager(), index);
   };
 #define VELMO_CONTENT_EVENT_FILE(Kind, Table, key) \
-  readers[std::string(kFolder) + (key)] = [](std::optional<std::int32_t> index) { \
-    return ReadEventTable(::Velmo::Game::MasterDataAccessor::event##Kind##Table(), index, false); \
+  readers[std::string(folder) + (key)] = [](std::optional<std::int32_t> index) { \
+    return ReadEventTable<event>(::Velmo::Game::MasterDataAccessor::event##Kind##Table(), index, false); \
   };
 #define VELMO_CONTENT_EVENT_NUMBERED(Kind, Table, key) \
-  readers[std::string(kFolder) + (key)] = [](std::optional<std::int32_t> index) { \
-    return ReadEventTable(::Velmo::Game::MasterDataAccessor::event##Kind##Table(), index, true); \
+  readers[std::string(folder) + (key)] = [](std::optional<std::int32_t> index) { \
+    return ReadEventTable<event>(::Velmo::Game::MasterDataAccessor::event##Kind##Table(), index, true); \
   };
-  VELMO_EVENT_TABLES_PVR(VELMO_CONTENT_EVENT_FILE, VELMO_CONTENT_EVENT_NUMBERED)
+  {
+    // The content's point event (tools/content/events.py).
+    constexpr std::int32_t event = 101;
+    constexpr const char* folder = "event/pvr01/";
+    VELMO_EVENT_TABLES_PVR(VELMO_CONTENT_EVENT_FILE, VELMO_CONTENT_EVENT_NUMBERED)
+  }
+  {
+    // The content's producer event (tools/content/event_prd.py).
+    constexpr std::int32_t event = 701;
+    constexpr const char* folder = "event/prd01/";
+    VELMO_EVENT_TABLES_PRD(VELMO_CONTENT_EVENT_FILE, VELMO_CONTENT_EVENT_NUMBERED)
+  }
 #undef VELMO_CONTENT_EVENT_FILE
 #undef VELMO_CONTENT_EVENT_NUMBERED
 }

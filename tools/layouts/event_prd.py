@@ -210,6 +210,7 @@ def rehearsal_result_page():
 def center_point_result_popup():
     """The point-event popup's layout, titled for the centre points."""
     popup = point_result_popup()
+    popup["name"] = "EventPrdPointResultPopup"
     body = next(c for c in popup["children"] if c["name"] == "PopupBody")
     title = next(c for c in body["children"] if c["name"] == "Title")
     title["components"][1]["text"] = "センターポイント"

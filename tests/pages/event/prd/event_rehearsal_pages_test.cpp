@@ -175,7 +175,7 @@ TEST_F(EventRehearsalPages, TheResultShowsItsPartsThenItsPopupsInTurnThenTheDeta
       },
       30 * 120))
       << home.session->CurrentPage();
-  EXPECT_EQ(names, (std::vector<std::string>{"EventPrdRouletteCounterPopup", "EventPvrPointResultPopup",
+  EXPECT_EQ(names, (std::vector<std::string>{"EventPrdRouletteCounterPopup", "EventPrdPointResultPopup",
                                              "ReceiveRewardsResultPopup"}));
   auto* detail = WaitPage<EventPrdRehearsalDetailScene>(EventPrdRehearsalDetailScene::kPageName);
   ASSERT_NE(detail, nullptr);
