@@ -44,28 +44,6 @@ ROULETTE = [  # order on the wheel, rarity (1 high rare, 2 rare, 3 common), rewa
 ]
 
 
-# The texts the producer event's pages name by id (their MessageDefine ids).
-FIXED_MESSAGES = [  # id, name, ja, ko
-    (475, "reward", "報酬", "보상"),
-    (2085, "reason_message_type46", "ルーレット報酬", "룰렛 보상"),
-    (2086, "event_producer_member_change", "センターを変更", "센터 변경"),
-    (2098, "event_producer_member_change_alert", "期間中はセンターを変更できます", "기간 중에는 센터를 변경할 수 있습니다"),
-    (2099, "event_producer_center_point_gift_title", "プレゼント", "선물"),
-    (2100, "event_producer_center_point_gift_confirmation", "{0}ptを{1}にプレゼントしますか？",
-     "{0}pt를 {1}에게 선물하겠습니까?"),
-    (2101, "event_producer_rehearsal_roulette_confirmation", "ルーレットが貯まりました！回しますか？",
-     "룰렛이 가득 찼습니다! 돌리겠습니까?"),
-    (2102, "event_producer_rehearsal_roulette_play", "回す", "돌리기"),
-    (2112, "event_producer_center_pick", "センターを選ぶ", "센터 선택"),
-    (2113, "event_producer_center_pick_alert", "一度選ぶと変更できません", "한 번 고르면 변경할 수 없습니다"),
-    (2117, "event_producer_rehearsal_title", "リハーサル", "리허설"),
-    (2123, "rehearsal_lesson_point_text", "LP{0}", "LP{0}"),
-    (2124, "rehearsal_lesson_point_bonus", "×{0}", "×{0}"),
-    (2128, "event_producer_member_change_restriction", "お仕事中はセンターを変更できません",
-     "일 중에는 센터를 변경할 수 없습니다"),
-    (2188, "event_producer_member_change_notice", "{0}までセンターを変更できます", "{0}까지 센터를 변경할 수 있습니다"),
-]
-
 
 def folder(key):
     return "event/%s/%s" % (MODULE, key)
@@ -73,8 +51,6 @@ def folder(key):
 
 def add_event_prd(book):
     text = lambda name, ja, ko: book.text(name, ja, ko, table=folder("message"))  # noqa: E731
-    for message_id, name, ja, ko in FIXED_MESSAGES:
-        book.fixed_text(message_id, name, ja, ko)
     book.add("event/manager", id=EVENT_ID, type=KIND, terms=0, moduleName=MODULE,
              title=text("event_title", "センター争奪プロデュース", "센터 쟁탈 프로듀스"), bgm="",
              startAt=START_AT, endAt=END_AT, centerChoiceAt=CENTER_CHOICE_AT, rankingAggregatedAt=AGGREGATED_AT,
