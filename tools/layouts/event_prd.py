@@ -30,7 +30,7 @@ def gift_panel():
         name = "Toggle%d" % i
         toggles.append(node(name, rect([120, 56], (-210 + i * 140, 20)),
                             comp("EventPrdTopGiftToggleButton", _button=ref("Button"), _frameImage=ref("Button/Frame"),
-                                 _point=amount),
+                                 **({"_point": amount} if amount else {})),
                             children=[button("Button", [120, 56], (0, 0), "event_btn_small",
                                              "全部" if amount == 0 else "%dpt" % amount, 18,
                                              more=[node("Frame", rect([124, 60]), image("event_select_frame"),

@@ -32,7 +32,7 @@ class EventPrdRehearsalDetailBoostButton : public Engine::ComponentBase<EventPrd
   Engine::Handle<Engine::GameObject> _frameImage;
   Engine::Handle<Engine::Text> _pointText;
   Engine::Handle<Engine::Text> _boostText;
-  std::int32_t _boostValue = 1;
+  std::int32_t _boostValue = 0;
 
   static void RegisterLayoutType();
   void RemapReferences(const Engine::ReferenceMap& map) override;

@@ -68,8 +68,8 @@ class EventPrdRoulettePopup
   // Set by the layout.
   std::vector<Engine::Handle<Engine::Text>> _rewardNameTextList;
   Engine::Handle<Engine::GameObject> _rouletteImage;
-  float _rollDuration = 1.5f;
-  std::int32_t _rollCount = 3;
+  float _rollDuration = 0;
+  std::int32_t _rollCount = 0;
   Engine::Handle<Engine::GameObject> _highRareEffect;
 
   static void RegisterLayoutType();

@@ -100,10 +100,10 @@ class EventPrdTopContainer : public Engine::ComponentBase<EventPrdTopContainer, 
 
   // Set by the layout.
   Engine::Handle<EventPrdTopChara> _chara;
-  std::int32_t _imageIdBeforeCenterPick = 1;
-  std::int32_t _imageIdAfterCenterPick = 1;
-  std::string _expressionIdBeforeCenterPick = "a";
-  std::string _expressionIdAfterCenterPick = "a";
+  std::int32_t _imageIdBeforeCenterPick = 0;
+  std::int32_t _imageIdAfterCenterPick = 0;
+  std::string _expressionIdBeforeCenterPick;
+  std::string _expressionIdAfterCenterPick;
   Engine::Handle<Engine::Animator> _animator;
   Engine::Handle<UI::ButtonBase> _changeCharaButton;
   std::vector<std::string> _charaNameSpriteList;
