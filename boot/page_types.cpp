@@ -63,6 +63,9 @@ void RegisterPageTypes() {
   Pages::EventLottery::RegisterLotteryPageTypes();
   Pages::Prize::RegisterPrizePageTypes();
   Pages::EventChallengeBoard::RegisterEventChallengeBoardPageTypes();
+  Pages::Event::RegisterEventRehearsalDetailPageTypes();
+  Pages::Event::RegisterEventRehearsalPageTypes();
+  Pages::Event::RegisterEventRehearsalResultPageTypes();
 }
 
 }  // namespace Velmo::App

@@ -10,6 +10,7 @@
 #include "server/handlers/event_handlers.h"
 #include "server/handlers/event_lessons.h"
 #include "server/handlers/event_mcp_handlers.h"
+#include "server/handlers/event_prd_handlers.h"
 #include "server/handlers/event_ranking_handlers.h"
 #include "server/handlers/event_records.h"
 #include "server/handlers/event_shop.h"
@@ -108,6 +109,7 @@ GameServer::GameServer(GameServerOptions options)
   RegisterEventShopHandlers(handlers_, masters_);
   RegisterEventStoryHandlers(handlers_, masters_);
   RegisterEventMcpHandlers(handlers_, masters_);
+  RegisterEventPrdHandlers(handlers_, outcomes_, masters_);
   // The rivals rank beside the stored players in both.
   const auto rivals =
       std::make_shared<const std::vector<EventRival>>(LoadEventRivals(FixturesDir() + "/event_rivals.json"));

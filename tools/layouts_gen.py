@@ -21,6 +21,7 @@ from layouts import (  # noqa: E402
     lesson_game, lesson_widgets, login_bonus, memory, menu, missions, notice, popups, potential, prize, shop, skill_cut_in, story,
     tips, title, transfer, tutorial, widgets, work, work_game, work_popup)
 from layouts import event_mcp  # noqa: E402
+from layouts import event_prd  # noqa: E402
 
 # Every area's layouts; no area reads another's files, so the order is free.
 AREAS = [card_detail, card_list, card_popup, debug, deck, deck_select, end_of_service, event_popups, event_popups_b,
@@ -29,6 +30,7 @@ AREAS = [card_detail, card_list, card_popup, debug, deck, deck_select, end_of_se
          skill_cut_in, story, tips, title, transfer, tutorial, widgets, work, work_game, work_popup,
          missions]
 AREAS.append(event_mcp)
+AREAS.append(event_prd)
 
 
 def main():

@@ -7,6 +7,7 @@
 #include "masterdata/event/generated/event_tables_ccp.h"
 #include "masterdata/event/generated/event_tables_dvr.h"
 #include "masterdata/event/generated/event_tables_mcp.h"
+#include "masterdata/event/generated/event_tables_prd.h"
 #include "masterdata/event/generated/event_tables_pvr.h"
 #include "masterdata/event/generated/event_tables_ssp.h"
 #include "masterdata/event/master_data_accessor_event_tables.h"
@@ -48,7 +49,7 @@ void AddEventReaders(TableReaders& readers) {
     return ReadEventTable(::Velmo::Game::MasterDataAccessor::event##Kind##Table(), event, index, true); \
   };
   // The content's events (tools/content/events.py, tools/content/event_kinds.py,
-  // tools/content/event_mcp.py).
+  // tools/content/event_mcp.py, tools/content/event_prd.py).
   {
     const std::int32_t event = 101;
     const std::string folder = "event/pvr01/";
@@ -78,6 +79,11 @@ void AddEventReaders(TableReaders& readers) {
     const std::int32_t event = 801;
     const std::string folder = "event/mcp01/";
     VELMO_EVENT_TABLES_MCP(VELMO_CONTENT_EVENT_FILE, VELMO_CONTENT_EVENT_NUMBERED)
+  }
+  {
+    const std::int32_t event = 701;
+    const std::string folder = "event/prd01/";
+    VELMO_EVENT_TABLES_PRD(VELMO_CONTENT_EVENT_FILE, VELMO_CONTENT_EVENT_NUMBERED)
   }
 #undef VELMO_CONTENT_EVENT_FILE
 #undef VELMO_CONTENT_EVENT_NUMBERED

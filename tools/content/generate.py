@@ -38,6 +38,7 @@ import events
 import event_story
 import event_top
 import event_mcp
+import event_prd
 import gachas
 import home
 import home_widgets
@@ -104,10 +105,11 @@ def describe(repo):
     event_ranking.add_event_ranking(book)
     works.add_work_campaigns(book)  # last: its texts take ids after every other text
     event_popups_b.add_event_popups(book)
+    event_prd.add_event_prd(book)
     event_mcp.add_event_mcp(book)
-    prize.add_prize(book)
     missions.add_missions(book)
     event_kinds.add_event_kinds(book)  # after the others: its one main text takes the next id
+    prize.add_prize(book)  # after every event: its lotteries hang on them
     for table, names in book.texts.items():
         rows = sorted(names.items(), key=lambda item: item[1][0])
         book.tables[table] = [dict(id=i, messageId=name, message=ja, messageKo=ko) for name, (i, ja, ko) in rows]
@@ -173,6 +175,7 @@ def main():
     tables.update(events.client_tables_of_events(repo))
     tables.update(event_kinds.client_tables(repo))
     tables.update(event_mcp.client_tables(repo))
+    tables.update(event_prd.client_tables(repo))
     book = describe(repo)
     master = os.path.join(out, "master")
     if os.path.isdir(master):
@@ -205,6 +208,7 @@ def main():
     script_bundles += event_kinds.write_event_kinds(out)
     event_top.write_event_top(out)
     event_mcp.write_pictures(out)
+    event_prd.write_pictures(out)
     controllers = animations.write_animations(out)
     web_pages = web.write_pages(out)
     write_readme(out, written, effects, voice_clips, skeleton_bundles, script_bundles, built_in_pictures, web_pages)

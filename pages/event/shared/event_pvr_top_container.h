@@ -50,11 +50,11 @@ class EventPvrTopContainer : public Engine::ComponentBase<EventPvrTopContainer, 
   Engine::Handle<Engine::GameObject> _pickupRewardExpiredObject;
 
   static void RegisterLayoutType();
-  void RemapReferences(const Engine::ReferenceMap& map) override;
-  // Registers the base and point-event fields for the layout type of a
-  // kind content built on this one.
+  // Registers the base's and this content's fields for the layout type of
+  // a kind content derived from it.
   template <class Registration>
   static Registration& RegisterPvrFields(Registration& registration);
+  void RemapReferences(const Engine::ReferenceMap& map) override;
 
   void Initialize(std::int32_t eventId, const std::function<void()>& done) override;
   virtual std::vector<::DTO::DTOEventPvrPointReward> PointRewards() const;

@@ -2,6 +2,7 @@
 
 #include "pages/event/shared/event_bds_top_container.h"
 #include "pages/event/shared/event_mcp_top_container.h"
+#include "pages/event/shared/event_prd_top_container.h"
 #include "pages/event/shared/event_pvr_top_container.h"
 #include "pages/event/shared/event_ssp_top_container.h"
 
@@ -16,6 +17,7 @@ void RegisterEventSharedLayoutTypes() {
   EventSspTopContainer::RegisterLayoutType();
   EventBdsTopContainer::RegisterLayoutType();
   EventMcpTopContainer::RegisterLayoutType();
+  EventPrdTopContainer::RegisterLayoutType();
 }
 
 }  // namespace Velmo::Pages::Event
