@@ -113,7 +113,7 @@ def add_talk(book, stage, partners, text):
                                      uiEvent=""))
 
 
-def _kind_tables(tools):
+def _kind_tables(tools, kind_word=KIND, module=MODULE):
     """The event kind's tables by file key below the module, from the one
     description of the event tables."""
     sys.path.insert(0, tools)
@@ -121,8 +121,9 @@ def _kind_tables(tools):
         import event_tables_gen as gen
     finally:
         sys.path.pop(0)
-    kind = KIND.capitalize()
+    kind = kind_word.capitalize()
     index = gen.KINDS.index(kind)
+    place = lambda key: "event/%s/%s" % (module, key)  # noqa: E731
     tables = {}
     for line in gen.TABLES.strip().splitlines():
         name, letters = line.split()
@@ -131,8 +132,8 @@ def _kind_tables(tools):
         key = "/".join(w.lower() for w in re.findall(r"[A-Z][a-z]*[0-9]*", name))
         kinds = {"i": "int", "t": "text", "f": "float"}
         columns = [(c, kinds[k]) for c, k in gen.columns(name, kind)]
-        tables[folder(key)] = client_tables.Table(folder(key), "DTOEvent" + kind + name, letters[index] == "n",
-                                                  columns)
+        tables[place(key)] = client_tables.Table(place(key), "DTOEvent" + kind + name, letters[index] == "n",
+                                                 columns)
     return tables
 
 
@@ -148,6 +149,8 @@ def client_tables_of_events(repo):
     tables = {"event/manager": client_tables.Table("event/manager", "DTOEventManager", False,
                                                    [(n, fields[n]) for n in names])}
     tables.update(_kind_tables(os.path.join(repo, "tools")))
+    import event_guild
+    tables.update(_kind_tables(os.path.join(repo, "tools"), event_guild.KIND, event_guild.MODULE))
     return tables
 
 

@@ -34,6 +34,7 @@ import event_popups
 import event_popups_b
 import event_ranking
 import events
+import event_guild
 import event_story
 import event_top
 import gachas
@@ -94,6 +95,7 @@ def describe(repo):
     login_bonus.add_term_bonuses(book)
     presents.add_present_texts(book)
     events.add_events(book)
+    event_guild.add_event_guild(book)
     event_popups.add_event_popups(book)
     event_story.add_event_story(book)
     event_top.add_event_top(book)
