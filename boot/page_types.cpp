@@ -58,6 +58,8 @@ void RegisterPageTypes() {
   Pages::EventStory::RegisterEventStoryPageTypes();
   Pages::Event::RegisterEventTopPageTypes();
   Pages::Event::RegisterEventRankingPageTypes();
+  Pages::GuildTop::RegisterEventGuildTopPageTypes();
+  Pages::Guild::RegisterEventGuildPageTypes();
 }
 
 }  // namespace Velmo::App

@@ -11,6 +11,8 @@
 #include "pages/cards/potential/potential_page_types.h"
 #include "pages/event/ranking/event_ranking_page_types.h"
 #include "pages/event/story/event_story_page_types.h"
+#include "pages/event/guild/event_guild_page_types.h"
+#include "pages/event/guild_top/event_tvr_guild_top_scene.h"
 #include "pages/event/top/event_top_page_types.h"
 #include "pages/gacha/gacha_animation/gacha_animation_page_types.h"
 #include "pages/gacha/gacha_result/gacha_result_page_types.h"

@@ -20,12 +20,14 @@ from layouts import (  # noqa: E402
     event_ranking, event_result, event_story, event_top, exchange, gacha, header, home, home_popup, lesson,
     lesson_game, lesson_widgets, login_bonus, memory, menu, notice, popups, potential, shop, skill_cut_in, story,
     tips, title, transfer, tutorial, widgets, work, work_game, work_popup)
+from layouts import event_guild  # noqa: E402
 
 # Every area's layouts; no area reads another's files, so the order is free.
 AREAS = [card_detail, card_list, card_popup, debug, deck, deck_select, end_of_service, event_popups, event_popups_b,
          event_ranking, event_result, event_story, event_top, exchange, gacha, header, home, home_popup,
          lesson, lesson_game, lesson_widgets, login_bonus, memory, menu, notice, popups, potential, shop,
          skill_cut_in, story, tips, title, transfer, tutorial, widgets, work, work_game, work_popup]
+AREAS.append(event_guild)
 
 
 def main():

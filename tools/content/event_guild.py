@@ -65,3 +65,24 @@ def add_event_guild(book):
     book.add(folder("tips"), id=1, pageKey="EventTop", image="",
              description=text("event_tips_top", "ギルドを作って仲間とポイントを集めよう！",
                               "길드를 만들어 동료와 포인트를 모으자!"))
+
+
+def write_pictures(out):
+    """The event's pictures: the home page's button (the sprite "event_btn"
+    of the bundle "partial/textures/zemra/event/<kind>/<module>") and the
+    top page's background (its universal bundle)."""
+    import os
+    import pictures
+    button = pictures.Canvas(240, 120)
+    button.gradient((120, 200, 250), (70, 110, 200))
+    button.border(4, (255, 230, 120))
+    background = pictures.Canvas(284, 160)
+    background.gradient((150, 220, 200), (120, 160, 240))
+    base = os.path.join("spine", "partial", "textures", "zemra", "event", KIND, MODULE)
+    written = [(os.path.join(base, "event_btn"), button), (os.path.join(base, "universal", "event_bg"), background)]
+    for name, canvas in written:
+        path = os.path.join(out, name + ".png")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(canvas.png())
+    return len(written)

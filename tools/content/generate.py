@@ -186,6 +186,7 @@ def main():
     voice_clips = voices.write_voices(repo, out, book.tables)
     skeleton_bundles = skeletons.write_skeletons(out, book.tables)
     events.write_pictures(out)
+    event_guild.write_pictures(out)
     event_popups_b.write_pictures(out)
     event_ranking.write_rivals(repo)
     script_bundles = story_scripts.write_story_scripts(out)

@@ -1,6 +1,7 @@
 #include "pages/event/shared/event_shared_types.h"
 
 #include "pages/event/shared/event_pvr_top_container.h"
+#include "pages/event/shared/event_tvr_top_container.h"
 
 namespace Velmo::Pages::Event {
 
@@ -8,6 +9,7 @@ void RegisterEventSharedLayoutTypes() {
   EventBackgroundImage::RegisterLayoutType();
   EventPvrWorkButton::RegisterLayoutType();
   EventPvrTopContainer::RegisterLayoutType();
+  EventTvrTopContainer::RegisterLayoutType();
 }
 
 }  // namespace Velmo::Pages::Event
