@@ -62,15 +62,20 @@ def add_event_guild(book):
     for pid, (point, (kind, master, quantity)) in enumerate(POINT_REWARDS, 1):
         book.add(folder("point/reward"), id=pid, point=point, rewardTypeId=kind, masterId=master, reasonId=26,
                  quantity=quantity, isPickup=1 if pid == len(POINT_REWARDS) else 0, isRepeatable=0)
-    book.add(folder("tips"), id=1, pageKey="EventTop", image="",
+    book.add(folder("tips"), id=1, pageKey="EventTop", image="tips_01",
              description=text("event_tips_top", "ギルドを作って仲間とポイントを集めよう！",
                               "길드를 만들어 동료와 포인트를 모으자!"))
+    book.add(folder("tips"), id=2, pageKey="EventGuildUser", image="tips_01",
+             description=text("event_tips_guild_user", "ギルドを作るか、気になるギルドに申請しよう！",
+                              "길드를 만들거나 마음에 드는 길드에 신청하자!"))
+    book.add(folder("tips"), id=3, pageKey="EventGuild", image="tips_01",
+             description=text("event_tips_guild", "掲示板で仲間とあいさつしよう！", "게시판에서 동료와 인사하자!"))
 
 
 def write_pictures(out):
     """The event's pictures: the home page's button (the sprite "event_btn"
-    of the bundle "partial/textures/zemra/event/<kind>/<module>") and the
-    top page's background (its universal bundle)."""
+    of the bundle "partial/textures/zemra/event/<kind>/<module>"), the top
+    page's background (its universal bundle) and the tips picture."""
     import os
     import pictures
     button = pictures.Canvas(240, 120)
@@ -79,7 +84,10 @@ def write_pictures(out):
     background = pictures.Canvas(284, 160)
     background.gradient((150, 220, 200), (120, 160, 240))
     base = os.path.join("spine", "partial", "textures", "zemra", "event", KIND, MODULE)
-    written = [(os.path.join(base, "event_btn"), button), (os.path.join(base, "universal", "event_bg"), background)]
+    tips = pictures.Canvas(160, 90)
+    tips.gradient((200, 240, 220), (120, 160, 240))
+    written = [(os.path.join(base, "event_btn"), button), (os.path.join(base, "universal", "event_bg"), background),
+               (os.path.join("textures", "partial", "textures", "zemra", "event_tips", MODULE, "tips_01"), tips)]
     for name, canvas in written:
         path = os.path.join(out, name + ".png")
         os.makedirs(os.path.dirname(path), exist_ok=True)

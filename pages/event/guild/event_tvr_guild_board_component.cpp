@@ -140,7 +140,7 @@ void EventTvrGuildBoardComponent::BuildPostButtons() {
     if (!button) continue;
     made->SetName("Line" + std::to_string(row.id));
     made->SetActive(true);
-    button->SetText(LineText(_eventId, row));
+    SetButtonLabel(*button, LineText(_eventId, row));
     const std::int32_t id = row.id;
     button->onClick.AddListener([self, id] {
       if (auto* live = self.get()) live->Post(id);

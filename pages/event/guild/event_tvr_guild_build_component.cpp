@@ -99,7 +99,7 @@ void EventTvrGuildBuildGuildComponent::BuildPolicyToggles() {
     if (!toggle) continue;
     made->SetName("Policy" + std::to_string(row.id));
     made->SetActive(true);
-    if (auto* label = made->GetComponentInChildren<Engine::Text>())
+    if (auto* label = made->GetComponentInChildren<Engine::Text>(true))
       label->text = Events().GetMessage(_eventId, row.description);
     toggle->onValueChanged.AddListener([self](bool) {
       if (auto* form = self.get()) form->OnPolicyToggled();

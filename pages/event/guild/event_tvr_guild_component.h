@@ -8,14 +8,24 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/text.h"
 #include "net/endpoints/event/event_api_factory.h"
 #include "net/endpoints/event/event_guild_requests.h"
+#include "ui/button_base.h"
 
 namespace Velmo::Pages::Guild {
+
+// A button's label: its text object when it has one, else its first text
+// (also while the tab is still hidden).
+inline void SetButtonLabel(UI::ButtonBase& button, const std::string& text) {
+  button.SetText(text);
+  if (Engine::Text* label = button.gameObject()->GetComponentInChildren<Engine::Text>(true)) label->text = text;
+}
 
 class EventTvrGuildComponent : public Engine::ComponentBase<EventTvrGuildComponent> {
  public:

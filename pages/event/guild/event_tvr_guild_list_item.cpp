@@ -1,5 +1,7 @@
 #include "pages/event/guild/event_tvr_guild_list_item.h"
 
+#include "pages/event/guild/event_tvr_guild_component.h"
+
 #include "engine/ui/component_registry.h"
 #include "framework/game/velmo_save_data.h"
 #include "masterdata/catalogue/misc_accessors.h"
@@ -82,11 +84,11 @@ void EventTvrGuildPlayerListItem::Initialize(std::int32_t eventId, const Logic::
   const bool inTerm = Game::MasterDataAccessor::eventManager().CanBuildGuild(eventId);
   if (!self && viewerLeads && inTerm) {
     button->gameObject()->SetActive(true);
-    button->SetText(MessageMasterAccessor::GetMessage(MessageDefine::group_exclude));
+    SetButtonLabel(*button, MessageMasterAccessor::GetMessage(MessageDefine::group_exclude));
     Bind(_dismissButton, std::move(dismiss));
   } else if (self && !isLeaderRow && inTerm) {
     button->gameObject()->SetActive(true);
-    button->SetText(MessageMasterAccessor::GetMessage(MessageDefine::group_withdrawal));
+    SetButtonLabel(*button, MessageMasterAccessor::GetMessage(MessageDefine::group_withdrawal));
     Bind(_dismissButton, std::move(leave));
   } else {
     button->gameObject()->SetActive(false);
