@@ -126,7 +126,8 @@ json::array GuildsAskingCaller(PlayerContext& context, const GuildListAsk& ask) 
   json::array rows;
   for (json::object& guild : EventGuilds(context, ask.moduleKey, ask.eventId)) {
     if (rows.size() >= kGuildSearchLimit) break;
-    if (HasGuildAsk(context.player->state, ask.eventId, IntOf(guild, "id"), side)) rows.push_back(std::move(guild));
+    if (HasGuildAsk(context.player->state, ask.eventId, IntOf(guild, "id"), side))
+      rows.push_back(ListedGuild(context, ask.moduleKey, ask.eventId, guild));
   }
   return rows;
 }

@@ -85,6 +85,7 @@ TEST_F(EventGuildTest, OnePlayerBuildsAnotherAppliesIsAdmittedTalksAndLeaves) {
   const json::array found = GuildOf(Ask(*other, "search/name", {{"guildName", "Sta"}})).at("Info").as_array();
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found.front().at("id"), id);
+  EXPECT_EQ(found.front().at("nickName").as_string(), "Mio") << "the leader's nickname";
   ASSERT_TRUE(Ask(*other, "apply", {{"guildId", id}}).Ok());
   EXPECT_EQ(Badge(*client).at("guildApplyCount"), 1);
   const json::array applicants = GuildOf(Ask(*client, "list/apply", {{"guildId", id}})).at("User").as_array();
@@ -98,6 +99,11 @@ TEST_F(EventGuildTest, OnePlayerBuildsAnotherAppliesIsAdmittedTalksAndLeaves) {
   ASSERT_EQ(joined.at("Info").as_array().size(), 1u);
   EXPECT_EQ(joined.at("Info").as_array().front().at("id"), id);
   EXPECT_EQ(joined.at("Info").as_array().front().at("memberCount"), 2);
+  TestClient third(*server);
+  ASSERT_TRUE(third.Login());
+  const json::array listed = GuildOf(Ask(third, "search/recommend")).at("Info").as_array();
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed.front().at("memberCount"), 2) << "lists count the members of now";
   EXPECT_EQ(joined.at("Info").as_array().front().at("leaderPlayerId").as_string(), client->playerId);
 
   // The member's post is on the leader's board, after the join notice.
