@@ -55,30 +55,7 @@ void ShowSlot(const PointRewardSlot& slot, const Engine::Handle<Engine::Text>& t
 
 void EventPvrTopContainer::RegisterLayoutType() {
   auto registration = Engine::ComponentRegistry::Register<EventPvrTopContainer>("EventPvrTopContainer");
-  RegisterBaseFields(registration)
-      .Field("_totalPointText", &EventPvrTopContainer::_totalPointText)
-      .Field("_nextRewardPointText", &EventPvrTopContainer::_nextRewardPointText)
-      .Field("_nextRewardIcon", &EventPvrTopContainer::_nextRewardIcon)
-      .Field("_nextRewardCompletedImage", &EventPvrTopContainer::_nextRewardCompletedImage)
-      .Field("_pickupRewardPointText", &EventPvrTopContainer::_pickupRewardPointText)
-      .Field("_pickupRewardIcon", &EventPvrTopContainer::_pickupRewardIcon)
-      .Field("_pickupRewardCompletedImage", &EventPvrTopContainer::_pickupRewardCompletedImage)
-      .Field("_rankText", &EventPvrTopContainer::_rankText)
-      .Field("_workButton", &EventPvrTopContainer::_workButton)
-      .Field("_lessonButtonExpired", &EventPvrTopContainer::_lessonButtonExpired)
-      .Field("_workButtonExpired", &EventPvrTopContainer::_workButtonExpired)
-      .Field("_topRankContainer", &EventPvrTopContainer::_topRankContainer)
-      .Field("_topRankText", &EventPvrTopContainer::_topRankText)
-      .Field("_topRankImage", &EventPvrTopContainer::_topRankImage)
-      .Field("_topRankSpriteList", &EventPvrTopContainer::_topRankSpriteList)
-      .Field("_rankProgressingText", &EventPvrTopContainer::_rankProgressingText)
-      .Field("_lessonButton", &EventPvrTopContainer::_lessonButton)
-      .Field("_encoreInfoButton", &EventPvrTopContainer::_encoreInfoButton)
-      .Field("_rewardButton", &EventPvrTopContainer::_rewardButton)
-      .Field("_rankingButton", &EventPvrTopContainer::_rankingButton)
-      .Field("_specialButton", &EventPvrTopContainer::_specialButton)
-      .Field("_nextRewardExpiredObject", &EventPvrTopContainer::_nextRewardExpiredObject)
-      .Field("_pickupRewardExpiredObject", &EventPvrTopContainer::_pickupRewardExpiredObject);
+  RegisterPvrFields(registration);
 }
 
 void EventPvrTopContainer::RemapReferences(const Engine::ReferenceMap& map) {

@@ -51,6 +51,10 @@ class EventPvrTopContainer : public Engine::ComponentBase<EventPvrTopContainer, 
 
   static void RegisterLayoutType();
   void RemapReferences(const Engine::ReferenceMap& map) override;
+  // Registers the base and point-event fields for the layout type of a
+  // content derived from this one.
+  template <class Registration>
+  static Registration& RegisterPvrFields(Registration& registration);
 
   void Initialize(std::int32_t eventId, const std::function<void()>& done) override;
   virtual std::vector<::DTO::DTOEventPvrPointReward> PointRewards() const;
@@ -79,5 +83,33 @@ class EventPvrTopContainer : public Engine::ComponentBase<EventPvrTopContainer, 
   void Resume(const Logic::BaseWorkStatus& running, bool encore);
   void OpenRanking(std::int32_t pageType);
 };
+
+template <class Registration>
+Registration& EventPvrTopContainer::RegisterPvrFields(Registration& registration) {
+  return RegisterBaseFields(registration)
+      .Field("_totalPointText", &EventPvrTopContainer::_totalPointText)
+      .Field("_nextRewardPointText", &EventPvrTopContainer::_nextRewardPointText)
+      .Field("_nextRewardIcon", &EventPvrTopContainer::_nextRewardIcon)
+      .Field("_nextRewardCompletedImage", &EventPvrTopContainer::_nextRewardCompletedImage)
+      .Field("_pickupRewardPointText", &EventPvrTopContainer::_pickupRewardPointText)
+      .Field("_pickupRewardIcon", &EventPvrTopContainer::_pickupRewardIcon)
+      .Field("_pickupRewardCompletedImage", &EventPvrTopContainer::_pickupRewardCompletedImage)
+      .Field("_rankText", &EventPvrTopContainer::_rankText)
+      .Field("_workButton", &EventPvrTopContainer::_workButton)
+      .Field("_lessonButtonExpired", &EventPvrTopContainer::_lessonButtonExpired)
+      .Field("_workButtonExpired", &EventPvrTopContainer::_workButtonExpired)
+      .Field("_topRankContainer", &EventPvrTopContainer::_topRankContainer)
+      .Field("_topRankText", &EventPvrTopContainer::_topRankText)
+      .Field("_topRankImage", &EventPvrTopContainer::_topRankImage)
+      .Field("_topRankSpriteList", &EventPvrTopContainer::_topRankSpriteList)
+      .Field("_rankProgressingText", &EventPvrTopContainer::_rankProgressingText)
+      .Field("_lessonButton", &EventPvrTopContainer::_lessonButton)
+      .Field("_encoreInfoButton", &EventPvrTopContainer::_encoreInfoButton)
+      .Field("_rewardButton", &EventPvrTopContainer::_rewardButton)
+      .Field("_rankingButton", &EventPvrTopContainer::_rankingButton)
+      .Field("_specialButton", &EventPvrTopContainer::_specialButton)
+      .Field("_nextRewardExpiredObject", &EventPvrTopContainer::_nextRewardExpiredObject)
+      .Field("_pickupRewardExpiredObject", &EventPvrTopContainer::_pickupRewardExpiredObject);
+}
 
 }  // namespace Velmo::Pages::Event
