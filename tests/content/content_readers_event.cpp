@@ -4,6 +4,7 @@
 #include "masterdata/event/event_manager_master_accessor.h"
 #include "masterdata/event/generated/event_table_list.h"
 #include "masterdata/event/generated/event_tables_pvr.h"
+#include "masterdata/event/generated/event_tables_tvr.h"
 #include "masterdata/event/master_data_accessor_event_tables.h"
 #include "masterdata/master_data_accessor.h"
 #include "tests/content/content_readers.h"
@@ -12,11 +13,14 @@ namespace Velmo::Testing {
 
 namespace {
 
-// The content's point event (tools/content/events.py).
+// The content's point event (tools/content/events.py) and guild event
+// (tools/content/event_guild.py).
 constexpr std::int32_t kEvent = 101;
 constexpr const char* kFolder = "event/pvr01/";
+constexpr std::int32_t kGuildEvent = 201;
+constexpr const char* kGuildFolder = "event/tvr01/";
 
-template <class A>
+template <std::int32_t kEvent = kEvent, class A>
 TableReading ReadEventTable(A& accessor, std::optional<std::int32_t> index, bool numbered) {
   TableReading reading;
   if constexpr (requires { accessor.All(kEvent, 0); }) {
@@ -49,6 +53,17 @@ void AddEventReaders(TableReaders& readers) {
   VELMO_EVENT_TABLES_PVR(VELMO_CONTENT_EVENT_FILE, VELMO_CONTENT_EVENT_NUMBERED)
 #undef VELMO_CONTENT_EVENT_FILE
 #undef VELMO_CONTENT_EVENT_NUMBERED
+#define VELMO_CONTENT_GUILD_FILE(Kind, Table, key) \
+  readers[std::string(kGuildFolder) + (key)] = [](std::optional<std::int32_t> index) { \
+    return ReadEventTable<kGuildEvent>(::Velmo::Game::MasterDataAccessor::event##Kind##Table(), index, false); \
+  };
+#define VELMO_CONTENT_GUILD_NUMBERED(Kind, Table, key) \
+  readers[std::string(kGuildFolder) + (key)] = [](std::optional<std::int32_t> index) { \
+    return ReadEventTable<kGuildEvent>(::Velmo::Game::MasterDataAccessor::event##Kind##Table(), index, true); \
+  };
+  VELMO_EVENT_TABLES_TVR(VELMO_CONTENT_GUILD_FILE, VELMO_CONTENT_GUILD_NUMBERED)
+#undef VELMO_CONTENT_GUILD_FILE
+#undef VELMO_CONTENT_GUILD_NUMBERED
 }
 
 }  // namespace Velmo::Testing
