@@ -66,6 +66,8 @@ void RegisterPageTypes() {
   Pages::Event::RegisterEventRehearsalDetailPageTypes();
   Pages::Event::RegisterEventRehearsalPageTypes();
   Pages::Event::RegisterEventRehearsalResultPageTypes();
+  Pages::GuildTop::RegisterEventGuildTopPageTypes();
+  Pages::Guild::RegisterEventGuildPageTypes();
 }
 
 }  // namespace Velmo::App

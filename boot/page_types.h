@@ -13,6 +13,8 @@
 #include "pages/event/lottery/lottery_page_types.h"
 #include "pages/event/ranking/event_ranking_page_types.h"
 #include "pages/event/story/event_story_page_types.h"
+#include "pages/event/guild/event_guild_page_types.h"
+#include "pages/event/guild_top/event_tvr_guild_top_scene.h"
 #include "pages/event/top/event_top_page_types.h"
 #include "pages/event/rehearsal/event_prd_rehearsal_scene.h"
 #include "pages/event/rehearsal_detail/event_prd_rehearsal_detail_scene.h"

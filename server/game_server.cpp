@@ -16,6 +16,7 @@
 #include "server/handlers/event_shop.h"
 #include "server/handlers/event_story_handlers.h"
 #include "server/handlers/event_top_handlers.h"
+#include "server/handlers/event_guild_members.h"
 #include "server/handlers/event_works.h"
 #include "server/handlers/friend_handlers.h"
 #include "server/handlers/gacha_handlers.h"
@@ -110,6 +111,7 @@ GameServer::GameServer(GameServerOptions options)
   RegisterEventStoryHandlers(handlers_, masters_);
   RegisterEventMcpHandlers(handlers_, masters_);
   RegisterEventPrdHandlers(handlers_, outcomes_, masters_);
+  RegisterEventGuildHandlers(handlers_, masters_);
   // The rivals rank beside the stored players in both.
   const auto rivals =
       std::make_shared<const std::vector<EventRival>>(LoadEventRivals(FixturesDir() + "/event_rivals.json"));

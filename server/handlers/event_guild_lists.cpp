@@ -27,13 +27,6 @@ bool IsAsk(const json::value& row, std::int64_t eventId, std::int64_t guildId, s
          TextOf(*r, "side") == side;
 }
 
-bool HasAsk(const json::object& state, std::int64_t eventId, std::int64_t guildId, std::string_view side) {
-  const json::value* asks = state.if_contains(kAsksKey);
-  if (asks == nullptr || !asks->is_array()) return false;
-  return std::any_of(asks->get_array().begin(), asks->get_array().end(),
-                     [&](const json::value& row) { return IsAsk(row, eventId, guildId, side); });
-}
-
 void SetAsk(json::object& state, std::int64_t eventId, std::int64_t guildId, std::string_view side, bool keep) {
   json::array& asks = ArrayAt(state, kAsksKey);
   const auto gone = std::remove_if(asks.begin(), asks.end(),
@@ -76,6 +69,22 @@ std::vector<std::string> FriendIds(const json::object& state) {
 
 }  // namespace
 
+bool HasGuildAsk(const json::object& state, std::int64_t eventId, std::int64_t guildId, std::string_view side) {
+  const json::value* asks = state.if_contains(kAsksKey);
+  if (asks == nullptr || !asks->is_array()) return false;
+  return std::any_of(asks->get_array().begin(), asks->get_array().end(),
+                     [&](const json::value& row) { return IsAsk(row, eventId, guildId, side); });
+}
+
+void DropGuildAsks(json::object& state, std::int64_t eventId) {
+  json::array& asks = ArrayAt(state, kAsksKey);
+  const auto gone = std::remove_if(asks.begin(), asks.end(), [&](const json::value& row) {
+    const json::object* r = row.if_object();
+    return r != nullptr && IntOf(*r, "eventId") == eventId;
+  });
+  asks.erase(gone, asks.end());
+}
+
 json::array GuildPlayerRows(PlayerContext& context, const GuildListAsk& ask) {
   const std::int64_t ownGuild = CallerGuildId(context, ask);
   const std::int64_t postedGuild = Int(ask.post, "guildId");
@@ -90,9 +99,9 @@ json::array GuildPlayerRows(PlayerContext& context, const GuildListAsk& ask) {
     if (module == nullptr) continue;
     bool shown = false;
     if (ask.list == "list/apply") {
-      shown = postedGuild != 0 && HasAsk(other->state, ask.eventId, postedGuild, kApply);
+      shown = postedGuild != 0 && HasGuildAsk(other->state, ask.eventId, postedGuild, kApply);
     } else if (ask.list == "list/invite") {
-      shown = postedGuild != 0 && HasAsk(other->state, ask.eventId, postedGuild, kInvite);
+      shown = postedGuild != 0 && HasGuildAsk(other->state, ask.eventId, postedGuild, kInvite);
     } else if (ask.list == "list/friend") {
       shown = std::find(friends.begin(), friends.end(), id) != friends.end();
     } else if (ask.list == "user/search/id") {
@@ -106,7 +115,7 @@ json::array GuildPlayerRows(PlayerContext& context, const GuildListAsk& ask) {
     // The lists of the guild's own asks show them as they stand; the
     // others mark the players the caller's guild has invited already.
     const bool ownList = ask.list == "list/apply" || ask.list == "list/invite";
-    const bool asked = !ownList && ownGuild != 0 && HasAsk(other->state, ask.eventId, ownGuild, kInvite);
+    const bool asked = !ownList && ownGuild != 0 && HasGuildAsk(other->state, ask.eventId, ownGuild, kInvite);
     rows.push_back(MemberRow(id, other->state, *module, asked));
   }
   return rows;
@@ -117,7 +126,8 @@ json::array GuildsAskingCaller(PlayerContext& context, const GuildListAsk& ask) 
   json::array rows;
   for (json::object& guild : EventGuilds(context, ask.moduleKey, ask.eventId)) {
     if (rows.size() >= kGuildSearchLimit) break;
-    if (HasAsk(context.player->state, ask.eventId, IntOf(guild, "id"), side)) rows.push_back(std::move(guild));
+    if (HasGuildAsk(context.player->state, ask.eventId, IntOf(guild, "id"), side))
+      rows.push_back(ListedGuild(context, ask.moduleKey, ask.eventId, guild));
   }
   return rows;
 }

@@ -30,6 +30,13 @@ boost::json::array GuildPlayerRows(PlayerContext& context, const GuildListAsk& a
 // the caller applied to, or that invited the caller.
 boost::json::array GuildsAskingCaller(PlayerContext& context, const GuildListAsk& ask);
 
+// Whether a player's record holds an application ("apply") or an
+// invitation ("invite") between it and the guild.
+bool HasGuildAsk(const boost::json::object& state, std::int64_t eventId, std::int64_t guildId, std::string_view side);
+// Drops every application and invitation of a player's record for the
+// event: a player who joins a guild asks nothing more.
+void DropGuildAsks(boost::json::object& state, std::int64_t eventId);
+
 // Keeps or drops an application or invitation for "apply", "user/cancel",
 // "invite", "cancel", "reject" and "user/reject"; other paths change nothing.
 void KeepGuildAsk(PlayerContext& context, const GuildListAsk& ask);

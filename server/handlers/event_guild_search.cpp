@@ -73,6 +73,29 @@ std::int64_t NextGuildId(PlayerContext& context, std::string_view moduleKey, std
   return next;
 }
 
+json::object ListedGuild(PlayerContext& context, std::string_view moduleKey, std::int64_t eventId,
+                         const json::object& summary) {
+  json::object listed = summary;
+  const std::string leader = TextOf(summary, "leaderPlayerId");
+  std::optional<Player> other;
+  const json::object* state = nullptr;
+  if (leader == context.player->playerId) {
+    state = &context.player->state;
+  } else if ((other = context.players.Find(leader))) {
+    state = &other->state;
+  }
+  if (state == nullptr) return listed;
+  const json::value* user = state->if_contains("User");
+  if (user != nullptr && user->is_object()) listed["nickName"] = TextOf(user->get_object(), "nickName");
+  const json::object* module = EventModuleOf(*state, moduleKey, eventId);
+  const json::value* guild = module != nullptr ? module->if_contains("Guild") : nullptr;
+  const json::value* members =
+      guild != nullptr && guild->is_object() ? guild->get_object().if_contains("User") : nullptr;
+  const std::size_t count = members != nullptr && members->is_array() ? members->get_array().size() : 0;
+  listed["memberCount"] = static_cast<std::int64_t>(std::max<std::size_t>(1, count));
+  return listed;
+}
+
 json::array SearchGuilds(PlayerContext& context, std::string_view moduleKey, std::int64_t eventId,
                          std::string_view search, const json::value& post) {
   std::function<bool(const json::object&)> matches;
@@ -95,7 +118,7 @@ json::array SearchGuilds(PlayerContext& context, std::string_view moduleKey, std
   json::array found;
   for (const json::object& guild : EventGuilds(context, moduleKey, eventId)) {
     if (found.size() >= kGuildSearchLimit) break;
-    if (IntOf(guild, "id") != own && matches(guild)) found.push_back(guild);
+    if (IntOf(guild, "id") != own && matches(guild)) found.push_back(ListedGuild(context, moduleKey, eventId, guild));
   }
   return found;
 }

@@ -20,6 +20,11 @@ inline constexpr std::size_t kGuildSearchLimit = 20;
 // first: a guild lives in its leader's module.
 std::vector<boost::json::object> EventGuilds(PlayerContext& context, std::string_view moduleKey, std::int64_t eventId);
 
+// A guild summary as the lists show it: with its leader's nickname and the
+// number of members its leader's record holds now.
+boost::json::object ListedGuild(PlayerContext& context, std::string_view moduleKey, std::int64_t eventId,
+                                const boost::json::object& summary);
+
 // What a search path asks: "search/id", "search/name", "search/policy" or
 // "search/recommend" with its post.
 boost::json::array SearchGuilds(PlayerContext& context, std::string_view moduleKey, std::int64_t eventId,

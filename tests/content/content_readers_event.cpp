@@ -10,6 +10,7 @@
 #include "masterdata/event/generated/event_tables_prd.h"
 #include "masterdata/event/generated/event_tables_pvr.h"
 #include "masterdata/event/generated/event_tables_ssp.h"
+#include "masterdata/event/generated/event_tables_tvr.h"
 #include "masterdata/event/master_data_accessor_event_tables.h"
 #include "masterdata/master_data_accessor.h"
 #include "tests/content/content_readers.h"
@@ -48,12 +49,17 @@ void AddEventReaders(TableReaders& readers) {
   readers[folder + (key)] = [event](std::optional<std::int32_t> index) { \
     return ReadEventTable(::Velmo::Game::MasterDataAccessor::event##Kind##Table(), event, index, true); \
   };
-  // The content's events (tools/content/events.py, tools/content/event_kinds.py,
-  // tools/content/event_mcp.py, tools/content/event_prd.py).
+  // The content's events (tools/content/events.py, tools/content/event_guild.py,
+  // tools/content/event_kinds.py, tools/content/event_mcp.py, tools/content/event_prd.py).
   {
     const std::int32_t event = 101;
     const std::string folder = "event/pvr01/";
     VELMO_EVENT_TABLES_PVR(VELMO_CONTENT_EVENT_FILE, VELMO_CONTENT_EVENT_NUMBERED)
+  }
+  {
+    const std::int32_t event = 201;
+    const std::string folder = "event/tvr01/";
+    VELMO_EVENT_TABLES_TVR(VELMO_CONTENT_EVENT_FILE, VELMO_CONTENT_EVENT_NUMBERED)
   }
   {
     const std::int32_t event = 301;

@@ -35,6 +35,7 @@ import event_popups
 import event_popups_b
 import event_ranking
 import events
+import event_guild
 import event_story
 import event_top
 import event_mcp
@@ -99,6 +100,7 @@ def describe(repo):
     login_bonus.add_term_bonuses(book)
     presents.add_present_texts(book)
     events.add_events(book)
+    event_guild.add_event_guild(book)
     event_popups.add_event_popups(book)
     event_story.add_event_story(book)
     event_top.add_event_top(book)
@@ -173,6 +175,7 @@ def main():
     out = os.path.abspath(args.out) if args.out else os.path.join(repo, "content")
     tables = client_tables.read_tables(repo)
     tables.update(events.client_tables_of_events(repo))
+    tables.update(event_guild.client_tables(repo))
     tables.update(event_kinds.client_tables(repo))
     tables.update(event_mcp.client_tables(repo))
     tables.update(event_prd.client_tables(repo))
@@ -201,6 +204,7 @@ def main():
     voice_clips = voices.write_voices(repo, out, book.tables)
     skeleton_bundles = skeletons.write_skeletons(out, book.tables)
     events.write_pictures(out)
+    event_guild.write_pictures(out)
     event_popups_b.write_pictures(out)
     event_ranking.write_rivals(repo)
     script_bundles = story_scripts.write_story_scripts(out)

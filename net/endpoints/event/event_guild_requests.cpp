@@ -21,8 +21,24 @@ bool AlreadyInvitedOrAccepted(const T& entry) {
   return entry.isAlreadyInviteOrAccept == 1;
 }
 
+// The incoming messages whose ids the board does not hold yet, in their
+// order: an answer that overlaps the messages shown (a post answered after
+// a fetch of newer ones, a retried fetch) adds each message once.
+std::vector<Logic::EventGuildBoard> Unseen(const std::vector<Logic::EventGuildBoard>& stored,
+                                           std::vector<Logic::EventGuildBoard>&& incoming) {
+  std::vector<Logic::EventGuildBoard> fresh;
+  const auto held = [](const std::vector<Logic::EventGuildBoard>& list, std::int32_t id) {
+    return std::any_of(list.begin(), list.end(), [id](const Logic::EventGuildBoard& m) { return m.id == id; });
+  };
+  for (Logic::EventGuildBoard& message : incoming) {
+    if (!held(stored, message.id) && !held(fresh, message.id)) fresh.push_back(std::move(message));
+  }
+  return fresh;
+}
+
 void Prepend(std::vector<Logic::EventGuildBoard>& stored, std::vector<Logic::EventGuildBoard>&& incoming) {
-  stored.insert(stored.begin(), std::make_move_iterator(incoming.begin()), std::make_move_iterator(incoming.end()));
+  std::vector<Logic::EventGuildBoard> fresh = Unseen(stored, std::move(incoming));
+  stored.insert(stored.begin(), std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
 }
 
 }  // namespace
@@ -63,8 +79,9 @@ void BoardLatest(Guild& stored, Guild&& incoming, const EventBarePost&) { stored
 void BoardGet(Guild& stored, Guild&& incoming, const EventGuildBoardGetPost& post) {
   if (post.type == 0) {
     // Older messages go after the ones shown.
-    stored.Board.insert(stored.Board.end(), std::make_move_iterator(incoming.Board.begin()),
-                        std::make_move_iterator(incoming.Board.end()));
+    std::vector<Logic::EventGuildBoard> fresh = Unseen(stored.Board, std::move(incoming.Board));
+    stored.Board.insert(stored.Board.end(), std::make_move_iterator(fresh.begin()),
+                        std::make_move_iterator(fresh.end()));
   } else if (post.type == 1) {
     Prepend(stored.Board, std::move(incoming.Board));
   }

@@ -5,6 +5,7 @@
 #include "pages/event/shared/event_prd_top_container.h"
 #include "pages/event/shared/event_pvr_top_container.h"
 #include "pages/event/shared/event_ssp_top_container.h"
+#include "pages/event/shared/event_tvr_top_container.h"
 
 namespace Velmo::Pages::Event {
 
@@ -18,6 +19,7 @@ void RegisterEventSharedLayoutTypes() {
   EventBdsTopContainer::RegisterLayoutType();
   EventMcpTopContainer::RegisterLayoutType();
   EventPrdTopContainer::RegisterLayoutType();
+  EventTvrTopContainer::RegisterLayoutType();
 }
 
 }  // namespace Velmo::Pages::Event

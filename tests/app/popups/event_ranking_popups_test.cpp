@@ -148,16 +148,16 @@ class RankFilterTest : public EventRankingPopupsTest {
   void SetUp() override {
     EventRankingPopupsTest::SetUp();
     AddEvent(kSsp, "ssp", "ssp91");
-    AddEvent(kTvr, "tvr", "tvr01");
-    AddEvent(kPrd, "prd", "prd01");
+    AddEvent(kTvr, "tvr", "tvr91");
+    AddEvent(kPrd, "prd", "prd91");
     // The term event's second term has two ranges; the guild event three
     // personal and two team ranges; the center event two for member 1 and
     // four for member 2.
     AddRows("event/ssp91/ranking/reward/2", kRangeHeader, "1,1,1,1\n2,2,50,1\n");
-    AddRows("event/tvr01/ranking/reward", kRangeHeader, "1,1,1,1\n2,2,10,1\n3,11,100,1\n");
-    AddRows("event/tvr01/ranking/team/reward", kRangeHeader, "1,1,3,1\n2,4,20,1\n");
-    AddRows("event/prd01/ranking/reward/1", kRangeHeader, "1,1,1,1\n2,2,30,1\n");
-    AddRows("event/prd01/ranking/reward/2", kRangeHeader, "1,1,1,1\n2,2,5,1\n3,6,9,1\n4,10,99,1\n");
+    AddRows("event/tvr91/ranking/reward", kRangeHeader, "1,1,1,1\n2,2,10,1\n3,11,100,1\n");
+    AddRows("event/tvr91/ranking/team/reward", kRangeHeader, "1,1,3,1\n2,4,20,1\n");
+    AddRows("event/prd91/ranking/reward/1", kRangeHeader, "1,1,1,1\n2,2,30,1\n");
+    AddRows("event/prd91/ranking/reward/2", kRangeHeader, "1,1,1,1\n2,2,5,1\n3,6,9,1\n4,10,99,1\n");
     MakeReady();
   }
   // The text of each of the six rows, "" for a hidden row.

@@ -121,7 +121,7 @@ TEST_F(EventWorkListPopupTest, StartOpensTheDetailPageOfThatEventWork) {
 }
 
 TEST_F(EventWorkListPopupTest, ABdsEventFillsItsOwnSlotsAndNoMoreThanTheyHold) {
-  constexpr int kBds = 201;
+  constexpr int kBds = 9001;  // an id no event of the content set takes
   AddEvent(kBds, "bds", "bds91");
   std::string rows;
   for (int id = 1; id <= 4; ++id) {
