@@ -349,7 +349,9 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("RawParse", RawParse)->Unit(benchmark::kMillisecond)->Repetitions(5);
   benchmark::RegisterBenchmark("RawParseArena", RawParseArena)->Unit(benchmark::kMillisecond)->Repetitions(5);
   benchmark::RegisterBenchmark("HandWrittenRead", HandWrittenRead)->Unit(benchmark::kMillisecond)->Repetitions(5);
-  benchmark::RegisterBenchmark("HandWrittenOnDemandRead", HandWrittenOnDemandRead)->Unit(benchmark::kMillisecond)->Repetitions(5);
+  benchmark::RegisterBenchmark("HandWrittenOnDemandRead", HandWrittenOnDemandRead)
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(5);
   benchmark::RegisterBenchmark("RecordsAlone", RecordsAlone)->Unit(benchmark::kMillisecond)->Repetitions(5);
   benchmark::RegisterBenchmark("MapperRead", MapperRead)->Unit(benchmark::kMillisecond)->Repetitions(5);
   benchmark::RegisterBenchmark("RawSerialize", RawSerialize)->Unit(benchmark::kMillisecond)->Repetitions(5);
