@@ -216,6 +216,102 @@ void HandWrittenRead(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
+// The same records read by a walk written by hand over simdjson's
+// on-demand front end: no tape, the values taken as the walk reaches them.
+template <class V>
+int IntOf(V value) {
+  return static_cast<int>(int64_t(value));
+}
+
+void CellOfOnDemand(simdjson::ondemand::object object, BoardCell& cell) {
+  for (auto field : object) {
+    const std::string_view key = field.unescaped_key();
+    if (key == "cellId") {
+      cell.cellId = IntOf(field.value());
+    } else if (key == "state") {
+      cell.state = IntOf(field.value());
+    } else if (key == "unlockedAt") {
+      cell.unlockedAt = std::string_view(field.value());
+    }
+  }
+}
+
+void CardOfOnDemand(simdjson::ondemand::object object, BenchCard& card) {
+  for (auto field : object) {
+    const std::string_view key = field.unescaped_key();
+    simdjson::ondemand::value value = field.value();
+    if (key == "id") {
+      card.id = IntOf(value);
+    } else if (key == "cardId") {
+      card.cardId = IntOf(value);
+    } else if (key == "level") {
+      card.level = IntOf(value);
+    } else if (key == "exp") {
+      card.exp = int64_t(value);
+    } else if (key == "rarity") {
+      card.rarity = IntOf(value);
+    } else if (key == "attribute") {
+      card.attribute = IntOf(value);
+    } else if (key == "rate") {
+      card.rate = static_cast<float>(double(value));
+    } else if (key == "score") {
+      card.score = double(value);
+    } else if (key == "name") {
+      card.name = std::string_view(value);
+    } else if (key == "createdAt") {
+      card.createdAt = std::string_view(value);
+    } else if (key == "locked") {
+      card.locked = bool(value);
+    } else if (key == "flagCharmBoard") {
+      card.flagCharmBoard = IntOf(value);
+    } else if (key == "skills") {
+      for (auto item : simdjson::ondemand::array(value)) card.skills.push_back(IntOf(item.value()));
+    } else if (key == "Cells") {
+      for (auto item : simdjson::ondemand::array(value)) CellOfOnDemand(item.get_object(), card.Cells.emplace_back());
+    }
+  }
+}
+
+void HandWrittenOnDemandRead(benchmark::State& state) {
+  const simdjson::padded_string text(Document());
+  simdjson::ondemand::parser parser;
+  for (auto _ : state) {
+    BenchUser user;
+    simdjson::ondemand::document doc = parser.iterate(text);
+    for (auto field : doc.get_object()) {
+      const std::string_view key = field.unescaped_key();
+      simdjson::ondemand::value value = field.value();
+      if (key == "playerId") {
+        user.playerId = std::string_view(value);
+      } else if (key == "nickName") {
+        user.nickName = std::string_view(value);
+      } else if (key == "level") {
+        user.level = IntOf(value);
+      } else if (key == "Cards") {
+        for (auto item : simdjson::ondemand::array(value)) CardOfOnDemand(item.get_object(), user.Cards.emplace_back());
+      } else if (key == "Counters") {
+        for (auto counter : simdjson::ondemand::object(value)) {
+          user.Counters[std::string(std::string_view(counter.unescaped_key()))] = IntOf(counter.value());
+        }
+      }
+    }
+    benchmark::DoNotOptimize(user);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+// The records alone: the same records made (copied from a filled set) and
+// let go, with no JSON at all. Every reader of the text into these records
+// pays at least this beside its parse.
+void RecordsAlone(benchmark::State& state) {
+  BenchUser filled;
+  Engine::Json::Read(Document(), filled);
+  for (auto _ : state) {
+    BenchUser user = filled;
+    benchmark::DoNotOptimize(user);
+  }
+}
+
 void MapperRead(benchmark::State& state) {
   const std::string& text = Document();
   for (auto _ : state) {
@@ -253,6 +349,10 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("RawParse", RawParse)->Unit(benchmark::kMillisecond)->Repetitions(5);
   benchmark::RegisterBenchmark("RawParseArena", RawParseArena)->Unit(benchmark::kMillisecond)->Repetitions(5);
   benchmark::RegisterBenchmark("HandWrittenRead", HandWrittenRead)->Unit(benchmark::kMillisecond)->Repetitions(5);
+  benchmark::RegisterBenchmark("HandWrittenOnDemandRead", HandWrittenOnDemandRead)
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(5);
+  benchmark::RegisterBenchmark("RecordsAlone", RecordsAlone)->Unit(benchmark::kMillisecond)->Repetitions(5);
   benchmark::RegisterBenchmark("MapperRead", MapperRead)->Unit(benchmark::kMillisecond)->Repetitions(5);
   benchmark::RegisterBenchmark("RawSerialize", RawSerialize)->Unit(benchmark::kMillisecond)->Repetitions(5);
   benchmark::RegisterBenchmark("MapperWrite", MapperWrite)->Unit(benchmark::kMillisecond)->Repetitions(5);
@@ -262,6 +362,10 @@ int main(int argc, char** argv) {
   reporter.PrintRatio("read, mapper / simdjson DOM parse", "MapperRead", "SimdjsonParse", "target: at most 1.5x");
   reporter.PrintRatio("read, simdjson DOM walked by hand into the same records / simdjson DOM parse (the limit)",
                       "HandWrittenRead", "SimdjsonParse");
+  reporter.PrintRatio("read, simdjson on-demand walked by hand into the same records / simdjson DOM parse",
+                      "HandWrittenOnDemandRead", "SimdjsonParse");
+  reporter.PrintRatio("the records alone, made and let go without JSON / simdjson DOM parse", "RecordsAlone",
+                      "SimdjsonParse");
   reporter.PrintRatio("read, mapper / simdjson DOM walked by hand", "MapperRead", "HandWrittenRead");
   reporter.PrintRatio("read, mapper / Boost.JSON parse", "MapperRead", "RawParse");
   reporter.PrintRatio("read, mapper / Boost.JSON arena parse", "MapperRead", "RawParseArena");

@@ -59,6 +59,18 @@ void DecodeUser(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
+// The records alone: the same player record made (copied from a decoded
+// one) and let go, with no JSON at all. Every decode of the fixture pays at
+// least this beside its parse.
+void RecordsAlone(benchmark::State& state) {
+  UserInfo decoded;
+  Engine::Json::Read(Fixture(), decoded);
+  for (auto _ : state) {
+    UserInfo info = decoded;
+    benchmark::DoNotOptimize(info);
+  }
+}
+
 Player::Card MakeCard(int id) {
   Player::Card card;
   card.id = id;
@@ -114,6 +126,7 @@ int main(int argc, char** argv) {
   std::printf("user-info fixture: %zu bytes\n", Fixture().size());
   benchmark::RegisterBenchmark("SimdjsonParse", SimdjsonParse)->Unit(benchmark::kMillisecond)->Repetitions(5);
   benchmark::RegisterBenchmark("RawParse", RawParse)->Unit(benchmark::kMillisecond)->Repetitions(5);
+  benchmark::RegisterBenchmark("RecordsAlone", RecordsAlone)->Unit(benchmark::kMillisecond)->Repetitions(5);
   benchmark::RegisterBenchmark("DecodeUser", DecodeUser)->Unit(benchmark::kMillisecond)->Repetitions(5);
   benchmark::RegisterBenchmark("HashMapUpdate", HashMapUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(5);
   benchmark::RegisterBenchmark("MergeById", MergeById)->Unit(benchmark::kMicrosecond)->Repetitions(5);
@@ -122,6 +135,8 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatio("user-info decode / simdjson DOM parse", "DecodeUser", "SimdjsonParse", "target: at most 1.5x");
   reporter.PrintRatio("user-info decode / Boost.JSON parse", "DecodeUser", "RawParse");
+  reporter.PrintRatio("the records alone, made and let go without JSON / simdjson DOM parse", "RecordsAlone",
+                      "SimdjsonParse");
   reporter.PrintRatio("card merge by id / hash-map update", "MergeById", "HashMapUpdate", "target: at most 3x");
   RatioReporter::PrintLoad();
   benchmark::Shutdown();
