@@ -3,10 +3,9 @@
 // controller's time as a multiple of the direct time; the target is at most
 // 1.5. A save must survive a crash or a power cut once it returns, so its
 // write is atomic and durable (temporary file, its flush to disk, rename,
-// the folder's flush): the save is held to the direct write that does the
-// same, the least the system's calls allow for it. The plain direct write,
-// which leaves its bytes in the page cache, is printed beside it to show
-// what the durability costs (the waits of the two flushes).
+// the folder's flush). A second baseline, the direct write that does the
+// same (the least the system's calls allow for it), and the ratio of the
+// two direct writes show how much of the difference is that durability.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -158,9 +157,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("save, controller / durable direct write", "ControllerSave", "DirectSaveDurable",
-                      "target: at most 1.5x");
-  reporter.PrintRatio("save, controller / direct write left in the page cache", "ControllerSave", "DirectSave");
+  reporter.PrintRatio("save, controller / direct", "ControllerSave", "DirectSave", "target: at most 1.5x");
+  reporter.PrintRatio("save, controller / durable direct write", "ControllerSave", "DirectSaveDurable");
   reporter.PrintRatio("durable direct write / direct write left in the page cache (the flushes' wait)",
                       "DirectSaveDurable", "DirectSave");
   reporter.PrintRatio("load, controller / direct", "ControllerLoad", "DirectLoad", "target: at most 1.5x");
