@@ -55,10 +55,6 @@ class EventPvrTopContainer : public Engine::ComponentBase<EventPvrTopContainer, 
   template <class Registration>
   static Registration& RegisterPvrFields(Registration& registration);
   void RemapReferences(const Engine::ReferenceMap& map) override;
-  // Registers the base and point-event fields for the layout type of a
-  // content derived from this one.
-  template <class Registration>
-  static Registration& RegisterPvrFields(Registration& registration);
 
   void Initialize(std::int32_t eventId, const std::function<void()>& done) override;
   virtual std::vector<::DTO::DTOEventPvrPointReward> PointRewards() const;
