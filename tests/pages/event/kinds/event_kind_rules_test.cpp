@@ -61,7 +61,9 @@ TEST(EventKindRules, TheKeyVisualOfTheTermShowsAndATermPastTheObjectsShowsNone) 
   for (const Case& c : cases) {
     const KeyVisual kv = KeyVisualOf(c.term, c.objects);
     EXPECT_EQ(kv.choice, c.choice) << "term " << c.term << " of " << c.objects;
-    if (c.choice == KeyVisualChoice::ShowOne) EXPECT_EQ(kv.index, c.index) << "term " << c.term;
+    if (c.choice == KeyVisualChoice::ShowOne) {
+      EXPECT_EQ(kv.index, c.index) << "term " << c.term;
+    }
   }
 }
 
