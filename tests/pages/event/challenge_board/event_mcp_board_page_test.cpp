@@ -130,7 +130,7 @@ TEST_F(McpBoardPage, TheTopContentShowsTheDeadlineAndOpensTheBoards) {
   auto* content = dynamic_cast<EventMcpTopContainer*>(top->topContainer());
   ASSERT_NE(content, nullptr);
   EXPECT_TRUE(Shown(content->_challengeAttentionObject.get()));
-  EXPECT_EQ(content->_challengeAttentionText->text, MessageMasterAccessor::GetFormatMessage(1913, {"6/30 23:59"}));
+  EXPECT_EQ(content->_challengeAttentionText->text, MessageMasterAccessor::GetFormatMessage(1913, {"8/20 23:59"}));
   EXPECT_FALSE(Shown(content->_challengeExpiredText.get())) << "the board button is on while the event runs";
   EXPECT_FALSE(Shown(content->_shopExpiredText.get()));
   for (std::size_t i = from; i < home.Paths().size(); ++i) {
