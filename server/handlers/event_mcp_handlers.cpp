@@ -157,29 +157,6 @@ HandlerResult ReceiveBoard(const MasterTables& masters, const json::value& post,
 
 }  // namespace
 
-namespace EventMcp {
-
-void CountPlay(const MasterTables& masters, PlayerContext& context, std::string_view contentType) {
-  for (const json::object& row : masters.Rows("event/manager")) {
-    const EventOf event(masters, IntOf(row, "id"));
-    if (!IsMcp(event) || !event.CanPlay(context.serverTime)) continue;
-    for (const json::object& mission : masters.Rows(event.folder + "challenge/common")) {
-      if (TextOf(mission, "challengeContentType") != contentType) continue;
-      const std::int64_t missionId = IntOf(mission, "id");
-      json::object& record = MissionRecord(Missions(context, event), missionId);
-      const std::int64_t value = IntOf(record, "value") + 1;
-      record["value"] = value;
-      std::int64_t reached = 0;
-      for (const json::object* step : StepsOf(masters, event, missionId)) {
-        if (IntOf(*step, "value") <= value) reached = IntOf(*step, "step");
-      }
-      record["currentStep"] = reached;
-    }
-  }
-}
-
-}  // namespace EventMcp
-
 void RegisterEventMcpHandlers(HandlerRegistry& registry, const MasterTables& masters) {
   const std::string base = "event/" + std::string(kKindWord) + "/challenge/";
   registry.Register(base + "info", [&masters](const json::value& post, PlayerContext& context) {

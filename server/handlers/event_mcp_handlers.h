@@ -1,7 +1,8 @@
 // The challenge boards of the events of kind mcp. Their common missions
-// count the player's ordinary plays: every lesson and work played while
-// such an event can be played adds one to the value of each of its missions
-// of that content type ("LessonClear", "WorkClear"). The board endpoints:
+// count the player's plays through the server's one mission counter
+// (mission_progress.h): every lesson and work played while such an event
+// can be played adds one to each of its missions of that content type
+// ("LessonClear", "WorkClear"). The board endpoints:
 // the info ("event/mcp/challenge/info") answers the event state; a panel
 // claim ("event/mcp/challenge/receive") receives a common mission step the
 // value has reached, with every lower step not yet received (a received
@@ -23,11 +24,5 @@ namespace Velmo::Server {
 
 void RegisterEventMcpHandlers(HandlerRegistry& registry, const MasterTables& masters);
 
-namespace EventMcp {
-
-// One play of `contentType` counted for every playable mcp event.
-void CountPlay(const MasterTables& masters, PlayerContext& context, std::string_view contentType);
-
-}  // namespace EventMcp
 
 }  // namespace Velmo::Server

@@ -1,6 +1,5 @@
 #include "server/handlers/lesson_handlers.h"
 
-#include "server/handlers/event_mcp_handlers.h"
 #include "server/handlers/handler_json.h"
 #include "server/handlers/lesson_play.h"
 #include "server/handlers/point_stock.h"
@@ -119,7 +118,6 @@ HandlerResult Finish(const MasterTables& masters, const Kind& kind, const json::
   ArrayAt(answerUser, "Chara");
   ArrayAt(answerUser, "Item");
   PointStock::AddStocks(answerUser, stored);
-  EventMcp::CountPlay(masters, context, "LessonClear");
   return HandlerResult::Ok(json::object{{"User", std::move(answerUser)}, {"Reward", std::move(rewards)}});
 }
 

@@ -1,6 +1,5 @@
 #include "server/handlers/work_handlers.h"
 
-#include "server/handlers/event_mcp_handlers.h"
 #include "server/handlers/card_growth.h"
 #include "server/handlers/handler_json.h"
 #include "server/handlers/point_stock.h"
@@ -243,7 +242,6 @@ HandlerResult Finish(const MasterTables& masters, const json::value& post, Playe
     Rewards::GrantAll(masters, context, Rewards::GroupRewards(masters, IntOf(*level, "rewardGroupId")),
                       kWorkRewardReason, answerUser, rewards);
   }
-  EventMcp::CountPlay(masters, context, "WorkClear");
   json::object answer{
       {"User", WorkUser(User(context), workId, answerUser)},
       {"Extra", json::object{{"BeforeWorkScore", before}, {"CurrentWorkScore", gained}}},
