@@ -24,5 +24,4 @@ namespace Velmo::Server {
 
 void RegisterEventMcpHandlers(HandlerRegistry& registry, const MasterTables& masters);
 
-
 }  // namespace Velmo::Server
