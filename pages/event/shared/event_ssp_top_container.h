@@ -12,6 +12,7 @@
 
 #include "engine/core/routine.h"
 #include "pages/event/shared/event_ccp_top_container.h"
+#include "player/event/event_records.h"
 
 namespace Velmo::Pages::Event {
 
