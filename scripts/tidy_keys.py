@@ -38,7 +38,10 @@ def tidy_version():
         out = subprocess.run(["clang-tidy", "--version"], capture_output=True, text=True, check=False).stdout
     except FileNotFoundError:
         return "none"
-    return out.strip()
+    # The version text also names the host's CPU ("Host CPU: znver3"), which
+    # tells nothing of the checks and would make every key differ between
+    # machines: that line is left out.
+    return "\n".join(line for line in out.strip().splitlines() if "Host CPU" not in line)
 
 
 def normalised(text, root, build):
