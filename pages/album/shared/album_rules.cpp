@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <format>
 
 #include "app/shell/date_time_util.h"
 #include "app/shell/path_utils.h"
 #include "masterdata/catalogue/catalogue.h"
+#include "masterdata/composite_format.h"
 #include "masterdata/master_data_accessor.h"
 #include "player/store/user_data.h"
 
@@ -110,10 +110,11 @@ std::vector<std::string> AlbumTopBundleNames() {
     }
     for (int n = 1; n <= kGachaColumns; ++n) {
       if (!IsGachaShown(GachaIdOf(row, n))) continue;
-      names.push_back(std::format("partial/textures/zemra/memories/gacha/{}", GachaIdOf(row, n)));
-      names.push_back(std::format("partial/textures/zemra/memories/gacha/{}/universal", GachaIdOf(row, n)));
+      names.push_back(Velmo::MasterData::CompositeFormat::Format(GACHA_BUNDLE_NAME_FORMAT, {GachaIdOf(row, n)}));
+      names.push_back(
+          Velmo::MasterData::CompositeFormat::Format(GACHA_UNIVERSAL_BUNDLE_NAME_FORMAT, {GachaIdOf(row, n)}));
     }
-    names.push_back(std::format("partial/textures/zemra/memories/top/{}/universal", row.id));
+    names.push_back(Velmo::MasterData::CompositeFormat::Format(ALBUM_BUNDLE_NAME_FORMAT, {row.id}));
   }
   return names;
 }
@@ -149,7 +150,7 @@ int Percentage(int owned, int total) {
 }
 
 std::string ProgressText(int owned, int total) {
-  return std::format("{}%({}/{})", Percentage(owned, total), owned, total);
+  return Velmo::MasterData::CompositeFormat::Format("{0}%({1}/{2})", {Percentage(owned, total), owned, total});
 }
 
 std::int32_t NextEventId(std::int32_t maxId, std::int32_t eventId, const std::function<bool(std::int32_t)>& valid) {

@@ -54,6 +54,9 @@ bool IsGachaShown(std::int32_t gachaId);
 bool IsEventShown(std::int32_t eventId);
 bool IsChapterShown(std::int32_t chapterId);
 
+inline constexpr const char* ALBUM_BUNDLE_NAME_FORMAT = "partial/textures/zemra/memories/top/{0}/universal";
+inline constexpr const char* GACHA_BUNDLE_NAME_FORMAT = "partial/textures/zemra/memories/gacha/{0}";
+inline constexpr const char* GACHA_UNIVERSAL_BUNDLE_NAME_FORMAT = "partial/textures/zemra/memories/gacha/{0}/universal";
 // Every picture bundle of the album top, month by month in table order.
 std::vector<std::string> AlbumTopBundleNames();
 

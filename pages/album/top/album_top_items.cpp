@@ -1,8 +1,8 @@
 #include "pages/album/top/album_top_items.h"
 
 #include <algorithm>
-#include <format>
 #include <memory>
+#include <string>
 
 #include "app/navigation/appli_scene_manager.h"
 #include "app/shell/date_time_util.h"
@@ -11,6 +11,7 @@
 #include "engine/core/console.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/catalogue/catalogue.h"
+#include "masterdata/composite_format.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
@@ -73,7 +74,7 @@ void AlbumTopGachaItem::Initialize(std::int32_t gachaId) {
   ConnectButton();
   _gachaId = gachaId;
   if (Engine::Image* image = _buttonImage.get()) {
-    const std::string path = std::vformat(LOGO_PATH_FORMAT, std::make_format_args(gachaId));
+    const std::string path = Velmo::MasterData::CompositeFormat::Format(LOGO_PATH_FORMAT, {gachaId});
     const std::size_t slash = path.rfind('/');
     App::SpriteUtils::LoadSprite(path.substr(0, slash), ::EnumList::SpriteType::None, path.substr(slash + 1), image,
                                  nullptr);
@@ -145,7 +146,7 @@ void AlbumTopChapterItem::Initialize(std::int32_t chapterId) {
 void AlbumTopChapterItem::OnClicked() {
   // The chapter's story list comes with the main-story chapter list; until
   // then the button only answers on the console.
-  Engine::Console::Log(std::format("The album's chapter {} has no story list yet", _chapterId));
+  Engine::Console::Log("The album's chapter " + std::to_string(_chapterId) + " has no story list yet");
 }
 
 void AlbumTopItemContainer::RegisterLayoutType() {

@@ -17,7 +17,7 @@
 
 namespace Velmo::Pages::Album {
 
-class AlbumTopItemBase : public Engine::ComponentBase<AlbumTopItemBase> {
+class AlbumTopItemBase : public Engine::Component {
  public:
   virtual void Initialize(std::int32_t id) = 0;
   virtual void OnClicked() = 0;
@@ -32,7 +32,7 @@ class AlbumTopItemBase : public Engine::ComponentBase<AlbumTopItemBase> {
 
 class AlbumTopGachaItem : public Engine::ComponentBase<AlbumTopGachaItem, AlbumTopItemBase> {
  public:
-  static constexpr const char* LOGO_PATH_FORMAT = "partial/textures/zemra/memories/gacha/{}/gacha_memories_logo";
+  static constexpr const char* LOGO_PATH_FORMAT = "partial/textures/zemra/memories/gacha/{0}/gacha_memories_logo";
   static void RegisterLayoutType();
   void RemapReferences(const Engine::ReferenceMap& map) override { _buttonImage.Remap(map); }
   void Initialize(std::int32_t gachaId) override;

@@ -213,7 +213,7 @@ bool AlbumTopScene::IsPlayEndingMovie() {
 }
 
 void AlbumTopScene::OnClickOpeningMovie() {
-  auto param = std::make_shared<App::MovieParam>();
+  auto param = std::make_shared<AppDownload::MovieParam>();
   param->path = OPENING_MOVIE_PATH;
   param->movieName = MessageMasterAccessor::GetMessage(MessageDefine::menu_button_opening_movie);
   param->isUseCommonSkipMess = true;
@@ -225,7 +225,7 @@ void AlbumTopScene::OnClickEndingMovie() {
   // The condition popup belongs to the title's flows; until the ending's
   // story is unlocked the locked button stays as it is.
   if (!IsPlayEndingMovie()) return;
-  auto param = std::make_shared<App::MovieParam>();
+  auto param = std::make_shared<AppDownload::MovieParam>();
   param->path = ENDING_MOVIE_PATH;
   param->movieName = MessageMasterAccessor::GetMessage(MessageDefine::ending_movie);
   param->isUseCommonSkipMess = true;

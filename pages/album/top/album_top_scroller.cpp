@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <format>
 
 #include "app/shell/date_time_util.h"
 #include "app/shell/sprite_utils.h"
@@ -10,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/catalogue/catalogue.h"
+#include "masterdata/composite_format.h"
 #include "masterdata/master_data_accessor.h"
 #include "pages/album/shared/album_rules.h"
 
@@ -39,19 +39,21 @@ void AlbumTopScrollerItem::Initialize(std::int32_t scheduleId) {
   // The row pictures come with the initial download; a missing one leaves
   // the row as laid out.
   if (Engine::Image* image = _bgImage.get())
-    App::SpriteUtils::SetSprite(std::vformat(BG_PATH_FORMAT, std::make_format_args(row.type)), image, nullptr);
+    App::SpriteUtils::SetSprite(Velmo::MasterData::CompositeFormat::Format(BG_PATH_FORMAT, {row.type}), image, nullptr);
   OnExitedCenter();
 }
 
 std::string AlbumTopScrollerItem::MonthName() const {
   if (_month < 1 || _month > 12) return "";
-  std::string name = App::DateTimeUtil::GetMonthName(std::format("{:04}-{:02}-01 00:00:00", _year, _month));
+  std::string name = App::DateTimeUtil::GetMonthName(
+      Velmo::MasterData::CompositeFormat::Format("{0:D4}-{1:D2}-01 00:00:00", {_year, _month}));
   if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
   return name;
 }
 
 void AlbumTopScrollerItem::OnEnteredCenter() {
-  if (UI::TextBase* title = _titleText.get()) title->SetText(std::format("{} {}", MonthName(), _year));
+  if (UI::TextBase* title = _titleText.get())
+    title->SetText(Velmo::MasterData::CompositeFormat::Format("{0} {1}", {MonthName(), _year}));
 }
 
 void AlbumTopScrollerItem::OnExitedCenter() {

@@ -23,7 +23,7 @@ namespace Velmo::Pages::Album {
 
 class AlbumTopScrollerItem : public Engine::ComponentBase<AlbumTopScrollerItem> {
  public:
-  static constexpr const char* BG_PATH_FORMAT = "initial/textures/page/zemra/memories/universal/memories_base_{:02}";
+  static constexpr const char* BG_PATH_FORMAT = "initial/textures/page/zemra/memories/universal/memories_base_{0:D2}";
 
   static void RegisterLayoutType();
   void RemapReferences(const Engine::ReferenceMap& map) override {

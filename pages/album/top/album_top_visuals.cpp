@@ -1,12 +1,12 @@
 #include "pages/album/top/album_top_visuals.h"
 
 #include <algorithm>
-#include <format>
 #include <string>
 
 #include "app/shell/sprite_utils.h"
 #include "engine/core/time.h"
 #include "engine/ui/component_registry.h"
+#include "masterdata/composite_format.h"
 
 namespace Velmo::Pages::Album {
 
@@ -29,7 +29,7 @@ void AlbumTopBgImage::SetImage(int index, std::int32_t scheduleId) {
   if (index < 0 || static_cast<std::size_t>(index) >= _bgImageList.size() || !_bgImageList[index]) return;
   if (_slotScheduleIds.size() < _bgImageList.size()) _slotScheduleIds.resize(_bgImageList.size());
   _slotScheduleIds[static_cast<std::size_t>(index)] = scheduleId;
-  const std::string bundle = std::vformat(BUNDLE_PATH_FORMAT, std::make_format_args(scheduleId));
+  const std::string bundle = Velmo::MasterData::CompositeFormat::Format(BUNDLE_PATH_FORMAT, {scheduleId});
   const auto put = [&](const std::vector<Engine::Handle<Engine::Image>>& list, const char* name) {
     if (static_cast<std::size_t>(index) >= list.size()) return;
     if (Engine::Image* image = list[static_cast<std::size_t>(index)].get())

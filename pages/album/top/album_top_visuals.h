@@ -20,7 +20,7 @@ namespace Velmo::Pages::Album {
 
 class AlbumTopBgImage : public Engine::ComponentBase<AlbumTopBgImage>, public Engine::IAnimationEventReceiver {
  public:
-  static constexpr const char* BUNDLE_PATH_FORMAT = "partial/textures/zemra/memories/top/{}/universal";
+  static constexpr const char* BUNDLE_PATH_FORMAT = "partial/textures/zemra/memories/top/{0}/universal";
   static constexpr const char* BG_IMAGE = "memories_bg";
   static constexpr const char* PHOTO1_IMAGE = "memories_img_01";
   static constexpr const char* PHOTO2_IMAGE = "memories_img_02";
