@@ -198,16 +198,16 @@ void AlbumTopScroller::ScaleFrame(float scale) {
   if (_frameTween.IsRunning()) StopRoutine(_frameTween);
   _frameTween =
       StartRoutine([](Engine::Handle<Engine::RectTransform> target, float to, float seconds) -> Engine::Routine {
-        const float from = target ? target->gameObject()->localScale.x : to;
+        const float from = target ? target->gameObject()->transform().localScale.x : to;
         for (double t = 0; t < seconds;) {
           co_await Engine::NextFrame();
           t += Engine::Time::deltaTime();
           Engine::RectTransform* rect = target.get();
           if (!rect) co_return;
           const float s = Lerp(from, to, static_cast<float>(std::min(1.0, t / seconds)));
-          rect->gameObject()->localScale = {s, s, 1};
+          rect->gameObject()->transform().localScale = {s, s, 1};
         }
-        if (Engine::RectTransform* rect = target.get()) rect->gameObject()->localScale = {to, to, 1};
+        if (Engine::RectTransform* rect = target.get()) rect->gameObject()->transform().localScale = {to, to, 1};
       }(Engine::Handle<Engine::RectTransform>(frame), scale, _frameScalingTime));
 }
 

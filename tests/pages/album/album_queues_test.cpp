@@ -12,6 +12,7 @@
 #include "app/widgets/badge_tab_types.h"
 #include "engine/ui/layout_files.h"
 #include "engine/ui/ui_driver.h"
+#include "pages/album/shared/album_rules.h"
 #include "pages/album/top/album_top_scene.h"
 #include "tests/player/logic_points/points_fixture.h"
 #include "ui/ui_kit.h"
