@@ -86,6 +86,7 @@ class AlbumTopItemContainer : public Engine::ComponentBase<AlbumTopItemContainer
   // The lean: clamp(v, -pull, pull) / (2 pull) + 0.5.
   void SetScrollingValue(float value);
   float blend() const { return _blend; }
+  bool HasAnimation() const { return _animator && _animator->hasState(); }
   void PlayInFromLowerAnimation() { PlayState("InFromLower"); }
   void PlayInFromUpperAnimation() { PlayState("InFromUpper"); }
   void PlayOutToLowerAnimation() { FireTrigger("OutToLower"); }

@@ -189,7 +189,11 @@ void AlbumTopScene::OnChangedScrollerItem(std::int32_t scheduleId, bool movedUp)
   if (next && movedUp) next->PlayInFromLowerAnimation();
   if (next && !movedUp) next->PlayInFromUpperAnimation();
   if (old && old != next) {
-    if (movedUp)
+    // A panel without an animation to slide it away leaves at once, so only
+    // the month shown can be tapped.
+    if (!old->HasAnimation())
+      old->gameObject()->SetActive(false);
+    else if (movedUp)
       old->PlayOutToUpperAnimation();
     else
       old->PlayOutToLowerAnimation();
