@@ -29,7 +29,10 @@ class LessonListParam : public UI::SceneChangeParam {
   ::EnumList::LessonType lessonType = ::EnumList::LessonType::NONE;  // NONE: MAIN
 };
 
-class AlbumTopParam : public UI::SceneChangeParam {};
+class AlbumTopParam : public UI::SceneChangeParam {
+ public:
+  std::int32_t scheduleId = 1;  // the month to centre; the page writes back the month shown
+};
 
 class FriendParam : public UI::SceneChangeParam {};
 

@@ -26,6 +26,7 @@
 #include "engine/ui/ui_driver.h"
 #include "engine/ui/ui_dump.h"
 #include "framework/game/velmo_save_data.h"
+#include "pages/album/top/album_top_scene.h"
 #include "pages/title/offline/offline_album_popups.h"
 #include "pages/title/offline_album/offline_album_controller.h"
 #include "pages/title/refund/refund_forms.h"
@@ -248,6 +249,23 @@ TEST_F(TitleEndOfServiceTest, TheAlbumButtonOfAPlayerRunsTheOfflinePathInTheTitl
   ASSERT_TRUE(Until(onAlbum)) << Engine::UIDump::Dump();
   ASSERT_TRUE(Settle());
   EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 0) << Engine::UIDump::Dump();
+
+  // The album's story button opens the album top, which runs from the copy:
+  // it sends nothing and centres the first month.
+  const std::size_t sent = session->services()->server().Log().Entries().size();
+  auto* album = Engine::Runtime::Current().FindObjectOfType<Pages::Title::OfflineAlbumController>();
+  ASSERT_TRUE(album);
+  ASSERT_TRUE(UIDriver::Tap(album->gameObject()->Find("StoryButton"))) << Engine::UIDump::Dump();
+  Pages::Album::AlbumTopScene* top = nullptr;
+  ASSERT_TRUE(Until([&top] {
+    top = Engine::Runtime::Current().FindObjectOfType<Pages::Album::AlbumTopScene>();
+    return top && top->isLoadingFinish() && top->gameObject()->activeInHierarchy();
+  })) << Engine::UIDump::Dump();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(session->services()->server().Log().Entries().size(), sent) << "nothing is sent";
+  EXPECT_EQ(Count("memory/get"), 0u);
+  ASSERT_TRUE(top->scroller());
+  EXPECT_EQ(top->scroller()->CurrentScheduleId(), 1);
 }
 
 // The app started again on the same device finds the local servers at new

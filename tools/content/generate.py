@@ -25,6 +25,7 @@ import os
 import shutil
 import sys
 
+import album
 import animations
 import book as bookmod
 import cards
@@ -112,6 +113,7 @@ def describe(repo):
     missions.add_missions(book)
     event_kinds.add_event_kinds(book)  # after the others: its one main text takes the next id
     prize.add_prize(book)  # after every event: its lotteries hang on them
+    album.add_album(book)  # last: its texts take ids after every other text
     for table, names in book.texts.items():
         rows = sorted(names.items(), key=lambda item: item[1][0])
         book.tables[table] = [dict(id=i, messageId=name, message=ja, messageKo=ko) for name, (i, ja, ko) in rows]

@@ -202,12 +202,17 @@ def offline_album_page():
             "components": [rect([200, 64], (-440, 260)), {"type": "Image", "sprite": "btn_common_negative"},
                            {"type": "ButtonBase", "textObject": "BackButton/Label"}],
             "children": [text("Label", LABELS["jp"]["close"], [190, 56], (0, 0), font=22, color=0xFFFFFF)]}
+    pictures = {"_jpStoryImg": "offline_album_story", "_jpMemoryImg": "offline_album_memory",
+                "_krStoryImg": "offline_album_story_kr", "_krMemoryImg": "offline_album_memory_kr"}
+    buttons = [{"name": name, "components": [rect([360, 200], (x, -40)), {"type": "Image"}, {"type": "ButtonBase"}]}
+               for name, x in (("StoryButton", -200), ("MemoryButton", 200))]
     return {"name": "MainContent", "layer": "UI",
-            "components": [rect(SCREEN), {"type": "OfflineAlbumController", "_playerName": "PlayerName",
-                                          "_backButton": "BackButton"}],
+            "components": [rect(SCREEN), dict({"type": "OfflineAlbumController", "_playerName": "PlayerName",
+                                               "_backButton": "BackButton", "_story": "StoryButton",
+                                               "_memory": "MemoryButton"}, **pictures)],
             "children": [{"name": "Background", "components": [rect(SCREEN), {"type": "Image", "sprite": "title_bg"}]},
                          text("Title", t["album"], [600, 56], (0, 260), font=32), text("PlayerName", "", [600, 48], (0, 180)),
-                         back]}
+                         back] + buttons}
 
 
 def write_layouts(root):

@@ -182,9 +182,11 @@ def streaming_movie_page():
                       _quitButton=ref(controls + "Quit")),
                  children=[node("TouchCatcher", rect(SCREEN), image(color="#00000000"), comp("ButtonBase")),
                            node("Functions", rect(SCREEN), comp("CanvasGroup"), children=[movie_controls()])])
-    return node("MainContent", rect(SCREEN), comp("StreamingMovieController", _player=ref("Video"), _ui=ref("Panel")),
+    return node("MainContent", rect(SCREEN),
+                comp("StreamingMovieController", _player=ref("Video"), _ui=ref("Panel"), _playerId1=ref("PlayerId")),
                 children=[node("Video", rect(SCREEN), image(color="#000000FF"), comp("VideoPlayer"),
                                comp("StreamingMoviePlayer", _mediaPlayer=ref())),
+                          node("PlayerId", rect([300, 32], (400, 290)), label(font=18, color="#FFFFFF80")),
                           panel],
                 layer="UI")
 

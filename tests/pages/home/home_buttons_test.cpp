@@ -80,6 +80,7 @@ TEST_P(HomeButtons, EachButtonLeadsToItsPageOrPopup) {
       {"GachaButton", "gacha_top", ""},
       {"ShopButton", "shop", ""},
       {"MemoryButton", "memory_member_list", ""},
+      {"AlbumButton", "album/top/index", ""},
       {"PresentBoxButton", "mypage", "PresentBoxPopup"},
       {"InfoButton", "mypage", "InformationPopup"},
       // The beginner missions until the series is cleared (the fixture's
@@ -87,7 +88,6 @@ TEST_P(HomeButtons, EachButtonLeadsToItsPageOrPopup) {
       {"ChallengeButton", GetParam() ? "challenge/list" : "challenge/beginner", ""},
       // Pages the content set does not carry: the player stays home, with
       // no popup (no error, no broken-file notice).
-      {"AlbumButton", "mypage", ""},
       {"FriendButton", "mypage", ""},
   };
   for (const ButtonCase& c : cases) {

@@ -14,8 +14,10 @@
 
 #include "app/settings/appli_save_data.h"
 #include "cli/play/local_services.h"
+#include "framework/game/velmo_save_data.h"
 #include "server/asset_store.h"
 #include "tests/pages/story/movie/movie_session.h"
+#include "ui/popup_manager.h"
 
 namespace Velmo::Pages::Story {
 namespace {
@@ -96,6 +98,26 @@ TEST_F(StreamingPageTest, TheStreamPlaysWithItsPanelAndGoesBackAtItsEnd) {
 
   ASSERT_TRUE(WentHome()) << "the end of the stream goes back";
   EXPECT_TRUE(Ui() == nullptr);
+}
+
+TEST_F(StreamingPageTest, ThePlayerIdIsPrintedOverThePictureAndTheBackgroundClosesEveryPopup) {
+  OpenStream(store().UrlOf(kStreamPath));
+  ASSERT_TRUE(RunUntilStreaming());
+  auto* page = Find<StreamingMovieController>();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(page->_playerId1) << "the layout prints the id once";
+  EXPECT_FALSE(page->_playerId2);
+  EXPECT_FALSE(Game::VelmoSaveData::playerID().empty());
+  EXPECT_EQ(page->_playerId1->text, Game::VelmoSaveData::playerID());
+
+  UI::PopupManager::instance().OpenMessagePopup("", "");
+  session->Step();
+  ASSERT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 1);
+  Engine::Runtime::Current().NotifyPause(false);
+  EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 1) << "coming back does nothing";
+  Engine::Runtime::Current().NotifyPause(true);
+  EXPECT_EQ(UI::PopupManager::instance().OpenedPopupCount(), 0);
+  Engine::Runtime::Current().NotifyPause(false);
 }
 
 TEST_F(StreamingPageTest, TheShownPanelHidesByItselfAndTheSeekBarSeeksWhereItIsLet) {
