@@ -4,6 +4,7 @@
 // The features of several page folders register them all in one call here.
 #pragma once
 
+#include "pages/campaign/top/campaign_top_page_types.h"
 #include "pages/cards/carddetail/card_detail_page_types.h"
 #include "pages/cards/cardlist/card_list_page_types.h"
 #include "pages/cards/cardtop/card_top_page_types.h"

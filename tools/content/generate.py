@@ -27,6 +27,7 @@ import sys
 
 import animations
 import book as bookmod
+import campaigns
 import cards
 import cast
 import client_tables
@@ -112,6 +113,7 @@ def describe(repo):
     missions.add_missions(book)
     event_kinds.add_event_kinds(book)  # after the others: its one main text takes the next id
     prize.add_prize(book)  # after every event: its lotteries hang on them
+    campaigns.add_campaigns(book)  # last: its texts take the ids after every other text
     for table, names in book.texts.items():
         rows = sorted(names.items(), key=lambda item: item[1][0])
         book.tables[table] = [dict(id=i, messageId=name, message=ja, messageKo=ko) for name, (i, ja, ko) in rows]
@@ -198,6 +200,8 @@ def main():
     login_bonus.write_pictures(book, out)
     mypage.write_pictures(repo, out)
     prize.write_pictures(out)
+    campaigns.write_pictures(out)
+    campaigns.write_movies(out)
     tutorial.write_pictures(out)
     built_in_pictures = ui_pictures.write_ui_pictures(repo, out)
     effects = media.write_sound_effects(repo, out)
