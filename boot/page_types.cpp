@@ -69,6 +69,7 @@ void RegisterPageTypes() {
   Pages::GuildTop::RegisterEventGuildTopPageTypes();
   Pages::Guild::RegisterEventGuildPageTypes();
   Pages::Campaign::RegisterCampaignTopPageTypes();
+  Pages::Campaign::RegisterCampaignLotteryAnimationPageTypes();
 }
 
 }  // namespace Velmo::App

@@ -4,6 +4,7 @@
 // The features of several page folders register them all in one call here.
 #pragma once
 
+#include "pages/campaign/lottery_result_anim/lottery_result_anim_page_types.h"
 #include "pages/campaign/top/campaign_top_page_types.h"
 #include "pages/cards/carddetail/card_detail_page_types.h"
 #include "pages/cards/cardlist/card_list_page_types.h"

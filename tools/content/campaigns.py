@@ -1,11 +1,18 @@
 """The campaigns of the campaign page: the texts of the privilege movie's
-content (its notice popup). The movie entries themselves come with the home
+content (its notice popup), the animator controllers of the freebie draw
+animations, the home page's privilege movie button and the movie site's
+files. The movie entries themselves come with the home
 notice answer (server/fixtures/home_notice.json); their content layouts are
 tools/layouts/campaigns.py's. Run last: its texts take the ids after every
 other part's."""
 
 
 def add_campaigns(book):
+    import animations
+    # The freebie campaign's draw animations (tools/layouts/campaigns.py):
+    # each plays once as it shows and reports its end.
+    animations.CONTROLLERS["campaign/FreebieLotteryWin"] = animations.played_once(2.0)
+    animations.CONTROLLERS["campaign/FreebieLotteryLose"] = animations.played_once(2.0)
     book.text("privilege_movie_notice_popup_title", "特典ムービーについて", "특전 무비 안내")
     book.text("privilege_movie_notice_popup_content",
               "特典ムービーはストリーミングで再生されます。通信量にご注意ください。",

@@ -5,7 +5,9 @@
 // the settings record was read again from its file, and a cancel goes back
 // and saves nothing; the home page's privilege movie button opens the
 // movie's content, whose play button reports the viewing and opens the
-// stream only once the server has accepted the report.
+// stream only once the server has accepted the report; the lottery result
+// page plays the freebie's lose animation and goes back, or its win
+// animation and opens the prize form for the prize won.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,10 +19,13 @@
 
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/campaign_page_params.h"
+#include "app/navigation/prize_page_params.h"
 #include "app/navigation/streaming_param.h"
 #include "app/settings/appli_save_data.h"
+#include "pages/campaign/lottery_result_anim/campaign_lottery_animation_scene.h"
 #include "pages/campaign/top/campaign_privilege_movie_ui_content.h"
 #include "pages/campaign/top/campaign_top_scene.h"
+#include "server/asset_store.h"
 #include "server/fault_switches.h"
 #include "server/result_code.h"
 #include "tests/pages/lesson/pages/lesson_session.h"
@@ -226,6 +231,48 @@ TEST_F(CampaignPage, ThePrivilegeMovieReportsTheViewingBeforeItsStream) {
   auto stream = std::dynamic_pointer_cast<Story::StreamingParam>(params.back());
   ASSERT_NE(stream, nullptr);
   EXPECT_EQ(stream->moviePath, store.Origin() + "/movies/privilege_1");
+}
+
+TEST_F(CampaignPage, TheFreebieDrawAnimationLeadsBackOrToTheForm) {
+  EnterHome();
+  struct Case {
+    std::int32_t detailId;
+    std::string next;
+  };
+  const Case cases[] = {{0, kHome}, {2, "real_event_application/index"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.detailId);
+    auto param = std::make_shared<App::CampaignFreebieAnimationContentParam>();
+    param->campaignType = "freebie";
+    param->lotteryId = 4501;
+    param->freebieManagerId = 5;
+    param->detailId = c.detailId;
+    param->applicantFormTermOfUseTitle = "freebie_terms";
+    Game::AppliSceneManager::instance().ChangePageSceneHistory(CampaignLotteryAnimationScene::kPageName, param);
+    ASSERT_TRUE(home.StepUntil([&] {
+      auto* page = LivePage<CampaignLotteryAnimationScene>();
+      return page && page->content();
+    })) << home.session->CurrentPage();
+    auto* content =
+        dynamic_cast<CampaignFreebieAnimationContent*>(LivePage<CampaignLotteryAnimationScene>()->content());
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->isWin(), c.detailId > 0);
+    const char* played = c.detailId > 0 ? "Winning" : "Lose";
+    EXPECT_TRUE(content->gameObject()->Find(played)->activeSelf()) << played;
+    ASSERT_TRUE(
+        home.StepUntil([&] { return home.session->CurrentPage() == c.next && !home.session->IsBusy(); }, 30 * 60))
+        << home.session->CurrentPage();
+    if (c.detailId > 0) {
+      auto form = std::dynamic_pointer_cast<App::GoodsApplicationFormSceneParam>(
+          Game::AppliSceneManager::instance().SceneParamList().back());
+      ASSERT_NE(form, nullptr);
+      EXPECT_EQ(form->lotteryId, 4501);
+      EXPECT_EQ(form->awardDetailId, 2);
+      EXPECT_EQ(form->campaignType, "freebie");
+      EXPECT_EQ(form->campaignManagerId, 5);
+      EXPECT_EQ(form->termOfUseMessage, "freebie_terms");
+    }
+  }
 }
 
 }  // namespace
