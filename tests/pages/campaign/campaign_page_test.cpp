@@ -11,8 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -184,15 +182,10 @@ TEST_F(CampaignPage, TheFreebieTermsAreAskedOncePerCampaignAlsoAfterARestart) {
 
 TEST_F(CampaignPage, ThePrivilegeMovieReportsTheViewingBeforeItsStream) {
   EnterHome();
-  // The movie site: the asset store serves the movie's file.
-  std::ifstream file(VELMO_CONTENT_DIR "/movie/opening.mp4", std::ios::binary);
-  ASSERT_TRUE(file);
+  // The movie site is the settings file's: the asset store serves the
+  // content set's movies below it.
   Server::AssetStore& store = home.session->services()->store();
-  store.ServeText("movies/privilege_1", std::string(std::istreambuf_iterator<char>(file), {}));
-  auto url = App::AppliSaveData::Url();
-  url.movieUrl = store.Origin() + "/movies/";
-  App::AppliSaveData::set_Url(url);
-
+  ASSERT_EQ(App::AppliSaveData::Url().movieUrl, store.Origin() + "/movies/");
   ASSERT_TRUE(home.StepUntil([] {
     Engine::GameObject* button = Engine::UIDriver::Find(kMovieButton);
     return button && Engine::UIDriver::IsReachable(button);
