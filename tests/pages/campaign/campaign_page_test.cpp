@@ -237,7 +237,7 @@ TEST_F(CampaignPage, TheFreebieDrawAnimationLeadsBackOrToTheForm) {
     SCOPED_TRACE(c.detailId);
     auto param = std::make_shared<App::CampaignFreebieAnimationContentParam>();
     param->campaignType = "freebie";
-    param->lotteryId = 4501;
+    param->lotteryId = 1011;  // the content set's lottery in its application term
     param->freebieManagerId = 5;
     param->detailId = c.detailId;
     param->applicantFormTermOfUseTitle = "freebie_terms";
@@ -259,7 +259,7 @@ TEST_F(CampaignPage, TheFreebieDrawAnimationLeadsBackOrToTheForm) {
       auto form = std::dynamic_pointer_cast<App::GoodsApplicationFormSceneParam>(
           Game::AppliSceneManager::instance().SceneParamList().back());
       ASSERT_NE(form, nullptr);
-      EXPECT_EQ(form->lotteryId, 4501);
+      EXPECT_EQ(form->lotteryId, 1011);
       EXPECT_EQ(form->awardDetailId, 2);
       EXPECT_EQ(form->campaignType, "freebie");
       EXPECT_EQ(form->campaignManagerId, 5);
