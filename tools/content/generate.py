@@ -237,6 +237,8 @@ def write_readme(out, written, effects, voice_clips, skeleton_bundles, script_bu
     text.write("- `settings.json`: the settings file of the asset store; the programs put the addresses\n")
     text.write("  of the servers they start in place of `{gameServer}` and `{assetStore}`.\n")
     text.write("- `movie/opening.mp4`: the opening movie (a three-second clip with a movie header and no pictures).\n")
+    text.write("- `movies/<file name>`: the movie site's files, the privilege movies the campaign page streams\n"
+               "  (the asset store serves them under `movies/`, the settings file's `movieUrl`).\n")
     text.write("- `music/title.wav` and `music/mypage.wav`: the title's and the home page's music, and `music/lesson.wav`,\n"
                "  `music/work1.wav` to `music/work5.wav`: the lesson's and each kind of work's, of the partial group.\n")
     text.write("- `textures/<bundle>.png`: the pictures, one bundle each (tools/content/pictures.py): a small\n"
