@@ -69,6 +69,8 @@ void RegisterPageTypes() {
   Pages::GuildTop::RegisterEventGuildTopPageTypes();
   Pages::Guild::RegisterEventGuildPageTypes();
   Pages::Album::RegisterAlbumTopPageTypes();
+  Pages::Campaign::RegisterCampaignTopPageTypes();
+  Pages::Campaign::RegisterCampaignLotteryAnimationPageTypes();
 }
 
 }  // namespace Velmo::App

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "pages/album/top/album_top_page_types.h"
+#include "pages/campaign/lottery_result_anim/lottery_result_anim_page_types.h"
+#include "pages/campaign/top/campaign_top_page_types.h"
 #include "pages/cards/carddetail/card_detail_page_types.h"
 #include "pages/cards/cardlist/card_list_page_types.h"
 #include "pages/cards/cardtop/card_top_page_types.h"

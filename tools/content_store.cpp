@@ -284,6 +284,15 @@ bool CopyTables(const fs::path& from, const fs::path& to, std::string& error) {
   return !ec;
 }
 
+// The movie site's files (content/movies), which the asset store serves
+// under "movies/" for the streamed movies; a content set without them has
+// none.
+bool CopyMovieSite(const fs::path& from, const fs::path& to, std::string& error) {
+  std::error_code ec;
+  if (!fs::is_directory(from, ec)) return true;
+  return CopyTables(from, to, error);
+}
+
 }  // namespace
 
 std::string LeastPopupLayout(std::string_view name, std::string_view className) {
@@ -330,6 +339,7 @@ bool BuildShareFolder(const ContentSources& sources, const fs::path& out, std::s
   if (!WriteAssetStore(store, (next / "store").string(), endOfService, error) ||
       !CopyTables(sources.content / "master", next / "master", error) ||
       !CopyTables(sources.content / "web", next / "web", error) ||
+      !CopyMovieSite(sources.content / "movies", next / "store" / "movies", error) ||
       !CopyLayouts(sources.layouts / "resources", next / "resources", error) ||
       !CopyBuiltInPictures(sources.content / "pictures", next / "resources" / "pictures", error) ||
       !CopyAnimatorControllers(sources.content / "animations", next / "animations", error)) {

@@ -1,5 +1,6 @@
 // The parameters of the pages the home banners open besides the gacha top
-// (gacha_top_param.h): the campaign top "campaign/top/index", the retweet
+// (gacha_top_param.h): the campaign top "campaign/top/index", its lottery
+// result page "campaign/lottery_result_anim/index", the retweet
 // campaign "campaign_sns", the lottery animation
 // "event/lottery_animation/index" and the summary information page
 // "summary_info/index".
@@ -32,6 +33,22 @@ class CampaignSNSParam : public UI::SceneChangeParam {
 class LotteryAnimationSceneParam : public UI::SceneChangeParam {
  public:
   std::int32_t lotteryId = 0;
+};
+
+// The campaign lottery result page "campaign/lottery_result_anim/index":
+// the kind whose animation content plays ("voting" or "freebie") and the
+// lottery whose result it shows; each kind's content reads its own subclass.
+class CampaignLotteryAnimationSceneParamBase : public UI::SceneChangeParam {
+ public:
+  std::string campaignType;
+  std::int32_t lotteryId = 0;
+};
+
+class CampaignFreebieAnimationContentParam : public CampaignLotteryAnimationSceneParamBase {
+ public:
+  std::int32_t detailId = 0;  // the player's prize; below 1 the draw was lost
+  std::int32_t freebieManagerId = 0;
+  std::string applicantFormTermOfUseTitle;
 };
 
 // The summary page's content block: a catalog key below

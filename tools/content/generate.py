@@ -28,6 +28,7 @@ import sys
 import album
 import animations
 import book as bookmod
+import campaigns
 import cards
 import cast
 import client_tables
@@ -113,7 +114,8 @@ def describe(repo):
     missions.add_missions(book)
     event_kinds.add_event_kinds(book)  # after the others: its one main text takes the next id
     prize.add_prize(book)  # after every event: its lotteries hang on them
-    album.add_album(book)  # last: its texts take ids after every other text
+    album.add_album(book)  # after the others: its texts take the next ids
+    campaigns.add_campaigns(book)  # last: its texts take the ids after every other text
     for table, names in book.texts.items():
         rows = sorted(names.items(), key=lambda item: item[1][0])
         book.tables[table] = [dict(id=i, messageId=name, message=ja, messageKo=ko) for name, (i, ja, ko) in rows]
@@ -200,6 +202,8 @@ def main():
     login_bonus.write_pictures(book, out)
     mypage.write_pictures(repo, out)
     prize.write_pictures(out)
+    campaigns.write_pictures(out)
+    campaigns.write_movies(out)
     tutorial.write_pictures(out)
     built_in_pictures = ui_pictures.write_ui_pictures(repo, out)
     effects = media.write_sound_effects(repo, out)
@@ -235,6 +239,8 @@ def write_readme(out, written, effects, voice_clips, skeleton_bundles, script_bu
     text.write("- `settings.json`: the settings file of the asset store; the programs put the addresses\n")
     text.write("  of the servers they start in place of `{gameServer}` and `{assetStore}`.\n")
     text.write("- `movie/opening.mp4`: the opening movie (a three-second clip with a movie header and no pictures).\n")
+    text.write("- `movies/<file name>`: the movie site's files, the privilege movies the campaign page streams\n"
+               "  (the asset store serves them under `movies/`, the settings file's `movieUrl`).\n")
     text.write("- `music/title.wav` and `music/mypage.wav`: the title's and the home page's music, and `music/lesson.wav`,\n"
                "  `music/work1.wav` to `music/work5.wav`: the lesson's and each kind of work's, of the partial group.\n")
     text.write("- `textures/<bundle>.png`: the pictures, one bundle each (tools/content/pictures.py): a small\n"

@@ -16,7 +16,7 @@ SETTINGS = {
     "apiServerUrl": "{gameServer}/api",
     "resourceUrl": "{assetStore}/resources",
     "webViewUrl": "{gameServer}/web",
-    "movieUrl": "",
+    "movieUrl": "{assetStore}/movies/",
     "bannerUrl": "",
     "badgeJsonUrl": "",
     "isCrypto": 0,

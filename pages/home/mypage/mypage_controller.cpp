@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/api/appli_api_manager.h"
+#include "app/navigation/campaign_page_params.h"
 #include "app/navigation/download_param.h"
 #include "app/navigation/page_params.h"
 #include "app/popups/notice_popup_openers.h"
@@ -397,11 +398,18 @@ void MypageController::SetUpPrivilegeMovieButtons(const API::HomeNotice::MovieEn
     Engine::Image* image = ImageOf(handle.get());
     if (!image) continue;
     // Shown once its picture is there; a failed load leaves it hidden.
-    LoadButtonPicture(bundle, image, [handle] {
+    LoadButtonPicture(bundle, image, [handle, movie] {
       UI::ButtonBase* button = handle.get();
       if (!button) return;
       button->onClick.RemoveAllListeners();
-      button->onClick.AddListener([] { AppliSceneManager::instance().ChangePageSceneHistory(kCampaignPage); });
+      // The campaign page shows the movie's content: its kind, no manager
+      // id and the movie entry of the home notice.
+      button->onClick.AddListener([movie] {
+        auto param = std::make_shared<App::CampaignTopSceneParam>();
+        param->campaignType = "privilegeMovie";
+        param->privilegeMovieInfo = movie;
+        AppliSceneManager::instance().ChangePageSceneHistory(kCampaignPage, std::move(param));
+      });
       button->gameObject()->SetActive(true);
     });
   }
