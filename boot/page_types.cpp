@@ -68,6 +68,7 @@ void RegisterPageTypes() {
   Pages::Event::RegisterEventRehearsalResultPageTypes();
   Pages::GuildTop::RegisterEventGuildTopPageTypes();
   Pages::Guild::RegisterEventGuildPageTypes();
+  Pages::Profile::RegisterProfilePageTypes();
 }
 
 }  // namespace Velmo::App

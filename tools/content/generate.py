@@ -40,6 +40,7 @@ import event_story
 import event_top
 import event_mcp
 import event_prd
+import friends
 import gachas
 import home
 import home_widgets
@@ -112,6 +113,7 @@ def describe(repo):
     missions.add_missions(book)
     event_kinds.add_event_kinds(book)  # after the others: its one main text takes the next id
     prize.add_prize(book)  # after every event: its lotteries hang on them
+    friends.add_friends(book)
     for table, names in book.texts.items():
         rows = sorted(names.items(), key=lambda item: item[1][0])
         book.tables[table] = [dict(id=i, messageId=name, message=ja, messageKo=ko) for name, (i, ja, ko) in rows]
