@@ -192,6 +192,27 @@ TEST_F(ProfilePage, TheNicknameEditCutsAPastedNameInSixteenBitUnitsAndStoresIt) 
   EXPECT_EQ(user.at("nickName").as_string(), "abcdefg");
 }
 
+// The server keeps the popups' limits: a nickname of nine units, or a
+// blank one, is refused and nothing is stored; the success callback (toast,
+// shown text) never runs for it.
+TEST_F(ProfilePage, TheServerRefusesAnEditBeyondTheLimitAndStoresNothing) {
+  home = HomeTests::PlayToHome(dir.path(), true);
+  ASSERT_EQ(home.status, 0) << home.transcript;
+  CloseEntryPopups();
+  const std::string before = Player::UserData::nickName().value_or("");
+  for (const std::string& name : {std::string("abcdefg") + kFace, std::string("\xE3\x80\x80 ")}) {
+    SCOPED_TRACE(name);
+    bool stored = false;
+    Pages::Profile::SendNickNameEdit(name, [&] { stored = true; });
+    ASSERT_TRUE(home.StepUntil([] { return TopIsReady(); }, 30 * 60)) << "the refusal's error popup";
+    CloseTop();
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(Player::UserData::nickName().value_or(""), before);
+    const json::object& user = StoredPlayer(Game::VelmoSaveData::playerID()).state.at("User").as_object();
+    EXPECT_EQ(user.at("nickName").as_string(), before);
+  }
+}
+
 TEST_F(ProfilePage, AnotherPlayersProfileIsReadOnlyWithoutTrophies) {
   home = HomeTests::PlayToHome(dir.path(), true);
   ASSERT_EQ(home.status, 0) << home.transcript;
