@@ -119,6 +119,8 @@ TEST_F(ProfilePage, TheOwnProfileShowsFiveTabsAndSavesTheEmblemChoiceOnceWhenLef
 
   // The trophies: one line per three grade-detail rows.
   ASSERT_TRUE(Tap(std::string(kPage) + "Tabs/Trophy"));
+  ASSERT_TRUE(home.StepUntil([] { return TopIsReady(); })) << "the grade tips on the first visit";
+  CloseTop();
   ASSERT_TRUE(page->trophyListContent());
   EXPECT_FALSE(page->trophyListContent()->lines().empty());
   EXPECT_FALSE(Shown(page->gameObject()->Find("CardChangeButton")));
