@@ -194,6 +194,23 @@ TEST_F(ProfilePage, TheNicknameEditCutsAPastedNameInSixteenBitUnitsAndStoresIt) 
   EXPECT_EQ(user.at("nickName").as_string(), "abcdefg");
 }
 
+// A profile that does not come ends in the error policy, and once its
+// popup is read the page goes back the way it came instead of staying in
+// its loading state.
+TEST_F(ProfilePage, AProfileThatDoesNotComeLeavesThePageAfterTheError) {
+  home = HomeTests::PlayToHome(dir.path(), true);
+  ASSERT_EQ(home.status, 0) << home.transcript;
+  CloseEntryPopups();
+  home.server().Faults().Add(Server::Fault::Result(Server::ResultCode::kShowMessage, "").ForPath("profile/view"));
+  Game::AppliSceneManager::instance().ChangePageSceneHistory(ProfileTopScene::kPageName,
+                                                             std::make_shared<Pages::Profile::ProfileParam>());
+  ASSERT_TRUE(home.StepUntil([] { return TopIsReady(); }, 30 * 60));
+  CloseTop();
+  ASSERT_TRUE(
+      home.StepUntil([&] { return home.session->CurrentPage() == "mypage" && !home.session->IsBusy(); }, 30 * 60))
+      << home.session->CurrentPage();
+}
+
 // The server keeps the popups' limits: a nickname of nine units, or a
 // blank one, is refused and nothing is stored; the success callback (toast,
 // shown text) never runs for it.
