@@ -164,8 +164,8 @@ TEST_F(ProfilePage, ARefusedEmblemSaveStillLetsTheHeldPageChangeGoOn) {
   ASSERT_TRUE(home.StepUntil([] { return TopIsReady(); }, 30 * 60)) << "the refusal's error popup";
   EXPECT_TRUE(LivePage<ProfileTopScene>()) << "held while the save ran";
   CloseTop();
-  ASSERT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() == "mypage" && !home.session->IsBusy(); },
-                             30 * 60))
+  ASSERT_TRUE(
+      home.StepUntil([&] { return home.session->CurrentPage() == "mypage" && !home.session->IsBusy(); }, 30 * 60))
       << "the refused save ended the hold: " << home.session->CurrentPage();
   EXPECT_EQ(Count("emblem/save"), 1u);
 }

@@ -28,7 +28,10 @@ TEST(ProfileEditTexts, CountAndCutInSixteenBitUnitsWithoutSplittingAPair) {
   };
   const std::vector<Case> cases{
       {"ascii over the limit", "abcdefghijkl", 8, "abcdefgh", 12},
-      {"kana count one each", "あいうえおかきくけこさし", 8, "あいうえおかき" "く", 12},
+      {"kana count one each", "あいうえおかきくけこさし", 8,
+       "あいうえおかき"
+       "く",
+       12},
       {"a pair fits whole", "abcdef" + kFace, 8, "abcdef" + kFace, 8},
       {"a pair astride the limit is left out", "abcdefg" + kFace, 8, "abcdefg", 9},
       {"pairs only", kYoshi + kYoshi + kYoshi, 5, kYoshi + kYoshi, 6},
@@ -45,7 +48,10 @@ TEST(ProfileEditTexts, CountAndCutInSixteenBitUnitsWithoutSplittingAPair) {
 
 TEST(ProfileEditTexts, TrimTakesUnicodeSpaceAtBothEndsOnly) {
   EXPECT_EQ(TrimWhiteSpace("  Velmo  "), "Velmo");
-  EXPECT_EQ(TrimWhiteSpace("\xE3\x80\x80" "星野\xE3\x80\x80"), "星野") << "the ideographic space";
+  EXPECT_EQ(TrimWhiteSpace("\xE3\x80\x80"
+                           "星野\xE3\x80\x80"),
+            "星野")
+      << "the ideographic space";
   EXPECT_EQ(TrimWhiteSpace("\t a b \n"), "a b") << "inner space stays";
   EXPECT_EQ(TrimWhiteSpace("   "), "");
   EXPECT_EQ(TrimWhiteSpace(kFace + " "), kFace);
