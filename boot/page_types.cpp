@@ -71,6 +71,7 @@ void RegisterPageTypes() {
   Pages::Album::RegisterAlbumTopPageTypes();
   Pages::Campaign::RegisterCampaignTopPageTypes();
   Pages::Campaign::RegisterCampaignLotteryAnimationPageTypes();
+  Pages::Profile::RegisterProfilePageTypes();
 }
 
 }  // namespace Velmo::App
