@@ -68,6 +68,8 @@ void RegisterPageTypes() {
   Pages::Event::RegisterEventRehearsalResultPageTypes();
   Pages::GuildTop::RegisterEventGuildTopPageTypes();
   Pages::Guild::RegisterEventGuildPageTypes();
+  Pages::Settings::RegisterSettingPageTypes();
+  Pages::ItemList::RegisterItemListPageTypes();
 }
 
 }  // namespace Velmo::App

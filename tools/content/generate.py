@@ -57,6 +57,8 @@ import stories
 import story_scripts
 import tutorial
 import tutorial_stages
+import items
+import settings
 import voices
 import web
 import works
@@ -112,6 +114,8 @@ def describe(repo):
     missions.add_missions(book)
     event_kinds.add_event_kinds(book)  # after the others: its one main text takes the next id
     prize.add_prize(book)  # after every event: its lotteries hang on them
+    settings.add_settings(book)
+    items.add_items(book)
     for table, names in book.texts.items():
         rows = sorted(names.items(), key=lambda item: item[1][0])
         book.tables[table] = [dict(id=i, messageId=name, message=ja, messageKo=ko) for name, (i, ja, ko) in rows]
