@@ -46,7 +46,7 @@ def volume_page():
         y = 100 - i * 110
         rows.append(node(name, rect([900, 90], (0, y)), children=[
             text("Label", text_, [200, 48], (-340, 0)),
-            node("Slider", rect([440, 32], (20, 0)), image("setting_gauge"), comp("Slider")),
+            node("Slider", rect([440, 32], (20, 0)), image("setting_gauge"), comp("Slider"), comp("VolumeSlider")),
             text("Value", "", [140, 48], (340, 0))]))
     return node("VolumePage", rect([1000, 420], (0, -40)), children=rows, active=False)
 

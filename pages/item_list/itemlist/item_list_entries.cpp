@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "framework/game/game_date_time.h"
+#include "masterdata/catalogue/shop_accessors.h"
+#include "masterdata/event/event_manager_master_accessor.h"
 #include "masterdata/event/event_term.h"
 #include "masterdata/master_data_accessor.h"
 #include "masterdata/records/reward_type.h"

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include "app/api/appli_api_manager.h"
 #include "app/download/appli_download_asset_manager.h"
@@ -18,7 +20,9 @@
 #include "masterdata/message_master_accessor.h"
 #include "net/endpoints/profile/profile_requests.h"
 #include "pages/settings/setting/setting_apply_confirm_popup.h"
+#include "pages/settings/setting/volume_slider.h"
 #include "ui/footer.h"
+#include "ui/message_popup.h"
 #include "ui/popup_manager.h"
 
 namespace Velmo::Pages::Settings {
@@ -175,8 +179,8 @@ void C::BindSubPageButtons() {
     look->Deactive();
     if (_created) continue;
     if (auto* button = look->gameObject()->GetComponent<UI::ButtonBase>()) {
-      button->onClick.AddListener([self, type] {
-        if (C* page = self.get()) page->ChangePage(type);
+      button->onClick.AddListener([self, page = type] {
+        if (C* root = self.get()) root->ChangePage(page);
       });
     }
   }
@@ -199,8 +203,8 @@ void C::BindToggles() {
     toggle->onValueChanged.RemoveAllListeners();
     toggle->SetIsOn(stored, false);
     ShowCheckGraphic(*toggle);
-    toggle->onValueChanged.AddListener([self, type](bool isOn) {
-      if (C* page = self.get()) page->OnChangeToggle(type, isOn);
+    toggle->onValueChanged.AddListener([self, kind = type](bool isOn) {
+      if (C* page = self.get()) page->OnChangeToggle(kind, isOn);
     });
   }
 }
@@ -218,13 +222,18 @@ void C::BindSliders() {
       continue;
     }
     slider->onValueChanged.RemoveAllListeners();
-    slider->onEndDrag.RemoveAllListeners();
+    auto* drag = slider->gameObject()->GetComponent<VolumeSlider>();
     slider->SetValue(stored, false);
     OnChangeVolume(type, slider->value());
-    slider->onValueChanged.AddListener([self, type](float value) {
-      if (C* page = self.get()) page->OnChangeVolume(type, value);
+    slider->onValueChanged.AddListener([self, kind = type](float value) {
+      if (C* page = self.get()) page->OnChangeVolume(kind, value);
     });
-    slider->onEndDrag.AddListener([self, end = onEnd] {
+    if (!drag) {
+      Engine::Console::Error("settings page: a volume slider takes no drags in the layout");
+      continue;
+    }
+    drag->onEndDrag.RemoveAllListeners();
+    drag->onEndDrag.AddListener([self, end = onEnd] {
       if (C* page = self.get()) (page->*end)();
     });
   }
