@@ -225,9 +225,11 @@ TEST_F(SettingPageTest, TheVoiceLanguageAloneGoesToTheTitleWithoutARequest) {
 TEST_F(SettingPageTest, TheGenderAndTheUiLanguageAreStoredAfterTheServerAgrees) {
   SettingController* page = OpenSettings();
   ASSERT_NE(page, nullptr);
-  ASSERT_EQ(AppliSaveData::gender(), 1);
+  const std::int64_t before = StoredGender();
+  ASSERT_EQ(AppliSaveData::gender(), before);
+  const int gender = before == 2 ? 1 : 2;
   const int ui = AppliSaveData::uiLanguage() == 2 ? 1 : 2;
-  ASSERT_TRUE(Tap(std::string(kPage) + "GamePage/Gender/Female"));
+  ASSERT_TRUE(Tap(std::string(kPage) + (gender == 1 ? "GamePage/Gender/Male" : "GamePage/Gender/Female")));
   ASSERT_TRUE(Tap(std::string(kPage) + (ui == 1 ? "GamePage/UiLanguage/JP" : "GamePage/UiLanguage/KR")));
   ASSERT_TRUE(Tap(std::string(kPage) + "GamePage/ApplyButton"));
   ASSERT_TRUE(WaitForPopup());
@@ -238,10 +240,10 @@ TEST_F(SettingPageTest, TheGenderAndTheUiLanguageAreStoredAfterTheServerAgrees) 
   ASSERT_TRUE(OnTitle()) << Engine::UIDump::Dump();
   EXPECT_EQ(Count("profile/edit/gender"), 1u);
   for (const auto& record : home.server().Log().Entries()) {
-    if (record.path == "profile/edit/gender") EXPECT_EQ(record.post, (json::value{{"gender", 2}}));
+    if (record.path == "profile/edit/gender") EXPECT_EQ(record.post, (json::value{{"gender", gender}}));
   }
-  EXPECT_EQ(StoredGender(), 2);
-  EXPECT_EQ(AppliSaveData::gender(), 2);
+  EXPECT_EQ(StoredGender(), gender);
+  EXPECT_EQ(AppliSaveData::gender(), gender);
   EXPECT_EQ(AppliSaveData::uiLanguage(), ui);
 }
 
@@ -252,10 +254,12 @@ TEST_F(SettingPageTest, ARefusedGenderKeepsTheStoredGenderAndLanguages) {
   ASSERT_NE(page, nullptr);
   const int ui = AppliSaveData::uiLanguage();
   const int voice = AppliSaveData::voiceLanguage();
+  const int gender = AppliSaveData::gender();
+  ASSERT_EQ(StoredGender(), gender);
   home.server().Handlers().Register("profile/edit/gender", [](const json::value&, Server::PlayerContext&) {
     return Server::HandlerResult::Error(Server::ResultCode::kShowMessage, "no gender changes today");
   });
-  ASSERT_TRUE(Tap(std::string(kPage) + "GamePage/Gender/Female"));
+  ASSERT_TRUE(Tap(std::string(kPage) + (gender == 2 ? "GamePage/Gender/Male" : "GamePage/Gender/Female")));
   ASSERT_TRUE(Tap(std::string(kPage) + (voice == 2 ? "GamePage/VoiceLanguage/JP" : "GamePage/VoiceLanguage/KR")));
   ASSERT_TRUE(Tap(std::string(kPage) + "GamePage/ApplyButton"));
   ASSERT_TRUE(WaitForPopup());
@@ -278,10 +282,10 @@ TEST_F(SettingPageTest, ARefusedGenderKeepsTheStoredGenderAndLanguages) {
   }
   ASSERT_TRUE(OnTitle()) << Engine::UIDump::Dump();
   EXPECT_EQ(Count("profile/edit/gender"), 1u);
-  EXPECT_EQ(AppliSaveData::gender(), 1);
+  EXPECT_EQ(AppliSaveData::gender(), gender);
   EXPECT_EQ(AppliSaveData::uiLanguage(), ui);
   EXPECT_EQ(AppliSaveData::voiceLanguage(), voice);
-  EXPECT_EQ(StoredGender(), 1);
+  EXPECT_EQ(StoredGender(), gender);
 }
 
 }  // namespace
