@@ -33,18 +33,20 @@ def row_template():
             "children": [cell(row, i) for i in range(PER_ROW)]}
 
 
+DETAIL = "Detail"
+
+
 def detail():
-    d = "Detail"
     return {"name": "Detail", "components": [rect([440, 480], (320, -20)), {"type": "Image", "sprite": "item_detail_frame"}],
             "children": [text("Title", "", [400, 44], (0, 190), font=26), text("Number", "", [400, 36], (0, 140)),
                          text("Content", "", [400, 200], (0, 10), font=20),
                          {"name": "DeleteAt", "active": False, "components": [rect([400, 40], (0, -180))],
                           "children": [text("Label", "", [180, 36], (-100, 0), font=18),
-                                       text("Time", "", [300, 36], (40, 0), font=20)]}]}, d
+                                       text("Time", "", [300, 36], (40, 0), font=20)]}]}
 
 
 def item_list_page():
-    detail_node, d = detail()
+    d = DETAIL
     return {"name": "MainContent", "layer": "UI",
             "components": [rect(SCREEN),
                            {"type": "ItemContorller", "scroller": "List", "icon": "List/RowTemplate",
@@ -56,7 +58,7 @@ def item_list_page():
                           "components": [rect([580, 480], (-240, -20)), {"type": "ToggleGroup"},
                                          {"type": "RecyclingListView", "horizontal": False}],
                           "children": [row_template()]},
-                         detail_node,
+                         detail(),
                          {"name": "Empty", "active": False,
                           "components": [rect([580, 48], (-240, 0)),
                                          {"type": "Text", "text": "所持しているアイテムはありません", "fontSize": 24},
