@@ -21,7 +21,7 @@ void SetText(const Engine::Handle<UI::TextBase>& handle, const std::string& text
   if (UI::TextBase* t = handle.get()) t->SetText(text);
 }
 
-void Show(Engine::GameObject* object, bool shown) {
+void SetShown(Engine::GameObject* object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
@@ -49,14 +49,14 @@ void ItemCell::Create(UserItem* userItem) {
   SetSelected(userItem->selected);
   if (App::Icon* picture = IconPref.get()) picture->Create(userItem->assetId, userItem->masterId, userItem->number);
   gameObject()->SetActive(true);
-  Show(_limitTimeImage.get(), !userItem->deletedAt.empty());
+  SetShown(_limitTimeImage.get(), !userItem->deletedAt.empty());
   const Engine::Handle<ItemCell> self(this);
   userItem->selectedChanged = [self](bool selected) {
     if (ItemCell* cell = self.get()) cell->SetSelected(selected);
   };
 }
 
-void ItemCell::SetSelected(bool selected) { Show(Selected.get(), selected); }
+void ItemCell::SetSelected(bool selected) { SetShown(Selected.get(), selected); }
 
 void ItemView::RegisterLayoutType() {
   Engine::ComponentRegistry::Register<ItemView>("ItemView").Field("rowCellViews", &ItemView::rowCellViews);
@@ -147,13 +147,13 @@ void C::BuildList() {
 
 void C::ShowDetail(UserItem& entry) {
   selectedCellId_ = entry.cellId;
-  Show(_itemDeleteAt.get(), false);
+  SetShown(_itemDeleteAt.get(), false);
   const auto type = static_cast<::EnumList::RewardType>(entry.assetId);
   SetText(ItemTitle, UI::IconMaker::GetItemName(type, entry.masterId, entry.eventId));
   SetText(itemNum, MessageMasterAccessor::GetFormatMessage(MessageDefine::form_count_1, {entry.number}));
   SetText(ItemContent, UI::IconMaker::GetItemDescription(type, entry.masterId, entry.eventId));
   if (!entry.deletedAt.empty()) {
-    Show(_itemDeleteAt.get(), true);
+    SetShown(_itemDeleteAt.get(), true);
     if (UI::TextBase* label = _deleteText.get()) label->gameObject()->SetActive(true);
     if (App::DateTimeUtil::GetRemainingTime(entry.deletedAt).TotalSeconds() < 1) {
       SetText(_deleteTimeText, MessageMasterAccessor::GetMessage(MessageDefine::gacha_form_over_time));

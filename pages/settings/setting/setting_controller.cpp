@@ -40,7 +40,7 @@ constexpr int kCacheClearDetail = 243;
 
 std::string Message(int id) { return MessageMasterAccessor::GetMessage(id); }
 
-void Show(const Engine::Handle<Engine::GameObject>& object, bool shown) {
+void SetShown(const Engine::Handle<Engine::GameObject>& object, bool shown) {
   if (Engine::GameObject* o = object.get()) o->SetActive(shown);
 }
 
@@ -263,12 +263,12 @@ void C::ChangePage(PageType type) {
       {&_gameButton, &_gamePage},
   };
   for (const auto& [button, root] : pages) {
-    Show(*root, false);
+    SetShown(*root, false);
     if (App::MemoryButton* look = button->get()) look->Deactive();
   }
   const int index = static_cast<int>(type) - 1;
   if (index < 0 || index >= 4) return;
-  Show(*pages[index].second, true);
+  SetShown(*pages[index].second, true);
   if (App::MemoryButton* look = pages[index].first->get()) look->Active();
 }
 
@@ -325,7 +325,6 @@ void C::OnChangeToggle(SettingType type, bool isOn) {
 void C::PartialDownload() {
   if (!UI::PopupManager::exists() || !UI::PopupManager::instance().IsReady()) return;
   using Networking::DownloadAsset::DownloadAssetManager;
-  if (!DownloadAssetManager::exists()) return;
   const auto needed = DownloadAssetManager::partial().CreateNeededDownloadAssetInfo();
   UI::PopupManager& popups = UI::PopupManager::instance();
   if (!needed) {
@@ -394,12 +393,12 @@ void C::SetGender(int value) {
 }
 
 void C::ShowChecks() {
-  Show(_jpUItextCheck, _uiLanguage == 1);
-  Show(_krUItextCheck, _uiLanguage == 2);
-  Show(_jpvoiceCheck, _voiceLanguage == 1);
-  Show(_krvoiceCheck, _voiceLanguage == 2);
-  Show(_maleCheck, _gender == 1);
-  Show(_femaleCheck, _gender == 2);
+  SetShown(_jpUItextCheck, _uiLanguage == 1);
+  SetShown(_krUItextCheck, _uiLanguage == 2);
+  SetShown(_jpvoiceCheck, _voiceLanguage == 1);
+  SetShown(_krvoiceCheck, _voiceLanguage == 2);
+  SetShown(_maleCheck, _gender == 1);
+  SetShown(_femaleCheck, _gender == 2);
 }
 
 bool C::HasPendingChange() const {
