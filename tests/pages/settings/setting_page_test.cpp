@@ -240,7 +240,9 @@ TEST_F(SettingPageTest, TheGenderAndTheUiLanguageAreStoredAfterTheServerAgrees) 
   ASSERT_TRUE(OnTitle()) << Engine::UIDump::Dump();
   EXPECT_EQ(Count("profile/edit/gender"), 1u);
   for (const auto& record : home.server().Log().Entries()) {
-    if (record.path == "profile/edit/gender") EXPECT_EQ(record.post, (json::value{{"gender", gender}}));
+    if (record.path == "profile/edit/gender") {
+      EXPECT_EQ(record.post, (json::value{{"gender", gender}}));
+    }
   }
   EXPECT_EQ(StoredGender(), gender);
   EXPECT_EQ(AppliSaveData::gender(), gender);
