@@ -10,11 +10,16 @@ void VolumeSlider::RegisterLayoutType() { Engine::ComponentRegistry::Register<Vo
 
 Engine::Slider* VolumeSlider::slider() const { return gameObject()->GetComponent<Engine::Slider>(); }
 
+void VolumeSlider::OnBeginDrag(Engine::PointerEventData&) {
+  if (Engine::Slider* target = slider()) _startValue = target->value();
+}
+
 void VolumeSlider::OnDrag(Engine::PointerEventData& data) {
   Engine::Slider* target = slider();
   const auto* rect = gameObject()->GetComponent<Engine::RectTransform>();
   if (!target || !target->IsInteractable() || !rect || rect->sizeDelta.x <= 0) return;
-  target->SetValue(target->value() + data.delta.x / rect->sizeDelta.x * (target->maxValue - target->minValue));
+  const float moved = data.position.x - data.pressPosition.x;
+  target->SetValue(_startValue + moved / rect->sizeDelta.x * (target->maxValue - target->minValue));
 }
 
 void VolumeSlider::OnEndDrag(Engine::PointerEventData&) {
