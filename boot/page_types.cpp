@@ -68,6 +68,8 @@ void RegisterPageTypes() {
   Pages::Event::RegisterEventRehearsalResultPageTypes();
   Pages::GuildTop::RegisterEventGuildTopPageTypes();
   Pages::Guild::RegisterEventGuildPageTypes();
+  Pages::Memory::RegisterMemorySharedTypes();
+  Pages::Memory::RegisterMemoryMemberPageTypes();
 }
 
 }  // namespace Velmo::App

@@ -23,6 +23,7 @@ from layouts import (  # noqa: E402
 from layouts import event_mcp  # noqa: E402
 from layouts import event_prd  # noqa: E402
 from layouts import event_guild  # noqa: E402
+from layouts import memories  # noqa: E402
 
 # Every area's layouts; no area reads another's files, so the order is free.
 AREAS = [card_detail, card_list, card_popup, debug, deck, deck_select, end_of_service, event_popups, event_popups_b,
@@ -33,6 +34,7 @@ AREAS = [card_detail, card_list, card_popup, debug, deck, deck_select, end_of_se
 AREAS.append(event_mcp)
 AREAS.append(event_prd)
 AREAS.append(event_guild)
+AREAS.append(memories)
 
 
 def main():

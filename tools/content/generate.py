@@ -44,6 +44,7 @@ import gachas
 import home
 import home_widgets
 import lessons
+import memories
 import login_bonus
 import media
 import missions
@@ -112,6 +113,7 @@ def describe(repo):
     missions.add_missions(book)
     event_kinds.add_event_kinds(book)  # after the others: its one main text takes the next id
     prize.add_prize(book)  # after every event: its lotteries hang on them
+    memories.add_memories(book)  # last: its one main text takes the next id
     for table, names in book.texts.items():
         rows = sorted(names.items(), key=lambda item: item[1][0])
         book.tables[table] = [dict(id=i, messageId=name, message=ja, messageKo=ko) for name, (i, ja, ko) in rows]
