@@ -147,7 +147,7 @@ void MemoryMemberController::Create(std::shared_ptr<App::MemoryMemberParam> para
   _ready = true;
 
   auto done = std::make_shared<bool>(false);
-  App::AppliDownloadAssetManager::instance().DownloadBundle(
+  AppDownload::AppliDownloadAssetManager::instance().DownloadBundle(
       AllMemberImage(), [done](const auto&) { *done = true; }, true);
   StartRoutine(WaitForPictures(done));
 
@@ -180,7 +180,7 @@ Engine::Routine MemoryMemberController::WaitForPictures(std::shared_ptr<bool> do
   const double until = Engine::Time::time() + kLoadWaitSeconds;
   co_await Engine::WaitUntil([&] { return *done || Engine::Time::time() >= until; });
   if (!*done) {
-    App::AppliDownloadAssetManager::HideDownloadProgress();
+    AppDownload::AppliDownloadAssetManager::HideDownloadProgress();
     Fail("the members' pictures did not come", MessageDefine::dialog_error_download_failed);
     co_return;
   }

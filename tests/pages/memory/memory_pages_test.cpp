@@ -66,8 +66,9 @@ class MemorySession : public ::testing::Test {
              !Game::SceneManager::instance().isProgressing();
     })) << Engine::UIDump::Dump();
     // The page's tips show on its first visit.
-    if (Engine::GameObject* top = TopPopup(); top && top->name() == "TipsPopup")
+    if (Engine::GameObject* top = TopPopup(); top && top->name() == "TipsPopup") {
       EXPECT_TRUE(TapTop("PopupBody/ButtonRoot/Close"));
+    }
     return page;
   }
   MemoryMemberController* OpenMember(std::int32_t charaId) {
@@ -187,14 +188,16 @@ TEST_F(MemorySession, ANewStoryIsReportedOnceThenPlayedAndRead) {
   // The server refuses a story that is not open, and changes nothing.
   SetMark(3, 1, 0);
   const json::value stored = StoredPlayer().state["User"].at("Memory");
-  bool refused = false;
   auto request = App::AppliAPIManager::CreateRequest<API::MemoryStoryCharaStartRequest>();
+  ASSERT_TRUE(request);
   API::MemoryStoryPost::StartPostObjectWithCharaId post;
   post.id = 2;
   post.charaId = 3;
   request->SetData(post);
-  request->Send([](const auto&) {}, [&](auto&, const auto&) { refused = true; });
-  ASSERT_TRUE(home.StepUntil([&] { return refused && !home.session->IsBusy(); }));
+  bool answered = false;
+  request->Send([&](const auto&) { answered = true; }, nullptr);
+  ASSERT_TRUE(home.StepUntil([&] { return Count("memory/story/chara/start") == 2 && !home.session->IsBusy(); }));
+  EXPECT_FALSE(answered) << "the server refused the locked story";
   EXPECT_EQ(StoredPlayer().state["User"].at("Memory"), stored);
   UI::PopupManager::instance().Clear();
 }
