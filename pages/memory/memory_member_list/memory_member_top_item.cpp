@@ -5,6 +5,7 @@
 #include "app/settings/appli_save_data.h"
 #include "app/shell/date_time_util.h"
 #include "assets/download_asset_manager.h"
+#include "engine/core/console.h"
 #include "engine/io/asset_bundle.h"
 #include "engine/io/bundle_asset.h"
 #include "engine/ui/component_registry.h"
@@ -39,19 +40,26 @@ void MemoryMemberTopItem::Setup(const ::DTO::DTOChara& row) {
   _charaId = row.id;
   const Engine::Handle<Engine::Image> picture = _chara;
   const std::string sprite = SpriteName(row.id);
-  // A bundle that does not load leaves the button's own picture.
-  Networking::DownloadAsset::DownloadAssetManager::instance().LoadFromCacheOrDownload(
-      BundleName(App::AppliSaveData::GetUILanguage()),
-      [picture, sprite](const auto& data) {
-        Engine::Image* image = picture.get();
-        auto loader = data.assetBundleLoader();
-        auto asset = loader ? loader->template LoadAsset<Engine::SpriteAsset>(sprite) : nullptr;
-        if (!image || !asset) return;
-        image->sprite = asset->name();
-        image->spriteWidth = asset->width();
-        image->spriteHeight = asset->height();
-      },
-      Networking::DownloadAsset::TextErrorCallback([](const std::string&) {}));
+  // A bundle the catalog lacks, or one that does not load, leaves the
+  // button's own picture.
+  auto& assets = Networking::DownloadAsset::DownloadAssetManager::instance();
+  const std::string bundle = BundleName(App::AppliSaveData::GetUILanguage());
+  if (assets.FindDownloadAssetInfo(bundle) == nullptr) {
+    Engine::Console::Log("[MemoryMemberTopItem] no bundle " + bundle);
+  } else {
+    assets.LoadFromCacheOrDownload(
+        bundle,
+        [picture, sprite](const auto& data) {
+          Engine::Image* image = picture.get();
+          auto loader = data.assetBundleLoader();
+          auto asset = loader ? loader->template LoadAsset<Engine::SpriteAsset>(sprite) : nullptr;
+          if (!image || !asset) return;
+          image->sprite = asset->name();
+          image->spriteWidth = asset->width();
+          image->spriteHeight = asset->height();
+        },
+        Networking::DownloadAsset::TextErrorCallback([](const std::string&) {}));
+  }
   if (App::Badge* mark = _badge.get()) {
     const bool shown = HasUnread(row.id);
     mark->gameObject()->SetActive(shown);
