@@ -14,10 +14,10 @@ def text(name, content, size, pos, font=22):
     return node(name, rect(size, pos), label(content, font), comp("TextBase", fontSize=font, colorType=0x333333))
 
 
-def button(name, content, size, pos, sprite="btn_common_negative", active=None):
+def button(name, content, size, pos, sprite="btn_common_negative", active=None, badge=True):
+    mark = place(widgets.badge(), pos=(size[0] / 2 - 10, size[1] / 2 - 10), active=False) if badge else None
     return node(name, rect(size, pos), image(sprite), comp("ButtonBase", textObject=ref("Label")),
-                children=[text("Label", content, [size[0] - 10, size[1] - 8], (0, 0), font=20),
-                          place(widgets.badge(), pos=(size[0] / 2 - 10, size[1] / 2 - 10), active=False)],
+                children=[text("Label", content, [size[0] - 10, size[1] - 8], (0, 0), font=20), mark],
                 active=active)
 
 
@@ -74,8 +74,8 @@ def member_page():
                      _prevButton=ref("PrevButton")),
                 children=[node("Background", rect(SCREEN), image()),
                           carousel(),
-                          button("PrevButton", "<", [60, 80], (-560, -20), "btn_arrow_prev"),
-                          button("NextButton", ">", [60, 80], (-80, -20), "btn_arrow_next"),
+                          button("PrevButton", "<", [60, 80], (-560, -20), "btn_arrow_prev", badge=False),
+                          button("NextButton", ">", [60, 80], (-80, -20), "btn_arrow_next", badge=False),
                           text("Name", "", [300, 40], (-320, 230), font=28),
                           node("Level", rect([560, 60], (250, 250)),
                                comp("MemoryMemberLevel", _nameText=ref("Name"), _levelText=ref("Level"),
