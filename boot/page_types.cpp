@@ -74,6 +74,8 @@ void RegisterPageTypes() {
   Pages::Profile::RegisterProfilePageTypes();
   Pages::Settings::RegisterSettingPageTypes();
   Pages::ItemList::RegisterItemListPageTypes();
+  Pages::Memory::RegisterMemorySharedTypes();
+  Pages::Memory::RegisterMemoryMemberPageTypes();
 }
 
 }  // namespace Velmo::App

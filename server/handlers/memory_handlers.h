@@ -6,9 +6,10 @@
 #pragma once
 
 #include "server/handler_registry.h"
+#include "server/master_tables.h"
 
 namespace Velmo::Server {
 
-void RegisterMemoryHandlers(HandlerRegistry& registry);
+void RegisterMemoryHandlers(HandlerRegistry& registry, const MasterTables& masters);
 
 }  // namespace Velmo::Server
