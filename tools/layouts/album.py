@@ -40,8 +40,7 @@ def background():
 
 def clock():
     return node("Clock", rect([160, 160], (460, -200)), image("memories_clock", raycastTarget=False),
-                comp("AlbumTopClockAnimation", _longHandImage=ref("LongHand"), _shortHandImage=ref("ShortHand"),
-                     _secondsPerScheduleDiff=3600, _rotateSeconds=0.5),
+                comp("AlbumTopClockAnimation", _longHandImage=ref("LongHand"), _shortHandImage=ref("ShortHand")),
                 children=[node("LongHand", rect([8, 70], (0, 30)), image("memories_clock_long", raycastTarget=False)),
                           node("ShortHand", rect([10, 48], (0, 20)),
                                image("memories_clock_short", raycastTarget=False))])
