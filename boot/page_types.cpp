@@ -74,8 +74,6 @@ void RegisterPageTypes() {
   Pages::Profile::RegisterProfilePageTypes();
   Pages::Settings::RegisterSettingPageTypes();
   Pages::ItemList::RegisterItemListPageTypes();
-  Pages::Memory::RegisterMemorySharedTypes();
-  Pages::Memory::RegisterMemoryMemberPageTypes();
 }
 
 }  // namespace Velmo::App

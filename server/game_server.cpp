@@ -96,7 +96,7 @@ GameServer::GameServer(GameServerOptions options)
   RegisterItemHandlers(handlers_, masters_);
   RegisterHomeHandlers(handlers_, masters_);
   RegisterLoginHandlers(handlers_, masters_);
-  RegisterMemoryHandlers(handlers_, masters_);
+  RegisterMemoryHandlers(handlers_);
   RegisterPresentHandlers(handlers_, masters_);
   RegisterProfileHandlers(handlers_);
 

@@ -28,7 +28,6 @@ from layouts import campaigns  # noqa: E402
 from layouts import profile  # noqa: E402
 from layouts import settings  # noqa: E402
 from layouts import items  # noqa: E402
-from layouts import memories  # noqa: E402
 
 # Every area's layouts; no area reads another's files, so the order is free.
 AREAS = [card_detail, card_list, card_popup, debug, deck, deck_select, end_of_service, event_popups, event_popups_b,
@@ -44,7 +43,6 @@ AREAS.append(campaigns)
 AREAS.append(profile)
 AREAS.append(settings)
 AREAS.append(items)
-AREAS.append(memories)
 
 
 def main():

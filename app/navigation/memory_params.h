@@ -15,41 +15,13 @@ namespace Velmo::App {
 class MemoryMemberParam : public UI::SceneChangeParam {
  public:
   static constexpr const char* kPageName = "memory_member";
-  std::int32_t charaId = 1;
-  // Carried for a page that reports a read back; no page sets them.
-  std::int32_t storyId = 0;
-  bool alreadyRead = true;
-};
-
-// The member page's sub-pages, each added on top of it for one member.
-class MemoryProfileParam : public UI::SceneChangeParam {
- public:
-  static constexpr const char* kPageName = "memory_profile";
   std::int32_t charaId = 0;
-};
-
-class MemoryMemberCardListParam : public UI::SceneChangeParam {
- public:
-  static constexpr const char* kPageName = "memory_member_card_list";
-  std::int32_t charaId = 1;
-};
-
-class MemoryMemberVoiceListParam : public UI::SceneChangeParam {
- public:
-  static constexpr const char* kPageName = "memory_member_voice_list";
-  std::int32_t charaId = 1;
-};
-
-class MemoryMemberMovieListParam : public UI::SceneChangeParam {
- public:
-  static constexpr const char* kPageName = "memory_member_movie_list";
-  std::int32_t charaId = 1;
 };
 
 class MemoryMemberCardStoryParam : public UI::SceneChangeParam {
  public:
   static constexpr const char* kPageName = "memory_member_card_story";
-  std::int32_t charaId = 1;
+  std::int32_t charaId = 0;
 };
 
 // One story of a memory list, as its cell shows it.
@@ -57,7 +29,7 @@ struct MemoryListItem {
   std::int32_t charaId = 0;
   std::int32_t masterId = 0;
   std::int32_t storyType = 0;
-  bool isLock = true;
+  bool isLock = false;
   bool isNew = false;
   std::string title;
   std::string lockText;

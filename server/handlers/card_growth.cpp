@@ -1,6 +1,5 @@
 #include "server/handlers/card_growth.h"
 
-#include "server/handlers/memory_story_unlocks.h"
 #include "server/handlers/wallet.h"
 
 #include <algorithm>
@@ -46,7 +45,6 @@ void Grow(const MasterTables& masters, json::object& user, const std::vector<std
     json::object& chara = CharaRecord(user, charaId);
     chara["experience"] = IntOf(chara, "experience") + charaExperience;
     Wallet::Answer(answerUser, "Chara", chara);
-    MemoryStoryUnlocks::Unlock(masters, user, charaId, answerUser);
   }
 }
 

@@ -1,14 +1,11 @@
 #include "server/handlers/memory_handlers.h"
 
 #include "server/handlers/handler_json.h"
-#include "server/handlers/memory_story_unlocks.h"
 #include "server/result_code.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <optional>
-#include <string>
 
 namespace Velmo::Server {
 
@@ -68,29 +65,10 @@ HandlerResult ReadMain(const json::value& post, PlayerContext& context) {
   return Answer(json::object{{"Story", json::object{{"Main", json::array{row}}}}});
 }
 
-// A character story may be played once it is unlocked in the player's
-// gender and the story before it is read there; anything else is refused
-// and changes nothing.
-std::optional<HandlerResult> RefuseCharaStory(const MasterTables& masters, const json::value& post,
-                                              PlayerContext& context) {
-  const std::int64_t charaId = Int(post, "charaId");
-  const std::int64_t id = Int(post, "id");
-  if (id < 1 || masters.Find("memory/story/chara/" + std::to_string(charaId), id) == nullptr)
-    return HandlerResult::Error(ResultCode::kShowMessage, "no such member story");
-  const json::object& mark = MemoryStoryUnlocks::Mark(User(context), charaId, IntOf(User(context), "gender"));
-  if (IntOf(mark, "unlockedMasterId") < id || IntOf(mark, "readMasterId") < id - 1)
-    return HandlerResult::Error(ResultCode::kShowMessage, "the member story is locked");
-  return std::nullopt;
-}
-
-HandlerResult StartChara(const MasterTables& masters, const json::value& post, PlayerContext& context) {
-  if (auto refused = RefuseCharaStory(masters, post, context)) return *refused;
-  return HandlerResult::Ok(json::object());
-}
-
-HandlerResult ReadChara(const MasterTables& masters, const json::value& post, PlayerContext& context) {
-  if (auto refused = RefuseCharaStory(masters, post, context)) return *refused;
-  json::object& row = MemoryStoryUnlocks::Mark(User(context), Int(post, "charaId"), IntOf(User(context), "gender"));
+HandlerResult ReadChara(const json::value& post, PlayerContext& context) {
+  json::object& row = RowOfChara(
+      ArrayAt(StoryOf(context), "Chara"), Int(post, "charaId"),
+      json::object{{"unlockedMasterId", 0}, {"readMasterId", 0}, {"gender", IntOf(User(context), "gender")}});
   row["readMasterId"] = std::max(IntOf(row, "readMasterId"), Int(post, "id"));
   return Answer(json::object{{"Story", json::object{{"Chara", json::array{row}}}}});
 }
@@ -108,26 +86,20 @@ HandlerResult Started(const json::value&, PlayerContext&) { return HandlerResult
 
 }  // namespace
 
-void RegisterMemoryHandlers(HandlerRegistry& registry, const MasterTables& masters) {
-  const auto chara = [&masters](HandlerResult (*handler)(const MasterTables&, const json::value&, PlayerContext&)) {
-    return [&masters, handler](const json::value& post, PlayerContext& context) {
-      return handler(masters, post, context);
-    };
-  };
+void RegisterMemoryHandlers(HandlerRegistry& registry) {
   registry.Register("memory/get", Get);
   registry.Register("memory/card/view", ViewCards);
   registry.Register("memory/movie/view",
                     [](const json::value& post, PlayerContext& context) { return ViewMedia("Movie", post, context); });
   registry.Register("memory/voice/view",
                     [](const json::value& post, PlayerContext& context) { return ViewMedia("Voice", post, context); });
-  for (const char* kind : {"main", "card"}) {
+  for (const char* kind : {"main", "chara", "card"}) {
     registry.Register(std::string("memory/story/") + kind + "/start", Started);
   }
-  registry.Register("memory/story/chara/start", chara(StartChara));
   registry.Register("memory/story/main/end", ReadMain);
   registry.Register("memory/story/main/view", ReadMain);
-  registry.Register("memory/story/chara/end", chara(ReadChara));
-  registry.Register("memory/story/chara/view", chara(ReadChara));
+  registry.Register("memory/story/chara/end", ReadChara);
+  registry.Register("memory/story/chara/view", ReadChara);
   registry.Register("memory/story/card/end", ReadCard);
   registry.Register("memory/story/card/view", ReadCard);
 }

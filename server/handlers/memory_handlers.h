@@ -6,10 +6,9 @@
 #pragma once
 
 #include "server/handler_registry.h"
-#include "server/master_tables.h"
 
 namespace Velmo::Server {
 
-void RegisterMemoryHandlers(HandlerRegistry& registry, const MasterTables& masters);
+void RegisterMemoryHandlers(HandlerRegistry& registry);
 
 }  // namespace Velmo::Server

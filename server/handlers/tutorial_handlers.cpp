@@ -3,7 +3,6 @@
 #include "server/handlers/card_growth.h"
 #include "server/handlers/gacha_handlers.h"
 #include "server/handlers/handler_json.h"
-#include "server/handlers/memory_story_unlocks.h"
 #include "server/handlers/rewards.h"
 #include "server/handlers/wallet.h"
 #include "server/result_code.h"
@@ -256,12 +255,8 @@ void GrantTutorialStarters(const MasterTables& masters, json::object& user) {
     if (masterId <= 0) continue;
     const json::object card = Wallet::AddCard(user, masterId, answered);
     deck["userCardId" + std::to_string(++slot)] = card.at("id");
-    if (const json::object* master = masters.Find("card", masterId)) {
+    if (const json::object* master = masters.Find("card", masterId))
       CardGrowth::CharaRecord(user, IntOf(*master, "charaId"));
-      // A starting member's first stories open at once.
-      json::object unlocked;
-      MemoryStoryUnlocks::Unlock(masters, user, IntOf(*master, "charaId"), unlocked);
-    }
   }
   if (slot == 0) return;
   for (int empty = slot + 1; empty <= kLessonDeckSlots; ++empty) deck["userCardId" + std::to_string(empty)] = 0;

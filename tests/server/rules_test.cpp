@@ -35,7 +35,7 @@ constexpr const char* kExchangeRows =
     "8,10,0,8,1010001,1\n"
     "9,10,0,9,1,10\n"
     "10,10,0,10,1011,1\n"
-    "11,10,0,11,3,1\n"
+    "11,10,0,11,2011,1\n"
     "12,10,0,12,3001,1\n"
     "13,10,0,13,1,1\n"
     "14,10,0,14,1,1\n"
@@ -116,15 +116,7 @@ TEST_F(RulesTest, EveryRewardKindOfAnExchangeIsGrantedOrRefusedWithNothingTaken)
        }},
       {11, "a member story",
        [](const json::object&, const json::object& after) {
-         // Story 3 of the first member's table (the starting members'
-         // first stories may be open already).
-         const json::value* rows = At(after, {"Memory", "Story", "Chara"});
-         if (rows == nullptr || !rows->is_array()) return false;
-         for (const json::value& row : rows->get_array()) {
-           if (IntAt(row.get_object(), {"charaId"}) == 1 && IntAt(row.get_object(), {"unlockedMasterId"}) == 3)
-             return true;
-         }
-         return false;
+         return FirstRowInt(after, {"Memory", "Story", "Chara"}, "unlockedMasterId") == 2011;
        }},
       {12, "a card story",
        [](const json::object&, const json::object& after) {

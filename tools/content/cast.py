@@ -100,12 +100,9 @@ def add_concierge(book):
             serif = book.text("concierge_home_%d_%d" % (mid, n), ja, ko, table="chara/concierge/message")
             book.add("chara/concierge/home/%d" % mid, id=n, type=1, time=time, serif=serif,
                      voice="voice_%02d_home_%02d" % (mid, n))
-        # The member page shows the row of the member's level: every level
-        # has one, each band (1, 10, the top) with its own line.
-        for level in range(1, CHARA_LEVEL_MAX + 1):
-            band = 1 if level < 10 else (10 if level < CHARA_LEVEL_MAX else CHARA_LEVEL_MAX)
+        for level in (1, 10, CHARA_LEVEL_MAX):
             book.add("chara/concierge/memory/%d" % mid, id=level, charaLevel=level, charaImgId="p%02d_01" % mid,
-                     serif=book.text("concierge_memory_%d_%d" % (mid, band), "思い出、増えてきたね。",
+                     serif=book.text("concierge_memory_%d_%d" % (mid, level), "思い出、増えてきたね。",
                                      "추억이 늘어났네.", table="chara/concierge/message"))
         for kind, (ja, ko) in enumerate([("やった、大成功！", "해냈다, 대성공!"), ("次はもっとうまくやれるよ。", "다음엔 더 잘할 수 있어.")], 1):
             book.add("chara/concierge/lesson/result", id=len(book.rows("chara/concierge/lesson/result")) + 1,

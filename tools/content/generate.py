@@ -47,7 +47,6 @@ import gachas
 import home
 import home_widgets
 import lessons
-import memories
 import login_bonus
 import media
 import missions
@@ -119,11 +118,10 @@ def describe(repo):
     event_kinds.add_event_kinds(book)  # after the others: its one main text takes the next id
     prize.add_prize(book)  # after every event: its lotteries hang on them
     album.add_album(book)  # after the others: its texts take the next ids
-    campaigns.add_campaigns(book)  # after the others: its texts take the next ids
+    campaigns.add_campaigns(book)  # last: its texts take the ids after every other text
     friends.add_friends(book)
     settings.add_settings(book)
     items.add_items(book)
-    memories.add_memories(book)  # after the others: its one main text takes the next id
     for table, names in book.texts.items():
         rows = sorted(names.items(), key=lambda item: item[1][0])
         book.tables[table] = [dict(id=i, messageId=name, message=ja, messageKo=ko) for name, (i, ja, ko) in rows]

@@ -28,9 +28,7 @@ def add_stories(book):
         mid, given, ko_name = m[0], m[2], m[3]
         for e, level in enumerate(CHARA_STORY_LEVELS, 1):
             sid = 2000 + mid * 10 + e
-            # Row ids run 1, 2, 3 in reading order (a story follows the row
-            # before it); the story script is named by storyId.
-            book.add("memory/story/chara/%d" % mid, id=e, chapter=1, episode=e, level=level, storyId=sid,
+            book.add("memory/story/chara/%d" % mid, id=sid, chapter=1, episode=e, level=level, storyId=sid,
                      title=book.text("story_chara_%d" % sid, "%sの物語 第%d話" % (given, e), "%s 이야기 제%d화" % (ko_name, e),
                                      table=memory),
                      rewardGroupId=book.group((CURRENCY, 1, 20 * e), (ITEM, ENHANCE_ITEM, 300 * e)),

@@ -1,7 +1,6 @@
 """The memory pages: the member list (one button a member, three rows of
 four) and the built-in tab button of the memory views."""
-from layouts import widgets
-from layouts.kit import SCREEN, comp, image, label, node, place, rect, ref, refs, write
+from layouts.kit import SCREEN, comp, image, label, node, rect, ref, refs, write
 
 MEMBERS = 9
 
@@ -11,9 +10,7 @@ def memory_member_list_page():
     return node("MainContent", rect(SCREEN), comp("MemoryMemberListController", _memberButtons=refs(*members)),
                 children=[node("Background", rect(SCREEN), image())] +
                 [node(m, rect([220, 120], (-345 + 230 * (i % 4), 120 - 140 * (i // 4))), image(), comp("ButtonBase"),
-                      comp("TutorialFocusTarget", _tag="memory_member"),
-                      comp("MemoryMemberTopItem", _chara=ref(), _badge=ref("Badge")),
-                      children=[place(widgets.badge(), pos=(100, 50), active=False)])
+                      comp("TutorialFocusTarget", _tag="memory_member"))
                  for i, m in enumerate(members)],
                 layer="UI")
 

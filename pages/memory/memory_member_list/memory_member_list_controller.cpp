@@ -5,17 +5,10 @@
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/memory_params.h"
 #include "app/navigation/story_param.h"
-#include "app/shell/date_time_util.h"
-#include "app/sound/appli_sound_manager.h"
 #include "app/tutorial/tutorial_manager.h"
-#include "app/widgets/header.h"
 #include "engine/ui/component_registry.h"
-#include "masterdata/catalogue/chara_accessors.h"
 #include "masterdata/catalogue/memory_accessors.h"
 #include "masterdata/master_data_accessor.h"
-#include "masterdata/message_master_accessor.h"
-#include "pages/memory/memory_member_list/memory_member_top_item.h"
-#include "ui/footer.h"
 
 namespace Velmo::Pages::Memory {
 
@@ -31,27 +24,10 @@ void MemoryMemberListController::RemapReferences(const Engine::ReferenceMap& map
 }
 
 void MemoryMemberListController::Create() {
-  if (App::Header::exists()) {
-    App::Header& header = App::Header::instance();
-    header.SetVisible(true, false);
-    header.ChangeType(App::DateTimeUtil::IsInTermServiceEnd() ? App::HeaderType::OnlyTitle : App::HeaderType::Title);
-    header.SetTitle(::DTO::Accessor::MessageMasterAccessor::GetMessage(kTitleMessage));
-  }
-  if (UI::Footer::exists()) UI::Footer::instance().SetVisible(true);
-  if (App::AppliSoundManager::exists()) App::AppliSoundManager::instance().PlayBGM(EnumList::BGM::Mypage);
-  // The k-th member of the character table takes the k-th placed button;
-  // members beyond the buttons get none.
-  const auto rows = Game::MasterDataAccessor::chara().All();
   const Engine::Handle<MemoryMemberListController> self(this);
   for (std::size_t i = 0; i < _memberButtons.size(); ++i) {
     UI::ButtonBase* button = _memberButtons[i].get();
     if (button == nullptr) continue;
-    auto* item = button->gameObject()->GetComponent<MemoryMemberTopItem>();
-    if (i >= rows.size()) {
-      button->gameObject()->SetActive(false);
-      continue;
-    }
-    if (item) item->Setup(rows[i]);
     button->onClick.AddListener([self, i] {
       if (auto* page = self.get()) page->OnClickMember(i);
     });
@@ -79,11 +55,8 @@ void MemoryMemberListController::OnClickMember(std::size_t index) {
     scenes.ChangePageScene(StoryParam::kPageName, story);
     return;
   }
-  const UI::ButtonBase* button = index < _memberButtons.size() ? _memberButtons[index].get() : nullptr;
-  const auto* item = button ? button->gameObject()->GetComponent<MemoryMemberTopItem>() : nullptr;
   auto member = std::make_shared<App::MemoryMemberParam>();
-  member->charaId = item && item->charaId() > 0 ? item->charaId() : static_cast<std::int32_t>(index) + 1;
-  member->hideSceneType = Game::HideSceneType::DISABLE;
+  member->charaId = static_cast<std::int32_t>(index) + 1;
   scenes.ChangePageSceneHistory(App::MemoryMemberParam::kPageName, member);
 }
 

@@ -1,6 +1,5 @@
-// The memory album's member list "memory_member_list": one button a member
-// (MemoryMemberTopItem: its picture and unread badge), in character-table
-// order. A member's button opens that member's memory page "memory_member"; during
+// The memory album's member list "memory_member_list": one button a member.
+// A member's button opens that member's memory page "memory_member"; during
 // the tutorial every button opens the first member's first story on the
 // story page, which the tutorial's memory stage waits for.
 #pragma once
@@ -17,7 +16,6 @@ namespace Velmo::Pages::Memory {
 class MemoryMemberListController : public Engine::ComponentBase<MemoryMemberListController, Game::PageSceneRoot<>> {
  public:
   static constexpr const char* kPageName = "memory_member_list";
-  static constexpr std::int32_t kTitleMessage = 28;
   // The story the tutorial opens from any member's button: the member's
   // first story (story 1 when the member's table holds none).
   static constexpr std::int32_t kTutorialCharaId = 1;

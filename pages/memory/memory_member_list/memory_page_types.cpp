@@ -1,12 +1,8 @@
 #include "pages/memory/memory_member_list/memory_page_types.h"
 #include "pages/memory/memory_member_list/memory_member_list_controller.h"
-#include "pages/memory/memory_member_list/memory_member_top_item.h"
 
 namespace Velmo::Pages::Memory {
 
-void RegisterMemoryPageTypes() {
-  MemoryMemberListController::RegisterLayoutType();
-  MemoryMemberTopItem::RegisterLayoutType();
-}
+void RegisterMemoryPageTypes() { Pages::Memory::MemoryMemberListController::RegisterLayoutType(); }
 
 }  // namespace Velmo::Pages::Memory

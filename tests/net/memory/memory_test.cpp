@@ -66,10 +66,10 @@ class MemoryExchangeTest : public NetTests::EndpointTest {};
 TEST_F(MemoryExchangeTest, StoryReportsGoOutWithTheFieldsOfTheRecordGiven) {
   LoginWithFixture();
   MemoryStoryPost::StartPostObjectWithCharaId charaStart;
-  charaStart.id = 3;
+  charaStart.id = 31;
   charaStart.charaId = 4;
   Send<MemoryStoryCharaStartRequest>(charaStart);
-  EXPECT_EQ(LastPost("memory/story/chara/start"), (json::value{{"eventId", 0}, {"id", 3}, {"charaId", 4}}));
+  EXPECT_EQ(LastPost("memory/story/chara/start"), (json::value{{"eventId", 0}, {"id", 31}, {"charaId", 4}}));
 
   MemoryStoryPost::EndPostObject mainEnd;
   mainEnd.id = 200;
@@ -117,14 +117,12 @@ TEST_F(MemoryExchangeTest, ViewsAndReadsReachTheStoreAndMainStoriesRunTheChapter
   Send<MemoryStoryMainViewRequest>(Memory::IdPost{171});
   EXPECT_EQ(checks, 2);
 
-  // The member's stories are all read in the fixture (its mark is past the
-  // content's last story): a read keeps the high-water mark.
-  Send<MemoryStoryCharaViewRequest>(Memory::IdCharaPost{3, 1});
+  Send<MemoryStoryCharaViewRequest>(Memory::IdCharaPost{7, 1});
   EXPECT_EQ(checks, 2) << "only main stories announce chapters";
   auto chara = std::find_if(UserData::Memory().Story.Chara.begin(), UserData::Memory().Story.Chara.end(),
                             [](const auto& c) { return c.charaId == 1; });
   ASSERT_NE(chara, UserData::Memory().Story.Chara.end());
-  EXPECT_EQ(chara->readMasterId, 6);
+  EXPECT_EQ(chara->readMasterId, 7);
   UserData::SetNewReleaseLessonCheck(nullptr);
 }
 

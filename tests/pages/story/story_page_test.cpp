@@ -119,7 +119,7 @@ TEST_F(StoryPageTest, TheTitleCardNamesTheChapterEpisodeAndKindOfEachStory) {
   };
   const Case cases[] = {
       {"main", StoryParam::Main, 1011, "メインストーリー", "第1章", "1"},
-      {"character", StoryParam::Chara, 1, member, "第1章", "1"},
+      {"character", StoryParam::Chara, 2011, member, "第1章", "1"},
       {"card", StoryParam::Card, 3001, "カードストーリー", "第1章", "1"},
       // A tutorial story's chapter text is "0".
       {"tutorial", StoryParam::Tutorial, 1, "メインストーリー", "第0章", "1"},

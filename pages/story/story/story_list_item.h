@@ -13,7 +13,7 @@
 #include "engine/ui/text.h"
 #include "ui/button_base.h"
 
-namespace Velmo::Pages::Memory {
+namespace Velmo::Pages::Story {
 
 class StoryListItem : public Engine::ComponentBase<StoryListItem, Engine::ListViewCell> {
  public:
@@ -53,4 +53,4 @@ class StoryListItem : public Engine::ComponentBase<StoryListItem, Engine::ListVi
   std::string _tutorialFocusTag;
 };
 
-}  // namespace Velmo::Pages::Memory
+}  // namespace Velmo::Pages::Story

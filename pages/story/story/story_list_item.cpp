@@ -1,4 +1,4 @@
-#include "pages/memory/shared/story_list_item.h"
+#include "pages/story/story/story_list_item.h"
 
 #include <cstdio>
 
@@ -7,7 +7,7 @@
 #include "engine/core/console.h"
 #include "engine/ui/component_registry.h"
 
-namespace Velmo::Pages::Memory {
+namespace Velmo::Pages::Story {
 
 void StoryListItem::RegisterLayoutType() {
   Engine::ComponentRegistry::Register<StoryListItem>("StoryListItem")
@@ -57,4 +57,4 @@ void StoryListItem::OnDestroy() {
   if (UI::ButtonBase* button = _clickable.get()) button->onClick.RemoveAllListeners();
 }
 
-}  // namespace Velmo::Pages::Memory
+}  // namespace Velmo::Pages::Story

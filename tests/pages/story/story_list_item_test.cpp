@@ -1,7 +1,7 @@
 // The memory lists' story cell as its layout builds it: what an open, a new
 // and a locked story show, and that a tap reaches the list only from an
 // open cell, with the story's master id.
-#include "pages/memory/shared/story_list_item.h"
+#include "pages/story/story/story_list_item.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "engine/ui/ui_driver.h"
 #include "tests/boot/booted_app.h"
 
-namespace Velmo::Pages::Memory {
+namespace Velmo::Pages::Story {
 namespace {
 
 using Engine::UIDriver;
@@ -88,4 +88,4 @@ TEST_F(StoryListItemTest, WithoutACallbackATapDoesNothingAndTheFocusMarkNamesThe
 }
 
 }  // namespace
-}  // namespace Velmo::Pages::Memory
+}  // namespace Velmo::Pages::Story
