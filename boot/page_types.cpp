@@ -72,8 +72,6 @@ void RegisterPageTypes() {
   Pages::Campaign::RegisterCampaignTopPageTypes();
   Pages::Campaign::RegisterCampaignLotteryAnimationPageTypes();
   Pages::Profile::RegisterProfilePageTypes();
-  Pages::Settings::RegisterSettingPageTypes();
-  Pages::ItemList::RegisterItemListPageTypes();
 }
 
 }  // namespace Velmo::App

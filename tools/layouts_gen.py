@@ -26,8 +26,6 @@ from layouts import event_guild  # noqa: E402
 from layouts import album  # noqa: E402
 from layouts import campaigns  # noqa: E402
 from layouts import profile  # noqa: E402
-from layouts import settings  # noqa: E402
-from layouts import items  # noqa: E402
 
 # Every area's layouts; no area reads another's files, so the order is free.
 AREAS = [card_detail, card_list, card_popup, debug, deck, deck_select, end_of_service, event_popups, event_popups_b,
@@ -41,8 +39,6 @@ AREAS.append(event_guild)
 AREAS.append(album)
 AREAS.append(campaigns)
 AREAS.append(profile)
-AREAS.append(settings)
-AREAS.append(items)
 
 
 def main():

@@ -5,6 +5,8 @@
 #include "engine/core/device.h"
 #include "engine/web/system_opener.h"
 #include "framework/config/game_config.h"
+#include "framework/game/velmo_save_data.h"
+#include "player/store/user_data.h"
 
 namespace Velmo::App::Config {
 
@@ -20,6 +22,12 @@ int PlatformCode() {
     case Engine::RuntimePlatform::IPhonePlayer: return 11;
     default: return 10;
   }
+}
+
+std::string NickName() {
+  if (!Player::UserData::exists()) return {};
+  const Player::Text& name = Player::UserData::nickName();
+  return name.value_or(std::string());
 }
 
 }  // namespace
@@ -42,10 +50,9 @@ std::string APPLI_URL_SUPPORT() {
   url += "/faq/index.html?code=zemra-prod-";
   url += IsJapanese() ? "jp" : "kr";
   const std::pair<const char*, std::string> values[] = {
-      {"device", Engine::Device::deviceModel()},
-      {"os", Engine::Device::operatingSystem()},
-      {"appVersion", Engine::Device::appVersion()},
-      {"netType", std::to_string(PlatformCode())},
+      {"userAppId", Game::VelmoSaveData::playerID()}, {"userName", NickName()},
+      {"device", Engine::Device::deviceModel()},      {"os", Engine::Device::operatingSystem()},
+      {"appVersion", Engine::Device::appVersion()},   {"netType", std::to_string(PlatformCode())},
   };
   for (const auto& [key, value] : values) {
     url += '&';

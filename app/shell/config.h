@@ -274,10 +274,10 @@ std::string ROWATTENTION();           // base + "/law/android.html"
 std::string CURRENCY();               // base + "/currency/android.html"
 
 // The support FAQ address on the support site (a build setting), "jp" or
-// "kr" by the UI language, with the device model, operating system, app
-// version and platform code (12 Android, 11 iOS, 10 otherwise) as query
-// values, each escaped on its own. The player id and nickname stay out of
-// the address: a query lands in the support site's logs and referrers.
+// "kr" by the UI language, with the player id, nickname, device model,
+// operating system, app version and platform code (12 Android, 11 iOS, 10
+// otherwise) as query values. Each value is escaped on its own, so a
+// nickname holding "&", "=" or "#" stays one value.
 std::string APPLI_URL_SUPPORT();
 
 }  // namespace Velmo::App::Config

@@ -60,8 +60,6 @@ import stories
 import story_scripts
 import tutorial
 import tutorial_stages
-import items
-import settings
 import voices
 import web
 import works
@@ -120,8 +118,6 @@ def describe(repo):
     album.add_album(book)  # after the others: its texts take the next ids
     campaigns.add_campaigns(book)  # last: its texts take the ids after every other text
     friends.add_friends(book)
-    settings.add_settings(book)
-    items.add_items(book)
     for table, names in book.texts.items():
         rows = sorted(names.items(), key=lambda item: item[1][0])
         book.tables[table] = [dict(id=i, messageId=name, message=ja, messageKo=ko) for name, (i, ja, ko) in rows]

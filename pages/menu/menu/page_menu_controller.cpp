@@ -5,7 +5,6 @@
 
 #include "app/navigation/appli_scene_manager.h"
 #include "app/navigation/download_param.h"
-#include "app/navigation/page_params.h"
 #include "app/navigation/profile_param.h"
 #include "app/popups/credit_notation_popup.h"
 #include "app/popups/notice_popup_openers.h"
@@ -109,9 +108,7 @@ void C::OnDestroy() {
   if (UI::Footer::exists()) UI::Footer::instance().backButtonCallBack = nullptr;
 }
 
-// The friend page reads its opening tab from its parameter: the menu hands
-// it a default one rather than none.
-void C::ShowFriend() { Navigator().ChangePageSceneHistory(kFriendPage, std::make_shared<App::FriendParam>()); }
+void C::ShowFriend() { Navigator().ChangePageSceneHistory(kFriendPage); }
 
 void C::ShowItem() { Navigator().ChangePageSceneHistory(kItemListPage); }
 

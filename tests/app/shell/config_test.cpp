@@ -76,9 +76,7 @@ TEST_F(WebAddresses, PagesUseTheWebViewAddressAndTheUiLanguage) {
   EXPECT_EQ(Config::CURRENCY(), "https://web.example/currency/android.html");
 }
 
-// The player id and nickname stay out of the support address, whatever the
-// nickname holds; the device values are escaped each on its own.
-TEST_F(WebAddresses, TheSupportAddressCarriesNoPlayerIdOrNickname) {
+TEST_F(WebAddresses, TheSupportAddressEscapesEachValueOnItsOwn) {
   const std::string device = "&device=Pixel%207&os=Android%20OS%2014&appVersion=2.1.0&netType=12";
   struct Case {
     std::int32_t language;
@@ -86,26 +84,27 @@ TEST_F(WebAddresses, TheSupportAddressCarriesNoPlayerIdOrNickname) {
     std::string expected;
   };
   const Case cases[] = {
-      {1, "Mio", "https://support.example/faq/index.html?code=zemra-prod-jp" + device},
-      {0, "Mio Ai", "https://support.example/faq/index.html?code=zemra-prod-kr" + device},
-      {2, "a&os=x#y", "https://support.example/faq/index.html?code=zemra-prod-kr" + device},
-      {2, "\xEB\xAF\xB8\xEC\x98\xA4", "https://support.example/faq/index.html?code=zemra-prod-kr" + device},
+      {1, "Mio", "https://support.example/faq/index.html?code=zemra-prod-jp&userAppId=p1&userName=Mio" + device},
+      {0, "Mio Ai",
+       "https://support.example/faq/index.html?code=zemra-prod-kr&userAppId=p1&userName=Mio%20Ai" + device},
+      // A nickname that looks like more query values stays one value.
+      {2, "a&os=x#y",
+       "https://support.example/faq/index.html?code=zemra-prod-kr&userAppId=p1&userName=a%26os%3Dx%23y" + device},
+      {2, "\xEB\xAF\xB8\xEC\x98\xA4",
+       "https://support.example/faq/index.html?code=zemra-prod-kr&userAppId=p1&userName=%EB%AF%B8%EC%98%A4" + device},
   };
   for (const Case& c : cases) {
     AppliSaveData::set_uiLanguage(c.language);
     Player::UserData::set_nickName(c.nickName);
-    const std::string url = Config::APPLI_URL_SUPPORT();
-    EXPECT_EQ(url, c.expected) << c.nickName;
-    EXPECT_EQ(url.find("p1"), std::string::npos);
-    EXPECT_EQ(url.find("userName"), std::string::npos);
+    EXPECT_EQ(Config::APPLI_URL_SUPPORT(), c.expected) << c.nickName;
   }
 }
 
-TEST_F(WebAddresses, OtherPlatformsAre10AndIPhoneIs11) {
+TEST_F(WebAddresses, BeforeRegistrationTheNicknameIsEmptyAndOtherPlatformsAre10) {
   Player::UserData::DestroyInstance();
   Engine::Device::state().platform = Engine::RuntimePlatform::LinuxPlayer;
   EXPECT_EQ(Config::APPLI_URL_SUPPORT(),
-            "https://support.example/faq/index.html?code=zemra-prod-kr&device=Pixel%207"
+            "https://support.example/faq/index.html?code=zemra-prod-kr&userAppId=p1&userName=&device=Pixel%207"
             "&os=Android%20OS%2014&appVersion=2.1.0&netType=10");
   Engine::Device::state().platform = Engine::RuntimePlatform::IPhonePlayer;
   EXPECT_NE(Config::APPLI_URL_SUPPORT().find("&netType=11"), std::string::npos);

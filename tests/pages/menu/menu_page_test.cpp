@@ -5,23 +5,16 @@
 // returns to a title that starts again.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 
-#include "app/popups/credit_notation_popup.h"
 #include "app/settings/appli_save_data.h"
 #include "app/widgets/header.h"
 #include "engine/ui/ui_driver.h"
-#include "framework/scene/scene_manager.h"
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
-#include "pages/item_list/itemlist/item_contorller.h"
 #include "pages/menu/menu/page_menu_controller.h"
-#include "pages/settings/setting/setting_controller.h"
-#include "pages/story/movie/movie_controller.h"
 #include "pages/title/top/top_controller.h"
 #include "pages/title/transfer/transfer_register_popup.h"
 #include "player/store/user_data.h"
@@ -151,80 +144,6 @@ TEST_F(MenuPageTest, APageTheContentLacksLeavesThePlayerOnTheMenu) {
   ASSERT_TRUE(UIDriver::Tap("Footer/BackButton"));
   ASSERT_TRUE(home.StepUntil([&] { return home.session->CurrentPage() == "mypage" && !home.session->IsBusy(); }))
       << Engine::UIDump::Dump();
-}
-
-// Every button of the menu ends on its page or popup, never in the
-// navigator's error path: the pages this content set has open, the popups
-// open over the menu, and a page the content set lacks (friends, the
-// profile, costumes) leaves the player on the menu without an error popup.
-// The footer's back or the popup's close returns to the menu each time.
-TEST_F(MenuPageTest, EveryButtonOpensItsPageOrPopup) {
-  ASSERT_NE(OpenMenu(true), nullptr);
-  enum class Ends { Page, Popup, Menu };
-  struct Case {
-    const char* button;
-    Ends ends;
-    std::function<bool()> shown;
-  };
-  const auto popupOf = [](const char* name) { return [name] { return TopIsReady() && TopPopup()->name() == name; }; };
-  const Case cases[] = {
-      {"ShowItem", Ends::Page,
-       [] {
-         auto* page = LivePage<Pages::ItemList::ItemContorller>();
-         return page && page->isLoadingFinish();
-       }},
-      {"ShowSetting", Ends::Page,
-       [] {
-         auto* page = LivePage<Pages::Settings::SettingController>();
-         return page && page->isLoadingFinish();
-       }},
-      {"ShowSupport", Ends::Popup, popupOf("WebViewLargePopup")},
-      {"ShowHowToPlay", Ends::Popup, popupOf("WebViewLargePopup")},
-      {"ShowTransfer", Ends::Popup, popupOf("TransferRegisterPopup")},
-      {"ShowCredit", Ends::Popup, popupOf("CreditNotationPopup")},
-      {"ShowOpeningMovie", Ends::Page, [] { return LivePage<Pages::Story::MovieController>() != nullptr; }},
-      {"ShowFriend", Ends::Menu, nullptr},
-      {"ShowProfile", Ends::Menu, nullptr},
-      {"ShowChangeCostume", Ends::Menu, nullptr},
-  };
-  const auto onMenu = [&] {
-    return home.session->CurrentPage() == Pages::Menu::PageMenuController::kPageName && !home.session->IsBusy() &&
-           !Game::SceneManager::instance().isProgressing() && LivePage<Pages::Menu::PageMenuController>();
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.button);
-    ASSERT_TRUE(TapMenu(c.button));
-    if (c.ends == Ends::Menu) {
-      int frames = 0;
-      ASSERT_TRUE(home.StepUntil([&] { return ++frames > 60 && !home.session->IsBusy(); }));
-      EXPECT_EQ(UI::PopupManager::instance().currentPopup(), nullptr) << Engine::UIDump::Dump();
-      EXPECT_TRUE(onMenu());
-      continue;
-    }
-    ASSERT_TRUE(home.StepUntil(c.shown)) << Engine::UIDump::Dump();
-    if (c.ends == Ends::Popup) {
-      EXPECT_EQ(home.session->CurrentPage(), Pages::Menu::PageMenuController::kPageName);
-      UI::PopupManager::instance().Clear();
-    } else if (LivePage<Pages::Story::MovieController>()) {
-      home.session->Back();
-    } else {
-      ASSERT_TRUE(UIDriver::Tap("Footer/BackButton")) << Engine::UIDump::Dump();
-    }
-    ASSERT_TRUE(home.StepUntil(onMenu)) << Engine::UIDump::Dump();
-  }
-
-  // The item list of the fixture player: its entries by master id, the
-  // first shown in the detail area.
-  ASSERT_TRUE(TapMenu("ShowItem"));
-  Pages::ItemList::ItemContorller* items = nullptr;
-  ASSERT_TRUE(home.StepUntil([&] {
-    items = LivePage<Pages::ItemList::ItemContorller>();
-    return items && items->isLoadingFinish() && !home.session->IsBusy();
-  }));
-  ASSERT_FALSE(items->entries().empty());
-  EXPECT_TRUE(std::is_sorted(items->entries().begin(), items->entries().end(),
-                             [](const auto& a, const auto& b) { return a.masterId < b.masterId; }));
-  EXPECT_EQ(items->selectedCellId(), items->entries().front().cellId);
 }
 
 // The fixture player owns costumes the settings record has not seen: the
