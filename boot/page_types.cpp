@@ -71,7 +71,6 @@ void RegisterPageTypes() {
   Pages::Album::RegisterAlbumTopPageTypes();
   Pages::Campaign::RegisterCampaignTopPageTypes();
   Pages::Campaign::RegisterCampaignLotteryAnimationPageTypes();
-  Pages::Profile::RegisterProfilePageTypes();
 }
 
 }  // namespace Velmo::App

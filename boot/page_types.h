@@ -39,7 +39,6 @@
 #include "pages/mission/beginner/mission_beginner_page_types.h"
 #include "pages/mission/list/mission_list_page_types.h"
 #include "pages/prize/prize_page_types.h"
-#include "pages/profile/top/profile_page_types.h"
 #include "pages/shop/shop/shop_page_types.h"
 #include "pages/shop/ticket_exchange/ticket_exchange_page_types.h"
 #include "pages/shop/ticket_exchange_detail/ticket_exchange_detail_page_types.h"

@@ -25,7 +25,6 @@ from layouts import event_prd  # noqa: E402
 from layouts import event_guild  # noqa: E402
 from layouts import album  # noqa: E402
 from layouts import campaigns  # noqa: E402
-from layouts import profile  # noqa: E402
 
 # Every area's layouts; no area reads another's files, so the order is free.
 AREAS = [card_detail, card_list, card_popup, debug, deck, deck_select, end_of_service, event_popups, event_popups_b,
@@ -38,7 +37,6 @@ AREAS.append(event_prd)
 AREAS.append(event_guild)
 AREAS.append(album)
 AREAS.append(campaigns)
-AREAS.append(profile)
 
 
 def main():

@@ -42,7 +42,6 @@ import event_story
 import event_top
 import event_mcp
 import event_prd
-import friends
 import gachas
 import home
 import home_widgets
@@ -117,7 +116,6 @@ def describe(repo):
     prize.add_prize(book)  # after every event: its lotteries hang on them
     album.add_album(book)  # after the others: its texts take the next ids
     campaigns.add_campaigns(book)  # last: its texts take the ids after every other text
-    friends.add_friends(book)
     for table, names in book.texts.items():
         rows = sorted(names.items(), key=lambda item: item[1][0])
         book.tables[table] = [dict(id=i, messageId=name, message=ja, messageKo=ko) for name, (i, ja, ko) in rows]

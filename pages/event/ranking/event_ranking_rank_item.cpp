@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/navigation/appli_scene_manager.h"
+#include "app/navigation/profile_param.h"
 #include "app/shell/sprite_utils.h"
 #include "engine/ui/component_registry.h"
 #include "masterdata/event/event_manager_master_accessor.h"
@@ -12,7 +13,6 @@
 #include "masterdata/message_define.h"
 #include "masterdata/message_master_accessor.h"
 #include "pages/event/ranking/ranking_scene_view_helper.h"
-#include "pages/profile/shared/profile_param.h"
 #include "player/records/card.h"
 
 namespace Velmo::Pages::Event {
@@ -123,9 +123,9 @@ void EventRankingRankItem::DrawIcon(int cardId, int exceed, const std::function<
 
 void EventRankingRankItem::OnEmblemButtonClick() {
   if (_playerId.empty() || !Game::AppliSceneManager::exists()) return;
-  auto param = std::make_shared<Pages::Profile::ProfileParam>();
+  auto param = std::make_shared<Pages::Menu::ProfileParam>();
   param->playerId = _playerId;
-  param->contentKind = Pages::Profile::ProfileContentKind::EMBLEM;
+  param->contentKind = Pages::Menu::ProfileParam::ContentKind::EMBLEM;
   param->hideSceneType = Game::HideSceneType::DISABLE;
   Game::AppliSceneManager::instance().AddPageScene("profile/top", param);
 }

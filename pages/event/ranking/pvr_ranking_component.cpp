@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/navigation/appli_scene_manager.h"
+#include "app/navigation/profile_param.h"
 #include "app/popups/event_ranking_popups.h"
 #include "engine/ui/component_registry.h"
 #include "framework/game/velmo_save_data.h"
@@ -16,7 +17,6 @@
 #include "net/endpoints/event/event_api_factory.h"
 #include "net/endpoints/event/event_ranking_story_requests.h"
 #include "pages/event/ranking/ranking_scene_view_helper.h"
-#include "pages/profile/shared/profile_param.h"
 #include "player/store/user_data.h"
 #include "ui/popup_manager.h"
 
@@ -31,7 +31,7 @@ using Networking::API::IAPIRequest;
 
 void OpenProfile(const std::string& playerId) {
   if (!Game::AppliSceneManager::exists()) return;
-  auto param = std::make_shared<Pages::Profile::ProfileParam>();
+  auto param = std::make_shared<Pages::Menu::ProfileParam>();
   param->playerId = playerId;
   param->hideSceneType = Game::HideSceneType::HIDE_VIEW_ONLY;
   Game::AppliSceneManager::instance().AddPageScene("profile/top", param);
