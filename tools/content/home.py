@@ -46,10 +46,10 @@ TIPS = [
 
 MISSION_CONTENTS = [  # type, text (ja, ko), page it leads to, category (ja, ko), colour
     ("Login", ("[:value:]日ログインする", "[:value:]일 로그인한다"), "mypage", ("ログイン", "로그인"), "Pink"),
-    ("LessonClear", ("レッスンを[:value:]回クリアする", "레슨을 [:value:]회 클리어한다"), "lesson/index", ("レッスン", "레슨"), "Red"),
-    ("WorkClear", ("お仕事を[:value:]回成功させる", "일을 [:value:]회 성공시킨다"), "work/index", ("お仕事", "일"), "Orange"),
+    ("LessonClear", ("レッスンを[:value:]回クリアする", "레슨을 [:value:]회 클리어한다"), "lesson_list", ("レッスン", "레슨"), "Red"),
+    ("WorkClear", ("お仕事を[:value:]回成功させる", "일을 [:value:]회 성공시킨다"), "work/list/index", ("お仕事", "일"), "Orange"),
     ("GachaDraw", ("ガチャを[:value:]回引く", "가챠를 [:value:]회 뽑는다"), "gacha_top", ("ガチャ", "가챠"), "Purple"),
-    ("CardEnhance", ("カードを[:value:]回レベルアップする", "카드를 [:value:]회 레벨업한다"), "card/list", ("カード", "카드"), "Green"),
+    ("CardEnhance", ("カードを[:value:]回レベルアップする", "카드를 [:value:]회 레벨업한다"), "cardlist", ("カード", "카드"), "Green"),
     ("UserLevel", ("プロデューサーレベル[:value:]になる", "프로듀서 레벨 [:value:] 달성"), "mypage", ("成長", "성장"), ""),
 ]
 MISSIONS = {  # kind -> [(content type, [(value, reward)])]
