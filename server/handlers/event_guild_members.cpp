@@ -170,12 +170,12 @@ void AddBoardLine(Holder& leader, Holder& by, std::int64_t messageId, const std:
 
 // The caller's event state with the caller's guild record (or the fields
 // given) in the module: what every guild answer carries.
-HandlerResult Answer(GuildCall& call, json::object guild) {
+HandlerResult Answer(GuildCall& call, const json::object& guild) {
   call.module();
   json::object events = call.context.player->state.at("Event").as_object();
   json::object& module = events[call.event.moduleKey].as_object();
   json::object& into = ObjectAt(module, "Guild");
-  for (auto& [key, value] : guild) into[key] = std::move(value);
+  for (const auto& [key, value] : guild) into[key] = value;
   return HandlerResult::Ok(json::object{{"Event", std::move(events)}});
 }
 HandlerResult Plain(GuildCall& call) { return Answer(call, json::object{}); }

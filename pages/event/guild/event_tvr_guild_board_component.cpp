@@ -249,7 +249,7 @@ Engine::ListViewCell* EventTvrGuildBoardComponent::GetCellView(Engine::Recycling
   return cell;
 }
 
-void EventTvrGuildBoardComponent::SendLatestAPI(HasMessages done) {
+void EventTvrGuildBoardComponent::SendLatestAPI(const HasMessages& done) {
   Send<API::EventGuildBoardLatestRequest>(this, API::EventBarePost{}, [done](EventTvrGuildBoardComponent& board) {
     done(board, !Player::UserData::Event().GetGuild(board.eventId()).Board.empty());
   });
@@ -266,7 +266,7 @@ void EventTvrGuildBoardComponent::SendGetNewerAPI(HasMessages done) {
   });
 }
 
-void EventTvrGuildBoardComponent::SendGetOlderAPI(HasMessages done) {
+void EventTvrGuildBoardComponent::SendGetOlderAPI(const HasMessages& done) {
   if (_messageInfoList.empty()) return done(*this, false);
   API::EventGuildBoardGetPost post;
   post.lastId = _messageInfoList.front().board.id;

@@ -78,9 +78,9 @@ class EventTvrGuildBoardComponent : public Engine::ComponentBase<EventTvrGuildBo
   void UpdateMessages(bool jumpToLast);
   void InitializeHeader();
   using HasMessages = std::function<void(EventTvrGuildBoardComponent&, bool)>;
-  void SendLatestAPI(HasMessages done);
+  void SendLatestAPI(const HasMessages& done);
   void SendGetNewerAPI(HasMessages done);
-  void SendGetOlderAPI(HasMessages done);
+  void SendGetOlderAPI(const HasMessages& done);
 
   std::vector<MessageInfo> _messageInfoList;
   float _playerMessageItemHeight = 0;

@@ -31,11 +31,13 @@ class EventTvrGuildComponent : public Engine::ComponentBase<EventTvrGuildCompone
  public:
   // Each tab overrides both; the base only calls back (a component is
   // copied from its template, so the class is not abstract).
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): the overrides keep the callback.
   virtual void Initialize(std::int32_t eventId, std::int32_t guildId, std::function<void()> done) {
     _eventId = eventId;
     _guildId = guildId;
     if (done) done();
   }
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): the overrides keep the callback.
   virtual void ReloadData(std::function<void()> done) {
     if (done) done();
   }

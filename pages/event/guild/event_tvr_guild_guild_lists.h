@@ -50,6 +50,7 @@ class EventTvrGuildGuildListComponent
 
  protected:
   // Sends the tab's list request; the base has none and answers at once.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): the overrides keep the callback.
   virtual void SendAPI(std::function<void()> answered) { answered(); }
   void OnDestroy() override;
 

@@ -38,7 +38,7 @@ void ShowDone(std::int32_t messageId, std::function<void()> then) {
 }  // namespace
 
 void OpenTwoStepPopup(const std::string& title, const std::string& first, const std::string& second,
-                      std::function<void()> action) {
+                      const std::function<void()>& action) {
   UI::MessagePopup::Param param;
   param.title = title;
   param.message = first;

@@ -57,6 +57,7 @@ class EventTvrGuildPlayerListComponent
 
  protected:
   // Sends the tab's list request; the base has none and answers at once.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): the overrides keep the callback.
   virtual void SendAPI(std::function<void()> answered) { answered(); }
   void OnDestroy() override;
   std::optional<Logic::EventGuildInfo> ShownGuild() const;
@@ -74,7 +75,7 @@ class EventTvrGuildPlayerListComponent
 // Two confirmations, the second in place of the first; the action runs on
 // the second's OK.
 void OpenTwoStepPopup(const std::string& title, const std::string& first, const std::string& second,
-                      std::function<void()> action);
+                      const std::function<void()>& action);
 
 class EventTvrGuildPlayersComponent
     : public Engine::ComponentBase<EventTvrGuildPlayersComponent, EventTvrGuildPlayerListComponent> {

@@ -22,6 +22,7 @@ std::vector<std::int64_t> LevelStarts() {
   auto rows = Game::MasterDataAccessor::level().All();
   std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
   std::vector<std::int64_t> starts;
+  starts.reserve(rows.size());
   for (const auto& row : rows) starts.push_back(row.totalExperience);
   return starts;
 }

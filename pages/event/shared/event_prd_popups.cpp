@@ -255,7 +255,7 @@ void EventPrdRoulettePopup::OnFinishedAnimation() {
     effect->SetActive(type == static_cast<std::int32_t>(RarityType::HighRare));
 }
 
-void OpenEventPrdRoulettePopup(std::int32_t eventId, std::int32_t rehearsalId, UI::Action onFinished) {
+void OpenEventPrdRoulettePopup(std::int32_t eventId, std::int32_t rehearsalId, const UI::Action& onFinished) {
   if (!EventPopups::Ready()) return;
   if (UI::IndicatorManager::exists()) UI::IndicatorManager::instance().ShowConnecting();
   // The popup is pushed once it is ready; `pending` hands it to `onLoaded`,

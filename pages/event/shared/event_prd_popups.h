@@ -111,7 +111,7 @@ class EventPrdRouletteCounterPopup
 
 // Openers: each returns at once while the popups are not ready.
 void OpenEventPrdCharaSelectionPopup(std::int32_t eventId, std::function<void(std::int32_t)> onClickedChara);
-void OpenEventPrdRoulettePopup(std::int32_t eventId, std::int32_t rehearsalId, UI::Action onFinished);
+void OpenEventPrdRoulettePopup(std::int32_t eventId, std::int32_t rehearsalId, const UI::Action& onFinished);
 void OpenEventPrdRouletteCounterPopup(std::int32_t counter);
 bool OpenEventPrdPointResultPopup(std::int64_t acquiredPoint, std::int64_t specialPoint,
                                   std::int64_t totalAcquiredPoint, std::int64_t totalPoint, UI::Action onFinished);

@@ -190,7 +190,7 @@ TEST_F(MissionSession, ALessonCompletesTheEventsLessonMissionWhichTheListClaimsO
   const json::value before = StoredPlayer().state["User"];
   bool done = false;
   Pages::Mission::SendClaims(
-      {{kEvent, EnumList::ChallengeType::Common, {1}}}, false, [&](std::vector<Logic::Reward>) { done = true; },
+      {{kEvent, EnumList::ChallengeType::Common, {1}}}, false, [&](const std::vector<Logic::Reward>&) { done = true; },
       [&] { done = true; });
   ASSERT_TRUE(home.StepUntil([&] { return done && !home.session->IsBusy(); }));
   for (int guard = 0; guard < 3 && TopPopup(); ++guard) CloseTopPopup();

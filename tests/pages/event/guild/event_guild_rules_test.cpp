@@ -126,11 +126,12 @@ TEST(GuildBoard, TheCooldownIsAtLeastASecondAndHeightsFollowLines) {
 
 std::vector<std::int32_t> Ids(const std::vector<Logic::EventGuildBoard>& board) {
   std::vector<std::int32_t> ids;
+  ids.reserve(board.size());
   for (const auto& m : board) ids.push_back(m.id);
   return ids;
 }
 
-Logic::EventGuild BoardOf(std::vector<std::int32_t> ids) {
+Logic::EventGuild BoardOf(const std::vector<std::int32_t>& ids) {
   Logic::EventGuild guild;
   for (std::int32_t id : ids) guild.Board.push_back(Logic::EventGuildBoard{id});
   return guild;
