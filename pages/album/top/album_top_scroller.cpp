@@ -175,9 +175,12 @@ Engine::Routine AlbumTopScroller::Scroll(float scrollValue) {
   const double frame = Engine::Time::deltaTime();
   const float step = frame > 0 ? static_cast<float>(frame) : 1.0f / 30.0f;
   const float jump = _jumpTime > 0 ? _jumpTime : step;
-  for (float t = 0; t <= jump; t += step) {
-    OnScrolled(Lerp(0, scrollValue, std::min(1.0f, (t + step) / jump)) -
-               Lerp(0, scrollValue, std::min(1.0f, t / jump)));
+  // Each frame's end is the next frame's start, so the moves telescope.
+  const auto at = [&](int frames) {
+    return Lerp(0, scrollValue, std::min(1.0f, static_cast<float>(frames) * step / jump));
+  };
+  for (int i = 0; static_cast<float>(i) * step <= jump; ++i) {
+    OnScrolled(at(i + 1) - at(i));
     co_await Engine::NextFrame();
   }
   _autoScrolling = false;

@@ -15,6 +15,7 @@ namespace Velmo::Pages::Campaign {
 class CampaignAnimationContentBase : public Engine::Component {
  public:
   // Called once by the page, right after the content was placed.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): the overrides keep the parameter.
   virtual void Init(std::shared_ptr<App::CampaignLotteryAnimationSceneParamBase> /*param*/) {}
 };
 

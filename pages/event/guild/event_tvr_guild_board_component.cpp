@@ -255,8 +255,8 @@ void EventTvrGuildBoardComponent::SendLatestAPI(const HasMessages& done) {
   });
 }
 
-void EventTvrGuildBoardComponent::SendGetNewerAPI(HasMessages done) {
-  if (_messageInfoList.empty()) return SendLatestAPI(std::move(done));
+void EventTvrGuildBoardComponent::SendGetNewerAPI(const HasMessages& done) {
+  if (_messageInfoList.empty()) return SendLatestAPI(done);
   API::EventGuildBoardGetPost post;
   post.lastId = _messageInfoList.back().board.id;
   post.type = 1;

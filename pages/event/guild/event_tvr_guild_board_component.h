@@ -79,7 +79,7 @@ class EventTvrGuildBoardComponent : public Engine::ComponentBase<EventTvrGuildBo
   void InitializeHeader();
   using HasMessages = std::function<void(EventTvrGuildBoardComponent&, bool)>;
   void SendLatestAPI(const HasMessages& done);
-  void SendGetNewerAPI(HasMessages done);
+  void SendGetNewerAPI(const HasMessages& done);
   void SendGetOlderAPI(const HasMessages& done);
 
   std::vector<MessageInfo> _messageInfoList;
